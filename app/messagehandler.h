@@ -1,0 +1,19 @@
+#pragma once
+// Routes the framework's debug, info, warning, critical and fatal messages into
+// the log pane, once the main window is finished and while the event loop runs.
+
+#include <QtGlobal>
+#include <QString>
+
+class Quarvel;
+
+// The window that receives framework messages; null while none may (during
+// construction and after the event loop has ended). Only main() sets it.
+extern Quarvel *logWindow;
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// What a fatal message does after it has been logged and the math script saved.
+// The program aborts; tests replace it to observe the path without dying.
+using FatalAction = void (*)();
+void setFatalAction(FatalAction action);

@@ -1,0 +1,24 @@
+#pragma once
+// Where the program finds its data tree "sys/" and where it may write.
+
+#include <QString>
+
+namespace Paths {
+
+// The folder of the executable, as the data paths are built from it.
+QString appDir();
+
+// appDir() + "/sys/" + relative: a data file shipped with the program.
+QString sysFile(const QString &relative);
+
+// A file the program writes (the math script kept between runs). It lives in the
+// data tree when that folder is writable, otherwise (an installed, read-only
+// program) in the user's own data folder under the same relative path. The
+// folder is created when missing.
+QString writableSysFile(const QString &relative);
+
+// Where to read a file the program also writes: the user's copy when one exists,
+// otherwise the shipped one.
+QString readableSysFile(const QString &relative);
+
+} // namespace Paths

@@ -1,0 +1,108 @@
+#include "quarvel.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <cstdarg>
+#include <cstdio>
+
+#include "paths.h"
+
+// The embedded pictures are registered before anything else runs, as soon as the
+// program's static objects are built.
+static int registerResources()
+{
+    Q_INIT_RESOURCE(quarvel);
+    return 1;
+}
+static const int resourcesRegistered = registerResources();
+
+namespace {
+
+// Length of the longest prefix of buf[0..len) that ends on a whole UTF-8
+// character, so that a line cut at the buffer's end holds no broken character.
+size_t utf8Boundary(const char *buf, size_t len)
+{
+    auto byte = [buf](size_t i) { return static_cast<unsigned char>(buf[i]); };
+    size_t p = len;
+    int continuation = 0;
+    while (p > 0 && continuation < 3 && (byte(p - 1) & 0xC0) == 0x80) {
+        --p;
+        ++continuation;
+    }
+    if (p == 0)
+        return len;
+    const unsigned char lead = byte(p - 1);
+    size_t need = 1;
+    if ((lead & 0xE0) == 0xC0)
+        need = 2;
+    else if ((lead & 0xF0) == 0xE0)
+        need = 3;
+    else if ((lead & 0xF8) == 0xF0)
+        need = 4;
+    return (p - 1 + need <= len) ? len : p - 1;
+}
+} // namespace
+
+Quarvel::Quarvel(QWidget *parent)
+    : QWidget(parent)
+{
+    const QString appDir = Paths::appDir();
+
+    ui.setupUi(this);
+    pageStartupA();
+    plotX = nullptr;
+    plotY = nullptr;
+    plotCount = 0;
+    lm317ThermalResJA = 70.0;
+    lm317ThermalResJC = 5.0;
+    lm317HeatSinkRes = 26.0;
+    pageStartupB();
+    ui.outputLog->setStyleSheet(QStringLiteral("background-image: url(:/Quarvel/images/paper.png);"));
+    pageStartupC();
+    ui.outputLog->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    makeConnections(1, 36);
+    pageStartupD();
+    makeConnections(37, 40);
+    pageStartupE();
+    makeConnections(41, 232);
+    pageStartupF();
+    makeConnections(233, 271);
+    pageStartupG();
+    makeConnections(272, 279);
+    logPrint("Current path: %s", appDir.toUtf8().constData());
+    ui.logStackedWidget->hide();
+    makeConnections(280, 287);
+    pageStartupH();
+    makeConnections(288, 291);
+}
+
+Quarvel::~Quarvel()
+{
+    pageShutdown();
+}
+
+void Quarvel::emergencySave()
+{
+    pageShutdown();
+}
+
+void Quarvel::logPrint(const char *fmt, ...)
+{
+    if (ui.logStackedWidget->isHidden())
+        ui.logStackedWidget->show();
+
+    char buffer[4096];
+    va_list args;
+    va_start(args, fmt);
+    const int wanted = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    size_t len = 0;
+    if (wanted > 0)
+        len = static_cast<size_t>(wanted) < sizeof buffer ? static_cast<size_t>(wanted)
+                                                          : utf8Boundary(buffer, sizeof buffer - 1);
+
+    ui.outputLog->appendPlainText(QString::fromUtf8(buffer, static_cast<int>(len)));
+    ui.outputLog->ensureCursorVisible();
+}

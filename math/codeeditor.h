@@ -1,0 +1,44 @@
+#pragma once
+// The math script editor: a plain-text editor with a gutter of line numbers on
+// its left and the cursor's line highlighted.
+
+#include <QPlainTextEdit>
+
+class LineNumberArea;
+
+class CodeEditor : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit CodeEditor(QWidget *parent = nullptr);
+    ~CodeEditor() override;
+
+    int lineNumberWidth();
+    void paintLineNumbers(QPaintEvent *event);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void updateLineNumberAreaWidth(int blockCount);
+    void highlightCurrentLine();
+    void updateLineNumberArea(const QRect &rect, int dy);
+
+private:
+    LineNumberArea *gutter;
+};
+
+// The gutter: paints through its editor, which knows the visible blocks.
+class LineNumberArea : public QWidget
+{
+public:
+    explicit LineNumberArea(CodeEditor *owner) : QWidget(owner), editor(owner) {}
+    ~LineNumberArea() override = default;
+    QSize sizeHint() const override { return QSize(editor->lineNumberWidth(), 0); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { editor->paintLineNumbers(event); }
+
+private:
+    CodeEditor *editor;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The main window shared by all test cases of one test program: built once, the
+// way main() builds it (fixed locale, "C" numbers), and read by object name.
+
+#include <QStringList>
+
+#include "quarvel.h"
+
+namespace QuarvelFixture {
+
+// Sets the locale as main() does; call before the first window is built
+// (window() calls it too).
+void prepareEnvironment();
+
+// The one window of this test program, built on first use and kept until exit.
+Quarvel &window();
+
+// The log pane's text as lines (paragraphs), in the order written.
+QStringList logLines();
+
+// Empties the log pane.
+void clearLog();
+
+// Finds a form object by name; fails the current test when it is missing.
+template <typename T>
+T *find(const char *name)
+{
+    return window().findChild<T *>(QLatin1String(name));
+}
+
+} // namespace QuarvelFixture

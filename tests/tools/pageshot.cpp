@@ -1,0 +1,73 @@
+// pageshot: renders the main window with one of its pages brought to the front,
+// so that a page can be looked at without clicking through the tabs.
+//
+//   pageshot <object-name> <out.png> [--page]     (object-name "QuarvelClass": the start view)
+//
+// Every tab widget, stacked widget and tool box above the named object is turned
+// to it; a tool box beside a stacked widget follows the stacked page. With
+// --page only the named object is grabbed, otherwise the whole window.
+
+#include <QApplication>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBox>
+#include <clocale>
+#include <cstdio>
+
+#include "quarvel.h"
+
+static void bringToFront(QWidget *target)
+{
+    for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        if (auto *stack = qobject_cast<QStackedWidget *>(parent)) {
+            const int index = stack->indexOf(w);
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+                tabs->setCurrentWidget(w);
+            } else {
+                stack->setCurrentWidget(w);
+                // A tool box that names the pages of this stack follows it.
+                for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (box->count() == stack->count())
+                        box->setCurrentIndex(index);
+            }
+        } else if (auto *box = qobject_cast<QToolBox *>(parent->parentWidget() ? parent->parentWidget()->parentWidget() : nullptr)) {
+            box->setCurrentWidget(w);
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: pageshot <object-name> <out.png> [--page]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    Quarvel window;
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    QWidget *target = name == QLatin1String("QuarvelClass") ? &window : window.findChild<QWidget *>(name);
+    if (!target) {
+        std::fprintf(stderr, "pageshot: no widget named %s\n", argv[1]);
+        return 1;
+    }
+    const bool pageOnly = argc > 3 && QByteArray(argv[3]) == "--page";
+    bringToFront(target);
+    window.show();
+    int status = 0;
+    QTimer::singleShot(300, [&]() {
+        const QPixmap shot = pageOnly ? target->grab() : window.grab();
+        if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "pageshot: cannot write %s\n", argv[2]);
+            status = 1;
+        }
+        app.quit();
+    });
+    app.exec();
+    return status;
+}
