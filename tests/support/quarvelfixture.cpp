@@ -2,14 +2,15 @@
 
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <clocale>
+#include <QApplication>
+
+#include "appearance.h"
 
 namespace QuarvelFixture {
 
 void prepareEnvironment()
 {
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setupApplication(*qApp);
 }
 
 Quarvel &window()

@@ -16,6 +16,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "appearance.h"
 #include "quarvel.h"
 
 static void bringToFront(QWidget *target)
@@ -46,8 +47,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setupApplication(app);
 
     Quarvel window;
     const QString name = QString::fromLocal8Bit(argv[1]);
