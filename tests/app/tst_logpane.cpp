@@ -1,0 +1,235 @@
+// The log pane: report lines, resistance values, the context menu and printing.
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::clearLog;
+using QuarvelFixture::logLines;
+using QuarvelFixture::window;
+
+class LogPaneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void startsHiddenWithCurrentPath();
+    void paragraphs_data();
+    void paragraphs();
+    void showsHiddenPaneButKeepsTablePage();
+    void longLineIsCutOnCharacterBoundary();
+    void showLogToggles();
+    void ctrlLTogglesPane();
+
+    void ohm_data();
+    void ohm();
+    void prefixIndexes();
+
+    void contextMenu();
+    void printLogToPdf();
+    void printLogWithoutPrinter();
+};
+
+void LogPaneTest::initTestCase()
+{
+    // The constructor's state must be seen before any test writes to the log.
+    QVERIFY(window().ui.logStackedWidget->isHidden());
+}
+
+void LogPaneTest::init()
+{
+    window().ui.logStackedWidget->setCurrentIndex(0);
+}
+
+void LogPaneTest::startsHiddenWithCurrentPath()
+{
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first(), QStringLiteral("Current path: ") + QCoreApplication::applicationDirPath());
+}
+
+void LogPaneTest::paragraphs_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one line") << QByteArray("plain") << QStringList{"plain"};
+    QTest::newRow("inner line break") << QByteArray("first\nsecond") << QStringList{"first", "second"};
+    QTest::newRow("trailing line break") << QByteArray("line\n") << QStringList{"line", ""};
+    QTest::newRow("tab and omega") << QByteArray("\tR1 = 1.000 \xCE\xA9") << QStringList{QString::fromUtf8("\tR1 = 1.000 Ω")};
+}
+
+void LogPaneTest::paragraphs()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QStringList, expected);
+    clearLog();
+    window().logPrint("%s", format.constData());
+    QCOMPARE(logLines(), expected);
+}
+
+void LogPaneTest::showsHiddenPaneButKeepsTablePage()
+{
+    Quarvel &w = window();
+    w.ui.logStackedWidget->hide();
+    w.ui.logStackedWidget->setCurrentIndex(1);
+    w.logPrint("report %d", 1);
+    QVERIFY(!w.ui.logStackedWidget->isHidden());
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
+}
+
+void LogPaneTest::longLineIsCutOnCharacterBoundary()
+{
+    // 3000 two-byte characters: 6000 bytes, more than a line may hold. 4095 is
+    // odd, so the last whole character ends at byte 4094.
+    QByteArray omegas;
+    for (int i = 0; i < 3000; ++i)
+        omegas += "\xCE\xA9";
+    clearLog();
+    window().logPrint("%s", omegas.constData());
+    const QString line = logLines().first();
+    QCOMPARE(line.size(), 2047);
+    QVERIFY(!line.contains(QChar::ReplacementCharacter));
+
+    // A plain ASCII line is cut at exactly 4095 bytes.
+    clearLog();
+    const QByteArray ascii(5000, 'x');
+    window().logPrint("%s", ascii.constData());
+    QCOMPARE(logLines().first().size(), 4095);
+}
+
+void LogPaneTest::showLogToggles()
+{
+    Quarvel &w = window();
+    w.hideLog();
+    w.showLog();
+    QVERIFY(!w.ui.logStackedWidget->isHidden());
+    w.showLog();
+    QVERIFY(w.ui.logStackedWidget->isHidden());
+}
+
+void LogPaneTest::ctrlLTogglesPane()
+{
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.hideLog();
+    // A shortcut presses its button, which clicks a moment later.
+    QTest::keyClick(w.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(!w.ui.logStackedWidget->isHidden());
+    QTest::keyClick(w.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(w.ui.logStackedWidget->isHidden());
+}
+
+void LogPaneTest::ohm_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << QString::fromUtf8("0.000 pΩ");
+    QTest::newRow("1500") << 1500.0 << QString::fromUtf8("1.500 KΩ");
+    QTest::newRow("2.2M") << 2.2e6 << QString::fromUtf8("2.200 MΩ");
+    QTest::newRow("4.7m") << 4.7e-3 << QString::fromUtf8("4.700 mΩ");
+    QTest::newRow("999") << 999.0 << QString::fromUtf8("999.000 Ω");
+    QTest::newRow("15T") << 1.5e13 << QString::fromUtf8("15.000 TΩ");
+    QTest::newRow("beyond tera") << 2.5e16 << QString::fromUtf8("25000.000 TΩ");
+    QTest::newRow("-999") << -999.0 << QString::fromUtf8("-0.999 KΩ");
+    QTest::newRow("33u") << 33e-6 << QString::fromUtf8("33.000 uΩ");
+    QTest::newRow("68n") << 68e-9 << QString::fromUtf8("68.000 nΩ");
+    QTest::newRow("rounds up to 1") << 0.9996 << QString::fromUtf8("1.000 Ω");
+    QTest::newRow("rounds up to 1000") << 999.9996 << QString::fromUtf8("1.000 KΩ");
+    QTest::newRow("infinite") << qInf() << QString::fromUtf8("inf pΩ");
+}
+
+void LogPaneTest::ohm()
+{
+    QFETCH(double, ohms);
+    QFETCH(QString, expected);
+    clearLog();
+    window().logPrintOhm("%.3lf %s", ohms);
+    QCOMPARE(logLines().first(), expected);
+}
+
+void LogPaneTest::prefixIndexes()
+{
+    QCOMPARE(integerDigits("%.3lf", -999.0), 4);
+    QCOMPARE(integerDigits("%.0lf", 12345.0), 5); // no "." at all: the whole text
+    QCOMPARE(window().subUnitPrefixIndex("%.3lf", 0.004), 1);
+    QCOMPARE(window().subUnitPrefixIndex("%.3lf", 0.0004), 2);
+    QCOMPARE(window().subUnitPrefixIndex("%.3lf", 2e-13), 4);
+    QCOMPARE(multipleUnitPrefixIndex("%.3lf", 1e12), 4);
+    QCOMPARE(multipleUnitPrefixIndex("%.3lf", 999e9), 3);
+}
+
+void LogPaneTest::contextMenu()
+{
+    Quarvel &w = window();
+    clearLog();
+    w.logPrint("to be cleared");
+    QStringList items;
+    QString title;
+    QTimer::singleShot(0, [&]() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        title = menu->title();
+        for (QAction *a : menu->actions())
+            items << a->text();
+        for (QAction *a : menu->actions())
+            if (a->text() == QLatin1String("Clear"))
+                menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    emit w.ui.outputLog->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(title, QStringLiteral("LOG MENU"));
+    QCOMPARE(items, (QStringList{"Clear", "Copy", "Hide", "Print", "Select All"}));
+    QCOMPARE(w.ui.outputLog->toPlainText(), QString());
+}
+
+void LogPaneTest::printLogToPdf()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("log.pdf");
+    clearLog();
+    window().logPrint("Printed report line");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    window().printLogOn(&printer);
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QLatin1String("(A4)")), qPrintable(text));
+
+    QProcess toText;
+    toText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(toText.waitForFinished());
+    QVERIFY(toText.readAllStandardOutput().contains("Printed report line"));
+}
+
+void LogPaneTest::printLogWithoutPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    clearLog();
+    window().printLog();
+    QCOMPARE(logLines().first(), QStringLiteral("No printer is available: the log was not printed."));
+}
+
+QTEST_MAIN(LogPaneTest)
+#include "tst_logpane.moc"
