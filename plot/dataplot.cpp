@@ -1,0 +1,441 @@
+// The plot window: construction, curves, legend, zoom, axis ranges and the
+// horizontal calibration. Styles, statistics, printing and exports are in the
+// dataplot_*.cpp files beside this one.
+
+#include "dataplot.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QVector>
+#include <cmath>
+
+#include <qwt_legend.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_panner.h>
+#include <qwt_plot_picker.h>
+#include <qwt_series_data.h>
+
+Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
+    : QwtPlotZoomer(xAxis, yAxis, canvas, true)
+{
+    setTrackerMode(QwtPicker::AlwaysOff);
+    setRubberBand(QwtPicker::NoRubberBand);
+    setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
+    setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+}
+
+DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QString &yAxisTitle,
+                   const QString &rightAxisTitle, QWidget *parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+    QwtPlot *plot = ui.qwtPlot;
+    lastCurveId = -1;
+
+    if (!title.isEmpty())
+        plot->setTitle(title);
+    if (!xAxisTitle.isEmpty())
+        plot->setAxisTitle(QwtPlot::xBottom, xAxisTitle);
+    if (!yAxisTitle.isEmpty())
+        plot->setAxisTitle(QwtPlot::yLeft, yAxisTitle);
+
+    const Qt::GlobalColor colours[16] = {
+        Qt::darkRed, Qt::cyan, Qt::darkBlue, Qt::red, Qt::darkGreen, Qt::yellow, Qt::blue, Qt::white,
+        Qt::darkCyan, Qt::magenta, Qt::darkMagenta, Qt::green, Qt::darkYellow, Qt::gray,
+        Qt::darkGray, Qt::lightGray};
+    for (int i = 0; i < 16; ++i)
+        palette[i] = QColor(colours[i]);
+    symbolBrushColor = QColor(Qt::black);
+    symbolPenColor = QColor(Qt::white);
+    symbolSize = 5;
+    currentCurveId = 0;
+    zoomer = nullptr;
+
+    ui.stylesCB->clear();
+    const char *styles[] = {"Lines", "Sticks", "Steps", "Dots"};
+    for (int i = 0; i < 4; ++i)
+        ui.stylesCB->addItem(QString::fromLatin1(styles[i]), i);
+
+    ui.windowingCB->clear();
+    const char *windows[] = {"Triangular", "Welch", "Sine", "Hann", "Hamming", "Blackman",
+                             "Nuttall", "Blackman Nuttall", "Blackman Harris", "Flat top", "Gaussian"};
+    for (int i = 0; i < 11; ++i)
+        ui.windowingCB->addItem(QString::fromLatin1(windows[i]), i);
+
+    plot->setCanvasBackground(QBrush(Qt::lightGray));
+
+    auto *legend = new QwtLegend;
+    legend->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    legend->setDefaultItemMode(QwtLegendData::Clickable);
+    plot->insertLegend(legend, QwtPlot::BottomLegend);
+    connect(legend, SIGNAL(clicked(QVariant,int)), this, SLOT(legendClickedSlot(QVariant,int)));
+
+    auto *grid = new QwtPlotGrid;
+    grid->enableXMin(true);
+    grid->setMajorPen(QPen(Qt::gray, 0, Qt::DotLine));
+    grid->setMinorPen(QPen(Qt::darkGray, 0, Qt::DotLine));
+    grid->attach(plot);
+
+    if (!rightAxisTitle.isEmpty()) {
+        plot->enableAxis(QwtPlot::yRight);
+        plot->setAxisTitle(QwtPlot::yRight, rightAxisTitle);
+        plot->setAxisAutoScale(QwtPlot::yRight, true);
+        plot->setAxisMaxMajor(QwtPlot::yRight, 10);
+        plot->setAxisMaxMinor(QwtPlot::yRight, 6);
+    }
+    for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+        plot->setAxisAutoScale(axis, true);
+        plot->setAxisMaxMajor(axis, 10);
+        plot->setAxisMaxMinor(axis, 6);
+    }
+
+    auto *magnifier = new QwtPlotMagnifier(plot->canvas());
+    magnifier->setAxisEnabled(QwtPlot::xBottom, false);
+
+    zoomer = nullptr;
+    rightZoomer = nullptr;
+
+    panner = new QwtPlotPanner(plot->canvas());
+    panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+
+    picker = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
+                               QwtPicker::AlwaysOn, plot->canvas());
+    picker->setRubberBandPen(QColor(Qt::green));
+    picker->setRubberBand(QwtPicker::CrossRubberBand);
+    picker->setTrackerPen(QColor(Qt::white));
+
+    plot->setAutoReplot(true);
+
+    connect(ui.leftLowSB, SIGNAL(valueChanged(double)), this, SLOT(setLeftLow(double)));
+    connect(ui.leftHighSB, SIGNAL(valueChanged(double)), this, SLOT(setLeftHigh(double)));
+    connect(ui.rightStartSB, SIGNAL(valueChanged(double)), this, SLOT(setRightStart(double)));
+    connect(ui.rightStopSB, SIGNAL(valueChanged(double)), this, SLOT(setRightStop(double)));
+    connect(ui.stylesCB, SIGNAL(currentIndexChanged(int)), this, SLOT(setPlotStyle(int)));
+    connect(ui.plotPrintTB, SIGNAL(clicked()), this, SLOT(print()));
+    connect(ui.plotSaveTB, SIGNAL(clicked()), this, SLOT(save()));
+    connect(ui.horCalibrationSB, SIGNAL(valueChanged(double)), this, SLOT(setHorCalibration(double)));
+    connect(ui.plotStatTB, SIGNAL(clicked(bool)), this, SLOT(panelSwitch(bool)));
+
+    auto *exportMenu = new QMenu(tr("Export"), this);
+    exportMenu->addAction(tr("Left Data"), this, SLOT(exportYdata()));
+    exportMenu->addAction(tr("Bottom Data"), this, SLOT(exportXdata()));
+    exportMenu->addAction(tr("Excel"), this, SLOT(exportExcel()));
+    exportMenu->addAction(tr("Wav"), this, SLOT(exportWav()));
+
+    auto *lineMenu = new QMenu(tr("Line Style"), this);
+    lineMenu->addAction(tr("Solid"), this, SLOT(lineSolidSlot()));
+    lineMenu->addAction(tr("Dash"), this, SLOT(lineDashSlot()));
+    lineMenu->addAction(tr("Dot"), this, SLOT(lineDotSlot()));
+    lineMenu->addAction(tr("DashDot"), this, SLOT(lineDashDotSlot()));
+    lineMenu->addAction(tr("DashDotDot"), this, SLOT(lineDashDotDotSlot()));
+
+    auto *symbolMenu = new QMenu(tr("Symbol"), this);
+    symbolMenu->addAction(tr("NoSymbol"), this, SLOT(NoSymbolSlot()));
+    symbolMenu->addAction(tr("Ellipse"), this, SLOT(EllipseSymbolSlot()));
+    symbolMenu->addAction(tr("Rect"), this, SLOT(RectSymbolSlot()));
+    symbolMenu->addAction(tr("Diamond"), this, SLOT(DiamondSymbolSlot()));
+    symbolMenu->addAction(tr("Triangle"), this, SLOT(TriangleSymbolSlot()));
+    symbolMenu->addAction(tr("DTriangle"), this, SLOT(DTriangleSymbolSlot()));
+    symbolMenu->addAction(tr("UTriangle"), this, SLOT(UTriangleSymbolSlot()));
+    symbolMenu->addAction(tr("LTriangle"), this, SLOT(LTriangleSymbolSlot()));
+    symbolMenu->addAction(tr("RTriangle"), this, SLOT(RTriangleSymbolSlot()));
+    symbolMenu->addAction(tr("Cross"), this, SLOT(CrossSymbolSlot()));
+    symbolMenu->addAction(tr("XCross"), this, SLOT(XCrossSymbolSlot()));
+    symbolMenu->addAction(tr("HLine"), this, SLOT(HLineSymbolSlot()));
+    symbolMenu->addAction(tr("VLine"), this, SLOT(VLineSymbolSlot()));
+    symbolMenu->addAction(tr("Star1"), this, SLOT(Star1SymbolSlot()));
+    symbolMenu->addAction(tr("Star2"), this, SLOT(Star2SymbolSlot()));
+    symbolMenu->addAction(tr("Hexagon"), this, SLOT(HexagonSymbolSlot()));
+
+    curveMenu = new QMenu(this);
+    curveMenu->addAction(tr("Rename"), this, SLOT(renameSlot()));
+    curveMenu->addMenu(exportMenu);
+    curveMenu->addMenu(symbolMenu);
+    curveMenu->addMenu(lineMenu);
+    curveMenu->addAction(tr("Line Width"), this, SLOT(widthSlot()));
+    curveMenu->addAction(tr("Color"), this, SLOT(colorSlot()));
+    antialiasAction = curveMenu->addAction(tr("Antialiasing"), this, SLOT(aliasingSlot()));
+    antialiasAction->setCheckable(true);
+    antialiasAction->setChecked(true);
+}
+
+DataPlot::~DataPlot()
+{
+    // The curve items belong to the plot; the records are ours.
+    qDeleteAll(curves);
+}
+
+int DataPlot::addCurve(const QString &name, int n, const double *x, const double *y,
+                       int /*unused*/, int rightAxis)
+{
+    if (n < 0 || !x || !y)
+        n = 0;
+    const int id = ++lastCurveId;
+    QwtPlot *plot = ui.qwtPlot;
+    const bool autoReplot = plot->autoReplot();
+    plot->setAutoReplot(false);
+
+    // Bounds over the finite samples only: a NaN or an infinity has no place
+    // on an axis. A curve without any finite sample leaves the axes alone.
+    bool xFound = false, yFound = false;
+    double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    for (int i = 0; i < n; ++i) {
+        if (std::isfinite(x[i])) {
+            if (!xFound) {
+                xLow = xHigh = x[i];
+                xFound = true;
+            } else if (x[i] > xHigh) {
+                xHigh = x[i];
+            } else if (x[i] < xLow) {
+                xLow = x[i];
+            }
+        }
+        if (std::isfinite(y[i])) {
+            if (!yFound) {
+                yLow = yHigh = y[i];
+                yFound = true;
+            } else if (y[i] > yHigh) {
+                yHigh = y[i];
+            } else if (y[i] < yLow) {
+                yLow = y[i];
+            }
+        }
+    }
+    if (xFound) {
+        xMin = xLow;
+        xMax = xHigh;
+    }
+    if (yFound) {
+        yMin = yLow;
+        yMax = yHigh;
+    }
+
+    auto *curve = new QwtPlotCurve(name);
+    auto *entry = new PlotCurveEntry;
+    entry->curve = curve;
+    entry->isHistogram = 0;
+    curves[id] = entry;
+
+    curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+    // Long curves: drop points that land on the same pixel before drawing.
+    curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+    curve->setPen(QPen(palette[id % 16]));
+    if (rightAxis) {
+        plot->enableAxis(QwtPlot::yRight);
+        curve->setYAxis(QwtPlot::yRight);
+    } else {
+        curve->setYAxis(QwtPlot::yLeft);
+    }
+    curve->attach(plot);
+    entry->rightAxis = rightAxis;
+    if (n > 0)
+        curve->setSamples(x, y, n);
+
+    computeStatistics(id);
+
+    if (xFound)
+        plot->setAxisScale(QwtPlot::xBottom, xMin, xMax, 0);
+    if (yFound)
+        plot->setAxisScale(QwtPlot::yLeft, yMin, yMax, 0);
+
+    plot->setAutoReplot(autoReplot);
+    plot->replot();
+
+    delete zoomer;
+    delete rightZoomer;
+    createZoomers();
+    updateRangeBoxes();
+    return id;
+}
+
+unsigned int DataPlot::copySamples(int id, double *x, double *y) const
+{
+    const PlotCurveEntry *entry = curves.value(id);
+    if (!entry)
+        return 0;
+    const QwtSeriesData<QPointF> *data = entry->curve->data();
+    const size_t n = data->size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p = data->sample(i);
+        x[i] = p.x();
+        y[i] = p.y();
+    }
+    return unsigned(n);
+}
+
+QwtPlotCurve *DataPlot::currentCurve() const
+{
+    const PlotCurveEntry *entry = curves.value(currentCurveId);
+    return entry ? entry->curve : nullptr;
+}
+
+void DataPlot::legendClickedSlot(const QVariant &itemInfo, int /*index*/)
+{
+    const QwtPlotItem *item = ui.qwtPlot->infoToItem(itemInfo);
+    bool found = false;
+    for (auto it = curves.constBegin(); it != curves.constEnd(); ++it) {
+        if (it.value()->curve == item) {
+            currentCurveId = it.key();
+            found = true;
+            break;
+        }
+    }
+    if (found)
+        curveMenu->exec(QCursor::pos());
+}
+
+void DataPlot::createZoomers()
+{
+    QWidget *canvas = ui.qwtPlot->canvas();
+    zoomer = new Zoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas);
+    zoomer->setRubberBand(QwtPicker::RectRubberBand);
+    zoomer->setRubberBandPen(QColor(Qt::green));
+    zoomer->setTrackerPen(QColor(Qt::white));
+    rightZoomer = new Zoomer(QwtPlot::xTop, QwtPlot::yRight, canvas);
+}
+
+void DataPlot::updateRangeBoxes()
+{
+    QDoubleSpinBox *boxes[] = {ui.leftLowSB, ui.leftHighSB, ui.rightStartSB, ui.rightStopSB};
+    const double values[] = {yMin, yMax, xMin, xMax};
+    for (int i = 0; i < 4; ++i) {
+        const bool blocked = boxes[i]->blockSignals(true);
+        boxes[i]->setValue(values[i]);
+        boxes[i]->blockSignals(blocked);
+    }
+}
+
+static void fixAxis(QwtPlot *plot, int axis, double low, double high)
+{
+    plot->setAxisAutoScale(axis, false);
+    plot->setAxisScale(axis, low, high, 0);
+    plot->updateAxes();
+    plot->replot();
+}
+
+void DataPlot::setLeftLow(double value)
+{
+    yMin = value;
+    fixAxis(ui.qwtPlot, QwtPlot::yLeft, yMin, yMax);
+}
+
+void DataPlot::setLeftHigh(double value)
+{
+    yMax = value;
+    fixAxis(ui.qwtPlot, QwtPlot::yLeft, yMin, yMax);
+}
+
+void DataPlot::setRightStart(double value)
+{
+    xMin = value;
+    fixAxis(ui.qwtPlot, QwtPlot::xBottom, xMin, xMax);
+}
+
+void DataPlot::setRightStop(double value)
+{
+    xMax = value;
+    fixAxis(ui.qwtPlot, QwtPlot::xBottom, xMin, xMax);
+}
+
+// Smallest and largest finite coordinate of a curve; false when it has none.
+static bool finiteRange(const QwtSeriesData<QPointF> *data, bool useX, double &lower, double &upper)
+{
+    bool found = false;
+    const size_t n = data->size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p = data->sample(i);
+        const double v = useX ? p.x() : p.y();
+        if (!std::isfinite(v))
+            continue;
+        if (!found) {
+            lower = upper = v;
+            found = true;
+        } else if (v < lower) {
+            lower = v;
+        } else if (v > upper) {
+            upper = v;
+        }
+    }
+    return found;
+}
+
+bool DataPlot::curveXRange(int id, double &lower, double &upper) const
+{
+    const PlotCurveEntry *entry = curves.value(id);
+    return entry && finiteRange(entry->curve->data(), true, lower, upper);
+}
+
+bool DataPlot::curveYRange(int id, double &lower, double &upper) const
+{
+    const PlotCurveEntry *entry = curves.value(id);
+    return entry && finiteRange(entry->curve->data(), false, lower, upper);
+}
+
+void DataPlot::setHorCalibration(double value)
+{
+    for (int id = 0; id <= lastCurveId; ++id)
+        recalibrateCurve(id, value);
+    rangesFromCurves();
+}
+
+void DataPlot::recalibrateCurve(int id, double calibration)
+{
+    const PlotCurveEntry *entry = curves.value(id);
+    if (!entry)
+        return;
+    const size_t n = entry->curve->dataSize();
+    if (n == 0)
+        return;
+    QVector<double> x(static_cast<int>(n)), y(static_cast<int>(n));
+    copySamples(id, x.data(), y.data());
+    const double step = calibration / double(n);
+    for (size_t i = 0; i < n; ++i)
+        x[int(i)] = double(i) * step;
+    entry->curve->setSamples(x, y);
+}
+
+void DataPlot::rangesFromCurves()
+{
+    // The union of the curves' finite bounds; curves without any finite
+    // sample take no part, and with none at all the boxes stay as they are.
+    double low = 0, high = 0;
+    bool found = false;
+    for (int id = 0; id <= lastCurveId; ++id) {
+        double top, bottom;
+        if (!curveYRange(id, top, bottom))
+            continue;
+        if (!found || top < low)
+            low = top;
+        if (!found || bottom > high)
+            high = bottom;
+        found = true;
+    }
+    if (!found)
+        return;
+    ui.leftLowSB->setValue(low);
+    ui.leftHighSB->setValue(high);
+
+    found = false;
+    for (int id = 0; id <= lastCurveId; ++id) {
+        double left, right;
+        if (!curveXRange(id, left, right))
+            continue;
+        if (!found || left < low)
+            low = left;
+        if (!found || right > high)
+            high = right;
+        found = true;
+    }
+    if (!found)
+        return;
+    ui.rightStartSB->setValue(low);
+    ui.rightStopSB->setValue(high);
+}
+
+void DataPlot::panelSwitch(bool checked)
+{
+    ui.stackedWidget->setCurrentIndex(checked ? 1 : 0);
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The plot window: curves of y over x on a Qwt plot, with a row of controls
+// (style, axis ranges, horizontal calibration, statistics, save, print), a
+// legend whose entries open the curve menu, and the curve exports.
+
+#include <QColor>
+#include <QMap>
+#include <QPen>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <qwt_plot_zoomer.h>
+
+#include "ui_dataplot.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QSvgGenerator;
+class QVariant;
+class QwtPlotCurve;
+class QwtPlotPanner;
+class QwtPlotPicker;
+
+// One curve of the window. The samples live in the curve item; the figures
+// are those of the statistics page, computed once when the curve is added.
+struct PlotCurveEntry
+{
+    int rightAxis = 0;            // not 0: drawn against the right axis
+    unsigned int sampleCount = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double mean = 0;
+    double variance = 0;          // population variance; its root is shown as "Sigma"
+    double energy = 0;
+    double power = 0;
+    double norm = 0;
+    double rms = 0;
+    QwtPlotCurve *curve = nullptr; // owned by the plot
+    int isHistogram = 0;          // this window makes curves only
+};
+
+// Drag with the left button zooms in, a right click steps back, Control with
+// a right click returns to the zoom base.
+class Zoomer : public QwtPlotZoomer
+{
+public:
+    Zoomer(int xAxis, int yAxis, QWidget *canvas);
+};
+
+class DataPlot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DataPlot(const QString &title, const QString &xAxisTitle, const QString &yAxisTitle,
+             const QString &rightAxisTitle, QWidget *parent = nullptr);
+    ~DataPlot() override;
+
+    // Copies the n points into a new curve and answers its id (0, 1, 2, ...).
+    // The fifth argument is not used (callers pass 0).
+    int addCurve(const QString &name, int n, const double *x, const double *y,
+                 int unused, int rightAxis);
+
+    // Sample i of the curve goes to x[i] and y[i]; both arrays hold the curve's
+    // sample count. Answers that count (0 for an unknown id).
+    unsigned int copySamples(int id, double *x, double *y) const;
+
+    // The exports. Each answers whether the file was written; when it was not
+    // and why is given, *why receives a sentence for the user.
+    bool exportData(const QString &path, int id, bool yData, QString *why = nullptr);
+    bool exportCsv(const QString &path, QString *why = nullptr);
+    bool exportWavFile(const QString &path, int id, QString *why = nullptr);
+
+    void renderSvg(QSvgGenerator &generator);
+    QColor canvasColor() const;
+    QPen curvePen(int id) const;
+
+public slots:
+    void setLeftLow(double value);
+    void setLeftHigh(double value);
+    void setRightStart(double value);
+    void setRightStop(double value);
+    void setHorCalibration(double value);
+    void setPlotStyle(int index);
+    void exportYdata();
+    void exportXdata();
+    void exportExcel();
+    void exportWav();
+    void lineSolidSlot();
+    void lineDashSlot();
+    void lineDotSlot();
+    void lineDashDotSlot();
+    void lineDashDotDotSlot();
+    void NoSymbolSlot();
+    void EllipseSymbolSlot();
+    void RectSymbolSlot();
+    void DiamondSymbolSlot();
+    void TriangleSymbolSlot();
+    void DTriangleSymbolSlot();
+    void UTriangleSymbolSlot();
+    void LTriangleSymbolSlot();
+    void RTriangleSymbolSlot();
+    void CrossSymbolSlot();
+    void XCrossSymbolSlot();
+    void HLineSymbolSlot();
+    void VLineSymbolSlot();
+    void Star1SymbolSlot();
+    void Star2SymbolSlot();
+    void HexagonSymbolSlot();
+    void renameSlot();
+    void colorSlot();
+    void widthSlot();
+    void aliasingSlot();
+    void paintRequestedSlot(QPrinter *printer);
+    void legendClickedSlot(const QVariant &itemInfo, int index);
+    void print();
+    void save();
+    void panelSwitch(bool checked);
+
+private:
+    void createZoomers();
+    void updateRangeBoxes();
+    bool curveXRange(int id, double &lower, double &upper) const;
+    bool curveYRange(int id, double &lower, double &upper) const;
+    void recalibrateCurve(int id, double calibration);
+    void rangesFromCurves();
+    void computeStatistics(int id);
+    bool exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,
+                        QString *why);
+    void applySymbol(int style);
+    void setCurrentPen(const QPen &pen);
+    QwtPlotCurve *currentCurve() const;
+    QString askExportPath(const QString &folder, const QString &filter);
+    void tellFailure(const QString &title, const QString &text);
+
+    Ui_DataPlot ui;
+    QColor palette[16];
+    QColor symbolBrushColor;
+    QColor symbolPenColor;
+    int symbolSize = 5;
+    QMap<int, PlotCurveEntry *> curves;
+    int lastCurveId = -1;
+    int currentCurveId = 0;
+    double xMin = 0, xMax = 0;
+    double yMin = 0, yMax = 0;
+    Zoomer *zoomer = nullptr;
+    Zoomer *rightZoomer = nullptr;
+    QwtPlotPicker *picker = nullptr;
+    QwtPlotPanner *panner = nullptr;
+    QMenu *curveMenu = nullptr;
+    QAction *antialiasAction = nullptr;
+};

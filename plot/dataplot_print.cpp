@@ -1,0 +1,119 @@
+// Printing through a landscape print preview, and saving the plot as a
+// picture (BMP, JPG, PNG, SVG) or as data (comma text, WAV).
+
+#include "dataplot.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <qwt_plot_renderer.h>
+
+QColor DataPlot::canvasColor() const
+{
+    return ui.qwtPlot->canvasBackground().color();
+}
+
+void DataPlot::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QString docName = ui.qwtPlot->title().text();
+    if (!docName.isEmpty()) {
+        docName.replace(QLatin1Char('\n'), tr(" -- "));
+        printer.setDocName(docName);
+    }
+    printer.setCreator(QStringLiteral("Quarvel"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, SIGNAL(paintRequested(QPrinter*)), this, SLOT(paintRequestedSlot(QPrinter*)));
+    preview.exec();
+}
+
+void DataPlot::paintRequestedSlot(QPrinter *printer)
+{
+    // Paper gets a white canvas; the screen keeps its own colour.
+    const QColor screenColour = canvasColor();
+    ui.qwtPlot->setCanvasBackground(QBrush(Qt::white));
+    ui.qwtPlot->replot();
+
+    QwtPlotRenderer renderer;
+    if (printer->colorMode() == QPrinter::GrayScale) {
+        renderer.setDiscardFlag(QwtPlotRenderer::DiscardCanvasBackground);
+        renderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales);
+    }
+    renderer.renderTo(ui.qwtPlot, *printer);
+
+    ui.qwtPlot->setCanvasBackground(QBrush(screenColour));
+    ui.qwtPlot->replot();
+}
+
+void DataPlot::renderSvg(QSvgGenerator &generator)
+{
+    QwtPlotRenderer renderer;
+    renderer.renderTo(ui.qwtPlot, generator);
+}
+
+void DataPlot::tellFailure(const QString &title, const QString &text)
+{
+    QMessageBox::critical(this, title, text);
+}
+
+void DataPlot::save()
+{
+    const QStringList filters = {
+        tr("BMP Windows bitmap (*.bmp)"),
+        tr("JPG Joint Photographic Experts Group (*.jpg)"),
+        tr("PNG Portable Network Graphics (*.png)"),
+        tr("SVG Scalable Vector Graphics (*.svg)"),
+        tr("TXT raw data (*.txt)"),
+    };
+    const QString path = QFileDialog::getSaveFileName(this, tr("SAVE PLOT"), QStringLiteral("./"),
+                                                      filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return;
+
+    // The ending chooses the output whatever its case: "PLOT.TXT" is data,
+    // "plot.Svg" a vector picture.
+    const QString lower = path.toLower();
+    QString why;
+    if (lower.endsWith(QLatin1String(".txt"))) {
+        if (!exportCsv(path, &why))
+            tellFailure(tr("SAVE ERROR"), why);
+    } else if (lower.endsWith(QLatin1String(".wav"))) {
+        if (!exportWavFile(path, currentCurveId, &why))
+            tellFailure(tr("SAVE ERROR"), why);
+    } else if (lower.endsWith(QLatin1String(".svg"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            tellFailure(tr("SAVE ERROR"), tr("Cannot write %1:\n%2").arg(path, file.errorString()));
+            return;
+        }
+        {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&file);
+            generator.setSize(QSize(1024, 768));
+            renderSvg(generator);
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            tellFailure(tr("SAVE ERROR"), tr("Cannot write %1:\n%2").arg(path, file.errorString()));
+    } else {
+        const QPixmap picture = ui.qwtPlot->grab();
+        if (!picture.save(path)) {
+            const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+            if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+                why = tr("Nothing was written to %1:\nits ending names no picture format "
+                         "(use .bmp, .jpg, .png or .svg, or .txt for the data).").arg(path);
+            else
+                why = tr("Cannot write the picture %1.").arg(path);
+            tellFailure(tr("SAVE ERROR"), why);
+        }
+    }
+}
