@@ -1,0 +1,539 @@
+#include "XlsDocument.h"
+#include "Biff8Bytes.h"
+#include "PathText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+using Biff8::Worksheet;
+using RowBlock = Worksheet::CellTable::RowBlock;
+using CellBlock = RowBlock::CellBlock;
+
+namespace {
+
+constexpr uint32_t RowsPerBlock = 32;
+constexpr uint32_t FirstRowUnset = 100000;
+constexpr uint16_t FirstColumnUnset = 1000;
+constexpr uint32_t RowRecordSize = 20;
+const std::u16string WorkbookStream = u"Workbook";
+
+// Conversion to a signed 32-bit integer truncating toward zero; NaN and
+// values outside the range give INT32_MIN.
+uint32_t trunc32(double x)
+{
+    if (!(x > -2147483649.0 && x < 2147483648.0))
+        return 0x80000000u;
+    return uint32_t(int32_t(x));
+}
+
+} // namespace
+
+// ---- RK numbers ----
+
+namespace XlsRk {
+
+bool hundredthsTest(double x)
+{
+    return trunc32(x * 100) * 100u == trunc32(x * 10000);
+}
+
+uint32_t encode(double x)
+{
+    const bool scaled = trunc32(x) * 100u != trunc32(x * 100);
+    const double w = scaled ? x * 100 : x;
+    const uint32_t upper = uint32_t(Biff8::Bytes::doubleBits(w) >> 32);
+    return (upper & ~3u) | (scaled ? 1u : 0u);
+}
+
+double decode(uint32_t rk)
+{
+    double value;
+    if (rk & 2)
+        value = double(int32_t(rk) >> 2);
+    else
+        value = Biff8::Bytes::bitsDouble(uint64_t(rk & ~3u) << 32);
+    // Readers divide by 100; multiplying by 0.01 would not give back 0.57.
+    return (rk & 1) ? value / 100 : value;
+}
+
+bool encodable(double x)
+{
+    return hundredthsTest(x)
+           && Biff8::Bytes::doubleBits(decode(encode(x))) == Biff8::Bytes::doubleBits(x);
+}
+
+} // namespace XlsRk
+
+// ---- cells ----
+
+void XlsCell::setDouble(double value)
+{
+    type_ = XlsCellType::Double;
+    double_ = value;
+}
+
+void XlsCell::setString(const char *text)
+{
+    if (!text || !*text) {
+        type_ = XlsCellType::Empty;
+        text_.clear();
+        wideText_.clear();
+        return;
+    }
+    type_ = XlsCellType::String;
+    text_ = text;
+    wideText_.clear();
+}
+
+void XlsCell::setWideString(const char16_t *text)
+{
+    if (!text || !*text) {
+        type_ = XlsCellType::Empty;
+        text_.clear();
+        wideText_.clear();
+        return;
+    }
+    type_ = XlsCellType::WideString;
+    wideText_ = text;
+    text_.clear();
+}
+
+// ---- sheets ----
+
+XlsSheet::XlsSheet(XlsDocument *document, int32_t index) : document_(document), index_(index) {}
+
+XlsCell *XlsSheet::cell(uint32_t row, uint32_t column)
+{
+    if (row >= MaxRows || column >= MaxColumns)
+        return nullptr;
+    if (column >= columnCount_) {
+        columnCount_ = column + 1;
+        for (auto &r : rows_)
+            r.resize(columnCount_);
+    }
+    if (row >= rowCount_) {
+        rowCount_ = row + 1;
+        rows_.resize(rowCount_, std::vector<XlsCell>(columnCount_));
+    }
+    return &rows_[row][column];
+}
+
+void XlsSheet::loadCells()
+{
+    const Worksheet &ws = document_->worksheets_[size_t(index_)];
+    rowCount_ = std::min(ws.dimensions.lastRowPlusOne, MaxRows);
+    columnCount_ = std::min<uint32_t>(ws.dimensions.lastColumnPlusOne, MaxColumns);
+    rows_.assign(rowCount_, std::vector<XlsCell>(columnCount_));
+    const auto &strings = document_->globals_.sharedStrings.strings;
+
+    auto at = [&](uint32_t row, uint32_t column) -> XlsCell * {
+        return row < rowCount_ && column < columnCount_ ? &rows_[row][column] : nullptr;
+    };
+    auto putRk = [&](uint32_t row, uint32_t column, uint32_t rk) {
+        XlsCell *c = at(row, column);
+        if (!c)
+            return;
+        if (rk & 2) {
+            int32_t value = int32_t(rk) >> 2;
+            if (rk & 1)
+                value = int32_t(std::trunc(value * 0.01));
+            c->type_ = XlsCellType::Integer;
+            c->integer_ = value;
+        } else {
+            c->type_ = XlsCellType::Double;
+            c->double_ = XlsRk::decode(rk);
+        }
+    };
+
+    for (const RowBlock &block : ws.cellTable.rowBlocks) {
+        for (const CellBlock &cb : block.cells) {
+            const uint32_t row = cb.row();
+            const uint32_t column = cb.column();
+            switch (uint16_t(cb.kind)) {
+            case 0x0205:
+                if (cb.boolErr.isError == 0) {
+                    if (XlsCell *c = at(row, column)) {
+                        c->type_ = XlsCellType::Integer;
+                        c->integer_ = int8_t(cb.boolErr.value);
+                    }
+                }
+                break;
+            case 0x027E:
+                putRk(row, column, cb.rk.rk);
+                break;
+            case 0x00BD: {
+                const uint32_t last = cb.mulRk.lastColumn;
+                for (uint32_t i = 0; column + i <= last && i < cb.mulRk.cells.size(); ++i)
+                    putRk(row, column + i, cb.mulRk.cells[i].rk);
+                break;
+            }
+            case 0x0203:
+                if (XlsCell *c = at(row, column)) {
+                    c->type_ = XlsCellType::Double;
+                    c->double_ = cb.number.value;
+                }
+                break;
+            case 0x00FD:
+                if (XlsCell *c = at(row, column); c && cb.labelSst.stringIndex < strings.size()) {
+                    const Biff8::TextString &s = strings[cb.labelSst.stringIndex];
+                    if (s.options & 1)
+                        c->setWideString(s.wide.c_str());
+                    else
+                        c->setString(s.narrow.c_str());
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+// ---- the document ----
+
+XlsDocument::XlsDocument() = default;
+
+XlsDocument::~XlsDocument()
+{
+    if (storage_.isOpen())
+        storage_.close();
+}
+
+void XlsDocument::newWorkbook(int sheetCount)
+{
+    globals_ = Biff8::Workbook();
+    worksheets_.clear();
+    globals_.fonts.resize(4);
+    globals_.xfs.resize(21);
+    globals_.styles.resize(6);
+    globals_.boundSheets.resize(1);
+    worksheets_.resize(1);
+    rebuildSheets();
+    for (int added = 1; added < sheetCount; ++added) {
+        int k = int(sheets_.size()) + 1;
+        char name[32];
+        do {
+            std::snprintf(name, sizeof name, "Sheet%d", k++);
+        } while (!addSheet(name));
+    }
+}
+
+void XlsDocument::rebuildSheets()
+{
+    sheets_.clear();
+    sheets_.reserve(worksheets_.size());
+    for (size_t i = 0; i < worksheets_.size(); ++i) {
+        sheets_.emplace_back(this, int32_t(i));
+        sheets_.back().loadCells();
+    }
+}
+
+XlsSheet *XlsDocument::addSheet(const char *name, int index)
+{
+    if (!name)
+        return nullptr;
+    for (const auto &bs : globals_.boundSheets)
+        if (!bs.name.isWide() && bs.name.narrow == name)
+            return nullptr;
+    const int count = int(sheets_.size());
+    if (index != -1 && (index < 0 || index > count))
+        return nullptr;
+    const size_t at = index == -1 ? size_t(count) : size_t(index);
+    globals_.boundSheets.insert(globals_.boundSheets.begin() + at, Biff8::Workbook::BoundSheet());
+    worksheets_.insert(worksheets_.begin() + at, Worksheet());
+    sheets_.insert(sheets_.begin() + at, XlsSheet(this, int32_t(at)));
+    sheets_[at].loadCells();
+    for (size_t i = at + 1; i < sheets_.size(); ++i)
+        sheets_[i].index_ = int32_t(i);
+    globals_.boundSheets[at].name.set(std::string(name));
+    worksheets_[at].window2.options &= uint16_t(~Worksheet::Window2::Selected);
+    return &sheets_[at];
+}
+
+XlsSheet *XlsDocument::sheetByName(const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (size_t i = 0; i < sheets_.size() && i < globals_.boundSheets.size(); ++i) {
+        const auto &n = globals_.boundSheets[i].name;
+        if (!n.isWide() && n.narrow == name)
+            return &sheets_[i];
+    }
+    return nullptr;
+}
+
+bool XlsDocument::renameSheet(const char *oldName, const char *newName)
+{
+    if (sheets_.empty() || !oldName || !newName)
+        return false;
+    XlsSheet *sheet = sheetByName(oldName);
+    if (!sheet || sheetByName(newName))
+        return false;
+    globals_.boundSheets[size_t(sheet->index_)].name.set(std::string(newName));
+    return true;
+}
+
+bool XlsDocument::saveAs(const char *path)
+{
+    if (storage_.isOpen())
+        storage_.close();
+    if (!path || !*path)
+        return false;
+    if (!storage_.create(utf16FromPath8(path)))
+        return false;
+    if (storage_.addStream(WorkbookStream) != CompoundStatus::Ok)
+        return false;
+    return save();
+}
+
+bool XlsDocument::save()
+{
+    if (!storage_.isOpen())
+        return false;
+    buildBiffSheets();
+    setSheetOffsets();
+    setCellTableOffsets();
+    uint64_t total = globals_.recordSize();
+    for (Worksheet &ws : worksheets_)
+        total += ws.recordSize();
+    if (total > 0xFFFFFFFFu)
+        return false;
+    std::vector<uint8_t> buffer(size_t(total), 0);
+    if (writeBiffStream(buffer.data()) != total)
+        return false;
+    return storage_.writeStream(WorkbookStream, buffer.data(), uint32_t(total)) == CompoundStatus::Ok;
+}
+
+void XlsDocument::buildBiffSheets()
+{
+    worksheets_.clear();
+    worksheets_.resize(sheets_.size());
+    auto &sst = globals_.sharedStrings;
+    sst.totalCount = 0;
+    sst.uniqueCount = 0;
+    sst.strings.clear();
+    std::unordered_map<std::string, uint32_t> narrowStrings;
+    std::unordered_map<std::u16string, uint32_t> wideStrings;
+
+    for (size_t b = 0; b < sheets_.size(); ++b) {
+        const XlsSheet &sheet = sheets_[b];
+        Worksheet &ws = worksheets_[b];
+        const uint32_t rowCount = sheet.rowCount_;
+        const uint32_t columnCount = sheet.columnCount_;
+        ws.index.firstRow = FirstRowUnset;
+        ws.index.lastRowPlusOne = rowCount;
+        ws.dimensions.firstRow = FirstRowUnset;
+        ws.dimensions.lastRowPlusOne = rowCount;
+        ws.dimensions.firstColumn = FirstColumnUnset;
+        ws.dimensions.lastColumnPlusOne = uint16_t(columnCount);
+        if (b > 0)
+            ws.window2.options &= uint16_t(~Worksheet::Window2::Selected);
+        auto &blocks = ws.cellTable.rowBlocks;
+        blocks.resize((rowCount + RowsPerBlock - 1) / RowsPerBlock);
+        bool anyCell = false;
+
+        for (uint32_t r = 0; r < rowCount; ++r) {
+            RowBlock &block = blocks[r / RowsPerBlock];
+            // Cell blocks are large: make room for a whole row at once and
+            // grow the list geometrically.
+            if (block.cells.capacity() < block.cells.size() + columnCount)
+                block.cells.reserve(std::max(block.cells.size() + columnCount, 2 * block.cells.capacity()));
+            const std::vector<XlsCell> &row = sheet.rows_[r];
+            bool rowStarted = false;
+            uint32_t c = 0;
+            while (c < columnCount) {
+                const XlsCell &cell = row[c];
+                if (cell.type_ == XlsCellType::Empty) {
+                    ++c;
+                    continue;
+                }
+                if (!anyCell) {
+                    anyCell = true;
+                    ws.index.firstRow = ws.dimensions.firstRow = r;
+                    ws.index.dbCellPositions.assign((rowCount - r - 1) / RowsPerBlock + 1, 0);
+                }
+                ws.dimensions.firstColumn = std::min<uint16_t>(ws.dimensions.firstColumn, uint16_t(c));
+                if (!rowStarted) {
+                    rowStarted = true;
+                    RowBlock::Row record;
+                    record.row = uint16_t(r);
+                    record.firstColumn = 0;
+                    record.lastColumnPlusOne = uint16_t(columnCount);
+                    block.rows.push_back(record);
+                    block.dbCell.rowOffsets.push_back(0);
+                }
+                block.cells.emplace_back();
+                CellBlock &cb = block.cells.back();
+
+                // The run of cells from c that share the record form of cell c.
+                auto runLength = [&](auto sameForm) {
+                    uint32_t end = c + 1;
+                    while (end < columnCount && sameForm(row[end]))
+                        ++end;
+                    return end - c;
+                };
+                auto putMulRk = [&](uint32_t length, auto rkOf) {
+                    cb.kind = 0x00BD;
+                    cb.mulRk.row = uint16_t(r);
+                    cb.mulRk.firstColumn = uint16_t(c);
+                    cb.mulRk.lastColumn = uint16_t(c + length - 1);
+                    cb.mulRk.cells.resize(length);
+                    for (uint32_t i = 0; i < length; ++i)
+                        cb.mulRk.cells[i].rk = rkOf(row[c + i]);
+                };
+                auto putRk = [&](uint32_t rk) {
+                    cb.kind = 0x027E;
+                    cb.rk.row = uint16_t(r);
+                    cb.rk.column = uint16_t(c);
+                    cb.rk.rk = rk;
+                };
+                auto integerRk = [](const XlsCell &x) { return (uint32_t(x.integer_) << 2) | 2u; };
+                auto doubleRk = [](const XlsCell &x) { return XlsRk::encode(x.double_); };
+
+                switch (cell.type_) {
+                case XlsCellType::Integer: {
+                    const uint32_t length = runLength([](const XlsCell &x) { return x.type_ == XlsCellType::Integer; });
+                    if (length >= 2) {
+                        putMulRk(length, integerRk);
+                        c += length;
+                    } else {
+                        putRk(integerRk(cell));
+                        c += 1;
+                    }
+                    break;
+                }
+                case XlsCellType::Double: {
+                    // RK only for values it gives back bit for bit.
+                    const bool rk = XlsRk::encodable(cell.double_);
+                    const uint32_t length = runLength([rk](const XlsCell &x) {
+                        return x.type_ == XlsCellType::Double && XlsRk::encodable(x.double_) == rk;
+                    });
+                    if (rk && length >= 2) {
+                        putMulRk(length, doubleRk);
+                        c += length;
+                    } else if (rk) {
+                        putRk(doubleRk(cell));
+                        c += 1;
+                    } else {
+                        cb.kind = 0x0203;
+                        cb.number.row = uint16_t(r);
+                        cb.number.column = uint16_t(c);
+                        cb.number.value = cell.double_;
+                        c += 1;
+                    }
+                    break;
+                }
+                case XlsCellType::String:
+                case XlsCellType::WideString: {
+                    const bool wide = cell.type_ == XlsCellType::WideString;
+                    sst.totalCount += 1;
+                    uint32_t stringIndex;
+                    auto found = wide ? wideStrings.find(cell.wideText_) : wideStrings.end();
+                    auto foundNarrow = wide ? narrowStrings.end() : narrowStrings.find(cell.text_);
+                    if (wide && found != wideStrings.end()) {
+                        stringIndex = found->second;
+                    } else if (!wide && foundNarrow != narrowStrings.end()) {
+                        stringIndex = foundNarrow->second;
+                    } else {
+                        stringIndex = sst.uniqueCount;
+                        Biff8::TextString s;
+                        if (wide) {
+                            s.wide = cell.wideText_;
+                            s.options = 1;
+                            wideStrings.emplace(cell.wideText_, stringIndex);
+                        } else {
+                            s.narrow = cell.text_;
+                            s.options = 0;
+                            narrowStrings.emplace(cell.text_, stringIndex);
+                        }
+                        sst.strings.push_back(std::move(s));
+                        sst.uniqueCount += 1;
+                    }
+                    cb.kind = 0x00FD;
+                    cb.labelSst.row = uint16_t(r);
+                    cb.labelSst.column = uint16_t(c);
+                    cb.labelSst.stringIndex = stringIndex;
+                    c += 1;
+                    break;
+                }
+                case XlsCellType::Empty:
+                    break;
+                }
+            }
+        }
+        if (!anyCell) {
+            ws.index.firstRow = ws.dimensions.firstRow = 0;
+            ws.index.dbCellPositions.assign(size_t((int64_t(rowCount) - 1) / RowsPerBlock + 1), 0);
+        }
+        if (ws.dimensions.firstColumn == FirstColumnUnset)
+            ws.dimensions.firstColumn = 0;
+    }
+    // One DBCELL position per row block from the start, so that the sizes
+    // the offset passes add up already include every position.
+    fitIndexPositions();
+}
+
+void XlsDocument::fitIndexPositions()
+{
+    for (Worksheet &ws : worksheets_)
+        if (ws.index.dbCellPositions.size() < ws.cellTable.rowBlocks.size())
+            ws.index.dbCellPositions.resize(ws.cellTable.rowBlocks.size(), 0);
+}
+
+void XlsDocument::setSheetOffsets()
+{
+    fitIndexPositions();
+    uint32_t pos = globals_.recordSize();
+    for (size_t i = 0; i < globals_.boundSheets.size() && i < worksheets_.size(); ++i) {
+        globals_.boundSheets[i].offset = pos;
+        pos += worksheets_[i].recordSize();
+    }
+}
+
+void XlsDocument::setCellTableOffsets()
+{
+    fitIndexPositions();
+    uint32_t pos = globals_.recordSize();
+    for (Worksheet &ws : worksheets_) {
+        pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
+        auto &blocks = ws.cellTable.rowBlocks;
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            RowBlock &block = blocks[k];
+            uint32_t rowsSize = 0, cellsSize = 0;
+            for (auto &row : block.rows)
+                rowsSize += row.recordSize();
+            for (auto &cb : block.cells)
+                cellsSize += cb.recordSize();
+            pos += rowsSize + cellsSize;
+            ws.index.dbCellPositions[k] = pos;
+            pos += block.dbCell.recordSize();
+            block.dbCell.firstRowOffset = rowsSize + cellsSize;
+
+            // Offset u: from the second ROW record to the first cell (u = 0),
+            // then from one row's first cell to the next row's.
+            size_t l = 0;
+            for (size_t u = 0; u < block.rows.size() && u < block.dbCell.rowOffsets.size(); ++u) {
+                uint32_t acc = u == 0 ? rowsSize - RowRecordSize : 0;
+                while (l < block.cells.size()) {
+                    if (block.rows[u].row <= block.cells[l].row()) {
+                        block.dbCell.rowOffsets[u] = uint16_t(acc);
+                        break;
+                    }
+                    acc += block.cells[l].recordSize();
+                    ++l;
+                }
+            }
+        }
+        pos += ws.window2.recordSize() + ws.eof.recordSize();
+    }
+}
+
+uint32_t XlsDocument::writeBiffStream(uint8_t *dst)
+{
+    uint32_t n = globals_.write(dst);
+    for (Worksheet &ws : worksheets_)
+        n += ws.write(dst + n);
+    return n;
+}

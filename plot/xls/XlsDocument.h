@@ -1,0 +1,136 @@
+// A spreadsheet workbook written as a BIFF8 ".xls" file: sheets of typed
+// cells that are turned into BIFF8 records and stored as the stream
+// "Workbook" of a compound file on every save.
+//
+//     XlsDocument doc;
+//     doc.newWorkbook(1);
+//     doc.renameSheet("Sheet1", "SHEET 1");
+//     XlsSheet *sheet = doc.sheetByName("SHEET 1");
+//     if (XlsCell *c = sheet->cell(1, 0))   // none past row 65535 or column 255
+//         c->setDouble(0.5);
+//     bool written = doc.saveAs("curve.xls");
+#pragma once
+
+#include "Biff8Workbook.h"
+#include "Biff8Worksheet.h"
+#include "CompoundStorage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class XlsDocument;
+
+enum class XlsCellType : int32_t {
+    Empty = 0,
+    Integer = 1,
+    Double = 2,
+    String = 3,
+    WideString = 4,
+};
+
+class XlsCell
+{
+public:
+    XlsCellType type() const { return type_; }
+    int32_t integerValue() const { return integer_; }
+    double doubleValue() const { return double_; }
+    const std::string &string() const { return text_; }
+    const std::u16string &wideString() const { return wideText_; }
+
+    void setDouble(double value);
+    // An empty (or null) text leaves the cell empty.
+    void setString(const char *text);
+    void setWideString(const char16_t *text);
+
+private:
+    friend class XlsSheet;
+    friend class XlsDocument;
+    XlsCellType type_ = XlsCellType::Empty;
+    int32_t integer_ = 0;
+    double double_ = 0.0;
+    std::string text_;
+    std::u16string wideText_;
+};
+
+class XlsSheet
+{
+public:
+    static constexpr uint32_t MaxRows = 65536;
+    static constexpr uint32_t MaxColumns = 256;
+
+    XlsSheet(XlsDocument *document, int32_t index);
+
+    // The cell at (row, column), growing the grid to reach it; none for a row
+    // above 65535 or a column above 255, which the format cannot hold.
+    XlsCell *cell(uint32_t row, uint32_t column);
+    // Fills the grid from the sheet's worksheet records.
+    void loadCells();
+
+    int32_t index() const { return index_; }
+    uint32_t rowCount() const { return rowCount_; }
+    uint32_t columnCount() const { return columnCount_; }
+    const std::vector<std::vector<XlsCell>> &rows() const { return rows_; }
+
+private:
+    friend class XlsDocument;
+    XlsDocument *document_;
+    int32_t index_;
+    uint32_t rowCount_ = 0;
+    uint32_t columnCount_ = 0;
+    std::vector<std::vector<XlsCell>> rows_;
+};
+
+class XlsDocument
+{
+public:
+    XlsDocument();
+    ~XlsDocument();
+    XlsDocument(const XlsDocument &) = delete;
+    XlsDocument &operator=(const XlsDocument &) = delete;
+
+    // A new workbook of n sheets (at least one) named "Sheet1", "Sheet2", ...
+    void newWorkbook(int sheetCount);
+    // Index -1 appends. None when the name is taken.
+    XlsSheet *addSheet(const char *name, int index = -1);
+    XlsSheet *sheetByName(const char *name);
+    bool renameSheet(const char *oldName, const char *newName);
+    int sheetCount() const { return int(sheets_.size()); }
+
+    // Creates the file and writes the workbook; true only when the whole
+    // file was written. The file stays open for save() until the document
+    // is destroyed or saved elsewhere.
+    bool saveAs(const char *path);
+    // Rewrites the workbook stream of the open file.
+    bool save();
+
+    // The passes of a save, in this order.
+    void buildBiffSheets();
+    void setSheetOffsets();
+    void setCellTableOffsets();
+    uint32_t writeBiffStream(uint8_t *dst);
+    void rebuildSheets();
+
+    Biff8::Workbook &globals() { return globals_; }
+    std::vector<Biff8::Worksheet> &worksheets() { return worksheets_; }
+    CompoundStorage &storage() { return storage_; }
+
+private:
+    friend class XlsSheet;
+    void fitIndexPositions();
+
+    CompoundStorage storage_;
+    Biff8::Workbook globals_;
+    std::vector<Biff8::Worksheet> worksheets_;
+    std::vector<XlsSheet> sheets_;
+};
+
+// The BIFF8 RK form of a number: the upper 30 bits of a double, optionally
+// hundredfold. encodable() is true only for values whose RK reads back as
+// the very same double.
+namespace XlsRk {
+uint32_t encode(double value);
+double decode(uint32_t rk);
+bool hundredthsTest(double value);
+bool encodable(double value);
+} // namespace XlsRk
