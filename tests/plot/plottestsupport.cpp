@@ -1,0 +1,84 @@
+#include "plottestsupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace PlotTest {
+
+void onNextModal(std::function<void(QWidget *)> handler)
+{
+    // Polls until the dialog is up; gives up after a few seconds so that a
+    // test that opened nothing fails instead of hanging.
+    auto *timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, handler, waited]() {
+        QWidget *widget = QApplication::activePopupWidget();
+        if (!widget)
+            widget = QApplication::activeModalWidget();
+        if (widget) {
+            timer->stop();
+            timer->deleteLater();
+            handler(widget);
+        } else if (++*waited > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+void answerFileDialog(const QString &path, std::function<void()> then)
+{
+    onNextModal([path, then](QWidget *widget) {
+        if (then)
+            then();
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+}
+
+void captureMessageBox(QString *title, QString *text)
+{
+    onNextModal([title, text](QWidget *widget) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            *title = box->windowTitle();
+            *text = box->text();
+        }
+        widget->close();
+    });
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+} // namespace PlotTest

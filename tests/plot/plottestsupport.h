@@ -1,0 +1,32 @@
+#pragma once
+// Helpers for the plot window tests: answering the modal dialogs that the
+// window's slots open, reading files back and running outside readers.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace PlotTest {
+
+// Runs handler on the next modal dialog (or popup menu) that opens. The
+// caller opens the dialog right after this call.
+void onNextModal(std::function<void(QWidget *)> handler);
+
+// The next file dialog is answered with path (an empty path cancels it);
+// then, when given, runs (to wait for a dialog that the answer opens).
+void answerFileDialog(const QString &path, std::function<void()> then = {});
+
+// The next message box is closed; its title and text land in the given strings.
+void captureMessageBox(QString *title, QString *text);
+
+// The whole content of a file (empty when it cannot be read).
+QByteArray readFile(const QString &path);
+
+// Runs an outside program with an argument list; its standard output, or a
+// null array when it could not be started or failed.
+QByteArray runTool(const QString &program, const QStringList &arguments);
+
+} // namespace PlotTest

@@ -1,0 +1,617 @@
+// The plot window: construction, curves and their bounds, ranges, horizontal
+// calibration, legend and curve menu, styles, symbols and statistics.
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <algorithm>
+#include <limits>
+
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include <qwt_symbol.h>
+
+#include "plot/dataplot.h"
+#include "plottestsupport.h"
+
+using PlotTest::onNextModal;
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+QwtPlot *plotOf(DataPlot &w) { return w.findChild<QwtPlot *>(QStringLiteral("qwtPlot")); }
+
+QList<QwtPlotCurve *> curvesOf(DataPlot &w)
+{
+    QList<QwtPlotCurve *> list;
+    for (QwtPlotItem *item : plotOf(w)->itemList(QwtPlotItem::Rtti_PlotCurve))
+        list << static_cast<QwtPlotCurve *>(item);
+    return list;
+}
+
+QPair<double, double> axisRange(DataPlot &w, int axis)
+{
+    const QwtScaleDiv div = plotOf(w)->axisScaleDiv(axis);
+    return qMakePair(div.lowerBound(), div.upperBound());
+}
+
+template <typename T>
+T *child(DataPlot &w, const char *name)
+{
+    T *found = w.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+// Column 1 top to bottom, then column 3.
+QStringList valueCells(DataPlot &w)
+{
+    auto *table = child<QTableWidget>(w, "tableWidget");
+    QStringList cells;
+    for (int column : {1, 3})
+        for (int row = 0; row < 4; ++row)
+            cells << table->item(row, column)->text();
+    return cells;
+}
+
+int addCurve(DataPlot &w, const QVector<double> &x, const QVector<double> &y, int rightAxis = 0,
+             const QString &name = QStringLiteral("curve"))
+{
+    return w.addCurve(name, x.size(), x.constData(), y.constData(), 0, rightAxis);
+}
+
+// Clicks the legend entry at the position (left to right); the curve menu
+// that opens is closed again.
+void clickLegendEntry(DataPlot &w, int position)
+{
+    auto *legend = qobject_cast<QwtLegend *>(plotOf(w)->legend());
+    QList<QwtLegendLabel *> labels = legend->findChildren<QwtLegendLabel *>();
+    std::sort(labels.begin(), labels.end(), [](QwtLegendLabel *a, QwtLegendLabel *b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    QVERIFY(position < labels.size());
+    onNextModal([](QWidget *menu) { menu->close(); });
+    QTest::mouseClick(labels.at(position), Qt::LeftButton);
+}
+
+} // namespace
+
+class PlotWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionAndForm();
+    void rightAxisTitleShowsRightAxis();
+    void curveColoursFollowPalette();
+    void boundsFollowNewestCurve();
+    void boundsIgnoreNonFiniteSamples_data();
+    void boundsIgnoreNonFiniteSamples();
+    void emptyCurveAndNoCurve();
+    void rightAxisCurve();
+    void rangeBoxesFixAxes();
+    void horizontalCalibration();
+    void statistics_data();
+    void statistics();
+    void statisticsShowNewestCurve();
+    void statPageSwitch();
+    void legendClickChoosesCurrentCurve();
+    void plotStyleForAllCurves();
+    void lineStyleWidthColourAntialiasing();
+    void symbolDialog();
+    void renameCurve();
+    void zoomWithMouse();
+};
+
+void PlotWindowTest::constructionAndForm()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    QCOMPARE(w.windowTitle(), QStringLiteral("DATA PLOT"));
+    QCOMPARE(w.objectName(), QStringLiteral("DataPlot"));
+    QCOMPARE(w.size(), QSize(930, 555));
+    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(plotOf(w)->title().isEmpty());
+    QVERIFY(plotOf(w)->axisTitle(QwtPlot::xBottom).isEmpty());
+    QVERIFY(!plotOf(w)->axisEnabled(QwtPlot::yRight));
+
+    auto *styles = child<QComboBox>(w, "stylesCB");
+    QCOMPARE(styles->count(), 4);
+    QCOMPARE(styles->itemText(2), QStringLiteral("Steps"));
+    QCOMPARE(styles->itemData(3).toInt(), 3);
+    auto *windowing = child<QComboBox>(w, "windowingCB");
+    QCOMPARE(windowing->count(), 11);
+    QCOMPARE(windowing->itemText(7), QStringLiteral("Blackman Nuttall"));
+
+    auto *cal = child<QDoubleSpinBox>(w, "horCalibrationSB");
+    QCOMPARE(cal->value(), 1.0);
+    QCOMPARE(cal->decimals(), 8);
+    QCOMPARE(cal->minimum(), -1e9);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->singleStep(), 0.1);
+    QCOMPARE(child<QLabel>(w, "yLowLB_2")->text(), QStringLiteral("Y High:"));
+    QVERIFY(child<QToolButton>(w, "plotStatTB")->isCheckable());
+    QCOMPARE(child<QToolButton>(w, "plotPrintTB")->text(), QStringLiteral("Print"));
+    QVERIFY(!child<QToolButton>(w, "plotSaveTB")->icon().isNull());
+
+    // Before any curve every value cell reads "0".
+    QCOMPARE(valueCells(w), QVector<QString>(8, QStringLiteral("0")).toList());
+    auto *table = child<QTableWidget>(w, "tableWidget");
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Sigma"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Value"));
+    QCOMPARE(child<QStackedWidget>(w, "stackedWidget")->currentIndex(), 0);
+    QCOMPARE(plotOf(w)->canvasBackground().color(), QColor(Qt::lightGray));
+}
+
+void PlotWindowTest::rightAxisTitleShowsRightAxis()
+{
+    DataPlot w(QStringLiteral("Title"), QStringLiteral("t [s]"), QStringLiteral("U [V]"),
+               QStringLiteral("I [A]"));
+    QCOMPARE(plotOf(w)->title().text(), QStringLiteral("Title"));
+    QCOMPARE(plotOf(w)->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("t [s]"));
+    QCOMPARE(plotOf(w)->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("U [V]"));
+    QVERIFY(plotOf(w)->axisEnabled(QwtPlot::yRight));
+    QCOMPARE(plotOf(w)->axisTitle(QwtPlot::yRight).text(), QStringLiteral("I [A]"));
+}
+
+void PlotWindowTest::curveColoursFollowPalette()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    for (int i = 0; i < 17; ++i)
+        addCurve(w, {0, 1}, {0, double(i)});
+    const QList<QwtPlotCurve *> c = curvesOf(w);
+    QCOMPARE(c.size(), 17);
+    QCOMPARE(c[0]->pen().color(), QColor(Qt::darkRed));
+    QCOMPARE(c[1]->pen().color(), QColor(Qt::cyan));
+    QCOMPARE(c[16]->pen().color(), QColor(Qt::darkRed));
+    QCOMPARE(c[0]->pen().width(), 1);
+    QCOMPARE(c[0]->style(), QwtPlotCurve::Lines);
+    QVERIFY(c[0]->testRenderHint(QwtPlotItem::RenderAntialiased));
+}
+
+void PlotWindowTest::boundsFollowNewestCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    QCOMPARE(addCurve(w, {-10, 0, 10}, {-5, 50, 5}), 0);
+    QCOMPARE(addCurve(w, {1, 2, 3}, {4, -1, 2}), 1);
+    // The axes and the boxes show the second curve alone.
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(1.0, 3.0));
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-1.0, 4.0));
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 1.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 3.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), -1.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 4.0);
+
+    // One sample: lower bound = upper bound.
+    addCurve(w, {2.5}, {7});
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 2.5);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.5);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), 7.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 7.0);
+    w.grab();
+}
+
+void PlotWindowTest::boundsIgnoreNonFiniteSamples_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<double>("xLow");
+    QTest::addColumn<double>("xHigh");
+    QTest::addColumn<double>("yLow");
+    QTest::addColumn<double>("yHigh");
+    QTest::newRow("NaN first") << QVector<double>{NaN, 1, 2} << QVector<double>{NaN, -3, 3}
+                               << 1.0 << 2.0 << -3.0 << 3.0;
+    QTest::newRow("infinite first") << QVector<double>{-Inf, 0, 4} << QVector<double>{Inf, 1, 2}
+                                    << 0.0 << 4.0 << 1.0 << 2.0;
+    QTest::newRow("inside") << QVector<double>{0, NaN, 1} << QVector<double>{1, -Inf, 2}
+                            << 0.0 << 1.0 << 1.0 << 2.0;
+}
+
+void PlotWindowTest::boundsIgnoreNonFiniteSamples()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(double, xLow);
+    QFETCH(double, xHigh);
+    QFETCH(double, yLow);
+    QFETCH(double, yHigh);
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, x, y);
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(xLow, xHigh));
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(yLow, yHigh));
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), xLow);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
+
+    // The union of bounds after a calibration ignores them too.
+    child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(3);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), yLow);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.0);
+}
+
+void PlotWindowTest::emptyCurveAndNoCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    // Every control of a window without curves runs without effect.
+    child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(5);
+    child<QComboBox>(w, "stylesCB")->setCurrentIndex(2);
+    child<QDoubleSpinBox>(w, "leftLowSB")->setValue(-2);
+    w.lineDashSlot();
+    w.NoSymbolSlot();
+    w.DiamondSymbolSlot();
+    w.aliasingSlot();
+    w.widthSlot();
+    w.renameSlot();
+    w.colorSlot();
+    QString why;
+    QVERIFY(!w.exportData(QDir::temp().filePath("none.dif"), 0, true, &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!w.exportWavFile(QDir::temp().filePath("none.wav"), 0, &why));
+    QCOMPARE(valueCells(w), QVector<QString>(8, QStringLiteral("0")).toList());
+
+    // A curve without points: an empty plot, and no figure made of 0/0.
+    QCOMPARE(w.addCurve(QStringLiteral("empty"), 0, nullptr, nullptr, 0, 0), 0);
+    QCOMPARE(curvesOf(w).size(), 1);
+    QCOMPARE(curvesOf(w)[0]->dataSize(), size_t(0));
+    QCOMPARE(valueCells(w), (QStringList{"-", "-", "-", "-", "0", "-", "0", "-"}));
+    child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(7);
+    w.grab();
+
+    // A real curve after it still gets its bounds and figures.
+    addCurve(w, {0, 1}, {2, 4});
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(2.0, 4.0));
+    QCOMPARE(valueCells(w).at(2), QStringLiteral("3"));
+}
+
+void PlotWindowTest::rightAxisCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {10, 20}, 1);
+    QVERIFY(plotOf(w)->axisEnabled(QwtPlot::yRight));
+    QVERIFY(plotOf(w)->axisTitle(QwtPlot::yRight).isEmpty());
+    QCOMPARE(curvesOf(w)[0]->yAxis(), int(QwtPlot::yRight));
+    // The left axis still takes the curve's y range.
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(10.0, 20.0));
+}
+
+void PlotWindowTest::rangeBoxesFixAxes()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 10}, {-1, 1});
+    child<QDoubleSpinBox>(w, "leftLowSB")->setValue(-4);
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-4.0, 1.0));
+    child<QDoubleSpinBox>(w, "leftHighSB")->setValue(8);
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-4.0, 8.0));
+    child<QDoubleSpinBox>(w, "rightStartSB")->setValue(2);
+    child<QDoubleSpinBox>(w, "rightStopSB")->setValue(6);
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(2.0, 6.0));
+}
+
+void PlotWindowTest::horizontalCalibration()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {5, 6, 7, 8}, {1, 2, 3, 4});
+    addCurve(w, {0, 1}, {-9, 0});
+    auto *cal = child<QDoubleSpinBox>(w, "horCalibrationSB");
+    cal->setValue(2);
+    const QList<QwtPlotCurve *> c = curvesOf(w);
+    QVector<double> xs;
+    for (size_t i = 0; i < c[0]->dataSize(); ++i)
+        xs << c[0]->sample(int(i)).x();
+    QCOMPARE(xs, (QVector<double>{0, 0.5, 1, 1.5}));
+    QCOMPARE(c[0]->sample(3).y(), 4.0);
+    QCOMPARE(c[1]->sample(1).x(), 1.0);
+
+    // The boxes and axes hold the union of all curves.
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), -9.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 4.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 0.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 1.5);
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-9.0, 4.0));
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 1.5));
+
+    cal->setValue(0);
+    for (size_t i = 0; i < c[0]->dataSize(); ++i)
+        QCOMPARE(c[0]->sample(int(i)).x(), 0.0);
+}
+
+void PlotWindowTest::statistics_data()
+{
+    // Minimum, maximum, mean, sigma (standard deviation), energy, power, norm, RMS.
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("1 2 3 4") << QVector<double>{1, 2, 3, 4}
+                             << QStringList{"1", "4", "2.5", "1.11803", "30", "7.5", "5.47723", "2.73861"};
+    QTest::newRow("-2 0 2") << QVector<double>{-2, 0, 2}
+                            << QStringList{"-2", "2", "0", "1.63299", "8", "2.66667", "2.82843", "1.63299"};
+    QTest::newRow("single 5") << QVector<double>{5}
+                              << QStringList{"5", "5", "5", "0", "25", "25", "5", "5"};
+    // Far from zero: the spread must not vanish in rounding.
+    QTest::newRow("offset 1e9") << QVector<double>{1e9 + 1, 1e9 + 2, 1e9 + 3, 1e9 + 4}
+                                << QStringList{"1e+09", "1e+09", "1e+09", "1.11803", "4e+18", "1e+18",
+                                               "2e+09", "1e+09"};
+    // Equal values whose variance by sums of squares comes out below zero.
+    QTest::newRow("six times 0.3") << QVector<double>(6, 0.3)
+                                   << QStringList{"0.3", "0.3", "0.3", "0", "0.54", "0.09", "0.734847", "0.3"};
+}
+
+void PlotWindowTest::statistics()
+{
+    QFETCH(QVector<double>, y);
+    QFETCH(QStringList, cells);
+    DataPlot w{QString(), QString(), QString(), QString()};
+    QVector<double> x(y.size());
+    addCurve(w, x, y);
+    QCOMPARE(valueCells(w), cells);
+    auto *table = child<QTableWidget>(w, "tableWidget");
+    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignHCenter));
+    QCOMPARE(table->item(3, 3)->foreground().color(), QColor(Qt::darkRed));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Minimum"));
+    QCOMPARE(table->item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void PlotWindowTest::statisticsShowNewestCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {1, 3});
+    addCurve(w, {0, 1, 2}, {-1, -1, -1});
+    QCOMPARE(valueCells(w), (QStringList{"-1", "-1", "-1", "0", "3", "1", "1.73205", "1"}));
+    // A horizontal calibration changes no figure.
+    child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(10);
+    QCOMPARE(valueCells(w).at(4), QStringLiteral("3"));
+}
+
+void PlotWindowTest::statPageSwitch()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1});
+    w.show();
+    auto *stat = child<QToolButton>(w, "plotStatTB");
+    auto *stack = child<QStackedWidget>(w, "stackedWidget");
+    QTest::mouseClick(stat, Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 1);
+    QTest::mouseClick(stat, Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 0);
+}
+
+void PlotWindowTest::legendClickChoosesCurrentCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1}, 0, QStringLiteral("first"));
+    addCurve(w, {0, 1}, {1, 0}, 0, QStringLiteral("second"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // Until a click, the menu acts on curve 0.
+    w.lineDotSlot();
+    QCOMPARE(curvesOf(w)[0]->pen().style(), Qt::DotLine);
+
+    clickLegendEntry(w, 1);
+    w.lineDashSlot();
+    QCOMPARE(curvesOf(w)[1]->pen().style(), Qt::DashLine);
+    QCOMPARE(curvesOf(w)[0]->pen().style(), Qt::DotLine);
+
+    // The menu holds its entries in order, and an entry chosen in it acts on
+    // the clicked curve.
+    QMenu *menu = nullptr;
+    for (QMenu *m : w.findChildren<QMenu *>())
+        if (m->parentWidget() == &w && m->actions().size() == 7)
+            menu = m;
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    QCOMPARE(texts, (QStringList{"Rename", "Export", "Symbol", "Line Style", "Line Width", "Color",
+                                 "Antialiasing"}));
+    clickLegendEntry(w, 0);
+    menu->actions().at(3)->menu()->actions().at(0)->trigger();  // Line Style, Solid
+    QCOMPARE(curvesOf(w)[0]->pen().style(), Qt::SolidLine);
+    QCOMPARE(curvesOf(w)[1]->pen().style(), Qt::DashLine);
+}
+
+void PlotWindowTest::plotStyleForAllCurves()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1});
+    addCurve(w, {0, 1}, {1, 0});
+    child<QComboBox>(w, "stylesCB")->setCurrentIndex(2);
+    QCOMPARE(curvesOf(w)[0]->style(), QwtPlotCurve::Steps);
+    QCOMPARE(curvesOf(w)[1]->style(), QwtPlotCurve::Steps);
+    addCurve(w, {0, 1}, {1, 1});
+    QCOMPARE(curvesOf(w)[2]->style(), QwtPlotCurve::Lines);
+    child<QComboBox>(w, "stylesCB")->setCurrentIndex(3);
+    QCOMPARE(curvesOf(w)[2]->style(), QwtPlotCurve::Dots);
+}
+
+void PlotWindowTest::lineStyleWidthColourAntialiasing()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1});
+    QwtPlotCurve *curve = curvesOf(w)[0];
+
+    // Width: 1 to 10, first offered 1.
+    int offered = -1, lowest = -1, highest = -1;
+    QString title;
+    onNextModal([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QInputDialog *>(widget);
+        offered = dialog->intValue();
+        lowest = dialog->intMinimum();
+        highest = dialog->intMaximum();
+        title = dialog->windowTitle();
+        dialog->setIntValue(4);
+        dialog->accept();
+    });
+    w.widthSlot();
+    QCOMPARE(title, QStringLiteral("LINE WIDTH"));
+    QCOMPARE(offered, 1);
+    QCOMPARE(lowest, 1);
+    QCOMPARE(highest, 10);
+    QCOMPARE(curve->pen().width(), 4);
+
+    // Dash keeps colour and width.
+    w.lineDashSlot();
+    QCOMPARE(curve->pen().style(), Qt::DashLine);
+    QCOMPARE(curve->pen().width(), 4);
+    QCOMPARE(curve->pen().color(), QColor(Qt::darkRed));
+
+    // Colour: a chosen colour, alpha included; a cancelled dialog changes nothing.
+    bool alphaOffered = false;
+    onNextModal([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QColorDialog *>(widget);
+        alphaOffered = dialog->testOption(QColorDialog::ShowAlphaChannel);
+        title = dialog->windowTitle();
+        dialog->setCurrentColor(QColor(10, 20, 30, 128));
+        dialog->accept();
+    });
+    w.colorSlot();
+    QVERIFY(alphaOffered);
+    QCOMPARE(title, QStringLiteral("CURVE COLOR"));
+    QCOMPARE(curve->pen().color(), QColor(10, 20, 30, 128));
+    QCOMPARE(curve->pen().style(), Qt::DashLine);
+    onNextModal([](QWidget *widget) { qobject_cast<QDialog *>(widget)->reject(); });
+    w.colorSlot();
+    QCOMPARE(curve->pen().color(), QColor(10, 20, 30, 128));
+
+    // Antialiasing toggles; twice returns to the start, and the mark follows.
+    QAction *action = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == QLatin1String("Antialiasing"))
+            action = a;
+    QVERIFY(action && action->isChecked());
+    action->trigger();
+    QVERIFY(!curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+    QVERIFY(!action->isChecked());
+    action->trigger();
+    QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
+    QVERIFY(action->isChecked());
+}
+
+void PlotWindowTest::symbolDialog()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1});
+    QwtPlotCurve *curve = curvesOf(w)[0];
+
+    // Diamond, pen colour red, size 8, APPLY.
+    int startSize = 0;
+    QColor startPen;
+    onNextModal([&](QWidget *widget) {
+        QCOMPARE(widget->windowTitle(), QStringLiteral("Attribute"));
+        auto *size = widget->findChild<QSpinBox *>(QStringLiteral("sizeSB"));
+        startSize = size->value();
+        size->setValue(8);
+        onNextModal([&](QWidget *colours) {
+            auto *dialog = qobject_cast<QColorDialog *>(colours);
+            startPen = dialog->currentColor();
+            dialog->setCurrentColor(Qt::red);
+            dialog->accept();
+        });
+        QTimer::singleShot(0, [widget]() {
+            widget->findChild<QPushButton *>(QStringLiteral("penPB"))->click();
+            widget->findChild<QPushButton *>(QStringLiteral("applyPB"))->click();
+        });
+    });
+    w.DiamondSymbolSlot();
+    QCOMPARE(startSize, 5);
+    QCOMPARE(startPen, QColor(Qt::white));
+    QVERIFY(curve->symbol());
+    QCOMPARE(curve->symbol()->style(), QwtSymbol::Diamond);
+    QCOMPARE(curve->symbol()->pen().color(), QColor(Qt::red));
+    QCOMPARE(curve->symbol()->brush().color(), QColor(Qt::black));
+    QCOMPARE(curve->symbol()->size(), QSize(8, 8));
+    QVERIFY(curve->testLegendAttribute(QwtPlotCurve::LegendShowSymbol));
+
+    // The next dialog starts from the accepted settings; closing it without
+    // APPLY changes nothing, whatever was changed inside.
+    onNextModal([&](QWidget *widget) {
+        auto *size = widget->findChild<QSpinBox *>(QStringLiteral("sizeSB"));
+        startSize = size->value();
+        size->setValue(3);
+        qobject_cast<QDialog *>(widget)->reject();
+    });
+    w.CrossSymbolSlot();
+    QCOMPARE(startSize, 8);
+    QCOMPARE(curve->symbol()->style(), QwtSymbol::Diamond);
+    QCOMPARE(curve->symbol()->size(), QSize(8, 8));
+    onNextModal([&](QWidget *widget) {
+        startSize = widget->findChild<QSpinBox *>(QStringLiteral("sizeSB"))->value();
+        widget->findChild<QPushButton *>(QStringLiteral("applyPB"))->click();
+    });
+    w.HexagonSymbolSlot();
+    QCOMPARE(startSize, 8);
+    QCOMPARE(curve->symbol()->style(), QwtSymbol::Hexagon);
+    QCOMPARE(curve->symbol()->pen().color(), QColor(Qt::red));
+
+    // NoSymbol opens no dialog.
+    w.NoSymbolSlot();
+    QCOMPARE(curve->symbol()->style(), QwtSymbol::NoSymbol);
+}
+
+void PlotWindowTest::renameCurve()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1}, {0, 1}, 0, QStringLiteral("sin(x)"));
+    QwtPlotCurve *curve = curvesOf(w)[0];
+    QString offered, title;
+    onNextModal([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QInputDialog *>(widget);
+        offered = dialog->textValue();
+        title = dialog->windowTitle();
+        dialog->setTextValue(QString());
+        dialog->accept();
+    });
+    w.renameSlot();
+    QCOMPARE(title, QStringLiteral("CURVE RENAME"));
+    QCOMPARE(offered, QStringLiteral("sin(x)"));
+    QCOMPARE(curve->title().text(), QStringLiteral("sin(x)"));
+    onNextModal([](QWidget *widget) {
+        auto *dialog = qobject_cast<QInputDialog *>(widget);
+        dialog->setTextValue(QStringLiteral("cos(x)"));
+        dialog->accept();
+    });
+    w.renameSlot();
+    QCOMPARE(curve->title().text(), QStringLiteral("cos(x)"));
+}
+
+void PlotWindowTest::zoomWithMouse()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 100}, {0, 100});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *canvas = plotOf(w)->canvas();
+    const QRect r = canvas->rect();
+
+    // A left drag zooms into the rectangle.
+    const QPoint from(r.width() / 4, r.height() / 4), to(r.width() / 2, r.height() / 2);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    const auto zoomed = axisRange(w, QwtPlot::xBottom);
+    QVERIFY2(zoomed.first > 10 && zoomed.second < 60,
+             qPrintable(QStringLiteral("%1..%2").arg(zoomed.first).arg(zoomed.second)));
+
+    // A right click steps back to the range the curve set.
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, from);
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 100.0));
+}
+
+QTEST_MAIN(PlotWindowTest)
+#include "plotwindow_test.moc"
