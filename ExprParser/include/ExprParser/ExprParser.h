@@ -1,0 +1,134 @@
+// The expression parser: define variables, constants, functions, operators
+// and macros, compile an expression into a flat program, evaluate it.
+// Every failure is thrown as ExprChainedExceptions<ExprExcepData>.
+//
+//     ExprParser parser;
+//     double x = 2;
+//     parser.defineVar("x", &x);
+//     double y = parser.evaluate("3*x^2 + 1");   // 13
+//     x = 3;
+//     y = parser.evaluate();                     // 28, no recompiling
+#pragma once
+
+#include "ExprParser/ExprExceptions.h"
+#include "ExprParser/ExprInterfaces.h"
+#include "ExprParser/ExprItems.h"
+
+#include <string>
+#include <vector>
+
+class ExprParser : public ExprRegistrarPublicI, public ExprCompilerPublicI
+{
+public:
+    // A variable reading a double in the caller's memory or in its own storage.
+    class MemVariableEvaluator : public ExprVariableI
+    {
+    public:
+        MemVariableEvaluator();
+        const char *getSymbol() const override;
+        double evaluate(unsigned argCount, const double *args) override;
+        // A clone of a variable with its own storage gets storage of its own
+        // holding the same value; a bound clone reads the same address.
+        ExprVariableI *clone() const override;
+
+        void setName(const char *name);
+        void setValueAddress(double *address);
+        void useOwnValue();
+
+    private:
+        double *valueAddress;
+        std::string name;
+        double ownValue;
+    };
+
+    // Makes a MemVariableEvaluator with its own storage (0.0) for any name.
+    class MemVariableFactory : public ExprVariableFactoryI
+    {
+    public:
+        ExprVariableI *create(const char *name) override;
+        ExprVariableFactoryI *clone() const override;
+    };
+
+    ExprParser();
+    ExprParser(const ExprParser &other);
+    // A parser over clones of the given components (they stay the caller's).
+    ExprParser(ExprCompilerI *compiler, ExprRegistrarI *registrar);
+    ExprParser &operator=(const ExprParser &other);
+    ~ExprParser() override;
+
+    // ExprRegistrarPublicI: forwarded to the registrar. The undefine
+    // operations then reset the compiled expression.
+    void defineVar(ExprVariableI *var) override;
+    void redefineVar(ExprVariableI *var) override;
+    void undefineVar(const char *name) override;
+    void undefineAllVars() override;
+    ExprVariableI *getVar(const char *name) override;
+    ExprVariableI *getVar(unsigned index) override;
+    unsigned getVarCount() override;
+    void loadPlugin(const char *classId) override;
+    void defineConst(const char *name, double value) override;
+    unsigned getConstCount() override;
+    void getConst(unsigned index, std::string &name, double &value) override;
+    void undefineConst(const char *name) override;
+    void defineFunc(ExprFunctionI *func) override;
+    unsigned getFuncCount() override;
+    ExprFunctionI *getFunc(unsigned index) override;
+    void undefineFunc(ExprFunctionI *func) override;
+    void defineOp(ExprOperatorI *op) override;
+    unsigned getOpCount() override;
+    ExprOperatorI *getOp(unsigned index) override;
+    void undefineOp(ExprOperatorI *op) override;
+    void setSyntax(const ExprSyntax &syntax) override;
+    ExprSyntax getSyntax() override;
+
+    // The parser's own operations.
+    virtual double evaluate();
+    virtual double evaluate(const char *expression);
+    virtual void evaluateBatch(unsigned count, double *results);
+    virtual bool isResultFinite();
+    virtual bool isResultNaN();
+    virtual void defineVar(const char *name, double *address);
+    virtual void redefineVar(const char *name, double *address);
+    // factory null: a new MemVariableFactory. The parser owns the factory.
+    virtual void enableAutoVarDefinition(bool enable, ExprVariableFactoryI *factory);
+    virtual void loadAllPlugins(const char *folder, const char *filePattern);
+    virtual void defineMacro(const char *prototype, const char *expression,
+                             const char *description);
+    virtual void undefineFuncById(const char *id);
+    virtual void undefineFuncsByName(const char *name);
+    virtual void undefineOpById(const char *id);
+    virtual void undefineOpsBySymbol(const char *symbol);
+    virtual void useLocaleSettings();
+    virtual double getNaN();
+    virtual void adoptComponents(ExprCompilerI *compiler, ExprRegistrarI *registrar);
+
+    // ExprCompilerPublicI: forwarded to the compiler. A failed compile leaves
+    // the parser with the NaN program.
+    bool isAutoVarDefinitionEnabled() override;
+    void compile(const char *expression) override;
+    bool isConstantExpr() override;
+    unsigned getUsedVarCount() override;
+    std::string getUsedVar(unsigned index) override;
+    std::string getExpression() override;
+    void resetExpression() override;
+
+    ExprRegistrarI *getRegistrar() { return registrar; }
+    ExprCompilerI *getCompiler() { return compiler; }
+    // Result of the last run (the folded value for a constant expression).
+    double getLastResult();
+
+protected:
+    void defineDefaultOps();
+    void defineDefaultFuncs();
+    void defineDefaultConsts();
+    void refreshProgramCache();
+
+private:
+    ExprRegistrarI *registrar;
+    ExprCompilerI *compiler;
+    std::vector<CompiledItem> *program;
+    CompiledItem *programBegin;
+    CompiledItem *programEnd;
+    unsigned itemCount;
+    double constantResult;
+};

@@ -1,0 +1,273 @@
+// The 32 functions and the constant every parser starts with.
+#include "ExprParser/ExprParser.h"
+#include "ExprParser/ExprParserTools.h"
+
+#include "FloatClass.h"
+#include "RandomSequence.h"
+#include "TextCompare.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+template <class Derived>
+class FixedFunction : public ExprFunctionI
+{
+public:
+    FixedFunction(const char *symbol, const char *id, const char *help, const char *description,
+                  int argCount, bool constant)
+        : symbol(symbol), id(id), help(help), description(description), argCount(argCount),
+          constant(constant)
+    {
+    }
+    const char *getId() const override { return id ? id : symbol; }
+    const char *getSymbol() const override { return symbol; }
+    const char *getHelp() const override { return help; }
+    const char *getDescription() const override { return description; }
+    bool isConstant() const override { return constant; }
+    int getArgCount() const override { return argCount; }
+    ExprFunctionI *clone() const override { return new Derived; }
+
+private:
+    const char *symbol;
+    const char *id;
+    const char *help;
+    const char *description;
+    int argCount;
+    bool constant;
+};
+
+#define EXPR_FUNCTION(Class, symbol, id, help, arity, constant, description, body)           \
+    class Class : public FixedFunction<Class>                                                    \
+    {                                                                                            \
+    public:                                                                                      \
+        Class() : FixedFunction<Class>(symbol, id, help, description, arity, constant) {}        \
+        double evaluate(unsigned argCount, const double *args) override                          \
+        {                                                                                        \
+            (void)argCount;                                                                      \
+            body                                                                                 \
+        }                                                                                        \
+    };
+
+// Halves round away from zero. Within the 32-bit range the result is that of
+// the integer conversion (so -0.4 gives +0); beyond it the exact rounded value,
+// and a NaN stays NaN.
+double roundHalfAway(double x)
+{
+    if (isNaNValue(x))
+        return x;
+    const double v = x > 0 ? x + 0.5 : x - 0.5;
+    if (v > -2147483649.0 && v < 2147483648.0)
+        return static_cast<double>(static_cast<int32_t>(v));
+    return std::round(x);
+}
+
+// n! for n = x truncated: 1 for n <= 0, NaN for NaN, +inf beyond 170.
+double factorial(double x)
+{
+    if (isNaNValue(x))
+        return x;
+    const double n = std::trunc(x);
+    if (n <= 0)
+        return 1.0;
+    if (n > 170)
+        return HUGE_VAL;
+    double product = 1.0;
+    for (int i = static_cast<int>(n); i > 1; --i)
+        product *= i;
+    return product;
+}
+
+double drawRandom()
+{
+    return nextRandom() / static_cast<double>(RandomSequenceMax);
+}
+
+EXPR_FUNCTION(RoundFct, "round", nullptr, "round(x)", 1, true,
+              "Round the fractional part of a number", return roundHalfAway(args[0]);)
+EXPR_FUNCTION(SinFct, "sin", nullptr, "sin(rad)", 1, true, "Sine", return std::sin(args[0]);)
+EXPR_FUNCTION(ArcSinFct, "asin", nullptr, "asin(rad)", 1, true, "Arcsine",
+              return std::asin(args[0]);)
+EXPR_FUNCTION(SinhFct, "sinh", nullptr, "sinh(rad)", 1, true, "Hyperbolic sine",
+              return std::sinh(args[0]);)
+EXPR_FUNCTION(CosFct, "cos", nullptr, "cos(rad)", 1, true, "Cosine", return std::cos(args[0]);)
+EXPR_FUNCTION(ArcCosFct, "acos", nullptr, "acos(rad)", 1, true, "Arccosine",
+              return std::acos(args[0]);)
+EXPR_FUNCTION(CoshFct, "cosh", nullptr, "cosh(rad)", 1, true, "Hyperbolic cosine",
+              return std::cosh(args[0]);)
+EXPR_FUNCTION(TanFct, "tan", nullptr, "tan(rad)", 1, true, "Tangent", return std::tan(args[0]);)
+EXPR_FUNCTION(ArcTanFct, "atan", nullptr, "atan(rad)", 1, true, "Arctangent",
+              return std::atan(args[0]);)
+EXPR_FUNCTION(TanhFct, "tanh", nullptr, "tanh(rad)", 1, true, "Hyperbolic tangent",
+              return std::tanh(args[0]);)
+EXPR_FUNCTION(SqrtFct, "sqrt", nullptr, "sqrt(x)", 1, true, "Square root",
+              return std::sqrt(args[0]);)
+EXPR_FUNCTION(MinFct, "min", "min2", "min(x,y)", 2, true, "Returns smaller of two values",
+              return args[1] > args[0] ? args[0] : args[1];)
+EXPR_FUNCTION(Min3Fct, "min", "min3", "min(x,y,z)", 3, true, "Returns smaller of three values",
+              const double m = args[1] > args[0] ? args[0] : args[1];
+              return args[2] > m ? m : args[2];)
+EXPR_FUNCTION(MinUndefFct, "min", "minUndef", "min(v1,v2,v3,...)", -1, true,
+              "Returns smaller of a set of values",
+              double r = args[0];
+              for (unsigned i = 1; i < argCount; ++i) if (r > args[i]) r = args[i];
+              return r;)
+EXPR_FUNCTION(MaxFct, "max", "max2", "max(x,y)", 2, true, "Returns larger of two values",
+              return args[0] > args[1] ? args[0] : args[1];)
+EXPR_FUNCTION(Max3Fct, "max", "max3", "max(x,y,z)", 3, true, "Returns larger of three values",
+              const double m = args[0] > args[1] ? args[0] : args[1];
+              return m > args[2] ? m : args[2];)
+EXPR_FUNCTION(MaxUndefFct, "max", "maxUndef", "max(v1,v2,v3,...)", -1, true,
+              "Returns larger of a set of values",
+              double r = args[0];
+              for (unsigned i = 1; i < argCount; ++i) if (r < args[i]) r = args[i];
+              return r;)
+EXPR_FUNCTION(AbsFct, "abs", nullptr, "abs(x)", 1, true, "Absolute value",
+              return std::fabs(args[0]);)
+EXPR_FUNCTION(RandFct, "rand", "rand0", "rand()", 0, false, "Random value between 0 and 1",
+              (void)args; return drawRandom();)
+EXPR_FUNCTION(RandMinMaxFct, "rand", "rand2", "rand(min, max)", 2, false,
+              "Random value between min and max",
+              return drawRandom() * (args[1] - args[0]) + args[0];)
+EXPR_FUNCTION(CeilFct, "ceil", nullptr, "ceil(x)", 1, true, "Ceiling", return std::ceil(args[0]);)
+EXPR_FUNCTION(FloorFct, "floor", nullptr, "floor(x)", 1, true, "Floor",
+              return std::floor(args[0]);)
+EXPR_FUNCTION(LogFct, "log", nullptr, "log(x)", 1, true, "Natural logarithm",
+              return std::log(args[0]);)
+EXPR_FUNCTION(Log10Fct, "log10", nullptr, "log10(x)", 1, true, "Base-10 logarithm",
+              return std::log10(args[0]);)
+EXPR_FUNCTION(AvgFct, "avg", nullptr, "avg(v1,v2,v3,...)", -1, true,
+              "Returns the average of a set of values",
+              double s = 0.0; for (unsigned i = 0; i < argCount; ++i) s += args[i];
+              return s / argCount;)
+EXPR_FUNCTION(SumFct, "sum", nullptr, "sum(v1,v2,v3,...)", -1, true,
+              "Returns the sum of a set of values",
+              double s = 0.0; for (unsigned i = 0; i < argCount; ++i) s += args[i];
+              return s;)
+EXPR_FUNCTION(FactorialFct, "fact", nullptr, "fact(x)", 1, true,
+              "Returns the factorial of x: x*(x-1)*(x-2)*...(x-x+1)", return factorial(args[0]);)
+EXPR_FUNCTION(IfFct, "if", nullptr, "if(condition, val1, val2)", 3, true,
+              "If the condition is true, returns val1 else returns val2.",
+              return args[0] == 0.0 ? args[2] : args[1];)
+EXPR_FUNCTION(IsNaNFct, "isNaN", nullptr, "isNan(value)", 1, true,
+              "Returns 1 if the number is a NaN value.", return isNaNValue(args[0]) ? 1.0 : 0.0;)
+EXPR_FUNCTION(IsFiniteFct, "isFinite", nullptr, "isFinite(value)", 1, true,
+              "Returns 1 if the number is finite.", return isFiniteValue(args[0]) ? 1.0 : 0.0;)
+
+// A conversion function: its argument is raw text, converted while compiling.
+template <class Derived>
+class FixedConvFunction : public ExprConvFunctionI
+{
+public:
+    FixedConvFunction(const char *symbol, const char *help, const char *description)
+        : symbol(symbol), help(help), description(description)
+    {
+    }
+    const char *getSymbol() const override { return symbol; }
+    const char *getHelp() const override { return help; }
+    const char *getDescription() const override { return description; }
+    ExprFunctionI *clone() const override { return new Derived; }
+
+private:
+    const char *symbol;
+    const char *help;
+    const char *description;
+};
+
+class HexConvFunc : public FixedConvFunction<HexConvFunc>
+{
+public:
+    HexConvFunc()
+        : FixedConvFunction<HexConvFunc>("hex", "hex(hexNumber)",
+                                         "Converts an hexadecimal number to a decimal number")
+    {
+    }
+
+    double convertText(const char *text) override
+    {
+        std::string digits = text;
+        upperCaseLatin(digits);
+        const int length = static_cast<int>(digits.size());
+        double result = 0.0;
+        for (int i = 0; i < length; ++i)
+            result = digitValue(digits[i]) * integerPower(16, length - i - 1) + result;
+        return result;
+    }
+
+private:
+    int digitValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        throwArgSyntaxError();
+    }
+};
+
+class BinConvFunc : public FixedConvFunction<BinConvFunc>
+{
+public:
+    BinConvFunc()
+        : FixedConvFunction<BinConvFunc>("bin", "bin(binNumber)",
+                                         "Converts a binary number to a decimal number")
+    {
+    }
+
+    double convertText(const char *text) override
+    {
+        const std::string digits = text;
+        const int length = static_cast<int>(digits.size());
+        double result = 0.0;
+        for (int i = 0; i < length; ++i) {
+            if (digits[i] != '0' && digits[i] != '1')
+                throwArgSyntaxError();
+            result = (digits[i] - '0') * integerPower(2, length - i - 1) + result;
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+void ExprParser::defineDefaultFuncs()
+{
+    defineFunc(new RoundFct);
+    defineFunc(new SinFct);
+    defineFunc(new ArcSinFct);
+    defineFunc(new SinhFct);
+    defineFunc(new CosFct);
+    defineFunc(new ArcCosFct);
+    defineFunc(new CoshFct);
+    defineFunc(new TanFct);
+    defineFunc(new ArcTanFct);
+    defineFunc(new TanhFct);
+    defineFunc(new SqrtFct);
+    defineFunc(new MinFct);
+    defineFunc(new Min3Fct);
+    defineFunc(new MinUndefFct);
+    defineFunc(new MaxFct);
+    defineFunc(new Max3Fct);
+    defineFunc(new MaxUndefFct);
+    defineFunc(new AbsFct);
+    defineFunc(new RandFct);
+    defineFunc(new RandMinMaxFct);
+    defineFunc(new CeilFct);
+    defineFunc(new FloorFct);
+    defineFunc(new LogFct);
+    defineFunc(new Log10Fct);
+    defineFunc(new AvgFct);
+    defineFunc(new SumFct);
+    defineFunc(new FactorialFct);
+    defineFunc(new IfFct);
+    defineFunc(new IsNaNFct);
+    defineFunc(new IsFiniteFct);
+    defineFunc(new HexConvFunc);
+    defineFunc(new BinConvFunc);
+}
+
+void ExprParser::defineDefaultConsts()
+{
+    defineConst("NaN", ExprParserTools::nanValue());
+}

@@ -1,0 +1,567 @@
+#include "ExprParser/ExprParser.h"
+
+#include "ExprParser/ExprMessages.h"
+#include "ExprParser/ExprParserTools.h"
+#include "ExprParser/ExprPluginInterfaces.h"
+#include "ExprParserCompiler.h"
+#include "ExprParserInfo.h"
+#include "ExprParserMacroFunc.h"
+#include "ExprParserRegistrar.h"
+#include "FloatClass.h"
+#include "LocaleDecimal.h"
+#include "TextCompare.h"
+
+namespace {
+
+const char *const SourceName = "ExprParser";
+
+typedef ExprChainedExceptions<ExprExcepData> ExprError;
+
+ExprError makeError(int line, const ExprExcepData &data)
+{
+    return ExprError(line, SourceName, 0, data, getExcepMessage(data).c_str());
+}
+
+// The folder part of a path, with its separator ("" for a bare name).
+std::string folderOf(const std::string &path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+// ---- MemVariableEvaluator and MemVariableFactory ----
+
+ExprParser::MemVariableEvaluator::MemVariableEvaluator()
+    : valueAddress(nullptr), ownValue(0.0)
+{
+}
+
+const char *ExprParser::MemVariableEvaluator::getSymbol() const
+{
+    return name.c_str();
+}
+
+double ExprParser::MemVariableEvaluator::evaluate(unsigned, const double *)
+{
+    return *valueAddress;
+}
+
+ExprVariableI *ExprParser::MemVariableEvaluator::clone() const
+{
+    MemVariableEvaluator *copy = new MemVariableEvaluator;
+    copy->name = name;
+    if (valueAddress == &ownValue) {
+        // Own storage is copied, so the clone never reads into this object.
+        copy->ownValue = ownValue;
+        copy->useOwnValue();
+    } else {
+        copy->valueAddress = valueAddress;
+    }
+    return copy;
+}
+
+void ExprParser::MemVariableEvaluator::setName(const char *newName)
+{
+    name = newName ? newName : "";
+}
+
+void ExprParser::MemVariableEvaluator::setValueAddress(double *address)
+{
+    valueAddress = address;
+}
+
+void ExprParser::MemVariableEvaluator::useOwnValue()
+{
+    valueAddress = &ownValue;
+}
+
+ExprVariableI *ExprParser::MemVariableFactory::create(const char *name)
+{
+    MemVariableEvaluator *var = new MemVariableEvaluator;
+    var->useOwnValue();
+    var->setName(name);
+    return var;
+}
+
+ExprVariableFactoryI *ExprParser::MemVariableFactory::clone() const
+{
+    return new MemVariableFactory;
+}
+
+// ---- construction, copying, destruction ----
+
+ExprParser::ExprParser()
+    : registrar(nullptr), compiler(nullptr), program(nullptr), programBegin(nullptr),
+      programEnd(nullptr), itemCount(0), constantResult(0.0)
+{
+    registrar = new ExprParserRegistrar;
+    compiler = new ExprParserCompiler(registrar);
+    registrar->setSyntax(ExprSyntax{'.', ','});
+    registrar->setVarFactory(new MemVariableFactory);
+    enableAutoVarDefinition(false, nullptr);
+    defineDefaultOps();
+    defineDefaultFuncs();
+    defineDefaultConsts();
+    program = compiler->getProgram();
+    resetExpression();
+}
+
+ExprParser::ExprParser(const ExprParser &other)
+    : ExprRegistrarPublicI(), ExprCompilerPublicI(), registrar(nullptr), compiler(nullptr),
+      program(nullptr), programBegin(nullptr), programEnd(nullptr), itemCount(0),
+      constantResult(0.0)
+{
+    ExprParser &source = const_cast<ExprParser &>(other);
+    adoptComponents(source.getCompiler(), source.getRegistrar());
+    try {
+        compile(source.getExpression().c_str());
+    } catch (const ExprException &) {
+        resetExpression();
+    }
+}
+
+ExprParser::ExprParser(ExprCompilerI *compiler, ExprRegistrarI *registrar)
+    : registrar(nullptr), compiler(nullptr), program(nullptr), programBegin(nullptr),
+      programEnd(nullptr), itemCount(0), constantResult(0.0)
+{
+    adoptComponents(compiler, registrar);
+}
+
+ExprParser &ExprParser::operator=(const ExprParser &other)
+{
+    if (this == &other)
+        return *this;
+    ExprParser &source = const_cast<ExprParser &>(other);
+    adoptComponents(source.getCompiler(), source.getRegistrar());
+    try {
+        compile(source.getExpression().c_str());
+    } catch (const ExprException &) {
+        resetExpression();
+    }
+    return *this;
+}
+
+ExprParser::~ExprParser()
+{
+    delete compiler;
+    delete registrar;
+}
+
+void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *otherRegistrar)
+{
+    // The clones are made before the current components go, so a parser may
+    // adopt its own components.
+    ExprRegistrarI *newRegistrar = otherRegistrar->clone();
+    ExprCompilerI *newCompiler = nullptr;
+    try {
+        newCompiler = otherCompiler->clone(newRegistrar);
+    } catch (...) {
+        delete newRegistrar;
+        throw;
+    }
+    delete compiler;
+    delete registrar;
+    registrar = newRegistrar;
+    compiler = newCompiler;
+    program = compiler->getProgram();
+    refreshProgramCache();
+}
+
+// ---- registrar operations ----
+
+void ExprParser::defineVar(ExprVariableI *var)
+{
+    registrar->defineVar(var);
+}
+
+void ExprParser::redefineVar(ExprVariableI *var)
+{
+    try {
+        compiler->redefineVar(var);
+    } catch (const ExprError &) {
+        resetExpression();
+        delete var;
+        throw;
+    }
+    try {
+        registrar->redefineVar(var);
+    } catch (const ExprError &) {
+        resetExpression();
+        throw;
+    }
+}
+
+void ExprParser::undefineVar(const char *name)
+{
+    registrar->undefineVar(name);
+    resetExpression();
+}
+
+void ExprParser::undefineAllVars()
+{
+    registrar->undefineAllVars();
+    resetExpression();
+}
+
+ExprVariableI *ExprParser::getVar(const char *name)
+{
+    return registrar->getVar(name);
+}
+
+ExprVariableI *ExprParser::getVar(unsigned index)
+{
+    return registrar->getVar(index);
+}
+
+unsigned ExprParser::getVarCount()
+{
+    return registrar->getVarCount();
+}
+
+void ExprParser::loadPlugin(const char *classId)
+{
+    registrar->loadPlugin(classId);
+}
+
+void ExprParser::defineConst(const char *name, double value)
+{
+    registrar->defineConst(name, value);
+}
+
+unsigned ExprParser::getConstCount()
+{
+    return registrar->getConstCount();
+}
+
+void ExprParser::getConst(unsigned index, std::string &name, double &value)
+{
+    registrar->getConst(index, name, value);
+}
+
+void ExprParser::undefineConst(const char *name)
+{
+    registrar->undefineConst(name);
+    resetExpression();
+}
+
+void ExprParser::defineFunc(ExprFunctionI *func)
+{
+    registrar->defineFunc(func);
+}
+
+unsigned ExprParser::getFuncCount()
+{
+    return registrar->getFuncCount();
+}
+
+ExprFunctionI *ExprParser::getFunc(unsigned index)
+{
+    return registrar->getFunc(index);
+}
+
+void ExprParser::undefineFunc(ExprFunctionI *func)
+{
+    registrar->undefineFunc(func);
+    resetExpression();
+}
+
+void ExprParser::defineOp(ExprOperatorI *op)
+{
+    registrar->defineOp(op);
+}
+
+unsigned ExprParser::getOpCount()
+{
+    return registrar->getOpCount();
+}
+
+ExprOperatorI *ExprParser::getOp(unsigned index)
+{
+    return registrar->getOp(index);
+}
+
+void ExprParser::undefineOp(ExprOperatorI *op)
+{
+    registrar->undefineOp(op);
+    resetExpression();
+}
+
+void ExprParser::setSyntax(const ExprSyntax &syntax)
+{
+    registrar->setSyntax(syntax);
+}
+
+ExprSyntax ExprParser::getSyntax()
+{
+    return registrar->getSyntax();
+}
+
+// ---- compiler operations ----
+
+bool ExprParser::isAutoVarDefinitionEnabled()
+{
+    return compiler->isAutoVarDefinitionEnabled();
+}
+
+void ExprParser::compile(const char *expression)
+{
+    try {
+        compiler->compile(expression);
+    } catch (...) {
+        // A half-built program must never run: fall back to the NaN program.
+        resetExpression();
+        throw;
+    }
+    refreshProgramCache();
+}
+
+bool ExprParser::isConstantExpr()
+{
+    return compiler->isConstantExpr();
+}
+
+unsigned ExprParser::getUsedVarCount()
+{
+    return compiler->getUsedVarCount();
+}
+
+std::string ExprParser::getUsedVar(unsigned index)
+{
+    return compiler->getUsedVar(index);
+}
+
+std::string ExprParser::getExpression()
+{
+    return compiler->getExpression();
+}
+
+void ExprParser::resetExpression()
+{
+    compiler->resetExpression();
+    refreshProgramCache();
+}
+
+// ---- evaluation ----
+
+void ExprParser::refreshProgramCache()
+{
+    programBegin = program->data();
+    programEnd = programBegin + program->size();
+    itemCount = static_cast<unsigned>(program->size());
+    if (program->back().isConstant) {
+        constantResult = program->back().value;
+        itemCount = 0;
+    }
+}
+
+double ExprParser::evaluate()
+{
+    if (itemCount == 0)
+        return constantResult;
+    CompiledItem *record = programBegin;
+#define EXPR_RUN_RECORD                                                    \
+    *record->dest = record->item->evaluate(record->argCount, record->args); \
+    ++record;
+    // Short programs run as straight-line code, entered by the record count.
+    switch (itemCount) {
+    default:
+        while (record != programEnd) {
+            EXPR_RUN_RECORD
+        }
+        break;
+    case 30: EXPR_RUN_RECORD [[fallthrough]];
+    case 29: EXPR_RUN_RECORD [[fallthrough]];
+    case 28: EXPR_RUN_RECORD [[fallthrough]];
+    case 27: EXPR_RUN_RECORD [[fallthrough]];
+    case 26: EXPR_RUN_RECORD [[fallthrough]];
+    case 25: EXPR_RUN_RECORD [[fallthrough]];
+    case 24: EXPR_RUN_RECORD [[fallthrough]];
+    case 23: EXPR_RUN_RECORD [[fallthrough]];
+    case 22: EXPR_RUN_RECORD [[fallthrough]];
+    case 21: EXPR_RUN_RECORD [[fallthrough]];
+    case 20: EXPR_RUN_RECORD [[fallthrough]];
+    case 19: EXPR_RUN_RECORD [[fallthrough]];
+    case 18: EXPR_RUN_RECORD [[fallthrough]];
+    case 17: EXPR_RUN_RECORD [[fallthrough]];
+    case 16: EXPR_RUN_RECORD [[fallthrough]];
+    case 15: EXPR_RUN_RECORD [[fallthrough]];
+    case 14: EXPR_RUN_RECORD [[fallthrough]];
+    case 13: EXPR_RUN_RECORD [[fallthrough]];
+    case 12: EXPR_RUN_RECORD [[fallthrough]];
+    case 11: EXPR_RUN_RECORD [[fallthrough]];
+    case 10: EXPR_RUN_RECORD [[fallthrough]];
+    case 9: EXPR_RUN_RECORD [[fallthrough]];
+    case 8: EXPR_RUN_RECORD [[fallthrough]];
+    case 7: EXPR_RUN_RECORD [[fallthrough]];
+    case 6: EXPR_RUN_RECORD [[fallthrough]];
+    case 5: EXPR_RUN_RECORD [[fallthrough]];
+    case 4: EXPR_RUN_RECORD [[fallthrough]];
+    case 3: EXPR_RUN_RECORD [[fallthrough]];
+    case 2: EXPR_RUN_RECORD [[fallthrough]];
+    case 1: EXPR_RUN_RECORD break;
+    }
+#undef EXPR_RUN_RECORD
+    return programEnd[-1].value;
+}
+
+double ExprParser::evaluate(const char *expression)
+{
+    compile(expression);
+    return evaluate();
+}
+
+void ExprParser::evaluateBatch(unsigned count, double *results)
+{
+    for (unsigned i = 0; i < count; ++i)
+        results[i] = evaluate();
+}
+
+double ExprParser::getLastResult()
+{
+    return itemCount > 0 ? programEnd[-1].value : constantResult;
+}
+
+bool ExprParser::isResultFinite()
+{
+    return isFiniteValue(getLastResult());
+}
+
+bool ExprParser::isResultNaN()
+{
+    return isNaNValue(getLastResult());
+}
+
+double ExprParser::getNaN()
+{
+    return ExprParserTools::nanValue();
+}
+
+// ---- variables, macros, removal, locale ----
+
+void ExprParser::defineVar(const char *name, double *address)
+{
+    MemVariableEvaluator *var = new MemVariableEvaluator;
+    var->setValueAddress(address);
+    var->setName(name);
+    registrar->defineVar(var);
+}
+
+void ExprParser::redefineVar(const char *name, double *address)
+{
+    MemVariableEvaluator *var = new MemVariableEvaluator;
+    var->setValueAddress(address);
+    var->setName(name);
+    redefineVar(static_cast<ExprVariableI *>(var));
+}
+
+void ExprParser::enableAutoVarDefinition(bool enable, ExprVariableFactoryI *factory)
+{
+    registrar->setVarFactory(factory ? factory : new MemVariableFactory);
+    compiler->enableAutoVarDefinition(enable);
+}
+
+void ExprParser::defineMacro(const char *prototype, const char *expression,
+                             const char *description)
+{
+    ExprMacroFct *macro = new ExprMacroFct;
+    try {
+        macro->initMacro(prototype, expression, description, compiler, registrar);
+    } catch (...) {
+        delete macro;
+        throw;
+    }
+    defineFunc(macro);
+}
+
+void ExprParser::undefineFuncById(const char *id)
+{
+    const unsigned count = getFuncCount();
+    for (unsigned i = 0; i < count; ++i) {
+        ExprFunctionI *func = getFunc(i);
+        if (textEquals(func->getId(), id)) {
+            undefineFunc(func);
+            return;
+        }
+    }
+}
+
+void ExprParser::undefineFuncsByName(const char *name)
+{
+    for (ExprFunctionI *func : registrar->getFuncOverloads(name))
+        undefineFunc(func);
+}
+
+void ExprParser::undefineOpById(const char *id)
+{
+    const unsigned count = getOpCount();
+    for (unsigned i = 0; i < count; ++i) {
+        ExprOperatorI *op = getOp(i);
+        if (textEquals(op->getId(), id)) {
+            undefineOp(op);
+            return;
+        }
+    }
+}
+
+void ExprParser::undefineOpsBySymbol(const char *symbol)
+{
+    unsigned index;
+    if (registrar->findOp(symbol, false, index))
+        undefineOp(getOp(index));
+    if (registrar->findOp(symbol, true, index))
+        undefineOp(getOp(index));
+}
+
+void ExprParser::useLocaleSettings()
+{
+    char separator;
+    if (!userDecimalSeparator(separator))
+        return;
+    ExprSyntax syntax = getSyntax();
+    syntax.argumentSeparator = separator == ',' ? ';' : ',';
+    syntax.decimalPoint = separator;
+    setSyntax(syntax);
+}
+
+// ---- plug-ins ----
+
+void ExprParser::loadAllPlugins(const char *folder, const char *filePattern)
+{
+    std::vector<std::string> paths;
+    ExprParserTools::findFilesInDirs(std::vector<std::string>{folder ? folder : ""},
+                                     std::vector<std::string>{filePattern ? filePattern : ""},
+                                     paths);
+
+    const ComponentRef<IExprParserInfo> info(createInfoObject());
+    if (!info)
+        throw makeError(__LINE__, ExprExcepData("EXPRLOCEXCEP_ExprParserInfoObjectNotFound"));
+
+    ExprError errors;
+    for (const std::string &path : paths) {
+        LibraryInfoRecord library;
+        if (info->load(path) < 0 || info->getLibInfo(library) < 0) {
+            errors.addAll(makeError(
+                __LINE__, ExprExcepData("EXPRLOCEXCEP_InfoFileOpenFailed", "itemName",
+                                        path.c_str())));
+            continue;
+        }
+        if (!textEquals(library.type.c_str(), "plugin"))
+            continue;
+        // A plug-in library beside its info file provides the class when it
+        // is first created.
+        ClassId classId;
+        if (!library.fileName.empty() && ClassId::fromString(library.data.c_str(), classId)
+            && !ClassRegistry::instance().isRegistered(classId))
+            ClassRegistry::instance().registerLibrary(classId,
+                                                      folderOf(path) + library.fileName);
+        try {
+            loadPlugin(library.data.c_str());
+        } catch (const ExprError &error) {
+            errors.addAll(error);
+        }
+    }
+    if (errors.getCount() > 0)
+        throw errors;
+}
