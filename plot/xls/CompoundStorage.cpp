@@ -388,6 +388,21 @@ uint32_t CompoundStorage::storeMiniChain(const uint8_t *bytes, uint32_t size, ui
     container.resize(size_t(used) * MiniSectorSize, 0);
     root.start = storeRegularChain(container.data(), uint32_t(container.size()), root.start);
     root.size = uint32_t(container.size());
+    // A mini FAT sector whose entries are all free goes back to the FAT, so a
+    // file without mini sectors has no mini FAT either.
+    while (miniFat_.size() >= EntriesPerSector
+           && std::all_of(miniFat_.end() - EntriesPerSector, miniFat_.end(), [](uint32_t e) { return e == Free; })) {
+        const std::vector<uint32_t> sectors = chainOf(header_.firstMiniFatSector, false);
+        if (sectors.empty())
+            break;
+        if (sectors.size() >= 2)
+            fat_[sectors[sectors.size() - 2]] = EndOfChain;
+        else
+            header_.firstMiniFatSector = EndOfChain;
+        releaseSectors({sectors.back()}, false);
+        header_.miniFatSectors -= 1;
+        miniFat_.resize(miniFat_.size() - EntriesPerSector);
+    }
     return start;
 }
 
