@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Times writing 65535 rows x 2 numbers with our .xls writer and with
+# python3-xlwt (Debian package), in one run, and prints both.
+#   plot/xls/bench/run.sh [RUNS]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+runs="${1:-5}"
+build="${XLSBENCH_BUILD_DIR:-$(mktemp -d)}"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target xlsbench -j "$(nproc)" >/dev/null
+
+"$build/xlsbench" "$out/xlswriter.xls" "$runs"
+/usr/bin/python3 "$here/xlwt_bench.py" "$out/xlwt.xls" "$runs"
+echo "file sizes: xlswriter $(stat -c %s "$out/xlswriter.xls") bytes, xlwt $(stat -c %s "$out/xlwt.xls") bytes"
