@@ -16,13 +16,24 @@
 #include "appearance.h"
 #include "ui_quarvel.h"
 
+// The form alone does not pull in the main window, whose start-up registers
+// the embedded pictures; the form tests register them themselves.
+inline void registerQuarvelPictures()
+{
+    Q_INIT_RESOURCE(quarvel);
+}
+
 namespace FormCheck {
 
 struct Form
 {
     QWidget host;
     Ui_QuarvelClass ui;
-    Form() { ui.setupUi(&host); }
+    Form()
+    {
+        registerQuarvelPictures();
+        ui.setupUi(&host);
+    }
 };
 
 inline Form &form()
