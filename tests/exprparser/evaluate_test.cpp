@@ -1,0 +1,285 @@
+// Expressions and their values: operators, functions, precedence, folding,
+// variables and the straight-line and looped runs of a program.
+#include "exprtestsupport.h"
+
+#include "ExprParser/ExprParserTools.h"
+#include "RandomSequence.h"
+
+#include <QtTest>
+#include <limits>
+
+class EvaluateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void values_data();
+    void values();
+    void foldingAndConstness_data();
+    void foldingAndConstness();
+    void variablesAreReadAtEveryRun();
+    void eachVariableIsReadOncePerRun();
+    void longAndShortPrograms_data();
+    void longAndShortPrograms();
+    void batchOverVector();
+    void emptyVectorGivesNaN();
+    void randomSequence();
+    void emptyExpressionIsNaN();
+};
+
+static const double inf = std::numeric_limits<double>::infinity();
+static const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+void EvaluateTest::values_data()
+{
+    QTest::addColumn<QByteArray>("expression");
+    QTest::addColumn<double>("value");
+
+    // Operators, precedence and grouping.
+    QTest::newRow("modulo") << QByteArray("7 % 3") << 1.0;
+    QTest::newRow("modulo keeps sign of x") << QByteArray("-7 % 3") << -1.0;
+    QTest::newRow("modulo by zero") << QByteArray("7 % 0") << notANumber;
+    QTest::newRow("square root by power") << QByteArray("2 ^ 0.5") << std::sqrt(2.0);
+    QTest::newRow("square") << QByteArray("3 ^ 2") << 9.0;
+    QTest::newRow("negative exponent") << QByteArray("2 ^ -1") << 0.5;
+    QTest::newRow("unary minus before power") << QByteArray("-2^2") << 4.0;
+    QTest::newRow("power of negative exponent") << QByteArray("2^-2") << 0.25;
+    QTest::newRow("power groups left") << QByteArray("2^3^2") << 64.0;
+    QTest::newRow("minus groups left") << QByteArray("10-4-3") << 3.0;
+    QTest::newRow("minus minus") << QByteArray("2--3") << 5.0;
+    QTest::newRow("double unary") << QByteArray("--3") << 3.0;
+    QTest::newRow("product before sum") << QByteArray("1+2*3") << 7.0;
+    QTest::newRow("brackets") << QByteArray("(1+2)*3") << 9.0;
+    QTest::newRow("comparison below sum") << QByteArray("1+1 > 1") << 1.0;
+    QTest::newRow("and below comparison") << QByteArray("1 < 2 & 3 > 2") << 1.0;
+    QTest::newRow("or below and") << QByteArray("0 & 1 | 1") << 1.0;
+    QTest::newRow("division by zero") << QByteArray("1 / 0") << inf;
+    QTest::newRow("longest symbol") << QByteArray("2!=3") << 1.0;
+    QTest::newRow("less or equal") << QByteArray("3<=3") << 1.0;
+    QTest::newRow("and zero") << QByteArray("0 & 5") << 0.0;
+    QTest::newRow("and true") << QByteArray("2 & 3") << 1.0;
+    QTest::newRow("or false") << QByteArray("0 | 0") << 0.0;
+    QTest::newRow("or negative") << QByteArray("0 | -4") << 1.0;
+    QTest::newRow("not zero") << QByteArray("!0") << 1.0;
+    QTest::newRow("not seven") << QByteArray("!7") << 0.0;
+    QTest::newRow("not negative zero") << QByteArray("!(-0)") << 1.0;
+    QTest::newRow("exact equality") << QByteArray("1 == 1.0000000001") << 0.0;
+    QTest::newRow("NaN equal") << QByteArray("NaN == NaN") << 0.0;
+    QTest::newRow("NaN unequal") << QByteArray("NaN != NaN") << 1.0;
+    QTest::newRow("NaN greater") << QByteArray("NaN > 1") << 0.0;
+    QTest::newRow("not NaN") << QByteArray("!NaN") << 0.0;
+    QTest::newRow("NaN and") << QByteArray("NaN & 1") << 1.0;
+    QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("unary plus") << QByteArray("+5") << 5.0;
+    QTest::newRow("decimal point alone") << QByteArray(".") << 0.0;
+    QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
+    QTest::newRow("leading point") << QByteArray(".25") << 0.25;
+    QTest::newRow("huge number") << QByteArray(QByteArray(400, '9')) << inf;
+
+    // Functions.
+    QTest::newRow("round half up") << QByteArray("round(2.5)") << 3.0;
+    QTest::newRow("round half down") << QByteArray("round(-2.5)") << -3.0;
+    QTest::newRow("round to positive zero") << QByteArray("round(-0.4)") << 0.0;
+    QTest::newRow("round zero") << QByteArray("round(0)") << 0.0;
+    QTest::newRow("round beyond 32 bits") << QByteArray("round(3000000000.5)") << 3000000001.0;
+    QTest::newRow("round of minus infinity") << QByteArray("round(-1/0)") << -inf;
+    QTest::newRow("round of NaN") << QByteArray("round(NaN)") << notANumber;
+    QTest::newRow("fact 5") << QByteArray("fact(5)") << 120.0;
+    QTest::newRow("fact 5.9") << QByteArray("fact(5.9)") << 120.0;
+    QTest::newRow("fact 0") << QByteArray("fact(0)") << 1.0;
+    QTest::newRow("fact -3") << QByteArray("fact(-3)") << 1.0;
+    QTest::newRow("fact 12") << QByteArray("fact(12)") << 479001600.0;
+    QTest::newRow("fact 13 does not wrap") << QByteArray("fact(13)") << 6227020800.0;
+    QTest::newRow("fact 171") << QByteArray("fact(171)") << inf;
+    QTest::newRow("fact of NaN") << QByteArray("fact(NaN)") << notANumber;
+    QTest::newRow("fact of minus infinity") << QByteArray("fact(-1/0)") << 1.0;
+    QTest::newRow("min 2") << QByteArray("min(3, 1)") << 1.0;
+    QTest::newRow("min 3") << QByteArray("min(3, 1, 2)") << 1.0;
+    QTest::newRow("min 1") << QByteArray("min(4)") << 4.0;
+    QTest::newRow("min 4") << QByteArray("min(5, 4, 3, 2)") << 2.0;
+    QTest::newRow("min with NaN takes y") << QByteArray("min(1, NaN)") << notANumber;
+    QTest::newRow("max 2") << QByteArray("max(3, 1)") << 3.0;
+    QTest::newRow("max 3") << QByteArray("max(1, 3, 2)") << 3.0;
+    QTest::newRow("max 5") << QByteArray("max(1, 5, 3, 2, 4)") << 5.0;
+    QTest::newRow("avg") << QByteArray("avg(1, 2, 3, 4)") << 2.5;
+    QTest::newRow("sum") << QByteArray("sum(1)") << 1.0;
+    QTest::newRow("if false") << QByteArray("if(0, 1, 2)") << 2.0;
+    QTest::newRow("if negative") << QByteArray("if(-0.5, 1, 2)") << 1.0;
+    QTest::newRow("if NaN") << QByteArray("if(NaN, 1, 2)") << 1.0;
+    QTest::newRow("isNaN NaN") << QByteArray("isNaN(NaN)") << 1.0;
+    QTest::newRow("isNaN 1") << QByteArray("isNaN(1)") << 0.0;
+    QTest::newRow("isFinite infinity") << QByteArray("isFinite(1/0)") << 0.0;
+    QTest::newRow("isFinite NaN") << QByteArray("isFinite(NaN)") << 0.0;
+    QTest::newRow("isFinite 2") << QByteArray("isFinite(2)") << 1.0;
+    QTest::newRow("sqrt negative") << QByteArray("sqrt(-1)") << notANumber;
+    QTest::newRow("log zero") << QByteArray("log(0)") << -inf;
+    QTest::newRow("log10") << QByteArray("log10(1000)") << 3.0;
+    QTest::newRow("nested calls") << QByteArray("max(min(4, 2), abs(-3))") << 3.0;
+    QTest::newRow("call in sum") << QByteArray("1 + sqrt(16) * 2") << 9.0;
+    QTest::newRow("hex upper") << QByteArray("hex(FF)") << 255.0;
+    QTest::newRow("hex lower") << QByteArray("hex(ff)") << 255.0;
+    QTest::newRow("hex leading zeros") << QByteArray("hex(00ff)") << 255.0;
+    QTest::newRow("hex 10") << QByteArray("hex(10)") << 16.0;
+    QTest::newRow("hex in sum") << QByteArray("hex(10)+1") << 17.0;
+    QTest::newRow("bin") << QByteArray("bin(1010)") << 10.0;
+    QTest::newRow("bin 0") << QByteArray("bin(0)") << 0.0;
+    QTest::newRow("hex empty") << QByteArray("hex()") << 0.0;
+    QTest::newRow("bin empty") << QByteArray("bin()") << 0.0;
+}
+
+void EvaluateTest::values()
+{
+    QFETCH(QByteArray, expression);
+    QFETCH(double, value);
+    ExprParser parser;
+    const double result = parser.evaluate(expression.constData());
+    QVERIFY2(sameDouble(result, value),
+             qPrintable(QString("%1 gave %2").arg(result, 0, 'g', 17).arg(value, 0, 'g', 17)));
+}
+
+void EvaluateTest::foldingAndConstness_data()
+{
+    QTest::addColumn<QByteArray>("expression");
+    QTest::addColumn<bool>("constant");
+    QTest::newRow("product") << QByteArray("2*3") << true;
+    QTest::newRow("functions") << QByteArray("sin(1)+max(1,2)") << true;
+    QTest::newRow("conversion") << QByteArray("hex(ff)") << true;
+    QTest::newRow("variable") << QByteArray("x*2") << false;
+    QTest::newRow("random is drawn at every run") << QByteArray("rand() == rand()") << false;
+}
+
+void EvaluateTest::foldingAndConstness()
+{
+    QFETCH(QByteArray, expression);
+    QFETCH(bool, constant);
+    ExprParser parser;
+    double x = 1;
+    parser.defineVar("x", &x);
+    parser.compile(expression.constData());
+    QCOMPARE(parser.isConstantExpr(), constant);
+    if (constant)
+        QCOMPARE(parser.getCompiler()->getProgram()->size(), size_t(1));
+}
+
+void EvaluateTest::variablesAreReadAtEveryRun()
+{
+    ExprParser parser;
+    double x = 2;
+    parser.defineVar("x", &x);
+    QCOMPARE(parser.evaluate("x*2"), 4.0);
+    x = 5;
+    QCOMPARE(parser.evaluate(), 10.0);
+    x = -1.5;
+    QCOMPARE(parser.evaluate(), -3.0);
+}
+
+void EvaluateTest::eachVariableIsReadOncePerRun()
+{
+    ExprParser parser;
+    double x = 3;
+    parser.defineVar("x", &x);
+    parser.compile("x*x + x");
+    QCOMPARE(parser.getUsedVarCount(), 1u);
+    QCOMPARE(parser.getUsedVar(0), std::string("x"));
+    int prefetches = 0;
+    for (const CompiledItem &record : *parser.getCompiler()->getProgram())
+        prefetches += record.isVarPrefetch ? 1 : 0;
+    QCOMPARE(prefetches, 1);
+    QCOMPARE(parser.evaluate(), 12.0);
+}
+
+void EvaluateTest::longAndShortPrograms_data()
+{
+    QTest::addColumn<int>("terms");
+    QTest::addColumn<int>("records");
+    // "x+x+...+x": one prefetch, one stub record per term, one "+" between
+    // terms. Up to 30 records run straight, more in a loop.
+    QTest::newRow("30 records") << 15 << 30;
+    QTest::newRow("32 records") << 16 << 32;
+    QTest::newRow("2 records") << 1 << 2;
+}
+
+void EvaluateTest::longAndShortPrograms()
+{
+    QFETCH(int, terms);
+    QFETCH(int, records);
+    ExprParser parser;
+    double x = 1.25;
+    parser.defineVar("x", &x);
+    QByteArray expression = "x";
+    for (int i = 1; i < terms; ++i)
+        expression += "+x";
+    parser.compile(expression.constData());
+    QCOMPARE(int(parser.getCompiler()->getProgram()->size()), records);
+    QCOMPARE(parser.evaluate(), 1.25 * terms);
+    x = 2;
+    QCOMPARE(parser.evaluate(), 2.0 * terms);
+}
+
+void EvaluateTest::batchOverVector()
+{
+    ExprParser parser;
+    ExprDoubleVector *v = new ExprDoubleVector("v");
+    const double values[] = {1, 2, 3};
+    v->setValues(values, 3);
+    parser.defineVar(v);
+    parser.compile("v*10");
+    double results[3] = {0, 0, 0};
+    parser.evaluateBatch(3, results);
+    QCOMPARE(results[0], 10.0);
+    QCOMPARE(results[1], 20.0);
+    QCOMPARE(results[2], 30.0);
+
+    ExprDoubleVector vector("w");
+    vector.setValues(values, 3);
+    QCOMPARE(vector.evaluate(0, nullptr), 1.0);
+    QCOMPARE(vector.evaluate(0, nullptr), 2.0);
+    QCOMPARE(vector.evaluate(0, nullptr), 3.0);
+    QCOMPARE(vector.evaluate(0, nullptr), 1.0);
+    ExprVariableI *copy = vector.clone();
+    QCOMPARE(copy->evaluate(0, nullptr), 1.0);
+    QCOMPARE(QString(copy->getSymbol()), QString("w"));
+    delete copy;
+}
+
+void EvaluateTest::emptyVectorGivesNaN()
+{
+    ExprDoubleVector vector("v");
+    QVERIFY(std::isnan(vector.evaluate(0, nullptr)));
+    vector.setValues(nullptr, 0);
+    QVERIFY(std::isnan(vector.evaluate(0, nullptr)));
+}
+
+void EvaluateTest::randomSequence()
+{
+    // The draws follow the fixed sequence 41, 18467, 6334, ... of a generator
+    // nothing reseeds; this program draws nothing before.
+    ExprParser parser;
+    parser.compile("rand()");
+    QCOMPARE(parser.evaluate(), 41 / 32767.0);
+    QCOMPARE(parser.evaluate(), 18467 / 32767.0);
+    parser.compile("rand(5, 1)");
+    QCOMPARE(parser.evaluate(), 6334 / 32767.0 * (1 - 5) + 5);
+    for (int i = 0; i < 100000; ++i) {
+        const int r = nextRandom();
+        QVERIFY(r >= 0 && r <= 32767);
+    }
+}
+
+void EvaluateTest::emptyExpressionIsNaN()
+{
+    ExprParser parser;
+    QVERIFY(std::isnan(parser.evaluate("")));
+    QVERIFY(parser.isConstantExpr());
+    QVERIFY(parser.isResultNaN());
+    QVERIFY(!parser.isResultFinite());
+    QVERIFY(std::isnan(parser.evaluate("   ")));
+    QCOMPARE(bitsOf(parser.evaluate("NaN")), 0x7FFFFFFFFFFFFFFFull);
+    QCOMPARE(bitsOf(parser.getNaN()), 0x7FFFFFFFFFFFFFFFull);
+    parser.evaluate("1/0");
+    QVERIFY(!parser.isResultFinite());
+    QVERIFY(!parser.isResultNaN());
+}
+
+QTEST_APPLESS_MAIN(EvaluateTest)
+#include "evaluate_test.moc"

@@ -1,0 +1,233 @@
+// The parser object: defaults, variables, removal by id, name and symbol,
+// copies, taking components, the locale and the reset after a failed compile.
+#include "exprtestsupport.h"
+
+#include <QtTest>
+#include <clocale>
+#include <cstdlib>
+
+class FacadeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newParser();
+    void failedCompileLeavesTheNaNProgram();
+    void undefiningResetsTheProgram();
+    void removalByIdAndName();
+    void removalBySymbol();
+    void copiesAreIndependent();
+    void selfAssignmentAndOwnComponents();
+    void redefineVarWithoutRecompiling();
+    void automaticVariables();
+    void clonedOwnVariableKeepsItsValue();
+    void localeSettings();
+};
+
+void FacadeTest::newParser()
+{
+    ExprParser parser;
+    QVERIFY(std::isnan(parser.evaluate("")));
+    QCOMPARE(parser.getSyntax().decimalPoint, '.');
+    QCOMPARE(parser.getSyntax().argumentSeparator, ',');
+    QVERIFY(!parser.isAutoVarDefinitionEnabled());
+    QCOMPARE(parser.getOpCount(), 17u);
+    QCOMPARE(parser.getFuncCount(), 32u);
+    QCOMPARE(parser.getConstCount(), 1u);
+    std::string name;
+    double value = 0;
+    parser.getConst(0, name, value);
+    QCOMPARE(name, std::string("NaN"));
+    QCOMPARE(bitsOf(value), 0x7FFFFFFFFFFFFFFFull);
+    QCOMPARE(QString(parser.getOp(6)->getId()), QString("unaryMinus"));
+    QCOMPARE(QString(parser.getOp(16)->getDescription()).isEmpty(), false);
+    QCOMPARE(QString(parser.getFunc(12)->getId()), QString("min3"));
+    QCOMPARE(QString(parser.getFunc(28)->getHelp()), QString("isNan(value)"));
+}
+
+void FacadeTest::failedCompileLeavesTheNaNProgram()
+{
+    ExprParser parser;
+    double x = 3;
+    parser.defineVar("x", &x);
+    QCOMPARE(parser.evaluate("x*2"), 6.0);
+    QVERIFY(raisedBy([&] { parser.compile("x*(2+"); }).getCount() > 0);
+    // The half-built program is gone: evaluating now runs the NaN program.
+    QVERIFY(std::isnan(parser.evaluate()));
+    QVERIFY(parser.isConstantExpr());
+    QCOMPARE(parser.getCompiler()->getProgram()->size(), size_t(1));
+    QVERIFY(raisedBy([&] { parser.compile("(x)(x)"); }).getCount() > 0);
+    QVERIFY(std::isnan(parser.evaluate()));
+    QCOMPARE(parser.evaluate("x+1"), 4.0);
+}
+
+void FacadeTest::undefiningResetsTheProgram()
+{
+    ExprParser parser;
+    double x = 3;
+    parser.defineVar("x", &x);
+    parser.compile("x*2");
+    parser.undefineVar("x");
+    QVERIFY(std::isnan(parser.evaluate()));
+    const ExprError error = raisedBy([&] { parser.compile("x*2"); });
+    QCOMPARE(idOf(error), QString("EXPRPARSINGEXCEP_UndefinedVar"));
+
+    parser.defineConst("k", 2);
+    parser.compile("k+1");
+    parser.undefineConst("k");
+    QVERIFY(std::isnan(parser.evaluate()));
+    QCOMPARE(idOf(raisedBy([&] { parser.undefineConst("k"); })),
+             QString("EXPRDEFEXCEP_ItemNotFound"));
+}
+
+void FacadeTest::removalByIdAndName()
+{
+    ExprParser parser;
+    parser.undefineFuncById("nothing");
+    QCOMPARE(parser.getFuncCount(), 32u);
+    parser.undefineFuncById("min3");
+    QCOMPARE(parser.getFuncCount(), 31u);
+    QCOMPARE(parser.evaluate("min(3, 1)"), 1.0);
+    QCOMPARE(parser.evaluate("min(3, 1, 2)"), 1.0);   // now the any-count overload
+    parser.undefineFuncsByName("min");
+    QCOMPARE(parser.getFuncCount(), 29u);
+    QCOMPARE(idOf(raisedBy([&] { parser.compile("min(1,2)"); })),
+             QString("EXPRPARSINGEXCEP_UndefinedFunc"));
+    parser.undefineFuncsByName("unknown");
+    QCOMPARE(parser.getFuncCount(), 29u);
+
+    parser.undefineOpById("unaryAdd");
+    QCOMPARE(parser.getOpCount(), 16u);
+    QCOMPARE(idOf(raisedBy([&] { parser.compile("+1"); })),
+             QString("EXPRPARSINGEXCEP_InvalidOpSyntax"));
+    QCOMPARE(parser.evaluate("1+1"), 2.0);
+}
+
+void FacadeTest::removalBySymbol()
+{
+    ExprParser parser;
+    parser.undefineOpsBySymbol("-");
+    QCOMPARE(parser.getOpCount(), 15u);
+    QCOMPARE(idOf(raisedBy([&] { parser.compile("-1"); })),
+             QString("EXPRPARSINGEXCEP_UndefinedVar"));
+    parser.undefineOpsBySymbol("!");
+    QCOMPARE(parser.getOpCount(), 14u);
+    QCOMPARE(parser.evaluate("2!=3"), 1.0);
+}
+
+void FacadeTest::copiesAreIndependent()
+{
+    ExprParser source;
+    double x = 4;
+    source.defineVar("x", &x);
+    source.defineConst("k", 10);
+    source.compile("x*k");
+    ExprParser copy(source);
+    QCOMPARE(copy.evaluate(), 40.0);
+    QCOMPARE(copy.getExpression(), std::string("x*k"));
+
+    source.undefineConst("k");
+    source.defineConst("k", 1);
+    source.undefineFuncsByName("sin");
+    QCOMPARE(copy.evaluate("x*k + sin(0)"), 40.0);
+    x = 5;
+    QCOMPARE(copy.evaluate(), 50.0);   // bound variables read the same double
+
+    ExprParser assigned;
+    assigned = source;
+    QCOMPARE(assigned.evaluate("x*k"), 5.0);
+    QCOMPARE(idOf(raisedBy([&] { assigned.compile("sin(1)"); })),
+             QString("EXPRPARSINGEXCEP_UndefinedFunc"));
+}
+
+void FacadeTest::selfAssignmentAndOwnComponents()
+{
+    ExprParser parser;
+    double x = 2;
+    parser.defineVar("x", &x);
+    parser.compile("x^2");
+    ExprParser &alias = parser;
+    parser = alias;
+    QCOMPARE(parser.evaluate(), 4.0);
+    parser.adoptComponents(parser.getCompiler(), parser.getRegistrar());
+    QCOMPARE(parser.evaluate("x^3"), 8.0);
+    QCOMPARE(parser.getFuncCount(), 32u);
+}
+
+void FacadeTest::redefineVarWithoutRecompiling()
+{
+    ExprParser parser;
+    double a = 1, b = 7;
+    parser.defineVar("x", &a);
+    parser.compile("x*10");
+    parser.redefineVar("x", &b);
+    QCOMPARE(parser.evaluate(), 70.0);
+    QCOMPARE(parser.getVarCount(), 1u);
+    const ExprError error = raisedBy([&] { parser.redefineVar("missing", &b); });
+    QCOMPARE(idOf(error), QString("EXPRDEFEXCEP_ItemNotFound"));
+    QVERIFY(std::isnan(parser.evaluate()));   // reset after the failure
+}
+
+void FacadeTest::automaticVariables()
+{
+    ExprParser parser;
+    parser.enableAutoVarDefinition(true, nullptr);
+    QVERIFY(parser.isAutoVarDefinitionEnabled());
+    QCOMPARE(parser.evaluate("a + b*2"), 0.0);
+    QCOMPARE(parser.getVarCount(), 2u);
+    QCOMPARE(parser.getUsedVarCount(), 2u);
+    QCOMPARE(idOf(raisedBy([&] { parser.getUsedVar(2); })),
+             QString("EXPRDEFEXCEP_ItemNotFound"));
+    parser.enableAutoVarDefinition(false, nullptr);
+    QCOMPARE(idOf(raisedBy([&] { parser.compile("c"); })),
+             QString("EXPRPARSINGEXCEP_UndefinedVar"));
+}
+
+void FacadeTest::clonedOwnVariableKeepsItsValue()
+{
+    ExprParser::MemVariableFactory factory;
+    ExprVariableI *original = factory.create("v");
+    QCOMPARE(original->evaluate(0, nullptr), 0.0);
+    ExprVariableI *copy = original->clone();
+    delete original;   // the copy must not read into the deleted source
+    QCOMPARE(copy->evaluate(0, nullptr), 0.0);
+    QCOMPARE(QString(copy->getSymbol()), QString("v"));
+    delete copy;
+
+    double bound = 3;
+    ExprParser::MemVariableEvaluator var;
+    var.setName("b");
+    var.setValueAddress(&bound);
+    ExprVariableI *boundCopy = var.clone();
+    bound = 4;
+    QCOMPARE(boundCopy->evaluate(0, nullptr), 4.0);
+    delete boundCopy;
+}
+
+void FacadeTest::localeSettings()
+{
+    ExprParser parser;
+    qputenv("LC_ALL", "C");
+    parser.useLocaleSettings();
+    QCOMPARE(parser.getSyntax().decimalPoint, '.');
+    QCOMPARE(parser.getSyntax().argumentSeparator, ',');
+
+    // A user locale with a decimal comma, where the machine has one.
+    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
+        qputenv("LC_ALL", name);
+        parser.useLocaleSettings();
+        if (parser.getSyntax().decimalPoint == ',') {
+            QCOMPARE(parser.getSyntax().argumentSeparator, ';');
+            QCOMPARE(parser.evaluate("max(1,5; 2)"), 2.0);
+            qputenv("LC_ALL", "C");
+            return;
+        }
+    }
+    qputenv("LC_ALL", "C");
+    // Without such a locale the syntax is set by hand to check its use.
+    parser.setSyntax(ExprSyntax{',', ';'});
+    QCOMPARE(parser.evaluate("max(1,5; 2,5)"), 2.5);
+}
+
+QTEST_APPLESS_MAIN(FacadeTest)
+#include "facade_test.moc"
