@@ -5,9 +5,14 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 runs="${1:-5}"
-build="${XLSBENCH_BUILD_DIR:-$(mktemp -d)}"
 out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+if [ -n "${XLSBENCH_BUILD_DIR:-}" ]; then
+    build="$XLSBENCH_BUILD_DIR"
+    trap 'rm -rf "$out"' EXIT
+else
+    build="$(mktemp -d)"
+    trap 'rm -rf "$out" "$build"' EXIT
+fi
 
 cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target xlsbench -j "$(nproc)" >/dev/null
