@@ -19,6 +19,15 @@ const Connection connections[] = {
     // Top bar, log pane and tab navigation.
     {1, "outputLog", SIGNAL(customContextMenuRequested(const QPoint &)), SLOT(LogContextMenu(const QPoint &))},
     {13, "logWindowTB", SIGNAL(clicked()), SLOT(showLog())},
+
+    // Library tab.
+    {14, "libraryList", SIGNAL(itemClicked(QTreeWidgetItem *, int)), SLOT(libraryItemClicked(QTreeWidgetItem *, int))},
+    {15, "librarySearch", SIGNAL(itemClicked(QListWidgetItem *)), SLOT(librarySearchItemClicked(QListWidgetItem *))},
+    {16, "libraryCollapseTB", SIGNAL(clicked()), SLOT(libraryCollapseAll())},
+    {17, "libraryExpandTB", SIGNAL(clicked()), SLOT(libraryExandAll())},
+    {18, "librarySearchTB", SIGNAL(clicked()), SLOT(librarySearch())},
+    {19, "libraryCheckTB", SIGNAL(clicked()), SLOT(libraryCheck())},
+    {20, "pdfInfoTB", SIGNAL(clicked()), SLOT(libraryPdfInfo())},
 };
 } // namespace
 

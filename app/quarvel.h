@@ -14,7 +14,9 @@
 
 class QLabel;
 class QDoubleSpinBox;
+class QListWidgetItem;
 class QPrinter;
+class QTreeWidgetItem;
 class Highlighter;
 
 class Quarvel : public QWidget
@@ -47,10 +49,21 @@ public:
     // end abnormally, for example on a fatal framework message.
     void emergencySave();
 
+    // Reads the datasheet library index at path into the tree and libraryIndex,
+    // libraryRoot and libraryReader; false (and a log line) when it cannot be read.
+    bool libraryLoad(const QString &path);
+
     Ui_QuarvelClass ui;
 
 public slots:
     void LogContextMenu(const QPoint &);
+    void libraryItemClicked(QTreeWidgetItem *, int);
+    void librarySearchItemClicked(QListWidgetItem *);
+    void libraryExandAll();
+    void libraryCollapseAll();
+    void librarySearch();
+    void libraryCheck();
+    void libraryPdfInfo();
     void printLog();
     void hideLog();
     void showLog();

@@ -4,16 +4,33 @@
 
 #include "quarvel.h"
 
+#include <QUrl>
+
+#include "paths.h"
+
 // A: the math editor's highlighter and the script of the last session.
 void Quarvel::pageStartupA() {}
 
 // B: hidden result labels, Encyclopedia pages, pictures read from files, hidden
 // widgets, the metal-weight page's first shape.
-void Quarvel::pageStartupB() {}
+void Quarvel::pageStartupB()
+{
+    // The Encyclopedia pages are read once; a missing page leaves its tab empty.
+    // Built as local-file addresses, so a program folder whose name holds "#",
+    // "?" or "%" still names the right file.
+    const QString help = Paths::appDir() + QStringLiteral("/sys/help/");
+    ui.encyclopediaMKSTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mks.htm")));
+    ui.siPrefixesTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("siPrefixes.htm")));
+    ui.physicalConstantsTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("physicalConstant.htm")));
+    ui.mechanicalTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mechanical.htm")));
+}
 
 // C: disabled trigonometry inputs, the thermoelectric cooler and rectifier
 // tables, the datasheet library, the Photon page's validator.
-void Quarvel::pageStartupC() {}
+void Quarvel::pageStartupC()
+{
+    libraryLoad(Paths::sysFile(QStringLiteral("library.dat")));
+}
 
 // D: the op-amp table.
 void Quarvel::pageStartupD() {}

@@ -1,0 +1,192 @@
+// The "Library" tab: the datasheet library's tree, its check, search, PDF
+// information and the opening of documents. The work is done by the plain
+// functions of libraryindex, librarysearch, librarytools and libraryopen; the
+// slots read the widgets, call them and write the log.
+
+#include "quarvel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QSet>
+#include <QTextStream>
+#include <QTreeWidget>
+
+#include "libraryindex.h"
+#include "libraryopen.h"
+#include "librarysearch.h"
+#include "librarytools.h"
+#include "paths.h"
+
+namespace {
+
+QByteArray text8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+QString fullPath(const Quarvel &w, const LibraryEntry &entry)
+{
+    return libraryFullPath(w.libraryRoot, entry.file, Paths::appDir());
+}
+
+PdfTools libraryTools()
+{
+    return findPdfTools(Paths::sysFile(QStringLiteral("bin")));
+}
+
+void openDocument(Quarvel &w, int number)
+{
+    if (!w.libraryIndex.contains(number))
+        return;
+    const QString path = fullPath(w, w.libraryIndex.value(number));
+    QString error;
+    if (!openLibraryDocument(w.libraryReader, path, Paths::appDir(), &error))
+        w.logPrint("Cannot open %s: %s", text8(path).constData(), text8(error).constData());
+}
+
+void addResult(QListWidget *list, const QString &title, int number, bool highlighted)
+{
+    auto *item = new QListWidgetItem(title, list);
+    item->setData(Qt::UserRole, number);
+    if (highlighted)
+        item->setBackground(QBrush(QColor(255, 255, 224), Qt::SolidPattern));
+}
+
+} // namespace
+
+bool Quarvel::libraryLoad(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logPrint("Library index cannot be read: %s (%s)", text8(path).constData(),
+                 text8(file.errorString()).constData());
+        return false;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    LibraryIndexContents contents = readLibraryIndex(in, ui.libraryList, Paths::appDir());
+    libraryIndex = contents.entries;
+    libraryRoot = contents.root;
+    libraryReader = contents.reader;
+    for (const QString &problem : contents.problems)
+        logPrint("Library index %s, %s", text8(path).constData(), text8(problem).constData());
+    return true;
+}
+
+void Quarvel::libraryItemClicked(QTreeWidgetItem *item, int)
+{
+    if (!item)
+        return;
+    const int number = item->data(0, Qt::UserRole).toInt();
+    if (number < 0)
+        return; // a category or the "Root" container
+    openDocument(*this, number);
+}
+
+void Quarvel::librarySearchItemClicked(QListWidgetItem *item)
+{
+    if (item)
+        openDocument(*this, item->data(Qt::UserRole).toInt());
+}
+
+void Quarvel::libraryExandAll()
+{
+    ui.libraryList->expandAll();
+}
+
+void Quarvel::libraryCollapseAll()
+{
+    ui.libraryList->collapseAll();
+}
+
+void Quarvel::librarySearch()
+{
+    const QStringList words = librarySearchWords(ui.libraryEditLE->text());
+    ui.librarySearch->clear();
+
+    // Title and keyword hits, highlighted.
+    QSet<int> listed;
+    for (int number : libraryTitleHits(libraryIndex, words)) {
+        addResult(ui.librarySearch, libraryIndex.value(number).title, number, true);
+        listed.insert(number);
+    }
+    if (!ui.librarySearchInCB->isChecked())
+        return;
+
+    // Then the documents' texts, for those not listed already.
+    const PdfTools tools = libraryTools();
+    if (tools.pdftotext.isEmpty()) {
+        logPrint("Search in files: the PDF text converter pdftotext was not found in %s nor on the PATH",
+                 text8(Paths::sysFile(QStringLiteral("bin"))).constData());
+        return;
+    }
+    const int count = libraryIndex.size();
+    QProgressDialog progress(QStringLiteral("Searching in files..."), QStringLiteral("Abort Search"),
+                             0, count, this);
+    progress.setWindowModality(Qt::WindowModal);
+    for (auto it = libraryIndex.cbegin(); it != libraryIndex.cend(); ++it) {
+        if (!listed.contains(it.key())) {
+            const QString path = fullPath(*this, it.value());
+            const PdfText text = pdfToText(path, tools);
+            if (!text.error.isEmpty())
+                logPrint("Search in files: %s: %s", text8(path).constData(), text8(text.error).constData());
+            if (libraryTextMatches(text.text, words)) {
+                addResult(ui.librarySearch, it.value().title, it.key(), false);
+                listed.insert(it.key());
+            }
+        }
+        if (progress.wasCanceled())
+            break;
+        progress.setValue(it.key());
+        QApplication::processEvents();
+    }
+    progress.setValue(count);
+    progress.close();
+}
+
+void Quarvel::libraryCheck()
+{
+    if (libraryIndex.isEmpty()) {
+        // An empty library is fine; one whose index cannot be read is not.
+        const QString index = Paths::sysFile(QStringLiteral("library.dat"));
+        if (!QFileInfo(index).isReadable())
+            logPrint("Library check: the library index %s cannot be read", text8(index).constData());
+        else
+            logPrint("Library check done without errors");
+        return;
+    }
+    int missing = 0;
+    for (auto it = libraryIndex.cbegin(); it != libraryIndex.cend(); ++it) {
+        const QString path = fullPath(*this, it.value());
+        if (QFile::exists(path))
+            continue;
+        ++missing;
+        logPrint("%2d) Not found: %s %s", missing, text8(it.value().title).constData(), text8(path).constData());
+        if (missing == 10)
+            return;
+    }
+    if (missing == 0)
+        logPrint("Library check done without errors");
+}
+
+void Quarvel::libraryPdfInfo()
+{
+    QTreeWidgetItem *item = ui.libraryList->currentItem();
+    if (!item)
+        return;
+    const int number = item->data(0, Qt::UserRole).toInt();
+    if (number < 0 || !libraryIndex.contains(number))
+        return;
+    const LibraryEntry entry = libraryIndex.value(number);
+    const QString path = fullPath(*this, entry);
+    logPrint("File: %s", text8(entry.title).constData());
+    const PdfInfo info = pdfInfo(path, libraryTools());
+    for (const QString &line : info.lines)
+        logPrint("%s", text8(line).constData());
+    if (!info.ok)
+        logPrint("No PDF information for %s: %s", text8(path).constData(), text8(info.error).constData());
+    logPrint(" ");
+}

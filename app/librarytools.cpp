@@ -1,0 +1,155 @@
+#include "librarytools.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// A tool reads an argument that starts with "-" as an option; a document path
+// never should be one.
+QString asPathArgument(const QString &path)
+{
+    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+}
+
+// The first line a tool wrote on its error output: its own reason.
+QString firstLine(const QByteArray &bytes)
+{
+    return QString::fromLocal8Bit(bytes).trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
+}
+
+} // namespace
+
+QString findLibraryTool(const QString &name, const QString &binDir)
+{
+    const QString shipped = QStandardPaths::findExecutable(name, {binDir});
+    if (!shipped.isEmpty())
+        return shipped;
+    return QStandardPaths::findExecutable(name);
+}
+
+PdfTools findPdfTools(const QString &binDir)
+{
+    return {findLibraryTool(QStringLiteral("pdfinfo"), binDir),
+            findLibraryTool(QStringLiteral("pdftotext"), binDir)};
+}
+
+ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    ToolRun run;
+    const QString name = QFileInfo(program).fileName();
+    if (program.isEmpty()) {
+        run.error = QStringLiteral("no program to run");
+        return run;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(timeoutMs)) {
+        run.error = QStringLiteral("%1 could not be started (%2)").arg(name, process.errorString());
+        return run;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        run.error = QStringLiteral("%1 did not finish within %2 s and was stopped")
+                        .arg(name).arg(timeoutMs / 1000.0);
+        return run;
+    }
+    run.output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit) {
+        run.error = QStringLiteral("%1 crashed").arg(name);
+        return run;
+    }
+    if (process.exitCode() != 0) {
+        const QString detail = firstLine(process.readAllStandardError());
+        run.error = QStringLiteral("%1 ended with exit code %2").arg(name).arg(process.exitCode());
+        if (!detail.isEmpty())
+            run.error += QStringLiteral(": ") + detail;
+        return run;
+    }
+    run.ok = true;
+    return run;
+}
+
+PdfInfo parsePdfInfo(const QString &output)
+{
+    PdfInfo info;
+    QStringList raw = output.split(QLatin1Char('\n'));
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast(); // the final line end starts no line
+    for (const QString &text : raw) {
+        const QString line = text.simplified();
+        info.lines << line;
+        if (line.startsWith(QLatin1String("Pages:"))) {
+            const QStringList parts = line.split(QLatin1Char(':'));
+            if (parts.size() >= 2)
+                info.pages = parts.at(1).trimmed().toInt(); // 0 when not a number
+        }
+    }
+    info.ok = true;
+    return info;
+}
+
+PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
+{
+    if (tools.pdfinfo.isEmpty()) {
+        PdfInfo none;
+        none.error = QStringLiteral("the PDF information tool pdfinfo was not found");
+        return none;
+    }
+    const ToolRun run = runLibraryTool(tools.pdfinfo, {asPathArgument(document)}, timeoutMs);
+    if (!run.ok) {
+        PdfInfo failed;
+        failed.error = run.error;
+        return failed;
+    }
+    PdfInfo info = parsePdfInfo(QString::fromUtf8(run.output));
+    if (info.lines.isEmpty()) {
+        info.ok = false;
+        info.error = QStringLiteral("pdfinfo gave no information");
+    }
+    return info;
+}
+
+QStringList pdfToTextArguments(const QString &document, int pages, const QString &output)
+{
+    return {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages),
+            asPathArgument(document), output};
+}
+
+PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
+{
+    PdfText result;
+    if (tools.pdftotext.isEmpty()) {
+        result.error = QStringLiteral("the PDF text converter pdftotext was not found");
+        return result;
+    }
+    // Without a page count the converter is asked for pages 1 to 0, which it
+    // reads as "to the last page".
+    const int pages = pdfInfo(document, tools, timeoutMs).pages;
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        result.error = QStringLiteral("no temporary folder for the converter (%1)").arg(folder.errorString());
+        return result;
+    }
+    const QString output = folder.filePath(QStringLiteral("text.txt"));
+    const ToolRun run = runLibraryTool(tools.pdftotext, pdfToTextArguments(document, pages, output), timeoutMs);
+    if (!run.ok) {
+        result.error = run.error;
+        return result;
+    }
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("pdftotext left no output");
+        return result;
+    }
+    result.text = QString::fromUtf8(file.readAll());
+    return result;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The library's external PDF tools: an information tool ("pdfinfo", which prints
+// "Key: value" lines, among them "Pages:") and a converter ("pdftotext", which
+// takes -f/-l page options, the input and an output path). Each run is a program
+// with an argument list, never a shell command, so a document path with blanks,
+// quotes, "&", ";" or "$" reaches the tool as one unchanged argument.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The programs to run; a name is empty when that tool was found nowhere.
+struct PdfTools
+{
+    QString pdfinfo;
+    QString pdftotext;
+};
+
+// A tool is taken from binDir (the program's sys/bin) when it lies there, else
+// from the PATH.
+QString findLibraryTool(const QString &name, const QString &binDir);
+PdfTools findPdfTools(const QString &binDir);
+
+// How long a tool may run before it is stopped.
+constexpr int LibraryToolTimeoutMs = 30000;
+
+struct ToolRun
+{
+    bool ok = false;      // started, finished in time, exit code 0
+    QByteArray output;    // everything it wrote on its standard output
+    QString error;        // why it failed, for the log; empty when ok
+};
+
+// Runs program with arguments and waits for it; a run that outlasts timeoutMs
+// is killed and reported as failed.
+ToolRun runLibraryTool(const QString &program, const QStringList &arguments,
+                       int timeoutMs = LibraryToolTimeoutMs);
+
+// The information tool's output: its lines, simplified, and the page count from
+// the last "Pages:" line (0 without one, or when it is not a number).
+struct PdfInfo
+{
+    bool ok = false;
+    int pages = 0;
+    QStringList lines;
+    QString error;        // why no information came, for the log
+};
+PdfInfo parsePdfInfo(const QString &output);
+
+// Runs the information tool on document.
+PdfInfo pdfInfo(const QString &document, const PdfTools &tools,
+                int timeoutMs = LibraryToolTimeoutMs);
+
+// The converter's arguments for pages 1 to pages (0: the converter's own last page).
+QStringList pdfToTextArguments(const QString &document, int pages, const QString &output);
+
+struct PdfText
+{
+    QString text;         // the document's text; empty when none was found
+    QString error;        // why no text came, for the log; empty when the converter ran
+};
+
+// The document's text: the page count from the information tool, then the
+// converter into a fresh temporary folder, so that no earlier run's text can
+// ever be read as this one's.
+PdfText pdfToText(const QString &document, const PdfTools &tools,
+                  int timeoutMs = LibraryToolTimeoutMs);

@@ -1,0 +1,27 @@
+#pragma once
+// Small fixtures of the library tests: real PDFs written with Qt, and stand-in
+// programs (shell scripts) that record how they were called.
+
+#include <QString>
+#include <QStringList>
+
+namespace LibraryTest {
+
+// A folder name made of the characters a shell would act on.
+QString hostileName();
+
+// Writes a PDF of one page per text at path (each page shows its text), with
+// the document title given. Returns false when it could not be written.
+bool writePdf(const QString &path, const QString &title, const QStringList &pages);
+
+// Writes an executable shell script at path with the given body after "#!/bin/sh".
+bool writeScript(const QString &path, const QString &body);
+
+// A script that writes each of its arguments on a line of its own to
+// recordPath and then exits with exitCode.
+bool writeRecorder(const QString &path, const QString &recordPath, int exitCode = 0);
+
+// The arguments a recorder wrote (empty when it has not run).
+QStringList recordedArguments(const QString &recordPath);
+
+} // namespace LibraryTest

@@ -1,0 +1,242 @@
+// Reading the library index into a tree: every line kind, the tree's shape,
+// and malformed lines, which are skipped and named with their line number.
+
+#include <QDir>
+#include <QFont>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "libraryindex.h"
+
+namespace {
+
+QString dumpItem(const QTreeWidgetItem *item)
+{
+    QString text = QLatin1Char('\'') + item->text(0) + QLatin1Char('\'');
+    const int data = item->data(0, Qt::UserRole).toInt();
+    if (data >= 0)
+        text += QLatin1Char('#') + QString::number(data);
+    if (item->childCount() > 0) {
+        QStringList children;
+        for (int i = 0; i < item->childCount(); ++i)
+            children << dumpItem(item->child(i));
+        text += QLatin1Char('{') + children.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return text;
+}
+
+// The tree as text: 'name'{children}, documents with #number.
+QString dumpTree(const QTreeWidget &tree)
+{
+    QStringList top;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        top << dumpItem(tree.topLevelItem(i));
+    return top.join(QLatin1Char(','));
+}
+
+QString dumpEntries(const QMap<int, LibraryEntry> &entries)
+{
+    QStringList out;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        out << QStringLiteral("%1:%2|%3|%4").arg(it.key()).arg(it->title, it->file, it->keywords.join(QLatin1Char(',')));
+    return out.join(QLatin1Char(' '));
+}
+
+LibraryIndexContents read(const QString &text, QTreeWidget &tree, const QString &baseDir = QStringLiteral("/base"))
+{
+    QString copy = text;
+    QTextStream in(&copy);
+    return readLibraryIndex(in, &tree, baseDir);
+}
+
+QList<int> problemLines(const QStringList &problems)
+{
+    QList<int> lines;
+    for (const QString &p : problems) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^line (\\d+): .+; skipped$")).match(p);
+        lines << (m.hasMatch() ? m.captured(1).toInt() : -1);
+    }
+    return lines;
+}
+
+} // namespace
+
+class LibraryIndexTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void itemLooks();
+    void fullPath_data();
+    void fullPath();
+    void iconByExtension_data();
+    void iconByExtension();
+};
+
+void LibraryIndexTest::lines_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QList<int>>("skipped");
+
+    QTest::newRow("comments and blank lines")
+        << "# a comment\n\n   \n\t\n   # indented comment\n  #\n" << "" << "" << "" << "" << QList<int>{};
+    QTest::newRow("root and reader, simplified")
+        << "$root ;   /data/lib/  \n$reader ; anything ;   okular   --unique  ; more\n"
+        << "" << "" << "/data/lib/" << "okular --unique" << QList<int>{};
+    QTest::newRow("reader with an empty third field")
+        << "$reader;viewer;\n" << "" << "" << "" << "" << QList<int>{};
+    QTest::newRow("categories, sub-categories after documents, next category")
+        << "//A\n/B\nb1;b1.pdf\nb2;b2.pdf\n/C\nc1;c1.pdf\n//D\nd1;d1.pdf\n"
+        << "'A'{'B'{'b1'#0,'b2'#1},'C'{'c1'#2}},'D'{'d1'#3}"
+        << "0:b1|b1.pdf| 1:b2|b2.pdf| 2:c1|c1.pdf| 3:d1|d1.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("sub-category right after a category nests; $up climbs two levels")
+        << "//A\n/B\n/C\nc1;c1.pdf\n$up\n/E\ne1;e1.pdf\n"
+        << "'A'{'B'{'C'{'c1'#0}},'E'{'e1'#1}}" << "0:c1|c1.pdf| 1:e1|e1.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("sub-category after documents directly under a category")
+        << "//A\na;a.pdf\n/B\nb;b.pdf\n"
+        << "'A'{'a'#0,'B'{'b'#1}}" << "0:a|a.pdf| 1:b|b.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("documents before any category go under Root")
+        << "x;x.pdf\ny;y.txt\n//A\na;a.pdf\n"
+        << "'Root'{'x'#0,'y'#1},'A'{'a'#2}" << "0:x|x.pdf| 1:y|y.txt| 2:a|a.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("$up out of a first-level sub-category leaves all categories")
+        << "//A\n/B\n$up\nx;x.pdf\n"
+        << "'A'{'B'},'Root'{'x'#0}" << "0:x|x.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("names keep one blank on each side, icons and fields lose theirs")
+        << "//   Name   ;   \n/  Sub  ;\n   Title   with  blanks ;  dir/file  name.pdf ;  k1 ,  k two ,, K3 ; extra\n"
+        << "' Name '{' Sub '{'Title with blanks'#0}}"
+        << "0:Title with blanks|dir/file name.pdf|k1,k two,,K3" << "" << "" << QList<int>{};
+    QTest::newRow("an empty keyword field is one empty keyword")
+        << "//A\nt;f.pdf;\n" << "'A'{'t'#0}" << "0:t|f.pdf|" << "" << "" << QList<int>{};
+    QTest::newRow("CR LF line ends")
+        << "$root;/r/\r\n//A\r\na;a.pdf\r\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "/r/" << "" << QList<int>{};
+
+    // Malformed lines: each skipped, named, and the rest of the index still read.
+    QTest::newRow("short $root does not end the reading")
+        << "$root\n//A\na;a.pdf\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "" << "" << QList<int>{1};
+    QTest::newRow("short $reader does not end the reading")
+        << "$reader;viewer\n//A\na;a.pdf\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "" << "" << QList<int>{1};
+    QTest::newRow("$up with no current node")
+        << "$up\n//A\na;a.pdf\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "" << "" << QList<int>{1};
+    QTest::newRow("$up on a top-level category")
+        << "//A\n$up\na;a.pdf\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "" << "" << QList<int>{2};
+    QTest::newRow("sub-category before any category")
+        << "/B\nx;x.pdf\n" << "'Root'{'x'#0}" << "0:x|x.pdf|" << "" << "" << QList<int>{1};
+    QTest::newRow("sub-category after documents under Root only")
+        << "x;x.pdf\n/B\ny;y.pdf\n" << "'Root'{'x'#0,'y'#1}" << "0:x|x.pdf| 1:y|y.pdf|" << "" << "" << QList<int>{2};
+    QTest::newRow("document lines without a file")
+        << "//A\njust a title\nno file;\nblank file ;  ; kw\nok;ok.pdf\n"
+        << "'A'{'ok'#0}" << "0:ok|ok.pdf|" << "" << "" << QList<int>{2, 3, 4};
+    QTest::newRow("a lone malformed line creates no Root")
+        << "just a title\n" << "" << "" << "" << "" << QList<int>{1};
+}
+
+void LibraryIndexTest::lines()
+{
+    QFETCH(QString, index);
+    QTreeWidget tree;
+    new QTreeWidgetItem(&tree, {QStringLiteral("left over")}); // the reader starts afresh
+    const LibraryIndexContents got = read(index, tree);
+
+    QTEST(dumpTree(tree), "tree");
+    QTEST(dumpEntries(got.entries), "entries");
+    QTEST(got.root, "root");
+    QTEST(got.reader, "reader");
+    QTEST(problemLines(got.problems), "skipped");
+
+    // The whole tree is open after reading.
+    QTreeWidgetItemIterator it(&tree);
+    for (; *it; ++it)
+        if ((*it)->childCount() > 0)
+            QVERIFY2((*it)->isExpanded(), qPrintable((*it)->text(0)));
+}
+
+void LibraryIndexTest::itemLooks()
+{
+    // A relative icon path is taken from the program's folder.
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(QDir(base.path()).mkpath(QStringLiteral("icons")));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(base.filePath(QStringLiteral("icons/top.png"))));
+
+    QTreeWidget tree;
+    read(QStringLiteral("x;x.dat\n//Top ; icons/top.png\n/Sub ; icons/missing.png\n"
+                        "Doc;doc.PDF\n"),
+         tree, base.path());
+    QTreeWidgetItem *root = tree.topLevelItem(0);
+    QTreeWidgetItem *top = tree.topLevelItem(1);
+    QTreeWidgetItem *sub = top->child(0);
+    QTreeWidgetItem *doc = sub->child(0);
+    QTreeWidgetItem *rootDoc = root->child(0);
+
+    QCOMPARE(root->text(0), QStringLiteral("Root"));
+    QCOMPARE(root->data(0, Qt::UserRole).toInt(), -1);
+    QVERIFY(!root->font(0).bold());
+
+    QCOMPARE(top->data(0, Qt::UserRole).toInt(), -1);
+    QCOMPARE(top->font(0).weight(), int(QFont::Bold));
+    QCOMPARE(top->foreground(0).color(), QColor(Qt::blue));
+    QVERIFY(!top->icon(0).isNull());
+
+    QCOMPARE(sub->data(0, Qt::UserRole).toInt(), -1);
+    QCOMPARE(sub->font(0).weight(), int(QFont::Bold));
+    QCOMPARE(sub->foreground(0).color(), QColor(Qt::darkGreen));
+    QVERIFY(sub->icon(0).isNull()); // an icon that cannot be read
+
+    QCOMPARE(doc->data(0, Qt::UserRole).toInt(), 1);
+    QCOMPARE(doc->foreground(0).color(), QColor(Qt::darkBlue));
+    QVERIFY(!doc->font(0).bold());
+    QVERIFY(rootDoc->icon(0).isNull()); // ".dat" has no icon
+}
+
+void LibraryIndexTest::fullPath_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("absolute root, joined as written") << "/data/lib/" << "a/b.pdf" << "/data/lib/a/b.pdf";
+    QTest::newRow("no separator is added") << "/data/lib" << "b.pdf" << "/data/libb.pdf";
+    QTest::newRow("relative root from the program folder") << "sys/library/" << "b.pdf" << "/base/sys/library/b.pdf";
+    QTest::newRow("no root, relative file") << "" << "docs/b.pdf" << "/base/docs/b.pdf";
+    QTest::newRow("no root, absolute file") << "" << "/abs/b.pdf" << "/abs/b.pdf";
+}
+
+void LibraryIndexTest::fullPath()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, file);
+    QTEST(libraryFullPath(root, file, QStringLiteral("/base")), "path");
+}
+
+void LibraryIndexTest::iconByExtension_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("pdf") << "a.pdf" << ":/Quarvel/images/pdf.png";
+    QTest::newRow("PDF in capitals") << "A.PDF" << ":/Quarvel/images/pdf.png";
+    QTest::newRow("png") << "a.png" << ":/Quarvel/images/img.png";
+    QTest::newRow("Jpg") << "a.Jpg" << ":/Quarvel/images/img.png";
+    QTest::newRow("jpeg has none") << "a.jpeg" << "";
+    QTest::newRow("txt") << "notes.TXT" << ":/Quarvel/images/txt.png";
+    QTest::newRow("other") << "a.doc" << "";
+    QTest::newRow("pdf inside the name only") << "a.pdf.zip" << "";
+}
+
+void LibraryIndexTest::iconByExtension()
+{
+    QFETCH(QString, file);
+    QTEST(libraryIconFor(file), "icon");
+}
+
+QTEST_MAIN(LibraryIndexTest)
+#include "tst_libraryindex.moc"

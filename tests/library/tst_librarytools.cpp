@@ -1,0 +1,191 @@
+// The PDF tools: the real information tool and converter on PDFs written here,
+// and stand-in tools for the failures (no start, error exit, time-out, no output).
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "librarytestsupport.h"
+#include "librarytools.h"
+
+using namespace LibraryTest;
+
+class LibraryToolsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void findTool();
+    void parseInfo_data();
+    void parseInfo();
+    void realInfoAndText();
+    void pathReachesToolUnchanged_data();
+    void pathReachesToolUnchanged();
+    void failures_data();
+    void failures();
+    void timeoutKills();
+    void noStaleText();
+
+private:
+    QTemporaryDir dir;
+    QString folder;     // a folder whose name a shell would act on
+    QString threePages; // a real three-page PDF in it
+    PdfTools real;
+};
+
+void LibraryToolsTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    real = findPdfTools(dir.filePath(QStringLiteral("no-bin")));
+    if (real.pdfinfo.isEmpty() || real.pdftotext.isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    folder = dir.filePath(hostileName());
+    QVERIFY(QDir().mkpath(folder));
+    threePages = folder + QStringLiteral("/three pages; & $x.pdf");
+    QVERIFY(writePdf(threePages, QStringLiteral("Three page sample"),
+                     {QStringLiteral("page one alpha"), QStringLiteral("page two bravo"),
+                      QStringLiteral("page three charlie")}));
+}
+
+void LibraryToolsTest::findTool()
+{
+    // A tool in the program's own folder wins over the PATH.
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(writeScript(bin + QStringLiteral("/pdfinfo"), QStringLiteral("exit 0")));
+    QCOMPARE(findLibraryTool(QStringLiteral("pdfinfo"), bin), bin + QStringLiteral("/pdfinfo"));
+    QCOMPARE(findLibraryTool(QStringLiteral("pdftotext"), bin), real.pdftotext);
+    QCOMPARE(findLibraryTool(QStringLiteral("no-such-tool-here"), bin), QString());
+}
+
+void LibraryToolsTest::parseInfo_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("pages line, blanks simplified")
+        << "Title:    A  b\nPages:          12\n" << 12 << QStringList{"Title: A b", "Pages: 12"};
+    QTest::newRow("no pages line") << "Title: x\n" << 0 << QStringList{"Title: x"};
+    QTest::newRow("not a number") << "Pages: many\n" << 0 << QStringList{"Pages: many"};
+    QTest::newRow("nothing after the colon") << "Pages:\n" << 0 << QStringList{"Pages:"};
+    QTest::newRow("a later pages line wins") << "Pages: 3\nPages: 7" << 7 << QStringList{"Pages: 3", "Pages: 7"};
+    QTest::newRow("leading blanks") << "   Pages:  5  \n" << 5 << QStringList{"Pages: 5"};
+    QTest::newRow("empty line kept") << "A: 1\n\nB: 2\n" << 0 << QStringList{"A: 1", "", "B: 2"};
+}
+
+void LibraryToolsTest::parseInfo()
+{
+    QFETCH(QString, output);
+    const PdfInfo info = parsePdfInfo(output);
+    QTEST(info.pages, "pages");
+    QTEST(info.lines, "lines");
+}
+
+void LibraryToolsTest::realInfoAndText()
+{
+    const PdfInfo info = pdfInfo(threePages, real);
+    QVERIFY2(info.ok, qPrintable(info.error));
+    QCOMPARE(info.pages, 3);
+    QVERIFY(info.lines.contains(QStringLiteral("Title: Three page sample")));
+    QVERIFY(info.lines.contains(QStringLiteral("Pages: 3")));
+
+    // The converter reads every page up to the count the information tool gave.
+    const PdfText text = pdfToText(threePages, real);
+    QVERIFY2(text.error.isEmpty(), qPrintable(text.error));
+    QVERIFY2(text.text.contains(QStringLiteral("page one alpha")), qPrintable(text.text));
+    QVERIFY(text.text.contains(QStringLiteral("page three charlie")));
+}
+
+void LibraryToolsTest::pathReachesToolUnchanged_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("passed");
+    const QString hostile = folder + QStringLiteral("/a 'b' \"c\" & d; $e.pdf");
+    QTest::newRow("shell characters") << hostile << hostile;
+    QTest::newRow("a leading dash is no option") << "-opw.pdf" << "./-opw.pdf";
+}
+
+void LibraryToolsTest::pathReachesToolUnchanged()
+{
+    QFETCH(QString, document);
+    const QString record = dir.filePath(QStringLiteral("args-info"));
+    const QString recordText = dir.filePath(QStringLiteral("args-text"));
+    QFile::remove(record);
+    QFile::remove(recordText);
+    PdfTools fake;
+    fake.pdfinfo = dir.filePath(QStringLiteral("fake-info"));
+    fake.pdftotext = dir.filePath(QStringLiteral("fake-text"));
+    QVERIFY(writeRecorder(fake.pdfinfo, record));
+    QVERIFY(writeRecorder(fake.pdftotext, recordText));
+
+    pdfToText(document, fake);
+    QTEST(recordedArguments(record).value(0), "passed");
+    QCOMPARE(recordedArguments(record).size(), 1);
+    const QStringList converter = recordedArguments(recordText);
+    QCOMPARE(converter.mid(0, 4), (QStringList{"-f", "1", "-l", "0"})); // the fake gave no page count
+    QTEST(converter.value(4), "passed");
+    QCOMPARE(converter.size(), 6);
+}
+
+void LibraryToolsTest::failures_data()
+{
+    QTest::addColumn<QString>("script");   // body of a stand-in converter; empty: no such program
+    QTest::addColumn<QString>("error");    // part of the reported reason
+    QTest::newRow("cannot start") << "" << "could not be started";
+    QTest::newRow("error exit with its message") << "echo 'Syntax Error: broken' >&2; exit 3"
+                                                 << "exit code 3: Syntax Error: broken";
+    QTest::newRow("no output file") << "exit 0" << "left no output";
+}
+
+void LibraryToolsTest::failures()
+{
+    QFETCH(QString, script);
+    PdfTools tools = real;
+    tools.pdftotext = dir.filePath(QStringLiteral("converter-%1").arg(QTest::currentDataTag()));
+    if (!script.isEmpty())
+        QVERIFY(writeScript(tools.pdftotext, script));
+    const PdfText text = pdfToText(threePages, tools);
+    QVERIFY(text.text.isEmpty());
+    QFETCH(QString, error);
+    QVERIFY2(text.error.contains(error), qPrintable(text.error));
+
+    // The information tool on something that is no PDF fails with a reason.
+    const PdfInfo info = pdfInfo(dir.filePath(QStringLiteral("bin/pdfinfo")), real);
+    QVERIFY(!info.ok);
+    QVERIFY(!info.error.isEmpty());
+}
+
+void LibraryToolsTest::timeoutKills()
+{
+    const QString slow = dir.filePath(QStringLiteral("slow"));
+    const QString marker = dir.filePath(QStringLiteral("slow-finished"));
+    QVERIFY(writeScript(slow, QStringLiteral("sleep 2; touch '%1'").arg(marker)));
+    QElapsedTimer clock;
+    clock.start();
+    const ToolRun run = runLibraryTool(slow, {}, 300);
+    QVERIFY(clock.elapsed() < 4000);
+    QVERIFY(!run.ok);
+    QVERIFY2(run.error.contains(QStringLiteral("was stopped")), qPrintable(run.error));
+    QTest::qWait(2500);
+    QVERIFY(!QFile::exists(marker)); // killed, not left running
+}
+
+void LibraryToolsTest::noStaleText()
+{
+    // A document that yields no text after one that did gives no text: the
+    // earlier run's output is never read again.
+    QVERIFY(pdfToText(threePages, real).text.contains(QStringLiteral("alpha")));
+    const QString notPdf = folder + QStringLiteral("/plain.pdf");
+    QFile f(notPdf);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is not a PDF file\n");
+    f.close();
+    const PdfText text = pdfToText(notPdf, real);
+    QVERIFY(text.text.isEmpty());
+    QVERIFY(!text.error.isEmpty());
+}
+
+QTEST_MAIN(LibraryToolsTest)
+#include "tst_librarytools.moc"
