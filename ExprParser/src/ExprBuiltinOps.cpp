@@ -1,5 +1,8 @@
 // The 17 operators every parser starts with.
 #include "ExprParser/ExprParser.h"
+#include "ExprBuiltinKinds.h"
+
+#include <typeinfo>
 
 #include <cmath>
 #include <cstdint>
@@ -113,6 +116,22 @@ EXPR_OPERATOR(NotOp, "!", nullptr, "!x", 800, true,
               return isZero(x) ? 1.0 : 0.0;)
 
 } // namespace
+
+int builtinArithmetic(const ExprParserItemI *item)
+{
+    const std::type_info &type = typeid(*item);
+    if (type == typeid(AddOp))
+        return BuiltinAdd;
+    if (type == typeid(MinusOp))
+        return BuiltinMinus;
+    if (type == typeid(MultOp))
+        return BuiltinMult;
+    if (type == typeid(DivOp))
+        return BuiltinDiv;
+    if (type == typeid(UnaryMinusOp))
+        return BuiltinUnaryMinus;
+    return BuiltinNone;
+}
 
 void ExprParser::defineDefaultOps()
 {

@@ -3,6 +3,7 @@
 #include "ExprParser/ExprMessages.h"
 #include "ExprParser/ExprParserTools.h"
 #include "ExprParser/ExprPluginInterfaces.h"
+#include "ExprBuiltinKinds.h"
 #include "ExprParserCompiler.h"
 #include "ExprParserInfo.h"
 #include "ExprParserMacroFunc.h"
@@ -10,6 +11,8 @@
 #include "FloatClass.h"
 #include "LocaleDecimal.h"
 #include "TextCompare.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -180,6 +183,7 @@ void ExprParser::redefineVar(ExprVariableI *var)
 {
     try {
         compiler->redefineVar(var);
+        planRun();   // the program may now run another variable object
     } catch (const ExprError &) {
         resetExpression();
         delete var;
@@ -354,57 +358,164 @@ void ExprParser::refreshProgramCache()
         constantResult = program->back().value;
         itemCount = 0;
     }
+    planRun();
 }
+
+namespace {
+// Kinds of RunStep: StepCall runs the item; the others compute what their
+// item would return, without the call.
+enum StepKind {
+    StepCall,
+    StepCopy,        // the compiler's variable stub: copies the prefetched value
+    StepBoundVar,    // a MemVariableEvaluator: the double it points at
+    StepAdd,
+    StepMinus,
+    StepMult,
+    StepDiv,
+    StepUnaryMinus,
+};
+} // namespace
+
+void ExprParser::planRun()
+{
+    runSteps.clear();
+    if (itemCount == 0)
+        return;
+    // Prefetch records stand first. A variable read by a single stub is
+    // written straight to that stub's destination, and the stub is left out.
+    unsigned prefetchCount = 0;
+    while (prefetchCount < itemCount && programBegin[prefetchCount].isVarPrefetch)
+        ++prefetchCount;
+    std::vector<unsigned> stubUses(prefetchCount, 0);
+    std::vector<double *> singleUseDest(prefetchCount, nullptr);
+    std::vector<bool> skipped(itemCount, false);
+    for (unsigned i = prefetchCount; i < itemCount; ++i) {
+        const ExprParserItemI *item = programBegin[i].item;
+        if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
+            continue;
+        const double *target = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
+        for (unsigned p = 0; p < prefetchCount; ++p) {
+            if (target == &programBegin[p].value) {
+                if (++stubUses[p] == 1)
+                    singleUseDest[p] = programBegin[i].dest;
+                break;
+            }
+        }
+    }
+    for (unsigned i = prefetchCount; i < itemCount; ++i) {
+        const ExprParserItemI *item = programBegin[i].item;
+        if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
+            continue;
+        const double *target = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
+        for (unsigned p = 0; p < prefetchCount; ++p)
+            if (target == &programBegin[p].value && stubUses[p] == 1)
+                skipped[i] = true;
+    }
+
+    runSteps.reserve(itemCount);
+    for (unsigned i = 0; i < itemCount; ++i) {
+        if (skipped[i])
+            continue;
+        CompiledItem &record = programBegin[i];
+        ExprParserItemI *item = record.item;
+        RunStep step{StepCall, record.dest, record.args, record.argCount, item};
+        if (i < prefetchCount && stubUses[i] == 1)
+            step.dest = singleUseDest[i];
+        const std::type_info &type = typeid(*item);
+        if (type == typeid(ExprParserCompiler::ExprVarStub)) {
+            step.kind = StepCopy;
+            step.args = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
+        } else if (type == typeid(MemVariableEvaluator)) {
+            step.kind = StepBoundVar;
+        } else {
+            switch (builtinArithmetic(item)) {
+            case BuiltinAdd: step.kind = StepAdd; break;
+            case BuiltinMinus: step.kind = StepMinus; break;
+            case BuiltinMult: step.kind = StepMult; break;
+            case BuiltinDiv: step.kind = StepDiv; break;
+            case BuiltinUnaryMinus: step.kind = StepUnaryMinus; break;
+            default: break;
+            }
+        }
+        runSteps.push_back(step);
+    }
+}
+
+// Runs one step: the result goes where its record's dest points, as the
+// record's item would put it. Written as a chain of tests, so that each place
+// of the straight-line code below keeps its own well-predicted branches.
+#define EXPR_RUN_STEP                                                                        \
+    {                                                                                        \
+        const int kind = step->kind;                                                         \
+        if (kind == StepCopy)                                                                \
+            result = *step->args;                                                            \
+        else if (kind == StepBoundVar)                                                       \
+            result = *static_cast<MemVariableEvaluator *>(step->item)->getValueAddress();    \
+        else if (kind == StepMult)                                                           \
+            result = step->args[0] * step->args[1];                                          \
+        else if (kind == StepAdd)                                                            \
+            result = step->args[0] + step->args[1];                                          \
+        else if (kind == StepMinus)                                                          \
+            result = step->args[0] - step->args[1];                                          \
+        else if (kind == StepDiv)                                                            \
+            result = step->args[0] / step->args[1];                                          \
+        else if (kind == StepUnaryMinus)                                                     \
+            result = -step->args[0];                                                         \
+        else                                                                                 \
+            result = step->item->evaluate(step->argCount, step->args);                       \
+        *step->dest = result;                                                                \
+        ++step;                                                                              \
+    }
 
 double ExprParser::evaluate()
 {
     if (itemCount == 0)
         return constantResult;
-    CompiledItem *record = programBegin;
-#define EXPR_RUN_RECORD                                                    \
-    *record->dest = record->item->evaluate(record->argCount, record->args); \
-    ++record;
-    // Short programs run as straight-line code, entered by the record count.
-    switch (itemCount) {
+    const RunStep *step = runSteps.data();
+    const RunStep *const end = step + runSteps.size();
+    // The last step writes the last record's value: the result.
+    double result = 0.0;
+    // Programs of up to 30 records run as straight-line code entered by the
+    // record count; longer ones in a loop.
+    switch (runSteps.size()) {
     default:
-        while (record != programEnd) {
-            EXPR_RUN_RECORD
-        }
+        while (step != end)
+            EXPR_RUN_STEP
         break;
-    case 30: EXPR_RUN_RECORD [[fallthrough]];
-    case 29: EXPR_RUN_RECORD [[fallthrough]];
-    case 28: EXPR_RUN_RECORD [[fallthrough]];
-    case 27: EXPR_RUN_RECORD [[fallthrough]];
-    case 26: EXPR_RUN_RECORD [[fallthrough]];
-    case 25: EXPR_RUN_RECORD [[fallthrough]];
-    case 24: EXPR_RUN_RECORD [[fallthrough]];
-    case 23: EXPR_RUN_RECORD [[fallthrough]];
-    case 22: EXPR_RUN_RECORD [[fallthrough]];
-    case 21: EXPR_RUN_RECORD [[fallthrough]];
-    case 20: EXPR_RUN_RECORD [[fallthrough]];
-    case 19: EXPR_RUN_RECORD [[fallthrough]];
-    case 18: EXPR_RUN_RECORD [[fallthrough]];
-    case 17: EXPR_RUN_RECORD [[fallthrough]];
-    case 16: EXPR_RUN_RECORD [[fallthrough]];
-    case 15: EXPR_RUN_RECORD [[fallthrough]];
-    case 14: EXPR_RUN_RECORD [[fallthrough]];
-    case 13: EXPR_RUN_RECORD [[fallthrough]];
-    case 12: EXPR_RUN_RECORD [[fallthrough]];
-    case 11: EXPR_RUN_RECORD [[fallthrough]];
-    case 10: EXPR_RUN_RECORD [[fallthrough]];
-    case 9: EXPR_RUN_RECORD [[fallthrough]];
-    case 8: EXPR_RUN_RECORD [[fallthrough]];
-    case 7: EXPR_RUN_RECORD [[fallthrough]];
-    case 6: EXPR_RUN_RECORD [[fallthrough]];
-    case 5: EXPR_RUN_RECORD [[fallthrough]];
-    case 4: EXPR_RUN_RECORD [[fallthrough]];
-    case 3: EXPR_RUN_RECORD [[fallthrough]];
-    case 2: EXPR_RUN_RECORD [[fallthrough]];
-    case 1: EXPR_RUN_RECORD break;
+    case 30: EXPR_RUN_STEP [[fallthrough]];
+    case 29: EXPR_RUN_STEP [[fallthrough]];
+    case 28: EXPR_RUN_STEP [[fallthrough]];
+    case 27: EXPR_RUN_STEP [[fallthrough]];
+    case 26: EXPR_RUN_STEP [[fallthrough]];
+    case 25: EXPR_RUN_STEP [[fallthrough]];
+    case 24: EXPR_RUN_STEP [[fallthrough]];
+    case 23: EXPR_RUN_STEP [[fallthrough]];
+    case 22: EXPR_RUN_STEP [[fallthrough]];
+    case 21: EXPR_RUN_STEP [[fallthrough]];
+    case 20: EXPR_RUN_STEP [[fallthrough]];
+    case 19: EXPR_RUN_STEP [[fallthrough]];
+    case 18: EXPR_RUN_STEP [[fallthrough]];
+    case 17: EXPR_RUN_STEP [[fallthrough]];
+    case 16: EXPR_RUN_STEP [[fallthrough]];
+    case 15: EXPR_RUN_STEP [[fallthrough]];
+    case 14: EXPR_RUN_STEP [[fallthrough]];
+    case 13: EXPR_RUN_STEP [[fallthrough]];
+    case 12: EXPR_RUN_STEP [[fallthrough]];
+    case 11: EXPR_RUN_STEP [[fallthrough]];
+    case 10: EXPR_RUN_STEP [[fallthrough]];
+    case 9: EXPR_RUN_STEP [[fallthrough]];
+    case 8: EXPR_RUN_STEP [[fallthrough]];
+    case 7: EXPR_RUN_STEP [[fallthrough]];
+    case 6: EXPR_RUN_STEP [[fallthrough]];
+    case 5: EXPR_RUN_STEP [[fallthrough]];
+    case 4: EXPR_RUN_STEP [[fallthrough]];
+    case 3: EXPR_RUN_STEP [[fallthrough]];
+    case 2: EXPR_RUN_STEP [[fallthrough]];
+    case 1: EXPR_RUN_STEP break;
     }
-#undef EXPR_RUN_RECORD
-    return programEnd[-1].value;
+    return result;
 }
+#undef EXPR_RUN_STEP
 
 double ExprParser::evaluate(const char *expression)
 {

@@ -38,6 +38,7 @@ public:
         double evaluate(unsigned, const double *) override { return *target; }
         ExprVariableI *clone() const override { return new ExprVarStub; }
         void setTarget(const double *address) { target = address; }
+        const double *getTarget() const { return target; }
 
     private:
         const double *target;

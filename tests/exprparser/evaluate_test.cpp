@@ -23,6 +23,7 @@ private slots:
     void longAndShortPrograms();
     void batchOverVector();
     void emptyVectorGivesNaN();
+    void shortcutsGiveTheItemsResults();
     void randomSequence();
     void emptyExpressionIsNaN();
 };
@@ -248,6 +249,42 @@ void EvaluateTest::emptyVectorGivesNaN()
     QVERIFY(std::isnan(vector.evaluate(0, nullptr)));
     vector.setValues(nullptr, 0);
     QVERIFY(std::isnan(vector.evaluate(0, nullptr)));
+}
+
+void EvaluateTest::shortcutsGiveTheItemsResults()
+{
+    // Variables used once or several times, alone or under operators, and a
+    // variable class that computes its own value, all as their items give.
+    class Doubled : public ExprParser::MemVariableEvaluator
+    {
+    public:
+        double evaluate(unsigned count, const double *args) override
+        {
+            return 2 * MemVariableEvaluator::evaluate(count, args);
+        }
+    };
+    ExprParser parser;
+    double x = 3, y = -2, z = 5;
+    parser.defineVar("x", &x);
+    parser.defineVar("y", &y);
+    Doubled *doubled = new Doubled;
+    doubled->setName("z");
+    doubled->setValueAddress(&z);
+    parser.defineVar(doubled);
+
+    QCOMPARE(parser.evaluate("x"), 3.0);
+    QCOMPARE(parser.evaluate("-x"), -3.0);
+    QCOMPARE(parser.evaluate("x*x - y/2 + (x - y)"), 9.0 + 1.0 + 5.0);
+    QCOMPARE(parser.evaluate("z + 1"), 11.0);
+    QCOMPARE(parser.evaluate("z*x - z"), 20.0);
+
+    // A variable swapped after compiling is read from its new place.
+    double w = 7;
+    parser.compile("x/2 + y");
+    parser.redefineVar("x", &w);
+    QCOMPARE(parser.evaluate(), 1.5);
+    w = 9;
+    QCOMPARE(parser.evaluate(), 2.5);
 }
 
 void EvaluateTest::randomSequence()

@@ -34,6 +34,7 @@ public:
         void setName(const char *name);
         void setValueAddress(double *address);
         void useOwnValue();
+        const double *getValueAddress() const { return valueAddress; }
 
     private:
         double *valueAddress;
@@ -124,6 +125,18 @@ protected:
     void refreshProgramCache();
 
 private:
+    // How evaluate() runs one record: most through the item's evaluate, the
+    // few whose result is known to equal a plain operation straight in the loop.
+    struct RunStep
+    {
+        int kind;
+        double *dest;
+        const double *args;       // the record's arguments, or the value a stub copies
+        unsigned argCount;
+        ExprParserItemI *item;
+    };
+    void planRun();
+
     ExprRegistrarI *registrar;
     ExprCompilerI *compiler;
     std::vector<CompiledItem> *program;
@@ -131,4 +144,5 @@ private:
     CompiledItem *programEnd;
     unsigned itemCount;
     double constantResult;
+    std::vector<RunStep> runSteps;
 };
