@@ -13,6 +13,7 @@
 #include "TextCompare.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -388,29 +389,25 @@ void ExprParser::planRun()
         ++prefetchCount;
     std::vector<unsigned> stubUses(prefetchCount, 0);
     std::vector<double *> singleUseDest(prefetchCount, nullptr);
+    std::vector<unsigned> stubOf(itemCount, prefetchCount);   // prefetch read by a stub
+    std::unordered_map<const double *, unsigned> prefetchAt;
+    for (unsigned p = 0; p < prefetchCount; ++p)
+        prefetchAt[&programBegin[p].value] = p;
+    for (unsigned i = prefetchCount; i < itemCount; ++i) {
+        const ExprParserItemI *item = programBegin[i].item;
+        if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
+            continue;
+        const auto found = prefetchAt.find(
+            static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget());
+        if (found == prefetchAt.end())
+            continue;
+        stubOf[i] = found->second;
+        if (++stubUses[found->second] == 1)
+            singleUseDest[found->second] = programBegin[i].dest;
+    }
     std::vector<bool> skipped(itemCount, false);
-    for (unsigned i = prefetchCount; i < itemCount; ++i) {
-        const ExprParserItemI *item = programBegin[i].item;
-        if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
-            continue;
-        const double *target = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
-        for (unsigned p = 0; p < prefetchCount; ++p) {
-            if (target == &programBegin[p].value) {
-                if (++stubUses[p] == 1)
-                    singleUseDest[p] = programBegin[i].dest;
-                break;
-            }
-        }
-    }
-    for (unsigned i = prefetchCount; i < itemCount; ++i) {
-        const ExprParserItemI *item = programBegin[i].item;
-        if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
-            continue;
-        const double *target = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
-        for (unsigned p = 0; p < prefetchCount; ++p)
-            if (target == &programBegin[p].value && stubUses[p] == 1)
-                skipped[i] = true;
-    }
+    for (unsigned i = prefetchCount; i < itemCount; ++i)
+        skipped[i] = stubOf[i] < prefetchCount && stubUses[stubOf[i]] == 1;
 
     runSteps.reserve(itemCount);
     for (unsigned i = 0; i < itemCount; ++i) {

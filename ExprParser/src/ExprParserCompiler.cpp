@@ -110,6 +110,7 @@ void ExprParserCompiler::compile(const char *text)
     syntax = registrar->getSyntax();
     expression = text ? text : "";
     parseExpression(expression);
+    placePrefetches();
 
     // Each stub reads the value of its prefetch record at the program's head.
     size_t record = 0;
@@ -568,10 +569,8 @@ void ExprParserCompiler::pushVar(const char *name)
 
 int ExprParserCompiler::findUsedVar(const std::string &name) const
 {
-    for (size_t i = 0; i < usedVars.size(); ++i)
-        if (usedVars[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = usedVarIndex.find(name);
+    return found == usedVarIndex.end() ? -1 : static_cast<int>(found->second);
 }
 
 ExprVariableI *ExprParserCompiler::getVarItem(const char *name)
@@ -588,6 +587,7 @@ ExprVariableI *ExprParserCompiler::getVarItem(const char *name)
         ExprVariableI *provided = varProvider ? varProvider->getVariable(name) : nullptr;
         if (!provided)
             throwDefExcep("EXPRDEFEXCEP_ItemNotFound", name);
+        usedVarIndex[name] = usedVars.size();
         usedVars.push_back(UsedVar{provided, false, name});
         return provided;
     }
@@ -599,13 +599,14 @@ ExprVariableI *ExprParserCompiler::getVarStub(const std::string &name)
     const int used = findUsedVar(name);
     if (used >= 0)
         return usedVars[used].var;
-    ExprVarStub *stub = new ExprVarStub;
-    usedVars.push_back(UsedVar{stub, true, name});
     CompiledItem prefetch;
     prefetch.item = registrar->getVar(name.c_str());
     prefetch.isVarPrefetch = true;
     prefetch.pos = 0;
-    program.insert(program.begin(), prefetch);
+    ExprVarStub *stub = new ExprVarStub;
+    usedVarIndex[name] = usedVars.size();
+    usedVars.push_back(UsedVar{stub, true, name});
+    pendingPrefetches.push_back(prefetch);
     return stub;
 }
 
@@ -772,4 +773,13 @@ void ExprParserCompiler::clearUsedVars()
         if (used.isStub)
             delete used.var;
     usedVars.clear();
+    usedVarIndex.clear();
+    pendingPrefetches.clear();
+}
+
+void ExprParserCompiler::placePrefetches()
+{
+    // One insertion for all, instead of one at the head per variable.
+    program.insert(program.begin(), pendingPrefetches.rbegin(), pendingPrefetches.rend());
+    pendingPrefetches.clear();
 }

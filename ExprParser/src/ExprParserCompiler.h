@@ -6,6 +6,7 @@
 #include "ExprParser/ExprInterfaces.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,7 @@ private:
     void releaseItem(CompiledItem &record);
     void releaseProgram();
     void clearUsedVars();
+    void placePrefetches();
     void setPos(int pos) { curPos = pos; }
     int mapPos(int pos) const;
     [[noreturn]] void raise(int line, const ExprExcepData &data);
@@ -161,6 +163,10 @@ private:
     std::vector<int> posMap;
     std::vector<ParseSnapshot> savedStates;
     std::vector<UsedVar> usedVars;
+    std::unordered_map<std::string, size_t> usedVarIndex;
+    // Prefetch records made while parsing, first-used first; they are placed
+    // at the program's head, most recently first-used first, once parsing ends.
+    std::vector<CompiledItem> pendingPrefetches;
     std::vector<ExprCompilerStateI *> states;
     ExprCompilerStateI *currentState;
     bool autoVarDefinition;
