@@ -4,6 +4,8 @@
 #include "ExprParser/ExprParser.h"
 #include "XmlReader.h"
 
+using namespace ExprParserInternal;
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

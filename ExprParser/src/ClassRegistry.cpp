@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+using namespace ExprParserInternal;
+
 namespace {
 
 bool hexDigit(char c, unsigned &value)

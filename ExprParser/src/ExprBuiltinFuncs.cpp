@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+using namespace ExprParserInternal;
+
 namespace {
 
 template <class Derived>

@@ -4,6 +4,8 @@
 
 class ExprParserItemI;
 
+namespace ExprParserInternal {
+
 enum BuiltinArithmetic {
     BuiltinNone,
     BuiltinAdd,
@@ -15,3 +17,5 @@ enum BuiltinArithmetic {
 
 // The operator an item is exactly (not a class derived from it), or BuiltinNone.
 int builtinArithmetic(const ExprParserItemI *item);
+
+} // namespace ExprParserInternal

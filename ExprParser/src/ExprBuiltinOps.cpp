@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+using namespace ExprParserInternal;
+
 namespace {
 
 // An operator answering every query with a fixed text or number.
@@ -117,7 +119,7 @@ EXPR_OPERATOR(NotOp, "!", nullptr, "!x", 800, true,
 
 } // namespace
 
-int builtinArithmetic(const ExprParserItemI *item)
+int ExprParserInternal::builtinArithmetic(const ExprParserItemI *item)
 {
     const std::type_info &type = typeid(*item);
     if (type == typeid(AddOp))

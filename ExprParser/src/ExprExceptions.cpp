@@ -3,6 +3,8 @@
 #include "TextBlock.h"
 #include "TextCompare.h"
 
+using namespace ExprParserInternal;
+
 // ---- ExprExcepString ----
 
 ExprExcepString::ExprExcepString() : text(nullptr), length(0) {}

@@ -3,6 +3,8 @@
 #include "ExprParser/ExprParserTools.h"
 #include "TextCompare.h"
 
+using namespace ExprParserInternal;
+
 ExprExcepMessageTable::ExprExcepMessageTable()
 {
     addExcepMessage("EXPRDEFEXCEP_OpAlreadyDefined", "Operator already defined: '%itemName'");

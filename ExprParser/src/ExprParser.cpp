@@ -15,6 +15,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+using namespace ExprParserInternal;
+
 namespace {
 
 const char *const SourceName = "ExprParser";

@@ -24,6 +24,8 @@
 #include <mutex>
 #include <sstream>
 
+using namespace ExprParserInternal;
+
 namespace {
 
 class ExprParserInfo : public IExprParserInfo
@@ -202,7 +204,7 @@ void registerExprParserInfoClass()
     ClassRegistry::instance().registerClass(CLSID_ExprParserInfo, &createExprParserInfo);
 }
 
-IExprParserInfo *createInfoObject()
+IExprParserInfo *ExprParserInternal::createInfoObject()
 {
     static const bool registered = (registerExprParserInfoClass(), true);
     (void)registered;

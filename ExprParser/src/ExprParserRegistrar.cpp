@@ -4,6 +4,8 @@
 #include "ExprParser/ExprParserTools.h"
 #include "TextCompare.h"
 
+using namespace ExprParserInternal;
+
 using namespace ExprParserTools;
 
 namespace {

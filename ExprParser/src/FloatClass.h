@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace ExprParserInternal {
+
 inline bool isNaNValue(double x)
 {
     return std::isnan(x);
@@ -13,3 +15,5 @@ inline bool isFiniteValue(double x)
 {
     return std::isfinite(x);
 }
+
+} // namespace ExprParserInternal

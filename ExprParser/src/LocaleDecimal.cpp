@@ -4,6 +4,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+namespace ExprParserInternal {
+
 bool userDecimalSeparator(char &separator)
 {
     locale_t userLocale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
@@ -16,3 +18,5 @@ bool userDecimalSeparator(char &separator)
     freelocale(userLocale);
     return found;
 }
+
+} // namespace ExprParserInternal

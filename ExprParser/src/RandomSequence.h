@@ -3,6 +3,10 @@
 // draws the same sequence (41, 18467, 6334, 26500, ...).
 #pragma once
 
+namespace ExprParserInternal {
+
 enum { RandomSequenceMax = 32767 };
 
 int nextRandom();
+
+} // namespace ExprParserInternal

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+namespace ExprParserInternal {
 namespace SharedLibrary {
 
 void *open(const std::string &path)
@@ -23,3 +24,4 @@ void close(void *handle)
 }
 
 } // namespace SharedLibrary
+} // namespace ExprParserInternal

@@ -3,6 +3,7 @@
 
 #include <string>
 
+namespace ExprParserInternal {
 namespace SharedLibrary {
 
 // A handle, or null when the library cannot be loaded.
@@ -11,3 +12,4 @@ void *symbol(void *handle, const char *name);
 void close(void *handle);
 
 } // namespace SharedLibrary
+} // namespace ExprParserInternal

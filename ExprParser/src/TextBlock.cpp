@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+namespace ExprParserInternal {
+
 char *allocTextBlock(const char *source, size_t length)
 {
     char *block = new char[length + 1];
@@ -16,3 +18,5 @@ void freeTextBlock(char *block)
 {
     delete[] block;
 }
+
+} // namespace ExprParserInternal

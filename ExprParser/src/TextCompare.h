@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace ExprParserInternal {
+
 inline bool textEquals(const char *a, const char *b)
 {
     return std::strcmp(a ? a : "", b ? b : "") == 0;
@@ -23,3 +25,5 @@ inline void upperCaseLatin(std::string &text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
 }
+
+} // namespace ExprParserInternal

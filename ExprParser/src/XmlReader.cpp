@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace ExprParserInternal {
+
 const std::string *XmlElement::attribute(const char *attributeName) const
 {
     for (const auto &pair : attributes)
@@ -245,3 +247,5 @@ bool parseXml(const std::string &text, XmlElement &root, std::string &error)
     }
     return true;
 }
+
+} // namespace ExprParserInternal

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace ExprParserInternal {
+
 struct XmlElement
 {
     std::string name;
@@ -19,3 +21,5 @@ struct XmlElement
 
 // False (with a reason) for a document that is not well-formed.
 bool parseXml(const std::string &text, XmlElement &root, std::string &error);
+
+} // namespace ExprParserInternal

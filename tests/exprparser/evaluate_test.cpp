@@ -5,6 +5,8 @@
 #include "ExprParser/ExprParserTools.h"
 #include "RandomSequence.h"
 
+using namespace ExprParserInternal;
+
 #include <QtTest>
 #include <limits>
 
