@@ -21,6 +21,7 @@ private slots:
     void foldingAndConstness();
     void variablesAreReadAtEveryRun();
     void eachVariableIsReadOncePerRun();
+    void wiredProgram();
     void longAndShortPrograms_data();
     void longAndShortPrograms();
     void batchOverVector();
@@ -189,6 +190,30 @@ void EvaluateTest::eachVariableIsReadOncePerRun()
         prefetches += record.isVarPrefetch ? 1 : 0;
     QCOMPARE(prefetches, 1);
     QCOMPARE(parser.evaluate(), 12.0);
+}
+
+void EvaluateTest::wiredProgram()
+{
+    // 2*x + 1 runs as [prefetch x] [stub x] [*] [+]: the constants are written
+    // into their consumers' argument slots at compile time.
+    ExprParser parser;
+    double x = 5;
+    parser.defineVar("x", &x);
+    parser.compile("2*x + 1");
+    const std::vector<CompiledItem> &program = *parser.getCompiler()->getProgram();
+    QCOMPARE(program.size(), size_t(4));
+    QVERIFY(program[0].isVarPrefetch);
+    QCOMPARE(program[0].dest, &program[0].value);
+    QCOMPARE(QString(program[2].item->getSymbol()), QString("*"));
+    QCOMPARE(program[2].args[0], 2.0);
+    QCOMPARE(program[1].dest, &program[2].args[1]);
+    QCOMPARE(program[2].dest, &program[3].args[0]);
+    QCOMPARE(program[3].args[1], 1.0);
+    QCOMPARE(program[3].dest, &program[3].value);
+    QCOMPARE(parser.evaluate(), 11.0);
+
+    parser.compile("min(1,2)");
+    QCOMPARE(QString(parser.getCompiler()->getProgram()->back().item->getId()), QString("min2"));
 }
 
 void EvaluateTest::longAndShortPrograms_data()
