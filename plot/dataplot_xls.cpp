@@ -1,11 +1,39 @@
-// The .xls export of one curve.
+// The .xls export of one curve: x in column A and y in column B from the
+// second row on, the first row left empty, on a sheet named "SHEET 1".
 
 #include "dataplot.h"
 
-bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &, const QVector<double> &,
+#include <QFile>
+
+#include "plot/xls/XlsDocument.h"
+
+bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,
                               QString *why)
 {
-    if (why)
-        *why = tr("Nothing was written to %1:\nthe workbook writer is not part of this build.").arg(path);
-    return false;
+    // A sheet has rows 0 to 65535, and the first one stays empty.
+    const int rowsForSamples = int(XlsSheet::MaxRows) - 1;
+    if (x.size() > rowsForSamples) {
+        if (why)
+            *why = tr("Nothing was written to %1:\nthe curve has %2 samples, and a sheet holds %3.")
+                       .arg(path).arg(x.size()).arg(rowsForSamples);
+        return false;
+    }
+
+    XlsDocument document;
+    document.newWorkbook(1);
+    document.renameSheet("Sheet1", "SHEET 1");
+    XlsSheet *sheet = document.sheetByName("SHEET 1");
+    if (sheet) {
+        sheet->cell(0, 0)->setString("");
+        for (int i = 0; i < x.size(); ++i) {
+            sheet->cell(uint32_t(i + 1), 0)->setDouble(x[i]);
+            sheet->cell(uint32_t(i + 1), 1)->setDouble(y[i]);
+        }
+    }
+    if (!sheet || !document.saveAs(QFile::encodeName(path).constData())) {
+        if (why)
+            *why = tr("Cannot write %1.").arg(path);
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -11,17 +12,17 @@
 
 namespace PlotTest {
 
-void onNextModal(std::function<void(QWidget *)> handler)
+void onNextModal(std::function<void(QWidget *)> handler, const QMetaObject *kind)
 {
     // Polls until the dialog is up; gives up after a few seconds so that a
     // test that opened nothing fails instead of hanging.
     auto *timer = new QTimer;
     auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, handler, waited]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, handler, waited, kind]() {
         QWidget *widget = QApplication::activePopupWidget();
-        if (!widget)
+        if (!widget || (kind && !kind->cast(widget)))
             widget = QApplication::activeModalWidget();
-        if (widget) {
+        if (widget && (!kind || kind->cast(widget))) {
             timer->stop();
             timer->deleteLater();
             handler(widget);
@@ -38,29 +39,30 @@ void answerFileDialog(const QString &path, std::function<void()> then)
     onNextModal([path, then](QWidget *widget) {
         if (then)
             then();
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            widget->close();
-            return;
-        }
+        auto *dialog = static_cast<QFileDialog *>(widget);
         if (path.isEmpty()) {
             dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            return;
         }
-    });
+        // The name is typed in full: the dialog may still be reading its
+        // start folder, and then ignores a selection in another one.
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (edit)
+            edit->setText(path);
+        else
+            dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    }, &QFileDialog::staticMetaObject);
 }
 
 void captureMessageBox(QString *title, QString *text)
 {
     onNextModal([title, text](QWidget *widget) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-            *title = box->windowTitle();
-            *text = box->text();
-        }
-        widget->close();
-    });
+        auto *box = static_cast<QMessageBox *>(widget);
+        *title = box->windowTitle();
+        *text = box->text();
+        box->close();
+    }, &QMessageBox::staticMetaObject);
 }
 
 QByteArray readFile(const QString &path)

@@ -8,12 +8,14 @@
 #include <functional>
 
 class QWidget;
+struct QMetaObject;
 
 namespace PlotTest {
 
-// Runs handler on the next modal dialog (or popup menu) that opens. The
-// caller opens the dialog right after this call.
-void onNextModal(std::function<void(QWidget *)> handler);
+// Runs handler on the next modal dialog (or popup menu) of the given class
+// that opens; any modal dialog or popup when kind is null. The caller opens
+// the dialog right after this call.
+void onNextModal(std::function<void(QWidget *)> handler, const QMetaObject *kind = nullptr);
 
 // The next file dialog is answered with path (an empty path cancels it);
 // then, when given, runs (to wait for a dialog that the answer opens).

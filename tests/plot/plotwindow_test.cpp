@@ -87,7 +87,7 @@ void clickLegendEntry(DataPlot &w, int position)
         return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
     });
     QVERIFY(position < labels.size());
-    onNextModal([](QWidget *menu) { menu->close(); });
+    onNextModal([](QWidget *menu) { menu->close(); }, &QMenu::staticMetaObject);
     QTest::mouseClick(labels.at(position), Qt::LeftButton);
 }
 

@@ -1,0 +1,392 @@
+// The curve exports (DIF, plain text, comma text, WAV, .xls) and the Save
+// button's pictures, read back byte for byte or with readers that are not ours.
+
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <limits>
+
+#include <qwt_plot.h>
+
+#include "plot/dataplot.h"
+#include "plottestsupport.h"
+
+using PlotTest::answerFileDialog;
+using PlotTest::captureMessageBox;
+using PlotTest::readFile;
+using PlotTest::runTool;
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The window with its curves, as the Math tab hands them over.
+struct Plot
+{
+    DataPlot window{QStringLiteral("Plot"), QString(), QString(), QString()};
+
+    int add(const QString &name, const QVector<double> &x, const QVector<double> &y)
+    {
+        return window.addCurve(name, x.size(), x.constData(), y.constData(), 0, 0);
+    }
+    void setCalibration(double value)
+    {
+        window.findChild<QDoubleSpinBox *>(QStringLiteral("horCalibrationSB"))->setValue(value);
+    }
+};
+
+const QByteArray difHeader = "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n";
+const QByteArray difTuples = "\"\"\nTUPLES\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n";
+
+// Python's own wave module reads the file: channels, sample width in bytes,
+// rate, then every sample as a signed integer.
+QList<qint64> readWave(const QString &path)
+{
+    const QString script = QStringLiteral(
+        "import sys, wave\n"
+        "w = wave.open(sys.argv[1], 'rb')\n"
+        "data = w.readframes(w.getnframes())\n"
+        "width = w.getsampwidth()\n"
+        "values = [int.from_bytes(data[i:i + width], 'little', signed=True) for i in range(0, len(data), width)]\n"
+        "print(w.getnchannels(), width, w.getframerate(), *values)\n");
+    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    QList<qint64> numbers;
+    for (const QByteArray &word : out.simplified().split(' '))
+        if (!word.isEmpty())
+            numbers << word.toLongLong();
+    return numbers;
+}
+
+QString soxInfo(const QString &option, const QString &path)
+{
+    return QString::fromLatin1(runTool(QStringLiteral("soxi"), {option, path})).trimmed();
+}
+
+} // namespace
+
+class PlotExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void difAndPlain_data();
+    void difAndPlain();
+    void difTitleStaysValid();
+    void emptyCurveExports();
+    void unknownEndingTellsUser();
+    void unwritableFileTellsUser();
+    void commaText();
+    void commaTextCurvesOfDifferentLengths();
+    void wavReadBack();
+    void wavSampleRateTooLow();
+    void workbookReadBack();
+    void workbookTooLongTellsUser();
+    void savePicture_data();
+    void savePicture();
+    void saveSvg();
+    void saveDataByEnding();
+    void saveWithoutPictureEndingTellsUser();
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+void PlotExportTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+void PlotExportTest::difAndPlain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("yData");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray difY = difHeader + "0,2\n" + difTuples
+                            + "\"f(y)\"\n-1,0\nBOT\n0,0.5\nV\n-1,0\nBOT\n0,2\nV\n-1,0\nEOD\n";
+    const QByteArray difX = difHeader + "0,2\n" + difTuples
+                            + "\"f(y)\"\n-1,0\nBOT\n0,0\nV\n-1,0\nBOT\n0,1\nV\n-1,0\nEOD\n";
+    QTest::newRow("dif y") << "y.dif" << true << difY;
+    QTest::newRow("dif x") << "x.dif" << false << difX;
+    QTest::newRow("DIF upper case") << "upper.DIF" << true << difY;
+    QTest::newRow("txt y") << "y.txt" << true << QByteArray("0.5\n2\nEOD\n");
+    QTest::newRow("Txt x") << "x.Txt" << false << QByteArray("0\n1\nEOD\n");
+}
+
+void PlotExportTest::difAndPlain()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, yData);
+    QFETCH(QByteArray, expected);
+    Plot plot;
+    plot.add(QStringLiteral("f(y)"), {0, 1}, {0.5, 2});
+    QVERIFY(plot.window.exportData(path(name), 0, yData));
+    QCOMPARE(readFile(path(name)), expected);
+}
+
+void PlotExportTest::difTitleStaysValid()
+{
+    // Quotes are doubled and line breaks dropped, so the title stays one
+    // string value; numbers keep six significant digits.
+    Plot plot;
+    plot.add(QStringLiteral("say \"hi\"\r\nnow"), {0}, {1.23456789e-5});
+    QVERIFY(plot.window.exportData(path("title.dif"), 0, true));
+    QCOMPARE(readFile(path("title.dif")),
+             difHeader + "0,1\n" + difTuples + "\"say \"\"hi\"\"now\"\n-1,0\nBOT\n0,1.23457e-05\nV\n-1,0\nEOD\n");
+}
+
+void PlotExportTest::emptyCurveExports()
+{
+    Plot plot;
+    plot.window.addCurve(QStringLiteral("none"), 0, nullptr, nullptr, 0, 0);
+    plot.setCalibration(8000);
+    QVERIFY(plot.window.exportData(path("empty.dif"), 0, true));
+    QCOMPARE(readFile(path("empty.dif")), difHeader + "0,0\n" + difTuples + "\"none\"\n-1,0\nEOD\n");
+    QVERIFY(plot.window.exportData(path("empty.txt"), 0, true));
+    QCOMPARE(readFile(path("empty.txt")), QByteArray("EOD\n"));
+    QVERIFY(plot.window.exportCsv(path("empty.csv.txt")));
+    QCOMPARE(readFile(path("empty.csv.txt")), QByteArray());
+    QVERIFY(plot.window.exportWavFile(path("empty.wav"), 0));
+    QCOMPARE(soxInfo(QStringLiteral("-s"), path("empty.wav")), QStringLiteral("0"));
+}
+
+void PlotExportTest::unknownEndingTellsUser()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {2, 3});
+    QVERIFY(!plot.window.exportData(path("data.csv"), 0, true));
+    QVERIFY(!QFile::exists(path("data.csv")));
+
+    // Through the curve menu's "Left Data": the user is told.
+    QString title, text;
+    answerFileDialog(path("data.dat"), [&]() { captureMessageBox(&title, &text); });
+    plot.window.exportYdata();
+    QCOMPARE(title, QStringLiteral("EXPORT ERROR"));
+    QVERIFY2(text.contains(QLatin1String("data.dat")), qPrintable(text));
+    QVERIFY(!QFile::exists(path("data.dat")));
+
+    // A cancelled dialog writes nothing and says nothing.
+    answerFileDialog(QString());
+    plot.window.exportXdata();
+}
+
+void PlotExportTest::unwritableFileTellsUser()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {0.1, 0.2});
+    plot.setCalibration(100);
+    const QString missing = path("no/such/folder/");
+    QString why;
+    QVERIFY(!plot.window.exportData(missing + "a.dif", 0, true, &why));
+    QVERIFY(why.contains(QLatin1String("a.dif")));
+    why.clear();
+    QVERIFY(!plot.window.exportData(missing + "a.txt", 0, true, &why));
+    QVERIFY(!why.isEmpty());
+    why.clear();
+    QVERIFY(!plot.window.exportCsv(missing + "a.txt", &why));
+    QVERIFY(!why.isEmpty());
+    why.clear();
+    QVERIFY(!plot.window.exportWavFile(missing + "a.wav", 0, &why));
+    QVERIFY(!why.isEmpty());
+    why.clear();
+    QVERIFY(!plot.window.exportData(missing + "a.xls", 0, true, &why));
+    QVERIFY(!why.isEmpty());
+}
+
+void PlotExportTest::commaText()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 0.5, 1e6, 1.23456789e-5}, {1, -2.5, 1e-7, 123456.789});
+    QVERIFY(plot.window.exportCsv(path("one.txt")));
+    QCOMPARE(readFile(path("one.txt")),
+             QByteArray("0,1.000000\n0.5,-2.500000\n1e+06,0.000000\n1.23457e-05,123456.789000\n"));
+}
+
+void PlotExportTest::commaTextCurvesOfDifferentLengths()
+{
+    // Each curve writes its own samples; one that has ended leaves its field
+    // empty, and the x comes from the first curve that reaches the row.
+    Plot plot;
+    plot.add(QStringLiteral("short"), {0, 1}, {1, 2});
+    plot.add(QStringLiteral("long"), {0, 1, 2}, {5, 6, 7});
+    plot.add(QStringLiteral("none"), {}, {});
+    QVERIFY(plot.window.exportCsv(path("ragged.txt")));
+    QCOMPARE(readFile(path("ragged.txt")),
+             QByteArray("0,1.000000,5.000000,\n1,2.000000,6.000000,\n2,,7.000000,\n"));
+
+    Plot equal;
+    equal.add(QStringLiteral("a"), {0, 1}, {1, 2});
+    equal.add(QStringLiteral("b"), {0, 1}, {3, 4});
+    QVERIFY(equal.window.exportCsv(path("equal.txt")));
+    QCOMPARE(readFile(path("equal.txt")), QByteArray("0,1.000000,3.000000\n1,2.000000,4.000000\n"));
+}
+
+void PlotExportTest::wavReadBack()
+{
+    Plot plot;
+    const QVector<double> y{0, 0.5, -0.5, 0.25, 1.0, 2.0, -3.0, NaN};
+    plot.add(QStringLiteral("sound"), QVector<double>(y.size()), y);
+    plot.setCalibration(44100.7);
+    QString why;
+    QVERIFY2(plot.window.exportWavFile(path("sound.wav"), 0, &why), qPrintable(why));
+
+    const QList<qint64> wave = readWave(path("sound.wav"));
+    QCOMPARE(wave.size(), 3 + y.size());
+    QCOMPARE(wave[0], 1);      // channels
+    QCOMPARE(wave[1], 3);      // bytes per sample: 24 bits
+    QCOMPARE(wave[2], 44100);  // the calibration, truncated
+    const qint64 full = 1 << 23;
+    const qint64 expected[] = {0, full / 2, -full / 2, full / 4, full - 1, full - 1, -full, 0};
+    for (int i = 0; i < y.size(); ++i)
+        QVERIFY2(qAbs(wave[3 + i] - expected[i]) <= 1,
+                 qPrintable(QStringLiteral("sample %1: %2, expected %3").arg(i).arg(wave[3 + i]).arg(expected[i])));
+
+    QCOMPARE(soxInfo(QStringLiteral("-c"), path("sound.wav")), QStringLiteral("1"));
+    QCOMPARE(soxInfo(QStringLiteral("-b"), path("sound.wav")), QStringLiteral("24"));
+    QCOMPARE(soxInfo(QStringLiteral("-r"), path("sound.wav")), QStringLiteral("44100"));
+    QCOMPARE(soxInfo(QStringLiteral("-s"), path("sound.wav")), QString::number(y.size()));
+}
+
+void PlotExportTest::wavSampleRateTooLow()
+{
+    Plot plot;
+    plot.add(QStringLiteral("sound"), {0, 1}, {0.1, 0.2});
+    plot.setCalibration(0.5);
+    QString title, text;
+    answerFileDialog(path("slow.wav"), [&]() { captureMessageBox(&title, &text); });
+    plot.window.exportWav();
+    QCOMPARE(title, QStringLiteral("EXPORT ERROR"));
+    QVERIFY2(text.contains(QLatin1String("0.5")), qPrintable(text));
+    QVERIFY(!QFile::exists(path("slow.wav")));
+}
+
+void PlotExportTest::workbookReadBack()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 0.5, 1e6}, {1, -2.5, 1.23456789e-5});
+    QVERIFY(plot.window.exportData(path("curve.XLS"), 0, true));
+    const QString script = QStringLiteral(
+        "import sys, xlrd\n"
+        "book = xlrd.open_workbook(sys.argv[1])\n"
+        "print(book.nsheets, book.sheet_names()[0])\n"
+        "sheet = book.sheet_by_index(0)\n"
+        "print(sheet.nrows, sheet.ncols, sheet.cell_type(0, 0) in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK))\n"
+        "for r in range(1, sheet.nrows):\n"
+        "    print(repr(sheet.cell_value(r, 0)), repr(sheet.cell_value(r, 1)))\n");
+    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral("-c"), script, path("curve.XLS")});
+    QCOMPARE(out, QByteArray("1 SHEET 1\n4 2 True\n0.0 1.0\n0.5 -2.5\n1000000.0 1.23456789e-05\n"));
+
+    // Through the curve menu's "Excel" entry.
+    answerFileDialog(path("menu.xls"));
+    plot.window.exportExcel();
+    QVERIFY(readFile(path("menu.xls")).startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
+}
+
+void PlotExportTest::workbookTooLongTellsUser()
+{
+    Plot plot;
+    QVector<double> x(65536), y(65536, 1.0);
+    plot.add(QStringLiteral("long"), x, y);
+    QString title, text;
+    answerFileDialog(path("long.xls"), [&]() { captureMessageBox(&title, &text); });
+    plot.window.exportExcel();
+    QCOMPARE(title, QStringLiteral("EXPORT ERROR"));
+    QVERIFY2(text.contains(QLatin1String("65536")), qPrintable(text));
+    QVERIFY(!QFile::exists(path("long.xls")));
+
+    // One sample less fills the sheet to its last row.
+    Plot fits;
+    fits.add(QStringLiteral("fits"), QVector<double>(65535), QVector<double>(65535, 2.0));
+    QVERIFY(fits.window.exportData(path("full.xls"), 0, true));
+    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, xlrd\ns = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                        "print(s.nrows, s.cell_value(65535, 1))\n"),
+         path("full.xls")});
+    QCOMPARE(out, QByteArray("65536 2.0\n"));
+}
+
+void PlotExportTest::savePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "plot.png" << QByteArray("png");
+    QTest::newRow("PNG upper case") << "plot2.PNG" << QByteArray("png");
+    QTest::newRow("jpg") << "plot.jpg" << QByteArray("jpeg");
+    QTest::newRow("bmp") << "plot.bmp" << QByteArray("bmp");
+}
+
+void PlotExportTest::savePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1, 2}, {0, 1, 0});
+    plot.window.show();
+    answerFileDialog(path(name));
+    plot.window.findChild<QToolButton *>(QStringLiteral("plotSaveTB"))->click();
+    QImageReader reader(path(name));
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), plot.window.findChild<QwtPlot *>()->size());
+}
+
+void PlotExportTest::saveSvg()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1, 2}, {0, 1, 0});
+    for (const QString name : {QStringLiteral("plot.svg"), QStringLiteral("plot2.Svg")}) {
+        answerFileDialog(path(name));
+        plot.window.save();
+        const QByteArray svg = readFile(path(name));
+        // 1024 x 768 pixels at the generator's 72 dots per inch.
+        QVERIFY2(svg.contains("width=\"361.244mm\" height=\"270.933mm\""), svg.left(400).constData());
+        QVERIFY(svg.contains("fill=\"#c0c0c0\""));  // the light-gray canvas
+    }
+}
+
+void PlotExportTest::saveDataByEnding()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {0.25, -0.25});
+    plot.setCalibration(8000);
+    for (const QString name : {QStringLiteral("raw.txt"), QStringLiteral("RAW2.TXT")}) {
+        answerFileDialog(path(name));
+        plot.window.save();
+        // The calibration of 8000 spread the two samples to x = 0 and 4000.
+        QCOMPARE(readFile(path(name)), QByteArray("0,0.250000\n4000,-0.250000\n"));
+    }
+    answerFileDialog(path("sound.WAV"));
+    plot.window.save();
+    QCOMPARE(soxInfo(QStringLiteral("-r"), path("sound.WAV")), QStringLiteral("8000"));
+    const QList<qint64> wave = readWave(path("sound.WAV"));
+    QCOMPARE(wave.size(), 5);
+    QVERIFY(qAbs(wave[3] - (1 << 21)) <= 1);
+
+    // Cancelled: nothing is written.
+    const int before = QDir(dir.path()).entryList(QDir::Files).size();
+    answerFileDialog(QString());
+    plot.window.save();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), before);
+}
+
+void PlotExportTest::saveWithoutPictureEndingTellsUser()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {0, 1});
+    for (const QString name : {QStringLiteral("noending"), QStringLiteral("plot.xyz")}) {
+        QString title, text;
+        answerFileDialog(path(name), [&]() { captureMessageBox(&title, &text); });
+        plot.window.save();
+        QCOMPARE(title, QStringLiteral("SAVE ERROR"));
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY(!QFile::exists(path(name)));
+    }
+}
+
+QTEST_MAIN(PlotExportTest)
+#include "plotexport_test.moc"
