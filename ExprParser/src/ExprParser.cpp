@@ -471,47 +471,50 @@ double ExprParser::evaluate()
     if (itemCount == 0)
         return constantResult;
     const RunStep *step = runSteps.data();
-    const RunStep *const end = step + runSteps.size();
     // The last step writes the last record's value: the result.
     double result = 0.0;
-    // Programs of up to 30 records run as straight-line code entered by the
-    // record count; longer ones in a loop.
-    switch (runSteps.size()) {
-    default:
-        while (step != end)
-            EXPR_RUN_STEP
-        break;
-    case 30: EXPR_RUN_STEP [[fallthrough]];
-    case 29: EXPR_RUN_STEP [[fallthrough]];
-    case 28: EXPR_RUN_STEP [[fallthrough]];
-    case 27: EXPR_RUN_STEP [[fallthrough]];
-    case 26: EXPR_RUN_STEP [[fallthrough]];
-    case 25: EXPR_RUN_STEP [[fallthrough]];
-    case 24: EXPR_RUN_STEP [[fallthrough]];
-    case 23: EXPR_RUN_STEP [[fallthrough]];
-    case 22: EXPR_RUN_STEP [[fallthrough]];
-    case 21: EXPR_RUN_STEP [[fallthrough]];
-    case 20: EXPR_RUN_STEP [[fallthrough]];
-    case 19: EXPR_RUN_STEP [[fallthrough]];
-    case 18: EXPR_RUN_STEP [[fallthrough]];
-    case 17: EXPR_RUN_STEP [[fallthrough]];
-    case 16: EXPR_RUN_STEP [[fallthrough]];
-    case 15: EXPR_RUN_STEP [[fallthrough]];
-    case 14: EXPR_RUN_STEP [[fallthrough]];
-    case 13: EXPR_RUN_STEP [[fallthrough]];
-    case 12: EXPR_RUN_STEP [[fallthrough]];
-    case 11: EXPR_RUN_STEP [[fallthrough]];
-    case 10: EXPR_RUN_STEP [[fallthrough]];
-    case 9: EXPR_RUN_STEP [[fallthrough]];
-    case 8: EXPR_RUN_STEP [[fallthrough]];
-    case 7: EXPR_RUN_STEP [[fallthrough]];
-    case 6: EXPR_RUN_STEP [[fallthrough]];
-    case 5: EXPR_RUN_STEP [[fallthrough]];
-    case 4: EXPR_RUN_STEP [[fallthrough]];
-    case 3: EXPR_RUN_STEP [[fallthrough]];
-    case 2: EXPR_RUN_STEP [[fallthrough]];
-    case 1: EXPR_RUN_STEP break;
-    }
+    // Straight-line code entered by the step count: programs of up to 30 steps
+    // run in one pass, longer ones as a loop over passes of 30 after a first,
+    // shorter pass.
+    size_t remaining = runSteps.size();
+    size_t pass = remaining % 30 == 0 ? 30 : remaining % 30;
+    do {
+        switch (pass) {
+        case 30: EXPR_RUN_STEP [[fallthrough]];
+        case 29: EXPR_RUN_STEP [[fallthrough]];
+        case 28: EXPR_RUN_STEP [[fallthrough]];
+        case 27: EXPR_RUN_STEP [[fallthrough]];
+        case 26: EXPR_RUN_STEP [[fallthrough]];
+        case 25: EXPR_RUN_STEP [[fallthrough]];
+        case 24: EXPR_RUN_STEP [[fallthrough]];
+        case 23: EXPR_RUN_STEP [[fallthrough]];
+        case 22: EXPR_RUN_STEP [[fallthrough]];
+        case 21: EXPR_RUN_STEP [[fallthrough]];
+        case 20: EXPR_RUN_STEP [[fallthrough]];
+        case 19: EXPR_RUN_STEP [[fallthrough]];
+        case 18: EXPR_RUN_STEP [[fallthrough]];
+        case 17: EXPR_RUN_STEP [[fallthrough]];
+        case 16: EXPR_RUN_STEP [[fallthrough]];
+        case 15: EXPR_RUN_STEP [[fallthrough]];
+        case 14: EXPR_RUN_STEP [[fallthrough]];
+        case 13: EXPR_RUN_STEP [[fallthrough]];
+        case 12: EXPR_RUN_STEP [[fallthrough]];
+        case 11: EXPR_RUN_STEP [[fallthrough]];
+        case 10: EXPR_RUN_STEP [[fallthrough]];
+        case 9: EXPR_RUN_STEP [[fallthrough]];
+        case 8: EXPR_RUN_STEP [[fallthrough]];
+        case 7: EXPR_RUN_STEP [[fallthrough]];
+        case 6: EXPR_RUN_STEP [[fallthrough]];
+        case 5: EXPR_RUN_STEP [[fallthrough]];
+        case 4: EXPR_RUN_STEP [[fallthrough]];
+        case 3: EXPR_RUN_STEP [[fallthrough]];
+        case 2: EXPR_RUN_STEP [[fallthrough]];
+        case 1: EXPR_RUN_STEP break;
+        default: break;
+        }
+        remaining -= pass;
+        pass = 30;
+    } while (remaining > 0);
     return result;
 }
 #undef EXPR_RUN_STEP

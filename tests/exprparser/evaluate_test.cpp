@@ -221,10 +221,12 @@ void EvaluateTest::longAndShortPrograms_data()
     QTest::addColumn<int>("terms");
     QTest::addColumn<int>("records");
     // "x+x+...+x": one prefetch, one stub record per term, one "+" between
-    // terms. Up to 30 records run straight, more in a loop.
+    // terms. Up to 30 records run in one straight pass, more in several.
     QTest::newRow("30 records") << 15 << 30;
     QTest::newRow("32 records") << 16 << 32;
     QTest::newRow("2 records") << 1 << 2;
+    QTest::newRow("62 records") << 31 << 62;
+    QTest::newRow("90 records") << 45 << 90;
 }
 
 void EvaluateTest::longAndShortPrograms()
