@@ -334,7 +334,9 @@ void ConversionPagesTest::gravityTable()
     QCOMPARE(cell(4, 1), QStringLiteral("9.8"));
     QCOMPARE(cell(9, 0), QStringLiteral("Saturn"));
     QCOMPARE(cell(12, 0), QStringLiteral("Pluto (dwarf planet)"));
-    QCOMPARE(cell(12, 1), QStringLiteral("0.49"));
+    // Surface gravities are published values, rounded (m/s²).
+    QCOMPARE(cell(1, 1), QStringLiteral("274.0"));
+    QCOMPARE(cell(12, 1), QStringLiteral("0.62"));
 }
 
 void ConversionPagesTest::pictures()
