@@ -13,37 +13,13 @@
 #include <QToolBox>
 #include <QtTest>
 
-#include "appearance.h"
-#include "ui_quarvel.h"
-
-// The form alone does not pull in the main window, whose start-up registers
-// the embedded pictures; the form tests register them themselves.
-inline void registerQuarvelPictures()
-{
-    Q_INIT_RESOURCE(quarvel);
-}
+#include "quarvelfixture.h"
 
 namespace FormCheck {
 
-struct Form
+inline QuarvelFixture::BareForm &form()
 {
-    QWidget host;
-    Ui_QuarvelClass ui;
-    Form()
-    {
-        registerQuarvelPictures();
-        ui.setupUi(&host);
-    }
-};
-
-inline Form &form()
-{
-    static Form *shared = nullptr;
-    if (!shared) {
-        setupApplication(*qApp);
-        shared = new Form;
-    }
-    return *shared;
+    return QuarvelFixture::bareForm();
 }
 
 template <typename T>

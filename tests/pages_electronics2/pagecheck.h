@@ -14,26 +14,13 @@
 #include <QToolBox>
 #include <QtTest>
 
-#include "appearance.h"
-#include "ui_quarvel.h"
+#include "quarvelfixture.h"
 
 namespace PageCheck {
 
-struct Form
+inline QuarvelFixture::BareForm &form()
 {
-    QWidget host;
-    Ui_QuarvelClass ui;
-    Form() { ui.setupUi(&host); }
-};
-
-inline Form &form()
-{
-    static Form *shared = nullptr;
-    if (!shared) {
-        setupApplication(*qApp);
-        shared = new Form;
-    }
-    return *shared;
+    return QuarvelFixture::bareForm();
 }
 
 template <typename T>

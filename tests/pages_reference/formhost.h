@@ -11,38 +11,13 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "appearance.h"
-#include "ui_quarvel.h"
-
-// Q_INIT_RESOURCE declares its function in the enclosing namespace, so it stays
-// outside FormHost.
-inline void registerQuarvelPictures()
-{
-    Q_INIT_RESOURCE(quarvel);
-}
+#include "quarvelfixture.h"
 
 namespace FormHost {
 
-struct Form
+inline QuarvelFixture::BareForm &form()
 {
-    QWidget host;
-    Ui_QuarvelClass ui;
-    Form()
-    {
-        // Without the main window nothing else registers the embedded pictures.
-        registerQuarvelPictures();
-        ui.setupUi(&host);
-    }
-};
-
-inline Form &form()
-{
-    static Form *shared = nullptr;
-    if (!shared) {
-        setupApplication(*qApp);
-        shared = new Form;
-    }
-    return *shared;
+    return QuarvelFixture::bareForm();
 }
 
 template <typename T>

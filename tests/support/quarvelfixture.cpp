@@ -6,6 +6,13 @@
 
 #include "appearance.h"
 
+// Without the main window nothing else registers the embedded pictures.
+// (Q_INIT_RESOURCE declares its function in the enclosing namespace.)
+static void registerEmbeddedPictures()
+{
+    Q_INIT_RESOURCE(quarvel);
+}
+
 namespace QuarvelFixture {
 
 void prepareEnvironment()
@@ -31,6 +38,18 @@ QStringList logLines()
 void clearLog()
 {
     window().ui.outputLog->clear();
+}
+
+BareForm &bareForm()
+{
+    static BareForm *shared = nullptr;
+    if (!shared) {
+        prepareEnvironment();
+        registerEmbeddedPictures();
+        shared = new BareForm;
+        shared->ui.setupUi(&shared->host);
+    }
+    return *shared;
 }
 
 } // namespace QuarvelFixture

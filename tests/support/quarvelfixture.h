@@ -21,6 +21,19 @@ QStringList logLines();
 // Empties the log pane.
 void clearLog();
 
+// The main form alone on a bare widget, exactly as its set-up step leaves it,
+// without the main window's start-up steps (which fill lists, load pages and
+// hide widgets). Form tests check this state against the page tables.
+struct BareForm
+{
+    QWidget host;
+    Ui_QuarvelClass ui;
+};
+
+// The one bare form of this test program, built on first use (in this library,
+// so that the large generated set-up step is compiled once).
+BareForm &bareForm();
+
 // Finds a form object by name; fails the current test when it is missing.
 template <typename T>
 T *find(const char *name)
