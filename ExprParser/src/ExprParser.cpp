@@ -382,6 +382,7 @@ enum StepKind {
 void ExprParser::planRun()
 {
     runSteps.clear();
+    shortRun.op = StepCall;
     if (itemCount == 0)
         return;
     // Prefetch records stand first. A variable read by a single stub is
@@ -438,6 +439,31 @@ void ExprParser::planRun()
         }
         runSteps.push_back(step);
     }
+    planShortRun();
+}
+
+void ExprParser::planShortRun()
+{
+    // Two steps: a bound variable written straight into one argument of a
+    // binary operator. The other argument is then written by no step, so it
+    // holds the constant the compiler put there.
+    if (runSteps.size() != 2)
+        return;
+    const RunStep &read = runSteps[0];
+    const RunStep &op = runSteps[1];
+    const bool binary = op.kind == StepAdd || op.kind == StepMinus || op.kind == StepMult
+                        || op.kind == StepDiv;
+    if (read.kind != StepBoundVar || !binary || op.argCount != 2)
+        return;
+    double *args = const_cast<double *>(op.args);
+    if (read.dest != args && read.dest != args + 1)
+        return;
+    shortRun.op = op.kind;
+    shortRun.var = static_cast<MemVariableEvaluator *>(read.item);
+    shortRun.varSlot = read.dest;
+    shortRun.varFirst = read.dest == args;
+    shortRun.constSlot = shortRun.varFirst ? args + 1 : args;
+    shortRun.dest = op.dest;
 }
 
 // Runs one step: the result goes where its record's dest points, as the
@@ -466,10 +492,46 @@ void ExprParser::planRun()
         ++step;                                                                              \
     }
 
+// Tells the compiler which way a branch mostly goes, so that it lays that way
+// out as straight code.
+#if defined(__GNUC__) || defined(__clang__)
+#define EXPR_LIKELY(condition) __builtin_expect(static_cast<bool>(condition), 1)
+#else
+#define EXPR_LIKELY(condition) (condition)
+#endif
+
 double ExprParser::evaluate()
 {
     if (itemCount == 0)
         return constantResult;
+    if (shortRun.op != StepCall) {
+        // The same reads, writes and operation as the program's two steps, in
+        // the same order and with the same operand order, so results and the
+        // records' contents are unchanged; only the dispatch goes. The
+        // operation works on the values in registers rather than reading back
+        // the slot just written. Laid out to run straight through for a
+        // variable times a constant, the commonest short formula (a scale
+        // factor): at a few nanoseconds a run, each taken branch shows.
+        const double value = *shortRun.var->getValueAddress();
+        *shortRun.varSlot = value;
+        const double other = *shortRun.constSlot;
+        double a = other, b = value;
+        if (EXPR_LIKELY(shortRun.varFirst)) {
+            a = value;
+            b = other;
+        }
+        double result;
+        if (EXPR_LIKELY(shortRun.op == StepMult))
+            result = a * b;
+        else if (shortRun.op == StepAdd)
+            result = a + b;
+        else if (shortRun.op == StepMinus)
+            result = a - b;
+        else
+            result = a / b;
+        *shortRun.dest = result;
+        return result;
+    }
     const RunStep *step = runSteps.data();
     // The last step writes the last record's value: the result.
     double result = 0.0;
@@ -518,6 +580,7 @@ double ExprParser::evaluate()
     return result;
 }
 #undef EXPR_RUN_STEP
+#undef EXPR_LIKELY
 
 double ExprParser::evaluate(const char *expression)
 {

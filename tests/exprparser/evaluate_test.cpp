@@ -27,6 +27,9 @@ private slots:
     void batchOverVector();
     void emptyVectorGivesNaN();
     void shortcutsGiveTheItemsResults();
+    void operatorOnVariableAndConstant_data();
+    void operatorOnVariableAndConstant();
+    void operatorOnVariableFollowsTheVariable();
     void randomSequence();
     void emptyExpressionIsNaN();
 };
@@ -314,6 +317,104 @@ void EvaluateTest::shortcutsGiveTheItemsResults()
     QCOMPARE(parser.evaluate(), 1.5);
     w = 9;
     QCOMPARE(parser.evaluate(), 2.5);
+}
+
+void EvaluateTest::operatorOnVariableAndConstant_data()
+{
+    // One operator on a bound variable and a constant runs without the step
+    // loop; it must give exactly what the operation gives, signed zeros,
+    // infinities and NaN included, with the operands in the written order.
+    QTest::addColumn<QByteArray>("expression");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("value");
+    QTest::newRow("x*2") << QByteArray("x*2") << 1.5 << 3.0;
+    QTest::newRow("2*x of -0") << QByteArray("2*x") << -0.0 << -0.0;
+    QTest::newRow("x*0 of infinity") << QByteArray("x*0") << inf << notANumber;
+    QTest::newRow("x+0.5 to +0") << QByteArray("x+0.5") << -0.5 << 0.0;
+    QTest::newRow("0.5+x") << QByteArray("0.5+x") << 2.0 << 2.5;
+    QTest::newRow("x-3 of infinity") << QByteArray("x-3") << inf << inf;
+    QTest::newRow("3-x of infinity") << QByteArray("3-x") << inf << -inf;
+    QTest::newRow("3-x") << QByteArray("3-x") << 1.0 << 2.0;
+    QTest::newRow("x/4 of NaN") << QByteArray("x/4") << notANumber << notANumber;
+    QTest::newRow("x/4") << QByteArray("x/4") << 1.0 << 0.25;
+    QTest::newRow("1/x of 0") << QByteArray("1/x") << 0.0 << inf;
+    QTest::newRow("1/x of -0") << QByteArray("1/x") << -0.0 << -inf;
+    QTest::newRow("1/x") << QByteArray("1/x") << 4.0 << 0.25;
+    QTest::newRow("0/x of 0") << QByteArray("0/x") << 0.0 << notANumber;
+    QTest::newRow("folded constant") << QByteArray("x*(1+1)") << 4.0 << 8.0;
+}
+
+void EvaluateTest::operatorOnVariableAndConstant()
+{
+    QFETCH(QByteArray, expression);
+    QFETCH(double, x);
+    QFETCH(double, value);
+    ExprParser parser;
+    double variable = x;
+    parser.defineVar("x", &variable);
+    parser.compile(expression.constData());
+    const std::vector<CompiledItem> &program = *parser.getCompiler()->getProgram();
+    // [prefetch x] [stub x] [operator]
+    QCOMPARE(program.size(), size_t(3));
+    for (int run = 0; run < 2; ++run) {
+        const double result = parser.evaluate();
+        QVERIFY2(sameDouble(result, value),
+                 qPrintable(QString("%1 gave %2").arg(result, 0, 'g', 17).arg(value, 0, 'g', 17)));
+        // The records hold what the step loop leaves: the result in the
+        // operator's record, the variable's value in its argument slot.
+        QVERIFY(sameDouble(program.back().value, value));
+        QVERIFY(sameDouble(program.back().args[0], x) || sameDouble(program.back().args[1], x));
+        QCOMPARE(parser.isResultNaN(), std::isnan(value));
+        QCOMPARE(parser.isResultFinite(), std::isfinite(value));
+    }
+}
+
+void EvaluateTest::operatorOnVariableFollowsTheVariable()
+{
+    ExprParser parser;
+    double x = 2, y = 10;
+    parser.defineVar("x", &x);
+    parser.compile("x-1");
+    QCOMPARE(parser.evaluate(), 1.0);
+    x = -4;
+    QCOMPARE(parser.evaluate(), -5.0);
+    x = inf;
+    QCOMPARE(parser.evaluate(), inf);
+    QVERIFY(!parser.isResultFinite());
+
+    // Redefined after compiling: the new place is read from then on.
+    parser.redefineVar("x", &y);
+    QCOMPARE(parser.evaluate(), 9.0);
+    y = 20;
+    QCOMPARE(parser.evaluate(), 19.0);
+
+    // The variable object's own place moved: followed as well.
+    static_cast<ExprParser::MemVariableEvaluator *>(parser.getVar("x"))->setValueAddress(&x);
+    x = 3;
+    QCOMPARE(parser.evaluate(), 2.0);
+
+    // A program of another form after a short one runs the step loop.
+    QCOMPARE(parser.evaluate("x*x - 1"), 8.0);
+    QCOMPARE(parser.evaluate("x*5"), 15.0);
+
+    // Removed: the expression is reset to NaN and cannot be compiled again.
+    parser.undefineVar("x");
+    QVERIFY(std::isnan(parser.evaluate()));
+    QVERIFY(parser.isResultNaN());
+    QCOMPARE(idOf(raisedBy([&] { parser.compile("x*5"); })),
+             QString("EXPRPARSINGEXCEP_UndefinedVar"));
+    QVERIFY(std::isnan(parser.evaluate()));
+
+    // A copy runs its own program: it reads the same variable, writes its own records.
+    ExprParser first;
+    first.defineVar("x", &x);
+    first.compile("x/2");
+    ExprParser second(first);
+    x = 8;
+    QCOMPARE(first.evaluate(), 4.0);
+    x = 6;
+    QCOMPARE(second.evaluate(), 3.0);
+    QCOMPARE(first.getCompiler()->getProgram()->back().value, 4.0);
 }
 
 void EvaluateTest::randomSequence()

@@ -135,7 +135,22 @@ private:
         unsigned argCount;
         ExprParserItemI *item;
     };
+    // A program that is one built-in arithmetic operator on a bound variable
+    // and a constant ("x*2", "1/x"). Such short formulas are common, and for
+    // them the step loop's set-up and dispatch cost more than the work, so
+    // evaluate() runs them directly. op is the operator's step kind, or
+    // StepCall when the program is not of this form.
+    struct ShortRun
+    {
+        int op;
+        MemVariableEvaluator *var;
+        double *varSlot;            // the operator's argument the variable fills
+        const double *constSlot;    // its other argument, which no step writes
+        bool varFirst;              // the variable is the left operand
+        double *dest;               // the result's record
+    };
     void planRun();
+    void planShortRun();
 
     ExprRegistrarI *registrar;
     ExprCompilerI *compiler;
@@ -145,4 +160,5 @@ private:
     unsigned itemCount;
     double constantResult;
     std::vector<RunStep> runSteps;
+    ShortRun shortRun{};
 };
