@@ -342,13 +342,13 @@ void ConversionPagesTest::gravityTable()
 void ConversionPagesTest::pictures()
 {
     auto *blackBody = find<QLabel>("cnvFreqPixmap");
-    QVERIFY(blackBody && blackBody->pixmap());
-    QCOMPARE(blackBody->pixmap()->size(), QSize(450, 306));
+    QVERIFY(blackBody && !blackBody->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(blackBody->pixmap(Qt::ReturnByValue).size(), QSize(450, 306));
     QVERIFY(!blackBody->hasScaledContents());
 
     auto *spectrum = find<QLabel>("photSpectrum");
-    QVERIFY(spectrum && spectrum->pixmap());
-    QCOMPARE(spectrum->pixmap()->size(), QSize(732, 139));
+    QVERIFY(spectrum && !spectrum->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(spectrum->pixmap(Qt::ReturnByValue).size(), QSize(732, 139));
     QVERIFY(spectrum->hasScaledContents());
 }
 

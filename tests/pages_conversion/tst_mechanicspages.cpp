@@ -184,8 +184,8 @@ void MechanicsPagesTest::pictures()
     QFETCH(QSize, size);
     QFETCH(int, alignment);
     auto *label = find<QLabel>(qPrintable(name));
-    QVERIFY2(label && label->pixmap(), qPrintable(name));
-    QCOMPARE(label->pixmap()->size(), size);
+    QVERIFY2(label && !label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(name));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), size);
     QVERIFY(!label->hasScaledContents());
     QCOMPARE(int(label->alignment()), alignment);
     QVERIFY(label->text().isEmpty());

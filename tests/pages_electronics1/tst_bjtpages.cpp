@@ -309,7 +309,7 @@ void BjtPagesTest::pictures()
     for (const auto &p : shown) {
         FIND_OR_FAIL(QLabel, label, QString::fromLatin1(p.label));
         QVERIFY2(hasPicture(label), p.label);
-        QCOMPARE(label->pixmap()->size(), p.size);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), p.size);
     }
     // The series-bias drawing replaces the divider drawing in place.
     QCOMPARE(QPixmap(":/Quarvel/images/bjt_1a.png").size(), QSize(581, 571));

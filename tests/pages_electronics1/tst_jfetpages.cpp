@@ -152,7 +152,7 @@ void JfetPagesTest::pictures()
 {
     FIND_OR_FAIL(QLabel, schematic, "pixmapJfet_1");
     QVERIFY(hasPicture(schematic));
-    QCOMPARE(schematic->pixmap()->size(), QSize(566, 468));
+    QCOMPARE(schematic->pixmap(Qt::ReturnByValue).size(), QSize(566, 468));
     QVERIFY(!schematic->hasScaledContents());
     // The sheets beside the program: DC from 1, AC from 2 (there is no sheet 1).
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/sys/electronics/fet/");

@@ -91,7 +91,7 @@ void OpAmpPageTest::pictures()
 {
     FIND_OR_FAIL(QLabel, schematic, "opampPixmap");
     QVERIFY(hasPicture(schematic));
-    QCOMPARE(schematic->pixmap()->size(), QSize(363, 210));
+    QCOMPARE(schematic->pixmap(Qt::ReturnByValue).size(), QSize(363, 210));
     QCOMPARE(schematic->alignment(), Qt::AlignCenter);
     const struct { const char *name; QSize size; } configs[] = {
         {"opAmpInv", QSize(363, 210)}, {"opAmpNotInv", QSize(363, 210)},

@@ -209,7 +209,7 @@ void ResistorPagesTest::seriesTable()
 void ResistorPagesTest::pictures()
 {
     QVERIFY(hasPicture(find<QLabel>("ohmLawLB")));
-    QCOMPARE(find<QLabel>("ohmLawLB")->pixmap()->size(), QSize(568, 581));
+    QCOMPARE(find<QLabel>("ohmLawLB")->pixmap(Qt::ReturnByValue).size(), QSize(568, 581));
     QVERIFY(!find<QLabel>("ohmLawLB")->hasScaledContents());
     for (const char *label : {"resAdjIcon", "voltDivIconLB", "attenuatorIconLB"})
         QVERIFY2(hasPicture(find<QLabel>(label)), label);

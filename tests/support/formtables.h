@@ -167,7 +167,7 @@ inline void checkSpinAlignment(const QString &page)
 
 inline bool hasPicture(const QLabel *label)
 {
-    return label && label->pixmap() && !label->pixmap()->isNull();
+    return label && !label->pixmap(Qt::ReturnByValue).isNull();
 }
 
 inline QSize pictureSize(const QLabel *label)
