@@ -2,6 +2,11 @@
 // Quarvel: the main window. It owns the whole form, holds every calculator slot
 // and the little data several of them share, and writes every report line into
 // the log pane below the tabs.
+//
+// The calculator slots are declared here page group by page group; each group's
+// bodies live in app/pages/<group>_slots.cpp and its engineering in calc/. A
+// group keeps the extra helpers it needs (non-slot member functions and data) in
+// its own block at the end of the class.
 
 #include <QMap>
 #include <QList>
@@ -10,7 +15,7 @@
 
 #include "ui_quarvel.h"
 #include "app/libraryentry.h"
-#include "calc/electronics/componentdata.h"
+#include "app/componentdata.h"
 
 class QLabel;
 class QDoubleSpinBox;
@@ -18,6 +23,7 @@ class QListWidgetItem;
 class QPrinter;
 class QTreeWidgetItem;
 class Highlighter;
+class QtMathParser;
 
 class Quarvel : public QWidget
 {
@@ -45,6 +51,9 @@ public:
     // default printer through this).
     void printLogOn(QPrinter *printer);
 
+    // Opens the print preview of the remembered page (exposedPage).
+    void printPreview();
+
     // Saves what must not be lost (the math script) when the program is about to
     // end abnormally, for example on a fatal framework message.
     void emergencySave();
@@ -53,10 +62,22 @@ public:
     // libraryRoot and libraryReader; false (and a log line) when it cannot be read.
     bool libraryLoad(const QString &path);
 
+    // Signal connections the constructor made, and the numbers of those it
+    // could not make (a renamed widget or slot shows up here).
+    int connectionsMade() const { return madeConnections; }
+    const QList<int> &connectionsFailed() const { return failedConnections; }
+
     Ui_QuarvelClass ui;
 
+    // ---------------------------------------------------------------- shell
 public slots:
+    void paintRequested(QPrinter *printer);
     void LogContextMenu(const QPoint &);
+    void execReportSlot();
+    void realTimeView(bool checked);
+    void relatedHelp();
+    void electronicsTabEnable();
+    void mathTabEnable();
     void libraryItemClicked(QTreeWidgetItem *, int);
     void librarySearchItemClicked(QListWidgetItem *);
     void libraryExandAll();
@@ -64,9 +85,288 @@ public slots:
     void librarySearch();
     void libraryCheck();
     void libraryPdfInfo();
+    void MainTabSlot(int index);
+    void ElectronicsTabSlot(int index);
+    void ElectronicsResistorTabSlot(int index);
+    void exposedWidget(bool run = false);
+    void MathTabSlot(int index);
+    void ElectronicsRlcTabSlot(int index);
+    void ElectronicsBjtTabSlot(int index);
+    void ElectronicsJfetTabSlot(int index);
+    void printSlot();
     void printLog();
     void hideLog();
     void showLog();
+
+    // ------------------------------------------- Resistor (resistor_slots.cpp)
+public slots:
+    void ElectronicsResistorSwitch(int index);
+    void ElectronicsResistorDocSwitch(int index);
+    void ElectronicsOhmMeasure(int index);
+    void ElectronicsOhmVariables(int index);
+    void ElectronicsOhmEval(int unitIndex);
+    void ElectronicsOhmPackage(int index);
+    void ElectronicsOhmVolt(double);
+    void ElectronicsOhmAmpere(double);
+    void ElectronicsOhmResistance(double);
+    void ElectronicsOhmWatt(double);
+    void ElectronicsAttenuatorType(int index);
+    void ElectronicsOhmEval();
+    void ElectronicsResEval();
+    void ElectronicsVoltDividerEval();
+    void ElectronicsAttenuatorEval();
+
+    // ------------------------------------ RLC and coils (rlc_slots.cpp)
+public slots:
+    void ElectronicsRlcSwitch(int index);
+    void ElectronicsMultiLayerType(bool polygon);
+    void ElectronicsRlcCalcSwitch(int index);
+    void ElectronicsSolenoidParam(int);
+    void ElectronicsSolenoidParam(double);
+    void ElectronicsInductorEval();
+    void ElectronicsMultiLayerInductorEval();
+    void ElectronicsRlcEval();
+
+    // ------------------------------------------------ BJT (bjt_slots.cpp)
+public slots:
+    void ElectronicsBjt1ChangedSlot(double);
+    void ElectronicsBjt1ComboSlot(int);
+    void ElectronicsBjt1Model1(bool checked);
+    void ElectronicsBjt1Model2(bool checked);
+    void ElectronicsBjt1ReportSlot();
+    void ElectronicsBjt1Show(bool on);
+    void ElectronicsBjt1Help();
+    void ElectronicsBjt2ChangedSlot(double);
+    void ElectronicsBjt2ComboSlot(int);
+    void ElectronicsBjt2ReportSlot();
+    void ElectronicsBjt2Show(bool on);
+    void ElectronicsBjt2Help();
+    void ElectronicsBjt3ChangedSlot(double);
+    void ElectronicsBjt3ComboSlot(int);
+    void ElectronicsBjt3ReportSlot();
+    void ElectronicsBjt3Show(bool on);
+    void ElectronicsBjt3Help();
+    void ElectronicsBjt4ChangedSlot(double);
+    void ElectronicsBjt4ComboSlot(int);
+    void ElectronicsBjt4ReportSlot();
+    void ElectronicsBjt4Show(bool on);
+    void ElectronicsBjt4Help();
+    void ElectronicsBjtDocDcSlot(int index);
+    void ElectronicsBjtDocAcSlot(int index);
+
+    // ---------------------------------------------- JFET (jfet_slots.cpp)
+public slots:
+    void ElectronicsFetDocDcSlot(int index);
+    void ElectronicsFetDocAcSlot(int index);
+    void ElectronicsJfet1ChangedSlot(double);
+    void ElectronicsJfet1ComboSlot(int);
+    void ElectronicsJfet1ReportSlot();
+    void ElectronicsJfet1Show(bool on);
+    void ElectronicsJfet1Help();
+
+    // ------------------------------------------- OP.AMP (opamp_slots.cpp)
+public slots:
+    bool ElectronicsLoadOpAmpData();
+    void ElectronicsOpAmpSwitch(int index);
+    void ElectronicsOpAmpShowData();
+    void ElectronicsOpAmpType(int index);
+    void ElectronicsOpAmpSupply(double supply);
+    void ElectronicsOpAmpReport();
+
+    // --------------------------------------------------- PCB (pcb_slots.cpp)
+public slots:
+    void ElectronicsPcbSwitch(int index);
+    void ElectronicsZTraceType(int index);
+    void ElectronicsTraceWidthEval();
+    void ElectronicsViasEval();
+    void ElectronicsTraceDelayEval();
+    void ElectronicsZTraceEval();
+    void ElectronicsTraceCrossTalkEval();
+
+    // ------------------------------------------------- Wire (wire_slots.cpp)
+public slots:
+    void ElectronicsWireSwitch(int index);
+    void ElectronicsWireMaterial(int index);
+    void ElectronicsCoaxialCableType(int index);
+    void ElectronicsTwistedCableType(int index);
+    void ElectronicsWireEval();
+    void ElectronicsCoaxialCableEval();
+    void ElectronicsTwistedCableEval();
+
+    // ----------------------------------------------- Power (power_slots.cpp)
+public slots:
+    void ElectronicsPowerSwitch(int index);
+    void ElectronicsUnregulatedPowerEval();
+    void ElectronicsUnregulatedPowerParam(int);
+    void ElectronicsUnregulatedPowerParam(double);
+    void ElectronicsUnregulatedPowerParamOut(int);
+    void ElectronicsVoltMultParam(int);
+    void ElectronicsVoltMultParam(double);
+    void ElectronicsVoltMultCapUnit(int);
+    void ElectronicsUnregulatedPowerReport();
+    void ElectronicsZenerPowerEval();
+    void ElectronicsVoltMulReport();
+
+    // ----------------------------------------------- Noise (noise_slots.cpp)
+public slots:
+    void ElectronicsNoiseSwitch(int index);
+    void ElectronicsNoiseThermal();
+    void ElectronicsNoiseDark();
+    void ElectronicsNoiseQuantization();
+    void ElectronicsNoiseEval();
+
+    // ---------------------------------------- For Dummies (dummies_slots.cpp)
+public slots:
+    void ElectronicsDummiesSwitch(int index);
+    void ElectronicsForDummiesLedPreset(int index);
+    void ElectronicsForDummiesNE555mode(int index);
+    void ElectronicsLM317Vin(double v);
+    void ElectronicsLM317Vout(double);
+    void ElectronicsLM317Iout(double);
+    void ElectronicsLM317AmbTemp(double);
+    void ElectronicsLM317UseHeatSink(bool);
+    void ElectronicsLM317SetJuncTemp();
+    void ElectronicsLM317SetHeatSinkType();
+    void ElectronicsLM317Eval();
+    void ElectronicsForDummiesLed();
+    void ElectronicsForDummiesNE555eval();
+
+    // ---------------- Heat sink, T.E.C., step motor (electrelated_slots.cpp)
+public slots:
+    bool ElectronicsLoadPeltierData();
+    void ElectronicsLoadRectifierData();
+    void ElectronicsHeatSinkSet();
+    void ElectronicsPackageSet();
+    void ElectronicsHeatSinkParam(int);
+    void ElectronicsHeatSinkParam(double);
+    void ElectronicsHeatSinkFan();
+    void ElectronicsHeatSinkCoupling(int);
+    void ElectronicsTecParam(double);
+    void ElectronicsPeltierChanged(int index);
+    void ElectronicsStepMotorParam(double);
+    void ElectronicsStepMotorParam(int);
+    void ElectronicsHeatSinkReport();
+    void ElectronicsTecReport();
+    void ElectronicsStepMotorReport();
+
+    // ---------------------------------------- Antennas (antenna_slots.cpp)
+public slots:
+    void ElectronicsAntennaSwitch(int index);
+    void ElectronicsAntennaReport();
+    void ElectronicsHelixReport();
+    void ElectronicsYagiReport();
+
+    // ------------------------------- Math calculator (mathcalc_slots.cpp)
+public slots:
+    void MathCalculatorLoad(const QString &path);
+    void MathCalculatorSave(const QString &path);
+    void MathCalculatorEval();
+    void MathCalculatorEvalCB(int);
+    void MathCalculatorHelp();
+    void MathCalculatorPlot();
+    void MathCalculatoreMode(bool checked);
+    void MathCalculatoreModeEasy(bool checked);
+    void MathCalculatorLoad();
+    void MathCalculatorSave();
+
+    // ---------------- Trigonometry, signals, polynomials, bases (mathtools_slots.cpp)
+public slots:
+    void MathTrigonometryEquation(int index);
+    void MathTrigonometryParam(double);
+    void MathSignalAnalysisBrowse();
+    void MathSignalAnalysisPlot();
+    void MathPolynomialsFile();
+    void MathPolynomialsEval();
+    void MathNumericalBasesFrom(int);
+    void MathNumericalBasesTo(int);
+    void MathNumericalBasesEval();
+
+    // ----------------------------------- Conversion (conversion_slots.cpp)
+public slots:
+    void ElectronicsConversionSwitch(int index);
+    void ElectronicsPowerConversion1(double);
+    void ElectronicsPowerConversion2(double);
+    void ElectronicsPowerConversion3(double);
+    void ElectronicsPowerConversion4(double);
+    void ElectronicsPowerConversion5(double);
+    void ElectronicsPowerConversion6(double);
+    void ElectronicsPowerConversion7(double);
+    void ElectronicsPowerConversion8(double);
+    void ElectronicsPowerConversion9(double);
+    void ElectronicsPowerConversion10(double);
+    void ElectronicsEnergyConversion1(double);
+    void ElectronicsEnergyConversion2(double);
+    void ElectronicsEnergyConversion3(double);
+    void ElectronicsEnergyConversion4(double);
+    void ElectronicsEnergyConversion5(double);
+    void ElectronicsEnergyConversion6(double);
+    void ElectronicsEnergyConversion7(double);
+    void ElectronicsEnergyConversion8(double);
+    void ElectronicsEnergyConversion9(double);
+    void ConversionAirRectGeometry();
+    void ConversionAirCircleGeometry();
+    void ConversionAirFlow(double);
+    void ConversionAirFlowUnitChanged(int);
+    void ConversionAirFlowEval();
+    void ConversionFrequencyParam(double);
+    void ConversionFrequencyParam(int);
+    void ConversionFrequencyEval();
+    void ConversionPhotonWavelength(double nm);
+    void ConversionPhotonEnergy(const QString &text);
+    void ConversionPhotonFlux(const QString &text);
+    void ConversionPhotonPower(const QString &text);
+    void ConversionTemperatureKelvin(double);
+    void ConversionTemperatureCelsius(double);
+    void ConversionTemperatureFahrenheit(double);
+    void ConversionTemperatureRankine(double);
+    void ConversionLengthKm(double);
+    void ConversionLengthMeter(double);
+    void ConversionLengthCMeter(double);
+    void ConversionLengthMMeter(double);
+    void ConversionLengthUMeter(double);
+    void ConversionLengthMile(double);
+    void ConversionLengthRod(double);
+    void ConversionLengthYard(double);
+    void ConversionLengthCapeFoot(double);
+    void ConversionLengthFoot(double);
+    void ConversionLengthInch(double);
+    void ConversionLengthMil(double);
+    void ConversionWeightMassParam(double);
+    void ConversionWeightMassParam(int);
+    void ConversionWeightMassEval();
+    void ConversionWeightMassGravityEval(bool local);
+    void ConversionWeightMassGravityEval(double);
+    void ConversionWeightMassGravityEval(int);
+    void ConversionPressure1(double);
+    void ConversionPressure2(double);
+    void ConversionPressure3(double);
+    void ConversionPressure4(double);
+    void ConversionPressure5(double);
+    void ConversionPressure6(double);
+    void ConversionPressure7(double);
+    void ConversionPressure8(double);
+    void ConversionPressure9(double);
+
+    // -------------------------------------- Mechanics (mechanics_slots.cpp)
+public slots:
+    void MechanicsSwitch(int index);
+    void MechanicsBeamType(int type);
+    void MechanicsMetalWeightType(int shape);
+    void MechanicalFalling();
+    void MechanicalImpact();
+    void MechanicalVibration();
+    void MechanicsBeamEvaluate();
+    void MechanicsMetalWeightEval();
+
+public:
+    // Generic parameter panel of the Noise page (noise_slots.cpp): rows 0..15 of
+    // caption, value box and unit label.
+    void paramPanelSetup(const QString &title, unsigned count, const QString &toolTip);
+    bool paramPanelRow(unsigned index, const QString &caption, const QString &unit, double value,
+                       int decimals, double minimum, double maximum, double step,
+                       const QString &toolTip);
+    // The heat-sink page's evaluation; returns the junction temperature text.
+    QString heatSinkEval();
 
 private:
     // Start-up steps of the pages, run by the constructor at fixed points
@@ -102,6 +402,47 @@ public:
     double *plotX = nullptr;
     double *plotY = nullptr;
     int plotCount = 0;
+
+private:
+    int madeConnections = 0;
+    QList<int> failedConnections;
+
+    // Each page group's own helpers and data, below its marker. Keep to your
+    // group's block.
+
+    // == Resistor helpers ==
+
+    // == RLC and coil helpers ==
+
+    // == BJT helpers ==
+
+    // == JFET helpers ==
+
+    // == OP.AMP helpers ==
+
+    // == PCB helpers ==
+
+    // == Wire helpers ==
+
+    // == Power helpers ==
+
+    // == Noise helpers ==
+
+    // == For Dummies helpers ==
+
+    // == Heat sink, T.E.C., step motor helpers ==
+
+    // == Antenna helpers ==
+
+    // == Math calculator helpers ==
+
+    // == Math tools helpers ==
+
+    // == Conversion helpers ==
+
+    // == Mechanics helpers ==
+
+    // == Shell helpers ==
 };
 
 // Number of characters before the first "." of v printed with fmt (the whole

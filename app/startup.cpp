@@ -4,17 +4,31 @@
 
 #include "quarvel.h"
 
+#include <QDoubleValidator>
+#include <QPixmap>
 #include <QUrl>
 
+#include "highlighter.h"
 #include "paths.h"
 
+namespace {
+// The kept math script, read from the user's copy when there is one.
+const char *const latestScript = "script/_latestMathEditor.ms";
+} // namespace
+
 // A: the math editor's highlighter and the script of the last session.
-void Quarvel::pageStartupA() {}
+void Quarvel::pageStartupA()
+{
+    highlighter = new Highlighter(ui.calculatorEditor->document());
+    MathCalculatorLoad(Paths::readableSysFile(QLatin1String(latestScript)));
+}
 
 // B: hidden result labels, Encyclopedia pages, pictures read from files, hidden
 // widgets, the metal-weight page's first shape.
 void Quarvel::pageStartupB()
 {
+    ui.lm317AlertLB->hide();
+
     // The Encyclopedia pages are read once; a missing page leaves its tab empty.
     // Built as local-file addresses, so a program folder whose name holds "#",
     // "?" or "%" still names the right file.
@@ -23,29 +37,102 @@ void Quarvel::pageStartupB()
     ui.siPrefixesTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("siPrefixes.htm")));
     ui.physicalConstantsTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("physicalConstant.htm")));
     ui.mechanicalTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mechanical.htm")));
+
+    // Pictures that live beside the program; a missing file leaves its label empty.
+    const struct
+    {
+        QLabel *label;
+        const char *file;
+    } pictures[] = {
+        {ui.equationPixmapDc, "electronics/bjt/bjtDocDc1.png"},
+        {ui.equationPixmapAc, "electronics/bjt/bjtDocAc1.png"},
+        {ui.equationFetPixmapDc, "electronics/fet/fetDocDc1.png"},
+        {ui.equationFetPixmapAc, "electronics/fet/fetDocAc2.png"},
+        {ui.resCC1, "electronics/resistor/resistenceColorCode_1.png"},
+        {ui.resCC3, "electronics/resistor/markingCode.png"},
+        {ui.resCC4, "electronics/resistor/markingCode_1.png"},
+    };
+    for (const auto &p : pictures)
+        p.label->setPixmap(QPixmap(Paths::sysFile(QLatin1String(p.file))));
+
+    QWidget *const hidden[] = {ui.rlcCalcIndGB,    ui.rlcCalcFreqGB,      ui.bjt1RB,
+                               ui.bjt1RBUnitCB,    ui.bjt1Vin,            ui.bjt1VinUnitCB,
+                               ui.mechBeamThickLB, ui.mechBeamThick,      ui.mechBeamThickUnitCB,
+                               ui.mechBeamDiaLB,   ui.mechBeamDia,        ui.mechBeamDiaUnitCB};
+    for (QWidget *w : hidden)
+        w->hide();
+
+    MechanicsMetalWeightType(0);
 }
 
 // C: disabled trigonometry inputs, the thermoelectric cooler and rectifier
 // tables, the datasheet library, the Photon page's validator.
 void Quarvel::pageStartupC()
 {
+    ui.trigA->setEnabled(false);
+    ui.trigAlpha->setEnabled(false);
+    ui.trigBeta->setEnabled(false);
+
+    ElectronicsLoadPeltierData();
+    ElectronicsLoadRectifierData();
+
     libraryLoad(Paths::sysFile(QStringLiteral("library.dat")));
+
+    auto *validator = new QDoubleValidator(0.0, 1e15, 8, this);
+    ui.photEnergy->setValidator(validator);
+    ui.photFlux->setValidator(validator);
+    ui.photPower->setValidator(validator);
 }
 
 // D: the op-amp table.
-void Quarvel::pageStartupD() {}
+void Quarvel::pageStartupD()
+{
+    ElectronicsLoadOpAmpData();
+}
 
-// E: the op-amp page's first selection.
-void Quarvel::pageStartupE() {}
+// E: the op-amp page's first selection: the sixteenth model when the table has
+// sixteen, otherwise the first. Without any model the page has nothing to
+// design with, so its inputs are disabled.
+void Quarvel::pageStartupE()
+{
+    if (opAmpList.isEmpty()) {
+        ui.opampWidget->setEnabled(false);
+        logPrint("No op-amp models (sys/electronics/opamp.dat): the OP.AMP page is disabled.");
+    } else {
+        const int first = opAmpList.size() >= 16 ? 15 : 0;
+        if (ui.opampSelectCB->currentIndex() == first)
+            ElectronicsOpAmpType(first);
+        else
+            ui.opampSelectCB->setCurrentIndex(first);
+    }
+    ui.opampInput2GB->hide();
+}
 
 // F: the first frequency conversion.
-void Quarvel::pageStartupF() {}
+void Quarvel::pageStartupF()
+{
+    ConversionFrequencyEval();
+}
 
-// G: the first evaluation of the unregulated power supply.
-void Quarvel::pageStartupG() {}
+// G: the first evaluation of the unregulated power supply, and the pages whose
+// labels would otherwise disagree with their inputs until the first change.
+void Quarvel::pageStartupG()
+{
+    ElectronicsUnregulatedPowerEval();
+    if (!peltierList.isEmpty())
+        ElectronicsPeltierChanged(ui.tecArchive->currentIndex() < 0 ? 0 : ui.tecArchive->currentIndex());
+    ElectronicsLM317Eval();
+    heatSinkEval();
+}
 
 // H: the noise page's parameter panel.
-void Quarvel::pageStartupH() {}
+void Quarvel::pageStartupH()
+{
+    ElectronicsNoiseThermal();
+}
 
 // Shutdown: the math editor's script is kept for the next session.
-void Quarvel::pageShutdown() {}
+void Quarvel::pageShutdown()
+{
+    MathCalculatorSave(Paths::writableSysFile(QLatin1String(latestScript)));
+}

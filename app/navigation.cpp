@@ -1,0 +1,360 @@
+// Navigation: the top-bar button states that follow the page in front, the
+// Evaluate dispatch to the visible page's report, the live view and help of the
+// amplifier pages, and printing of the visible page.
+
+#include "quarvel.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+// Main tabs, in the order of mainTab.
+enum MainTab { Electronics, ElectRelated, Math, Conversion, Mechanics, Encyclopedia, Library, Credits, About };
+// Sub-tabs of electronicsMainTab.
+enum ElectronicsTab { Resistor, Rlc, Bjt, Jfet, OpAmp, Pcb, Wire, Power, Noise, Dummies };
+} // namespace
+
+// Unchecks the live view without running its slot and brings the log text back
+// in front of the live table. Neither shows nor hides the pane.
+static void leaveLiveView(Ui_QuarvelClass &ui)
+{
+    const bool blocked = ui.realTimeViewTB->blockSignals(true);
+    ui.realTimeViewTB->setChecked(false);
+    ui.realTimeViewTB->blockSignals(blocked);
+    ui.logStackedWidget->setCurrentWidget(ui.outputLog);
+}
+
+void Quarvel::electronicsTabEnable()
+{
+    ui.evaluatePB->setEnabled(true);
+    bool noReport = false;
+    switch (ui.electronicsMainTab->currentIndex()) {
+    case Resistor: noReport = ui.resistorIndex->currentIndex() == 4; break;
+    case Rlc: noReport = ui.rlcIndex->currentIndex() == 2; break;
+    case Bjt: noReport = ui.bjtTabWidget->currentIndex() == 4; break;
+    case Jfet: noReport = ui.jfetTabWidget->currentIndex() == 1; break;
+    case OpAmp: noReport = opAmpList.isEmpty(); break; // nothing to design with
+    case Dummies: noReport = ui.dummiesIndex->currentIndex() == 2; break;
+    default: break;
+    }
+    if (noReport)
+        ui.evaluatePB->setEnabled(false);
+}
+
+void Quarvel::mathTabEnable()
+{
+    ui.evaluatePB->setEnabled(true);
+    const int tab = ui.mathTabWidget->currentIndex();
+    if (tab == 0 || tab == 2)
+        ui.evaluatePB->setEnabled(false);
+}
+
+void Quarvel::MainTabSlot(int index)
+{
+    leaveLiveView(ui);
+    ui.evaluatePB->setEnabled(true);
+    switch (index) {
+    case Electronics: electronicsTabEnable(); break;
+    case Math: mathTabEnable(); break;
+    case ElectRelated:
+    case Conversion:
+    case Mechanics: break;
+    default: ui.evaluatePB->setEnabled(false); break;
+    }
+}
+
+void Quarvel::ElectronicsTabSlot(int index)
+{
+    electronicsTabEnable();
+    leaveLiveView(ui);
+    const bool amplifier = index == Bjt || index == Jfet;
+    ui.realTimeViewTB->setEnabled(amplifier);
+    ui.relatedHelpTB->setEnabled(amplifier);
+}
+
+void Quarvel::ElectronicsResistorTabSlot(int index)
+{
+    ui.evaluatePB->setEnabled(index != 4);
+}
+
+void Quarvel::ElectronicsRlcTabSlot(int index)
+{
+    ui.evaluatePB->setEnabled(index != 2);
+}
+
+void Quarvel::ElectronicsBjtTabSlot(int index)
+{
+    ui.evaluatePB->setEnabled(true);
+    if (index == 4) {
+        ui.evaluatePB->setEnabled(false);
+        leaveLiveView(ui);
+    }
+}
+
+void Quarvel::ElectronicsJfetTabSlot(int index)
+{
+    ui.evaluatePB->setEnabled(true);
+    if (index == 1) {
+        ui.evaluatePB->setEnabled(false);
+        leaveLiveView(ui);
+    }
+}
+
+void Quarvel::MathTabSlot(int)
+{
+    mathTabEnable();
+}
+
+// The fixed page map: the widget that stands for the visible page (what PRINT
+// renders) and, when run is true, the page's report.
+void Quarvel::exposedWidget(bool run)
+{
+    exposedPage = nullptr;
+    using Report = void (Quarvel::*)();
+    Report report = nullptr;
+
+    switch (ui.mainTab->currentIndex()) {
+    case Electronics:
+        switch (ui.electronicsMainTab->currentIndex()) {
+        case Resistor: {
+            static const Report reports[] = {&Quarvel::ElectronicsOhmEval, &Quarvel::ElectronicsResEval,
+                                             &Quarvel::ElectronicsVoltDividerEval,
+                                             &Quarvel::ElectronicsAttenuatorEval, nullptr};
+            const int i = ui.resistorIndex->currentIndex();
+            if (i >= 0 && i <= 4) {
+                exposedPage = ui.resistorStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        case Rlc: {
+            static const Report reports[] = {&Quarvel::ElectronicsInductorEval,
+                                             &Quarvel::ElectronicsMultiLayerInductorEval, nullptr,
+                                             &Quarvel::ElectronicsRlcEval};
+            const int i = ui.rlcIndex->currentIndex();
+            if (i >= 0 && i <= 3) {
+                exposedPage = ui.rlcStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        case Bjt:
+            switch (ui.bjtTabWidget->currentIndex()) {
+            case 0: exposedPage = ui.bjt1; report = &Quarvel::ElectronicsBjt1ReportSlot; break;
+            case 1: exposedPage = ui.bjtDiff; report = &Quarvel::ElectronicsBjt2ReportSlot; break;
+            case 2: exposedPage = ui.cascode; report = &Quarvel::ElectronicsBjt3ReportSlot; break;
+            case 3: exposedPage = ui.bjtSwitch; report = &Quarvel::ElectronicsBjt4ReportSlot; break;
+            case 4:
+                if (ui.bjtEquationTab->currentIndex() == 0)
+                    exposedPage = ui.equationPixmapDc;
+                else if (ui.bjtEquationTab->currentIndex() == 1)
+                    exposedPage = ui.equationPixmapAc;
+                break;
+            default: break;
+            }
+            break;
+        case Jfet:
+            if (ui.jfetTabWidget->currentIndex() == 0) {
+                exposedPage = ui.jfetAmpWidget;
+                report = &Quarvel::ElectronicsJfet1ReportSlot;
+            } else if (ui.jfetTabWidget->currentIndex() == 1) {
+                if (ui.fetEquationTab->currentIndex() == 0)
+                    exposedPage = ui.equationFetPixmapDc;
+                else if (ui.fetEquationTab->currentIndex() == 1)
+                    exposedPage = ui.equationFetPixmapAc;
+            }
+            break;
+        case OpAmp:
+            exposedPage = ui.opampWidget;
+            report = &Quarvel::ElectronicsOpAmpReport;
+            break;
+        case Pcb: {
+            static const Report reports[] = {&Quarvel::ElectronicsTraceWidthEval, &Quarvel::ElectronicsViasEval,
+                                             &Quarvel::ElectronicsTraceDelayEval, &Quarvel::ElectronicsZTraceEval,
+                                             &Quarvel::ElectronicsTraceCrossTalkEval};
+            const int i = ui.pcbIndex->currentIndex();
+            if (i >= 0 && i <= 4) {
+                exposedPage = ui.pcbStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        case Wire: {
+            static const Report reports[] = {&Quarvel::ElectronicsWireEval, &Quarvel::ElectronicsCoaxialCableEval,
+                                             &Quarvel::ElectronicsTwistedCableEval};
+            const int i = ui.wireIndex->currentIndex();
+            if (i >= 0 && i <= 2) {
+                exposedPage = ui.wireStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        case Power: {
+            static const Report reports[] = {&Quarvel::ElectronicsUnregulatedPowerReport,
+                                             &Quarvel::ElectronicsZenerPowerEval, &Quarvel::ElectronicsVoltMulReport};
+            const int i = ui.powerIndex->currentIndex();
+            if (i >= 0 && i <= 2) {
+                exposedPage = ui.powerStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        case Noise:
+            exposedPage = ui.noiseWidget;
+            report = &Quarvel::ElectronicsNoiseEval;
+            break;
+        case Dummies: {
+            static const Report reports[] = {&Quarvel::ElectronicsForDummiesLed,
+                                             &Quarvel::ElectronicsForDummiesNE555eval, nullptr};
+            const int i = ui.dummiesIndex->currentIndex();
+            if (i >= 0 && i <= 2) {
+                exposedPage = ui.dummiesStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        default: break;
+        }
+        break;
+
+    case ElectRelated:
+        switch (ui.electronicsRelatedWidget->currentIndex()) {
+        case 0: exposedPage = ui.heatsink; report = &Quarvel::ElectronicsHeatSinkReport; break;
+        case 1: exposedPage = ui.tecContainer; report = &Quarvel::ElectronicsTecReport; break;
+        case 2: exposedPage = ui.stepMotorWidget; report = &Quarvel::ElectronicsStepMotorReport; break;
+        case 3: {
+            static const Report reports[] = {&Quarvel::ElectronicsAntennaReport, &Quarvel::ElectronicsHelixReport,
+                                             &Quarvel::ElectronicsYagiReport};
+            const int i = ui.antennaIndex->currentIndex();
+            if (i >= 0 && i <= 2) {
+                exposedPage = ui.antennaStackedWidget;
+                report = reports[i];
+            }
+            break;
+        }
+        default: break;
+        }
+        break;
+
+    case Math:
+        switch (ui.mathTabWidget->currentIndex()) {
+        case 0: exposedPage = ui.widgetTrigonometry; break;
+        case 1: exposedPage = ui.calculator; report = &Quarvel::MathCalculatorEval; break;
+        case 2: exposedPage = ui.signalAnalysis; break;
+        case 3: exposedPage = ui.polynomials; report = &Quarvel::MathPolynomialsEval; break;
+        case 4: exposedPage = ui.numericalBases; report = &Quarvel::MathNumericalBasesEval; break;
+        default: break;
+        }
+        break;
+
+    case Conversion:
+        exposedPage = ui.conversionStackedWidget;
+        break;
+
+    case Mechanics: {
+        static const Report reports[] = {&Quarvel::MechanicalFalling, &Quarvel::MechanicalImpact,
+                                         &Quarvel::MechanicalVibration, &Quarvel::MechanicsBeamEvaluate,
+                                         &Quarvel::MechanicsMetalWeightEval};
+        const int i = ui.mechanicsIndex->currentIndex();
+        if (i >= 0 && i <= 4) {
+            exposedPage = ui.mechanicsStackedWidget;
+            report = reports[i];
+        }
+        break;
+    }
+
+    case Encyclopedia:
+        switch (ui.encyclopediaMainTab->currentIndex()) {
+        case 0: exposedPage = ui.encyclopediaMKSTB; break;
+        case 1: exposedPage = ui.siPrefixesTB; break;
+        case 2: exposedPage = ui.physicalConstantsTB; break;
+        case 3: exposedPage = ui.mechanicalTB; break;
+        default: break;
+        }
+        break;
+
+    case Credits: exposedPage = ui.credits; break;
+    case About: exposedPage = ui.license; break;
+    default: break; // the Library has nothing to print
+    }
+
+    if (run && report)
+        (this->*report)();
+}
+
+void Quarvel::execReportSlot()
+{
+    exposedWidget(true);
+}
+
+void Quarvel::printSlot()
+{
+    exposedWidget(false);
+    printPreview();
+}
+
+void Quarvel::printPreview()
+{
+    // Where no page is remembered (the Library) there is nothing to draw, so no
+    // preview opens.
+    if (!exposedPage)
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(600);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &Quarvel::paintRequested);
+    preview.show();
+    preview.resize(640, 480);
+    preview.exec();
+}
+
+void Quarvel::paintRequested(QPrinter *printer)
+{
+    if (!exposedPage || exposedPage->width() <= 0 || exposedPage->height() <= 0)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QRect page = printer->pageRect();
+    const QRect paper = printer->paperRect();
+    const double xscale = double(page.width()) / double(exposedPage->width());
+    const double yscale = double(page.height()) / double(exposedPage->height());
+    const double scale = qMin(xscale, yscale);
+    painter.translate(page.width() / 2 + paper.x(), page.height() / 2 + paper.y());
+    painter.scale(scale, scale);
+    painter.translate(-exposedPage->width() / 2, -exposedPage->height() / 2);
+    exposedPage->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+}
+
+void Quarvel::realTimeView(bool checked)
+{
+    if (ui.electronicsMainTab->currentIndex() == Bjt) {
+        switch (ui.bjtTabWidget->currentIndex()) {
+        case 0: ElectronicsBjt1Show(checked); break;
+        case 1: ElectronicsBjt2Show(checked); break;
+        case 2: ElectronicsBjt3Show(checked); break;
+        case 3: ElectronicsBjt4Show(checked); break;
+        default: break;
+        }
+    }
+    if (ui.electronicsMainTab->currentIndex() == Jfet && ui.jfetTabWidget->currentIndex() == 0)
+        ElectronicsJfet1Show(checked);
+}
+
+void Quarvel::relatedHelp()
+{
+    if (ui.electronicsMainTab->currentIndex() == Bjt) {
+        switch (ui.bjtTabWidget->currentIndex()) {
+        case 0: ElectronicsBjt1Help(); break;
+        case 1: ElectronicsBjt2Help(); break;
+        case 2: ElectronicsBjt3Help(); break;
+        case 3: ElectronicsBjt4Help(); break;
+        default: break;
+        }
+    }
+    if (ui.electronicsMainTab->currentIndex() == Jfet && ui.jfetTabWidget->currentIndex() == 0)
+        ElectronicsJfet1Help();
+}
