@@ -22,7 +22,7 @@ static void leaveLiveView(Ui_QuarvelClass &ui)
     const bool blocked = ui.realTimeViewTB->blockSignals(true);
     ui.realTimeViewTB->setChecked(false);
     ui.realTimeViewTB->blockSignals(blocked);
-    ui.logStackedWidget->setCurrentWidget(ui.outputLog);
+    ui.logStackedWidget->setCurrentIndex(0); // the page of outputLog
 }
 
 void Quarvel::electronicsTabEnable()
@@ -317,8 +317,8 @@ void Quarvel::paintRequested(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
-    const QRect page = printer->pageRect();
-    const QRect paper = printer->paperRect();
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
     const double xscale = double(page.width()) / double(exposedPage->width());
     const double yscale = double(page.height()) / double(exposedPage->height());
     const double scale = qMin(xscale, yscale);

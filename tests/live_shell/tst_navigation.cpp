@@ -1,0 +1,252 @@
+// The shell's wiring on the real window: every numbered connection is made, the
+// top-bar buttons follow the page in front, and Evaluate/PRINT find the page.
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include "quarvelfixture.h"
+
+using namespace QuarvelFixture;
+
+namespace {
+// A place in the window: the main tab, then (on the Electronics tab) the
+// sub-tab, then the selector inside it. -1 leaves a level as it is.
+struct Path
+{
+    int main = 0;
+    int electronics = -1;
+    int sub = -1;
+    int inner = -1; // equations tab of the BJT/JFET equation pages, antenna index
+};
+
+// Every switcher is first moved away and back, so the slot of each level runs
+// even when the index does not change.
+void setIndex(QTabWidget *tabs, int index)
+{
+    tabs->setCurrentIndex(index == 0 ? 1 : 0);
+    tabs->setCurrentIndex(index);
+}
+
+void setIndex(QToolBox *box, int index)
+{
+    box->setCurrentIndex(index == 0 ? 1 : 0);
+    box->setCurrentIndex(index);
+}
+
+void go(const Path &p)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.mainTab->setCurrentIndex(p.main == 0 ? 1 : 0);
+    if (p.main == 0 && p.electronics >= 0) {
+        switch (p.electronics) {
+        case 0: setIndex(ui.resistorIndex, p.sub); break;
+        case 1: setIndex(ui.rlcIndex, p.sub); break;
+        case 2:
+            if (p.inner >= 0)
+                ui.bjtEquationTab->setCurrentIndex(p.inner);
+            setIndex(ui.bjtTabWidget, p.sub);
+            break;
+        case 3:
+            if (p.inner >= 0)
+                ui.fetEquationTab->setCurrentIndex(p.inner);
+            setIndex(ui.jfetTabWidget, p.sub);
+            break;
+        case 5: setIndex(ui.pcbIndex, p.sub); break;
+        case 6: setIndex(ui.wireIndex, p.sub); break;
+        case 7: setIndex(ui.powerIndex, p.sub); break;
+        case 9: setIndex(ui.dummiesIndex, p.sub); break;
+        default: break;
+        }
+        setIndex(ui.electronicsMainTab, p.electronics);
+    }
+    if (p.main == 1) {
+        if (p.inner >= 0)
+            setIndex(ui.antennaIndex, p.inner);
+        ui.electronicsRelatedWidget->setCurrentIndex(p.sub);
+    }
+    if (p.main == 2)
+        setIndex(ui.mathTabWidget, p.sub);
+    if (p.main == 4)
+        setIndex(ui.mechanicsIndex, p.sub);
+    if (p.main == 5)
+        ui.encyclopediaMainTab->setCurrentIndex(p.sub);
+    ui.mainTab->setCurrentIndex(p.main);
+}
+
+Path electronics(int tab, int sub = -1, int inner = -1)
+{
+    return Path{0, tab, sub, inner};
+}
+Path other(int main, int sub = -1, int inner = -1)
+{
+    return Path{main, -1, sub, inner};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Path)
+
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyConnectionIsMade();
+    void topBarFollowsThePage_data();
+    void topBarFollowsThePage();
+    void leavingTheAmplifierTabsLeavesLiveView();
+    void evaluateFindsThePage_data();
+    void evaluateFindsThePage();
+    void printWithoutAPageOpensNothing();
+};
+
+void NavigationTest::everyConnectionIsMade()
+{
+    QCOMPARE(window().connectionsFailed(), QList<int>());
+    QCOMPARE(window().connectionsMade(), 291);
+}
+
+void NavigationTest::topBarFollowsThePage_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<bool>("evaluate");
+    QTest::addColumn<int>("live"); // 1 enabled, 0 disabled, -1 not checked
+
+    QTest::newRow("ohm's law") << electronics(0, 0) << true << 0;
+    QTest::newRow("attenuator") << electronics(0, 3) << true << 0;
+    QTest::newRow("resistor codes") << electronics(0, 4) << false << 0;
+    QTest::newRow("single-layer coil") << electronics(1, 0) << true << 0;
+    QTest::newRow("solenoid force") << electronics(1, 2) << false << 0;
+    QTest::newRow("rlc calculator") << electronics(1, 3) << true << 0;
+    QTest::newRow("bjt single") << electronics(2, 0) << true << 1;
+    QTest::newRow("bjt switch") << electronics(2, 3) << true << 1;
+    QTest::newRow("bjt equations") << electronics(2, 4) << false << 1;
+    QTest::newRow("jfet amplifier") << electronics(3, 0) << true << 1;
+    QTest::newRow("jfet equations") << electronics(3, 1) << false << 1;
+    QTest::newRow("op-amp") << electronics(4) << true << 0;
+    QTest::newRow("pcb crosstalk") << electronics(5, 4) << true << 0;
+    QTest::newRow("coax") << electronics(6, 1) << true << 0;
+    QTest::newRow("zener") << electronics(7, 1) << true << 0;
+    QTest::newRow("noise") << electronics(8) << true << 0;
+    QTest::newRow("led") << electronics(9, 0) << true << 0;
+    QTest::newRow("ne555") << electronics(9, 1) << true << 0;
+    QTest::newRow("lm317") << electronics(9, 2) << false << 0;
+    QTest::newRow("heat sink") << other(1, 0) << true << -1;
+    QTest::newRow("trigonometry") << other(2, 0) << false << -1;
+    QTest::newRow("calculator") << other(2, 1) << true << -1;
+    QTest::newRow("signal analysis") << other(2, 2) << false << -1;
+    QTest::newRow("polynomials") << other(2, 3) << true << -1;
+    QTest::newRow("bases") << other(2, 4) << true << -1;
+    QTest::newRow("conversion") << other(3) << true << -1;
+    QTest::newRow("mechanics") << other(4, 0) << true << -1;
+    QTest::newRow("encyclopedia") << other(5, 0) << false << -1;
+    QTest::newRow("library") << other(6) << false << -1;
+    QTest::newRow("credits") << other(7) << false << -1;
+    QTest::newRow("about") << other(8) << false << -1;
+}
+
+void NavigationTest::topBarFollowsThePage()
+{
+    QFETCH(Path, path);
+    QFETCH(bool, evaluate);
+    QFETCH(int, live);
+    go(path);
+    Ui_QuarvelClass &ui = window().ui;
+    QCOMPARE(ui.evaluatePB->isEnabled(), evaluate);
+    if (live >= 0) {
+        QCOMPARE(ui.realTimeViewTB->isEnabled(), live == 1);
+        QCOMPARE(ui.relatedHelpTB->isEnabled(), live == 1);
+    }
+}
+
+// The live view is unchecked (without running its slot) on every tab change,
+// and the log text comes back in front of the live table.
+void NavigationTest::leavingTheAmplifierTabsLeavesLiveView()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    go(electronics(2, 1));
+    ui.realTimeViewTB->setChecked(true);
+    ui.logStackedWidget->setCurrentIndex(1); // the live table
+    QSignalSpy clicks(ui.realTimeViewTB, &QToolButton::clicked);
+
+    ui.mainTab->setCurrentIndex(2); // Math
+    QVERIFY(!ui.realTimeViewTB->isChecked());
+    QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
+    QVERIFY(ui.realTimeViewTB->isEnabled()); // still acts on the BJT page
+    QCOMPARE(clicks.count(), 0);
+
+    go(electronics(2, 0));
+    ui.realTimeViewTB->setChecked(true);
+    ui.logStackedWidget->setCurrentIndex(1); // the live table
+    ui.electronicsMainTab->setCurrentIndex(5); // PCB
+    QVERIFY(!ui.realTimeViewTB->isChecked());
+    QVERIFY(!ui.realTimeViewTB->isEnabled());
+    QVERIFY(!ui.relatedHelpTB->isEnabled());
+    QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
+}
+
+void NavigationTest::evaluateFindsThePage_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("remembered");
+
+    QTest::newRow("ohm's law") << electronics(0, 0) << "resistorStackedWidget";
+    QTest::newRow("resistor codes") << electronics(0, 4) << "resistorStackedWidget";
+    QTest::newRow("multi-layer coil") << electronics(1, 1) << "rlcStackedWidget";
+    QTest::newRow("bjt single") << electronics(2, 0) << "bjt1";
+    QTest::newRow("bjt differential") << electronics(2, 1) << "bjtDiff";
+    QTest::newRow("bjt cascode") << electronics(2, 2) << "cascode";
+    QTest::newRow("bjt switch") << electronics(2, 3) << "bjtSwitch";
+    QTest::newRow("bjt dc equations") << electronics(2, 4, 0) << "equationPixmapDc";
+    QTest::newRow("bjt ac equations") << electronics(2, 4, 1) << "equationPixmapAc";
+    QTest::newRow("jfet") << electronics(3, 0) << "jfetAmpWidget";
+    QTest::newRow("fet dc equations") << electronics(3, 1, 0) << "equationFetPixmapDc";
+    QTest::newRow("fet ac equations") << electronics(3, 1, 1) << "equationFetPixmapAc";
+    QTest::newRow("op-amp") << electronics(4) << "opampWidget";
+    QTest::newRow("pcb") << electronics(5, 2) << "pcbStackedWidget";
+    QTest::newRow("wire") << electronics(6, 2) << "wireStackedWidget";
+    QTest::newRow("power") << electronics(7, 2) << "powerStackedWidget";
+    QTest::newRow("noise") << electronics(8) << "noiseWidget";
+    QTest::newRow("dummies") << electronics(9, 1) << "dummiesStackedWidget";
+    QTest::newRow("heat sink") << other(1, 0) << "heatsink";
+    QTest::newRow("tec") << other(1, 1) << "tecContainer";
+    QTest::newRow("step motor") << other(1, 2) << "stepMotorWidget";
+    QTest::newRow("yagi") << other(1, 3, 2) << "antennaStackedWidget";
+    QTest::newRow("trigonometry") << other(2, 0) << "widgetTrigonometry";
+    QTest::newRow("calculator") << other(2, 1) << "calculator";
+    QTest::newRow("signal analysis") << other(2, 2) << "signalAnalysis";
+    QTest::newRow("polynomials") << other(2, 3) << "polynomials";
+    QTest::newRow("bases") << other(2, 4) << "numericalBases";
+    QTest::newRow("conversion") << other(3) << "conversionStackedWidget";
+    QTest::newRow("beam") << other(4, 3) << "mechanicsStackedWidget";
+    QTest::newRow("si units") << other(5, 0) << "encyclopediaMKSTB";
+    QTest::newRow("constants") << other(5, 2) << "physicalConstantsTB";
+    QTest::newRow("library") << other(6) << "";
+    QTest::newRow("credits") << other(7) << "credits";
+    QTest::newRow("about") << other(8) << "license";
+}
+
+void NavigationTest::evaluateFindsThePage()
+{
+    QFETCH(Path, path);
+    QFETCH(QString, remembered);
+    go(path);
+    window().exposedWidget(false);
+    QCOMPARE(window().exposedPage ? window().exposedPage->objectName() : QString(), remembered);
+}
+
+// On the Library nothing is remembered, so PRINT opens no preview (a modal
+// preview would block this test).
+void NavigationTest::printWithoutAPageOpensNothing()
+{
+    go(other(6));
+    window().ui.printTB->click();
+    QVERIFY(!window().exposedPage);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(NavigationTest)
+#include "tst_navigation.moc"

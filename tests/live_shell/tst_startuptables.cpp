@@ -1,0 +1,120 @@
+// Start-up with a component table missing, empty or holding one record: the
+// window comes up, the pages that read the table work, and a missing or empty
+// table is told once in the log.
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StartupTablesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tables_data();
+    void tables();
+
+private:
+    QString binDir;
+};
+
+namespace {
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).path());
+        if (!QFile::copy(src, dst))
+            return false;
+    }
+    return true;
+}
+
+// The first line of a table that holds a record (not a comment, not blank).
+QByteArray firstRecord(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine();
+        if (!line.trimmed().isEmpty() && !line.startsWith("//"))
+            return line;
+    }
+    return {};
+}
+} // namespace
+
+void StartupTablesTest::initTestCase()
+{
+    binDir = QCoreApplication::applicationDirPath();
+    QVERIFY(QFile::exists(binDir + QStringLiteral("/startupprobe")));
+    for (const char *table : {"opamp.dat", "rectifier.dat", "peltier.dat"})
+        QVERIFY2(!firstRecord(binDir + QStringLiteral("/sys/electronics/") + QLatin1String(table)).isEmpty(), table);
+}
+
+void StartupTablesTest::tables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("extraLines"); // start-up lines besides "Current path"
+    for (const char *table : {"opamp.dat", "rectifier.dat", "peltier.dat"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "missing" << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "empty" << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1 one record").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "short" << 0;
+    }
+}
+
+void StartupTablesTest::tables()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, variant);
+    QFETCH(int, extraLines);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(binDir + QStringLiteral("/startupprobe"), dir.filePath(QStringLiteral("startupprobe"))));
+    QVERIFY(copyTree(binDir + QStringLiteral("/sys"), dir.filePath(QStringLiteral("sys"))));
+    const QString path = dir.filePath(QStringLiteral("sys/electronics/") + table);
+    const QByteArray record = firstRecord(path);
+    QVERIFY(QFile::remove(path));
+    if (variant != QLatin1String("missing")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (variant == QLatin1String("short"))
+            f.write("// one record only\n" + record);
+    }
+
+    QProcess probe;
+    probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    probe.start(dir.filePath(QStringLiteral("startupprobe")), QStringList());
+    QVERIFY(probe.waitForFinished(60000));
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             qPrintable(out + QString::fromUtf8(probe.readAllStandardError())));
+
+    const QStringList parts = out.split(QStringLiteral("--- after use\n"));
+    QCOMPARE(parts.size(), 2);
+    QStringList startup = parts[0].trimmed().split(QLatin1Char('\n'));
+    const QStringList paths = startup.filter(QRegularExpression(QStringLiteral("^Current path: ")));
+    QVERIFY2(paths.size() == 1, qPrintable(parts[0]));
+    startup.removeAll(paths.first());
+    QVERIFY2(startup.size() == extraLines, qPrintable(parts[0]));
+
+    // Using the pages afterwards repeats no such line and prints no nonsense.
+    for (const QString &line : startup)
+        QVERIFY2(!parts[1].contains(line), qPrintable(parts[1]));
+    QVERIFY2(!parts[1].contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(parts[1]));
+}
+
+QTEST_MAIN(StartupTablesTest)
+#include "tst_startuptables.moc"
