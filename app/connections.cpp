@@ -317,17 +317,27 @@ const Connection connections[] = {
 
 void Quarvel::makeConnections(int first, int last)
 {
+    // Senders are looked up by name; one walk over the form's ~1850 objects
+    // serves every block of connections (a findChild per row would walk it 291
+    // times).
+    if (connectionSenders.isEmpty()) {
+        for (QObject *o : findChildren<QObject *>()) {
+            const QString name = o->objectName();
+            if (!name.isEmpty() && !connectionSenders.contains(name))
+                connectionSenders.insert(name, o);
+        }
+    }
     for (const Connection &c : connections) {
         if (c.number < first || c.number > last)
             continue;
         bool made = false;
         if (c.intToDouble) {
-            if (auto *box = findChild<QSpinBox *>(QLatin1String(c.sender))) {
+            if (auto *box = qobject_cast<QSpinBox *>(connectionSenders.value(QLatin1String(c.sender)))) {
                 const auto slot = c.intToDouble;
                 made = static_cast<bool>(connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
                                                  [this, slot](int value) { (this->*slot)(value); }));
             }
-        } else if (QObject *sender = findChild<QObject *>(QLatin1String(c.sender))) {
+        } else if (QObject *sender = connectionSenders.value(QLatin1String(c.sender))) {
             made = static_cast<bool>(connect(sender, c.signal, this, c.slot));
         }
         if (made) {
@@ -337,4 +347,6 @@ void Quarvel::makeConnections(int first, int last)
             qWarning("Connection %d (%s) could not be made", c.number, c.sender);
         }
     }
+    if (last >= 291)
+        connectionSenders.clear();
 }

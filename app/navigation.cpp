@@ -60,6 +60,10 @@ void Quarvel::MainTabSlot(int index)
     case ElectRelated:
     case Conversion:
     case Mechanics: break;
+    case Encyclopedia:
+        loadEncyclopedia();
+        ui.evaluatePB->setEnabled(false);
+        break;
     default: ui.evaluatePB->setEnabled(false); break;
     }
 }

@@ -8,6 +8,7 @@
 // group keeps the extra helpers it needs (non-slot member functions and data) in
 // its own block at the end of the class.
 
+#include <QHash>
 #include <QMap>
 #include <QList>
 #include <QString>
@@ -443,6 +444,9 @@ private:
     // == Mechanics helpers ==
 
     // == Shell helpers ==
+    QHash<QString, QObject *> connectionSenders; // form objects by name, while connecting
+    bool encyclopediaLoaded = false;
+    void loadEncyclopedia();
 };
 
 // Number of characters before the first "." of v printed with fmt (the whole

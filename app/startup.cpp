@@ -29,14 +29,8 @@ void Quarvel::pageStartupB()
 {
     ui.lm317AlertLB->hide();
 
-    // The Encyclopedia pages are read once; a missing page leaves its tab empty.
-    // Built as local-file addresses, so a program folder whose name holds "#",
-    // "?" or "%" still names the right file.
-    const QString help = Paths::appDir() + QStringLiteral("/sys/help/");
-    ui.encyclopediaMKSTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mks.htm")));
-    ui.siPrefixesTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("siPrefixes.htm")));
-    ui.physicalConstantsTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("physicalConstant.htm")));
-    ui.mechanicalTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mechanical.htm")));
+    // The Encyclopedia pages are laid out when their tab is first shown
+    // (loadEncyclopedia): their tables take a quarter of the start-up time.
 
     // Pictures that live beside the program; a missing file leaves its label empty.
     const struct
@@ -63,6 +57,21 @@ void Quarvel::pageStartupB()
         w->hide();
 
     MechanicsMetalWeightType(0);
+}
+
+// The four Encyclopedia pages, read once, the first time their tab is shown.
+// A missing page leaves its tab empty. Built as local-file addresses, so a
+// program folder whose name holds "#", "?" or "%" still names the right file.
+void Quarvel::loadEncyclopedia()
+{
+    if (encyclopediaLoaded)
+        return;
+    encyclopediaLoaded = true;
+    const QString help = Paths::appDir() + QStringLiteral("/sys/help/");
+    ui.encyclopediaMKSTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mks.htm")));
+    ui.siPrefixesTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("siPrefixes.htm")));
+    ui.physicalConstantsTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("physicalConstant.htm")));
+    ui.mechanicalTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mechanical.htm")));
 }
 
 // C: disabled trigonometry inputs, the thermoelectric cooler and rectifier

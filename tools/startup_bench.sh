@@ -18,8 +18,7 @@ median_ms() {
     "$bin" "$mode" >/dev/null 2>&1   # warm the file cache
     for _ in $(seq "$runs"); do
         t0=$(date +%s%N)
-        "$bin" "$mode" >/dev/null 2>&1
-        t1=$(date +%s%N)
+        t1=$("$bin" "$mode" 2>/dev/null)   # prints the time of its first paint
         times+=($(( (t1 - t0) / 1000 )))
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'

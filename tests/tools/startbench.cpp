@@ -1,6 +1,7 @@
-// startbench: starts like the program (or like a bare window) and quits as soon
-// as the window has painted for the first time, so that the time from exec to
-// exit measures start-up to the first painted window.
+// startbench: starts like the program (or like a bare window) and, as soon as
+// the window has painted for the first time, prints the wall-clock time in
+// nanoseconds (CLOCK_REALTIME) and leaves at once, without tearing the window
+// down. The caller subtracts the time it started the process.
 //
 //   startbench full    the program's own start: splash, main window, show
 //   startbench bare    a plain QWidget of the same size, shown the same way
@@ -10,7 +11,10 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <unistd.h>
 
 #include "appearance.h"
 #include "messagehandler.h"
@@ -25,7 +29,14 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // After this paint event has been handled: the window is on screen.
+            QTimer::singleShot(0, [] {
+                timespec now;
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                _exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
