@@ -19,6 +19,9 @@ ParamModifier::ParamModifier(unsigned count, QWidget *parent)
         paramSpins[i]->hide();
     }
     connect(form.applyPB, &QPushButton::clicked, this, &QDialog::accept);
+    // Modal before it is shown: exec() on a dialog that is already visible
+    // would otherwise leave the main window usable while the caller waits.
+    setModal(true);
     show();
     resize(minimumSizeHint());
 }

@@ -4,6 +4,7 @@
 
 #include "quarvel.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,10 +141,13 @@ void Quarvel::ElectronicsOpAmpShowData()
         return;
     const OpAmpData m = opAmpList.at(index);
 
+    // Supplies show whole volts unless that would round a rating: ±2.75 V
+    // must not read as ±3 V.
+    const auto supplyDecimals = [](double v) { return v == std::round(v) ? 0 : 2; };
     struct Row { const char *label; const char *unit; double value; int decimals; };
     const Row rows[13] = {
-        {"Min. supply voltage:", "±V", m.minSupply / 2, 0},
-        {"Max. supply voltage:", "±V", m.maxSupply / 2, 0},
+        {"Min. supply voltage:", "±V", m.minSupply / 2, supplyDecimals(m.minSupply / 2)},
+        {"Max. supply voltage:", "±V", m.maxSupply / 2, supplyDecimals(m.maxSupply / 2)},
         {"GBW:", "MHz", m.gbw, 1},
         {"Slew rate:", "V/us", m.slewRate, 1},
         {"Vos:", "mV", m.offsetVoltage, 1},
@@ -177,11 +181,15 @@ void Quarvel::ElectronicsOpAmpType(int index)
         blockers.emplace_back(box);
 
     ui.opampSelectCB->setToolTip(m.description);
-    // The supply box offers the model's own range (half the total supply on each rail).
-    const double rail = m.maxSupply / 2;
-    ui.opampSupply->setRange(m.minSupply / 2, rail);
-    ui.opampSupply->setValue(rail);
-    setSignalLimits(ui, m, rail);
+    // The supply box offers the model's own range, half the total supply on
+    // each rail, kept inside the rating at the box's decimals (±2.75 V shows
+    // as ±2.7 V, not ±2.8 V); the limits follow the value the box shows.
+    const double scale = std::pow(10.0, ui.opampSupply->decimals());
+    const double lowest = std::ceil(m.minSupply / 2 * scale - 1e-6) / scale;
+    const double highest = std::floor(m.maxSupply / 2 * scale + 1e-6) / scale;
+    ui.opampSupply->setRange(lowest, highest);
+    ui.opampSupply->setValue(highest);
+    setSignalLimits(ui, m, ui.opampSupply->value());
     ui.opampFtMin->setMaximum(m.gbw * 1000);
     ui.opampFtMax->setMaximum(m.gbw * 1000);
 }
