@@ -86,6 +86,12 @@ void ParamModifierTest::fill()
     QCOMPARE(dialog.paramValue(1), 12.3);
     QCOMPARE(dialog.paramValue(2), -5.0);
 
+    // A caption longer than the placeholder the dialog was sized for shows whole.
+    QVERIFY(dialog.setParam(2, QStringLiteral("Output swing (to the negative rail):"), QStringLiteral("V"), 1, 1,
+                            -5, 5, 1, QString()));
+    QVERIFY(caption(dialog, 2)->width() >= caption(dialog, 2)->minimumSizeHint().width());
+    QVERIFY(box(dialog, 2)->width() >= box(dialog, 2)->minimumSizeHint().width());
+
     QVERIFY(dialog.setParamEnabled(1, false));
     QVERIFY(!box(dialog, 1)->isEnabled());
     QVERIFY(caption(dialog, 1)->isEnabled());
