@@ -177,6 +177,7 @@ void Quarvel::ElectronicsOpAmpType(int index)
     const OpAmpData m = opAmpList.at(index);
 
     std::vector<QSignalBlocker> blockers;
+    blockers.reserve(9);
     for (QDoubleSpinBox *box : limitBoxes(ui))
         blockers.emplace_back(box);
 
@@ -200,6 +201,7 @@ void Quarvel::ElectronicsOpAmpSupply(double supply)
     if (index < 0 || index >= opAmpList.size())
         return;
     std::vector<QSignalBlocker> blockers;
+    blockers.reserve(9);
     for (QDoubleSpinBox *box : limitBoxes(ui))
         blockers.emplace_back(box);
     setSignalLimits(ui, opAmpList.at(index), supply);
