@@ -2,6 +2,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 
 ParamModifier::ParamModifier(unsigned count, QWidget *parent)
     : QDialog(parent)
@@ -19,6 +20,9 @@ ParamModifier::ParamModifier(unsigned count, QWidget *parent)
         paramSpins[i]->hide();
     }
     connect(form.applyPB, &QPushButton::clicked, this, &QDialog::accept);
+    // Modal before it is shown: exec() on a dialog that is already visible
+    // would otherwise leave the main window usable while the caller waits.
+    setModal(true);
     show();
     resize(minimumSizeHint());
 }
@@ -39,6 +43,9 @@ bool ParamModifier::setParam(unsigned index, const QString &label, const QString
     box->setSingleStep(singleStep);
     box->setToolTip(toolTip);
     box->setValue(value);
+    // The dialog was sized for the placeholder texts; let it grow at once to a
+    // longer caption or unit so that none is cut.
+    layout()->activate();
     return true;
 }
 

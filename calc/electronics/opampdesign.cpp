@@ -1,0 +1,255 @@
+#include "calc/electronics/opampdesign.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+std::string format(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+std::string format(const char *fmt, ...)
+{
+    char buffer[1024];
+    va_list args;
+    va_start(args, fmt);
+    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    if (n < 0)
+        return std::string();
+    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
+                                                                            : sizeof buffer - 1);
+}
+
+double parallel(double a, double b)
+{
+    return a * b / (a + b);
+}
+
+// The text before the decimal point of v written with "%.3f".
+std::string integerText(double v)
+{
+    const std::string text = format("%.3f", v);
+    return text.substr(0, text.find('.'));
+}
+
+// A resistance line: fmt takes the value scaled to a unit prefix and the unit
+// text. Values of at most three integer digits go down to the first of
+// Ω, mΩ, uΩ, nΩ, pΩ that shows a non-zero integer part; larger ones up to the
+// first of Ω, KΩ, MΩ, GΩ, TΩ that leaves at most three.
+std::string ohmLine(const char *fmt, double ohms)
+{
+    static const double scales[5] = {1, 1e3, 1e6, 1e9, 1e12};
+    static const char *const small[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
+    static const char *const large[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
+    int k = 0;
+    if (integerText(ohms).size() <= 3) {
+        while (k < 4 && std::strtoll(integerText(ohms * scales[k]).c_str(), nullptr, 10) == 0)
+            ++k;
+        return format(fmt, ohms * scales[k], small[k]);
+    }
+    while (k < 4 && integerText(ohms / scales[k]).size() >= 4)
+        ++k;
+    return format(fmt, ohms / scales[k], large[k]);
+}
+
+// s cut to at most limit bytes without splitting a UTF-8 character.
+std::string cutUtf8(std::string s, std::size_t limit)
+{
+    if (s.size() <= limit)
+        return s;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
+    s.resize(cut);
+    return s;
+}
+
+} // namespace
+
+double resistorNoiseMicroVolt(double r, double t, double b)
+{
+    return std::sqrt(fourBoltzmann * t * r * b) * 1e6;
+}
+
+OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
+{
+    OpAmpOutput out;
+    const int config = in.configuration;
+    if (config < OpAmpInverting || config > OpAmpDifference)
+        return out;
+    const bool twoInputs = config == OpAmpInvertingSummer || config == OpAmpDifference;
+
+    const double r1 = in.r1;
+    const double t = in.ambient + 273.0;
+    const double spanOut = std::fabs(in.outMax - in.outMin);
+    const double span1 = std::fabs(in.vin1Max - in.vin1Min);
+    const double span2 = std::fabs(in.vin2Max - in.vin2Min);
+
+    double fMin = in.fMin;
+    double fMax = in.fMax;
+    if (fMin > fMax) {
+        std::swap(fMin, fMax);
+        out.notes.push_back("Note: F min is above F max; the two are exchanged.");
+    }
+    double df = fMax - fMin;
+    if (df == 0)
+        df = fMax;             // a single frequency: the noise is taken from 0 up to it
+    const double b = df * 1000.0;
+
+    // Requests no resistor network can meet: say why instead of printing
+    // infinite or negative resistors.
+    if (!(r1 > 0))
+        out.notes.push_back("Note: R1 must be above 0 Ω; no design.");
+    if (spanOut == 0)
+        out.notes.push_back("Note: the output range is empty (Vout min equals Vout max); no gain to design for.");
+    if (span1 == 0)
+        out.notes.push_back("Note: the input 1 range is empty (Vin min equals Vin max); the gain would be infinite.");
+    if (twoInputs && span2 == 0)
+        out.notes.push_back("Note: the input 2 range is empty (Vin min equals Vin max); the gain would be infinite.");
+    const bool spansUsable = r1 > 0 && spanOut > 0 && span1 > 0 && (!twoInputs || span2 > 0);
+    if (!spansUsable)
+        return out;
+
+    const double g1 = spanOut / span1;
+    const double g2 = twoInputs ? spanOut / span2 : 0.0;
+    if (config == OpAmpNonInverting && g1 < 1) {
+        out.notes.push_back("Note: a non-inverting amplifier cannot attenuate; the output range must be at "
+                            "least as wide as the input range.");
+        return out;
+    }
+    if (config == OpAmpDifference && g1 > g2 + 1) {
+        out.notes.push_back("Note: in this circuit the gain of input 1 can be at most 1 + the gain of input 2 "
+                            "(R3 would be negative).");
+        return out;
+    }
+
+    // A sine filling the output span at F max: its peak is half the span.
+    out.requiredSlewRate = 2 * pi * fMax * (spanOut / 2) / 1000.0;
+    // Op-amp voltage noise over the band (1.57: noise bandwidth of one pole).
+    out.amplifierNoise = model.noiseDensity * std::sqrt(1.57 * b) / 1000.0;
+    const double en = out.amplifierNoise;
+    out.r1 = r1;
+
+    switch (config) {
+    case OpAmpInverting:
+    case OpAmpNonInverting: {
+        const double r2 = config == OpAmpInverting ? g1 * r1 : (g1 - 1) * r1;
+        out.r2 = r2;
+        out.gain1 = config == OpAmpInverting ? -g1 : g1;
+        out.noiseGain = r2 / r1 + 1;
+        out.thermalNoise = resistorNoiseMicroVolt(parallel(r2, r1), t, b);
+        out.totalNoise = std::hypot(out.thermalNoise, en) * out.noiseGain;
+        break;
+    }
+    case OpAmpInvertingSummer: {
+        const double r3 = r1 / g1;
+        const double r2 = r1 / g2;
+        out.r2 = r2;
+        out.r3 = r3;
+        out.gain1 = -g1;
+        out.gain2 = -g2;
+        out.noiseGain = r1 / parallel(r3, r2) + 1;
+        // All three resistors meet at the inverting input.
+        out.thermalNoise = resistorNoiseMicroVolt(parallel(r1, parallel(r2, r3)), t, b);
+        out.totalNoise = std::hypot(out.thermalNoise, en) * out.noiseGain;
+        break;
+    }
+    case OpAmpDifference: {
+        const double r2 = r1 / g2;
+        const double ng = r1 / r2 + 1;
+        const double r3 = r1 * (ng / g1 - 1);
+        out.r2 = r2;
+        out.r3 = r3;
+        out.gain1 = g1;
+        out.gain2 = -g2;
+        out.noiseGain = ng;
+        const double ea = resistorNoiseMicroVolt(parallel(r2, r1), t, b);   // inverting input
+        const double eb = resistorNoiseMicroVolt(parallel(r3, r1), t, b);   // non-inverting input
+        out.thermalNoise = std::hypot(ea, eb);
+        out.totalNoise = std::sqrt(ea * ea + en * en + eb * eb) * ng;
+        if (g1 == g2) {
+            // Resistor mismatch alone gives a CMRR of about (1 + G) / (4 t).
+            const double c = std::pow(10.0, model.cmrr / 20.0);
+            out.worstTolerance = (g1 + 1) / (4 * c) * 100;
+            out.typicalTolerance = (g1 + 1) / (3.3 * c) * 100;
+        }
+        break;
+    }
+    }
+    out.bandwidth = model.gbw / out.noiseGain;
+    out.designed = true;
+    return out;
+}
+
+std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &in, const OpAmpOutput &out)
+{
+    static const char *const titles[4] = {
+        "Inverting Amplifier calculator with ", "Non Inverting Amplifier calculator with ",
+        "Inverting Summer calculator with ", "Difference Amplifier calculator with "};
+    const int config = in.configuration;
+    const bool twoInputs = config == OpAmpInvertingSummer || config == OpAmpDifference;
+
+    std::vector<std::string> lines;
+    if (config >= OpAmpInverting && config <= OpAmpDifference)
+        lines.push_back(cutUtf8(titles[config] + model.name, opAmpReportLineLimit));
+    lines.push_back("Constraints:");
+    lines.push_back(format("Power supply    : %6.3lf ±V", in.supply));
+    if (twoInputs) {
+        lines.push_back(format("Input  signal 1 : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
+        lines.push_back(format("Input  signal 2 : %6.3lf   V : %6.3lf V", in.vin2Min, in.vin2Max));
+    } else {
+        lines.push_back(format("Input  signal   : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
+    }
+    lines.push_back(format("Output signal   : %6.3lf   V : %6.3lf V", in.outMin, in.outMax));
+    lines.push_back(format("Frequency Range : %6.3lf KHz : %6.3lf KHz", in.fMin, in.fMax));
+    if (in.printData) {
+        lines.push_back("OpAmp data      :");
+        lines.push_back(format("- GBW                = %5.1lf MHz", model.gbw));
+        lines.push_back(format("- Slew rate          = %5.1lf V/uS", model.slewRate));
+        lines.push_back(format("- Vos                = %5.1lf mV", model.offsetVoltage));
+        lines.push_back(format("- Vn at 1 kHz        = %5.1lf nV/rtHz", model.noiseDensity));
+        lines.push_back(format("- Input bias current = %5.1lf pA", model.biasCurrent));
+        lines.push_back(format("- CMRR               = %5.1lf dB", model.cmrr));
+        lines.push_back(format("- Output current     = %5.1lf mA", model.outputCurrent));
+    }
+    for (const std::string &note : out.notes)
+        lines.push_back(note);
+
+    if (out.designed) {
+        lines.push_back(ohmLine("\tR1              = %6.1lf %s", out.r1));
+        lines.push_back(ohmLine("\tR2              = %6.1lf %s", out.r2));
+        if (twoInputs) {
+            lines.push_back(ohmLine("\tR3              = %6.1lf %s", out.r3));
+            lines.push_back(format("\tGain Vin 1      = %6.1lf", out.gain1));
+            lines.push_back(format("\tGain Vin 2      = %6.1lf", out.gain2));
+        } else {
+            lines.push_back(format("\tGain            = %6.1lf", out.gain1));
+        }
+        const double fMaxMHz = std::fmax(in.fMin, in.fMax) / 1000.0;
+        lines.push_back(format("\tBandwidth       = %6.1lf MHz - %s", out.bandwidth,
+                               fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
+                                                        : "Requested bandwidth NOT matched."));
+        lines.push_back(format("\tSlew rate       = %6.1lf V/us", out.requiredSlewRate));
+        lines.push_back(format("\tAmplifier Noise = %6.1lf uVrms", out.amplifierNoise));
+        lines.push_back(format("\tThermal Noise   = %6.1lf uVrms", out.thermalNoise));
+        lines.push_back(format("\tTotal   Noise   = %6.1lf uVrms", out.totalNoise));
+        if (out.worstTolerance >= 0) {
+            lines.push_back(format("\tWorst   Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.worstTolerance,
+                                   model.cmrr));
+            lines.push_back(format("\tTypical Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.typicalTolerance,
+                                   model.cmrr));
+        }
+    }
+    lines.push_back(" ");
+    return lines;
+}

@@ -1,0 +1,122 @@
+#include "calc/electronics/opamptable.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A decimal number with "." as decimal point and an optional exponent, blanks
+// around it allowed; nothing when the text holds anything else or is not finite.
+std::optional<double> parseNumber(std::string_view text)
+{
+    std::string_view s = trimmed(text);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-'))
+            return std::nullopt;
+    }
+    if (s.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t sep = line.find(';', start);
+        if (sep == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, sep - start));
+        start = sep + 1;
+    }
+}
+
+// A field quoted in a note, cut so that a long one keeps the note readable.
+std::string quoted(std::string_view field)
+{
+    constexpr std::size_t shown = 40;
+    std::string_view s = trimmed(field);
+    if (s.size() <= shown)
+        return "\"" + std::string(s) + "\"";
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut; // keep whole UTF-8 characters
+    return "\"" + std::string(s.substr(0, cut)) + "...\"";
+}
+
+} // namespace
+
+double opAmpCmrrDb(double field)
+{
+    return field > 150.0 ? 20.0 * std::log10(field) : field;
+}
+
+OpAmpTable readOpAmpTable(std::istream &in)
+{
+    OpAmpTable table;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::string_view text(line);
+        if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        if (text.substr(0, 2) == "//" || trimmed(text).empty())
+            continue;
+
+        const std::vector<std::string_view> fields = splitFields(text);
+        if (fields.size() != static_cast<std::size_t>(opAmpFieldCount)) {
+            table.notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: it has "
+                                  + std::to_string(fields.size()) + " fields where a model has "
+                                  + std::to_string(opAmpFieldCount) + ".");
+            continue;
+        }
+
+        OpAmpModel m;
+        m.name = std::string(fields[0]);
+        m.description = std::string(fields[1]);
+        double *const numbers[] = {&m.minSupply,     &m.maxSupply,      &m.gbw,
+                                   &m.slewRate,      &m.offsetVoltage,  &m.noiseDensity,
+                                   &m.biasCurrent,   &m.cmrr,           &m.outputCurrent,
+                                   &m.inputHeadroomNeg, &m.inputHeadroomPos,
+                                   &m.outputSwingNeg, &m.outputSwingPos};
+        for (int k = 0; k < opAmpFieldCount - 2; ++k) {
+            const std::optional<double> value = parseNumber(fields[k + 2]);
+            *numbers[k] = value.value_or(0.0);
+            if (!value)
+                table.notes.push_back("opamp.dat line " + std::to_string(number) + ": field "
+                                      + std::to_string(k + 3) + " " + quoted(fields[k + 2])
+                                      + " is not a number; it reads as 0.");
+        }
+        m.cmrr = opAmpCmrrDb(m.cmrr);
+        table.models.push_back(std::move(m));
+    }
+    return table;
+}

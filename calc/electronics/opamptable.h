@@ -1,0 +1,55 @@
+#pragma once
+// The op-amp model table (sys/electronics/opamp.dat): one model per line, fifteen
+// fields separated by ";":
+//   name; description; min supply; max supply (V, total); GBW (MHz);
+//   slew rate (V/us); offset (mV); noise at 1 kHz (nV/rtHz); bias current (pA);
+//   CMRR (dB, or a ratio above 150); output current (mA);
+//   input headroom to the negative rail; input headroom to the positive rail;
+//   output swing to the negative rail; output swing to the positive rail (V).
+// The headroom and swing figures say how far the limit lies below the rail, so
+// a limit inside the negative rail is negative and one inside the positive rail
+// positive. Lines starting with "//" are comments; empty lines are ignored.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+struct OpAmpModel
+{
+    std::string name;          // UTF-8, as written (blanks kept)
+    std::string description;   // UTF-8, as written
+    double minSupply = 0;        // V, total
+    double maxSupply = 0;        // V, total
+    double gbw = 0;              // MHz
+    double slewRate = 0;         // V/us
+    double offsetVoltage = 0;    // mV
+    double noiseDensity = 0;     // nV/sqrt(Hz) at 1 kHz
+    double biasCurrent = 0;      // pA
+    double cmrr = 0;             // dB
+    double outputCurrent = 0;    // mA
+    double inputHeadroomNeg = 0; // V below the negative rail
+    double inputHeadroomPos = 0; // V below the positive rail
+    double outputSwingNeg = 0;   // V below the negative rail
+    double outputSwingPos = 0;   // V below the positive rail
+};
+
+struct OpAmpTable
+{
+    std::vector<OpAmpModel> models;   // accepted lines, in file order
+    // One line per line of the file that was skipped, or whose number field was
+    // read as 0, each naming the line number ("opamp.dat line 7 skipped: ...").
+    std::vector<std::string> notes;
+};
+
+// Fields a model line has.
+constexpr int opAmpFieldCount = 15;
+
+// Reads the whole table. Lines may be of any length and end in LF or CR LF; a
+// UTF-8 byte-order mark at the start is ignored. A line with another number of
+// fields is skipped; a number field that does not hold a number reads as 0
+// ("." is the decimal point whatever the locale).
+OpAmpTable readOpAmpTable(std::istream &in);
+
+// The CMRR field in dB: a value above 150 is taken as a ratio and converted with
+// 20 log10; up to 150 it already is in dB.
+double opAmpCmrrDb(double field);

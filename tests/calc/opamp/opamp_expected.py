@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Expected figures of the op-amp design test, worked out independently of the
+code under test: each circuit is solved by modified nodal analysis with an ideal
+op-amp (exact fractions), the resistor values being the textbook designs for the
+requested gains.
+
+  * gains: output for 1 V on one input, 0 V on the other;
+  * noise gain: output for a 1 V source in series with the non-inverting input;
+  * resistor noise: every resistor gets its own noise source in series, its
+    transfer to the output is solved, and the output powers are summed
+    (superposition), then referred to the input by the noise gain.
+
+Run: python3 opamp_expected.py   (prints the rows of tst_opampdesign.cpp)
+"""
+from fractions import Fraction as F
+import math
+
+FOUR_K = 5.522602e-23      # 4 x Boltzmann's constant, J/K
+
+
+def solve(a, b):
+    """Gaussian elimination on fractions."""
+    n = len(b)
+    m = [row[:] + [b[i]] for i, row in enumerate(a)]
+    for c in range(n):
+        p = next(r for r in range(c, n) if m[r][c] != 0)
+        m[c], m[p] = m[p], m[c]
+        for r in range(n):
+            if r != c and m[r][c] != 0:
+                f = m[r][c] / m[c][c]
+                m[r] = [x - f * y for x, y in zip(m[r], m[c])]
+    return [m[i][n] / m[i][i] for i in range(n)]
+
+
+def simulate(resistors, sources, opamp, out):
+    """resistors: (name, node a, node b, ohms); sources: (node +, node -, volts)
+    (node 0 is ground); opamp: (plus, minus, output). Returns V(out)."""
+    nodes = sorted({n for _, a, b, _ in resistors for n in (a, b)}
+                   | {n for a, b, _ in sources for n in (a, b)} | set(opamp))
+    nodes = [n for n in nodes if n != 0]
+    idx = {n: i for i, n in enumerate(nodes)}
+    nv, ns = len(nodes), len(sources)
+    size = nv + ns + 1
+    A = [[F(0)] * size for _ in range(size)]
+    z = [F(0)] * size
+
+    def stamp(r, c, v):
+        if r is not None and c is not None:
+            A[r][c] += v
+
+    for _, a, b, ohms in resistors:
+        g = 1 / F(ohms)
+        ia, ib = idx.get(a), idx.get(b)
+        stamp(ia, ia, g); stamp(ib, ib, g); stamp(ia, ib, -g); stamp(ib, ia, -g)
+    for k, (p, m, volts) in enumerate(sources):
+        row = nv + k
+        ip, im = idx.get(p), idx.get(m)
+        stamp(ip, row, 1); stamp(im, row, -1)
+        stamp(row, ip, 1); stamp(row, im, -1)
+        z[row] = F(volts)
+    plus, minus, o = opamp
+    row = nv + ns
+    stamp(idx[o], row, 1)                 # the output drives whatever current it needs
+    stamp(row, idx.get(plus), 1)          # and holds its two inputs equal
+    stamp(row, idx.get(minus), -1)
+    return float(solve(A, z)[idx[out]])
+
+
+def circuit(config, r1, r2, r3):
+    """Nodes: 1 input 1, 2 input 2, 3 inverting input, 4 non-inverting input,
+    5 output. Returns the resistor list."""
+    r2 = r2 or 1e-9            # a zero-ohm feedback is a wire
+    if config == 0:
+        return [("R1", 1, 3, r1), ("R2", 5, 3, r2), ("Rg", 4, 0, 1e-9)]
+    if config == 1:
+        return [("R1", 3, 0, r1), ("R2", 5, 3, r2), ("Rs", 1, 4, 1e-9)]
+    if config == 2:
+        return [("R3", 1, 3, r3), ("R2", 2, 3, r2), ("R1", 5, 3, r1), ("Rg", 4, 0, 1e-9)]
+    return [("R2", 2, 3, r2), ("R1f", 5, 3, r1), ("R3", 1, 4, r3), ("R1g", 4, 0, r1)]
+
+
+def analyse(config, r1, r2, r3, en, gbw, tc, f_min, f_max):
+    base = circuit(config, r1, r2, r3)
+    # Zero-ohm links are written as 1e-9 ohm; leave them out of the noise sum.
+    real = [r for r in base if r[3] > 1e-6]
+    grounded = [(1, 0, 0), (2, 0, 0)]
+
+    def out_for(sources, resistors, plus=4):
+        return simulate(resistors, sources, (plus, 3, 5), 5)
+
+    gain1 = out_for([(1, 0, 1), (2, 0, 0)], base)
+    gain2 = out_for([(1, 0, 0), (2, 0, 1)], base)
+    # noise gain: 1 V in series with the non-inverting input (node 4 -> new node 6)
+    ng = out_for(grounded + [(6, 4, 1)], base, plus=6)
+    df = f_max - f_min or f_max
+    b = df * 1000
+    t = tc + 273
+    out2 = 0.0
+    for name, a, bnode, ohms in real:
+        # split the resistor: a - source - node 7 - resistor - b
+        others = [r for r in base if r[0] != name]
+        h = out_for(grounded + [(7, a, 1)], others + [(name, 7, bnode, ohms)])
+        out2 += FOUR_K * t * ohms * b * h * h
+    thermal_out = math.sqrt(out2) * 1e6
+    amp = en * math.sqrt(1.57 * b) / 1000
+    total = math.sqrt(thermal_out ** 2 + (amp * ng) ** 2)
+    return gain1, gain2, ng, gbw / ng, thermal_out / ng, amp, total
+
+
+cases = [
+    # name, config, R1, R2, R3, Vin1 span, Vin2 span, Vout span, Fmin, Fmax, T, en, gbw
+    ("inverting x10", 0, 10e3, 100e3, None, 0.2, 0.2, 2, 10, 100, 25, 20, 1),
+    ("non-inverting x10", 1, 10e3, 90e3, None, 0.2, 0.2, 2, 10, 100, 25, 20, 1),
+    ("follower", 1, 10e3, 0.0, None, 2, 2, 2, 10, 100, 25, 20, 1),
+    ("inverting x0.5 one frequency", 0, 2e3, 1e3, None, 4, 4, 2, 50, 50, 85, 8, 3),
+    ("summer x10 x2", 2, 10e3, 5e3, 1e3, 0.2, 1, 2, 0.02, 20, 25, 5, 10),
+    ("difference x10 balanced", 3, 10e3, 1e3, 1e3, 0.2, 0.2, 2, 10, 100, 25, 20, 1),
+    ("difference x5 x10", 3, 10e3, 1e3, 12e3, 0.4, 0.2, 2, 1, 10, 40, 3, 8),
+]
+
+for name, cfg, r1, r2, r3, s1, s2, so, fmin, fmax, tc, en, gbw in cases:
+    g1, g2, ng, bw, th, amp, tot = analyse(cfg, r1, r2, r3 or 0, en, gbw, tc, fmin, fmax)
+    sr = 2 * math.pi * fmax * 1000 * (so / 2) / 1e6
+    print(f'    row("{name}", {cfg}, {r1:g}, {s1:g}, {s2:g}, {so:g}, {fmin:g}, {fmax:g}, {tc:g}, {en:g}, {gbw:g})')
+    print(f'        << {r2:.10g} << {(r3 if r3 is not None else -1):.10g} << {g1:.10g} << {g2:.10g}'
+          f' << {bw:.10g} << {sr:.10g} << {amp:.10g} << {th:.10g} << {tot:.10g};')

@@ -1,0 +1,332 @@
+// The op-amp stage designer: resistors, gains, bandwidth, slew rate and noise of
+// the four circuits against an independent circuit solution
+// (opamp_expected.py), the requests no circuit can meet, and the report lines.
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/electronics/opampdesign.h"
+
+namespace {
+
+OpAmpModel testModel()
+{
+    OpAmpModel m;
+    m.name = "Test-1";
+    m.gbw = 1;
+    m.slewRate = 0.5;
+    m.offsetVoltage = 1;
+    m.noiseDensity = 20;
+    m.biasCurrent = 80000;
+    m.cmrr = 90;
+    m.outputCurrent = 25;
+    return m;
+}
+
+// Symmetric spans around 0, as the page's defaults are.
+OpAmpInput request(int config, double r1, double span1, double span2, double spanOut, double fMin, double fMax)
+{
+    OpAmpInput in;
+    in.configuration = config;
+    in.r1 = r1;
+    in.vin1Min = -span1 / 2;
+    in.vin1Max = span1 / 2;
+    in.vin2Min = -span2 / 2;
+    in.vin2Max = span2 / 2;
+    in.outMin = -spanOut / 2;
+    in.outMax = spanOut / 2;
+    in.fMin = fMin;
+    in.fMax = fMax;
+    return in;
+}
+
+bool near(double got, double want)
+{
+    return std::fabs(got - want) <= 1e-9 + 1e-8 * std::fabs(want);
+}
+
+QStringList toList(const std::vector<std::string> &lines)
+{
+    QStringList out;
+    for (const std::string &l : lines)
+        out << QString::fromStdString(l);
+    return out;
+}
+
+} // namespace
+
+class OpAmpDesignTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void evaluate_data();
+    void evaluate();
+    void cmrrTolerance();
+    void refused_data();
+    void refused();
+    void swappedFrequencies();
+    void reportOneInput();
+    void reportTwoInputs();
+    void reportRefusal();
+    void bandwidthMatchedAtTheLimit();
+    void longNameTitle();
+};
+
+void OpAmpDesignTest::evaluate_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("r1");
+    QTest::addColumn<double>("span1");
+    QTest::addColumn<double>("span2");
+    QTest::addColumn<double>("spanOut");
+    QTest::addColumn<double>("fMin");
+    QTest::addColumn<double>("fMax");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<double>("noiseDensity");
+    QTest::addColumn<double>("gbw");
+    QTest::addColumn<double>("r2");
+    QTest::addColumn<double>("r3");
+    QTest::addColumn<double>("gain1");
+    QTest::addColumn<double>("gain2");
+    QTest::addColumn<double>("bandwidth");
+    QTest::addColumn<double>("slewRate");
+    QTest::addColumn<double>("amplifierNoise");
+    QTest::addColumn<double>("thermalNoise");
+    QTest::addColumn<double>("totalNoise");
+
+    auto row = [](const char *name, int config, double r1, double s1, double s2, double so, double fMin,
+                  double fMax, double t, double en, double gbw) -> QTestData & {
+        return QTest::newRow(name) << config << r1 << s1 << s2 << so << fMin << fMax << t << en << gbw;
+    };
+    // Rows printed by opamp_expected.py.
+    row("inverting x10", 0, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
+        << 100000. << -1. << -10. << 0. << 0.09090909091 << 0.6283185307 << 7.517978452 << 3.669483313 << 92.02281262;
+    row("non-inverting x10", 1, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
+        << 90000. << -1. << 10. << 0. << 0.1 << 0.6283185307 << 7.517978452 << 3.651089797 << 83.57658566;
+    row("follower", 1, 10000, 2, 2, 2, 10, 100, 25, 20, 1)
+        << 0. << -1. << 1. << 0. << 1. << 0.6283185307 << 7.517978452 << 3.848586567e-13 << 7.517978452;
+    row("inverting x0.5 one frequency", 0, 2000, 4, 4, 2, 50, 50, 85, 8, 3)
+        << 1000. << -1. << -0.5 << 0. << 2. << 0.3141592654 << 2.241428116 << 0.8118069385 << 3.575866138;
+    row("summer x10 x2", 2, 10000, 0.2, 1, 2, 0.02, 20, 25, 5, 10)
+        << 5000. << 1000. << -10. << -2. << 0.7692307692 << 0.1256637061 << 0.8855591454 << 0.5029282959 << 13.23928496;
+    row("difference x10 balanced", 3, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
+        << 1000. << 1000. << 10. << -10. << 0.09090909091 << 0.6283185307 << 7.517978452 << 1.641042826 << 84.64499754;
+    row("difference x5 x10", 3, 10000, 0.4, 0.2, 2, 1, 10, 40, 3, 8)
+        << 1000. << 12000. << 5. << -10. << 0.7272727273 << 0.06283185307 << 0.3566090296 << 0.9949882998 << 11.62659786;
+}
+
+void OpAmpDesignTest::evaluate()
+{
+    QFETCH(int, config);
+    QFETCH(double, r1);
+    QFETCH(double, span1);
+    QFETCH(double, span2);
+    QFETCH(double, spanOut);
+    QFETCH(double, fMin);
+    QFETCH(double, fMax);
+    QFETCH(double, ambient);
+    QFETCH(double, noiseDensity);
+    QFETCH(double, gbw);
+
+    OpAmpModel model = testModel();
+    model.noiseDensity = noiseDensity;
+    model.gbw = gbw;
+    OpAmpInput in = request(config, r1, span1, span2, spanOut, fMin, fMax);
+    in.ambient = ambient;
+    const OpAmpOutput out = evaluateOpAmp(model, in);
+
+    QVERIFY(out.designed);
+    QVERIFY(out.notes.empty());
+    const struct { const char *name; double got; } figures[] = {
+        {"r2", out.r2}, {"r3", out.r3}, {"gain1", out.gain1}, {"gain2", out.gain2},
+        {"bandwidth", out.bandwidth}, {"slewRate", out.requiredSlewRate},
+        {"amplifierNoise", out.amplifierNoise}, {"thermalNoise", out.thermalNoise},
+        {"totalNoise", out.totalNoise}};
+    QCOMPARE(out.r1, r1);
+    for (const auto &f : figures) {
+        const double want = *static_cast<const double *>(QTest::qData(f.name, qMetaTypeId<double>()));
+        QVERIFY2(near(f.got, want), qPrintable(QStringLiteral("%1: %2, expected %3")
+                                                   .arg(QLatin1String(f.name))
+                                                   .arg(f.got, 0, 'g', 12)
+                                                   .arg(want, 0, 'g', 12)));
+    }
+}
+
+// The resistor tolerance that keeps the op-amp's CMRR, (1 + G) / (4 x 10^(CMRR/20)),
+// is given only for equal input spans. For G = 10 and 90 dB: 11 / (4 x 31622.7766)
+// = 0.0086963 % worst, 11 / (3.3 x 31622.7766) = 0.0105409 % typical.
+void OpAmpDesignTest::cmrrTolerance()
+{
+    const OpAmpOutput balanced = evaluateOpAmp(testModel(), request(3, 10000, 0.2, 0.2, 2, 10, 100));
+    QVERIFY(near(balanced.worstTolerance, 0.008696263565));
+    QVERIFY(near(balanced.typicalTolerance, 0.01054092553));
+    const OpAmpOutput unequal = evaluateOpAmp(testModel(), request(3, 10000, 0.4, 0.2, 2, 10, 100));
+    QCOMPARE(unequal.worstTolerance, -1.0);
+    const OpAmpOutput inverting = evaluateOpAmp(testModel(), request(0, 10000, 0.2, 0.2, 2, 10, 100));
+    QCOMPARE(inverting.worstTolerance, -1.0);
+}
+
+// Requests that no resistor network meets give a note and no figures.
+void OpAmpDesignTest::refused_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("r1");
+    QTest::addColumn<double>("span1");
+    QTest::addColumn<double>("span2");
+    QTest::addColumn<double>("spanOut");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("non-inverting below unity") << 1 << 10e3 << 2.0 << 2.0 << 1.0
+        << "Note: a non-inverting amplifier cannot attenuate; the output range must be at least as wide as the input range.";
+    QTest::newRow("empty input range") << 0 << 10e3 << 0.0 << 2.0 << 2.0
+        << "Note: the input 1 range is empty (Vin min equals Vin max); the gain would be infinite.";
+    QTest::newRow("empty input 2 range") << 2 << 10e3 << 1.0 << 0.0 << 2.0
+        << "Note: the input 2 range is empty (Vin min equals Vin max); the gain would be infinite.";
+    QTest::newRow("empty output range") << 2 << 10e3 << 1.0 << 1.0 << 0.0
+        << "Note: the output range is empty (Vout min equals Vout max); no gain to design for.";
+    QTest::newRow("R1 zero") << 0 << 0.0 << 1.0 << 1.0 << 2.0 << "Note: R1 must be above 0 Ω; no design.";
+    QTest::newRow("difference, input 1 gain above 1 + input 2 gain") << 3 << 10e3 << 0.1 << 1.0 << 2.0
+        << "Note: in this circuit the gain of input 1 can be at most 1 + the gain of input 2 (R3 would be negative).";
+}
+
+void OpAmpDesignTest::refused()
+{
+    QFETCH(int, config);
+    QFETCH(double, r1);
+    QFETCH(double, span1);
+    QFETCH(double, span2);
+    QFETCH(double, spanOut);
+    QFETCH(QString, note);
+    const OpAmpInput in = request(config, r1, span1, span2, spanOut, 10, 100);
+    const OpAmpOutput out = evaluateOpAmp(testModel(), in);
+    QVERIFY(!out.designed);
+    QCOMPARE(toList(out.notes), QStringList{note});
+    const QStringList lines = toList(opAmpReport(testModel(), in, out));
+    QVERIFY(lines.contains(note));
+    for (const QString &line : lines) {
+        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"))), qPrintable(line));
+        QVERIFY2(!line.startsWith(QLatin1Char('\t')), qPrintable(line));   // no result lines
+    }
+}
+
+// F min above F max is read as the range between them, with a note.
+void OpAmpDesignTest::swappedFrequencies()
+{
+    const OpAmpOutput swapped = evaluateOpAmp(testModel(), request(0, 10000, 0.2, 0.2, 2, 100, 10));
+    const OpAmpOutput ordered = evaluateOpAmp(testModel(), request(0, 10000, 0.2, 0.2, 2, 10, 100));
+    QVERIFY(swapped.designed);
+    QCOMPARE(toList(swapped.notes), QStringList{"Note: F min is above F max; the two are exchanged."});
+    QCOMPARE(swapped.totalNoise, ordered.totalNoise);
+    QCOMPARE(swapped.requiredSlewRate, ordered.requiredSlewRate);
+}
+
+void OpAmpDesignTest::reportOneInput()
+{
+    OpAmpInput in = request(0, 10000, 0.2, 0.2, 2, 10, 100);
+    in.supply = 15;
+    in.printData = true;
+    const OpAmpModel model = testModel();
+    const QStringList want = {
+        "Inverting Amplifier calculator with Test-1",
+        "Constraints:",
+        "Power supply    : 15.000 ±V",
+        "Input  signal   : -0.100   V :  0.100 V",
+        "Output signal   : -1.000   V :  1.000 V",
+        "Frequency Range : 10.000 KHz : 100.000 KHz",
+        "OpAmp data      :",
+        "- GBW                =   1.0 MHz",
+        "- Slew rate          =   0.5 V/uS",
+        "- Vos                =   1.0 mV",
+        "- Vn at 1 kHz        =  20.0 nV/rtHz",
+        "- Input bias current = 80000.0 pA",
+        "- CMRR               =  90.0 dB",
+        "- Output current     =  25.0 mA",
+        "\tR1              =   10.0 KΩ",
+        "\tR2              =  100.0 KΩ",
+        "\tGain            =  -10.0",
+        "\tBandwidth       =    0.1 MHz - Requested bandwidth NOT matched.",
+        "\tSlew rate       =    0.6 V/us",
+        "\tAmplifier Noise =    7.5 uVrms",
+        "\tThermal Noise   =    3.7 uVrms",
+        "\tTotal   Noise   =   92.0 uVrms",
+        " "};
+    QCOMPARE(toList(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
+}
+
+void OpAmpDesignTest::reportTwoInputs()
+{
+    OpAmpInput in = request(3, 10000, 0.2, 0.2, 2, 10, 100);
+    in.supply = 12.5;
+    const OpAmpModel model = testModel();
+    const QStringList want = {
+        "Difference Amplifier calculator with Test-1",
+        "Constraints:",
+        "Power supply    : 12.500 ±V",
+        "Input  signal 1 : -0.100   V :  0.100 V",
+        "Input  signal 2 : -0.100   V :  0.100 V",
+        "Output signal   : -1.000   V :  1.000 V",
+        "Frequency Range : 10.000 KHz : 100.000 KHz",
+        "\tR1              =   10.0 KΩ",
+        "\tR2              =    1.0 KΩ",
+        "\tR3              =    1.0 KΩ",
+        "\tGain Vin 1      =   10.0",
+        "\tGain Vin 2      =  -10.0",
+        "\tBandwidth       =    0.1 MHz - Requested bandwidth NOT matched.",
+        "\tSlew rate       =    0.6 V/us",
+        "\tAmplifier Noise =    7.5 uVrms",
+        "\tThermal Noise   =    1.6 uVrms",
+        "\tTotal   Noise   =   84.6 uVrms",
+        "\tWorst   Resistor 0.0087 % For a CMRR of   90.0 dB",
+        "\tTypical Resistor 0.0105 % For a CMRR of   90.0 dB",
+        " "};
+    QCOMPARE(toList(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
+
+    // The summer names its resistors below 1 KΩ in ohms.
+    in = request(2, 500, 0.2, 1, 2, 10, 100);
+    const QStringList summer = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QCOMPARE(summer.at(0), QStringLiteral("Inverting Summer calculator with Test-1"));
+    QCOMPARE(summer.mid(7, 5), (QStringList{"\tR1              =  500.0 Ω", "\tR2              =  250.0 Ω",
+                                            "\tR3              =   50.0 Ω", "\tGain Vin 1      =  -10.0",
+                                            "\tGain Vin 2      =   -2.0"}));
+}
+
+void OpAmpDesignTest::reportRefusal()
+{
+    const OpAmpInput in = request(1, 10000, 2, 2, 1, 10, 100);
+    const OpAmpModel model = testModel();
+    const QStringList lines = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.at(0), QStringLiteral("Non Inverting Amplifier calculator with Test-1"));
+    QVERIFY(lines.at(6).startsWith(QLatin1String("Note: ")));
+    QCOMPARE(lines.at(7), QStringLiteral(" "));
+}
+
+// A closed-loop bandwidth exactly at F max is enough: GBW 1 MHz, gain 10 (noise
+// gain 10) gives 0.1 MHz against F max 100 KHz.
+void OpAmpDesignTest::bandwidthMatchedAtTheLimit()
+{
+    const OpAmpInput in = request(1, 10000, 0.2, 0.2, 2, 10, 100);
+    const OpAmpModel model = testModel();
+    const QStringList lines = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    0.1 MHz - Requested bandwidth matched.")));
+}
+
+// A model name longer than a log line is cut on a character boundary.
+void OpAmpDesignTest::longNameTitle()
+{
+    OpAmpModel model = testModel();
+    model.name = QByteArray("Ω").repeated(5000).toStdString();   // 10000 bytes
+    const OpAmpInput in = request(0, 10000, 0.2, 0.2, 2, 10, 100);
+    const std::vector<std::string> lines = opAmpReport(model, in, evaluateOpAmp(model, in));
+    const std::string &title = lines.front();
+    QVERIFY(title.size() <= opAmpReportLineLimit);
+    QVERIFY(title.size() > opAmpReportLineLimit - 2);
+    const QString text = QString::fromStdString(title);
+    QVERIFY(text.startsWith(QStringLiteral("Inverting Amplifier calculator with ΩΩ")));
+    QVERIFY(text.endsWith(QStringLiteral("Ω")));
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+}
+
+QTEST_APPLESS_MAIN(OpAmpDesignTest)
+#include "tst_opampdesign.moc"

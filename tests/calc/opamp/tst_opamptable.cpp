@@ -1,0 +1,182 @@
+// The op-amp table reader: which lines become models, what each field reads as,
+// and which lines are reported.
+
+#include <QtTest>
+
+#include <cmath>
+#include <sstream>
+
+#include "calc/electronics/opamptable.h"
+
+namespace {
+
+OpAmpTable read(const QByteArray &text)
+{
+    std::istringstream in(std::string(text.constData(), static_cast<std::size_t>(text.size())));
+    return readOpAmpTable(in);
+}
+
+QStringList names(const OpAmpTable &t)
+{
+    QStringList out;
+    for (const OpAmpModel &m : t.models)
+        out << QString::fromStdString(m.name);
+    return out;
+}
+
+QStringList notes(const OpAmpTable &t)
+{
+    QStringList out;
+    for (const std::string &n : t.notes)
+        out << QString::fromStdString(n);
+    return out;
+}
+
+const QByteArray good = "A;first;10;36;3;13;3;18;65;86;40;-3;0;-1.5;1.5";
+
+} // namespace
+
+class OpAmpTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void fields();
+    void numbers_data();
+    void numbers();
+    void cmrr_data();
+    void cmrr();
+    void longLine();
+};
+
+// Which lines of a file become models (in file order) and which are reported.
+void OpAmpTableTest::lines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("notes");
+
+    const QByteArray b = "B;second;10;36;3;13;3;18;65;86;40;-3;0;-1.5;1.5";
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
+    QTest::newRow("comments and blank lines only")
+        << QByteArray("// header\n\n   \n//A;x;1;2;3;4;5;6;7;8;9;10;11;12;13\n") << QStringList() << QStringList();
+    QTest::newRow("two models, last line without line end") << good + "\n" + b << QStringList{"A", "B"}
+                                                            << QStringList();
+    QTest::newRow("CR LF line ends") << good + "\r\n" + b + "\r\n" << QStringList{"A", "B"} << QStringList();
+    QTest::newRow("byte-order mark before the first line")
+        << "\xEF\xBB\xBF" + good + "\n" << QStringList{"A"} << QStringList();
+    QTest::newRow("skipped lines leave no gap")
+        << good + "\nshort;line\n" + b + ";\n  // indented;comment\n" + b
+        << QStringList{"A", "B"}
+        << QStringList{"opamp.dat line 2 skipped: it has 2 fields where a model has 15.",
+                       "opamp.dat line 3 skipped: it has 16 fields where a model has 15.",
+                       "opamp.dat line 4 skipped: it has 2 fields where a model has 15."};
+    QTest::newRow("a bad number keeps its line")
+        << QByteArray("C;x;10;36;fast;13;3;18;65;86;40;-3;;-1.5;1.5\n") << QStringList{"C"}
+        << QStringList{"opamp.dat line 1: field 5 \"fast\" is not a number; it reads as 0.",
+                       "opamp.dat line 1: field 13 \"\" is not a number; it reads as 0."};
+    QTest::newRow("UTF-8 names, blanks kept")
+        << QByteArray(" µA741 ;Ω and √Hz;10;36;1;0.5;1;20;80000;90;25;-2;2;-2;2\n") << QStringList{" µA741 "}
+        << QStringList();
+}
+
+void OpAmpTableTest::lines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, notes);
+    const OpAmpTable t = read(text);
+    QCOMPARE(::names(t), names);
+    QCOMPARE(::notes(t), notes);
+}
+
+// Every field of one line lands in its own member.
+void OpAmpTableTest::fields()
+{
+    const OpAmpTable t = read("N;d e s c;1.8;5.5;0.35;0.16;0.002;55;70;130;5;0.1;-0.1;-0.03;0.03");
+    QCOMPARE(t.models.size(), std::size_t(1));
+    const OpAmpModel &m = t.models.front();
+    QCOMPARE(QString::fromStdString(m.description), QStringLiteral("d e s c"));
+    const double got[13] = {m.minSupply, m.maxSupply, m.gbw, m.slewRate, m.offsetVoltage,
+                            m.noiseDensity, m.biasCurrent, m.cmrr, m.outputCurrent, m.inputHeadroomNeg,
+                            m.inputHeadroomPos, m.outputSwingNeg, m.outputSwingPos};
+    const double want[13] = {1.8, 5.5, 0.35, 0.16, 0.002, 55, 70, 130, 5, 0.1, -0.1, -0.03, 0.03};
+    for (int k = 0; k < 13; ++k)
+        QCOMPARE(got[k], want[k]);
+}
+
+// How a number field reads (the last field of the line, where line ends and
+// trailing blanks also land).
+void OpAmpTableTest::numbers_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("plain") << QByteArray("1.5") << 1.5 << false;
+    QTest::newRow("exponent") << QByteArray("2.5e-3") << 2.5e-3 << false;
+    QTest::newRow("plus sign") << QByteArray("+4") << 4.0 << false;
+    QTest::newRow("negative") << QByteArray("-0.25") << -0.25 << false;
+    QTest::newRow("blanks and CR around") << QByteArray("  7 \t\r") << 7.0 << false;
+    QTest::newRow("decimal comma") << QByteArray("1,5") << 0.0 << true;
+    QTest::newRow("two numbers") << QByteArray("1 5") << 0.0 << true;
+    QTest::newRow("trailing text") << QByteArray("3V") << 0.0 << true;
+    QTest::newRow("double sign") << QByteArray("+-3") << 0.0 << true;
+    QTest::newRow("not finite") << QByteArray("inf") << 0.0 << true;
+    QTest::newRow("overflow") << QByteArray("1e999") << 0.0 << true;
+}
+
+void OpAmpTableTest::numbers()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(double, value);
+    QFETCH(bool, reported);
+    const OpAmpTable t = read("X;x;10;36;3;13;3;18;65;86;40;-3;0;-1.5;" + field + "\n");
+    QCOMPARE(t.models.size(), std::size_t(1));
+    QCOMPARE(t.models.front().outputSwingPos, value);
+    QCOMPARE(t.notes.size(), std::size_t(reported ? 1 : 0));
+}
+
+// CMRR above 150 is a ratio: 20 log10 of it (worked by hand).
+void OpAmpTableTest::cmrr_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<double>("db");
+    QTest::newRow("dB") << QByteArray("90") << 90.0;
+    QTest::newRow("150 stays dB") << QByteArray("150") << 150.0;
+    QTest::newRow("ratio 151") << QByteArray("151") << 43.57953895;
+    QTest::newRow("ratio 1e5") << QByteArray("1e5") << 100.0;
+    QTest::newRow("ratio 316228") << QByteArray("316228") << 110.0000064;
+}
+
+void OpAmpTableTest::cmrr()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(double, db);
+    const OpAmpTable t = read("X;x;10;36;3;13;3;18;65;" + field + ";40;-3;0;-1.5;1.5");
+    QCOMPARE(t.models.size(), std::size_t(1));
+    QVERIFY2(std::fabs(t.models.front().cmrr - db) < 1e-4, qPrintable(QString::number(t.models.front().cmrr)));
+}
+
+// A line far longer than any buffer is read whole; a long bad field is quoted
+// cut, on a character boundary.
+void OpAmpTableTest::longLine()
+{
+    const QByteArray name = QByteArray("Ω").repeated(50000);
+    const QByteArray junk = QByteArray("√").repeated(100);
+    const OpAmpTable t = read(good + "\n" + name + ";" + QByteArray("d").repeated(70000)
+                              + ";10;36;3;13;3;18;65;86;40;-3;0;-1.5;" + junk + "\n" + good);
+    QCOMPARE(t.models.size(), std::size_t(3));
+    QCOMPARE(t.models[1].name.size(), std::size_t(name.size()));
+    QCOMPARE(QByteArray::fromStdString(t.models[1].name), name);
+    QCOMPARE(t.models[1].description.size(), std::size_t(70000));
+    QCOMPARE(t.notes.size(), std::size_t(1));
+    const QString note = QString::fromStdString(t.notes.front());
+    QVERIFY(note.startsWith(QStringLiteral("opamp.dat line 2: field 15 \"√")));
+    QVERIFY(note.contains(QStringLiteral("√...\" is not a number")));
+    QVERIFY(!note.contains(QChar::ReplacementCharacter));
+}
+
+QTEST_APPLESS_MAIN(OpAmpTableTest)
+#include "tst_opamptable.moc"
