@@ -11,6 +11,7 @@
 #include "calculatortestsupport.h"
 #include "codeeditor.h"
 #include "highlighter.h"
+#include "paths.h"
 #include "quarvelfixture.h"
 #include "scriptfile.h"
 
@@ -34,6 +35,7 @@ private slots:
     void failedLoadKeepsTheEditor();
     void keptScriptIsNeverEmptied();
     void failedSaveIsReported();
+    void keptBetweenSessions();
 
 private:
     QTemporaryDir dir;
@@ -247,6 +249,36 @@ void ScriptEditorTest::failedSaveIsReported()
     QVERIFY(!ScriptFile::write(blocked, QStringLiteral("x"), &why));
     QVERIFY(!why.isEmpty());
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+// The script in the editor when a window closes is there when the next opens;
+// an empty editor leaves the kept script alone.
+void ScriptEditorTest::keptBetweenSessions()
+{
+    const QString kept = Paths::writableSysFile(QStringLiteral("script/_latestMathEditor.ms"));
+    const bool existed = QFile::exists(kept);
+    const QByteArray before = fileBytes(kept);
+    const QString script = QStringLiteral("// kept: 4.7 kΩ\nexpr = x * 2");
+    {
+        Quarvel first;
+        first.ui.calculatorEditor->setPlainText(script);
+    }
+    const QByteArray saved = fileBytes(kept);
+    QString reloaded;
+    {
+        Quarvel second;
+        reloaded = second.ui.calculatorEditor->toPlainText();
+        second.ui.calculatorEditor->clear();
+    }
+    const QByteArray afterEmpty = fileBytes(kept);
+    if (existed)
+        writeBytes(kept, before);
+    else
+        QFile::remove(kept);
+
+    QCOMPARE(saved, script.toUtf8());
+    QCOMPARE(reloaded, script);
+    QCOMPARE(afterEmpty, script.toUtf8());
 }
 
 QTEST_MAIN(ScriptEditorTest)
