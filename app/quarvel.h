@@ -446,8 +446,9 @@ private:
         double step = 1;
         QString title, xLegend, yLegend;
     };
-    // Evaluates the run into plotX/plotY and opens its plot; after a refused
-    // expression (error box shown) the arrays are empty.
+    // Evaluates the run into plotX/plotY and opens its plot. A run that fails
+    // (error box shown) leaves no points, so nothing half-computed or older can
+    // be plotted as its result.
     bool calculatorIterate(CalculatorRun run);
     // The critical message box of the calculator ("PARSER ERROR" and the like).
     void calculatorMessage(const QString &title, const QString &text);

@@ -87,6 +87,7 @@ void Quarvel::MathCalculatorEval()
         const ScriptSettings script = readScript(ui.calculatorEditor->toPlainText().toStdString(),
                                                  defaults);
         if (!script.error.empty()) {
+            calculatorClearPoints();
             calculatorMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
             return;
         }
@@ -145,6 +146,9 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     std::unique_ptr<double[]> xs(new (std::nothrow) double[n]);
     std::unique_ptr<double[]> ys(new (std::nothrow) double[n]);
     if (!xs || !ys) {
+        xs.reset();
+        ys.reset();
+        calculatorClearPoints();
         calculatorMessage(QStringLiteral("MEMORY ERROR"),
                           QStringLiteral("Not enough memory for %1 points.").arg(run.points));
         return false;

@@ -344,9 +344,11 @@ void CalculatorPageTest::scriptRefused()
     QCOMPARE(boxes[0].title, title);
     if (!text.isEmpty())
         QCOMPARE(boxes[0].text, text);
+    // The failed run leaves nothing to plot, not even the run before it.
     QVERIFY(CalcTest::plotWindows().isEmpty());
+    QCOMPARE(window().plotCount, 0);
     window().MathCalculatorPlot();
-    QVERIFY(CalcTest::plotWindows().size() <= 1);
+    QVERIFY(CalcTest::plotWindows().isEmpty());
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
 }
 
