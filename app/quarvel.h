@@ -269,6 +269,8 @@ public slots:
     void MathCalculatoreModeEasy(bool checked);
     void MathCalculatorLoad();
     void MathCalculatorSave();
+    void MathCalculatorPostfix(QString &text);
+    void MathCalculatorAddConstants(QtMathParser &parser);
 
     // ---------------- Trigonometry, signals, polynomials, bases (mathtools_slots.cpp)
 public slots:
@@ -436,6 +438,25 @@ private:
     // == Antenna helpers ==
 
     // == Math calculator helpers ==
+    // A run of the calculator over points x = start + k * step.
+    struct CalculatorRun
+    {
+        QString expression;            // after suffixes and definitions
+        unsigned long long points = 0;
+        double start = 0;
+        double step = 1;
+        QString title, xLegend, yLegend;
+    };
+    // Evaluates the run into plotX/plotY and opens its plot. A run that fails
+    // (error box shown) leaves no points, so nothing half-computed or older can
+    // be plotted as its result.
+    bool calculatorIterate(CalculatorRun run);
+    // The critical message box of the calculator ("PARSER ERROR" and the like).
+    void calculatorMessage(const QString &title, const QString &text);
+    // A new plot window (no parent, kept until the program ends) with one curve.
+    void calculatorShowPlot(const QString &title, const QString &xLegend, const QString &yLegend);
+    // Drops the point arrays (plotCount 0).
+    void calculatorClearPoints();
 
     // == Math tools helpers ==
 

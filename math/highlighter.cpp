@@ -1,8 +1,80 @@
 #include "highlighter.h"
 
+namespace {
+// Block state: the block ends inside a "/*" comment that no "*/" closed.
+const int insideBlockComment = 1;
+} // namespace
+
+const QStringList &Highlighter::keywords()
+{
+    static const QStringList words = {
+        QStringLiteral("def"),   QStringLiteral("expr"),    QStringLiteral("iterate"),
+        QStringLiteral("step"),  QStringLiteral("var"),     QStringLiteral("x"),
+        QStringLiteral("y"),     QStringLiteral("title"),   QStringLiteral("xLegend"),
+        QStringLiteral("yLegend"), QStringLiteral("sin"),   QStringLiteral("cos"),
+        QStringLiteral("tan"),   QStringLiteral("log"),     QStringLiteral("pi"),
+        QStringLiteral("log10"), QStringLiteral("atan"),    QStringLiteral("asin"),
+        QStringLiteral("acos"),  QStringLiteral("sqrt"),    QStringLiteral("abs"),
+        QStringLiteral("sinh"),  QStringLiteral("cosh"),    QStringLiteral("tanh"),
+        QStringLiteral("ceil"),  QStringLiteral("floor"),   QStringLiteral("rand"),
+        QStringLiteral("sum"),   QStringLiteral("max"),     QStringLiteral("min"),
+        QStringLiteral("fact"),  QStringLiteral("avg"),     QStringLiteral("hex"),
+        QStringLiteral("bin"),
+    };
+    return words;
+}
+
 Highlighter::Highlighter(QTextDocument *document)
     : QSyntaxHighlighter(document)
 {
+    keywordStyle.setForeground(Qt::darkBlue);
+    keywordStyle.setFontWeight(QFont::Bold);
+    qtClassStyle.setFontWeight(QFont::Bold);
+    qtClassStyle.setForeground(Qt::darkMagenta);
+    lineCommentStyle.setForeground(Qt::red);
+    blockCommentStyle.setForeground(Qt::red);
+    quoteStyle.setForeground(Qt::darkGreen);
+    callStyle.setFontItalic(true);
+    callStyle.setForeground(Qt::blue);
+
+    for (const QString &word : keywords())
+        rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")),
+                      keywordStyle});
+    rules.append({QRegularExpression(QStringLiteral("\\bQ[A-Za-z]+\\b")), qtClassStyle});
+    rules.append({QRegularExpression(QStringLiteral("//[^\n]*")), lineCommentStyle});
+    rules.append({QRegularExpression(QStringLiteral("\".*\"")), quoteStyle});
+    rules.append({QRegularExpression(QStringLiteral("\\b[A-Za-z0-9_]+(?=\\()")), callStyle});
+
+    blockCommentStart.setPattern(QStringLiteral("/\\*"));
+    blockCommentEnd.setPattern(QStringLiteral("\\*/"));
 }
 
-void Highlighter::highlightBlock(const QString &) {}
+Highlighter::~Highlighter() = default;
+
+void Highlighter::highlightBlock(const QString &text)
+{
+    for (const HighlightRule &rule : qAsConst(rules)) {
+        QRegularExpressionMatchIterator matches = rule.pattern.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            setFormat(match.capturedStart(), match.capturedLength(), rule.format);
+        }
+    }
+
+    setCurrentBlockState(0);
+    int start = 0;
+    if (previousBlockState() != insideBlockComment)
+        start = text.indexOf(blockCommentStart);
+    while (start >= 0) {
+        const QRegularExpressionMatch end = blockCommentEnd.match(text, start);
+        int length;
+        if (!end.hasMatch()) {
+            setCurrentBlockState(insideBlockComment);
+            length = text.length() - start;
+        } else {
+            length = end.capturedEnd() - start;
+        }
+        setFormat(start, length, blockCommentStyle);
+        start = text.indexOf(blockCommentStart, start + length);
+    }
+}

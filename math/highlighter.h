@@ -1,8 +1,14 @@
 #pragma once
 // Syntax highlighter of the math script language, attached to the math editor's
-// document (which owns it).
+// document (which owns it). It colours the script keywords and the common
+// function names, Qt class names, "//" line comments, quoted texts, calls (a
+// name directly followed by "(") and "/* ... */" block comments, which may span
+// lines.
 
+#include <QRegularExpression>
 #include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <QVector>
 
 class Highlighter : public QSyntaxHighlighter
 {
@@ -10,7 +16,28 @@ class Highlighter : public QSyntaxHighlighter
 
 public:
     explicit Highlighter(QTextDocument *document);
+    ~Highlighter() override;
+
+    // The words shown as keywords, in the order their rules apply.
+    static const QStringList &keywords();
 
 protected:
     void highlightBlock(const QString &text) override;
+
+private:
+    struct HighlightRule
+    {
+        QRegularExpression pattern;
+        QTextCharFormat format;
+    };
+
+    QVector<HighlightRule> rules;   // applied in order; a later rule wins where they overlap
+    QRegularExpression blockCommentStart;
+    QRegularExpression blockCommentEnd;
+    QTextCharFormat keywordStyle;
+    QTextCharFormat qtClassStyle;
+    QTextCharFormat lineCommentStyle;
+    QTextCharFormat blockCommentStyle;
+    QTextCharFormat quoteStyle;
+    QTextCharFormat callStyle;
 };

@@ -1,14 +1,310 @@
-// Math calculator: slots of the main window (bodies to come).
+// Math calculator: the expression calculator in its easy, iterate and script
+// modes, its plot and help, and the script editor's files.
 
 #include "quarvel.h"
 
-void Quarvel::MathCalculatorLoad(const QString &) {}
-void Quarvel::MathCalculatorSave(const QString &) {}
-void Quarvel::MathCalculatorEval() {}
-void Quarvel::MathCalculatorEvalCB(int) {}
-void Quarvel::MathCalculatorHelp() {}
-void Quarvel::MathCalculatorPlot() {}
-void Quarvel::MathCalculatoreMode(bool) {}
-void Quarvel::MathCalculatoreModeEasy(bool) {}
-void Quarvel::MathCalculatorLoad() {}
-void Quarvel::MathCalculatorSave() {}
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "calc/math/calculator.h"
+#include "helper.h"
+#include "paths.h"
+#include "plot/dataplot.h"
+#include "qtmathparser.h"
+#include "scriptfile.h"
+
+namespace {
+
+const char *const scriptFilter = "Math script (*.ms)";
+
+// The doubles the calculator's parser reads while a point is evaluated.
+struct CalculatorVariables
+{
+    double x = 0;     // abscissa of the point
+    double y = 0;     // result of the previous point
+    double dT = 0;    // also read as "len"; always 0
+    double i = 0;     // index of the point
+    double oa = 0;    // 0 at the first point, 1 at the last
+};
+
+void bindVariables(QtMathParser &parser, CalculatorVariables &v)
+{
+    parser.defineVar("x", &v.x);
+    parser.defineVar("y", &v.y);
+    parser.defineVar("dT", &v.dT);
+    parser.defineVar("len", &v.dT);
+    parser.defineVar("i", &v.i);
+    parser.defineVar("oa", &v.oa);
+}
+
+QString scriptFolder()
+{
+    return QFileInfo(Paths::writableSysFile(QStringLiteral("script/_latestMathEditor.ms")))
+        .absolutePath();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- evaluation
+
+void Quarvel::MathCalculatorPostfix(QString &text)
+{
+    text = QString::fromStdString(replaceUnitSuffixes(text.toStdString()));
+}
+
+void Quarvel::MathCalculatorAddConstants(QtMathParser &parser)
+{
+    parser.defineConst("c", 299792458.0);        // speed of light, m/s
+    parser.defineConst("g", 9.80665);            // standard gravity, m/s²
+    parser.defineConst("h", 6.6260689633e-34);   // Planck constant, J·s
+    parser.defineConst("ec", 1.6021764874e-19);  // elementary charge, C
+}
+
+void Quarvel::MathCalculatorEvalCB(int)
+{
+    MathCalculatorEval();
+}
+
+void Quarvel::MathCalculatorEval()
+{
+    const QString typed = ui.calculatorCB->currentText();
+
+    if (!ui.calculatorEasyGB->isChecked()) {
+        // Script mode: the expression box gives the default expression, which
+        // the script's definitions apply to like an "expr" line.
+        ScriptDefaults defaults;
+        defaults.expression = typed.toStdString();
+        defaults.points = 1000;
+        defaults.step = ui.calculatorStep->value();
+        defaults.title = ui.calculatorTitle->text().toStdString();
+        defaults.xLegend = ui.calculatorHor->text().toStdString();
+        defaults.yLegend = ui.calculatorVer->text().toStdString();
+        const ScriptSettings script = readScript(ui.calculatorEditor->toPlainText().toStdString(),
+                                                 defaults);
+        if (!script.error.empty()) {
+            calculatorClearPoints();
+            calculatorMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
+            return;
+        }
+        CalculatorRun run;
+        run.expression = QString::fromStdString(scriptExpression(script));
+        run.points = script.points;
+        run.start = 0;
+        run.step = script.step;
+        run.title = QString::fromStdString(script.title);
+        run.xLegend = QString::fromStdString(script.xLegend);
+        run.yLegend = QString::fromStdString(script.yLegend);
+        calculatorIterate(run);
+        return;
+    }
+
+    QString text = typed;
+    MathCalculatorPostfix(text);
+
+    if (ui.calculatorIterGB->isChecked()) {
+        CalculatorRun run;
+        run.expression = text;
+        run.points = static_cast<unsigned long long>(ui.calculateIterations->value());
+        run.start = ui.calculatorXvalue->value();
+        run.step = ui.calculatorStep->value();
+        run.title = ui.calculatorTitle->text();
+        run.xLegend = ui.calculatorHor->text();
+        run.yLegend = ui.calculatorVer->text();
+        calculatorIterate(run);
+        return;
+    }
+
+    QtMathParser parser(true);
+    MathCalculatorAddConstants(parser);
+    CalculatorVariables variables;
+    bindVariables(parser, variables);
+    bool ok = false;
+    const double result = parser.evaluate(text, &ok);
+    if (!ok) {
+        calculatorMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
+        return;
+    }
+    logPrint("%s", calculatorResultLine(result, ui.calculatorDecimals->value()).c_str());
+}
+
+bool Quarvel::calculatorIterate(CalculatorRun run)
+{
+    if (run.points > maxCalculatorPoints) {
+        logPrint("Iterations limited to %llu points (%llu asked).", maxCalculatorPoints,
+                 run.points);
+        run.points = maxCalculatorPoints;
+    }
+    const std::size_t n = static_cast<std::size_t>(run.points);
+    if (n == 0)
+        return false;
+
+    std::unique_ptr<double[]> xs(new (std::nothrow) double[n]);
+    std::unique_ptr<double[]> ys(new (std::nothrow) double[n]);
+    if (!xs || !ys) {
+        xs.reset();
+        ys.reset();
+        calculatorClearPoints();
+        calculatorMessage(QStringLiteral("MEMORY ERROR"),
+                          QStringLiteral("Not enough memory for %1 points.").arg(run.points));
+        return false;
+    }
+
+    QtMathParser parser(true);
+    MathCalculatorAddConstants(parser);
+    CalculatorVariables v;
+    bindVariables(parser, v);
+
+    // The first point compiles the expression; the others run its program
+    // again with the next values of the variables.
+    v.x = runAbscissa(run.start, run.step, 0);
+    bool ok = false;
+    double result = parser.evaluate(run.expression, &ok);
+    if (!ok) {
+        calculatorClearPoints();
+        calculatorMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
+        return false;
+    }
+    xs[0] = v.x;
+    ys[0] = result;
+    for (std::size_t k = 1; k < n; ++k) {
+        v.y = result;
+        v.x = runAbscissa(run.start, run.step, k);
+        v.i = static_cast<double>(k);
+        v.oa = runFraction(k, n);
+        result = parser.evaluate();
+        xs[k] = v.x;
+        ys[k] = result;
+    }
+
+    calculatorClearPoints();
+    plotX = xs.release();
+    plotY = ys.release();
+    plotCount = static_cast<int>(n);
+    calculatorShowPlot(run.title, run.xLegend, run.yLegend);
+    return true;
+}
+
+void Quarvel::calculatorClearPoints()
+{
+    delete[] plotX;
+    delete[] plotY;
+    plotX = nullptr;
+    plotY = nullptr;
+    plotCount = 0;
+}
+
+void Quarvel::calculatorMessage(const QString &title, const QString &text)
+{
+    QMessageBox::critical(this, title, text, QMessageBox::Ok);
+}
+
+void Quarvel::calculatorShowPlot(const QString &title, const QString &xLegend,
+                                 const QString &yLegend)
+{
+    if (plotCount <= 0 || !plotX || !plotY)
+        return;
+    auto *plot = new DataPlot(title, xLegend, yLegend, QString(), nullptr);
+    // A plot left open must not keep the program running once the main
+    // window has closed.
+    plot->setAttribute(Qt::WA_QuitOnClose, false);
+    plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0);
+    plot->show();
+}
+
+void Quarvel::MathCalculatorPlot()
+{
+    calculatorShowPlot(ui.calculatorTitle->text(), ui.calculatorHor->text(),
+                       ui.calculatorVer->text());
+}
+
+void Quarvel::MathCalculatorHelp()
+{
+    Helper helper(this);
+    helper.showPage(QStringLiteral("qrc:/Quarvel/images/parser.htm"));
+    helper.exec();
+}
+
+// ---------------------------------------------------------------- modes
+
+void Quarvel::MathCalculatoreMode(bool checked)
+{
+    if (!checked)
+        return;
+    ui.calculatorEasyGB->setChecked(false);
+    ui.calculatorLoadPB->setEnabled(true);
+    ui.calculatorSavePB->setEnabled(true);
+}
+
+void Quarvel::MathCalculatoreModeEasy(bool checked)
+{
+    if (!checked)
+        return;
+    ui.calculatorExpertGB->setChecked(false);
+    ui.calculatorLoadPB->setEnabled(false);
+    ui.calculatorSavePB->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- script files
+
+// The kept script at start-up. A missing file leaves the editor as it is
+// silently (there is none before the first session ends); any other failure
+// leaves it as it is with a log line.
+void Quarvel::MathCalculatorLoad(const QString &path)
+{
+    QString text, why;
+    if (ScriptFile::read(path, &text, &why)) {
+        ui.calculatorEditor->setPlainText(text);
+        return;
+    }
+    if (QFileInfo::exists(path))
+        logPrint("Script not loaded: %s", why.toUtf8().constData());
+}
+
+// The kept script at the end of the session. An empty editor never replaces a
+// kept script; a failure is logged and written to the error output, since the
+// window is about to go.
+void Quarvel::MathCalculatorSave(const QString &path)
+{
+    const QString text = ui.calculatorEditor->toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    QString why;
+    if (!ScriptFile::write(path, text, &why)) {
+        const QByteArray line = "Script not saved: " + why.toUtf8();
+        logPrint("%s", line.constData());
+        std::fprintf(stderr, "%s\n", line.constData());
+    }
+}
+
+void Quarvel::MathCalculatorLoad()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Load script"),
+                                                      scriptFolder(),
+                                                      QLatin1String(scriptFilter));
+    if (path.isEmpty())
+        return;
+    QString text, why;
+    if (!ScriptFile::read(path, &text, &why)) {
+        calculatorMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
+        return;
+    }
+    ui.calculatorEditor->setPlainText(text);
+}
+
+void Quarvel::MathCalculatorSave()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
+                                                      scriptFolder(),
+                                                      QLatin1String(scriptFilter));
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!ScriptFile::write(path, ui.calculatorEditor->toPlainText(), &why))
+        calculatorMessage(QStringLiteral("WRITE ERROR"),
+                          QStringLiteral("Cannot save the script ") + why);
+}

@@ -1,0 +1,333 @@
+#include "calc/math/calculator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// Characters that continue a name or a number: a suffix or a definition name
+// must not be glued to one of them.
+bool isWordChar(char c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The suffixes longest first, so that "kHz" is tried before "k".
+const std::vector<UnitSuffix> &suffixesByLength()
+{
+    static const std::vector<UnitSuffix> sorted = [] {
+        std::vector<UnitSuffix> list = unitSuffixes();
+        std::stable_sort(list.begin(), list.end(), [](const UnitSuffix &a, const UnitSuffix &b) {
+            return std::strlen(a.suffix) > std::strlen(b.suffix);
+        });
+        return list;
+    }();
+    return sorted;
+}
+
+// End of the number that starts at i: digits, an optional fraction and an
+// optional exponent ("1.5", ".5", "2e-3"). An "e" not followed by digits is
+// not an exponent, so "5eV" is 5 then the suffix "eV".
+std::size_t numberEnd(const std::string &text, std::size_t i)
+{
+    const std::size_t n = text.size();
+    while (i < n && isDigit(text[i]))
+        ++i;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// White space simplified as a line editor user sees it: trimmed, every inner
+// run one blank.
+std::string simplified(const std::string &line)
+{
+    std::string out;
+    bool pendingBlank = false;
+    for (char c : line) {
+        if (isBlank(c) || c == '\n') {
+            pendingBlank = !out.empty();
+            continue;
+        }
+        if (pendingBlank)
+            out += ' ';
+        pendingBlank = false;
+        out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> splitBlanks(const std::string &line)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t blank = line.find(' ', start);
+        if (blank == std::string::npos) {
+            parts.push_back(line.substr(start));
+            break;
+        }
+        parts.push_back(line.substr(start, blank - start));
+        start = blank + 1;
+    }
+    return parts;
+}
+
+bool startsWith(const std::string &text, const char *prefix)
+{
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// The text between the first double quote and the next one; without a closing
+// quote, the rest of the line; without any quote, nothing.
+std::string quotedText(const std::string &line)
+{
+    const std::size_t open = line.find('"');
+    if (open == std::string::npos)
+        return std::string();
+    const std::size_t close = line.find('"', open + 1);
+    if (close == std::string::npos)
+        return line.substr(open + 1);
+    return line.substr(open + 1, close - open - 1);
+}
+
+bool readCount(const std::string &text, unsigned long long &value)
+{
+    const char *end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, 10);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool readDouble(const std::string &text, double &value)
+{
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;   // from_chars takes no plus sign
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+std::string lineError(std::size_t lineNumber, const std::string &what)
+{
+    return "Line " + std::to_string(lineNumber) + ": " + what;
+}
+
+} // namespace
+
+const std::vector<UnitSuffix> &unitSuffixes()
+{
+    static const std::vector<UnitSuffix> table = {
+        {"THz", "*10^12"},  {"GHz", "*10^9"},   {"MHz", "*10^6"},   {"kHz", "*10^3"},
+        {"Hz", "*1"},       {"nH", "*10^-9"},   {"uH", "*10^-6"},   {"mH", "*10^-3"},
+        {"H", "*1"},        {"pF", "*10^-12"},  {"nF", "*10^-9"},   {"uF", "*10^-6"},
+        {"mF", "*10^-3"},   {"F", "*1"},        {"GW", "*10^9"},    {"MW", "*10^6"},
+        {"kW", "*10^3"},    {"mW", "*10^-3"},   {"uW", "*10^-6"},   {"nW", "*10^-9"},
+        {"W", "*1"},        {"keV", "*1.60218*10^-16"}, {"MeV", "*1.60218*10^-13"},
+        {"GeV", "*1.60218*10^-10"}, {"TeV", "*1.60218*10^-7"}, {"eV", "*1.60218*10^-19"},
+        {"pA", "*10^-12"},  {"nA", "*10^-9"},   {"uA", "*10^-6"},   {"mA", "*10^-3"},
+        {"A", "*1"},        {"pV", "*10^-12"},  {"nV", "*10^-9"},   {"uV", "*10^-6"},
+        {"mV", "*10^-3"},   {"V", "*1"},        {"kV", "*10^3"},    {"G", "*10^9"},
+        {"M", "*10^6"},     {"k", "*10^3"},
+    };
+    return table;
+}
+
+std::string replaceUnitSuffixes(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (isLetter(c)) {
+            // A whole name, digits included ("log10", "R2").
+            std::size_t end = i;
+            while (end < n && isWordChar(text[end]))
+                ++end;
+            const std::string name = text.substr(i, end - i);
+            out += name;
+            i = end;
+            // hex() and bin() read their argument as digits of their own base.
+            if ((name == "hex" || name == "bin") && i < n && text[i] == '(') {
+                const std::size_t close = text.find(')', i);
+                const std::size_t stop = close == std::string::npos ? n : close + 1;
+                out.append(text, i, stop - i);
+                i = stop;
+            }
+            continue;
+        }
+        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(text[i + 1]))) {
+            const std::size_t end = numberEnd(text, i);
+            const UnitSuffix *found = nullptr;
+            for (const UnitSuffix &unit : suffixesByLength()) {
+                const std::size_t length = std::strlen(unit.suffix);
+                if (text.compare(end, length, unit.suffix) == 0
+                    && (end + length == n || !isWordChar(text[end + length]))) {
+                    found = &unit;
+                    break;
+                }
+            }
+            if (found) {
+                out += '(';
+                out.append(text, i, end - i);
+                out += found->factor;
+                out += ')';
+                i = end + std::strlen(found->suffix);
+            } else {
+                out.append(text, i, end - i);
+                i = end;
+            }
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::string applyDefinitions(const std::string &text,
+                             const std::map<std::string, std::string> &definitions)
+{
+    std::string out = text;
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+        const std::string &name = it->first;
+        if (name.empty())
+            continue;
+        const std::string value = "(" + it->second + ")";
+        std::string next;
+        std::size_t from = 0;
+        for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at)) {
+            const std::size_t after = at + name.size();
+            const bool wholeWord = (at == 0 || !isWordChar(out[at - 1]))
+                && (after == out.size() || !isWordChar(out[after]));
+            if (!wholeWord) {
+                ++at;
+                continue;
+            }
+            next.append(out, from, at - from);
+            next += value;
+            from = at = after;
+        }
+        next.append(out, from, std::string::npos);
+        out.swap(next);
+    }
+    return out;
+}
+
+ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults)
+{
+    ScriptSettings settings;
+    settings.expression = defaults.expression;
+    settings.points = defaults.points;
+    settings.step = defaults.step;
+    settings.title = defaults.title;
+    settings.xLegend = defaults.xLegend;
+    settings.yLegend = defaults.yLegend;
+
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        std::size_t stop = script.find('\n', start);
+        if (stop == std::string::npos)
+            stop = script.size();
+        const std::string line = simplified(script.substr(start, stop - start));
+        start = stop + 1;
+        ++lineNumber;
+        if (line.empty() || startsWith(line, "//"))
+            continue;
+
+        const std::vector<std::string> parts = splitBlanks(line);
+        if (startsWith(line, "def")) {
+            if (parts.size() >= 3)
+                settings.definitions[parts[1]] = parts[2];
+        } else if (startsWith(line, "iterate")) {
+            if (parts.size() >= 2) {
+                unsigned long long count = 0;
+                if (!readCount(parts[1], count) || count == 0) {
+                    if (settings.error.empty())
+                        settings.error = lineError(lineNumber, "\"iterate\" needs a whole number "
+                                                               "of points, at least 1 (found \""
+                                                               + parts[1] + "\").");
+                } else {
+                    settings.points = count;
+                }
+            }
+        } else if (startsWith(line, "step")) {
+            if (parts.size() >= 2) {
+                double step = 0;
+                if (!readDouble(parts[1], step)) {
+                    if (settings.error.empty())
+                        settings.error = lineError(lineNumber, "\"step\" needs a number (found \""
+                                                               + parts[1] + "\").");
+                } else {
+                    settings.step = step;
+                }
+            }
+        } else if (startsWith(line, "expr")) {
+            // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
+            const std::size_t equals = line.find('=');
+            if (equals != std::string::npos)
+                settings.expression = simplified(line.substr(equals + 1));
+        } else if (startsWith(line, "title")) {
+            if (parts.size() >= 2)
+                settings.title = quotedText(line);
+        } else if (startsWith(line, "xLegend")) {
+            if (parts.size() >= 2)
+                settings.xLegend = quotedText(line);
+        } else if (startsWith(line, "yLegend")) {
+            if (parts.size() >= 2)
+                settings.yLegend = quotedText(line);
+        }
+    }
+    return settings;
+}
+
+std::string scriptExpression(const ScriptSettings &settings)
+{
+    return replaceUnitSuffixes(applyDefinitions(settings.expression, settings.definitions));
+}
+
+std::string calculatorResultLine(double value, int digits)
+{
+    if (std::isnan(value))
+        return "> NaN";
+    if (std::isinf(value))
+        return value > 0 ? "> inf" : "> -inf";
+    digits = std::clamp(digits, 0, 20);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "> %.*g", digits, value);
+    return buffer;
+}

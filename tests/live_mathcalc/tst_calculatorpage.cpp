@@ -1,0 +1,452 @@
+// The Calculator page driven through the real window: easy mode report lines,
+// iterate and script runs with their points and plot windows, the error boxes,
+// the mode switches and the help page.
+#include <QtTest>
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cmath>
+
+#include <qwt_plot.h>
+#include <qwt_text.h>
+
+#include "ExprParser/ExprParser.h"
+#include "calc/math/calculator.h"
+#include "calculatortestsupport.h"
+#include "helper.h"
+#include "plot/dataplot.h"
+#include "quarvelfixture.h"
+
+using namespace QuarvelFixture;
+
+class CalculatorPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void easyMode_data();
+    void easyMode();
+    void easyModeError();
+    void iterateDefaultPage();
+    void iterateRange_data();
+    void iterateRange();
+    void iterateFailureLeavesNothing();
+    void iterateAboveTheLimit();
+    void workedScript();
+    void scriptDefaultsAndComparisons();
+    void scriptRefused_data();
+    void scriptRefused();
+    void plotButton();
+    void modes();
+    void helpPage();
+    void helpPageListsEverything();
+
+private:
+    void setMode(bool easy, bool iterate);
+    void setIterate(int points, double start, double step);
+};
+
+void CalculatorPageTest::setMode(bool easy, bool iterate)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.calculatorEasyGB->setChecked(easy);
+    ui.calculatorExpertGB->setChecked(!easy);
+    ui.calculatorIterGB->setChecked(iterate);
+}
+
+void CalculatorPageTest::setIterate(int points, double start, double step)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.calculateIterations->setValue(points);
+    ui.calculatorXvalue->setValue(start);
+    ui.calculatorStep->setValue(step);
+}
+
+void CalculatorPageTest::init()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    CalcTest::closePlots();
+    clearLog();
+    setMode(true, false);
+    setIterate(360, 0, 1);
+    ui.calculatorDecimals->setValue(6);
+    ui.calculatorCB->setCurrentIndex(0);
+    ui.calculatorTitle->setText(QStringLiteral("PLOT"));
+    ui.calculatorHor->setText(QStringLiteral("X"));
+    ui.calculatorVer->setText(QStringLiteral("Y"));
+}
+
+void CalculatorPageTest::cleanupTestCase()
+{
+    CalcTest::closePlots();
+}
+
+void CalculatorPageTest::easyMode_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("2 pi") << "2*pi" << 6 << "> 6.28319";
+    QTest::newRow("2 pi, no decimals") << "2*pi" << 0 << "> 6";
+    QTest::newRow("half") << "1/2" << 6 << "> 0.5";
+    QTest::newRow("speed of light") << "c" << 6 << "> 2.99792e+08";
+    QTest::newRow("gravity") << "g" << 8 << "> 9.80665";
+    QTest::newRow("h over ec") << "h/ec" << 6 << "> 4.13567e-15";   // 4.135667e-15 eV·s
+    QTest::newRow("run variables are 0") << "x+y+i+oa+dT+len+ans" << 6 << "> 0";
+    QTest::newRow("suffix divides") << "1/2k" << 6 << "> 0.0005";
+    QTest::newRow("kilo volt") << "2kV" << 6 << "> 2000";
+    QTest::newRow("keV") << "5keV" << 6 << "> 8.0109e-16";
+    QTest::newRow("TeV") << "5TeV" << 6 << "> 8.0109e-07";
+    QTest::newRow("RC time") << "10k * 10uF" << 6 << "> 0.1";
+    QTest::newRow("isFinite reachable") << "isFinite(1/0) + isFinite(1)" << 6 << "> 1";
+    QTest::newRow("hex digits") << "hex(1F) + bin(11)" << 6 << "> 34";
+    QTest::newRow("comparison") << "3 >= 2" << 6 << "> 1";
+    QTest::newRow("infinity") << "1/0" << 6 << "> inf";
+    QTest::newRow("not a number") << "0/0" << 6 << "> NaN";
+}
+
+void CalculatorPageTest::easyMode()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, decimals);
+    QFETCH(QString, line);
+    window().ui.calculatorCB->setEditText(expression);
+    window().ui.calculatorDecimals->setValue(decimals);
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(logLines(), QStringList{line});
+    QVERIFY(CalcTest::plotWindows().isEmpty());
+}
+
+void CalculatorPageTest::easyModeError()
+{
+    window().ui.calculatorCB->setEditText(QStringLiteral("2 * foo"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
+    QVERIFY2(boxes[0].text.contains(QLatin1String("foo")), qPrintable(boxes[0].text));
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+}
+
+void CalculatorPageTest::iterateDefaultPage()
+{
+    // The page as it starts, with only "Iterate and Plot" checked.
+    setMode(true, true);
+    QCOMPARE(window().ui.calculatorCB->currentText(), QStringLiteral("sin(x * pi / 180)"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY(boxes.isEmpty());
+
+    Quarvel &w = window();
+    QCOMPARE(w.plotCount, 360);
+    for (int k = 0; k < 360; k += 15) {
+        QCOMPARE(w.plotX[k], double(k));
+        QVERIFY(std::fabs(w.plotY[k] - std::sin(k * M_PI / 180)) < 1e-15);
+    }
+    QCOMPARE(w.plotY[90], 1.0);
+
+    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    QVERIFY(plots[0]->isVisible());
+    QVERIFY(plots[0]->parent() == nullptr);
+    const QwtPlot *plot = plots[0]->findChild<QwtPlot *>();
+    QCOMPARE(plot->title().text(), QStringLiteral("PLOT"));
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("X"));
+    QCOMPARE(plot->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Y"));
+    QVector<double> x(360), y(360);
+    QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 360u);
+    QCOMPARE(y[30], w.plotY[30]);
+}
+
+void CalculatorPageTest::iterateRange_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QVector<double>>("xs");
+    QTest::addColumn<QVector<double>>("ys");
+    // x runs from the start by the step.
+    QTest::newRow("from 2 by 0.5") << "x" << 4 << 2.0 << 0.5 << QVector<double>{2, 2.5, 3, 3.5}
+                                   << QVector<double>{2, 2.5, 3, 3.5};
+    QTest::newRow("index and fraction") << "i * 10 + oa" << 3 << 0.0 << 1.0
+                                        << QVector<double>{0, 1, 2} << QVector<double>{0, 10.5, 21};
+    // One point: its fraction is 0, not 0/0.
+    QTest::newRow("one point") << "oa + 7" << 1 << 5.0 << 1.0 << QVector<double>{5}
+                               << QVector<double>{7};
+    // y and ans hold the previous result.
+    QTest::newRow("y recurrence") << "y * 2 + 1" << 4 << 0.0 << 1.0 << QVector<double>{0, 1, 2, 3}
+                                  << QVector<double>{1, 3, 7, 15};
+    QTest::newRow("ans recurrence") << "ans + x" << 4 << 1.0 << 1.0
+                                    << QVector<double>{1, 2, 3, 4} << QVector<double>{1, 3, 6, 10};
+    // The RC charging example: y(k) = (y * RC / (x + RC)) + (x * 12) / (x + RC), RC = 0.1;
+    // worked by hand for x = 0, 1, 2.
+    QTest::newRow("combo example 3")
+        << "(y * 10k * 10uF / (x + 10k * 10uF)) + (x * 12V) / (x + 10k * 10uF)" << 3 << 0.0
+        << 1.0 << QVector<double>{0, 1, 2}
+        << QVector<double>{0, 12.0 / 1.1, (12.0 / 1.1) * 0.1 / 2.1 + 24.0 / 2.1};
+}
+
+void CalculatorPageTest::iterateRange()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, points);
+    QFETCH(double, start);
+    QFETCH(double, step);
+    QFETCH(QVector<double>, xs);
+    QFETCH(QVector<double>, ys);
+    setMode(true, true);
+    setIterate(points, start, step);
+    window().ui.calculatorCB->setEditText(expression);
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY(boxes.isEmpty());
+    Quarvel &w = window();
+    QCOMPARE(w.plotCount, points);
+    for (int k = 0; k < points; ++k) {
+        QCOMPARE(w.plotX[k], xs[k]);
+        QVERIFY2(std::fabs(w.plotY[k] - ys[k]) <= 1e-12 * std::fabs(ys[k]),
+                 qPrintable(QStringLiteral("point %1: %2").arg(k).arg(w.plotY[k], 0, 'g', 17)));
+    }
+    QCOMPARE(CalcTest::plotWindows().size(), 1);
+}
+
+void CalculatorPageTest::iterateFailureLeavesNothing()
+{
+    setMode(true, true);
+    setIterate(10, 0, 1);
+    window().ui.calculatorCB->setEditText(QStringLiteral("x"));
+    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(window().plotCount, 10);
+    CalcTest::closePlots();
+
+    window().ui.calculatorCB->setEditText(QStringLiteral("x + nothing"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
+    QVERIFY(CalcTest::plotWindows().isEmpty());
+    // Nothing of the failed run (nor of the one before) is left to plot.
+    QCOMPARE(window().plotCount, 0);
+    window().MathCalculatorPlot();
+    QVERIFY(CalcTest::plotWindows().isEmpty());
+}
+
+void CalculatorPageTest::iterateAboveTheLimit()
+{
+    // A script may ask for any count; the run keeps at most the limit.
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("iterate 4000000000\nexpr = 1"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(window().plotCount, int(maxCalculatorPoints));
+    QCOMPARE(logLines(), QStringList{"Iterations limited to 10000000 points (4000000000 asked)."});
+    QCOMPARE(window().plotY[maxCalculatorPoints - 1], 1.0);
+    CalcTest::closePlots();
+}
+
+void CalculatorPageTest::workedScript()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("// damped sine\n"
+                                                              "def A 5V\n"
+                                                              "def w 2*pi*50Hz\n"
+                                                              "iterate 200\n"
+                                                              "step 0.0005\n"
+                                                              "expr = A * sin(w * x) * (1 - oa)\n"
+                                                              "title \"Damped sine\"\n"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    Quarvel &w = window();
+    QCOMPARE(w.plotCount, 200);
+    // 5 V at 50 Hz sampled every 0.5 ms (40 points a period), fading linearly to 0.
+    for (int k = 0; k < 200; k += 7) {
+        const double x = k * 0.0005;
+        QCOMPARE(w.plotX[k], x);
+        const double expected = 5 * std::sin(2 * M_PI * 50 * x) * (1 - k / 199.0);
+        QVERIFY(std::fabs(w.plotY[k] - expected) < 1e-12);
+    }
+    QVERIFY(std::fabs(w.plotY[10] - 5 * (1 - 10 / 199.0)) < 1e-12);   // the first crest
+    QCOMPARE(w.plotY[199], 0.0);
+
+    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    const QwtPlot *plot = plots[0]->findChild<QwtPlot *>();
+    QCOMPARE(plot->title().text(), QStringLiteral("Damped sine"));
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("X"));
+    // The script's title is the plot's own; the page keeps its text.
+    QCOMPARE(w.ui.calculatorTitle->text(), QStringLiteral("PLOT"));
+}
+
+void CalculatorPageTest::scriptDefaultsAndComparisons()
+{
+    setMode(false, false);
+    window().ui.calculatorStep->setValue(0.5);
+    // No keyword: the expression box's text, 1000 points, the page's step.
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("nothing to see\n"));
+    window().ui.calculatorCB->setEditText(QStringLiteral("2k + x"));
+    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(window().plotCount, 1000);
+    QCOMPARE(window().plotX[999], 499.5);
+    QCOMPARE(window().plotY[999], 2499.5);
+    CalcTest::closePlots();
+
+    // A definition used in the expression box; comparisons after "expr =".
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("def Vin 3\niterate 4\nstep 1\n"));
+    window().ui.calculatorCB->setEditText(QStringLiteral("Vin*x"));
+    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(window().plotCount, 4);
+    QCOMPARE(window().plotY[3], 9.0);
+    CalcTest::closePlots();
+
+    window().ui.calculatorEditor->setPlainText(
+        QStringLiteral("iterate 4\nstep 1\nexpr = (x >= 2) + (x == 1) * 10 + (x != 3) * 100"));
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 4);
+    QCOMPARE(window().plotY[0], 100.0);
+    QCOMPARE(window().plotY[1], 110.0);
+    QCOMPARE(window().plotY[2], 101.0);
+    QCOMPARE(window().plotY[3], 1.0);
+}
+
+void CalculatorPageTest::scriptRefused_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("iterate 0") << "iterate 0\nexpr = x" << "SCRIPT ERROR"
+                               << "Line 1: \"iterate\" needs a whole number of points, at least 1 "
+                                  "(found \"0\").";
+    QTest::newRow("count not a number") << "expr = x\niterate ten" << "SCRIPT ERROR"
+                                        << "Line 2: \"iterate\" needs a whole number of points, "
+                                           "at least 1 (found \"ten\").";
+    QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "PARSER ERROR" << "";
+}
+
+void CalculatorPageTest::scriptRefused()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    setMode(true, true);
+    setIterate(3, 0, 1);
+    window().ui.calculatorCB->setEditText(QStringLiteral("x"));
+    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(window().plotCount, 3);
+    CalcTest::closePlots();
+
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(script);
+    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, title);
+    if (!text.isEmpty())
+        QCOMPARE(boxes[0].text, text);
+    // The failed run leaves nothing to plot, not even the run before it.
+    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QCOMPARE(window().plotCount, 0);
+    window().MathCalculatorPlot();
+    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+}
+
+void CalculatorPageTest::plotButton()
+{
+    Quarvel &w = window();
+    setMode(true, true);
+    setIterate(5, 0, 1);
+    w.ui.calculatorCB->setEditText(QStringLiteral("x * x"));
+    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    CalcTest::closePlots();
+    // The button plots the kept points again, with the page's current texts.
+    w.ui.calculatorTitle->setText(QStringLiteral("Squares"));
+    QTest::mouseClick(w.ui.calculatorPlotPB, Qt::LeftButton);
+    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    QCOMPARE(plots[0]->findChild<QwtPlot *>()->title().text(), QStringLiteral("Squares"));
+    QVector<double> x(5), y(5);
+    QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 5u);
+    QCOMPARE(y, (QVector<double>{0, 1, 4, 9, 16}));
+    QVERIFY(!plots[0]->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void CalculatorPageTest::modes()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    setMode(true, false);
+    ui.calculatorLoadPB->setEnabled(false);
+    ui.calculatorSavePB->setEnabled(false);
+    ui.calculatorExpertGB->setChecked(true);
+    emit ui.calculatorExpertGB->clicked(true);   // as a click on its title does
+    QVERIFY(!ui.calculatorEasyGB->isChecked());
+    QVERIFY(ui.calculatorLoadPB->isEnabled());
+    QVERIFY(ui.calculatorSavePB->isEnabled());
+    QVERIFY(ui.calculatorEditor->isEnabled());
+    QVERIFY(!ui.calculatorCB->isEnabled());
+
+    // Unchecking changes nothing else: both boxes may end unchecked.
+    ui.calculatorExpertGB->setChecked(false);
+    window().MathCalculatoreMode(false);
+    QVERIFY(!ui.calculatorEasyGB->isChecked());
+    QVERIFY(ui.calculatorLoadPB->isEnabled());
+
+    ui.calculatorExpertGB->setChecked(true);
+    ui.calculatorEasyGB->setChecked(true);
+    emit ui.calculatorEasyGB->clicked(true);   // through the connection
+    QVERIFY(!ui.calculatorExpertGB->isChecked());
+    QVERIFY(!ui.calculatorLoadPB->isEnabled());
+    QVERIFY(!ui.calculatorSavePB->isEnabled());
+    QVERIFY(!ui.calculatorEditor->isEnabled());
+}
+
+void CalculatorPageTest::helpPage()
+{
+    QString source, text;
+    QTimer::singleShot(50, [&] {
+        auto *helper = qobject_cast<Helper *>(QApplication::activeModalWidget());
+        if (!helper)
+            return;
+        source = helper->ui.helper->source().toString();
+        text = helper->ui.helper->toPlainText();
+        helper->reject();
+    });
+    QTest::mouseClick(window().ui.calculatorHelpPB, Qt::LeftButton);
+    QCOMPARE(source, QStringLiteral("qrc:/Quarvel/images/parser.htm"));
+    QVERIFY(text.startsWith(QLatin1String("PARSER FORMULAS SYNTAX")));
+}
+
+// The page documents every name the calculator's parser knows and every suffix.
+void CalculatorPageTest::helpPageListsEverything()
+{
+    QFile file(QStringLiteral(":/Quarvel/images/parser.htm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    const QString page = document.toPlainText();
+    // A name stands as a whole word (a function name right before its bracket).
+    auto listed = [&page](const QString &name, const QString &after = QStringLiteral("($|[^A-Za-z0-9_])")) {
+        return page.contains(QRegularExpression(QStringLiteral("(^|[^A-Za-z0-9_])")
+                                                + QRegularExpression::escape(name) + after));
+    };
+    ExprParser parser;
+    for (unsigned i = 0; i < parser.getFuncCount(); ++i) {
+        const QString name = QString::fromLatin1(parser.getFunc(i)->getSymbol());
+        QVERIFY2(listed(name, QStringLiteral("\\(")), qPrintable(name));
+    }
+    for (unsigned i = 0; i < parser.getOpCount(); ++i) {
+        const QString symbol = QString::fromLatin1(parser.getOp(i)->getSymbol());
+        QVERIFY2(page.contains(symbol), qPrintable(symbol));
+    }
+    const QStringList names = {"NaN", "pi", "e", "lg2", "sr2", "gamma", "aperys", "gr", "c",
+                               "g", "h", "ec", "x", "y", "i", "oa", "dT", "len", "ans",
+                               "def", "iterate", "step", "expr", "title", "xLegend", "yLegend"};
+    for (const QString &name : names)
+        QVERIFY2(listed(name), qPrintable(name));
+    for (const UnitSuffix &unit : unitSuffixes())
+        QVERIFY2(listed(QString::fromLatin1(unit.suffix)), unit.suffix);
+}
+
+QTEST_MAIN(CalculatorPageTest)
+#include "tst_calculatorpage.moc"

@@ -1,0 +1,285 @@
+// The script editor: its gutter and current line, the highlighter's colours,
+// and the .ms files (load, save, the script kept between sessions).
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "calculatortestsupport.h"
+#include "codeeditor.h"
+#include "highlighter.h"
+#include "paths.h"
+#include "quarvelfixture.h"
+#include "scriptfile.h"
+
+using namespace QuarvelFixture;
+
+class ScriptEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void gutterWidth();
+    void currentLine();
+    void highlighting_data();
+    void highlighting();
+    void blockComments();
+    void roundTrip_data();
+    void roundTrip();
+    void readingDetails_data();
+    void readingDetails();
+    void failedLoadKeepsTheEditor();
+    void keptScriptIsNeverEmptied();
+    void failedSaveIsReported();
+    void keptBetweenSessions();
+
+private:
+    QTemporaryDir dir;
+};
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+static void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void ScriptEditorTest::init()
+{
+    clearLog();
+}
+
+void ScriptEditorTest::gutterWidth()
+{
+    CodeEditor editor;
+    const int nine = editor.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    editor.setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    QCOMPARE(editor.lineNumberWidth(), nine + 3);
+    QCOMPARE(editor.viewport()->x() - editor.frameWidth(), nine + 3);   // the text moves
+    editor.appendPlainText(QStringLiteral("10"));
+    QCOMPARE(editor.lineNumberWidth(), 2 * nine + 3);
+    QCOMPARE(editor.viewport()->x() - editor.frameWidth(), 2 * nine + 3);
+}
+
+void ScriptEditorTest::currentLine()
+{
+    CodeEditor editor;
+    editor.setPlainText(QStringLiteral("one\ntwo"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor.setTextCursor(cursor);
+    QCOMPARE(editor.extraSelections().size(), 1);
+    const QTextEdit::ExtraSelection line = editor.extraSelections().first();
+    QCOMPARE(line.format.background().color(), QColor(255, 255, 153));
+    QVERIFY(line.format.property(QTextFormat::FullWidthSelection).toBool());
+    QCOMPARE(line.cursor.block().text(), QStringLiteral("two"));
+
+    editor.setReadOnly(true);
+    editor.setTextCursor(editor.textCursor());   // moves nothing, but asks again
+    cursor.movePosition(QTextCursor::Start);
+    editor.setTextCursor(cursor);
+    QVERIFY(editor.extraSelections().isEmpty());
+}
+
+// The format at one position of the first block of a highlighted document.
+static QTextCharFormat formatAt(const QString &text, int blockNumber, int position)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    (new Highlighter(&document))->rehighlight();   // at once, not from the event loop
+    const QTextBlock block = document.findBlockByNumber(blockNumber);
+    QTextCharFormat found;
+    for (const QTextLayout::FormatRange &range : block.layout()->formats())
+        if (position >= range.start && position < range.start + range.length)
+            found = range.format;
+    return found;
+}
+
+void ScriptEditorTest::highlighting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QColor none;
+    QTest::newRow("keyword") << "tan" << 0 << QColor(Qt::darkBlue) << true << false;
+    QTest::newRow("script keyword") << "iterate 20" << 3 << QColor(Qt::darkBlue) << true << false;
+    QTest::newRow("call over keyword") << "tan(x)" << 1 << QColor(Qt::blue) << false << true;
+    QTest::newRow("x in a call") << "tan(x)" << 4 << QColor(Qt::darkBlue) << true << false;
+    QTest::newRow("plain name") << "tangent" << 1 << none << false << false;
+    QTest::newRow("Qt class") << "QString" << 2 << QColor(Qt::darkMagenta) << true << false;
+    QTest::newRow("line comment") << "// sin x" << 4 << QColor(Qt::red) << false << false;
+    QTest::newRow("call in a comment") << "// sin(x)" << 4 << QColor(Qt::blue) << false << true;
+    QTest::newRow("quoted") << "title \"Damped sine\"" << 9 << QColor(Qt::darkGreen) << false
+                            << false;
+    QTest::newRow("block comment") << "a /* sin */ b" << 6 << QColor(Qt::red) << false << false;
+    QTest::newRow("after block comment") << "a /* sin */ x" << 12 << QColor(Qt::darkBlue) << true
+                                         << false;
+    QTest::newRow("slash star slash") << "/*/ x" << 4 << QColor(Qt::darkBlue) << true << false;
+}
+
+void ScriptEditorTest::highlighting()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QColor, colour);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QTextCharFormat format = formatAt(text, 0, position);
+    if (colour.isValid())
+        QCOMPARE(format.foreground().color(), colour);
+    else
+        QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(format.fontWeight() == QFont::Bold, bold);
+    QCOMPARE(format.fontItalic(), italic);
+}
+
+void ScriptEditorTest::blockComments()
+{
+    const QString text = QStringLiteral("x /* opened\nsin x\nstill */ x\nx");
+    // Inside: red over the keyword rule; after the close: keywords again.
+    QCOMPARE(formatAt(text, 0, 0).foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(formatAt(text, 0, 5).foreground().color(), QColor(Qt::red));
+    QCOMPARE(formatAt(text, 1, 0).foreground().color(), QColor(Qt::red));
+    QCOMPARE(formatAt(text, 2, 3).foreground().color(), QColor(Qt::red));
+    QCOMPARE(formatAt(text, 2, 9).foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(formatAt(text, 3, 0).foreground().color(), QColor(Qt::darkBlue));
+}
+
+void ScriptEditorTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("ascii") << "// damped sine\ndef A 5V\nexpr = A * sin(x)\n";
+    QTest::newRow("non-ASCII") << QStringLiteral("// R = 10 kΩ, T = 25 °C, µ ≈ 4π·10⁻⁷ ✓\ntitle \"Größe\"");
+    QTest::newRow("empty lines kept") << "\n\niterate 3\n\n";
+}
+
+void ScriptEditorTest::roundTrip()
+{
+    QFETCH(QString, script);
+    Quarvel &w = window();
+    const QString path = dir.filePath(QStringLiteral("round.ms"));
+    w.ui.calculatorEditor->setPlainText(script);
+    w.MathCalculatorSave(path);
+    QCOMPARE(fileBytes(path), script.toUtf8());   // UTF-8, "\n" line ends
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("something else"));
+    w.MathCalculatorLoad(path);
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
+    QCOMPARE(logLines(), QStringList{QString()});
+}
+
+void ScriptEditorTest::readingDetails_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF") << QByteArray("iterate 3\r\nstep 1\r\n") << "iterate 3\nstep 1\n";
+    QTest::newRow("NUL ends the text") << QByteArray("expr = x\0garbage", 16) << "expr = x";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF// \xC3\xA9t\xC3\xA9") << "// été";
+}
+
+void ScriptEditorTest::readingDetails()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString path = dir.filePath(QStringLiteral("details.ms"));
+    writeBytes(path, bytes);
+    window().MathCalculatorLoad(path);
+    QCOMPARE(window().ui.calculatorEditor->toPlainText(), text);
+}
+
+void ScriptEditorTest::failedLoadKeepsTheEditor()
+{
+    Quarvel &w = window();
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("keep me"));
+    // No kept script yet (a first session): nothing to say.
+    w.MathCalculatorLoad(dir.filePath(QStringLiteral("missing.ms")));
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), QStringLiteral("keep me"));
+    QCOMPARE(logLines(), QStringList{QString()});
+    // A file that exists but cannot be read is reported.
+    w.MathCalculatorLoad(dir.path());
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), QStringLiteral("keep me"));
+    QVERIFY2(logLines().first().startsWith(QLatin1String("Script not loaded: ")),
+             qPrintable(logLines().first()));
+
+    QString text = QStringLiteral("untouched"), why;
+    QVERIFY(!ScriptFile::read(dir.path(), &text, &why));
+    QCOMPARE(text, QStringLiteral("untouched"));
+    QVERIFY(why.contains(dir.path()));
+}
+
+void ScriptEditorTest::keptScriptIsNeverEmptied()
+{
+    Quarvel &w = window();
+    const QString path = dir.filePath(QStringLiteral("kept.ms"));
+    writeBytes(path, "iterate 5\n");
+    for (const QString &nothing : {QString(), QStringLiteral("  \n\t\n")}) {
+        w.ui.calculatorEditor->setPlainText(nothing);
+        w.MathCalculatorSave(path);
+        QCOMPARE(fileBytes(path), QByteArray("iterate 5\n"));
+    }
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("iterate 6"));
+    w.MathCalculatorSave(path);
+    QCOMPARE(fileBytes(path), QByteArray("iterate 6"));
+}
+
+void ScriptEditorTest::failedSaveIsReported()
+{
+    Quarvel &w = window();
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("expr = x"));
+    w.MathCalculatorSave(dir.filePath(QStringLiteral("no/such/folder/kept.ms")));
+    QVERIFY2(logLines().first().startsWith(QLatin1String("Script not saved: ")),
+             qPrintable(logLines().first()));
+
+    // A target that cannot be replaced keeps its content: here a folder stands
+    // where the file would go.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.ms"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.ms")));
+    QString why;
+    QVERIFY(!ScriptFile::write(blocked, QStringLiteral("x"), &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(QFileInfo(blocked).isDir());
+}
+
+// The script in the editor when a window closes is there when the next opens;
+// an empty editor leaves the kept script alone.
+void ScriptEditorTest::keptBetweenSessions()
+{
+    const QString kept = Paths::writableSysFile(QStringLiteral("script/_latestMathEditor.ms"));
+    const bool existed = QFile::exists(kept);
+    const QByteArray before = fileBytes(kept);
+    const QString script = QStringLiteral("// kept: 4.7 kΩ\nexpr = x * 2");
+    {
+        Quarvel first;
+        first.ui.calculatorEditor->setPlainText(script);
+    }
+    const QByteArray saved = fileBytes(kept);
+    QString reloaded;
+    {
+        Quarvel second;
+        reloaded = second.ui.calculatorEditor->toPlainText();
+        second.ui.calculatorEditor->clear();
+    }
+    const QByteArray afterEmpty = fileBytes(kept);
+    if (existed)
+        writeBytes(kept, before);
+    else
+        QFile::remove(kept);
+
+    QCOMPARE(saved, script.toUtf8());
+    QCOMPARE(reloaded, script);
+    QCOMPARE(afterEmpty, script.toUtf8());
+}
+
+QTEST_MAIN(ScriptEditorTest)
+#include "tst_scripteditor.moc"
