@@ -124,7 +124,7 @@ def main():
 
     print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff")
     for w, h, t, er in [(1, 1.6, 0.035, 4.6), (3.0, 1.6, 0.035, 4.6), (0.3, 0.2, 0.018, 4.2), (0.5, 0.25, 0.035, 3.5),
-                        (2.0, 1.0, 0.035, 10.2)]:
+                        (2.0, 1.0, 0.035, 10.2), (0.5, 1.0, 0.0, 3.0)]:
         z, ee = hj_microstrip(w, h, t, er)
         print(w, h, t, er, "%.4f %.4f" % (z, ee))
 

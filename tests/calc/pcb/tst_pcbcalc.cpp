@@ -307,6 +307,8 @@ void PcbCalcTest::microstripAgainstHammerstadJensen_data()
     QTest::newRow("3 mm on 1.6 mm FR4") << 3.0 << 1.6 << 0.035 << 4.6 << 49.1768 << 3.4657;
     QTest::newRow("0.3 mm on 0.2 mm") << 0.3 << 0.2 << 0.018 << 4.2 << 56.8570 << 3.1470;
     QTest::newRow("2 mm on 1 mm ceramic") << 2.0 << 1.0 << 0.035 << 10.2 << 32.5828 << 7.3203;
+    // no copper thickness: the width correction vanishes instead of turning undefined
+    QTest::newRow("zero thickness") << 0.5 << 1.0 << 0.0 << 3.0 << 112.1078 << 2.2110;
 }
 
 void PcbCalcTest::microstripAgainstHammerstadJensen()
