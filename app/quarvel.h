@@ -428,6 +428,11 @@ private:
     // == Wire helpers ==
 
     // == Power helpers ==
+    // The voltage multiplier's live evaluation into its result label.
+    void ElectronicsVoltMultEval();
+    // Set once the missing diode data has been logged, so that it is said once
+    // and not on every input change; cleared when the data is there again.
+    bool rectifierNoteLogged = false;
 
     // == Noise helpers ==
 

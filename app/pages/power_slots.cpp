@@ -1,15 +1,196 @@
-// Power: slots of the main window (bodies to come).
+// Power: the unregulated supply and the voltage multiplier recompute on every
+// input change; the zener regulator computes only for its report.
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsPowerSwitch(int) {}
-void Quarvel::ElectronicsUnregulatedPowerEval() {}
-void Quarvel::ElectronicsUnregulatedPowerParam(int) {}
-void Quarvel::ElectronicsUnregulatedPowerParam(double) {}
-void Quarvel::ElectronicsUnregulatedPowerParamOut(int) {}
-void Quarvel::ElectronicsVoltMultParam(int) {}
-void Quarvel::ElectronicsVoltMultParam(double) {}
-void Quarvel::ElectronicsVoltMultCapUnit(int) {}
-void Quarvel::ElectronicsUnregulatedPowerReport() {}
-void Quarvel::ElectronicsZenerPowerEval() {}
-void Quarvel::ElectronicsVoltMulReport() {}
+#include <QSignalBlocker>
+
+#include "calc/electronics/powersupply.h"
+#include "calc/units.h"
+
+namespace {
+
+void print(Quarvel &window, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        window.logPrint("%s", line.c_str());
+}
+
+QString text(const std::string &s)
+{
+    return QString::fromUtf8(s.c_str());
+}
+
+// The rectifier.dat record of the chosen diode, if there is one.
+bool chosenDiode(const QList<ComponentData> &list, int index, psu::Diode &diode)
+{
+    if (index < 0 || index >= list.size())
+        return false;
+    const ComponentData &record = list.at(index);
+    diode.maxReverse = record.values[0];
+    diode.maxCurrent = record.values[1];
+    diode.forwardDrop = record.values[2];
+    diode.thermalResistance = record.values[4];
+    return true;
+}
+
+} // namespace
+
+void Quarvel::ElectronicsPowerSwitch(int index)
+{
+    if (index >= 0 && index < ui.powerStackedWidget->count())
+        ui.powerStackedWidget->setCurrentIndex(index);
+}
+
+namespace {
+
+// The unregulated supply solved from the page as it stands.
+psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<ComponentData> &rectifierList)
+{
+    psu::UnregulatedInput in;
+    in.vin = ui.upwrAcIn->value();
+    in.hz = ui.upwrHz->value();
+    in.va = ui.upwrVa->value();
+    in.vout = ui.upwrVout->value();
+    in.capUf = ui.upwrC1Cap->value();
+    in.load = ui.upwrLoad->value();
+    in.ambient = ui.upwrAmbientTemp->value();
+    psu::Diode diode;
+    const bool known = chosenDiode(rectifierList, ui.upwrDiodeListCB->currentIndex(), diode);
+    return psu::solveUnregulated(in, known ? &diode : nullptr);
+}
+
+} // namespace
+
+void Quarvel::ElectronicsUnregulatedPowerEval()
+{
+    const int vin = ui.upwrAcIn->value();
+    if (ui.upwrLockTrafRatio->isChecked()) {
+        // the transformer stays the same: the secondary follows the mains
+        bool ok = false;
+        const double ratio = ui.upwrTrasfRatio->text().toDouble(&ok);
+        const int secondary = ok ? psu::lockedSecondary(vin, ratio) : -1;
+        if (secondary >= 0) {
+            const QSignalBlocker blocker(ui.upwrVout);
+            ui.upwrVout->setValue(secondary);
+        }
+    } else {
+        ui.upwrTrasfRatio->setText(text(psu::ratioText(vin, ui.upwrVout->value())));
+    }
+
+    // A lower maximum clamps the load current; its valueChanged then runs this
+    // evaluation once more, nested, and this run goes on with the new current.
+    ui.upwrLoad->setMaximum(psu::loadMaximum(ui.upwrVa->value(), ui.upwrVout->value()));
+
+    const psu::UnregulatedResult r = unregulatedSolve(ui, rectifierList);
+    const psu::UnregulatedLabels l = psu::unregulatedLabels(r);
+    ui.upwrDiodeListPropLB->setText(text(l.diodeRatings));
+    ui.upwrC1VoltLB->setText(text(l.capVoltage));
+    ui.upwrOutDc->setText(text(l.peak));
+    ui.upwrOutDcMin->setText(text(l.minimum));
+    ui.upwrRipple->setText(text(l.ripple));
+    ui.upwrDiodePwr->setText(text(l.diodePower));
+    ui.upwrDiodeTemp->setText(text(l.junction));
+    ui.upwrStatusLB->setText(text(l.status));
+
+    // Without diode data say why once, not on every change of an input.
+    if (r.hasDiode) {
+        rectifierNoteLogged = false;
+    } else if (!rectifierNoteLogged) {
+        rectifierNoteLogged = true;
+        logPrint("Note: the unregulated supply has no data for the chosen diode "
+                 "(sys/electronics/rectifier.dat missing or without usable lines)");
+    }
+}
+
+void Quarvel::ElectronicsUnregulatedPowerParam(int)
+{
+    ElectronicsUnregulatedPowerEval();
+}
+
+void Quarvel::ElectronicsUnregulatedPowerParam(double)
+{
+    ElectronicsUnregulatedPowerEval();
+}
+
+void Quarvel::ElectronicsUnregulatedPowerParamOut(int)
+{
+    // a secondary chosen by hand is a new transformer: release the lock
+    ui.upwrLockTrafRatio->setChecked(false);
+    ElectronicsUnregulatedPowerEval();
+}
+
+void Quarvel::ElectronicsUnregulatedPowerReport()
+{
+    // Every input change has already re-evaluated the page, so solving again
+    // gives exactly what its labels show.
+    psu::UnregulatedEcho echo;
+    echo.vin = static_cast<unsigned>(ui.upwrAcIn->value());
+    echo.vout = static_cast<unsigned>(ui.upwrVout->value());
+    echo.va = static_cast<unsigned>(ui.upwrVa->value());
+    echo.hz = static_cast<unsigned>(ui.upwrHz->value());
+    echo.capUf = static_cast<unsigned>(ui.upwrC1Cap->value());
+    echo.ambient = ui.upwrAmbientTemp->value();
+    echo.load = ui.upwrLoad->value();
+    echo.diodeName = ui.upwrDiodeListCB->currentText().toStdString();
+    print(*this, psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList)));
+}
+
+namespace {
+
+psu::MultiplierInput multiplierInput(const Ui_QuarvelClass &ui)
+{
+    psu::MultiplierInput in;
+    in.stages = ui.vMultStages->value();
+    in.vin = ui.vMultVin->value();
+    in.hz = ui.vMultFreq->value();
+    in.load = ui.vMultLoad->value();
+    in.capValue = ui.vMultCap->value();
+    in.capUnit = ui.vMultCapUnitCB->currentText().toStdString();
+    // "pF", "nF", "uF"
+    in.capF = in.capValue * units::factor(units::picoFarad, ui.vMultCapUnitCB->currentIndex());
+    in.diodeVf = ui.vMultDiode->value();
+    return in;
+}
+
+} // namespace
+
+void Quarvel::ElectronicsVoltMultEval()
+{
+    ui.vMultOutputLB->setText(text(psu::multiplierText(psu::solveMultiplier(multiplierInput(ui)))));
+}
+
+void Quarvel::ElectronicsVoltMultParam(int)
+{
+    ElectronicsVoltMultEval();
+}
+
+void Quarvel::ElectronicsVoltMultParam(double)
+{
+    ElectronicsVoltMultEval();
+}
+
+void Quarvel::ElectronicsVoltMultCapUnit(int)
+{
+    ElectronicsVoltMultEval();
+}
+
+void Quarvel::ElectronicsVoltMulReport()
+{
+    // Computed from the inputs, so that the report is right even before the
+    // first change of an input has filled the label; the label follows.
+    const psu::MultiplierInput in = multiplierInput(ui);
+    const psu::MultiplierResult r = psu::solveMultiplier(in);
+    ui.vMultOutputLB->setText(text(psu::multiplierText(r)));
+    print(*this, psu::multiplierReport(in, r));
+}
+
+void Quarvel::ElectronicsZenerPowerEval()
+{
+    psu::ZenerInput in;
+    in.vinMin = ui.zenVinMin->value();
+    in.vinMax = ui.zenVinMax->value();
+    in.vz = ui.zenVout->value();
+    in.loadMa = ui.zenIout->value();
+    print(*this, psu::zenerReport(in, psu::solveZener(in)));
+}

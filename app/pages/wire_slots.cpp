@@ -1,11 +1,88 @@
-// Wire: slots of the main window (bodies to come).
+// Wire: the wire calculator, the coaxial cable and the twisted pair. The pages
+// compute only when Evaluate runs their report; the material and dielectric
+// boxes fill their input boxes from the preset tables.
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsWireSwitch(int) {}
-void Quarvel::ElectronicsWireMaterial(int) {}
-void Quarvel::ElectronicsCoaxialCableType(int) {}
-void Quarvel::ElectronicsTwistedCableType(int) {}
-void Quarvel::ElectronicsWireEval() {}
-void Quarvel::ElectronicsCoaxialCableEval() {}
-void Quarvel::ElectronicsTwistedCableEval() {}
+#include "calc/electronics/cable.h"
+#include "calc/electronics/wire.h"
+
+namespace {
+
+void print(Quarvel &window, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        window.logPrint("%s", line.c_str());
+}
+
+} // namespace
+
+void Quarvel::ElectronicsWireSwitch(int index)
+{
+    if (index >= 0 && index < ui.wireStackedWidget->count())
+        ui.wireStackedWidget->setCurrentIndex(index);
+}
+
+void Quarvel::ElectronicsWireMaterial(int index)
+{
+    const wire::Material *m = wire::material(index);
+    if (!m)
+        return;
+    ui.wireParameterResistivity->setValue(m->resistivity);
+    ui.wireParameterResistivityTemp->setValue(m->tempCoefficient);
+}
+
+void Quarvel::ElectronicsCoaxialCableType(int index)
+{
+    const cable::Dielectric *d = cable::dielectric(index);
+    if (!d)
+        return;
+    ui.coaxDielectric->setValue(d->permittivity);
+    ui.coaxCableSpeed->setValue(d->velocityFactor);
+}
+
+void Quarvel::ElectronicsTwistedCableType(int index)
+{
+    const cable::Dielectric *d = cable::dielectric(index);
+    if (d)
+        ui.twistDielectric->setValue(d->permittivity);
+}
+
+void Quarvel::ElectronicsWireEval()
+{
+    wire::Input in;
+    in.diameterMil = wire::diameterMil(ui.wireParameterSize->value(), ui.wireParameterUnitCB->currentIndex());
+    in.lengthFt = wire::lengthFeet(ui.wireParameterLength->value(), ui.wireParameterLengthCB->currentIndex());
+    in.temperature = ui.wireParameterTemp->value();
+    in.bundle = static_cast<unsigned>(ui.wireParameterBundle->value());
+    in.resistivity = ui.wireParameterResistivity->value();
+    in.tempCoefficient = ui.wireParameterResistivityTemp->value();
+    // the weight takes the density of the material the box names
+    const wire::Material *m = wire::material(ui.wireParameterResistivityPresetCB->currentIndex());
+    if (!m)
+        m = wire::material(2);   // annealed copper, the page's first choice
+    in.materialName = m->name;
+    in.density = m->density;
+    print(*this, wire::report(in, wire::solve(in)));
+}
+
+void Quarvel::ElectronicsCoaxialCableEval()
+{
+    cable::CoaxInput in;
+    in.permittivity = ui.coaxDielectric->value();
+    in.inner = cable::lengthMm(ui.innerDiamCable->value(), ui.innerDiamCableUnitCB->currentIndex());
+    in.outer = cable::lengthMm(ui.innerDiamCoax->value(), ui.innerDiamCoaxUnitCB->currentIndex());
+    in.velocityFactor = ui.coaxCableSpeed->value();
+    print(*this, cable::coaxReport(in, cable::solveCoax(in)));
+}
+
+void Quarvel::ElectronicsTwistedCableEval()
+{
+    cable::TwistedInput in;
+    in.permittivity = ui.twistDielectric->value();
+    in.diameterEntry = {ui.innerDiamTwist->value(), ui.innerDiamTwistUnitCB->currentText().toStdString()};
+    in.spacingEntry = {ui.wireSepTwist->value(), ui.wireSepTwistUnitLB->currentText().toStdString()};
+    in.diameter = cable::lengthMm(in.diameterEntry.value, ui.innerDiamTwistUnitCB->currentIndex());
+    in.spacing = cable::lengthMm(in.spacingEntry.value, ui.wireSepTwistUnitLB->currentIndex());
+    print(*this, cable::twistedReport(in, cable::solveTwisted(in)));
+}

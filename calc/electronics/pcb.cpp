@@ -1,0 +1,404 @@
+#include "calc/electronics/pcb.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calc/electronics/microstrip.h"
+
+namespace pcb {
+
+namespace {
+
+const double pi = 3.141592653589793;
+const double lightMPerNs = 0.299792458;
+
+std::string format(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+std::string format(const char *fmt, ...)
+{
+    char buffer[1024];
+    va_list args;
+    va_start(args, fmt);
+    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    if (n < 0)
+        return std::string();
+    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
+}
+
+double pick(const double (&table)[2], int index)
+{
+    return (index == 0 || index == 1) ? table[index] : table[0];
+}
+
+bool positiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- trace width
+
+double traceThicknessMm(double value, int unitIndex)
+{
+    static const double toMm[2] = {1.0, 2.54 / 100.0};   // "mm", "mil"
+    return value * pick(toMm, unitIndex);
+}
+
+double traceLengthCm(double value, int unitIndex)
+{
+    static const double toCm[2] = {1.0, 2.54};           // "cm", "inch"
+    return value * pick(toCm, unitIndex);
+}
+
+namespace {
+TraceLayer traceLayer(const TraceWidthInput &in, double k)
+{
+    TraceLayer layer;
+    const double areaMil2 = std::pow(in.current / (k * std::pow(in.rise, 0.44)), 1.0 / 0.725);
+    const double areaCm2 = areaMil2 * 2.54 * 2.54 / 1000000.0;
+    layer.widthMm = areaCm2 / (0.01 * in.thicknessMm);
+    layer.widthMil = layer.widthMm * 39.3701;
+    // copper: 1.7 µΩ·cm, 0.39 %/°C referred to 25 °C, taken at the trace's own temperature
+    const double heat = 1.0 + 0.0039 * (in.ambient + in.rise - 25.0);
+    layer.resistance = 1.7e-6 * in.lengthCm / areaCm2 * heat;
+    layer.drop = layer.resistance * in.current;
+    layer.loss = in.current * in.current * layer.resistance;
+    return layer;
+}
+} // namespace
+
+TraceWidthResult solveTraceWidth(const TraceWidthInput &in)
+{
+    TraceWidthResult r;
+    if (!(in.thicknessMm > 0))
+        r.note = "Note: a trace without copper thickness carries no current; give T above 0";
+    else if (!(in.rise > 0))
+        r.note = "Note: without a temperature rise no trace can carry a current; give a rise above 0 °C";
+    else if (!(in.current > 0))
+        r.note = "Note: without a current any trace will do; give a current above 0 A";
+    if (!r.note.empty())
+        return r;
+    r.inner = traceLayer(in, 0.024);
+    r.external = traceLayer(in, 0.048);
+    return r;
+}
+
+std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const TraceWidthResult &r)
+{
+    std::vector<std::string> lines;
+    lines.push_back("TRACE WIDTH for ->");
+    lines.push_back(format("- Thickness       : %4.3lf mm", in.thicknessMm));
+    lines.push_back(format("- Length          : %5.2lf cm", in.lengthCm));
+    lines.push_back(format("- Current         : %5.2lf A", in.current));
+    lines.push_back(format("- Amb. Temperat.  : %5.2lf °C", in.ambient));
+    lines.push_back(format("- Temperature Rise: %5.2lf °C", in.rise));
+    if (!r.note.empty()) {
+        lines.push_back(r.note);
+    } else {
+        const TraceLayer *layers[2] = {&r.inner, &r.external};
+        const char *titles[2] = {"- Inner layer:", "- External layer:"};
+        for (int i = 0; i < 2; ++i) {
+            lines.push_back(titles[i]);
+            lines.push_back(format("\tWidth         : %6.3lf mm, %.1lf mil", layers[i]->widthMm, layers[i]->widthMil));
+            lines.push_back(format("\tResistance    : %6.3lf Ω", layers[i]->resistance));
+            lines.push_back(format("\tVoltage drop  : %6.3lf V", layers[i]->drop));
+            lines.push_back(format("\tPower loss    : %6.3lf W", layers[i]->loss));
+        }
+    }
+    lines.push_back(" ");
+    return lines;
+}
+
+// ----------------------------------------------------------------------- vias
+
+double viaLengthMil(double value, int unitIndex)
+{
+    static const double toMil[2] = {39.3701, 1.0};        // "mm", "mil"
+    return value * pick(toMil, unitIndex);
+}
+
+ViaResult solveVia(const ViaInput &in)
+{
+    ViaResult r;
+    // the plating is a tube of wall t around the finished hole
+    r.area = (in.holeMil + in.platingMil) * pi * in.platingMil;
+    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil
+    r.resistance = in.resistivity * 1000.0 / 2.54 * 1e-6 * in.lengthMil / r.area;
+    r.drop = r.resistance * in.current;
+    r.loss = r.drop * in.current;
+    r.ampacity = std::pow(10.0, 0.44) * 0.048 * std::pow(r.area, 0.725);
+    // copper conducts heat at about 98 °C·mil/W per square mil of section
+    r.thermal = in.lengthMil * 98.0 / r.area;
+    return r;
+}
+
+std::vector<std::string> viaReport(const ViaResult &r)
+{
+    return {
+        "Via Calculator:",
+        format("\tResistance    : %.10lf Ω", r.resistance),
+        format("\tVoltage drop  : %.10lf V", r.drop),
+        format("\tPower loss    : %.10lf W", r.loss),
+        format("\tAmpacity      : %.2lf A", r.ampacity),
+        format("\tThermal Res.  : %.2lf °C/W", r.thermal),
+        " ",
+    };
+}
+
+// ---------------------------------------------------------------- trace delay
+
+double traceDelayLengthMm(double value, int unitIndex)
+{
+    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
+    return value * pick(toMm, unitIndex);
+}
+
+TraceDelayResult solveTraceDelay(double lengthMm, double er)
+{
+    TraceDelayResult r;
+    r.lengthM = lengthMm / 1000.0;
+    r.striplineSpeed = lightMPerNs / std::sqrt(er);
+    r.microstripSpeed = lightMPerNs / std::sqrt(0.64 * er + 0.36);
+    r.striplineDelay = r.lengthM / r.striplineSpeed * 1000.0;
+    r.microstripDelay = r.lengthM / r.microstripSpeed * 1000.0;
+    return r;
+}
+
+std::vector<std::string> traceDelayReport(const TraceDelayResult &r)
+{
+    return {
+        format("TRACE DELAY for a length of %.1lf mm or %.1lf mil", r.lengthM * 1000.0, r.lengthM * 1000.0 / 0.0254),
+        format("\tStriplines delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.striplineDelay, r.striplineSpeed,
+               r.striplineSpeed * 100.0 / lightMPerNs),
+        format("\tMicrostrip delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.microstripDelay, r.microstripSpeed,
+               r.microstripSpeed * 100.0 / lightMPerNs),
+        " ",
+    };
+}
+
+// ------------------------------------------------------------------ crosstalk
+
+double crosstalkLengthInch(double value, int unitIndex)
+{
+    static const double toInch[2] = {1.0 / 25.4, 1.0 / 1000.0};   // "mm", "mil"
+    return value * pick(toInch, unitIndex);
+}
+
+CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
+{
+    CrosstalkResult r;
+    if (!(in.parallelInch > 0)) {
+        r.note = "Note: traces without a parallel run do not couple; give a length above 0";
+        return r;
+    }
+    if (!(in.heightInch > 0)) {
+        r.note = "Note: traces on a substrate of no height do not couple; give H above 0";
+        return r;
+    }
+    // the coupled length against the distance the edge travels during the rise time
+    r.k = std::sqrt(0.475 * in.er + 0.67) * 1.017 * in.parallelInch * 2.0 / in.riseTimeNs;
+    const double ratio = in.spacingInch / in.heightInch;
+    const double y = 1.0 + ratio * ratio;
+    if (r.k <= 1.0) {
+        r.coefficientDb = 20.0 * std::log10(r.k / y);
+        r.coupledVolt = in.sourceVolt / y * r.k;
+    } else {
+        r.coefficientDb = 20.0 * std::log10(1.0 / y);
+        r.coupledVolt = in.sourceVolt / y;
+    }
+    return r;
+}
+
+std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const CrosstalkResult &r)
+{
+    std::vector<std::string> lines = {
+        "Trace crosstalk calculator",
+        "Parameters:",
+        format("1) Source Rise Time         = %6.1lf ns", in.riseTimeNs),
+        format("2) Source Voltage           = %6.1lf V", in.sourceVolt),
+        format("3) Length of Parallel Routes= %6.1lf %s", in.parallel.value, in.parallel.unit.c_str()),
+        format("4) Substrate Height         = %6.1lf %s", in.height.value, in.height.unit.c_str()),
+        format("5) Trace Spacing            = %6.1lf %s", in.spacing.value, in.spacing.unit.c_str()),
+        format("6) Dielectric constant      = %6.1lf", in.er),
+    };
+    if (!r.note.empty()) {
+        lines.push_back(r.note);
+    } else {
+        lines.push_back(format("\tCross Talk Coefficient = %8.3lf dB", r.coefficientDb));
+        lines.push_back(format("\tCoupled Voltage        = %8.3lf V", r.coupledVolt));
+    }
+    return lines;
+}
+
+// ------------------------------------------------------------------ impedance
+
+double impedanceLengthMm(double value, int unitIndex)
+{
+    static const double toMm[2] = {1.0, 1.0 / 39.37};     // "mm", "mil"
+    return value * pick(toMm, unitIndex);
+}
+
+namespace {
+
+// Wheeler's widening of a strip of thickness t over height h: a thick strip
+// behaves as a thin one this much wider. Tends to 0 with t.
+double widthCorrection(double t, double w, double h, double er)
+{
+    if (t <= 0)
+        return 0;
+    const double a = t / h;
+    const double b = t / (pi * w + 1.1 * pi * t);
+    return (t / pi) * std::log(10.87312731383618 / std::sqrt(a * a + b * b)) * (er + 1.0) / (2.0 * er);
+}
+
+const char *tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
+                      "for this geometry";
+
+} // namespace
+
+ImpedanceResult solveImpedance(const ImpedanceInput &in)
+{
+    ImpedanceResult r;
+    const double t = in.t, w = in.w, h = in.h, h1 = in.h1, er = in.er;
+    switch (in.type) {
+    case SurfaceMicrostrip: {
+        r.eeff = microstripEffectivePermittivity(er, w, h);
+        const double dw = widthCorrection(t, w, h, r.eeff);
+        const double lambda = std::log(5.98 * h / (0.8 * (w + dw) + t));
+        if (!positiveFinite(lambda)) {
+            r.note = tooWide;
+            return r;
+        }
+        r.z0 = 87.0 / std::sqrt(er + 1.41) * lambda;
+        r.c0 = 0.67 * (er + 1.41) / lambda;
+        r.tpd = r.c0 * r.z0;
+        break;
+    }
+    case EmbeddedMicrostrip: {
+        // H: the whole dielectric over the plane; H1: the plane to the trace.
+        if (h1 + t > h) {
+            r.note = "Note: the trace stands out of the dielectric (H1 + T above H); "
+                     "use the Surface Microstrip for it";
+            return r;
+        }
+        // the cover over the trace raises the permittivity the field sees, up to er
+        const double erCovered = er * (1.0 - std::exp(-1.55 * h / h1));
+        const double dw = widthCorrection(t, w, h1, erCovered);
+        const double lambda = std::log(5.98 * h1 / (0.8 * (w + dw) + t));
+        if (!positiveFinite(lambda)) {
+            r.note = tooWide;
+            return r;
+        }
+        r.z0 = 60.0 / std::sqrt(erCovered) * lambda;
+        r.tpd = 84.75 * std::sqrt(erCovered);
+        r.c0 = r.tpd / r.z0;
+        r.eeff = erCovered;
+        break;
+    }
+    case SymmetricStripline: {
+        // H: each plane to the near face of the trace
+        const double lambda = std::log(4.0 * (2.0 * h + t) / (2.1048653 * (0.8 * w + t)));
+        if (!positiveFinite(lambda)) {
+            r.note = tooWide;
+            return r;
+        }
+        r.z0 = 60.0 / std::sqrt(er) * lambda;
+        r.tpd = 84.75 * std::sqrt(er);
+        r.c0 = r.tpd / r.z0;
+        break;
+    }
+    case AsymmetricStripline: {
+        // H: plane to plane; H1: lower plane to the trace. The formula takes the
+        // trace's distance to its nearer plane and to the farther one; turning
+        // the board over changes nothing, so the two are ordered here.
+        const double above = h - h1 - t;
+        if (!(above > 0)) {
+            r.note = "Note: the trace does not fit between the planes (H1 + T must stay below H)";
+            return r;
+        }
+        const double nearH = std::fmin(above, h1);
+        const double farH = std::fmax(above, h1);
+        const double lambda = std::log(1.9 * (2.0 * nearH + t) / (0.8 * w + t));
+        if (!positiveFinite(lambda)) {
+            r.note = tooWide;
+            return r;
+        }
+        r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - nearH / (4.0 * farH));
+        r.tpd = std::sqrt(er) * 33.4 * 2.54;
+        // a TEM line: its capacitance follows from its own delay and impedance
+        r.c0 = r.tpd / r.z0;
+        break;
+    }
+    default:
+        r.note = "Note: unknown trace type";
+        return r;
+    }
+    if (!positiveFinite(r.z0) || !positiveFinite(r.c0) || !positiveFinite(r.tpd))
+        r.note = "Note: this geometry lies outside the range of the formula";
+    return r;
+}
+
+std::vector<std::string> impedanceReport(const ImpedanceInput &in, const ImpedanceResult &r)
+{
+    const bool withH1 = in.type == EmbeddedMicrostrip || in.type == AsymmetricStripline;
+    int n = 1;
+    std::vector<std::string> lines;
+    lines.push_back(format("%s calculator", in.typeName.c_str()));
+    lines.push_back("Parameters:");
+    lines.push_back(format("%d) Trace thickness     = %7.3lf %s", n++, in.thick.value, in.thick.unit.c_str()));
+    lines.push_back(format("%d) Trace width         = %7.3lf %s", n++, in.width.value, in.width.unit.c_str()));
+    lines.push_back(format("%d) Dielectric height   = %7.3lf %s", n++, in.height.value, in.height.unit.c_str()));
+    if (withH1)
+        lines.push_back(format("%d) Height of trace     = %7.3lf %s", n++, in.height1.value, in.height1.unit.c_str()));
+    lines.push_back(format("%d) Dielectric constant = %7.3lf", n++, in.er));
+    if (!r.note.empty()) {
+        lines.push_back(r.note);
+    } else {
+        lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
+        lines.push_back(format("\tCapacitance per unit length C = %10.4lf pF/inch", r.c0));
+        lines.push_back(format("\tCapacitance per unit length C = %10.4lf pF/cm", r.c0 / 2.54));
+        lines.push_back(format("\tPropagation delay        Tpd  = %10.4lf ps/inch", r.tpd));
+        lines.push_back(format("\tPropagation delay        Tpd  = %10.4lf ps/cm", r.tpd / 2.54));
+        if (in.type == SurfaceMicrostrip || in.type == EmbeddedMicrostrip)
+            lines.push_back(format("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
+    }
+    lines.push_back(" ");
+    return lines;
+}
+
+// ------------------------------------------------------------ ohm with prefix
+
+namespace {
+std::string integerText(double v)
+{
+    const std::string text = format("%.3lf", v);
+    return text.substr(0, text.find('.'));
+}
+} // namespace
+
+std::string formatOhm(const char *fmt, double ohms)
+{
+    static const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
+    static const char *const smallUnits[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
+    static const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
+    static const char *const largeUnits[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
+    int k = 0;
+    if (integerText(ohms).size() <= 3) {
+        while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
+            ++k;
+        return format(fmt, ohms * smallFactors[k], smallUnits[k]);
+    }
+    while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
+        ++k;
+    return format(fmt, ohms * largeFactors[k], largeUnits[k]);
+}
+
+} // namespace pcb

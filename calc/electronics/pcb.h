@@ -1,0 +1,165 @@
+#pragma once
+// Printed-circuit-board calculators: trace width for a current (IPC-2221 curve
+// fit), plated vias, propagation delay, crosstalk between parallel traces and the
+// characteristic impedance of four trace geometries.
+//
+// Each calculator works in the unit its formulas are written in (mm, mil, inch,
+// cm); the page converts its boxes with the small functions below, whose item
+// order is that of the unit combo boxes. A report echoes the inputs as the user
+// entered them, so the input records keep the entered value and its unit text too.
+
+#include <string>
+#include <vector>
+
+namespace pcb {
+
+// A length as the user typed it: the box's value and its unit combo box's text.
+struct Entry
+{
+    double value = 0;
+    std::string unit;
+};
+
+// ---------------------------------------------------------------- trace width
+
+// "mm", "mil" -> mm
+double traceThicknessMm(double value, int unitIndex);
+// "cm", "inch" -> cm
+double traceLengthCm(double value, int unitIndex);
+
+struct TraceWidthInput
+{
+    double thicknessMm = 0;
+    double lengthCm = 0;
+    double current = 0;     // A
+    double ambient = 0;     // °C
+    double rise = 0;        // allowed temperature rise, °C
+};
+
+struct TraceLayer
+{
+    double widthMm = 0;
+    double widthMil = 0;
+    double resistance = 0;  // Ω, at ambient + rise
+    double drop = 0;        // V
+    double loss = 0;        // W
+};
+
+struct TraceWidthResult
+{
+    TraceLayer inner;
+    TraceLayer external;
+    std::string note;       // set when the inputs leave nothing to compute
+};
+
+// IPC-2221: I = k * dT^0.44 * A^0.725 (A in square mils), k = 0.024 inner, 0.048 external.
+TraceWidthResult solveTraceWidth(const TraceWidthInput &in);
+std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const TraceWidthResult &r);
+
+// ----------------------------------------------------------------------- vias
+
+// "mm", "mil" -> mil
+double viaLengthMil(double value, int unitIndex);
+
+struct ViaInput
+{
+    double holeMil = 0;       // finished hole diameter
+    double platingMil = 0;    // plating thickness
+    double lengthMil = 0;
+    double current = 0;       // A
+    double resistivity = 0;   // plating resistivity in 1e-6 Ω·cm
+};
+
+struct ViaResult
+{
+    double area = 0;          // plating cross-section, square mils
+    double resistance = 0;    // Ω
+    double drop = 0;          // V
+    double loss = 0;          // W
+    double ampacity = 0;      // A, external-layer fit at a 10 °C rise
+    double thermal = 0;       // °C/W
+};
+
+ViaResult solveVia(const ViaInput &in);
+std::vector<std::string> viaReport(const ViaResult &r);
+
+// ---------------------------------------------------------------- trace delay
+
+// "mm", "mil" -> mm
+double traceDelayLengthMm(double value, int unitIndex);
+
+struct TraceDelayResult
+{
+    double lengthM = 0;
+    double striplineSpeed = 0;   // m/ns
+    double striplineDelay = 0;   // ps
+    double microstripSpeed = 0;  // m/ns
+    double microstripDelay = 0;  // ps
+};
+
+TraceDelayResult solveTraceDelay(double lengthMm, double er);
+std::vector<std::string> traceDelayReport(const TraceDelayResult &r);
+
+// ------------------------------------------------------------------ crosstalk
+
+// "mm", "mil" -> inch
+double crosstalkLengthInch(double value, int unitIndex);
+
+struct CrosstalkInput
+{
+    double riseTimeNs = 0;
+    double sourceVolt = 0;
+    double er = 0;
+    double parallelInch = 0;
+    double heightInch = 0;
+    double spacingInch = 0;
+    Entry parallel, height, spacing;   // as entered, for the report
+};
+
+struct CrosstalkResult
+{
+    double k = 0;             // coupling-length factor (saturates at 1)
+    double coefficientDb = 0;
+    double coupledVolt = 0;
+    std::string note;         // set when there is no coupling to figure
+};
+
+CrosstalkResult solveCrosstalk(const CrosstalkInput &in);
+std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const CrosstalkResult &r);
+
+// ------------------------------------------------------------------ impedance
+
+enum TraceType { SurfaceMicrostrip = 0, EmbeddedMicrostrip = 1, SymmetricStripline = 2, AsymmetricStripline = 3 };
+
+// "mm", "mil" -> mm
+double impedanceLengthMm(double value, int unitIndex);
+
+struct ImpedanceInput
+{
+    int type = SurfaceMicrostrip;
+    std::string typeName;     // the type box's text, for the title line
+    double t = 0, w = 0, h = 0, h1 = 0;   // mm
+    double er = 0;
+    Entry thick, width, height, height1;  // as entered, for the report
+};
+
+struct ImpedanceResult
+{
+    double z0 = 0;            // Ω
+    double c0 = 0;            // pF/inch
+    double tpd = 0;           // ps/inch
+    double eeff = 0;          // effective permittivity (microstrips)
+    std::string note;         // set when the geometry lies outside the formulas
+};
+
+// Closed forms of IPC-2141: surface microstrip with Wheeler's thickness
+// correction and Hammerstad's effective permittivity, embedded microstrip,
+// symmetric and asymmetric stripline.
+ImpedanceResult solveImpedance(const ImpedanceInput &in);
+std::vector<std::string> impedanceReport(const ImpedanceInput &in, const ImpedanceResult &r);
+
+// A resistance printed with fmt (one double, then one string) and the prefixed
+// ohm unit the log uses: pΩ .. Ω for small values, Ω .. TΩ for large ones.
+std::string formatOhm(const char *fmt, double ohms);
+
+} // namespace pcb

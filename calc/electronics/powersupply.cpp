@@ -1,0 +1,209 @@
+#include "calc/electronics/powersupply.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace psu {
+
+namespace {
+
+const double sqrt2 = 1.4142135623730951;
+const char *const notDefined = "N.D.";
+
+std::string format(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+std::string format(const char *fmt, ...)
+{
+    char buffer[1024];
+    va_list args;
+    va_start(args, fmt);
+    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    if (n < 0)
+        return std::string();
+    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
+}
+
+} // namespace
+
+// ----------------------------------------------------------- unregulated supply
+
+std::string ratioText(double vin, double vout)
+{
+    return format("%.3lf", vin / vout);
+}
+
+int lockedSecondary(double vin, double ratio)
+{
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        return -1;
+    // The ratio comes back from its three-decimal text (230/12 reads 19.167);
+    // the nearest whole volt keeps 230 V at 12 V where truncating gave 11.
+    const double v = std::round(vin / ratio);
+    if (!(v >= 0) || v > 1e9)
+        return -1;
+    return static_cast<int>(v);
+}
+
+double loadMaximum(double va, double vout)
+{
+    return va / vout;
+}
+
+UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode)
+{
+    UnregulatedResult r;
+    if (!diode) {
+        r.status = "No data for this diode (rectifier.dat)";
+        return r;
+    }
+    r.hasDiode = true;
+    r.diode = *diode;
+    // the bridge puts two diodes in the path on each half cycle
+    r.peak = in.vout * sqrt2 - 2.0 * diode->forwardDrop;
+    r.capVoltage = 1.5 * r.peak;
+    // the capacitor alone feeds the load between the peaks, 1/(2f) apart
+    r.ripple = std::min(1.0 / (2.0 * in.hz) * in.load / (in.capUf * 1e-6), r.peak);
+    r.minimum = r.peak - r.ripple;
+    // each diode conducts on every other half cycle: half the load current on average
+    r.diodePower = diode->forwardDrop * in.load / 2.0;
+    r.junction = in.ambient + diode->thermalResistance * r.diodePower;
+
+    if (r.junction >= 150)
+        r.status = "With this current the diodes burn out!";
+    else if (r.junction > 45)
+        r.status = "The diodes are hot!";
+    if (in.vout > r.minimum)
+        r.status += "\nRipple is very high! Increase C1 value.";
+    if (in.load > diode->maxCurrent)
+        r.status += "\nCurrent to high for this diode!";
+    return r;
+}
+
+UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
+{
+    UnregulatedLabels l;
+    l.status = r.status;
+    if (!r.hasDiode) {
+        l.diodeRatings = l.peak = l.minimum = l.ripple = l.diodePower = l.junction = notDefined;
+        l.capVoltage = std::string("Cf - VL : ") + notDefined;
+        return l;
+    }
+    l.diodeRatings = format("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
+    l.capVoltage = format("Cf - VL : %.0lf V", r.capVoltage);
+    l.peak = format("%.2lf V", r.peak);
+    l.minimum = format("%.2lf V", r.minimum);
+    l.ripple = r.ripple < 1.0 ? format("%.0lf mV", r.ripple * 1000.0) : format("%.3lf V", r.ripple);
+    l.diodePower = format("%.3lf W", r.diodePower);
+    l.junction = format("%.0lf °C", r.junction);
+    return l;
+}
+
+std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r)
+{
+    const UnregulatedLabels l = unregulatedLabels(r);
+    const std::string junction = r.hasDiode ? format("%9.0lf °C", r.junction) : format("%9s", notDefined);
+    const std::string cap = r.hasDiode ? format("%.0lf V", r.capVoltage) : std::string(notDefined);
+    return {
+        "Unregulated power",
+        "Params:",
+        format("1) AC Vin              : %9u Vrms", in.vin),
+        format("2) AC Vout             : %9u Vrms", in.vout),
+        format("3) Transformer power   : %9u VA", in.va),
+        format("4) AC line frequency   : %9u Hz", in.hz),
+        format("5) Ambient temperature : %9.1lf °C", in.ambient),
+        format("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
+        format("7) Supply current      : %9.3lf A", in.load),
+        format("\tMax output voltage   : %9s", l.peak.c_str()),
+        format("\tMin output voltage   : %9s", l.minimum.c_str()),
+        format("\tRipple on output     : %9s", l.ripple.c_str()),
+        format("\tDiode power          : %9s", l.diodePower.c_str()),
+        "\tDiode Junction Temp. : " + junction,
+        format("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
+    };
+}
+
+// ------------------------------------------------------------ voltage multiplier
+
+MultiplierResult solveMultiplier(const MultiplierInput &in)
+{
+    MultiplierResult r;
+    const double n = in.stages;
+    const double vpk = in.vin * sqrt2;
+    // n stages of two capacitors and two diodes: 2n times the input's peak at no load
+    r.noLoad = 2.0 * n * vpk;
+    const double k = in.load / (in.hz * in.capF);
+    r.drop = k * (n * 0.6666666666666666 * n * n + n * n * 0.5 - n / 6.0);
+    r.ripple = k * n * (n + 1.0) * 0.5;
+    r.output = r.noLoad - r.drop - r.ripple;
+    r.usable = std::isfinite(r.output) && r.output > 0;
+    return r;
+}
+
+std::string multiplierText(const MultiplierResult &r)
+{
+    if (r.usable)
+        return format("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
+    return format("Eout = %.1lf V : Dec. Iload or Inc. C or f", r.noLoad);
+}
+
+std::vector<std::string> multiplierReport(const MultiplierInput &in, const MultiplierResult &r)
+{
+    return {
+        "Voltage Multiplier",
+        "Parameters:",
+        format("1) Stages       : %d", in.stages),
+        format("2) Vin (RMS)    : %9.0lf V", static_cast<double>(in.vin)),
+        format("3) Capacitor    : %9.3lf %s", in.capValue, in.capUnit.c_str()),
+        format("4) Frequency    : %9.0lf Hz", static_cast<double>(in.hz)),
+        format("5) Diode forward: %9.3lf V", in.diodeVf),
+        format("6) Current load : %9.6lf A", in.load),
+        "\t" + multiplierText(r),
+    };
+}
+
+// --------------------------------------------------------------------- zener
+
+ZenerResult solveZener(const ZenerInput &in)
+{
+    ZenerResult r;
+    // the series resistor needs some voltage across it at the lowest input
+    if (in.vz + 0.8 > in.vinMin) {
+        r.warning = "Zener Calculator: Minimum Input Voltage is too low!";
+        return r;
+    }
+    if (in.vinMax < in.vinMin) {
+        r.warning = "Zener Calculator: Maximum Input Voltage is below the minimum!";
+        return r;
+    }
+    // the load current plus 10 mA that keep the zener conducting, at the lowest input
+    r.rs = (in.vinMin - in.vz) / (in.loadMa + 10.0) * 1000.0;
+    const double across = in.vinMax - in.vz;
+    r.resistorPower = across * across / r.rs;
+    r.zenerPower = across / r.rs * in.vz;
+    return r;
+}
+
+std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
+{
+    if (!r.warning.empty())
+        return {r.warning};
+    return {
+        "Zener Calculator",
+        "Parameters:",
+        format("1) Max. input voltage  : %7.1lf V", in.vinMax),
+        format("2) Min. input voltage  : %7.1lf V", in.vinMin),
+        format("3) Output voltage Vout : %7.1lf V", in.vz),
+        format("4) Output current   Il : %7.1lf mA", in.loadMa),
+        format("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
+        format("\tZener power          : %9.3lf W", r.zenerPower),
+    };
+}
+
+} // namespace psu

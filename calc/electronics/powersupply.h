@@ -1,0 +1,121 @@
+#pragma once
+// Power supplies: the unregulated supply (transformer, four-diode bridge and
+// filter capacitor), the Cockcroft-Walton voltage multiplier and the zener shunt
+// regulator.
+
+#include <string>
+#include <vector>
+
+namespace psu {
+
+// ----------------------------------------------------------- unregulated supply
+
+// The figures of one rectifier diode that the supply uses (a rectifier.dat record).
+struct Diode
+{
+    double maxReverse = 0;         // V
+    double maxCurrent = 0;         // A
+    double forwardDrop = 0;        // V, one diode
+    double thermalResistance = 0;  // °C/W, junction to ambient
+};
+
+// Transformer ratio Vin/Vout as the page shows it ("%.3lf").
+std::string ratioText(double vin, double vout);
+// The secondary voltage a locked ratio gives for a mains voltage: Vin / ratio
+// to the nearest volt; -1 when the ratio is not a usable number.
+int lockedSecondary(double vin, double ratio);
+// Highest load current the transformer gives at its secondary voltage, A.
+double loadMaximum(double va, double vout);
+
+struct UnregulatedInput
+{
+    double vin = 0;        // V rms, primary
+    double hz = 0;         // line frequency
+    double va = 0;         // transformer rating
+    double vout = 0;       // V rms, secondary
+    double capUf = 0;      // filter capacitor, µF
+    double load = 0;       // A
+    double ambient = 0;    // °C
+};
+
+struct UnregulatedResult
+{
+    bool hasDiode = false;  // false: no record for the chosen diode, nothing below is set
+    Diode diode;
+    double peak = 0;        // V, highest DC output
+    double capVoltage = 0;  // V, recommended working voltage of the capacitor
+    double ripple = 0;      // V peak to peak
+    double minimum = 0;     // V, lowest DC output
+    double diodePower = 0;  // W, each diode
+    double junction = 0;    // °C
+    std::string status;     // warnings, "" when there are none
+};
+
+UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode);
+
+// The texts of the page's result labels.
+struct UnregulatedLabels
+{
+    std::string diodeRatings, capVoltage, peak, minimum, ripple, diodePower, junction, status;
+};
+UnregulatedLabels unregulatedLabels(const UnregulatedResult &r);
+
+// The page's inputs as the report echoes them.
+struct UnregulatedEcho
+{
+    unsigned vin = 0, vout = 0, va = 0, hz = 0, capUf = 0;
+    double ambient = 0, load = 0;
+    std::string diodeName;
+};
+std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r);
+
+// ------------------------------------------------------------ voltage multiplier
+
+struct MultiplierInput
+{
+    int stages = 2;
+    int vin = 0;            // V rms
+    int hz = 0;
+    double load = 0;        // A
+    double capF = 0;        // each stage capacitor, F
+    double diodeVf = 0;     // V, echoed only
+    double capValue = 0;    // the capacitor box as entered, for the report
+    std::string capUnit;
+};
+
+struct MultiplierResult
+{
+    double noLoad = 0;      // V, 2n * Vpk
+    double drop = 0;        // V, regulation drop under load
+    double ripple = 0;      // V peak to peak
+    double output = 0;      // V, lowest output under load
+    bool usable = false;    // false: the load eats the whole output
+};
+
+MultiplierResult solveMultiplier(const MultiplierInput &in);
+// The page's one-line result.
+std::string multiplierText(const MultiplierResult &r);
+std::vector<std::string> multiplierReport(const MultiplierInput &in, const MultiplierResult &r);
+
+// --------------------------------------------------------------------- zener
+
+struct ZenerInput
+{
+    double vinMax = 0;      // V
+    double vinMin = 0;      // V
+    double vz = 0;          // V
+    double loadMa = 0;      // mA
+};
+
+struct ZenerResult
+{
+    std::string warning;    // set when no design is possible; nothing below is set
+    double rs = 0;          // Ω
+    double resistorPower = 0;  // W at the highest input
+    double zenerPower = 0;     // W at the highest input without load
+};
+
+ZenerResult solveZener(const ZenerInput &in);
+std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r);
+
+} // namespace psu

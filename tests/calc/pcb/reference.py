@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Reference figures for the PCB, cable and power-supply tests, worked out by
+other routes than the program's closed forms: physical constants instead of the
+rounded factors, Hammerstad-Jensen for the microstrip, Cohn's exact conformal
+map and Wheeler's thick-strip formula for the stripline, the AWG definition, and
+the supply formulas by hand. Run it to print the figures the tests hold."""
+
+import math
+
+C0 = 299792458.0
+MU0 = 4e-7 * math.pi
+EPS0 = 1.0 / (MU0 * C0 * C0)
+ETA0 = MU0 * C0                      # free-space impedance, 376.73 ohm
+
+
+def agm(a, b):
+    while abs(a - b) > 1e-15 * a:
+        a, b = (a + b) / 2, math.sqrt(a * b)
+    return a
+
+
+def ellipk(k):
+    """Complete elliptic integral of the first kind, modulus k."""
+    return math.pi / (2 * agm(1.0, math.sqrt(1 - k * k)))
+
+
+# --------------------------------------------------------------- coax, exact
+def coax(d, D, er):
+    ln = math.log(D / d)
+    c = 2 * math.pi * EPS0 * er / ln             # F/m
+    l = MU0 / (2 * math.pi) * ln                 # H/m
+    z = math.sqrt(l / c)
+    fc = C0 / (math.pi * (D + d) / 2e3 * math.sqrt(er)) / 1e9   # TE11, GHz
+    return c * 1e12, l * 1e9, z, fc
+
+
+# ---------------------------------------------- microstrip, Hammerstad-Jensen
+def hj_z0_air(u):
+    f = 6 + (2 * math.pi - 6) * math.exp(-(30.666 / u) ** 0.7528)
+    return ETA0 / (2 * math.pi) * math.log(f / u + math.sqrt(1 + (2 / u) ** 2))
+
+
+def hj_eeff(u, er):
+    a = 1 + math.log((u ** 4 + (u / 52) ** 2) / (u ** 4 + 0.432)) / 49 + math.log(1 + (u / 18.1) ** 3) / 18.7
+    b = 0.564 * ((er - 0.9) / (er + 3)) ** 0.053
+    return (er + 1) / 2 + (er - 1) / 2 * (1 + 10 / u) ** (-a * b)
+
+
+def hj_microstrip(w, h, t, er):
+    """Z0 and effective permittivity with the thickness correction of Hammerstad-Jensen."""
+    u = w / h
+    tn = t / h
+    if tn > 0:
+        du1 = tn / math.pi * math.log(1 + 4 * math.e / (tn / math.tanh(math.sqrt(6.517 * u)) ** 2))
+        dur = 0.5 * (1 + 1 / math.cosh(math.sqrt(er - 1))) * du1
+    else:
+        du1 = dur = 0
+    u1, ur = u + du1, u + dur
+    ee = hj_eeff(ur, er)
+    z = hj_z0_air(ur) / math.sqrt(ee)
+    return z, ee
+
+
+# ------------------------------------------------------------------ stripline
+def cohn_stripline(w, b, er):
+    """Zero-thickness strip centred between planes b apart, exact."""
+    k = 1 / math.cosh(math.pi * w / (2 * b))
+    kp = math.tanh(math.pi * w / (2 * b))
+    return 30 * math.pi / math.sqrt(er) * ellipk(k) / ellipk(kp)
+
+
+def wheeler_stripline(w, b, t, er):
+    """Thick strip centred between planes b apart (Wheeler 1978)."""
+    x = t / b
+    m = 6 / (3 + 2 * x / (1 - x))
+    dw = x / (math.pi * (1 - x)) * (1 - 0.5 * math.log((x / (2 - x)) ** 2 + (0.0796 * x / (w / b + 1.1 * x)) ** m)) if t > 0 else 0
+    wp = w / (b - t) + dw
+    mm = 4 / (math.pi * wp)
+    return 30 / math.sqrt(er) * math.log(1 + mm * (2 * mm + math.sqrt((2 * mm) ** 2 + 6.27)))
+
+
+# ------------------------------------------------------------------------ AWG
+def awg_mm(n):
+    return 0.127 * 92 ** ((36 - n) / 39)
+
+
+# ------------------------------------------- the program's closed forms, by hand
+def ipc2221(i, dt, t_mm, l_cm, ta, k):
+    a = (i / (k * dt ** 0.44)) ** (1 / 0.725)          # square mils
+    acm = a * 2.54 * 2.54 / 1e6
+    w = acm / (0.01 * t_mm)
+    r = 1.7e-6 * l_cm / acm * (1 + 0.0039 * (ta + dt - 25))
+    return w, w * 39.3701, r, r * i, i * i * r
+
+
+def via(d_mil, t_mil, l_mil, i, rho):
+    a = (d_mil + t_mil) * math.pi * t_mil
+    r = rho * 1e-6 * (1 / 2.54 * 1000) * l_mil / a
+    return r, r * i, r * i * i, 10 ** 0.44 * 0.048 * a ** 0.725, l_mil * 98 / a
+
+
+def ipc_embedded(w, h, h1, t, er):
+    e1 = er * (1 - math.exp(-1.55 * h / h1))
+    a, b = t / h1, t / (math.pi * w + 1.1 * math.pi * t)
+    dw = t / math.pi * math.log(4 * math.e / math.sqrt(a * a + b * b)) * (e1 + 1) / (2 * e1)
+    z = 60 / math.sqrt(e1) * math.log(5.98 * h1 / (0.8 * (w + dw) + t))
+    tpd = 84.75 * math.sqrt(e1)
+    return z, tpd / z, tpd, e1
+
+
+def ipc_asymmetric(w, h, h1, t, er):
+    hp = h - h1 - t
+    near, far = min(hp, h1), max(hp, h1)
+    z = 80 / math.sqrt(er) * math.log(1.9 * (2 * near + t) / (0.8 * w + t)) * (1 - near / (4 * far))
+    tpd = math.sqrt(er) * 33.4 * 2.54
+    return z, tpd / z, tpd
+
+
+def main():
+    print("coax (d, D, er): C' pF/m, L' nH/m, Z0, fc GHz")
+    for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
+        print(d, D, er, ["%.5f" % v for v in coax(d, D, er)])
+    print("coax delay 1 m at VF 65.94: %.5f ns" % (1e9 / (C0 * 0.6594)))
+
+    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff")
+    for w, h, t, er in [(1, 1.6, 0.035, 4.6), (3.0, 1.6, 0.035, 4.6), (0.3, 0.2, 0.018, 4.2), (0.5, 0.25, 0.035, 3.5),
+                        (2.0, 1.0, 0.035, 10.2), (0.5, 1.0, 0.0, 3.0)]:
+        z, ee = hj_microstrip(w, h, t, er)
+        print(w, h, t, er, "%.4f %.4f" % (z, ee))
+
+    print("symmetric stripline (W, H, T, er): Cohn (T = 0) or Wheeler")
+    for w, h, t, er in [(0.2, 0.2, 0.0, 4.2), (0.3, 0.4, 0.0, 3.6), (0.15, 0.25, 0.018, 4.3), (1, 1.6, 0.035, 4.6)]:
+        b = 2 * h + t
+        z = cohn_stripline(w, b, er) if t == 0 else wheeler_stripline(w, b, t, er)
+        print(w, h, t, er, "%.4f" % z)
+
+    print("AWG diameters, mm")
+    for n in [-3, 0, 10, 18, 20, 24, 30, 36]:
+        print(n, "%.5f" % awg_mm(n), "mil %.5f" % (awg_mm(n) / 0.0254))
+    d = 1.0 / 0.0254
+    print("gauge of 1 mm: %.4f" % (36 - 39 * math.log(d / 5) / math.log(92)))
+
+    # Unregulated supply, by hand: Vin 230, 50 Hz, 60 VA, Vout 12, 2200 uF, 0.1 A, Vf 1.0
+    vpk = 12 * math.sqrt(2) - 2 * 1.0
+    vr = 0.1 / (2 * 50 * 2200e-6)
+    print("supply: ratio %.3f peak %.2f cap %.0f ripple %.0f mV min %.2f max load %.1f"
+          % (230 / 12, vpk, 1.5 * vpk, vr * 1000, vpk - vr, 60 / 12))
+
+    # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl
+    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01)]:
+        k = i / (f * c)
+        v0 = 2 * n * vin * math.sqrt(2)
+        drop = k * (2 * n ** 3 / 3 + n ** 2 / 2 - n / 6)
+        ripple = k * n * (n + 1) / 2
+        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f" % (n, v0, drop, ripple, v0 - drop - ripple))
+
+
+def closed_forms():
+    print("trace width, form values, inner then external:")
+    for k in (0.024, 0.048):
+        print(["%.4f" % v for v in ipc2221(0.5, 10, 0.035, 10, 25, k)])
+    print("trace width 2 A, 20 degC rise, 0.07 mm, 5 inch = 12.7 cm, 40 degC:")
+    for k in (0.024, 0.048):
+        print(["%.4f" % v for v in ipc2221(2, 20, 0.07, 12.7, 40, k)])
+    print("via, form values:", ["%.10f" % v for v in via(0.5 * 39.3701, 0.035 * 39.3701, 1.6 * 39.3701, 0.5, 1.96)])
+    print("via 12/1/62 mil, 2 A, 1.72:", ["%.10f" % v for v in via(12, 1, 62, 2, 1.72)])
+    print("embedded, form values:", ["%.4f" % v for v in ipc_embedded(1, 1.6, 1, 0.035, 4.6)])
+    print("asymmetric, form values:", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 1, 0.035, 4.6)])
+    print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
+    print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
+    print("symmetric h 0.4:", "%.4f" % (60 / math.sqrt(4.2) * math.log(4 * (0.835) / (0.67 * math.pi * (0.8 * 0.2 + 0.035)))))
+
+
+if __name__ == "__main__":
+    main()
+    closed_forms()

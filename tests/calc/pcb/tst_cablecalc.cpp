@@ -1,0 +1,332 @@
+// Wire, coaxial cable and twisted pair. Expected figures: the AWG definition,
+// the coaxial line from the physical constants (reference.py) and the published
+// examples worked by hand.
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/electronics/cable.h"
+#include "calc/electronics/wire.h"
+
+namespace {
+
+QStringList lines(const std::vector<std::string> &v)
+{
+    QStringList out;
+    for (const std::string &s : v)
+        out << QString::fromUtf8(s.c_str());
+    return out;
+}
+
+wire::Input wireInput(double size, int unit, double length, int lengthUnit, int temperature, unsigned bundle,
+                      int materialIndex)
+{
+    const wire::Material *m = wire::material(materialIndex);
+    wire::Input in;
+    in.diameterMil = wire::diameterMil(size, unit);
+    in.lengthFt = wire::lengthFeet(length, lengthUnit);
+    in.temperature = temperature;
+    in.bundle = bundle;
+    in.resistivity = m->resistivity;
+    in.tempCoefficient = m->tempCoefficient;
+    in.materialName = m->name;
+    in.density = m->density;
+    return in;
+}
+
+} // namespace
+
+class CableCalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void awgDiameters_data();
+    void awgDiameters();
+    void wireReport();
+    void wireResistanceAndAmpacity_data();
+    void wireResistanceAndAmpacity();
+    void wireWeightUsesTheMaterial_data();
+    void wireWeightUsesTheMaterial();
+    void materialTable();
+    void lengthUnits_data();
+    void lengthUnits();
+    void coax_data();
+    void coax();
+    void coaxReport();
+    void coaxRefusals_data();
+    void coaxRefusals();
+    void dielectricPresets();
+    void twistedPair();
+    void twistedRefusals_data();
+    void twistedRefusals();
+};
+
+void CableCalcTest::awgDiameters_data()
+{
+    QTest::addColumn<double>("gauge");
+    QTest::addColumn<double>("mm");
+    // 0.127 mm x 92^((36 - n)/39), the gauge's definition (reference.py)
+    QTest::newRow("0000") << -3.0 << 11.68400;
+    QTest::newRow("0") << 0.0 << 8.25146;
+    QTest::newRow("10") << 10.0 << 2.58819;
+    QTest::newRow("20") << 20.0 << 0.81182;
+    QTest::newRow("24") << 24.0 << 0.51056;
+    QTest::newRow("36") << 36.0 << 0.12700;
+}
+
+void CableCalcTest::awgDiameters()
+{
+    QFETCH(double, gauge);
+    QFETCH(double, mm);
+    const double mil = wire::awgDiameterMil(gauge);
+    QVERIFY2(std::fabs(mil * 0.0254 - mm) < 0.000005, qPrintable(QString::number(mil * 0.0254, 'f', 6)));
+    // and back: the gauge of that diameter, entered in mm
+    QVERIFY(std::fabs(wire::awgOfDiameterMil(wire::diameterMil(mm, 1)) - gauge) < 0.0001);
+}
+
+void CableCalcTest::wireReport()
+{
+    // the form's values: 20 AWG, 20 °C, 1 m, one wire, annealed copper (1.724 typed)
+    wire::Input in = wireInput(20, 0, 1, 0, 20, 1, 2);
+    in.resistivity = 1.724;
+    QCOMPARE(lines(wire::report(in, wire::solve(in))),
+             (QStringList{"Wire characterization parameters:",
+                          "1) Wire size   =    20.000 AWG",
+                          "2) Temperature =        20 C",
+                          "3) Length      =       1.0 m",
+                          "4) Wire bundle =         1",
+                          "\tResistance           = 0.03331 Ω",
+                          "\tSingle Wire Ampacity =    6.15 A",
+                          "\tWire Bundle Ampacity =    6.15 A",
+                          "\tConductor Diameter   =   0.812 mm",
+                          "\tConductor Area       =   0.518 mm^2",
+                          "\tConductor Weight     =   0.005 kg (Annealed copper, 8.89 g/cm^3)",
+                          " "}));
+}
+
+void CableCalcTest::wireResistanceAndAmpacity_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<unsigned>("bundle");
+    QTest::addColumn<double>("gauge");
+    QTest::addColumn<double>("ohmsPerMetre");
+    QTest::addColumn<double>("single");
+    QTest::addColumn<double>("perWireInBundle");
+    // 1 mm annealed copper: R = ρ/A = 1.72e-8 / 0.785398e-6 = 21.900 mΩ/m at 20 °C, x 1.1965 at 70 °C
+    QTest::newRow("1 mm, 70 °C, 20 wires") << 1.0 << 1 << 70 << 20u << 18.2019 << 0.026203 << 8.28 << 4.14;
+    QTest::newRow("1 mm, 20 °C, 15 wires") << 1.0 << 1 << 20 << 15u << 18.2019 << 0.021900 << 8.28 << 4.14;
+    QTest::newRow("1 mm, 20 °C, 8 wires") << 1.0 << 1 << 20 << 8u << 18.2019 << 0.021900 << 8.28 << 6.21;
+    // 10 AWG: 5.2612 mm², 3.2692 mΩ/m at 20 °C, x 0.7642 at -40 °C
+    QTest::newRow("10 AWG, -40 °C") << 10.0 << 0 << -40 << 1u << 10.0 << 0.0024984 << 32.08 << 32.08;
+}
+
+void CableCalcTest::wireResistanceAndAmpacity()
+{
+    QFETCH(double, size);
+    QFETCH(int, unit);
+    QFETCH(int, temperature);
+    QFETCH(unsigned, bundle);
+    QFETCH(double, gauge);
+    QFETCH(double, ohmsPerMetre);
+    QFETCH(double, single);
+    QFETCH(double, perWireInBundle);
+    const wire::Result r = wire::solve(wireInput(size, unit, 100, 1, temperature, bundle, 2));   // 100 cm
+    QVERIFY(std::fabs(r.gauge - gauge) < 0.0001);
+    QVERIFY2(std::fabs(r.resistance / ohmsPerMetre - 1) < 0.0005, qPrintable(QString::number(r.resistance, 'g', 8)));
+    QVERIFY2(std::fabs(r.ampacity - single) < 0.005, qPrintable(QString::number(r.ampacity)));
+    QVERIFY2(std::fabs(r.bundleAmpacity - perWireInBundle) < 0.005, qPrintable(QString::number(r.bundleAmpacity)));
+}
+
+void CableCalcTest::wireWeightUsesTheMaterial_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<double>("kg");
+    // 10 m of 2 mm wire: 31.4159 cm³ times the density
+    QTest::newRow("copper") << 1 << 0.281487;
+    QTest::newRow("aluminium") << 4 << 0.084823;
+    QTest::newRow("nichrome") << 27 << 0.263894;
+}
+
+void CableCalcTest::wireWeightUsesTheMaterial()
+{
+    QFETCH(int, material);
+    QFETCH(double, kg);
+    const wire::Input in = wireInput(2, 1, 10, 0, 20, 1, material);
+    const wire::Result r = wire::solve(in);
+    QVERIFY2(std::fabs(r.weightKg - kg) < 1e-6, qPrintable(QString::number(r.weightKg, 'f', 6)));
+    const QString line = lines(wire::report(in, r)).at(10);
+    QVERIFY2(line.contains(QString::fromLatin1(in.materialName.c_str())), qPrintable(line));
+    QVERIFY(!line.contains(QLatin1String("Copper Weight")));
+}
+
+void CableCalcTest::materialTable()
+{
+    QCOMPARE(int(wire::materials().size()), 28);
+    QCOMPARE(QString::fromLatin1(wire::material(0)->name), QStringLiteral("Silver"));
+    QCOMPARE(QString::fromLatin1(wire::material(22)->name), QStringLiteral("Manganin"));
+    QCOMPARE(wire::material(22)->resistivity, 48.2);
+    QCOMPARE(wire::material(22)->tempCoefficient, 0.000002);
+    QCOMPARE(QString::fromLatin1(wire::material(27)->name), QStringLiteral("Nichrome"));
+    QCOMPARE(wire::material(27)->resistivity, 144.0);
+    QVERIFY(!wire::material(28));
+    QVERIFY(!wire::material(-1));
+    for (const wire::Material &m : wire::materials())
+        QVERIFY2(m.density > 500 && m.density < 22000, m.name);
+}
+
+void CableCalcTest::lengthUnits_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("m") << 1.0 << 0;
+    QTest::newRow("cm") << 100.0 << 1;
+    QTest::newRow("ft") << 3.280839895 << 2;
+    QTest::newRow("inches") << 39.37007874 << 3;
+}
+
+void CableCalcTest::lengthUnits()
+{
+    QFETCH(double, value);
+    QFETCH(int, unit);
+    QVERIFY(std::fabs(wire::lengthFeet(value, unit) * 0.3048 - 1.0) < 1e-9);
+}
+
+void CableCalcTest::coax_data()
+{
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<int>("outerUnit");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QVector<double>>("expected");   // C' pF/m, L' nH/m, Z0, fc GHz
+    // from ε0, µ0 and c (reference.py)
+    QTest::newRow("PE 1/3.5 mm") << 1.0 << 3.5 << 0 << 2.3 << QVector<double>{102.13804, 250.55259, 49.52856, 27.96562};
+    QTest::newRow("air 1/5 mm") << 1.0 << 5.0 << 0 << 1.0 << QVector<double>{34.56642, 321.88758, 96.49947, 31.80897};
+    QTest::newRow("PTFE 0.5 mm in 0.3 cm") << 0.5 << 0.3 << 1 << 2.1 << QVector<double>{65.20309, 358.35189, 74.13457, 37.62904};
+}
+
+void CableCalcTest::coax()
+{
+    QFETCH(double, d);
+    QFETCH(double, outer);
+    QFETCH(int, outerUnit);
+    QFETCH(double, er);
+    QFETCH(QVector<double>, expected);
+    const cable::CoaxResult r = cable::solveCoax({d, cable::lengthMm(outer, outerUnit), er, 100});
+    QVERIFY(r.note.empty());
+    const double got[4] = {r.capacitance, r.inductance, r.impedance, r.cutoff};
+    // the rounded factors of the closed forms hold to better than 0.01 %
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::fabs(got[i] / expected.at(i) - 1) < 1e-4, qPrintable(QString::number(got[i], 'f', 5)));
+    // Z0 = sqrt(L'/C'), the line's own definition
+    QVERIFY(std::fabs(r.impedance / std::sqrt(r.inductance * 1e-9 / (r.capacitance * 1e-12)) - 1) < 1e-3);
+}
+
+void CableCalcTest::coaxReport()
+{
+    const cable::Dielectric *pe = cable::dielectric(2);
+    const cable::CoaxInput in{1, 3.5, pe->permittivity, pe->velocityFactor};
+    QCOMPARE(lines(cable::coaxReport(in, cable::solveCoax(in))),
+             (QStringList{"Coaxial cable characterization parameters:",
+                          "1) Inner conductor     = 1.000 mm",
+                          "2) Diameter shield     = 3.500 mm",
+                          "3) Dielectric Constant = 2.300",
+                          "\tDistributed Capacitance of the Coax Cable (C') = 102.13767 pF/m",
+                          "\tDistributed Inductance  of the Coax Cable (L') = 250.55259 nH/m",
+                          "\tCoax Impedance .......................... (Z0) =  49.52873 Ω",
+                          "\tCutoff Frequency of the Coax Cable        (fc) =  27.96506 GHz",
+                          "\tDelay for a length of 1 m                      =   5.05860 ns",
+                          " "}));
+}
+
+void CableCalcTest::coaxRefusals_data()
+{
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("er");
+    QTest::newRow("shield narrower than the conductor") << 5.0 << 1.0 << 1.0;
+    QTest::newRow("equal diameters") << 2.0 << 2.0 << 1.0;
+    QTest::newRow("no permittivity") << 1.0 << 5.0 << 0.0;
+}
+
+void CableCalcTest::coaxRefusals()
+{
+    QFETCH(double, d);
+    QFETCH(double, outer);
+    QFETCH(double, er);
+    const cable::CoaxInput in{d, outer, er, 100};
+    const cable::CoaxResult r = cable::solveCoax(in);
+    QVERIFY(!r.note.empty());
+    const QStringList report = lines(cable::coaxReport(in, r));
+    QCOMPARE(report.size(), 6);   // title, three parameters, the note, the blank
+    QCOMPARE(report.at(4), QString::fromStdString(r.note));
+}
+
+void CableCalcTest::dielectricPresets()
+{
+    QCOMPARE(int(cable::dielectrics().size()), 9);
+    // every preset's velocity factor is that of its permittivity, 100/sqrt(er), PTFE included
+    for (const cable::Dielectric &d : cable::dielectrics())
+        QVERIFY2(std::fabs(d.velocityFactor - 100 / std::sqrt(d.permittivity)) < 0.5, d.name);
+    QCOMPARE(cable::dielectric(3)->permittivity, 2.1);
+    QVERIFY(!cable::dielectric(9));
+}
+
+void CableCalcTest::twistedPair()
+{
+    cable::TwistedInput in;
+    in.diameter = cable::lengthMm(0.1, 1);   // 1 mm typed in cm
+    in.spacing = cable::lengthMm(5, 0);
+    in.permittivity = 1;
+    in.diameterEntry = {0.1, "cm"};
+    in.spacingEntry = {5, "mm"};
+    QCOMPARE(lines(cable::twistedReport(in, cable::solveTwisted(in))),
+             (QStringList{"Twisted-Wire parameters:",
+                          "1) Wire size           =  0.100 cm",
+                          "2) Wire spacing        =  5.000 mm",
+                          "3) Dielectric Constant =  1.000",
+                          "\tImpedance   = 276.310 Ω",
+                          "\tDelay       =   0.033 ns/cm",
+                          "\tInductance  =   9.210 nH/cm",
+                          "\tCapacitance =   0.121 pF/cm",
+                          "\tDelay       =   0.085 ns/in",
+                          "\tInductance  =  23.394 nH/in",
+                          "\tCapacitance =   0.307 pF/in"}));
+}
+
+void CableCalcTest::twistedRefusals_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("wires overlap") << 1.0 << 0.6 << 1.0 << true;
+    QTest::newRow("spacing half the diameter") << 1.0 << 0.5 << 1.0 << true;
+    QTest::newRow("wires touch") << 1.0 << 1.0 << 1.0 << false;
+    QTest::newRow("no permittivity") << 1.0 << 5.0 << 0.0 << true;
+}
+
+void CableCalcTest::twistedRefusals()
+{
+    QFETCH(double, diameter);
+    QFETCH(double, spacing);
+    QFETCH(double, er);
+    QFETCH(bool, refused);
+    cable::TwistedInput in;
+    in.diameter = diameter;
+    in.spacing = spacing;
+    in.permittivity = er;
+    const cable::TwistedResult r = cable::solveTwisted(in);
+    QCOMPARE(!r.note.empty(), refused);
+    if (refused) {
+        QCOMPARE(lines(cable::twistedReport(in, r)).size(), 5);
+    } else {
+        QVERIFY(r.impedance > 0 && r.capacitance > 0 && r.inductance > 0 && std::isfinite(r.capacitance));
+    }
+}
+
+QTEST_APPLESS_MAIN(CableCalcTest)
+#include "tst_cablecalc.moc"

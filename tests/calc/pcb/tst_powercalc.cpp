@@ -1,0 +1,299 @@
+// Power supplies: unregulated bridge supply, Cockcroft-Walton multiplier and
+// zener regulator, against figures worked by hand (reference.py).
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/electronics/powersupply.h"
+
+using namespace psu;
+
+namespace {
+
+QStringList lines(const std::vector<std::string> &v)
+{
+    QStringList out;
+    for (const std::string &s : v)
+        out << QString::fromUtf8(s.c_str());
+    return out;
+}
+
+QString q(const std::string &s)
+{
+    return QString::fromUtf8(s.c_str());
+}
+
+UnregulatedInput supply(double vout, double capUf, double load)
+{
+    UnregulatedInput in;
+    in.vin = 230;
+    in.hz = 50;
+    in.va = 60;
+    in.vout = vout;
+    in.capUf = capUf;
+    in.load = load;
+    in.ambient = 25;
+    return in;
+}
+
+Diode diode(double forwardDrop, double maxCurrent, double thermal)
+{
+    Diode d;
+    d.maxReverse = 1000;
+    d.maxCurrent = maxCurrent;
+    d.forwardDrop = forwardDrop;
+    d.thermalResistance = thermal;
+    return d;
+}
+
+} // namespace
+
+class PowerCalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unregulatedLabels();
+    void unregulatedWarnings_data();
+    void unregulatedWarnings();
+    void rippleNeverExceedsThePeak();
+    void unregulatedWithoutDiode();
+    void unregulatedReport();
+    void ratioLock_data();
+    void ratioLock();
+    void multiplier_data();
+    void multiplier();
+    void multiplierReport();
+    void zener();
+    void zenerRefusals_data();
+    void zenerRefusals();
+};
+
+void PowerCalcTest::unregulatedLabels()
+{
+    // 230 V, 50 Hz, 60 VA, 12 V, 2200 µF, 0.1 A, a 1 V diode: peak 12·√2 − 2 = 14.97 V,
+    // ripple 0.1 / (2·50·2200e-6) = 0.455 V, each diode 1 V · 0.05 A
+    const Diode d = diode(1.0, 1.0, 60);
+    const UnregulatedResult r = solveUnregulated(supply(12, 2200, 0.1), &d);
+    QVERIFY(r.hasDiode);
+    const UnregulatedLabels l = psu::unregulatedLabels(r);
+    QCOMPARE(q(ratioText(230, 12)), QStringLiteral("19.167"));
+    QCOMPARE(loadMaximum(60, 12), 5.0);
+    QCOMPARE(q(l.diodeRatings), QStringLiteral("1000 V : 1 A"));
+    QCOMPARE(q(l.capVoltage), QStringLiteral("Cf - VL : 22 V"));
+    QCOMPARE(q(l.peak), QStringLiteral("14.97 V"));
+    QCOMPARE(q(l.ripple), QStringLiteral("455 mV"));
+    QCOMPARE(q(l.minimum), QStringLiteral("14.52 V"));
+    QCOMPARE(q(l.diodePower), QStringLiteral("0.050 W"));
+    QCOMPARE(q(l.junction), QStringLiteral("28 °C"));   // 25 + 60 · 0.05
+    QCOMPARE(q(l.status), QString());
+}
+
+void PowerCalcTest::unregulatedWarnings_data()
+{
+    QTest::addColumn<double>("vout");
+    QTest::addColumn<double>("capUf");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("thermal");
+    QTest::addColumn<QString>("status");
+    // Pd = 0.5 · I (1 V diodes), Tj = 25 + Rth · Pd
+    QTest::newRow("hot diodes") << 12.0 << 22000.0 << 0.8 << 60.0 << "The diodes are hot!";
+    QTest::newRow("burning diodes") << 12.0 << 22000.0 << 0.8 << 400.0 << "With this current the diodes burn out!";
+    // 2 A from 470 µF: 42.6 V of ripple, clipped to the peak, so the minimum is 0
+    QTest::newRow("ripple, and current above the rating") << 12.0 << 470.0 << 2.0 << 10.0
+                                                          << "\nRipple is very high! Increase C1 value.\n"
+                                                             "Current to high for this diode!";
+    QTest::newRow("everything at once") << 12.0 << 470.0 << 2.0 << 200.0
+                                        << "With this current the diodes burn out!\n"
+                                           "Ripple is very high! Increase C1 value.\nCurrent to high for this diode!";
+}
+
+void PowerCalcTest::unregulatedWarnings()
+{
+    QFETCH(double, vout);
+    QFETCH(double, capUf);
+    QFETCH(double, load);
+    QFETCH(double, thermal);
+    QFETCH(QString, status);
+    const Diode d = diode(1.0, 1.0, thermal);
+    QCOMPARE(q(solveUnregulated(supply(vout, capUf, load), &d).status), status);
+}
+
+void PowerCalcTest::rippleNeverExceedsThePeak()
+{
+    const Diode d = diode(1.0, 10.0, 10);
+    const UnregulatedResult r = solveUnregulated(supply(12, 1, 5), &d);
+    QCOMPARE(r.ripple, r.peak);
+    QCOMPARE(r.minimum, 0.0);
+    QCOMPARE(q(psu::unregulatedLabels(r).ripple), QStringLiteral("14.971 V"));
+}
+
+void PowerCalcTest::unregulatedWithoutDiode()
+{
+    const UnregulatedResult r = solveUnregulated(supply(12, 2200, 0.1), nullptr);
+    QVERIFY(!r.hasDiode);
+    const UnregulatedLabels l = psu::unregulatedLabels(r);
+    for (const std::string *text : {&l.diodeRatings, &l.peak, &l.minimum, &l.ripple, &l.diodePower, &l.junction})
+        QCOMPARE(q(*text), QStringLiteral("N.D."));
+    QCOMPARE(q(l.capVoltage), QStringLiteral("Cf - VL : N.D."));
+    QVERIFY(!l.status.empty());
+
+    UnregulatedEcho echo;
+    echo.diodeName = "1N4007 x 4";
+    const QStringList report = lines(psu::unregulatedReport(echo, r));
+    QCOMPARE(report.at(13), QStringLiteral("\tDiode Junction Temp. :      N.D."));
+    QCOMPARE(report.at(14), QStringLiteral("\tFilter capacitor  Cf :         0 uF N.D."));
+}
+
+void PowerCalcTest::unregulatedReport()
+{
+    const Diode d = diode(1.0, 1.0, 60);
+    UnregulatedEcho echo;
+    echo.vin = 230;
+    echo.vout = 12;
+    echo.va = 60;
+    echo.hz = 50;
+    echo.capUf = 2200;
+    echo.ambient = 25;
+    echo.load = 0.1;
+    echo.diodeName = "1N4007 x 4";
+    QCOMPARE(lines(psu::unregulatedReport(echo, solveUnregulated(supply(12, 2200, 0.1), &d))),
+             (QStringList{"Unregulated power",
+                          "Params:",
+                          "1) AC Vin              :       230 Vrms",
+                          "2) AC Vout             :        12 Vrms",
+                          "3) Transformer power   :        60 VA",
+                          "4) AC line frequency   :        50 Hz",
+                          "5) Ambient temperature :      25.0 °C",
+                          "6) Bridge rectifier    : 1N4007 x 4",
+                          "7) Supply current      :     0.100 A",
+                          "\tMax output voltage   :   14.97 V",
+                          "\tMin output voltage   :   14.52 V",
+                          "\tRipple on output     :    455 mV",
+                          "\tDiode power          :   0.050 W",
+                          "\tDiode Junction Temp. :        28 °C",
+                          "\tFilter capacitor  Cf :      2200 uF 22 V"}));
+}
+
+void PowerCalcTest::ratioLock_data()
+{
+    QTest::addColumn<double>("vin");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("secondary");
+    // the ratio is read back from its text, 19.167 for 230/12: 230/19.167 is 11.9998
+    QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << 12;
+    QTest::newRow("115 V gives 6") << 115.0 << 19.167 << 6;
+    QTest::newRow("253 V gives 13") << 253.0 << 19.167 << 13;
+    QTest::newRow("no ratio yet") << 230.0 << 0.0 << -1;
+    QTest::newRow("not a number") << 230.0 << std::nan("") << -1;
+}
+
+void PowerCalcTest::ratioLock()
+{
+    QFETCH(double, vin);
+    QFETCH(double, ratio);
+    QFETCH(int, secondary);
+    QCOMPARE(lockedSecondary(vin, ratio), secondary);
+}
+
+void PowerCalcTest::multiplier_data()
+{
+    QTest::addColumn<int>("stages");
+    QTest::addColumn<int>("vin");
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<double>("capF");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<QString>("text");
+    // no load: 2n·Vpk; drop k(2n³/3 + n²/2 − n/6), ripple k·n(n+1)/2, k = I/(fC) (reference.py)
+    QTest::newRow("2 stages, 1 mA") << 2 << 12 << 50 << 10e-6 << 0.001
+                                    << "Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V";
+    QTest::newRow("3 stages, 100 V, 1 kHz") << 3 << 100 << 1000 << 100e-9 << 0.0001
+                                            << "Eout = 820.5 V : Edrop = 22.0 V : Eripple = 6.000 V";
+    QTest::newRow("no load") << 5 << 10 << 50 << 1e-6 << 0.0
+                             << "Eout = 141.4 V : Edrop = 0.0 V : Eripple = 0.000 V";
+    QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10e-6 << 0.01
+                                              << "Eout = 67.9 V : Dec. Iload or Inc. C or f";
+}
+
+void PowerCalcTest::multiplier()
+{
+    QFETCH(int, stages);
+    QFETCH(int, vin);
+    QFETCH(int, hz);
+    QFETCH(double, capF);
+    QFETCH(double, load);
+    QFETCH(QString, text);
+    MultiplierInput in;
+    in.stages = stages;
+    in.vin = vin;
+    in.hz = hz;
+    in.capF = capF;
+    in.load = load;
+    const MultiplierResult r = solveMultiplier(in);
+    QCOMPARE(q(multiplierText(r)), text);
+    if (r.usable)
+        QVERIFY(std::fabs(r.output - (r.noLoad - r.drop - r.ripple)) < 1e-9);
+}
+
+void PowerCalcTest::multiplierReport()
+{
+    MultiplierInput in;
+    in.stages = 2;
+    in.vin = 12;
+    in.hz = 50;
+    in.load = 0.001;
+    in.capValue = 10;
+    in.capUnit = "uF";
+    in.capF = 10e-6;
+    in.diodeVf = 0.7;
+    QCOMPARE(lines(psu::multiplierReport(in, solveMultiplier(in))),
+             (QStringList{"Voltage Multiplier",
+                          "Parameters:",
+                          "1) Stages       : 2",
+                          "2) Vin (RMS)    :        12 V",
+                          "3) Capacitor    :    10.000 uF",
+                          "4) Frequency    :        50 Hz",
+                          "5) Diode forward:     0.700 V",
+                          "6) Current load :  0.001000 A",
+                          "\tEout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"}));
+}
+
+void PowerCalcTest::zener()
+{
+    // Rs = (10 − 5.1) V / 110 mA; at 12 V the resistor drops 6.9 V
+    const ZenerInput in{12, 10, 5.1, 100};
+    QCOMPARE(lines(zenerReport(in, solveZener(in))),
+             (QStringList{"Zener Calculator",
+                          "Parameters:",
+                          "1) Max. input voltage  :    12.0 V",
+                          "2) Min. input voltage  :    10.0 V",
+                          "3) Output voltage Vout :     5.1 V",
+                          "4) Output current   Il :   100.0 mA",
+                          "\tZener resistance  Rs :    44.545 Ω - 1.069 W",
+                          "\tZener power          :     0.790 W"}));
+}
+
+void PowerCalcTest::zenerRefusals_data()
+{
+    QTest::addColumn<double>("vinMax");
+    QTest::addColumn<double>("vinMin");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("minimum input too low") << 12.0 << 5.5 << "Zener Calculator: Minimum Input Voltage is too low!";
+    QTest::newRow("minimum at the zener voltage") << 12.0 << 5.1 << "Zener Calculator: Minimum Input Voltage is too low!";
+    QTest::newRow("maximum below the minimum") << 4.0 << 10.0
+                                               << "Zener Calculator: Maximum Input Voltage is below the minimum!";
+}
+
+void PowerCalcTest::zenerRefusals()
+{
+    QFETCH(double, vinMax);
+    QFETCH(double, vinMin);
+    QFETCH(QString, warning);
+    const ZenerInput in{vinMax, vinMin, 5.1, 100};
+    // the warning alone: no negative resistor or power follows it
+    QCOMPARE(lines(zenerReport(in, solveZener(in))), QStringList{warning});
+}
+
+QTEST_APPLESS_MAIN(PowerCalcTest)
+#include "tst_powercalc.moc"

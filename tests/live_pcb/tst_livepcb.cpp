@@ -1,0 +1,353 @@
+// The PCB, Wire and Power pages driven through the real window: inputs set by
+// object name, the page's signals or the Evaluate dispatch run the slots, and
+// the labels and log lines are read back.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::clearLog;
+using QuarvelFixture::logLines;
+using QuarvelFixture::window;
+
+namespace {
+
+Ui_QuarvelClass &ui()
+{
+    return window().ui;
+}
+
+// Lines written since the log was last cleared.
+QStringList written()
+{
+    const QStringList lines = logLines();
+    return lines == QStringList{QString()} ? QStringList{} : lines;
+}
+
+// Shows an Electronics sub-tab page and presses Evaluate.
+QStringList evaluate(QWidget *subTab, QToolBox *index, int page)
+{
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(subTab);
+    index->setCurrentIndex(page);
+    clearLog();
+    window().exposedWidget(true);
+    return written();
+}
+
+// One rectifier.dat record: 1000 V, 1 A, 1.0 V forward, 60 °C/W.
+void oneDiode()
+{
+    ComponentData d;
+    d.name = QStringLiteral("TEST x 4");
+    d.values[0] = 1000;
+    d.values[1] = 1;
+    d.values[2] = 1.0;
+    d.values[4] = 60;
+    window().rectifierList = {d};
+    const QSignalBlocker blocker(ui().upwrDiodeListCB);
+    ui().upwrDiodeListCB->clear();
+    ui().upwrDiodeListCB->addItem(d.name);
+}
+
+} // namespace
+
+class LivePcbTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void unregulatedFollowsItsInputs();
+    void loadAboveTheNewMaximumSettles();
+    void lockedRatioFollowsTheMains();
+    void unregulatedWithoutDiodeData();
+    void unregulatedReport();
+    void multiplierLiveAndReport();
+    void zenerReport();
+    void pcbReports_data();
+    void pcbReports();
+    void traceTypeSwitch();
+    void wirePresets();
+    void cableReports();
+};
+
+void LivePcbTest::initTestCase()
+{
+    window();
+    // the page as the form gives it
+    ui().upwrLockTrafRatio->setChecked(false);
+    ui().upwrAcIn->setValue(230);
+    ui().upwrVa->setValue(60);
+    ui().upwrVout->setValue(12);
+    ui().upwrHz->setValue(50);
+    ui().upwrC1Cap->setValue(2200);
+    ui().upwrAmbientTemp->setValue(25);
+    oneDiode();
+    ui().upwrLoad->setValue(0.1);
+}
+
+void LivePcbTest::unregulatedFollowsItsInputs()
+{
+    ui().upwrLoad->setValue(0.2);
+    ui().upwrLoad->setValue(0.1);   // a change runs the evaluation
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("19.167"));
+    QCOMPARE(ui().upwrDiodeListPropLB->text(), QStringLiteral("1000 V : 1 A"));
+    QCOMPARE(ui().upwrC1VoltLB->text(), QStringLiteral("Cf - VL : 22 V"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
+    QCOMPARE(ui().upwrRipple->text(), QStringLiteral("455 mV"));
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("14.52 V"));
+    QCOMPARE(ui().upwrDiodePwr->text(), QStringLiteral("0.050 W"));
+    QCOMPARE(ui().upwrDiodeTemp->text(), QStringLiteral("28 °C"));
+    QCOMPARE(ui().upwrStatusLB->text(), QString());
+    QCOMPARE(ui().upwrLoad->maximum(), 5.0);   // 60 VA / 12 V
+
+    // the capacitor's own box runs the evaluation too
+    ui().upwrC1Cap->setValue(1000);
+    QCOMPARE(ui().upwrRipple->text(), QStringLiteral("1.000 V"));
+    ui().upwrC1Cap->setValue(2200);
+}
+
+void LivePcbTest::loadAboveTheNewMaximumSettles()
+{
+    ui().upwrLoad->setValue(4.0);
+    QCOMPARE(ui().upwrLoad->value(), 4.0);
+    // 30 VA at 12 V allow 2.5 A: the box clamps the load, which runs the
+    // evaluation once more from inside the first one
+    ui().upwrVa->setValue(30);
+    QCOMPARE(ui().upwrLoad->maximum(), 2.5);
+    QCOMPARE(ui().upwrLoad->value(), 2.5);
+    // every label tells of 2.5 A: ripple 2.5 / (2·50·2200 µF) = 11.364 V, diodes 1.25 W
+    QCOMPARE(ui().upwrRipple->text(), QStringLiteral("11.364 V"));
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("3.61 V"));
+    QCOMPARE(ui().upwrDiodePwr->text(), QStringLiteral("1.250 W"));
+    QCOMPARE(ui().upwrDiodeTemp->text(), QStringLiteral("100 °C"));
+    QCOMPARE(ui().upwrStatusLB->text(), QStringLiteral("The diodes are hot!\nRipple is very high! Increase C1 value.\n"
+                                                       "Current to high for this diode!"));
+    // typing more than the transformer gives stops at its maximum
+    ui().upwrLoad->setValue(7.0);
+    QCOMPARE(ui().upwrLoad->value(), 2.5);
+
+    ui().upwrVa->setValue(60);
+    ui().upwrLoad->setValue(0.1);
+    QCOMPARE(ui().upwrLoad->maximum(), 5.0);
+    QCOMPARE(ui().upwrRipple->text(), QStringLiteral("455 mV"));
+}
+
+void LivePcbTest::lockedRatioFollowsTheMains()
+{
+    ui().upwrLockTrafRatio->setChecked(true);
+    ui().upwrAcIn->setValue(115);
+    QCOMPARE(ui().upwrVout->value(), 6);
+    QVERIFY(ui().upwrLockTrafRatio->isChecked());
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("19.167"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("6.49 V"));   // 6·√2 − 2
+    QCOMPARE(ui().upwrLoad->maximum(), 10.0);                     // 60 VA / 6 V
+    // back at 230 V the locked transformer gives its 12 V again
+    ui().upwrAcIn->setValue(230);
+    QCOMPARE(ui().upwrVout->value(), 12);
+
+    // a secondary set by hand is a new transformer
+    ui().upwrVout->setValue(15);
+    QVERIFY(!ui().upwrLockTrafRatio->isChecked());
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("15.333"));
+    ui().upwrVout->setValue(12);
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("19.167"));
+}
+
+void LivePcbTest::unregulatedWithoutDiodeData()
+{
+    clearLog();
+    window().rectifierList.clear();
+    ui().upwrLoad->setValue(0.2);
+    ui().upwrAmbientTemp->setValue(30);
+    ui().upwrLoad->setValue(0.1);
+    for (QLabel *label : {ui().upwrDiodeListPropLB, ui().upwrOutDc, ui().upwrOutDcMin, ui().upwrRipple,
+                          ui().upwrDiodePwr, ui().upwrDiodeTemp})
+        QCOMPARE(label->text(), QStringLiteral("N.D."));
+    QCOMPARE(ui().upwrC1VoltLB->text(), QStringLiteral("Cf - VL : N.D."));
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("19.167"));
+    // said once, not on each of the three changes
+    QCOMPARE(written().filter(QStringLiteral("no data for the chosen diode")).size(), 1);
+
+    // a combo box without any item (a table without usable lines) is no different
+    ui().upwrDiodeListCB->blockSignals(true);
+    ui().upwrDiodeListCB->clear();
+    ui().upwrDiodeListCB->blockSignals(false);
+    ui().upwrLoad->setValue(0.2);
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("N.D."));
+
+    ui().upwrAmbientTemp->setValue(25);
+    oneDiode();
+    ui().upwrLoad->setValue(0.1);
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
+}
+
+void LivePcbTest::unregulatedReport()
+{
+    ui().upwrLoad->setValue(0.3);
+    ui().upwrLoad->setValue(0.1);
+    const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.at(0), QStringLiteral("Unregulated power"));
+    QCOMPARE(lines.at(7), QStringLiteral("6) Bridge rectifier    :  TEST x 4"));
+    QCOMPARE(lines.at(8), QStringLiteral("7) Supply current      :     0.100 A"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tMax output voltage   :   14.97 V"));
+    QCOMPARE(lines.at(11), QStringLiteral("\tRipple on output     :    455 mV"));
+    QCOMPARE(lines.at(13), QStringLiteral("\tDiode Junction Temp. :        28 °C"));
+    QCOMPARE(lines.at(14), QStringLiteral("\tFilter capacitor  Cf :      2200 uF 22 V"));
+}
+
+void LivePcbTest::multiplierLiveAndReport()
+{
+    // Before any change the label holds the form's text; the report computes all
+    // the same. 1 mA from 10 nF stages at 50 Hz is far too much for the ladder.
+    QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
+    QCOMPARE(lines.last(), QStringLiteral("\tEout = 67.9 V : Dec. Iload or Inc. C or f"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+
+    // 10 µF: only the unit box changes
+    ui().vMultCapUnitCB->setCurrentIndex(2);
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
+    ui().vMultLoad->setValue(0.01);
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+    // back to 10 nF with a thousandth of the current: the same ladder figures
+    ui().vMultLoad->setValue(0.000001);
+    ui().vMultCapUnitCB->setCurrentIndex(1);
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
+    ui().vMultDiode->setValue(1.1);   // shown in the report, used by no formula
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
+    lines = evaluate(ui().Power, ui().powerIndex, 2);
+    QCOMPARE(lines.at(4), QStringLiteral("3) Capacitor    :    10.000 nF"));
+    QCOMPARE(lines.at(6), QStringLiteral("5) Diode forward:     1.100 V"));
+    QCOMPARE(lines.at(7), QStringLiteral("6) Current load :  0.000001 A"));
+
+    ui().vMultLoad->setValue(0.001);
+    ui().vMultDiode->setValue(0.7);
+}
+
+void LivePcbTest::zenerReport()
+{
+    QStringList lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.545 Ω - 1.069 W"));
+    ui().zenVinMin->setValue(5.5);
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
+    ui().zenVinMin->setValue(10);
+}
+
+void LivePcbTest::pcbReports_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("probe");
+    QTest::newRow("trace width") << 0 << 17 << "TRACE WIDTH for ->" << "\tWidth         :  0.300 mm, 11.8 mil";
+    QTest::newRow("vias") << 1 << 7 << "Via Calculator:" << "\tAmpacity      : 3.48 A";
+    QTest::newRow("delay") << 2 << 4 << "TRACE DELAY for a length of 100.0 mm or 3937.0 mil"
+                           << "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%";
+    // the form starts on the embedded microstrip
+    QTest::newRow("impedance") << 3 << 14 << "Embedded Microstrip calculator"
+                               << "\tCharacteristic impedance    Z =    56.4591 Ω";
+    QTest::newRow("crosstalk") << 4 << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    3.370 V";
+}
+
+void LivePcbTest::pcbReports()
+{
+    QFETCH(int, page);
+    QFETCH(int, size);
+    QFETCH(QString, first);
+    QFETCH(QString, probe);
+    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, page);
+    QCOMPARE(ui().pcbStackedWidget->currentIndex(), page);
+    QCOMPARE(lines.size(), size);
+    QCOMPARE(lines.first(), first);
+    QVERIFY2(lines.contains(probe), qPrintable(lines.join(QLatin1Char('|'))));
+}
+
+void LivePcbTest::traceTypeSwitch()
+{
+    const QImage embedded = ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage();
+    for (int type : {0, 2, 3, 1}) {
+        ui().ztraceTypeCB->setCurrentIndex(type);
+        QCOMPARE(ui().ztraceHeight1->isEnabled(), type == 1 || type == 3);
+        QVERIFY(ui().ztraceHeight1UnitCB->isEnabled());
+        const QImage shown = ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage();
+        const QImage expected(QStringLiteral(":/Quarvel/images/pcb_z%1.png").arg(type + 1));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+             embedded.convertToFormat(QImage::Format_ARGB32));
+
+    // a geometry outside the formula's range is refused in words
+    ui().ztraceTypeCB->setCurrentIndex(3);
+    ui().ztraceHeight1->setValue(2.0);   // above the 1.6 mm between the planes
+    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    QVERIFY(lines.filter(QStringLiteral("Note: ")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("impedance    Z")).isEmpty());
+    ui().ztraceHeight1->setValue(1.0);
+    ui().ztraceTypeCB->setCurrentIndex(1);
+}
+
+void LivePcbTest::wirePresets()
+{
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(22);   // Manganin
+    QCOMPARE(ui().wireParameterResistivity->value(), 48.2);
+    QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.000002);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(27);   // Nichrome: 0, held at the box's minimum
+    QCOMPARE(ui().wireParameterResistivity->value(), 144.0);
+    QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.000001);
+
+    ui().dielectricTypeCB->setCurrentIndex(3);                    // PTFE
+    QCOMPARE(ui().coaxDielectric->value(), 2.1);
+    QCOMPARE(ui().coaxCableSpeed->value(), 69.0);
+    ui().twistDielectricTypeCB->setCurrentIndex(3);
+    QCOMPARE(ui().twistDielectric->value(), 2.1);
+    ui().dielectricTypeCB->setCurrentIndex(0);
+    ui().twistDielectricTypeCB->setCurrentIndex(0);
+    QCOMPARE(ui().coaxDielectric->value(), 1.0);
+    QCOMPARE(ui().coaxCableSpeed->value(), 100.0);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
+}
+
+void LivePcbTest::cableReports()
+{
+    // annealed copper's 1.72 from the preset, 1 mm diameter
+    ui().wireParameterUnitCB->setCurrentIndex(1);
+    ui().wireParameterSize->setValue(1.0);
+    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(ui().wireStackedWidget->currentIndex(), 0);
+    QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   =    18.202 AWG"));
+    QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02190 Ω"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     =   0.007 kg (Annealed copper, 8.89 g/cm^3)"));
+    ui().wireParameterUnitCB->setCurrentIndex(0);
+    ui().wireParameterSize->setValue(20);
+
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
+    ui().innerDiamCoax->setValue(0.5);   // inside the 1 mm conductor
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines.at(4).startsWith(QLatin1String("Note: ")));
+    ui().innerDiamCoax->setValue(5);
+
+    ui().wireSepTwistUnitLB->setCurrentIndex(1);   // 5 cm apart
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 2);
+    QCOMPARE(lines.at(2), QStringLiteral("2) Wire spacing        =  5.000 cm"));
+    QCOMPARE(lines.at(4), QStringLiteral("\tImpedance   = 552.620 Ω"));
+    ui().wireSepTwistUnitLB->setCurrentIndex(0);
+}
+
+QTEST_MAIN(LivePcbTest)
+#include "tst_livepcb.moc"
