@@ -116,6 +116,13 @@ public slots:
     void ElectronicsResEval();
     void ElectronicsVoltDividerEval();
     void ElectronicsAttenuatorEval();
+    void ElectronicsResCalc(double value);
+    // The Ohm's law boxes in SI units; factor (when given) receives the factor of
+    // the box's unit.
+    double ElectronicsOhmGetVolt(double *factor = nullptr);
+    double ElectronicsOhmGetAmpere(double *factor = nullptr);
+    double ElectronicsOhmGetOhm(double *factor = nullptr);
+    double ElectronicsOhmGetWatt(double *factor = nullptr);
 
     // ------------------------------------ RLC and coils (rlc_slots.cpp)
 public slots:
@@ -414,6 +421,16 @@ private:
     // group's block.
 
     // == Resistor helpers ==
+    // Ohm's law: quantity 0..3 is current, power, resistance, voltage.
+    QDoubleSpinBox *ohmValueBox(int quantity) const;
+    QComboBox *ohmUnitBox(int quantity) const;
+    double ohmValue(int quantity) const; // the box in SI units
+    void ohmApplyEnabled(int measure, int known);
+    void ohmRecompute(int edited);
+    void ohmShowResult(int quantity, double si);
+    // The unit last chosen by hand in each unit list (-1: the form's); a result
+    // is shown in it unless it would read as 0.000 or overflow there.
+    int ohmChosenUnit[4] = {-1, -1, -1, -1};
 
     // == RLC and coil helpers ==
 

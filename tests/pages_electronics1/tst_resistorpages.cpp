@@ -63,7 +63,7 @@ void ResistorPagesTest::structure()
 void ResistorPagesTest::doubleSpins_data()
 {
     doubleSpinColumns();
-    dbl("ohmRth", 0, 1000000, 2, 1, 200);
+    dbl("ohmRth", 0, 1000000, 2, 1, 136); // the 0805 package chosen at start
     dbl("ohmVolt", 0, 1000000, 3, 1, 1);
     dbl("ohmPower", 0, 1000000, 3, 1, 1);
     dbl("ohmAmp", 0, 1000000, 3, 1, 1);

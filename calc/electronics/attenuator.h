@@ -1,0 +1,24 @@
+#pragma once
+// Symmetric resistive attenuator pads between equal impedances Z.
+
+#include <string>
+
+// In the order of the page's type list.
+enum class PadType { Tee, Pi, BridgedTee };
+
+struct PadResistors
+{
+    // Tee: R1 each series arm, R2 the shunt. Pi: R1 each shunt, R2 the series
+    // resistor. Bridged T (arms equal to Z): R1 the bridge, R2 the shunt.
+    double r1;
+    double r2;
+};
+
+// attenuation in dB (above 0), impedance in ohms.
+PadResistors attenuatorPad(PadType type, double attenuationDb, double impedance);
+
+// "Attenuator (Tee) of 10 dB with impedance 50 Ω:"
+std::string attenuatorTitle(PadType type, int attenuationDb, int impedance);
+
+// "Tee", "Pi", "Bridge Tee"
+const char *padTypeName(PadType type);

@@ -1,0 +1,207 @@
+#include "calc/electronics/ohmslaw.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const std::vector<double> currentFactors = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0};
+const std::vector<double> powerFactors = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6};
+const std::vector<double> resistanceFactors = {1e-3, 1.0, 1e3, 1e6};
+const std::vector<double> voltageFactors = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3};
+
+const std::vector<const char *> currentNames = {"fA", "pA", "nA", "uA", "mA", "A"};
+const std::vector<const char *> powerNames = {"pW", "nW", "uW", "mW", "W", "KW", "MW"};
+const std::vector<const char *> resistanceNames = {"m\u03a9", "\u03a9", "K\u03a9", "M\u03a9"};
+const std::vector<const char *> voltageNames = {"pV", "nV", "uV", "mV", "V", "KV"};
+
+// Per measure: its three known pairs and the quantity each pair leaves to be
+// computed besides the measure itself.
+struct MeasureRow
+{
+    const char *pairs[3];
+    OhmQuantity alsoComputed[3];
+};
+const MeasureRow measures[4] = {
+    {{"V and R", "P and V", "P and R"}, {OhmPower, OhmResistance, OhmVoltage}},
+    {{"V and I", "R and I", "V and R"}, {OhmResistance, OhmVoltage, OhmCurrent}},
+    {{"V and I", "V and P", "P and I"}, {OhmPower, OhmCurrent, OhmVoltage}},
+    {{"R and I", "P and I", "P and R"}, {OhmPower, OhmResistance, OhmCurrent}},
+};
+
+const OhmQuantity partnerOrder[4][3] = {
+    {OhmVoltage, OhmResistance, OhmPower}, // current edited
+    {OhmVoltage, OhmCurrent, OhmResistance}, // power edited
+    {OhmVoltage, OhmCurrent, OhmPower},    // resistance edited
+    {OhmResistance, OhmCurrent, OhmPower}, // voltage edited
+};
+
+const ResistorPackage packages[5] = {
+    {"0.0625W", 200.0}, {"0.1W", 136.0}, {"0.125W", 110.0}, {"0.25W", 95.0}, {"0.5W", 95.0},
+};
+
+const char symbol[4] = {'I', 'P', 'R', 'V'};
+
+// The known quantity that the result divides by (for the note on a zero divisor).
+OhmQuantity divisorOf(OhmQuantity result, OhmQuantity a, OhmQuantity b)
+{
+    const auto has = [&](OhmQuantity q) { return a == q || b == q; };
+    switch (result) {
+    case OhmCurrent: return has(OhmResistance) ? OhmResistance : OhmVoltage;
+    case OhmPower: return OhmResistance;
+    case OhmResistance: return has(OhmCurrent) ? OhmCurrent : OhmPower;
+    case OhmVoltage: break;
+    }
+    return OhmCurrent;
+}
+
+// The two known quantities of a measure's pair k: the two not computed.
+void knownPair(int measure, int known, OhmQuantity &a, OhmQuantity &b)
+{
+    const OhmQuantity computed[2] = {static_cast<OhmQuantity>(measure), measures[measure].alsoComputed[known]};
+    int found = 0;
+    for (int q = 0; q < 4; ++q) {
+        if (q == computed[0] || q == computed[1])
+            continue;
+        (found++ == 0 ? a : b) = static_cast<OhmQuantity>(q);
+    }
+}
+
+} // namespace
+
+const std::vector<double> &ohmUnitFactors(OhmQuantity q)
+{
+    switch (q) {
+    case OhmCurrent: return currentFactors;
+    case OhmPower: return powerFactors;
+    case OhmResistance: return resistanceFactors;
+    case OhmVoltage: break;
+    }
+    return voltageFactors;
+}
+
+const std::vector<const char *> &ohmUnitNames(OhmQuantity q)
+{
+    switch (q) {
+    case OhmCurrent: return currentNames;
+    case OhmPower: return powerNames;
+    case OhmResistance: return resistanceNames;
+    case OhmVoltage: break;
+    }
+    return voltageNames;
+}
+
+std::vector<std::string> ohmKnownPairs(int measure)
+{
+    if (measure < 0 || measure > 3)
+        return {};
+    const MeasureRow &row = measures[measure];
+    return {row.pairs[0], row.pairs[1], row.pairs[2]};
+}
+
+OhmFlags ohmEnabledBoxes(int measure, int known)
+{
+    OhmFlags on = {true, true, true, true};
+    if (measure < 0 || measure > 3)
+        return on;
+    on[measure] = false;
+    if (known >= 0 && known <= 2)
+        on[measures[measure].alsoComputed[known]] = false;
+    return on;
+}
+
+int ohmPartner(OhmQuantity edited, const OhmFlags &enabled)
+{
+    for (OhmQuantity q : partnerOrder[edited])
+        if (enabled[q])
+            return q;
+    return -1;
+}
+
+OhmValues ohmFromPair(OhmQuantity a, double va, OhmQuantity b, double vb)
+{
+    OhmValues v{};
+    v[a] = va;
+    v[b] = vb;
+    const auto known = [&](OhmQuantity x, OhmQuantity y) { return (a == x && b == y) || (a == y && b == x); };
+    double &i = v[OhmCurrent];
+    double &p = v[OhmPower];
+    double &r = v[OhmResistance];
+    double &e = v[OhmVoltage];
+    if (known(OhmVoltage, OhmResistance)) {
+        i = e / r;
+        p = e * i;
+    } else if (known(OhmVoltage, OhmCurrent)) {
+        r = e / i;
+        p = e * i;
+    } else if (known(OhmVoltage, OhmPower)) {
+        i = p / e;
+        r = e * e / p;
+    } else if (known(OhmCurrent, OhmResistance)) {
+        e = i * r;
+        p = i * i * r;
+    } else if (known(OhmCurrent, OhmPower)) {
+        r = p / (i * i);
+        e = p / i;
+    } else if (known(OhmResistance, OhmPower)) {
+        i = std::sqrt(p / r);
+        e = std::sqrt(p * r);
+    }
+    return v;
+}
+
+int ohmSensibleUnit(double si, const std::vector<double> &factors, int current)
+{
+    const int count = static_cast<int>(factors.size());
+    if (current < 0 || current >= count || si == 0.0 || !std::isfinite(si))
+        return current;
+    const double a = std::fabs(si);
+    const double shown = a / factors[current];
+    if (shown >= 0.1 && shown <= 1e6)
+        return current;
+    int best = 0;
+    for (int k = 0; k < count; ++k)
+        if (a / factors[k] >= 1.0)
+            best = k;
+    return best;
+}
+
+const ResistorPackage *resistorPackage(int index)
+{
+    return index >= 0 && index < 5 ? &packages[index] : nullptr;
+}
+
+std::string ohmReport(const OhmReportInput &in)
+{
+    if (in.measure < 0 || in.measure > 3 || in.known < 0 || in.known > 2)
+        return "Note: choose what to calculate and what is known";
+    const auto m = static_cast<OhmQuantity>(in.measure);
+    OhmQuantity a = OhmCurrent, b = OhmCurrent;
+    knownPair(in.measure, in.known, a, b);
+    const double x = ohmFromPair(a, in.values[a], b, in.values[b])[m];
+
+    char line[160];
+    if (!std::isfinite(x)) {
+        std::snprintf(line, sizeof line, "Note: %c cannot be computed: %c is 0", symbol[m], symbol[divisorOf(m, a, b)]);
+        return line;
+    }
+    const std::vector<double> &factors = ohmUnitFactors(m);
+    const int unit = ohmSensibleUnit(x, factors, in.unit[m]);
+    const double shown = x / factors[unit];
+    const char *name = ohmUnitNames(m)[unit];
+    switch (m) {
+    case OhmCurrent:
+        std::snprintf(line, sizeof line, "I = %10.3f %s : %g e-/s", shown, name, x / 1.6e-19);
+        break;
+    case OhmPower:
+        if (const ResistorPackage *package = resistorPackage(in.package))
+            std::snprintf(line, sizeof line, "W = %10.3f %s : dT %7.1f \u00b0C", shown, name,
+                          x * package->thermalResistance);
+        else
+            std::snprintf(line, sizeof line, "W = %10.3f %s", shown, name);
+        break;
+    case OhmResistance: std::snprintf(line, sizeof line, "R = %10.3f %s", shown, name); break;
+    case OhmVoltage: std::snprintf(line, sizeof line, "V = %10.3f %s", shown, name); break;
+    }
+    return line;
+}
