@@ -82,12 +82,20 @@ HelixResult solveHelix(double N, double Sl, double f)
         r.r3 = 1.07 * std::pow(0.91 * r.gain / (r.gain - 3.0), 1.33 / std::sqrt(N));
     }
     r.beamWidth = 52.0 / (r.Clambda * std::sqrt(N * Sl));
+    // Kraus's axial-mode range, where these design rules hold: a circumference
+    // of 3/4 to 4/3 wavelengths and a pitch angle of 12 to 14 degrees.
+    r.pitchAngle = std::atan(Sl / r.Clambda) * 180.0 / pi;
+    r.inRange = r.Clambda >= 0.75 && r.Clambda <= 4.0 / 3.0 && r.pitchAngle >= 12.0 && r.pitchAngle <= 14.0;
     return r;
 }
 
 std::vector<std::string> helixReport(double N, double Sl, double f, const HelixResult &r)
 {
     std::vector<std::string> lines;
+    if (!r.inRange)
+        lines.push_back(reportLine("Note: Circumference %.3lf wavelengths and pitch angle %.1lf° lie outside the "
+                                   "axial-mode range (0.75 .. 1.33 wavelengths, 12 .. 14°) of these formulas",
+                                   r.Clambda, r.pitchAngle));
     lines.push_back("Helix antenna design");
     lines.push_back("Parameters:");
     lines.push_back(reportLine("1) Frequency       = %5.1lf MHz", f));

@@ -31,6 +31,8 @@ struct HelixResult
     bool gainValid = false;   // the gain fit holds (above 3 dBi)
     double r1 = 0, r3 = 0;    // Fmax / Fmin at -1 dB and -3 dB
     double beamWidth = 0;     // degrees, half power
+    double pitchAngle = 0;    // degrees
+    bool inRange = true;      // an axial-mode helix where the formulas were fitted
 };
 
 HelixResult solveHelix(double turns, double spacingLambda, double fMHz);

@@ -141,7 +141,7 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         if (!(r.di < pi * D) || !std::isfinite(pmin)) {
             r.refused = true;
             r.notes.push_back("Note: Wire too thick for the coil former: its diameter including "
-                              "insulation must stay below \xcf\x80 \xc3\x97 D");
+                              "insulation must stay below π × D");
             return r;
         }
         if (in.mode == SingleCoilMode::Pitch) {
@@ -269,7 +269,7 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
     if (!(di < pi * r.Din) || !std::isfinite(pmin)) {
         r.refused = true;
         r.notes.push_back("Note: Wire too thick for the coil: its diameter including insulation "
-                          "must stay below \xcf\x80 times the inner winding diameter");
+                          "must stay below π times the inner winding diameter");
         return r;
     }
     if (axialFromWire) {
