@@ -134,6 +134,13 @@ public slots:
     void ElectronicsInductorEval();
     void ElectronicsMultiLayerInductorEval();
     void ElectronicsRlcEval();
+    void ElectronicsRlcEvalDump();
+    double ElectronicsRlcGetRes();
+    double ElectronicsRlcGetInd();
+    double ElectronicsRlcGetCap();
+    double ElectronicsRlcGetFrq();
+    double ElectronicsRlcGetVolt();
+    void ElectronicsSolenoidForceEval();
 
     // ------------------------------------------------ BJT (bjt_slots.cpp)
 public slots:
@@ -222,6 +229,9 @@ public slots:
     void ElectronicsNoiseDark();
     void ElectronicsNoiseQuantization();
     void ElectronicsNoiseEval();
+    void ElectronicsNoiseThermalEval();
+    void ElectronicsNoiseDarkEval();
+    void ElectronicsNoiseQuantizationEval();
 
     // ---------------------------------------- For Dummies (dummies_slots.cpp)
 public slots:

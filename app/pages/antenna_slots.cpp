@@ -1,8 +1,45 @@
-// Antennas: slots of the main window (bodies to come).
+// Antenna sub-tab: microstrip patch, helix and Yagi designs, computed in
+// calc/electronics/antennas on Evaluate.
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsAntennaSwitch(int) {}
-void Quarvel::ElectronicsAntennaReport() {}
-void Quarvel::ElectronicsHelixReport() {}
-void Quarvel::ElectronicsYagiReport() {}
+#include "calc/electronics/antennas.h"
+
+namespace {
+
+void logLines(Quarvel &window, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        window.logPrint("%s", line.c_str());
+}
+
+} // namespace
+
+void Quarvel::ElectronicsAntennaSwitch(int index)
+{
+    if (index >= 0 && index < ui.antennaStackedWidget->count())
+        ui.antennaStackedWidget->setCurrentIndex(index);
+}
+
+void Quarvel::ElectronicsAntennaReport()
+{
+    const double h = patchHeightMm(ui.msSubHeight->value(), ui.msSubHeightUnitCB->currentIndex());
+    const double f = ui.msFrequency->value();
+    const double er = ui.msDielectric->value();
+    logLines(*this, patchReport(h, er, f, solvePatch(h, er, f)));
+}
+
+void Quarvel::ElectronicsHelixReport()
+{
+    const double turns = ui.helixTurns->value();
+    const double spacing = ui.helixSpacing->value();
+    const double f = ui.helixFrequency->value();
+    logLines(*this, helixReport(turns, spacing, f, solveHelix(turns, spacing, f)));
+}
+
+void Quarvel::ElectronicsYagiReport()
+{
+    const double f = ui.yagiFreq->value();
+    const double elements = ui.yagiDirectors->value();
+    logLines(*this, yagiReport(f, elements, solveYagi(f, elements)));
+}

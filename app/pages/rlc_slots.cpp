@@ -1,12 +1,202 @@
-// RLC and coils: slots of the main window (bodies to come).
+// RLC sub-tab: the single- and multi-layer coils, the RLC calculator and the
+// solenoid force. The slots read the boxes in SI units, the engineering and the
+// report lines come from calc/electronics (coils, rlc).
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsRlcSwitch(int) {}
-void Quarvel::ElectronicsMultiLayerType(bool) {}
-void Quarvel::ElectronicsRlcCalcSwitch(int) {}
-void Quarvel::ElectronicsSolenoidParam(int) {}
-void Quarvel::ElectronicsSolenoidParam(double) {}
-void Quarvel::ElectronicsInductorEval() {}
-void Quarvel::ElectronicsMultiLayerInductorEval() {}
-void Quarvel::ElectronicsRlcEval() {}
+#include <QCoreApplication>
+#include <QPixmap>
+
+#include "calc/electronics/coils.h"
+#include "calc/electronics/rlc.h"
+#include "calc/units.h"
+
+namespace {
+
+// "Hz", "KHz", "MHz", "GHz" of the single-layer coil's frequency box.
+constexpr double hertzToGiga[] = {1.0, 1e3, 1e6, 1e9};
+
+// A conductor diameter in metres from a box whose unit is "mm", "inch" or "AWG".
+double conductorDiameter(const QDoubleSpinBox *box, const QComboBox *unit)
+{
+    if (unit->currentIndex() == 2)
+        return coilAwgDiameter(box->value());
+    return box->value() * units::factor(units::mmInch, unit->currentIndex());
+}
+
+double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
+{
+    return box->value() * units::factor(units::mmInch, unit->currentIndex());
+}
+
+void logLines(Quarvel &window, const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        window.logPrint("%s", line.c_str());
+}
+
+} // namespace
+
+// ------------------------------------------------------------- page switches
+
+void Quarvel::ElectronicsRlcSwitch(int index)
+{
+    // The stack holds the RLC calculator before the solenoid, the tool box after.
+    static const int stackPage[] = {0, 1, 3, 2};
+    if (index >= 0 && index < 4)
+        ui.rlcStackedWidget->setCurrentIndex(stackPage[index]);
+}
+
+void Quarvel::ElectronicsRlcCalcSwitch(int index)
+{
+    if (index < 0 || index >= rlcConfigCount)
+        return;
+    QWidget *const boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
+                                           ui.rlcCalcVoltGB};
+    for (int i = 0; i < RlcInputCount; ++i)
+        boxes[i]->setVisible(rlcUsesInput(index, static_cast<RlcInputIndex>(i)));
+    ui.rlcConfigTypeLB->setPixmap(
+        QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QString::fromStdString(rlcPicture(index)))));
+}
+
+// ----------------------------------------------------------- single-layer coil
+
+void Quarvel::ElectronicsInductorEval()
+{
+    SingleCoilInput in;
+    in.dc = conductorDiameter(ui.indCalDw, ui.indCalDwUnitCB);
+    in.N = static_cast<unsigned>(ui.indCalTurn->value());
+    in.D = inMetres(ui.indCalDiam, ui.indCalDiamUnitCB);
+    in.di = inMetres(ui.indCalDi, ui.indCalDiUnitCB);
+    in.f = ui.indCalFreqTest->value() * units::factor(hertzToGiga, ui.indCalFreqTestUnitCB->currentIndex());
+    in.mode = ui.indCalModeCB->currentIndex() == 0 ? SingleCoilMode::Pitch : SingleCoilMode::Length;
+    const double lengthFactor = units::factor(units::mmInch, ui.indCalLengthUnitCB->currentIndex());
+    in.lengthValue = ui.indCalLength->value() * lengthFactor;
+
+    const SingleCoilResult r = solveSingleCoil(in);
+    // The insulated diameter is never below the bare one; the box shows what
+    // was used.
+    ui.indCalDi->setValue(r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
+    if (r.pitchAdjusted)
+        ui.indCalLength->setValue((in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor);
+    logLines(*this, singleCoilReport(in, r));
+}
+
+// ------------------------------------------------------------ multi-layer coil
+
+void Quarvel::ElectronicsMultiLayerType(bool polygon)
+{
+    if (polygon) {
+        ui.multiLayerCoilPixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/polyCoil.png")));
+        ui.multiLayerCoilPixmap->setToolTip(QCoreApplication::translate(
+            "QuarvelClass",
+            "<html><head/><body><p><img src=\":/Quarvel/images/polyCoil_1.png\"/></p></body></html>"));
+    } else {
+        ui.multiLayerCoilPixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/multiCoil.png")));
+        ui.multiLayerCoilPixmap->setToolTip(QString());
+    }
+}
+
+void Quarvel::ElectronicsMultiLayerInductorEval()
+{
+    MultiCoilInput in;
+    in.d = conductorDiameter(ui.mlCoilSizeD, ui.mlCoilSizeDUnitCB);
+    in.NT = static_cast<unsigned>(ui.mlCoilNt->value());
+    in.NL = static_cast<unsigned>(ui.mlCoilNl->value());
+    in.D = inMetres(ui.mlCoilDia, ui.mlCoilDiaUnitCB);
+    in.di = inMetres(ui.mlCoilSizeDi, ui.mlCoilSizeDiUnitCB);
+    in.sides = ui.mlCoilPolyGB->isChecked() ? static_cast<unsigned>(ui.mlCoilPoly->value()) : 0u;
+    in.f = ui.mlCoilFreq->value() * units::factor(units::hertz, ui.mlCoilFreqUnitCB->currentIndex());
+    in.diameterRef = static_cast<CoilDiameterRef>(qBound(0, ui.mlCoilFormCB->currentIndex(), 3));
+    in.axialMode = static_cast<CoilAxialMode>(qBound(0, ui.mlCoilAxialModeCB->currentIndex(), 2));
+    in.axialValue = inMetres(ui.mlCoilAxialValue, ui.mlCoilAxialValueUnitCB);
+    in.radialMode = static_cast<CoilRadialMode>(qBound(0, ui.mlCoilRadialModeCB->currentIndex(), 2));
+    in.radialValue = inMetres(ui.mlCoilRadialValue, ui.mlCoilRadialValueUnitCB);
+    logLines(*this, multiCoilReport(in, solveMultiCoil(in)));
+}
+
+// -------------------------------------------------------------- solenoid force
+
+void Quarvel::ElectronicsSolenoidParam(int)
+{
+    ElectronicsSolenoidForceEval();
+}
+
+void Quarvel::ElectronicsSolenoidParam(double)
+{
+    ElectronicsSolenoidForceEval();
+}
+
+void Quarvel::ElectronicsSolenoidForceEval()
+{
+    const double F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
+                                   ui.solenoidGap->value());
+    ui.solenoidOutput_1->setText(QString::number(F, 'f', 8));
+    ui.solenoidOutput_2->setText(QString::number(F * 0.1019716213, 'f', 8));
+    ui.solenoidOutput_3->setText(QString::number(F * 0.2248089431, 'f', 8));
+}
+
+// -------------------------------------------------------------- RLC calculator
+
+double Quarvel::ElectronicsRlcGetRes()
+{
+    return ui.rlcCalcRes->value() * units::factor(rlcResFactors, ui.rlcCalcResCB->currentIndex());
+}
+
+double Quarvel::ElectronicsRlcGetInd()
+{
+    return ui.rlcCalcInd->value() * units::factor(rlcIndFactors, ui.rlcCalcIndCB->currentIndex());
+}
+
+double Quarvel::ElectronicsRlcGetCap()
+{
+    return ui.rlcCalcCap->value() * units::factor(rlcCapFactors, ui.rlcCalcCapCB->currentIndex());
+}
+
+double Quarvel::ElectronicsRlcGetFrq()
+{
+    return ui.rlcCalcFreq->value() * units::factor(rlcFreqFactors, ui.rlcCalcFreqCB->currentIndex());
+}
+
+double Quarvel::ElectronicsRlcGetVolt()
+{
+    return ui.rlcCalcVolt->value() * units::factor(rlcVoltFactors, ui.rlcCalcVoltCB->currentIndex());
+}
+
+namespace {
+
+RlcInput rlcPageInput(Quarvel &w)
+{
+    Ui_QuarvelClass &ui = w.ui;
+    RlcInput in;
+    in.config = ui.rlcCalcConfigCB->currentIndex();
+    in.R = w.ElectronicsRlcGetRes();
+    in.L = w.ElectronicsRlcGetInd();
+    in.C = w.ElectronicsRlcGetCap();
+    in.f = w.ElectronicsRlcGetFrq();
+    in.V = w.ElectronicsRlcGetVolt();
+    const QGroupBox *boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
+                                             ui.rlcCalcVoltGB};
+    const QDoubleSpinBox *values[RlcInputCount] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,
+                                                   ui.rlcCalcVolt};
+    const QComboBox *unitBoxes[RlcInputCount] = {ui.rlcCalcResCB, ui.rlcCalcIndCB, ui.rlcCalcCapCB, ui.rlcCalcFreqCB,
+                                                 ui.rlcCalcVoltCB};
+    for (int i = 0; i < RlcInputCount; ++i) {
+        in.shown[i] = !boxes[i]->isHidden();
+        in.entered[i] = values[i]->value();
+        in.unit[i] = unitBoxes[i]->currentText().toStdString();
+    }
+    return in;
+}
+
+} // namespace
+
+void Quarvel::ElectronicsRlcEvalDump()
+{
+    logLines(*this, rlcInputLines(rlcPageInput(*this)));
+}
+
+void Quarvel::ElectronicsRlcEval()
+{
+    logLines(*this, rlcReport(rlcPageInput(*this)));
+}

@@ -146,7 +146,7 @@ void RlcPagesTest::alignment()
 void RlcPagesTest::texts()
 {
     // These captions end with a tab character.
-    QCOMPARE(find<QLabel>("indCalDwLB")->text(), QStringLiteral("Conductor Size di:\t"));
+    QCOMPARE(find<QLabel>("indCalDwLB")->text(), QStringLiteral("Conductor Size dc:\t"));
     QCOMPARE(find<QLabel>("mlCoilNlLB")->text(), QStringLiteral("Number of Layers - NL:\t"));
     QCOMPARE(find<QLabel>("mlCoilSideDLB")->text(), QStringLiteral("Conductor Size - d:\t"));
     QCOMPARE(find<QLabel>("mlCoilAxialLB")->text(), QStringLiteral("Axial: "));

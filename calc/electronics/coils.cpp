@@ -1,0 +1,349 @@
+#include "calc/electronics/coils.h"
+
+#include <cmath>
+
+#include "calc/electronics/reportline.h"
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double muOverTwo = 6.283185307179586e-7;      // mu0 / 2 = 2 pi 1e-7
+constexpr double piMu0 = 3.947841760435743e-6;          // pi mu0 = 4 pi^2 1e-7
+constexpr double copperResistivity = 1.72e-8;           // ohm m
+constexpr double mu0 = 4.0 * 3.141592653589793 * 1e-7;  // H/m
+
+constexpr double toMicro = 1e6;
+constexpr double toMm = 1000.0;
+
+} // namespace
+
+double nagaokaCoefficient(double x)
+{
+    if (x == 0.0)
+        return 1.0;
+    // Complete elliptic integrals K and E of modulus k, k^2 = x^2 / (1 + x^2),
+    // by the arithmetic-geometric mean; S / 2 collects (K - E) / K and E the
+    // ratio E / K until the difference term stops shrinking.
+    const double k2 = x * x / (x * x + 1.0);
+    double a = 1.0, b = std::sqrt(1.0 - k2), w = 1.0, S = k2, E = 1.0 - k2 / 2.0, prev = 1.0;
+    for (;;) {
+        const double c = (a - b) / 2.0;
+        E -= w * c * c;
+        const double an = (a + b) / 2.0;
+        b = std::sqrt(a * b);
+        a = an;
+        w *= 2.0;
+        S += w * c * c;
+        if (!(c < prev))
+            break;
+        prev = c;
+    }
+    const double K = pi / (2.0 * a);
+    const double root = std::sqrt(x * x + 1.0);
+    return ((K * S / 2.0) * (4.0 * root / (x * x)) + K * E * 4.0 * root - 4.0 * x) * 0.1061032953945969;
+}
+
+double loopMutualInductance(double r1, double r2, double z)
+{
+    double A = std::sqrt((r1 + r2) * (r1 + r2) + z * z);
+    double B = std::sqrt((r1 - r2) * (r1 - r2) + z * z);
+    double d = A - B;
+    double S = d * d, w = 1.0, prev = d;
+    for (;;) {
+        const double An = (A + B) / 2.0;
+        B = std::sqrt(A * B);
+        A = An;
+        w *= 2.0;
+        d = A - B;
+        S += w * d * d;
+        if (!(d < prev))
+            break;
+        prev = d;
+    }
+    return S * 4.934802200544679e-7 / A;
+}
+
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr)
+{
+    const double g = std::exp(-0.25) * d * 0.5; // geometric mean distance of the wire's section
+    double total = 0.0;
+    // Mutual terms: layer separation i, axial separation j (in turns); a pair at
+    // i > 0 and j > 0 stands for four placements (up/down, in/out), the others
+    // for two. (NT - j) turn pairs share each axial separation.
+    for (double i = 0; i <= NL - 1; i += 1.0) {
+        for (double j = (i == 0 ? 1.0 : 0.0); j <= NT - 1; j += 1.0) {
+            const double weight = (i >= 1 && j >= 1) ? 4.0 : 2.0;
+            const double C = (NT - j) * weight;
+            const double z = j * pa;
+            for (double k = 0; k <= NL - 1 - i; k += 1.0)
+                total += C * loopMutualInductance(r0 + k * pr, r0 + (k + i) * pr, z);
+        }
+    }
+    for (double u = 0; u <= NL - 1; u += 1.0) {
+        const double r = r0 + u * pr;
+        total += NT * loopMutualInductance(r, r, g);
+    }
+    return total;
+}
+
+double multiLayerPairTerms(double NL, double NT)
+{
+    if (NL < 1 || NT < 1)
+        return 0.0;
+    // i = 0: (NT - 1) axial steps on each of NL layers; i > 0: NT steps on each
+    // of the NL - i layer pairs; plus one self term per layer.
+    return (NT - 1.0) * NL + NT * NL * (NL - 1.0) / 2.0 + NL;
+}
+
+double skinEffectCorrection(double x)
+{
+    const double base = 1.0 / (x * 5.104);
+    const double diff = std::pow(base, 0.036) - std::pow(base, -0.72);
+    const double c = std::pow(1.0 - std::exp(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
+    return c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
+}
+
+double minimumClosePitch(double di, double Dw)
+{
+    // A turn advances by its own wire width measured along the helix: with the
+    // pitch angle's sine s = di / (pi Dw), the pitch is di / cos = di / sqrt(1 - s^2).
+    const double s = di / (pi * Dw);
+    return pi * Dw * std::tan(std::atan(s / std::sqrt(1.0 - s * s)));
+}
+
+double skinDepthRatio(double f, double dc)
+{
+    return std::sqrt(copperResistivity / (piMu0 * f)) / dc;
+}
+
+double coilAwgDiameter(double gauge)
+{
+    return 0.000127 * std::exp((36.0 - std::trunc(gauge)) / 8.624889);
+}
+
+// ---------------------------------------------------------------- single layer
+
+SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
+{
+    SingleCoilResult r;
+    r.di = in.di > in.dc ? in.di : in.dc;
+    const double D = in.D, dc = in.dc;
+    const double N = in.N;
+
+    if (in.N <= 1) {
+        // One loop of round wire: its self inductance is the mutual inductance of
+        // two filaments at the wire's geometric mean distance.
+        r.Ls = loopMutualInductance(D / 2.0, D / 2.0, std::exp(-0.25) * dc / 2.0);
+        r.p = dc;
+        r.l = dc;
+    } else {
+        const double pmin = minimumClosePitch(r.di, D);
+        if (!(r.di < pi * D) || !std::isfinite(pmin)) {
+            r.refused = true;
+            r.notes.push_back("Note: Wire too thick for the coil former: its diameter including "
+                              "insulation must stay below π × D");
+            return r;
+        }
+        if (in.mode == SingleCoilMode::Pitch) {
+            r.p = in.lengthValue;
+            r.l = r.p * N;
+        } else {
+            r.l = in.lengthValue;
+            r.p = r.l / N;
+        }
+        if (pmin > r.p) {
+            r.notes.push_back("Note: Adjusted Pitch for Close Wound Coil");
+            r.pitchAdjusted = true;
+            r.p = pmin;
+            r.l = pmin * N;
+        }
+        r.psi = std::atan(r.p / (pi * D));
+        r.K = nagaokaCoefficient(D / r.l);
+        r.Ls = 1e-7 * (N * pi * D) * (N * pi * D) * r.K / r.l;
+        r.Ks = 1.25 - std::log(2.0 * r.p / dc);
+        r.Km = std::log(2.0 * pi) - 1.5 - std::log(N) / (6.0 * N) - 0.33084236 / N - 1.0 / (120.0 * std::pow(N, 3))
+               + 1.0 / (504.0 * std::pow(N, 5)) - 0.0011923 / std::pow(N, 7) + 0.0005068 / std::pow(N, 9);
+        r.Lrw = -muOverTwo * D * N * (r.Km + r.Ks);
+    }
+    r.lw = N * pi * D / std::cos(r.psi);
+    if (in.f > 0) {
+        r.x = skinDepthRatio(in.f, dc);
+        r.Li = skinEffectCorrection(r.x) * r.lw;
+    } else {
+        r.x = 1.0;
+        r.Li = 0.0;
+    }
+    r.L = r.Ls + r.Lrw + r.Li;
+    // Field at the centre of a finite solenoid of length l and diameter D for
+    // 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
+    r.fieldGauss = mu0 * N / std::sqrt(r.l * r.l + D * D) * 1e4;
+    return r;
+}
+
+std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const SingleCoilResult &r)
+{
+    std::vector<std::string> lines = r.notes;
+    if (r.refused)
+        return lines;
+    lines.push_back("Round Coil Inductance Calculator");
+    lines.push_back("Parameters:");
+    lines.push_back(reportLine("1) Number of turns (N) : %u", in.N));
+    lines.push_back(reportLine("\tConductor Diameter              : %9.4lf mm", in.dc * toMm));
+    lines.push_back(reportLine("\tWinding Pitch                   : %9.4lf mm", r.p * toMm));
+    lines.push_back(reportLine("\tCoil Length                     : %9.4lf mm", r.l * toMm));
+    lines.push_back(reportLine("\tWire Length                     : %9.4lf m", r.lw));
+    lines.push_back(reportLine("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
+    lines.push_back(reportLine("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
+    lines.push_back(reportLine("\tMutual Inductance Correction Km : %9.4lf", r.Km));
+    lines.push_back(reportLine("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
+    lines.push_back(reportLine("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
+    lines.push_back(reportLine("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
+    lines.push_back(reportLine("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
+    lines.push_back(reportLine("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
+    return lines;
+}
+
+// ----------------------------------------------------------------- multi layer
+
+MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
+{
+    MultiCoilResult r;
+    const double NT = in.NT, NL = in.NL, di = in.di;
+
+    const double terms = multiLayerPairTerms(NL, NT);
+    if (terms > coilPairLimit) {
+        r.refused = true;
+        r.notes.push_back(reportLine("Note: Too many turns to sum: %u turns x %u layers need %.0lf turn pairs, "
+                                     "at most %.0lf are computed",
+                                     in.NT, in.NL, terms, coilPairLimit));
+        return r;
+    }
+
+    // Axial pitch. One turn per layer has no pitch to derive from a length: the
+    // turn is close wound and the coil is one wire wide.
+    const double a = in.axialValue;
+    bool axialFromWire = false;
+    if (in.NT == 1 && in.axialMode != CoilAxialMode::Pitch) {
+        r.notes.push_back("Note: One turn per layer: the coil length is the wire's own width");
+        axialFromWire = true;
+        r.Lcc = 0.0;
+    } else {
+        switch (in.axialMode) {
+        case CoilAxialMode::Pitch: r.Pa = a; r.Lcc = (NT - 1.0) * r.Pa; break;
+        case CoilAxialMode::LengthCC: r.Lcc = a; r.Pa = a / (NT - 1.0); break;
+        case CoilAxialMode::LengthOverall: r.Lcc = a - di; r.Pa = (a - di) / (NT - 1.0); break;
+        }
+    }
+
+    // Radial pitch; one layer likewise has no depth to divide.
+    const double rv = in.radialValue;
+    if (in.NL == 1 && in.radialMode != CoilRadialMode::Pitch) {
+        r.notes.push_back("Note: One layer: the winding depth is the wire's own width");
+        r.Pr = di;
+    } else {
+        switch (in.radialMode) {
+        case CoilRadialMode::Pitch: r.Pr = rv; break;
+        case CoilRadialMode::DepthCC: r.Pr = rv / (NL - 1.0); break;
+        case CoilRadialMode::DepthOverall: r.Pr = (rv - di) / (NL - 1.0); break;
+        }
+    }
+    if (di > r.Pr) {
+        r.notes.push_back("Note: Increased Radial Pitch to minimum for Close Wound Coil");
+        r.Pr = di;
+    }
+
+    const double B = 2.0 * (NL - 1.0) * r.Pr;
+    switch (in.diameterRef) {
+    case CoilDiameterRef::Form: r.Din = in.D + di; r.Dout = r.Din + B; break;
+    case CoilDiameterRef::InsideCC: r.Din = in.D; r.Dout = in.D + B; break;
+    case CoilDiameterRef::OutsideCC: r.Dout = in.D; r.Din = in.D - B; break;
+    case CoilDiameterRef::OutsideOverall: r.Dout = in.D - di; r.Din = r.Dout - B; break;
+    }
+    if (!(r.Din > 0.0)) {
+        r.refused = true;
+        r.notes.push_back("Note: The layers do not fit inside the given outside diameter");
+        return r;
+    }
+
+    const double pmin = minimumClosePitch(di, r.Din);
+    if (!(di < pi * r.Din) || !std::isfinite(pmin)) {
+        r.refused = true;
+        r.notes.push_back("Note: Wire too thick for the coil: its diameter including insulation "
+                          "must stay below π times the inner winding diameter");
+        return r;
+    }
+    if (axialFromWire) {
+        r.Pa = pmin;
+    } else if (r.Pa < pmin) {
+        r.notes.push_back("Note: Increased Axial Pitch to minimum for Close Wound Coil");
+        r.Pa = pmin;
+        r.Lcc = (NT - 1.0) * pmin;
+    }
+
+    if (in.sides == 0) {
+        r.r0 = r.Din / 2.0;
+        r.pr = r.Pr;
+    } else {
+        // A polygon replaced by a circle: between the radius of equal area (long
+        // coils) and that of equal perimeter (short coils), weighted by the
+        // coil's length over its mean diameter.
+        const double n = in.sides;
+        const double Dm = (r.Dout + r.Din) / 2.0;
+        const double rho = Dm / 2.0;
+        const double w = std::sqrt(1.0 / (266.0 * r.Lcc / Dm + 1.0));
+        const double rA = std::sqrt(std::sin(2.0 * pi / n) * (n / 2.0) * rho * rho / pi);
+        const double rP = std::sin(pi / n) * 2.0 * n * rho * 0.5 / pi;
+        const double req = rA * (1.0 - w) + rP * w;
+        const double b = std::cos(pi / n) * (r.Dout - r.Din) / 2.0;
+        r.r0 = req - b / 2.0;
+        r.pr = in.NL > 1 ? b / NL : 0.0;
+    }
+
+    r.Ls = multiLayerInductance(in.d, NL, NT, r.r0, r.Pa, r.pr);
+    const double Cm = (pi * r.Dout + pi * r.Din) / 2.0;
+    r.lw = NL * NT * Cm / std::cos(std::atan(r.Pa / Cm));
+    if (in.f > 0) {
+        r.x = skinDepthRatio(in.f, in.d);
+        r.Li = skinEffectCorrection(r.x) * r.lw;
+    } else {
+        r.x = 1.0;
+        r.Li = 0.0;
+    }
+    r.L = r.Ls + r.Li;
+    return r;
+}
+
+std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCoilResult &r)
+{
+    std::vector<std::string> lines = r.notes;
+    if (r.refused)
+        return lines;
+    auto both = [&lines](const char *caption, double metres) {
+        lines.push_back(reportLine("\t%s= %10.1lf mm", caption, metres * toMm));
+        lines.push_back(reportLine("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
+    };
+    lines.push_back("Multi-Layer Coil - Inductance Calculator");
+    lines.push_back("Parameters:");
+    lines.push_back(reportLine("1) Number of Turns per Layer  = %u", in.NT));
+    lines.push_back(reportLine("2) Number of Layers           = %u", in.NL));
+    both("Conductor Diameter             ", in.d);
+    both("Axial Pitch                    ", r.Pa);
+    both("Radial Pitch                   ", r.Pr);
+    both("Coil Length                    ", r.Lcc + in.di);
+    both("Coil Outside Diameter          ", r.Dout + in.di);
+    lines.push_back(reportLine("\tTotal Wire Length              = %10.3lf m", r.lw));
+    lines.push_back(reportLine("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
+    lines.push_back(reportLine("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
+    lines.push_back(reportLine("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
+    lines.push_back(reportLine("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
+    lines.push_back(reportLine("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));
+    return lines;
+}
+
+// -------------------------------------------------------------------- solenoid
+
+double solenoidForce(double turns, double current, double area, double gap)
+{
+    const double ni = turns * current;
+    return ni * ni * 4.0 * 3.141592653589793 * 1e-7 * area / (2.0 * gap * gap);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Air-core coils: the inductance of single-layer and multi-layer coils built
+// from the mutual inductance of circular filaments, the skin-effect correction
+// of a round wire, and the pull of a solenoid on its armature.
+//
+// Everything is in SI units (metres, hertz, henry) unless a name says otherwise.
+
+#include <string>
+#include <vector>
+
+// Nagaoka's coefficient of a current sheet whose diameter / length ratio is x:
+// exactly 1 for x = 0, falling towards 0 as the coil gets shorter.
+double nagaokaCoefficient(double x);
+
+// Mutual inductance (H) of two coaxial circular filaments of radii r1 and r2 at
+// axial distance z, by the arithmetic-geometric mean. Needs z > 0 or r1 != r2.
+double loopMutualInductance(double r1, double r2, double z);
+
+// Inductance (H) of NL coaxial layers of NT turns each: layer k at radius
+// r0 + k * pr, turns of a layer pa apart axially, wire diameter d. The sum runs
+// over every pair of turns; NL and NT hold whole numbers.
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr);
+
+// How many filament pairs multiLayerInductance sums for NL layers of NT turns
+// (self terms included); the multi-layer page refuses coils above coilPairLimit.
+double multiLayerPairTerms(double NL, double NT);
+constexpr double coilPairLimit = 1e6;
+
+// Change (H/m) of a round wire's internal inductance, relative to direct
+// current, at skin-depth ratio x = skin depth / conductor diameter: about 0 at
+// low frequency, tending to -5e-8 at high frequency.
+double skinEffectCorrection(double x);
+
+// Pitch of a close-wound coil: the smallest pitch at which a wire of (insulated)
+// diameter di fits beside the previous turn on a winding of diameter Dw. Not a
+// number when the wire is wider than the winding's circumference / pi.
+double minimumClosePitch(double di, double Dw);
+
+// Skin depth in copper (1.72e-8 ohm m) at frequency f, divided by the conductor
+// diameter dc.
+double skinDepthRatio(double f, double dc);
+
+// Bare conductor diameter (m) of American Wire Gauge n; the fraction of n is
+// dropped, as a gauge is a whole number.
+double coilAwgDiameter(double gauge);
+
+// ---------------------------------------------------------------- single layer
+
+enum class SingleCoilMode { Pitch = 0, Length = 1 };
+
+struct SingleCoilInput
+{
+    double D = 0;          // former diameter
+    unsigned N = 1;        // turns
+    SingleCoilMode mode = SingleCoilMode::Length;
+    double lengthValue = 0; // the pitch or the coil length, by mode
+    double f = 0;          // operating frequency, 0 = no skin-effect correction
+    double dc = 0;         // bare conductor diameter
+    double di = 0;         // wire diameter with insulation
+};
+
+struct SingleCoilResult
+{
+    bool refused = false;      // nothing computed; notes say why
+    std::vector<std::string> notes; // "Note: ..." lines, logged before the report
+    double di = 0;             // insulated diameter actually used (never below dc)
+    bool pitchAdjusted = false; // the pitch was raised to the close-wound minimum
+    double p = 0, l = 0, psi = 0;
+    double K = 0, Ls = 0, Ks = 0, Km = 0, Lrw = 0;
+    double lw = 0, x = 1, Li = 0, L = 0;
+    double fieldGauss = 0;     // field at the coil's centre for 1 A
+};
+
+SingleCoilResult solveSingleCoil(const SingleCoilInput &in);
+// The report: the notes first, then the title and the result lines.
+std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const SingleCoilResult &r);
+
+// ----------------------------------------------------------------- multi layer
+
+enum class CoilDiameterRef { Form = 0, InsideCC = 1, OutsideCC = 2, OutsideOverall = 3 };
+enum class CoilAxialMode { Pitch = 0, LengthCC = 1, LengthOverall = 2 };
+enum class CoilRadialMode { Pitch = 0, DepthCC = 1, DepthOverall = 2 };
+
+struct MultiCoilInput
+{
+    unsigned NT = 1, NL = 1;
+    CoilDiameterRef diameterRef = CoilDiameterRef::Form;
+    double D = 0;
+    CoilAxialMode axialMode = CoilAxialMode::Pitch;
+    double axialValue = 0;
+    CoilRadialMode radialMode = CoilRadialMode::Pitch;
+    double radialValue = 0;
+    double f = 0;
+    double d = 0;   // bare conductor
+    double di = 0;  // with insulation
+    unsigned sides = 0; // 0: round; 3 or more: regular polygon
+};
+
+struct MultiCoilResult
+{
+    bool refused = false;
+    std::vector<std::string> notes;
+    double Pa = 0, Lcc = 0, Pr = 0, Din = 0, Dout = 0;
+    double r0 = 0, pr = 0;
+    double lw = 0, x = 1, Ls = 0, Li = 0, L = 0;
+};
+
+MultiCoilResult solveMultiCoil(const MultiCoilInput &in);
+std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCoilResult &r);
+
+// -------------------------------------------------------------------- solenoid
+
+// Pull (N) of a solenoid of N turns carrying I amperes on its armature across
+// an air gap: mu0 (N I)^2 A / (2 g^2). Area and gap only enter as A / g^2, so
+// any one length unit will do (cm^2 and cm on the page).
+double solenoidForce(double turns, double current, double area, double gap);

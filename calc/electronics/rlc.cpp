@@ -1,0 +1,220 @@
+#include "calc/electronics/rlc.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calc/electronics/reportline.h"
+
+namespace {
+
+constexpr double twoPi = 6.283185307179586;
+
+struct ConfigInfo
+{
+    bool uses[RlcInputCount]; // R, L, C, f, V
+    const char *picture;
+    const char *title;
+};
+
+const ConfigInfo configs[rlcConfigCount] = {
+    {{true, false, true, false, true}, "rlc_s1", "R-C Serial in DC *****************************"},
+    {{true, false, true, true, false}, "rlc_s1a", "R-C Serial *************************************"},
+    {{true, true, false, true, false}, "rlc_s2", "R-L Serial *************************************"},
+    {{false, true, true, true, false}, "rlc_s3", "L-C Serial *************************************"},
+    {{true, true, true, true, false}, "rlc_s4", "R-L-C Serial ***********************************"},
+    {{true, false, true, true, false}, "rlc_p1", "R-C Parallel ***********************************"},
+    {{true, true, false, true, false}, "rlc_p2", "R-L Parallel ***********************************"},
+    {{false, true, true, true, false}, "rlc_p3", "L-C Parallel ***********************************"},
+    {{true, true, true, true, false}, "rlc_p4", "R-L-C Parallel *********************************"},
+};
+
+const char *const inputCaptions[RlcInputCount] = {
+    "%d) Resistance  = %8.3lf ", "%d) Inductance  = %8.3lf ", "%d) Capacitance = %8.3lf ",
+    "%d) Frequency   = %8.3lf ", "%d) Voltage     = %8.3lf "};
+
+// The integer part of v printed with "%.3lf" is zero ("-0" counts as zero).
+bool integerPartIsZero(double v)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%.3lf", v);
+    return std::strtoll(text, nullptr, 10) == 0;
+}
+
+// Characters before the "." of v printed with "%.3lf" (a sign counts).
+int integerDigits(double v)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%.3lf", v);
+    int n = 0;
+    while (text[n] != '\0' && text[n] != '.')
+        ++n;
+    return n;
+}
+
+// 0..4: how many times v is multiplied by 1000 before its printed integer part
+// stops being zero.
+int subUnitIndex(double v)
+{
+    const double scales[4] = {1, 1e3, 1e6, 1e9};
+    for (int k = 0; k < 4; ++k) {
+        if (!integerPartIsZero(v * scales[k]))
+            return k;
+    }
+    return 4;
+}
+
+const double subScales[5] = {1, 1e3, 1e6, 1e9, 1e12};
+
+std::string prefixed(const char *fmt, double v, const char *const units[5], double scaleOf)
+{
+    const int k = subUnitIndex(scaleOf);
+    return reportLine(fmt, v * subScales[k], units[k]);
+}
+
+} // namespace
+
+bool rlcUsesInput(int config, RlcInputIndex input)
+{
+    if (config < 0 || config >= rlcConfigCount || input < 0 || input >= RlcInputCount)
+        return false;
+    return configs[config].uses[input];
+}
+
+std::string rlcPicture(int config)
+{
+    if (config < 0 || config >= rlcConfigCount)
+        return std::string();
+    return configs[config].picture;
+}
+
+std::string ohmLine(const char *fmt, double ohms)
+{
+    static const char *const small[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
+    static const char *const large[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
+    if (integerDigits(ohms) <= 3) {
+        const int k = subUnitIndex(ohms);
+        return reportLine(fmt, ohms * subScales[k], small[k]);
+    }
+    int k = 0;
+    while (k < 4 && integerDigits(ohms / subScales[k]) >= 4)
+        ++k;
+    return reportLine(fmt, ohms / subScales[k], large[k]);
+}
+
+std::vector<std::string> rlcInputLines(const RlcInput &in)
+{
+    std::vector<std::string> lines;
+    int n = 1;
+    for (int i = 0; i < RlcInputCount; ++i) {
+        if (!in.shown[i])
+            continue;
+        lines.push_back(reportLine(inputCaptions[i], n, in.entered[i]) + in.unit[i]);
+        ++n;
+    }
+    lines.push_back(" ");
+    return lines;
+}
+
+std::vector<std::string> rlcReport(const RlcInput &in)
+{
+    std::vector<std::string> lines;
+    if (in.config < 0 || in.config >= rlcConfigCount) {
+        lines.push_back(" ");
+        return lines;
+    }
+    const double R = in.R, L = in.L, C = in.C;
+    const double w = in.f * twoPi;
+    const double Xc = 1.0 / (w * C);
+    const double Xl = w * L;
+    const double f0 = 1.0 / (std::sqrt(L * C) * twoPi);
+    const std::string omega = reportLine("\tAngular frequency  omega = %8.3lf rad/s", w);
+
+    lines.push_back(configs[in.config].title);
+    for (const std::string &line : rlcInputLines(in))
+        lines.push_back(line);
+
+    switch (static_cast<RlcConfig>(in.config)) {
+    case RlcConfig::RcSeriesDc: {
+        static const char *const time[5] = {" s", "ms", "us", "ns", "ps"};
+        static const char *const energy[5] = {" J", "mJ", "uJ", "nJ", "pJ"};
+        static const char *const current[5] = {" A", "mA", "uA", "nA", "pA"};
+        static const char *const charge[5] = {" C", "mC", "uC", "nC", "pC"};
+        const double tau = R * C;
+        const double t99 = 5.0 * tau; // 1 - e^-5 = 99.3 % of the final charge
+        const double Q = in.V * C;
+        const double E = 0.5 * Q * in.V;
+        const double I = in.V / R;
+        const int k = subUnitIndex(tau);
+        lines.push_back(reportLine("\tTime Constant = %8.3lf %s @ 63.2%%, %8.3lf %s @ 99.3%%", tau * subScales[k],
+                                   time[k], t99 * subScales[k], time[k]));
+        lines.push_back(prefixed("\tMax. Energy   = %8.3lf %s", E, energy, E));
+        lines.push_back(prefixed("\tMax. Current  = %8.3lf %s", I, current, I));
+        // The charge takes the prefix of the capacitance it is stored in.
+        lines.push_back(prefixed("\tMax. Charge   = %8.3lf %s", Q, charge, C));
+        break;
+    }
+    case RlcConfig::RcSeries:
+        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tTotal RC impedance |Zrc| = %8.3lf %s", std::sqrt(R * R + Xc * Xc)));
+        lines.push_back(omega);
+        lines.push_back(reportLine("\tPhase difference     phi = %g rad", std::atan(-1.0 / (w * C * R))));
+        break;
+    case RlcConfig::RlSeries:
+        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(ohmLine("\tTotal RL impedance |Zrl| = %8.3lf %s", std::sqrt(R * R + Xl * Xl)));
+        lines.push_back(omega);
+        lines.push_back(reportLine("\tPhase difference     phi = %g rad", std::atan(Xl / R)));
+        break;
+    case RlcConfig::LcSeries:
+        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(ohmLine("\tTotal RL impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
+        lines.push_back(reportLine("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        break;
+    case RlcConfig::RlcSeries:
+        lines.push_back(ohmLine("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tInductive reactance     Xl = %8.3lf %s", Xl));
+        lines.push_back(ohmLine("\tTotal RLC impedance |Zrlc| = %8.3lf %s", std::sqrt(R * R + (Xl - Xc) * (Xl - Xc))));
+        lines.push_back(reportLine("\tResonant frequency      f0 = %8.3lf Hz", f0));
+        lines.push_back(reportLine("\tQuality factor           Q = %8.3lf", std::sqrt(L / C) * (1.0 / R)));
+        break;
+    case RlcConfig::RcParallel:
+        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tTotal RC impedance |Zrc| = %8.3lf %s",
+                                1.0 / std::sqrt((1.0 / R) * (1.0 / R) + (w * C) * (w * C))));
+        lines.push_back(omega);
+        lines.push_back(reportLine("\tPhase difference     phi = %g rad", std::atan(-(w * C * R))));
+        break;
+    case RlcConfig::RlParallel:
+        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(ohmLine("\tTotal RL impedance |Zrl| = %8.3lf %s", Xl * R / std::sqrt(Xl * Xl + R * R)));
+        lines.push_back(omega);
+        lines.push_back(reportLine("\tPhase difference     phi = %g rad", std::atan(R / Xl)));
+        break;
+    case RlcConfig::LcParallel: {
+        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        const double susceptance = std::fabs(1.0 / Xl - w * C);
+        if (susceptance > 0.0)
+            lines.push_back(ohmLine("\tTotal RL impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
+        else // an ideal tank at resonance draws no current
+            lines.push_back("\tTotal RL impedance |Zlc| = infinite (at resonance)");
+        lines.push_back(reportLine("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        break;
+    }
+    case RlcConfig::RlcParallel: {
+        const double b = 1.0 / Xl - w * C;
+        lines.push_back(ohmLine("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
+        lines.push_back(ohmLine("\tInductive  reactance    Xl = %8.3lf %s", Xl));
+        lines.push_back(ohmLine("\tTotal RLC impedance |Zrlc| = %8.3lf %s", 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + b * b)));
+        lines.push_back(reportLine("\tResonant frequency      f0 = %8.3lf Hz", f0));
+        lines.push_back(reportLine("\tPhase difference       phi = %g rad", std::atan(R * b)));
+        // A parallel tank's Q grows with R: Q = R sqrt(C / L).
+        lines.push_back(reportLine("\tQuality factor           Q = %8.3lf", R * std::sqrt(C / L)));
+        break;
+    }
+    }
+    lines.push_back(" ");
+    return lines;
+}

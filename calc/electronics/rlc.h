@@ -1,0 +1,64 @@
+#pragma once
+// The RLC calculator: nine two- and three-element circuits (a series R-C charged
+// from DC, and series and parallel R-C, R-L, L-C and R-L-C at a frequency), with
+// reactances, impedance, phase, resonance and quality factor.
+
+#include <string>
+#include <vector>
+
+// The configurations, in the order of the page's configuration box.
+enum class RlcConfig {
+    RcSeriesDc = 0,
+    RcSeries,
+    RlSeries,
+    LcSeries,
+    RlcSeries,
+    RcParallel,
+    RlParallel,
+    LcParallel,
+    RlcParallel
+};
+constexpr int rlcConfigCount = 9;
+
+// The five inputs of the page, in the order of the report's input list.
+enum RlcInputIndex { RlcRes = 0, RlcInd, RlcCap, RlcFreq, RlcVolt, RlcInputCount };
+
+// Unit factors to SI by combo index; an index outside a table leaves the value
+// unscaled.
+// "mΩ", "Ω", "KΩ", "MΩ"
+inline constexpr double rlcResFactors[] = {1e-3, 1.0, 1e3, 1e6};
+// "H", "mH", "μH", "nH"
+inline constexpr double rlcIndFactors[] = {1.0, 1e-3, 1e-6, 1e-9};
+// "F", "μF", "nF", "pF"
+inline constexpr double rlcCapFactors[] = {1.0, 1e-6, 1e-9, 1e-12};
+// "Hz", "KHz", "MHz"
+inline constexpr double rlcFreqFactors[] = {1.0, 1e3, 1e6};
+// "mV", "V", "KV"
+inline constexpr double rlcVoltFactors[] = {1e-3, 1.0, 1e3};
+
+// Which inputs configuration index uses (R, L, C, f, V), and the resource name
+// of its schematic ("rlc_s1" ...). False / empty for an index outside 0..8.
+bool rlcUsesInput(int config, RlcInputIndex input);
+std::string rlcPicture(int config);
+
+struct RlcInput
+{
+    int config = 0;
+    // Values in SI units (ohm, henry, farad, hertz, volt).
+    double R = 0, L = 0, C = 0, f = 0, V = 0;
+    // What the page shows: each input's value as entered, its unit text (UTF-8)
+    // and whether its box is shown; the report lists the shown inputs.
+    double entered[RlcInputCount] = {};
+    std::string unit[RlcInputCount];
+    bool shown[RlcInputCount] = {};
+};
+
+// Every line of the report, in order: title, the numbered shown inputs, " ",
+// the configuration's results, " ". An unknown configuration gives " " alone.
+std::vector<std::string> rlcReport(const RlcInput &in);
+// The numbered input lines alone ("1) Resistance  = 1000.000 Ω" ...), then " ".
+std::vector<std::string> rlcInputLines(const RlcInput &in);
+
+// A resistance written with a unit prefix from pΩ to TΩ, the way the log's
+// resistance lines read: fmt takes the scaled double and the unit text.
+std::string ohmLine(const char *fmt, double ohms);

@@ -1,0 +1,440 @@
+// Coil inductance: the filament routines against elliptic-integral and Bessel
+// solutions and Nagaoka's table (coil_reference.py beside this file), the
+// single-layer coil against Wheeler's formula and a filament sum, the
+// multi-layer coil's geometry, notes and refusals.
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/electronics/coils.h"
+
+namespace {
+
+bool contains(const std::vector<std::string> &lines, const std::string &text)
+{
+    for (const std::string &line : lines)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// No line carries a value that is not a number or infinite.
+bool allFinite(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos)
+            return false;
+    return true;
+}
+
+SingleCoilInput singleCoil(unsigned N, double Dmm, double pitchMm, double dcMm, double diMm, double f)
+{
+    SingleCoilInput in;
+    in.N = N;
+    in.D = Dmm * 1e-3;
+    in.mode = SingleCoilMode::Pitch;
+    in.lengthValue = pitchMm * 1e-3;
+    in.dc = dcMm * 1e-3;
+    in.di = diMm * 1e-3;
+    in.f = f;
+    return in;
+}
+
+MultiCoilInput multiCoil(unsigned NT, unsigned NL, double Dmm, double pa, double pr, double f)
+{
+    MultiCoilInput in;
+    in.NT = NT;
+    in.NL = NL;
+    in.D = Dmm * 1e-3;
+    in.axialValue = pa * 1e-3;
+    in.radialValue = pr * 1e-3;
+    in.d = 0.5e-3;
+    in.di = 0.6e-3;
+    in.f = f;
+    return in;
+}
+
+} // namespace
+
+class CoilsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nagaoka_data();
+    void nagaoka();
+    void loopMutual_data();
+    void loopMutual();
+    void multiLayerSum_data();
+    void multiLayerSum();
+    void skinEffect_data();
+    void skinEffect();
+    void singleLayerAgainstWheeler_data();
+    void singleLayerAgainstWheeler();
+    void singleLayerReport();
+    void singleLayerCloseWound();
+    void singleLayerOneTurnAndGauge();
+    void singleLayerWireTooThick();
+    void multiLayerReport();
+    void multiLayerPolygon();
+    void multiLayerNotes();
+    void multiLayerDegenerateCounts_data();
+    void multiLayerDegenerateCounts();
+    void multiLayerRefusals();
+    void solenoid();
+};
+
+void CoilsTest::nagaoka_data()
+{
+    // Diameter / length against the elliptic-integral form (coil_reference.py),
+    // which reproduces Nagaoka's published table (0.9588, 0.8181, 0.6884 ...).
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("x 0") << 0.0 << 1.0;
+    QTest::newRow("x 0.1") << 0.1 << 0.958807124203723;
+    QTest::newRow("x 0.5") << 0.5 << 0.818135751934703;
+    QTest::newRow("x 1") << 1.0 << 0.688422607320377;
+    QTest::newRow("x 2") << 2.0 << 0.525510024251927;
+    QTest::newRow("x 10") << 10.0 << 0.203323517521913;
+}
+
+void CoilsTest::nagaoka()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    QVERIFY2(std::fabs(nagaokaCoefficient(x) - expected) < 1e-12, QByteArray::number(nagaokaCoefficient(x), 'g', 15));
+}
+
+void CoilsTest::loopMutual_data()
+{
+    // Maxwell's formula with the complete elliptic integrals (coil_reference.py).
+    QTest::addColumn<double>("r1");
+    QTest::addColumn<double>("r2");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("equal loops 1 m apart") << 0.5 << 0.5 << 1.0 << 7.09299631022370e-8;
+    QTest::newRow("unequal, offset") << 0.1 << 0.2 << 0.05 << 9.59329399362295e-8;
+    QTest::newRow("coplanar rings") << 0.05 << 0.03 << 0.0 << 4.18045964522693e-8;
+    QTest::newRow("loop of 1 mm wire (GMD)") << 0.05 << 0.05 << std::exp(-0.25) * 0.0005 << 3.10055515976545e-7;
+}
+
+void CoilsTest::loopMutual()
+{
+    QFETCH(double, r1);
+    QFETCH(double, r2);
+    QFETCH(double, z);
+    QFETCH(double, expected);
+    QVERIFY(std::fabs(loopMutualInductance(r1, r2, z) / expected - 1.0) < 1e-10);
+    // Symmetric in the two radii.
+    QCOMPARE(loopMutualInductance(r2, r1, z), loopMutualInductance(r1, r2, z));
+}
+
+void CoilsTest::multiLayerSum_data()
+{
+    // Plain double sum over every ordered pair of turns (coil_reference.py):
+    // the symmetric weights of the program must give the same total.
+    QTest::addColumn<double>("NL");
+    QTest::addColumn<double>("NT");
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("p");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("3 layers x 10") << 3.0 << 10.0 << 0.005 << 0.0005 << 9.20557290799824e-6;
+    QTest::newRow("1 layer x 10") << 1.0 << 10.0 << 0.005 << 0.0005 << 9.85340744415229e-7;
+    QTest::newRow("4 layers x 1 turn") << 4.0 << 1.0 << 0.005 << 0.0005 << 2.83850435367352e-7;
+    QTest::newRow("one loop") << 1.0 << 1.0 << 0.005 << 0.0005 << 2.09015996768893e-8;
+    QTest::newRow("3 x 10 at 1 mm pitch") << 3.0 << 10.0 << 0.0053 << 0.001 << 7.34953962305559e-6;
+}
+
+void CoilsTest::multiLayerSum()
+{
+    QFETCH(double, NL);
+    QFETCH(double, NT);
+    QFETCH(double, r0);
+    QFETCH(double, p);
+    QFETCH(double, expected);
+    QVERIFY(std::fabs(multiLayerInductance(0.0005, NL, NT, r0, p, p) / expected - 1.0) < 1e-10);
+}
+
+void CoilsTest::skinEffect_data()
+{
+    // The closed-form fit against the exact Bessel-function solution.
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("exact");
+    QTest::newRow("q 0.01") << 0.01 << -4.80001530393437e-8;
+    QTest::newRow("q 0.1") << 0.1 << -3.01862016954332e-8;
+    QTest::newRow("q 0.5") << 0.5 << -5.11600343699446e-10;
+    QTest::newRow("q 1") << 1.0 << -3.25153916713266e-11;
+    QTest::newRow("q 2") << 2.0 << -2.03436172604742e-12;
+}
+
+void CoilsTest::skinEffect()
+{
+    QFETCH(double, q);
+    QFETCH(double, exact);
+    // Within 0.1 % of the full swing mu0/(8 pi) = 5e-8 H/m.
+    QVERIFY2(std::fabs(skinEffectCorrection(q) - exact) < 5e-11, QByteArray::number(skinEffectCorrection(q), 'g', 8));
+}
+
+void CoilsTest::singleLayerAgainstWheeler_data()
+{
+    // Wheeler's formula for a single-layer coil, L(uH) = r^2 N^2 / (9 r + 10 l)
+    // with r and l in inches, holds to about 1 % for l > 0.8 r; the current
+    // sheet inductance Ls must agree with it.
+    QTest::addColumn<unsigned>("N");
+    QTest::addColumn<double>("Dmm");
+    QTest::addColumn<double>("pitchMm");
+    QTest::newRow("10 turns, D = l = 10 mm") << 10u << 10.0 << 1.0;
+    QTest::newRow("30 turns on 20 mm, 1 mm pitch") << 30u << 20.0 << 1.0;
+    QTest::newRow("50 turns on 6 mm, 0.5 mm pitch") << 50u << 6.0 << 0.5;
+}
+
+void CoilsTest::singleLayerAgainstWheeler()
+{
+    QFETCH(unsigned, N);
+    QFETCH(double, Dmm);
+    QFETCH(double, pitchMm);
+    const SingleCoilResult r = solveSingleCoil(singleCoil(N, Dmm, pitchMm, 0.3, 0.35, 0));
+    const double rIn = Dmm / 2 / 25.4, lIn = N * pitchMm / 25.4;
+    const double wheeler = rIn * rIn * N * N / (9 * rIn + 10 * lIn) * 1e-6;
+    QVERIFY2(std::fabs(r.Ls / wheeler - 1.0) < 0.01, QByteArray::number(r.Ls / wheeler));
+}
+
+void CoilsTest::singleLayerReport()
+{
+    // 10 turns on 10 mm at 1 mm pitch, 0.5 mm wire: the round-wire corrected
+    // inductance agrees with the plain filament sum of the ten turns
+    // (0.670567 uH, coil_reference.py) to 0.2 %.
+    const SingleCoilInput in = singleCoil(10, 10, 1, 0.5, 0.6, 0);
+    const SingleCoilResult r = solveSingleCoil(in);
+    QVERIFY(std::fabs(r.K - 0.6884226) < 1e-6);
+    QVERIFY(std::fabs(r.Ls * 1e6 - 0.679446) < 1e-5);
+    QVERIFY(std::fabs(r.Ks - (1.25 - std::log(4.0))) < 1e-12);
+    QVERIFY(std::fabs((r.Ls + r.Lrw) / 0.670567e-6 - 1.0) < 0.002);
+    const std::vector<std::string> lines = singleCoilReport(in, r);
+    const std::vector<std::string> expected = {
+        "Round Coil Inductance Calculator",
+        "Parameters:",
+        "1) Number of turns (N) : 10",
+        "\tConductor Diameter              :    0.5000 mm",
+        "\tWinding Pitch                   :    1.0000 mm",
+        "\tCoil Length                     :   10.0000 mm",
+        "\tWire Length                     :    0.3143 m",
+        "\tSkin depth/wire diameter ratio  :    1.0000",
+        "\tSelf Inductance Correction   Ks :   -0.1363",
+        "\tMutual Inductance Correction Km :    0.2664",
+        "\tBase Inductance              Ls :    0.6794 uH",
+        "\tRound Wire Corrections      Lrw :   -0.0082 uH",
+        "\tFrequency Correction         Li :    0.0000 uH",
+        "\tCorrected Inductance            :    0.6713 uH",
+    };
+    QCOMPARE(lines.size(), expected.size() + 1);
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+    // Field at the centre for 1 A: mu0 N / sqrt(l^2 + D^2) = 8.886 gauss.
+    QCOMPARE(QString::fromStdString(lines.back()), QStringLiteral("\tMagnetic field @ 1A           B :     8.886 Gauss"));
+
+    // At 1 MHz the skin depth is 0.066 mm (0.132 of the wire) and the internal
+    // inductance of the 0.314 m of wire falls by 0.0075 uH.
+    SingleCoilInput hf = in;
+    hf.f = 1e6;
+    const std::vector<std::string> hfLines = singleCoilReport(hf, solveSingleCoil(hf));
+    QVERIFY(contains(hfLines, "ratio  :    0.1320"));
+    QVERIFY(contains(hfLines, "Li :   -0.0075 uH"));
+}
+
+void CoilsTest::singleLayerCloseWound()
+{
+    // 0.3 mm pitch with 0.6 mm insulated wire on 10 mm: raised to the close
+    // wound pitch 0.6 / sqrt(1 - (0.6 / 10 pi)^2) = 0.60011 mm, the note first.
+    SingleCoilInput in = singleCoil(10, 10, 0.3, 0.5, 0.6, 0);
+    const SingleCoilResult r = solveSingleCoil(in);
+    QVERIFY(r.pitchAdjusted);
+    QVERIFY(std::fabs(r.p * 1e3 - 0.6 / std::sqrt(1 - std::pow(0.6 / (10 * M_PI), 2))) < 1e-9);
+    const std::vector<std::string> lines = singleCoilReport(in, r);
+    QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Note: Adjusted Pitch for Close Wound Coil"));
+    QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Round Coil Inductance Calculator"));
+    QVERIFY(contains(lines, "Winding Pitch                   :    0.6001 mm"));
+    QVERIFY(contains(lines, "Coil Length                     :    6.0011 mm"));
+
+    // An insulated diameter below the bare one counts as the bare one.
+    in.di = 0.1e-3;
+    QCOMPARE(solveSingleCoil(in).di, in.dc);
+}
+
+void CoilsTest::singleLayerOneTurnAndGauge()
+{
+    // One loop of 0.5 mm wire on 10 mm: 0.0209 uH, no corrections, and the wire
+    // is one circumference long.
+    const SingleCoilInput in = singleCoil(1, 10, 1, 0.5, 0.6, 0);
+    const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
+    QVERIFY(contains(lines, "Winding Pitch                   :    0.5000 mm"));
+    QVERIFY(contains(lines, "Coil Length                     :    0.5000 mm"));
+    QVERIFY(contains(lines, "Ks :    0.0000"));
+    QVERIFY(contains(lines, "Lrw :    0.0000 uH"));
+    QVERIFY(contains(lines, "Ls :    0.0209 uH"));
+    QVERIFY(contains(lines, "Wire Length                     :    0.0314 m"));
+
+    // AWG 24 is 0.511 mm; a gauge is whole, so 24.9 is gauge 24.
+    QVERIFY(std::fabs(coilAwgDiameter(24) - 0.5106e-3) < 1e-7);
+    QCOMPARE(coilAwgDiameter(24.9), coilAwgDiameter(24));
+}
+
+void CoilsTest::singleLayerWireTooThick()
+{
+    // 0.4 mm insulated wire cannot be wound on a 0.1 mm former (its
+    // circumference is 0.31 mm): one note, no figures.
+    const SingleCoilInput in = singleCoil(10, 0.1, 1, 0.3, 0.4, 0);
+    const SingleCoilResult r = solveSingleCoil(in);
+    QVERIFY(r.refused);
+    const std::vector<std::string> lines = singleCoilReport(in, r);
+    QCOMPARE(lines.size(), size_t(1));
+    QVERIFY(lines[0].rfind("Note: Wire too thick", 0) == 0);
+}
+
+void CoilsTest::multiLayerReport()
+{
+    // 3 layers of 10 turns on a 10 mm form at 1 mm pitch both ways, 1 MHz:
+    // inner winding 10.6 mm, outer 14.6 mm; the base inductance is the
+    // filament sum 7.3495 uH (coil_reference.py).
+    const MultiCoilInput in = multiCoil(10, 3, 10, 1, 1, 1e6);
+    const MultiCoilResult r = solveMultiCoil(in);
+    QVERIFY(!r.refused);
+    QVERIFY(std::fabs(r.Din - 10.6e-3) < 1e-12);
+    QVERIFY(std::fabs(r.Dout - 14.6e-3) < 1e-12);
+    QVERIFY(std::fabs(r.Ls / 7.34953962305559e-6 - 1.0) < 1e-10);
+    const std::vector<std::string> expected = {
+        "Multi-Layer Coil - Inductance Calculator",
+        "Parameters:",
+        "1) Number of Turns per Layer  = 10",
+        "2) Number of Layers           = 3",
+        "\tConductor Diameter             =        0.5 mm",
+        "\tConductor Diameter             =       0.02 inch",
+        "\tAxial Pitch                    =        1.0 mm",
+        "\tAxial Pitch                    =       0.04 inch",
+        "\tRadial Pitch                   =        1.0 mm",
+        "\tRadial Pitch                   =       0.04 inch",
+        "\tCoil Length                    =        9.6 mm",
+        "\tCoil Length                    =       0.38 inch",
+        "\tCoil Outside Diameter          =       15.2 mm",
+        "\tCoil Outside Diameter          =       0.60 inch",
+        "\tTotal Wire Length              =      1.188 m",
+        "\tTotal Wire Length              =      46.77 inch",
+        "\tSkin depth/wire diameter ratio =     0.1320",
+        "\tBase Inductance   LS           =     7.3495 uH",
+        "\tFrequency Correction           =    -0.0285 uH",
+        "\tCorrected Inductance           =     7.3210 uH",
+    };
+    const std::vector<std::string> lines = multiCoilReport(in, r);
+    QCOMPARE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+}
+
+void CoilsTest::multiLayerPolygon()
+{
+    MultiCoilInput in = multiCoil(3, 2, 10, 1, 1, 0);
+    in.sides = 6;
+    const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
+    QVERIFY(contains(lines, "Base Inductance   LS           =     0.4551 uH"));
+    QVERIFY(contains(lines, "ratio =     1.0000"));
+    QVERIFY(contains(lines, "Frequency Correction           =     0.0000 uH"));
+
+    // One layer of a polygon: no radial step, the equivalent radius alone.
+    in.NL = 1;
+    const MultiCoilResult one = solveMultiCoil(in);
+    QCOMPARE(one.pr, 0.0);
+    QVERIFY(one.r0 > 0 && one.r0 < one.Dout / 2);
+}
+
+void CoilsTest::multiLayerNotes()
+{
+    // Pitches below the wire: both raised, the radial note first, before the title.
+    const MultiCoilInput in = multiCoil(10, 3, 10, 0.3, 0.2, 0);
+    const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
+    QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Note: Increased Radial Pitch to minimum for Close Wound Coil"));
+    QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Note: Increased Axial Pitch to minimum for Close Wound Coil"));
+    QCOMPARE(QString::fromStdString(lines[2]), QStringLiteral("Multi-Layer Coil - Inductance Calculator"));
+    QVERIFY(contains(lines, "Radial Pitch                   =        0.6 mm"));
+    QVERIFY(contains(lines, "Axial Pitch                    =        0.6 mm"));
+}
+
+void CoilsTest::multiLayerDegenerateCounts_data()
+{
+    QTest::addColumn<unsigned>("NT");
+    QTest::addColumn<unsigned>("NL");
+    QTest::addColumn<int>("axial");
+    QTest::addColumn<int>("radial");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one turn, length c-c") << 1u << 3u << 1 << 0 << "Note: One turn per layer";
+    QTest::newRow("one turn, length overall") << 1u << 3u << 2 << 0 << "Note: One turn per layer";
+    QTest::newRow("one layer, depth c-c") << 10u << 1u << 0 << 1 << "Note: One layer";
+    QTest::newRow("one layer, depth overall") << 10u << 1u << 0 << 2 << "Note: One layer";
+}
+
+void CoilsTest::multiLayerDegenerateCounts()
+{
+    // A length or depth cannot be divided among one turn or one layer: the
+    // coil is computed close wound in that direction, with a note, and no
+    // figure is undefined.
+    QFETCH(unsigned, NT);
+    QFETCH(unsigned, NL);
+    QFETCH(int, axial);
+    QFETCH(int, radial);
+    QFETCH(QString, note);
+    MultiCoilInput in = multiCoil(NT, NL, 10, 5, 5, 1e6);
+    in.axialMode = static_cast<CoilAxialMode>(axial);
+    in.radialMode = static_cast<CoilRadialMode>(radial);
+    const MultiCoilResult r = solveMultiCoil(in);
+    QVERIFY(!r.refused);
+    const std::vector<std::string> lines = multiCoilReport(in, r);
+    QVERIFY(QString::fromStdString(lines[0]).startsWith(note));
+    QVERIFY(allFinite(lines));
+    QVERIFY(r.Ls > 0);
+    // The same coil in pitch modes gives the same inductance: a single turn or
+    // layer has no mutual term along that direction.
+    MultiCoilInput pitch = in;
+    pitch.axialMode = CoilAxialMode::Pitch;
+    pitch.radialMode = CoilRadialMode::Pitch;
+    QVERIFY(std::fabs(solveMultiCoil(pitch).Ls / r.Ls - 1.0) < 1e-12);
+}
+
+void CoilsTest::multiLayerRefusals()
+{
+    // The pair count: 1000 turns x 100 layers are about 5 million pairs.
+    QCOMPARE(multiLayerPairTerms(1, 1000000), 1e6);
+    QCOMPARE(multiLayerPairTerms(3, 10), 27.0 + 30.0 + 3.0);
+    MultiCoilInput big = multiCoil(1000, 100, 10, 1, 1, 0);
+    const MultiCoilResult r = solveMultiCoil(big);
+    QVERIFY(r.refused);
+    const std::vector<std::string> lines = multiCoilReport(big, r);
+    QCOMPARE(lines.size(), size_t(1));
+    QVERIFY(contains(lines, "Note: Too many turns to sum"));
+
+    // Layers that do not fit inside the outside diameter.
+    MultiCoilInput tight = multiCoil(10, 20, 5, 1, 1, 0);
+    tight.diameterRef = CoilDiameterRef::OutsideCC;
+    QVERIFY(solveMultiCoil(tight).refused);
+    QVERIFY(contains(multiCoilReport(tight, solveMultiCoil(tight)), "do not fit"));
+
+    // A wire thicker than the inner winding's circumference allows.
+    MultiCoilInput thick = multiCoil(10, 2, 1, 1, 1, 0);
+    thick.diameterRef = CoilDiameterRef::InsideCC;
+    thick.di = 5e-3;
+    QVERIFY(solveMultiCoil(thick).refused);
+    QVERIFY(contains(multiCoilReport(thick, solveMultiCoil(thick)), "Note: Wire too thick"));
+}
+
+void CoilsTest::solenoid()
+{
+    // 100 turns, 1 A, 0.785 cm^2 over a 0.5 cm gap: 4 pi 1e-7 x 1e4 x 0.785 / 0.5
+    // = 0.0197292 N.
+    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 0.5) - 0.019729201) < 1e-9);
+    QVERIFY(std::fabs(solenoidForce(200, 1, 0.785, 0.5) / solenoidForce(100, 1, 0.785, 0.5) - 4.0) < 1e-12);
+    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 1.0) / solenoidForce(100, 1, 0.785, 0.5) - 0.25) < 1e-12);
+    // Same area and gap in mm instead of cm: the same force.
+    QVERIFY(std::fabs(solenoidForce(100, 1, 78.5, 5.0) / solenoidForce(100, 1, 0.785, 0.5) - 1.0) < 1e-12);
+}
+
+QTEST_APPLESS_MAIN(CoilsTest)
+#include "tst_coils.moc"

@@ -1,0 +1,351 @@
+// The RLC sub-tab, the Noise sub-tab and the Antenna pages in the real window:
+// values and unit boxes set by object name, the report run through the
+// Evaluate dispatch and read back from the log.
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QtTest>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::find;
+
+namespace {
+
+Quarvel &win()
+{
+    return QuarvelFixture::window();
+}
+
+void setValue(const char *name, double value, int unitIndex = -1)
+{
+    find<QDoubleSpinBox>(name)->setValue(value);
+    if (unitIndex >= 0)
+        find<QComboBox>((QByteArray(name) + "UnitCB").constData())->setCurrentIndex(unitIndex);
+}
+
+// Shows an Electronics sub-tab, picks the tool-box item and runs Evaluate.
+QStringList evaluate(int electronicsTab, QToolBox *box, int item)
+{
+    win().ui.mainTab->setCurrentIndex(0);
+    win().ui.electronicsMainTab->setCurrentIndex(electronicsTab);
+    if (box)
+        box->setCurrentIndex(item);
+    QuarvelFixture::clearLog();
+    win().exposedWidget(true);
+    return QuarvelFixture::logLines();
+}
+
+QStringList evaluateRlc(int item)
+{
+    return evaluate(1, win().ui.rlcIndex, item);
+}
+
+} // namespace
+
+class RlcLiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rlcStartsInDcConfiguration();
+    void rlcParallelTankThroughItsWidgets();
+    void rlcNanohenry();
+    void rlcConfigurationSwitch_data();
+    void rlcConfigurationSwitch();
+    void rlcToolBoxMapsOntoTheStack();
+    void singleLayerCoilWritesBack();
+    void singleLayerCoilInInches();
+    void multiLayerCoilRefusesTooManyTurns();
+    void multiLayerPicture();
+    void solenoidForceFollowsItsInputs();
+    void noisePanelSwitches();
+    void noiseReportsTheShownCalculator();
+    void antennaPagesFollowTheToolBox();
+};
+
+void RlcLiveTest::rlcStartsInDcConfiguration()
+{
+    // Start-up state: the DC R-C circuit, 1000 ohm, 22 uF, 10 V.
+    const QStringList lines = evaluateRlc(3);
+    QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), 2);
+    QCOMPARE(lines, (QStringList{"R-C Serial in DC *****************************", "1) Resistance  = 1000.000 Ω",
+                                 "2) Capacitance =   22.000 μF", "3) Voltage     =   10.000 V", " ",
+                                 "\tTime Constant =   22.000 ms @ 63.2%,  110.000 ms @ 99.3%",
+                                 "\tMax. Energy   =    1.100 mJ", "\tMax. Current  =   10.000 mA",
+                                 "\tMax. Charge   =  220.000 uC", " "}));
+}
+
+void RlcLiveTest::rlcParallelTankThroughItsWidgets()
+{
+    // 1 KOhm | 10 mH | 1 uF at 1 KHz: Q = R sqrt(C / L) = 10 (hand calculation).
+    find<QComboBox>("rlcCalcConfigCB")->setCurrentIndex(8);
+    setValue("rlcCalcRes", 1);
+    find<QComboBox>("rlcCalcResCB")->setCurrentIndex(2);
+    setValue("rlcCalcInd", 10);
+    find<QComboBox>("rlcCalcIndCB")->setCurrentIndex(1);
+    setValue("rlcCalcCap", 1);
+    find<QComboBox>("rlcCalcCapCB")->setCurrentIndex(1);
+    setValue("rlcCalcFreq", 1);
+    find<QComboBox>("rlcCalcFreqCB")->setCurrentIndex(1);
+    QCOMPARE(win().ElectronicsRlcGetRes(), 1000.0);
+    QCOMPARE(win().ElectronicsRlcGetFrq(), 1000.0);
+    const QStringList lines = evaluateRlc(3);
+    QCOMPARE(lines.mid(0, 6), (QStringList{"R-L-C Parallel *********************************",
+                                           "1) Resistance  =    1.000 KΩ", "2) Inductance  =   10.000 mH",
+                                           "3) Capacitance =    1.000 μF", "4) Frequency   =    1.000 KHz", " "}));
+    QVERIFY(lines.contains(QStringLiteral("\tTotal RLC impedance |Zrlc| =  103.262 Ω")));
+    QVERIFY(lines.contains(QStringLiteral("\tQuality factor           Q =   10.000")));
+}
+
+void RlcLiveTest::rlcNanohenry()
+{
+    // The fourth inductance item is nH: 10 nH with 1 uF resonate at
+    // 1 / (2 pi sqrt(1e-8 x 1e-6)) = 1591549.431 Hz.
+    find<QComboBox>("rlcCalcConfigCB")->setCurrentIndex(3);
+    setValue("rlcCalcInd", 10);
+    find<QComboBox>("rlcCalcIndCB")->setCurrentIndex(3);
+    setValue("rlcCalcCap", 1);
+    find<QComboBox>("rlcCalcCapCB")->setCurrentIndex(1);
+    QCOMPARE(win().ElectronicsRlcGetInd(), 10e-9);
+    const QStringList lines = evaluateRlc(3);
+    QCOMPARE(lines.at(1), QStringLiteral("1) Inductance  =   10.000 nH"));
+    QVERIFY(lines.contains(QStringLiteral("\tResonant frequency    f0 = 1591549.431 Hz")));
+}
+
+void RlcLiveTest::rlcConfigurationSwitch_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("DC R-C") << 0 << "RCV" << "rlc_s1";
+    QTest::newRow("AC R-C") << 1 << "RCf" << "rlc_s1a";
+    QTest::newRow("L-C series") << 3 << "LCf" << "rlc_s3";
+    QTest::newRow("R-L-C parallel") << 8 << "RLCf" << "rlc_p4";
+}
+
+void RlcLiveTest::rlcConfigurationSwitch()
+{
+    QFETCH(int, config);
+    QFETCH(QString, shown);
+    QFETCH(QString, picture);
+    win().ui.rlcCalcConfigCB->setCurrentIndex(config == 0 ? 1 : 0); // make sure the index changes
+    win().ui.rlcCalcConfigCB->setCurrentIndex(config);
+    const QPair<QChar, const char *> boxes[] = {{'R', "rlcCalcResGB"}, {'L', "rlcCalcIndGB"}, {'C', "rlcCalcCapGB"},
+                                                {'f', "rlcCalcFreqGB"}, {'V', "rlcCalcVoltGB"}};
+    for (const auto &box : boxes)
+        QCOMPARE(!find<QGroupBox>(box.second)->isHidden(), shown.contains(box.first));
+    const QImage expected = QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(picture)).toImage();
+    QCOMPARE(win().ui.rlcConfigTypeLB->pixmap(Qt::ReturnByValue).toImage(), expected);
+}
+
+void RlcLiveTest::rlcToolBoxMapsOntoTheStack()
+{
+    const int expected[] = {0, 1, 3, 2};
+    for (int item : {1, 2, 3, 0})
+        {
+            win().ui.rlcIndex->setCurrentIndex(item);
+            QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), expected[item]);
+        }
+}
+
+void RlcLiveTest::singleLayerCoilWritesBack()
+{
+    // An insulated diameter below the conductor is raised to it, and a pitch
+    // below the close-wound minimum is written back in the box's own mode.
+    find<QSpinBox>("indCalTurn")->setValue(10);
+    setValue("indCalDiam", 10, 0);
+    setValue("indCalDw", 0.5, 0);
+    setValue("indCalDi", 0.3, 0);
+    setValue("indCalFreqTest", 0);
+    find<QComboBox>("indCalModeCB")->setCurrentIndex(0);
+    setValue("indCalLength", 0.3, 0);
+    const QStringList lines = evaluateRlc(0);
+    QCOMPARE(find<QDoubleSpinBox>("indCalDi")->value(), 0.5);
+    QCOMPARE(find<QDoubleSpinBox>("indCalLength")->value(), 0.5); // 0.50003 mm at two decimals
+    QCOMPARE(lines.at(0), QStringLiteral("Note: Adjusted Pitch for Close Wound Coil"));
+    QCOMPARE(lines.at(1), QStringLiteral("Round Coil Inductance Calculator"));
+
+    // In coil-length mode the length box receives the coil length.
+    find<QComboBox>("indCalModeCB")->setCurrentIndex(1);
+    setValue("indCalDi", 0.6, 0);
+    setValue("indCalLength", 3, 0);
+    evaluateRlc(0);
+    QCOMPARE(find<QDoubleSpinBox>("indCalLength")->value(), 6.0);
+}
+
+void RlcLiveTest::singleLayerCoilInInches()
+{
+    // The same coil in inches reports the same figures as in mm.
+    find<QSpinBox>("indCalTurn")->setValue(10);
+    find<QComboBox>("indCalModeCB")->setCurrentIndex(0);
+    setValue("indCalDiam", 25.4, 0);
+    setValue("indCalLength", 2.54, 0);
+    setValue("indCalDw", 1.27, 0);
+    setValue("indCalDi", 1.5, 0);
+    const QStringList mm = evaluateRlc(0);
+    setValue("indCalDiam", 1, 1);
+    setValue("indCalLength", 0.1, 1);
+    setValue("indCalDw", 0.05, 1);
+    find<QComboBox>("indCalDiUnitCB")->setCurrentIndex(1);
+    setValue("indCalDi", 1.5 / 25.4);
+    const QStringList inch = evaluateRlc(0);
+    QCOMPARE(inch.mid(0, inch.size() - 1), mm.mid(0, mm.size() - 1));
+    QVERIFY(mm.at(10).startsWith(QLatin1String("\tBase Inductance")));
+    find<QComboBox>("indCalDiamUnitCB")->setCurrentIndex(0);
+    find<QComboBox>("indCalLengthUnitCB")->setCurrentIndex(0);
+    find<QComboBox>("indCalDwUnitCB")->setCurrentIndex(0);
+    find<QComboBox>("indCalDiUnitCB")->setCurrentIndex(0);
+}
+
+void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
+{
+    // 1000 turns on each of 1000 layers would be half a billion filament pairs:
+    // one note, at once, and the window stays responsive.
+    find<QSpinBox>("mlCoilNt")->setValue(1000);
+    find<QSpinBox>("mlCoilNl")->setValue(1000);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList lines = evaluateRlc(1);
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(QLatin1String("Note: Too many turns to sum")));
+
+    // The page's defaults (100 turns, 5 layers on a 100 mm form) compute.
+    find<QSpinBox>("mlCoilNt")->setValue(100);
+    find<QSpinBox>("mlCoilNl")->setValue(5);
+    const QStringList coil = evaluateRlc(1);
+    QCOMPARE(coil.first(), QStringLiteral("Multi-Layer Coil - Inductance Calculator"));
+    QCOMPARE(coil.at(2), QStringLiteral("1) Number of Turns per Layer  = 100"));
+}
+
+void RlcLiveTest::multiLayerPicture()
+{
+    QGroupBox *poly = win().ui.mlCoilPolyGB;
+    poly->setChecked(true);
+    win().ElectronicsMultiLayerType(true);
+    QCOMPARE(win().ui.multiLayerCoilPixmap->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(":/Quarvel/images/polyCoil.png").toImage());
+    QVERIFY(win().ui.multiLayerCoilPixmap->toolTip().contains(QLatin1String("polyCoil_1.png")));
+    poly->setChecked(false);
+    win().ElectronicsMultiLayerType(false);
+    QCOMPARE(win().ui.multiLayerCoilPixmap->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(":/Quarvel/images/multiCoil.png").toImage());
+    QVERIFY(win().ui.multiLayerCoilPixmap->toolTip().isEmpty());
+}
+
+void RlcLiveTest::solenoidForceFollowsItsInputs()
+{
+    // 100 turns, 1 A, 0.785 cm^2, 0.5 cm: 4 pi 1e-7 x 1e4 x 0.785 / 0.5 N; the
+    // turns box changing to 105 and back runs the computation.
+    QSpinBox *turns = find<QSpinBox>("solenoidTurns");
+    turns->setValue(105);
+    turns->setValue(100);
+    QCOMPARE(win().ui.solenoidOutput_1->text(), QStringLiteral("0.01972920"));
+    QCOMPARE(win().ui.solenoidOutput_2->text(), QStringLiteral("0.00201182"));
+    QCOMPARE(win().ui.solenoidOutput_3->text(), QStringLiteral("0.00443530"));
+    setValue("solenoidGap", 1.0);
+    QCOMPARE(win().ui.solenoidOutput_1->text(), QStringLiteral("0.00493230"));
+    setValue("solenoidGap", 0.5);
+}
+
+void RlcLiveTest::noisePanelSwitches()
+{
+    Quarvel &w = win();
+    QToolBox *index = w.ui.noiseIndex;
+    // Start-up: the thermal calculator, rows 0 to 2.
+    QCOMPARE(w.paramCount, 3u);
+    QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("Thermal Noise Calculator"));
+    QVERIFY(!w.ui.param_2->isHidden());
+    QVERIFY(w.ui.param_3->isHidden() && w.ui.paramLabel_15->isHidden() && w.ui.unitParam_14->isHidden());
+    QVERIFY(w.paramSpins[13] == w.ui.param_13 && w.paramLabels[14] == w.ui.paramLabel_14);
+
+    w.ui.param_2->setValue(5000);
+    index->setCurrentIndex(2);
+    QCOMPARE(w.paramCount, 2u);
+    QVERIFY(w.ui.param_2->isHidden() && w.ui.paramLabel_2->isHidden() && w.ui.unitParam_2->isHidden());
+    QCOMPARE(w.ui.paramLabel_1->text(), QStringLiteral("ADC bit:"));
+    // A row the panel does not have is refused and left alone.
+    QVERIFY(!w.paramPanelRow(2, "x", "y", 1, 0, 0, 10, 1, QString()));
+    QCOMPARE(w.ui.paramLabel_2->text(), QStringLiteral("Bandwidth:"));
+
+    index->setCurrentIndex(1);
+    QCOMPARE(w.ui.param_1->decimals(), 0);
+    QCOMPARE(w.ui.param_2->value(), 10.0);
+    QCOMPARE(w.ui.param_2->toolTip(), QStringLiteral("Dark current measured at 300K (pA/cm2)"));
+
+    index->setCurrentIndex(0);
+    QVERIFY(!w.ui.param_2->isHidden());
+    QCOMPARE(w.ui.param_2->value(), 1.0); // defaults again
+
+    // Rounded and clamped by the row's new settings.
+    QVERIFY(w.paramPanelRow(0, "t", "u", 150, 1, 0, 100, 1, QString()));
+    QCOMPARE(w.ui.param_0->value(), 100.0);
+    QVERIFY(w.paramPanelRow(0, "t", "u", 12.34, 1, 0, 100, 1, QString()));
+    QCOMPARE(w.ui.param_0->value(), 12.3);
+    w.ElectronicsNoiseThermal();
+}
+
+void RlcLiveTest::noiseReportsTheShownCalculator()
+{
+    Quarvel &w = win();
+    w.ui.noiseIndex->setCurrentIndex(0);
+    w.ui.param_0->setValue(20);
+    w.ui.param_1->setValue(1000);
+    w.ui.param_2->setValue(10000);
+    QStringList lines = evaluate(8, nullptr, 0);
+    QCOMPARE(lines.mid(5), (QStringList{"\tNoise       :  0.402259 uVrms", "\tNoise level : -127.909886 dBv"}));
+    QCOMPARE(w.exposedPage, w.ui.noiseWidget);
+
+    w.ui.noiseIndex->setCurrentIndex(2);
+    lines = evaluate(8, nullptr, 0);
+    QCOMPARE(lines.first(), QStringLiteral("ADC Quantization Error Calculator"));
+    QVERIFY(lines.contains(QStringLiteral("\tSNR (FS sine)     :        98.08 dB")));
+    w.ui.noiseIndex->setCurrentIndex(0);
+}
+
+void RlcLiveTest::antennaPagesFollowTheToolBox()
+{
+    Quarvel &w = win();
+    w.ui.mainTab->setCurrentIndex(1);
+    w.ui.electronicsRelatedWidget->setCurrentIndex(3);
+    for (int item : {2, 1, 0}) {
+        w.ui.antennaIndex->setCurrentIndex(item);
+        QCOMPARE(w.ui.antennaStackedWidget->currentIndex(), item);
+    }
+    w.ElectronicsAntennaSwitch(7);
+    QCOMPARE(w.ui.antennaStackedWidget->currentIndex(), 0);
+
+    // Yagi through the dispatch: 433 MHz, 3 elements, one director.
+    w.ui.antennaIndex->setCurrentIndex(2);
+    setValue("yagiFreq", 433);
+    setValue("yagiDirectors", 3);
+    QuarvelFixture::clearLog();
+    w.exposedWidget(true);
+    const QStringList lines = QuarvelFixture::logLines();
+    QCOMPARE(lines.first(), QStringLiteral("Yagi antenna design"));
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  277.000 mm"));
+    QCOMPARE(w.ui.yagiDirectorsLB->text(), QStringLiteral("Elements:"));
+
+    // Patch in mil: 63 mil is reported as 1.6 mm.
+    w.ui.antennaIndex->setCurrentIndex(0);
+    setValue("msSubHeight", 63, 1);
+    setValue("msDielectric", 4.4);
+    setValue("msFrequency", 2400);
+    QuarvelFixture::clearLog();
+    w.exposedWidget(true);
+    QCOMPARE(QuarvelFixture::logLines().mid(2), (QStringList{"1) Substrate Height    =   1.6 mm",
+                                                             "2) Dielectric constant =   4.4",
+                                                             "3) Frequency           = 2400.0 MHz",
+                                                             "\tW =  38.010 mm", "\tL =  29.422 mm"}));
+}
+
+QTEST_MAIN(RlcLiveTest)
+#include "tst_rlclive.moc"
