@@ -22,7 +22,7 @@ static void leaveLiveView(Ui_QuarvelClass &ui)
     const bool blocked = ui.realTimeViewTB->blockSignals(true);
     ui.realTimeViewTB->setChecked(false);
     ui.realTimeViewTB->blockSignals(blocked);
-    ui.logStackedWidget->setCurrentWidget(ui.outputLog);
+    ui.logStackedWidget->setCurrentIndex(0); // the page that holds outputLog
 }
 
 void Quarvel::electronicsTabEnable()
