@@ -10,6 +10,10 @@
 
 namespace {
 
+// The pages of the log pane: the log text, and the live table.
+constexpr int textPage = 0;
+constexpr int sheetPage = 1;
+
 QColor colourOf(SheetColour colour)
 {
     switch (colour) {
@@ -27,7 +31,7 @@ void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &c
 {
     if (w.ui.logStackedWidget->isHidden())
         w.ui.logStackedWidget->show();
-    w.ui.logStackedWidget->setCurrentWidget(w.ui.logSheet);
+    w.ui.logStackedWidget->setCurrentIndex(sheetPage);
     QTableWidget *sheet = w.ui.logSheet;
     sheet->clear();
     for (const SheetCaption &c : captions) {
@@ -53,12 +57,12 @@ void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &c
 
 void Quarvel::AmplifierSheet::hide()
 {
-    w.ui.logStackedWidget->setCurrentWidget(w.ui.outputLog);
+    w.ui.logStackedWidget->setCurrentIndex(textPage);
 }
 
 bool Quarvel::AmplifierSheet::showing(Page page) const
 {
-    return w.liveSheetPage == page && w.ui.logStackedWidget->currentWidget() == w.ui.logSheet;
+    return w.liveSheetPage == page && w.ui.logStackedWidget->currentIndex() == sheetPage;
 }
 
 void Quarvel::AmplifierSheet::fill(const std::vector<SheetValue> &values, const std::vector<std::string> &notes)
