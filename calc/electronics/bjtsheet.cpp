@@ -27,7 +27,7 @@ std::string sheetNumber(double v)
 {
     if (!std::isfinite(v))
         return "       n/a";
-    return sheetFormat("%10.5lf", v);
+    return sheetFormat("%10.5lf", v + 0.0); // + 0.0: no "-0.00000"
 }
 
 ReportLine reportText(const std::string &text)
@@ -51,7 +51,7 @@ ReportLine reportValue(const char *label, const char *unit, double v)
 {
     if (!std::isfinite(v))
         return ReportLine{std::string(label) + "       n/a", false, 0.0};
-    return ReportLine{std::string(label) + sheetFormat("%10.5lf", v) + unit, false, 0.0};
+    return ReportLine{std::string(label) + sheetFormat("%10.5lf", v + 0.0) + unit, false, 0.0};
 }
 
 double parallel(double a, double b)

@@ -33,7 +33,7 @@ Jfet1Output jfet1Solve(const Jfet1Input &in)
     const double pinch = -in.vp; // |Vp|
     // Drain current at the wanted bias and the source resistor that sets it.
     const double id0 = in.idss * std::pow(1.0 - in.vgs / in.vp, 2.0);
-    out.rs = -in.vgs / id0;
+    out.rs = std::fabs(in.vgs) / id0;
     // The circuit's own operating point: Id = Idss·(1 - Id·RS/|Vp|)², that is
     // a·Id² - b·Id + 1 = 0; its smaller root, written without cancellation, also
     // holds for RS = 0 (a = 0, Id = Idss).

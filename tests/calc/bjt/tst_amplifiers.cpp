@@ -367,6 +367,7 @@ void AmplifierTest::cornerOfRcLowPass()
 void AmplifierTest::numbersInTheTable()
 {
     QCOMPARE(QString::fromStdString(sheetNumber(1.5)), QStringLiteral("   1.50000"));
+    QCOMPARE(QString::fromStdString(sheetNumber(-0.0)), QStringLiteral("   0.00000"));
     QCOMPARE(QString::fromStdString(sheetNumber(1234567.891234)), QStringLiteral("1234567.89123"));
     QCOMPARE(QString::fromStdString(sheetNumber(std::numeric_limits<double>::infinity())),
              QStringLiteral("       n/a"));
