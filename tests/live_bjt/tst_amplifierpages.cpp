@@ -85,6 +85,7 @@ private slots:
     void liveTables_data();
     void liveTables();
     void tableBelongsToItsPage();
+    void leavingTheTabEndsTheLiveView();
     void singleStageReport();
     void seriesBiasShowsEveryInput();
     void regionIndicators();
@@ -176,6 +177,18 @@ void AmplifierPagesTest::tableBelongsToItsPage()
     w.ui.bjt2RcUnitCB->setCurrentIndex(2);
     QCOMPARE(cell(0, 1), before);
     setLiveView(false);
+}
+
+void AmplifierPagesTest::leavingTheTabEndsTheLiveView()
+{
+    Quarvel &w = window();
+    setLiveView(false);
+    showPage(true, 0);
+    setLiveView(true);
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
+    w.ui.electronicsMainTab->setCurrentIndex(5); // PCB
+    QVERIFY(!w.ui.realTimeViewTB->isChecked());
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 0);
 }
 
 void AmplifierPagesTest::singleStageReport()
