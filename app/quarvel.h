@@ -445,6 +445,19 @@ private:
     // == RLC and coil helpers ==
 
     // == BJT helpers ==
+    // The BJT and JFET pages share the live result table logSheet; the class that
+    // lays it out, fills it and prints the pages' reports is in
+    // pages/bjt_sheet.h.
+public:
+    class AmplifierSheet;
+
+private:
+    // The page whose rows logSheet holds (AmplifierSheet::Page), so that a page
+    // refreshes the table only while its own rows are showing.
+    int liveSheetPage = 0;
+    // The notes the showing table last wrote into the log, so that each is
+    // written once and not on every keystroke.
+    QString liveSheetNotes;
 
     // == JFET helpers ==
 

@@ -1,28 +1,380 @@
-// BJT: slots of the main window (bodies to come).
+// BJT: the single stage, differential, cascode and switch pages, and the
+// equation pictures. Each page reads its inputs in SI units, solves them with
+// calc/electronics/bjt.h and shows the result in the live table (while the table
+// shows that page) or in the Evaluate report.
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsBjt1ChangedSlot(double) {}
-void Quarvel::ElectronicsBjt1ComboSlot(int) {}
-void Quarvel::ElectronicsBjt1Model1(bool) {}
-void Quarvel::ElectronicsBjt1Model2(bool) {}
-void Quarvel::ElectronicsBjt1ReportSlot() {}
-void Quarvel::ElectronicsBjt1Show(bool) {}
-void Quarvel::ElectronicsBjt1Help() {}
-void Quarvel::ElectronicsBjt2ChangedSlot(double) {}
-void Quarvel::ElectronicsBjt2ComboSlot(int) {}
-void Quarvel::ElectronicsBjt2ReportSlot() {}
-void Quarvel::ElectronicsBjt2Show(bool) {}
-void Quarvel::ElectronicsBjt2Help() {}
-void Quarvel::ElectronicsBjt3ChangedSlot(double) {}
-void Quarvel::ElectronicsBjt3ComboSlot(int) {}
-void Quarvel::ElectronicsBjt3ReportSlot() {}
-void Quarvel::ElectronicsBjt3Show(bool) {}
-void Quarvel::ElectronicsBjt3Help() {}
-void Quarvel::ElectronicsBjt4ChangedSlot(double) {}
-void Quarvel::ElectronicsBjt4ComboSlot(int) {}
-void Quarvel::ElectronicsBjt4ReportSlot() {}
-void Quarvel::ElectronicsBjt4Show(bool) {}
-void Quarvel::ElectronicsBjt4Help() {}
-void Quarvel::ElectronicsBjtDocDcSlot(int) {}
-void Quarvel::ElectronicsBjtDocAcSlot(int) {}
+#include <QPixmap>
+
+#include "bjt_sheet.h"
+#include "calc/electronics/bjt.h"
+#include "calc/units.h"
+#include "paths.h"
+
+using Sheet = Quarvel::AmplifierSheet;
+
+namespace {
+
+double ohms(const QDoubleSpinBox *box, const QComboBox *unit)
+{
+    return box->value() * units::factor(units::milliOhm, unit->currentIndex());
+}
+
+double volts(const QDoubleSpinBox *box, const QComboBox *unit)
+{
+    return box->value() * units::factor(units::milliVolt, unit->currentIndex());
+}
+
+// Where the source resistance's input sits on the single-stage picture: beside
+// RS of the divider-biased drawing, or of the series-biased one, whose signal
+// source comes in from above because RB takes its place.
+const QPoint dividerRsPlace(20, 180);
+const QPoint seriesRsPlace(150, 68);
+
+// ------------------------------------------------------------------ SINGLE
+
+void bjt1Params(const Ui_QuarvelClass &ui, Bjt1Input &in)
+{
+    in.r1 = ohms(ui.bjt1R1, ui.bjt1R1UnitCB);
+    in.r2 = ohms(ui.bjt1R2, ui.bjt1R2UnitCB);
+    in.rb = ohms(ui.bjt1RB, ui.bjt1RBUnitCB);
+    in.rc = ohms(ui.bjt1Rc, ui.bjt1RcUnitCB);
+    in.re1 = ohms(ui.bjt1Re1, ui.bjt1Re1UnitCB);
+    in.re2 = ohms(ui.bjt1Re2, ui.bjt1Re2UnitCB);
+    in.rs = ohms(ui.bjt1Rs, ui.bjt1RsUnitCB);
+    in.rl = ohms(ui.bjt1Rl, ui.bjt1RlUnitCB);
+    in.vin = volts(ui.bjt1Vin, ui.bjt1VinUnitCB);
+    in.vp = volts(ui.bjt1Vp, ui.bjt1VpUnitCB);
+    in.vbe = volts(ui.bjt1Vbe, ui.bjt1VbeUnitCB);
+    in.hfe = ui.bjt1Hfe->value();
+    in.ft = ui.bjt1Ft->value() * 1e6;
+    in.ccb = ui.bjt1Ccb->value() * 1e-12;
+    in.cbe = ui.bjt1Cbe->value() * 1e-12;
+}
+
+// Solves the page and sets its two region indicators.
+Bjt1Output bjt1Run(Ui_QuarvelClass &ui, Bjt1Input &in)
+{
+    bjt1Params(ui, in);
+    const Bjt1Output out = bjt1Solve(in, ui.bjt1Mode1CB->isChecked());
+    ui.bjt1Saturated->setChecked(out.region == BjtRegion::Saturated);
+    ui.bjt1Cutoff->setChecked(out.region == BjtRegion::CutOff);
+    return out;
+}
+
+void bjt1SetupTable(Quarvel &w)
+{
+    Sheet(w).show(Sheet::Bjt1, bjt1SheetCaptions());
+}
+
+void bjt1FillTable(Quarvel &w, const Bjt1Output &out)
+{
+    Sheet(w).fill(bjt1SheetValues(out), out.notes);
+}
+
+// Every input change: the indicators always, the table while it shows this page.
+void bjt1Refresh(Quarvel &w)
+{
+    Bjt1Input in;
+    const Bjt1Output out = bjt1Run(w.ui, in);
+    if (Sheet(w).showing(Sheet::Bjt1))
+        bjt1FillTable(w, out);
+}
+
+// ------------------------------------------------------------ DIFFERENTIAL
+
+void bjt2Params(const Ui_QuarvelClass &ui, Bjt2Input &in)
+{
+    in.r1 = ohms(ui.bjt2R1, ui.bjt2R1UnitCB);
+    in.r2 = ohms(ui.bjt2R2, ui.bjt2R2UnitCB);
+    in.rc = ohms(ui.bjt2Rc, ui.bjt2RcUnitCB);
+    in.re = ohms(ui.bjt2Re, ui.bjt2ReUnitCB);
+    in.rs = ohms(ui.bjt2Rs, ui.bjt2RsUnitCB);
+    in.rl = ohms(ui.bjt2Rl, ui.bjt2RlUnitCB);
+    in.vp = volts(ui.bjt2Vp, ui.bjt2VpUnitCB);
+    in.vbe = volts(ui.bjt2Vbe, ui.bjt2VbeUnitCB);
+    in.hfe = ui.bjt2Hfe->value();
+    in.ft = ui.bjt2Ft->value() * 1e6;
+    in.ccb = ui.bjt2Ccb->value() * 1e-12;
+    in.cbe = ui.bjt2Cbe->value() * 1e-12;
+}
+
+void bjt2SetupTable(Quarvel &w)
+{
+    Sheet(w).show(Sheet::Bjt2, bjt2SheetCaptions());
+}
+
+void bjt2FillTable(Quarvel &w, const Bjt2Output &out)
+{
+    Sheet(w).fill(bjt2SheetValues(out), out.notes);
+}
+
+void bjt2Refresh(Quarvel &w)
+{
+    if (!Sheet(w).showing(Sheet::Bjt2))
+        return;
+    Bjt2Input in;
+    bjt2Params(w.ui, in);
+    bjt2FillTable(w, bjt2Solve(in));
+}
+
+// ----------------------------------------------------------------- CASCODE
+
+void bjt3Params(const Ui_QuarvelClass &ui, Bjt3Input &in)
+{
+    in.r1 = ohms(ui.bjt3R1, ui.bjt3R1UnitCB);
+    in.r2 = ohms(ui.bjt3R2, ui.bjt3R2UnitCB);
+    in.r3 = ohms(ui.bjt3R3, ui.bjt3R3UnitCB);
+    in.rc = ohms(ui.bjt3Rc, ui.bjt3RcUnitCB);
+    in.re1 = ohms(ui.bjt3Re1, ui.bjt3Re1UnitCB);
+    in.re2 = ohms(ui.bjt3Re2, ui.bjt3Re2UnitCB);
+    in.rs = ohms(ui.bjt3Rs, ui.bjt3RsUnitCB);
+    in.rl = ohms(ui.bjt3Rl, ui.bjt3RlUnitCB);
+    in.vp = volts(ui.bjt3Vp, ui.bjt3VpUnitCB);
+    in.vbe = volts(ui.bjt3Vbe, ui.bjt3VbeUnitCB);
+    in.hfe = ui.bjt3Hfe->value();
+    in.ft = ui.bjt3Ft->value() * 1e6;
+    in.ccb = ui.bjt3Ccb->value() * 1e-12;
+    in.cbe = ui.bjt3Cbe->value() * 1e-12;
+}
+
+void bjt3SetupTable(Quarvel &w)
+{
+    Sheet(w).show(Sheet::Bjt3, bjt3SheetCaptions());
+}
+
+void bjt3FillTable(Quarvel &w, const Bjt3Output &out)
+{
+    Sheet(w).fill(bjt3SheetValues(out), out.notes);
+}
+
+void bjt3Refresh(Quarvel &w)
+{
+    if (!Sheet(w).showing(Sheet::Bjt3))
+        return;
+    Bjt3Input in;
+    bjt3Params(w.ui, in);
+    bjt3FillTable(w, bjt3Solve(in));
+}
+
+// ------------------------------------------------------------------ SWITCH
+
+void bjt4Params(const Ui_QuarvelClass &ui, Bjt4Input &in)
+{
+    in.rc = ohms(ui.bjt4Rc, ui.bjt4RcUnitCB);
+    in.vp = volts(ui.bjt4Vp, ui.bjt4VpUnitCB);
+    in.vbe = volts(ui.bjt4Vbe, ui.bjt4VbeUnitCB);
+    in.hfe = ui.bjt4Hfe->value();
+}
+
+void bjt4SetupTable(Quarvel &w)
+{
+    Sheet(w).show(Sheet::Bjt4, bjt4SheetCaptions());
+}
+
+void bjt4FillTable(Quarvel &w, const Bjt4Output &out)
+{
+    Sheet(w).fill(bjt4SheetValues(out), out.notes);
+}
+
+void bjt4Refresh(Quarvel &w)
+{
+    if (!Sheet(w).showing(Sheet::Bjt4))
+        return;
+    Bjt4Input in;
+    bjt4Params(w.ui, in);
+    bjt4FillTable(w, bjt4Solve(in));
+}
+
+// An equation picture beside the program; a missing file leaves the label empty.
+void showEquation(QLabel *label, const char *pattern, int number)
+{
+    label->setPixmap(QPixmap(Paths::sysFile(QString::fromLatin1(pattern).arg(number))));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ SINGLE
+
+void Quarvel::ElectronicsBjt1ChangedSlot(double)
+{
+    bjt1Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt1ComboSlot(int)
+{
+    bjt1Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt1Model1(bool checked)
+{
+    if (!checked)
+        return;
+    ui.bjt1Pixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/bjt_1.png")));
+    for (QWidget *shown : {static_cast<QWidget *>(ui.bjt1R1), static_cast<QWidget *>(ui.bjt1R1UnitCB),
+                           static_cast<QWidget *>(ui.bjt1R2), static_cast<QWidget *>(ui.bjt1R2UnitCB),
+                           static_cast<QWidget *>(ui.bjt1Rs), static_cast<QWidget *>(ui.bjt1RsUnitCB)})
+        shown->show();
+    for (QWidget *hidden : {static_cast<QWidget *>(ui.bjt1RB), static_cast<QWidget *>(ui.bjt1RBUnitCB),
+                            static_cast<QWidget *>(ui.bjt1Vin), static_cast<QWidget *>(ui.bjt1VinUnitCB)})
+        hidden->hide();
+    ui.layoutWidget11->move(dividerRsPlace);
+    bjt1Refresh(*this);
+}
+
+// Series bias: RB and Vin replace the divider; the source resistance still
+// enters the gains and the bandwidths, so it stays on the page.
+void Quarvel::ElectronicsBjt1Model2(bool checked)
+{
+    if (!checked)
+        return;
+    ui.bjt1Pixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/bjt_1a.png")));
+    for (QWidget *hidden : {static_cast<QWidget *>(ui.bjt1R1), static_cast<QWidget *>(ui.bjt1R1UnitCB),
+                            static_cast<QWidget *>(ui.bjt1R2), static_cast<QWidget *>(ui.bjt1R2UnitCB)})
+        hidden->hide();
+    for (QWidget *shown : {static_cast<QWidget *>(ui.bjt1RB), static_cast<QWidget *>(ui.bjt1RBUnitCB),
+                           static_cast<QWidget *>(ui.bjt1Vin), static_cast<QWidget *>(ui.bjt1VinUnitCB),
+                           static_cast<QWidget *>(ui.bjt1Rs), static_cast<QWidget *>(ui.bjt1RsUnitCB)})
+        shown->show();
+    ui.layoutWidget11->move(seriesRsPlace);
+    bjt1Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt1ReportSlot()
+{
+    Bjt1Input in;
+    const Bjt1Output out = bjt1Run(ui, in);
+    Sheet(*this).report(bjt1Report(in, out, ui.bjt1Mode1CB->isChecked()));
+}
+
+void Quarvel::ElectronicsBjt1Show(bool on)
+{
+    if (!on) {
+        Sheet(*this).hide();
+        return;
+    }
+    bjt1SetupTable(*this);
+    bjt1Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt1Help()
+{
+    Sheet(*this).help("bjt1.htm");
+}
+
+// ------------------------------------------------------------ DIFFERENTIAL
+
+void Quarvel::ElectronicsBjt2ChangedSlot(double)
+{
+    bjt2Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt2ComboSlot(int)
+{
+    bjt2Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt2ReportSlot()
+{
+    Bjt2Input in;
+    bjt2Params(ui, in);
+    Sheet(*this).report(bjt2Report(in, bjt2Solve(in)));
+}
+
+void Quarvel::ElectronicsBjt2Show(bool on)
+{
+    if (!on) {
+        Sheet(*this).hide();
+        return;
+    }
+    bjt2SetupTable(*this);
+    bjt2Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt2Help()
+{
+    Sheet(*this).help("bjt2.htm");
+}
+
+// ----------------------------------------------------------------- CASCODE
+
+void Quarvel::ElectronicsBjt3ChangedSlot(double)
+{
+    bjt3Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt3ComboSlot(int)
+{
+    bjt3Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt3ReportSlot()
+{
+    Bjt3Input in;
+    bjt3Params(ui, in);
+    Sheet(*this).report(bjt3Report(in, bjt3Solve(in)));
+}
+
+void Quarvel::ElectronicsBjt3Show(bool on)
+{
+    if (!on) {
+        Sheet(*this).hide();
+        return;
+    }
+    bjt3SetupTable(*this);
+    bjt3Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt3Help()
+{
+    Sheet(*this).help("bjt3.htm");
+}
+
+// ------------------------------------------------------------------ SWITCH
+
+void Quarvel::ElectronicsBjt4ChangedSlot(double)
+{
+    bjt4Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt4ComboSlot(int)
+{
+    bjt4Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt4ReportSlot()
+{
+    Bjt4Input in;
+    bjt4Params(ui, in);
+    Sheet(*this).report(bjt4Report(in, bjt4Solve(in)));
+}
+
+void Quarvel::ElectronicsBjt4Show(bool on)
+{
+    if (!on) {
+        Sheet(*this).hide();
+        return;
+    }
+    bjt4SetupTable(*this);
+    bjt4Refresh(*this);
+}
+
+void Quarvel::ElectronicsBjt4Help()
+{
+    Sheet(*this).help("bjt4.htm");
+}
+
+// --------------------------------------------------------------- EQUATIONS
+
+void Quarvel::ElectronicsBjtDocDcSlot(int index)
+{
+    if (index >= 0 && index <= 10)
+        showEquation(ui.equationPixmapDc, "electronics/bjt/bjtDocDc%1.png", index + 1);
+}
+
+void Quarvel::ElectronicsBjtDocAcSlot(int index)
+{
+    if (index >= 0 && index <= 8)
+        showEquation(ui.equationPixmapAc, "electronics/bjt/bjtDocAc%1.png", index + 1);
+}

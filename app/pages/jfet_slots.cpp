@@ -1,11 +1,114 @@
-// JFET: slots of the main window (bodies to come).
+// JFET: the self-biased amplifier page and the FET equation pictures. The page
+// reads its inputs in SI units, solves them with calc/electronics/jfet.h and
+// shows the result in the live table (while the table shows this page) or in
+// the Evaluate report.
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsFetDocDcSlot(int) {}
-void Quarvel::ElectronicsFetDocAcSlot(int) {}
-void Quarvel::ElectronicsJfet1ChangedSlot(double) {}
-void Quarvel::ElectronicsJfet1ComboSlot(int) {}
-void Quarvel::ElectronicsJfet1ReportSlot() {}
-void Quarvel::ElectronicsJfet1Show(bool) {}
-void Quarvel::ElectronicsJfet1Help() {}
+#include <QPixmap>
+
+#include "bjt_sheet.h"
+#include "calc/electronics/jfet.h"
+#include "calc/units.h"
+#include "paths.h"
+
+using Sheet = Quarvel::AmplifierSheet;
+
+namespace {
+
+void jfet1Params(const Ui_QuarvelClass &ui, Jfet1Input &in)
+{
+    const auto volts = [](const QDoubleSpinBox *box, const QComboBox *unit) {
+        return box->value() * units::factor(units::milliVolt, unit->currentIndex());
+    };
+    const auto ohms = [](const QDoubleSpinBox *box, const QComboBox *unit) {
+        return box->value() * units::factor(units::milliOhm, unit->currentIndex());
+    };
+    in.vdd = volts(ui.jfet1Vdd, ui.jfet1VddUnitCB);
+    in.idss = ui.jfet1Idss->value() * units::factor(units::femtoAmp, ui.jfet1IdssUnitCB->currentIndex());
+    in.vp = volts(ui.jfet1Vp, ui.jfet1VpUnitCB);
+    in.vgs = volts(ui.jfet1Vgs, ui.jfet1VgsUnitCB);
+    in.rg = ohms(ui.jfet1RG, ui.jfet1RGUnitCB);
+    in.rds = ohms(ui.jfet1Rd, ui.jfet1RdUnitCB);
+}
+
+void jfet1SetupTable(Quarvel &w)
+{
+    Sheet(w).show(Sheet::Jfet1, jfet1SheetCaptions());
+}
+
+void jfet1FillTable(Quarvel &w, const Jfet1Output &out)
+{
+    Sheet(w).fill(jfet1SheetValues(out), out.notes);
+}
+
+// Gathers, solves and fills the table while it shows this page.
+void jfet1Update(Quarvel &w)
+{
+    if (!Sheet(w).showing(Sheet::Jfet1))
+        return;
+    Jfet1Input in;
+    jfet1Params(w.ui, in);
+    jfet1FillTable(w, jfet1Solve(in));
+}
+
+void showEquation(QLabel *label, int number, const char *pattern)
+{
+    label->setPixmap(QPixmap(Paths::sysFile(QString::fromLatin1(pattern).arg(number))));
+}
+
+} // namespace
+
+void Quarvel::ElectronicsFetDocDcSlot(int index)
+{
+    if (index >= 0 && index <= 4)
+        showEquation(ui.equationFetPixmapDc, index + 1, "electronics/fet/fetDocDc%1.png");
+}
+
+// The AC pictures are numbered from 2.
+void Quarvel::ElectronicsFetDocAcSlot(int index)
+{
+    if (index >= 0 && index <= 11)
+        showEquation(ui.equationFetPixmapAc, index + 2, "electronics/fet/fetDocAc%1.png");
+}
+
+void Quarvel::ElectronicsJfet1ChangedSlot(double)
+{
+    jfet1Update(*this);
+}
+
+void Quarvel::ElectronicsJfet1ComboSlot(int)
+{
+    jfet1Update(*this);
+}
+
+void Quarvel::ElectronicsJfet1ReportSlot()
+{
+    Jfet1Input in;
+    jfet1Params(ui, in);
+    // The first four parameter lines echo the boxes as typed, with their units.
+    const Jfet1Typed typed{ui.jfet1Vdd->value(),
+                           ui.jfet1Idss->value(),
+                           ui.jfet1Vp->value(),
+                           ui.jfet1Vgs->value(),
+                           ui.jfet1VddUnitCB->currentText().toStdString(),
+                           ui.jfet1IdssUnitCB->currentText().toStdString(),
+                           ui.jfet1VpUnitCB->currentText().toStdString(),
+                           ui.jfet1VgsUnitCB->currentText().toStdString()};
+    Sheet(*this).report(jfet1Report(in, typed, jfet1Solve(in)));
+}
+
+void Quarvel::ElectronicsJfet1Show(bool on)
+{
+    if (!on) {
+        Sheet(*this).hide();
+        return;
+    }
+    jfet1SetupTable(*this);
+    jfet1Update(*this);
+}
+
+void Quarvel::ElectronicsJfet1Help()
+{
+    Sheet(*this).help("jfet1.htm");
+}

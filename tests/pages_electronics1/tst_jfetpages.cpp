@@ -43,9 +43,9 @@ void JfetPagesTest::inputs_data()
     dbl("jfet1Vdd", 0.001, 1e9, 3, 1, 9);
     dbl("jfet1RG", 0, 1e9, 1, 1, 1000);
     dbl("jfet1Idss", 0, 1e6, 3, 1, 0.01);
-    dbl("jfet1Vp", -1e9, 1e9, 3, 1, 0.1);
+    dbl("jfet1Vp", -1e9, 1e9, 3, 1, -4);
     dbl("jfet1Vgs", -1e9, 1e9, 3, 1, -3);
-    dbl("jfet1Rd", 0, 1e9, 1, 1, 12);
+    dbl("jfet1Rd", 0, 1e9, 1, 1, 50);
 }
 
 void JfetPagesTest::inputs()
@@ -65,7 +65,7 @@ void JfetPagesTest::units_data()
     QTest::newRow("jfet1IdssUnitCB") << "jfet1IdssUnitCB" << femtoAmp() << 5 << none;
     QTest::newRow("jfet1VpUnitCB") << "jfet1VpUnitCB" << milliVolt() << 1 << 40;
     QTest::newRow("jfet1VgsUnitCB") << "jfet1VgsUnitCB" << milliVolt() << 1 << 40;
-    QTest::newRow("jfet1RdUnitCB") << "jfet1RdUnitCB" << milliOhm() << 1 << none;
+    QTest::newRow("jfet1RdUnitCB") << "jfet1RdUnitCB" << milliOhm() << 2 << none;
 }
 
 void JfetPagesTest::units()

@@ -1,0 +1,113 @@
+#include "bjt_sheet.h"
+
+#include <QBrush>
+#include <QStringList>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "helper.h"
+#include "paths.h"
+
+namespace {
+
+// The pages of the log pane: the log text, and the live table.
+constexpr int textPage = 0;
+constexpr int sheetPage = 1;
+
+QColor colourOf(SheetColour colour)
+{
+    switch (colour) {
+    case SheetColour::Red: return QColor(Qt::red);
+    case SheetColour::Blue: return QColor(Qt::blue);
+    case SheetColour::DarkGreen: return QColor(Qt::darkGreen);
+    case SheetColour::DarkMagenta: return QColor(Qt::darkMagenta);
+    }
+    return QColor(Qt::black);
+}
+
+} // namespace
+
+void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &captions)
+{
+    if (w.ui.logStackedWidget->isHidden())
+        w.ui.logStackedWidget->show();
+    w.ui.logStackedWidget->setCurrentIndex(sheetPage);
+    QTableWidget *sheet = w.ui.logSheet;
+    sheet->clear();
+    for (const SheetCaption &c : captions) {
+        auto *item = new QTableWidgetItem(QString::fromStdString(c.text));
+        if (c.header) {
+            item->setForeground(QBrush(Qt::white, Qt::SolidPattern));
+            item->setBackground(QBrush(Qt::black, Qt::SolidPattern));
+            QFont font = item->font();
+            font.setWeight(75);
+            item->setFont(font);
+        } else {
+            item->setForeground(QBrush(colourOf(c.colour), Qt::SolidPattern));
+            item->setTextAlignment(Qt::AlignRight);
+        }
+        item->setToolTip(QString::fromStdString(c.toolTip));
+        sheet->setItem(c.row, 0, item);
+    }
+    sheet->resizeColumnToContents(0);
+    sheet->resizeRowsToContents();
+    w.liveSheetPage = page;
+    w.liveSheetNotes.clear();
+}
+
+void Quarvel::AmplifierSheet::hide()
+{
+    w.ui.logStackedWidget->setCurrentIndex(textPage);
+}
+
+bool Quarvel::AmplifierSheet::showing(Page page) const
+{
+    return w.liveSheetPage == page && w.ui.logStackedWidget->currentIndex() == sheetPage;
+}
+
+void Quarvel::AmplifierSheet::fill(const std::vector<SheetValue> &values, const std::vector<std::string> &notes)
+{
+    QStringList noteTexts;
+    for (const std::string &note : notes)
+        noteTexts << QString::fromStdString(note);
+    const QString joined = noteTexts.join(QLatin1Char('\n'));
+
+    QTableWidget *sheet = w.ui.logSheet;
+    for (const SheetValue &v : values) {
+        const QString text = QString::fromStdString(v.text);
+        auto *item = new QTableWidgetItem(text);
+        item->setForeground(QBrush(colourOf(v.colour), Qt::SolidPattern));
+        item->setTextAlignment(Qt::AlignRight);
+        const bool missing = text.trimmed() == QLatin1String("n/a");
+        item->setToolTip(missing && !joined.isEmpty() ? joined : QString::fromStdString(v.toolTip));
+        sheet->setItem(v.row, 1, item);
+    }
+    // Each change of the inputs refills the table; a note is logged when it
+    // first appears, not again while the inputs keep causing it.
+    if (joined != w.liveSheetNotes) {
+        for (const std::string &note : notes)
+            if (!w.liveSheetNotes.contains(QString::fromStdString(note)))
+                w.logPrint("%s", note.c_str());
+        w.liveSheetNotes = joined;
+    }
+}
+
+void Quarvel::AmplifierSheet::report(const std::vector<ReportLine> &lines)
+{
+    for (const ReportLine &line : lines) {
+        if (line.ohm)
+            w.logPrintOhm(line.text.c_str(), line.ohms);
+        else
+            w.logPrint("%s", line.text.c_str());
+    }
+}
+
+void Quarvel::AmplifierSheet::help(const char *file)
+{
+    Helper helper(&w);
+    // A local-file address, so that a program folder whose name holds "#" or "%"
+    // still names the right page.
+    const QString page = Paths::sysFile(QStringLiteral("electronics/help/") + QLatin1String(file));
+    helper.showPage(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
+    helper.exec();
+}

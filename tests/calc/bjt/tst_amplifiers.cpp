@@ -1,0 +1,380 @@
+// The amplifier stages of the BJT and JFET pages against figures worked out
+// elsewhere: ngspice simulations of the same circuits and hand analysis, kept in
+// reference.txt by make_reference.py; and the states where a figure cannot
+// exist (saturation, cut-off, resistances of 0), which must say so instead of
+// printing an infinity or NaN.
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QTextStream>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "calc/electronics/bjt.h"
+#include "calc/electronics/bjtnetwork.h"
+#include "calc/electronics/jfet.h"
+
+namespace {
+
+struct ReferenceCase
+{
+    QString name;
+    QString mode;
+    QMap<QString, double> in, out;
+    double relative = 2e-4, absolute = 1e-6;
+};
+
+QList<ReferenceCase> readReference()
+{
+    QList<ReferenceCase> cases;
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/reference.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return cases;
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        const QStringList f = stream.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.isEmpty() || f[0].startsWith(QLatin1Char('#')))
+            continue;
+        if (f[0] == QLatin1String("case")) {
+            cases.append(ReferenceCase());
+            cases.last().name = f.value(1);
+        } else if (!cases.isEmpty() && f[0] == QLatin1String("mode")) {
+            cases.last().mode = f.value(1);
+        } else if (!cases.isEmpty() && f[0] == QLatin1String("tolerance")) {
+            cases.last().relative = f.value(1).toDouble();
+            cases.last().absolute = f.value(2).toDouble();
+        } else if (!cases.isEmpty() && f.size() == 3) {
+            (f[0] == QLatin1String("in") ? cases.last().in : cases.last().out)[f[1]] = f[2].toDouble();
+        }
+    }
+    return cases;
+}
+
+// The solved figures of a case, by the names the reference file uses.
+QMap<QString, double> solveCase(const ReferenceCase &c)
+{
+    const auto &p = c.in;
+    QMap<QString, double> r;
+    if (c.name.startsWith(QLatin1String("single"))) {
+        Bjt1Input in;
+        in.r1 = p["r1"]; in.r2 = p["r2"]; in.rb = p["rb"]; in.rc = p["rc"];
+        in.re1 = p["re1"]; in.re2 = p["re2"]; in.rs = p["rs"]; in.rl = p["rl"];
+        in.vin = p["vin"]; in.vp = p["vp"]; in.vbe = p["vbe"]; in.hfe = p["hfe"];
+        in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"];
+        const Bjt1Output o = bjt1Solve(in, c.mode == QLatin1String("divider"));
+        r = {{"vc", o.vc}, {"ve", o.ve}, {"vb", o.vb}, {"ic", o.ic}, {"ib", o.ib}, {"cbe", o.cbe},
+             {"ceGain", o.ceGain}, {"ceBandwidth", o.ceBandwidth}, {"ccGain", o.ccGain},
+             {"ccBandwidth", o.ccBandwidth}};
+    } else if (c.name.startsWith(QLatin1String("differential"))) {
+        Bjt2Input in;
+        in.r1 = p["r1"]; in.r2 = p["r2"]; in.rc = p["rc"]; in.re = p["re"]; in.rs = p["rs"]; in.rl = p["rl"];
+        in.vp = p["vp"]; in.vbe = p["vbe"]; in.hfe = p["hfe"]; in.ft = p["ft"]; in.ccb = p["ccb"];
+        in.cbe = p["cbe"];
+        const Bjt2Output o = bjt2Solve(in);
+        r = {{"vc", o.vc}, {"ve", o.ve}, {"vb", o.vb}, {"ic", o.ic}, {"ie", o.ie}, {"ib", o.ib},
+             {"cbe", o.cbe}, {"gain", o.gain}, {"fp1", o.fp1}, {"fp2", o.fp2}, {"rin", o.rin}};
+    } else if (c.name.startsWith(QLatin1String("cascode"))) {
+        Bjt3Input in;
+        in.r1 = p["r1"]; in.r2 = p["r2"]; in.r3 = p["r3"]; in.rc = p["rc"]; in.re1 = p["re1"];
+        in.re2 = p["re2"]; in.rs = p["rs"]; in.rl = p["rl"]; in.vp = p["vp"]; in.vbe = p["vbe"];
+        in.hfe = p["hfe"]; in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"];
+        const Bjt3Output o = bjt3Solve(in);
+        r = {{"vb1", o.vb1}, {"ve1", o.ve1}, {"vc1", o.vc1}, {"vb2", o.vb2}, {"ve2", o.ve2},
+             {"vc2", o.vc2}, {"ic", o.ic}, {"ib", o.ib}, {"cbe", o.cbe}, {"gain", o.gain},
+             {"rin", o.rin}, {"millerCap", o.millerCap}, {"f1", o.f1}, {"f2", o.f2},
+             {"bandwidth", o.bandwidth}};
+    } else if (c.name.startsWith(QLatin1String("jfet"))) {
+        Jfet1Input in;
+        in.vdd = p["vdd"]; in.idss = p["idss"]; in.vp = p["vp"]; in.vgs = p["vgs"];
+        in.rg = p["rg"]; in.rds = p["rds"];
+        const Jfet1Output o = jfet1Solve(in);
+        r = {{"vd", o.vd}, {"vs", o.vs}, {"id", o.id * 1e3}, {"rs", o.rs}, {"rd", o.rd},
+             {"gain", o.gain}, {"zo", o.zo}};
+    }
+    return r;
+}
+
+bool anyNumberMissing(const std::vector<SheetValue> &values)
+{
+    for (const SheetValue &v : values)
+        if (v.text.find("inf") != std::string::npos || v.text.find("nan") != std::string::npos)
+            return true;
+    return false;
+}
+
+bool hasNote(const std::vector<std::string> &notes, const char *part)
+{
+    for (const std::string &n : notes)
+        if (n.rfind("Note: ", 0) == 0 && n.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The single stage of the page's defaults, divider bias.
+Bjt1Input pageSingle()
+{
+    Bjt1Input in;
+    in.r1 = 120e3; in.r2 = 20e3; in.rb = 50; in.rc = 1000; in.re1 = 240; in.re2 = 10;
+    in.rs = 50; in.rl = 500; in.vin = 1; in.vp = 12; in.vbe = 0.6; in.hfe = 100;
+    in.ft = 650e6; in.ccb = 1e-12; in.cbe = 25e-12;
+    return in;
+}
+
+Bjt2Input pageDifferential()
+{
+    Bjt2Input in;
+    in.r1 = 18e3; in.r2 = 3.9e3; in.rc = 3e3; in.re = 3.4e3; in.rs = 50; in.rl = 470;
+    in.vp = 25; in.vbe = 0.6; in.hfe = 100; in.ft = 400e6; in.ccb = 2e-12; in.cbe = 15e-12;
+    return in;
+}
+
+Bjt3Input pageCascode()
+{
+    Bjt3Input in;
+    in.r1 = 18e3; in.r2 = 4e3; in.r3 = 8e3; in.rc = 2000; in.re1 = 1000; in.re2 = 1000;
+    in.rs = 50; in.rl = 50; in.vp = 24; in.vbe = 0.6; in.hfe = 100; in.ft = 600e6;
+    in.ccb = 1e-12; in.cbe = 25e-12;
+    return in;
+}
+
+// A page solved with some inputs changed: its notes, and its table values in values.
+using ZeroCase = std::function<std::vector<std::string>(std::vector<SheetValue> &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ZeroCase)
+
+class AmplifierTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reference_data();
+    void reference();
+    void saturatedSingleStage();
+    void cutOffSingleStage();
+    void zeroResistances_data();
+    void zeroResistances();
+    void jfetKeepsSaturation();
+    void jfetRefusesImpossibleDevices_data();
+    void jfetRefusesImpossibleDevices();
+    void cornerOfRcLowPass();
+    void numbersInTheTable();
+};
+
+void AmplifierTest::reference_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<ReferenceCase> cases = readReference();
+    QVERIFY2(cases.size() >= 10, "reference.txt is missing or short");
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases[i].name)) << i;
+}
+
+void AmplifierTest::reference()
+{
+    QFETCH(int, index);
+    const ReferenceCase c = readReference().at(index);
+    const QMap<QString, double> solved = solveCase(c);
+    for (auto it = c.out.cbegin(); it != c.out.cend(); ++it) {
+        QVERIFY2(solved.contains(it.key()), qPrintable(it.key()));
+        const double got = solved[it.key()], want = it.value();
+        QVERIFY2(std::fabs(got - want) <= c.absolute + c.relative * std::fabs(want),
+                 qPrintable(QStringLiteral("%1: %2, expected %3").arg(it.key()).arg(got, 0, 'g', 10).arg(want, 0, 'g', 10)));
+    }
+}
+
+// RC of 47 kΩ pulls the collector below the emitter: by hand, with VCE = 0 the
+// node meets VP through RC, the divider's 4 V through 6.667 kΩ (less Vbe) and
+// ground through RE: V = (12/47k + 3.4/6666.7)/(1/47k + 1/6666.7 + 1/1k) = 0.65215 V.
+void AmplifierTest::saturatedSingleStage()
+{
+    Bjt1Input in = pageSingle();
+    in.r1 = 20e3; in.r2 = 10e3; in.rc = 47e3; in.re1 = 500; in.re2 = 500;
+    const Bjt1Output out = bjt1Solve(in, true);
+    QCOMPARE(out.region, BjtRegion::Saturated);
+    const double node = (12.0 / 47e3 + 3.4 / (20e3 / 3.0)) / (1.0 / 47e3 + 3.0 / 20e3 + 1.0 / 1e3);
+    QVERIFY(std::fabs(out.vc - node) < 1e-9 && std::fabs(out.ve - node) < 1e-9);
+    QCOMPARE(out.vb, node + 0.6);
+    QVERIFY(std::fabs(out.ic - (12.0 - node) / 47e3 * 1e3) < 1e-9);
+    // The base current is that of the saturated point, not the linear estimate.
+    QVERIFY(std::fabs(out.ib - (3.4 - node) / (20e3 / 3.0) * 1e3) < 1e-9);
+    QVERIFY(out.ic / out.ib < in.hfe);
+    QVERIFY(hasNote(out.notes, "saturated"));
+    for (double v : {out.gm, out.rpi, out.ceGain, out.ccGain, out.ceBandwidth, out.ccBandwidth, out.millerCap})
+        QVERIFY(std::isnan(v));
+
+    const std::vector<ReportLine> lines = bjt1Report(in, out, true);
+    QCOMPARE(QString::fromStdString(lines.front().text).left(6), QStringLiteral("Note: "));
+    int unavailable = 0;
+    for (const ReportLine &l : lines) {
+        const QString text = QString::fromStdString(l.text);
+        if (text.startsWith(QLatin1String("\tGain")))
+            QVERIFY2(text.endsWith(QLatin1String("       n/a")), qPrintable(text));
+        unavailable += text.endsWith(QLatin1String("n/a"));
+    }
+    QCOMPARE(unavailable, 11); // gm, rpi and the nine figures of the two stages
+}
+
+// Series bias below Vbe: no current, so the base sits at Vin and the collector at VP.
+void AmplifierTest::cutOffSingleStage()
+{
+    Bjt1Input in = pageSingle();
+    in.rb = 10e3;
+    in.vin = 0.5;
+    const Bjt1Output out = bjt1Solve(in, false);
+    QCOMPARE(out.region, BjtRegion::CutOff);
+    QCOMPARE(out.vc, 12.0);
+    QCOMPARE(out.ve, 0.0);
+    QCOMPARE(out.vb, 0.5);
+    QCOMPARE(out.ic, 0.0);
+    QCOMPARE(out.ib, 0.0);
+    QVERIFY(std::isnan(out.ceGain) && std::isnan(out.rpi));
+    QVERIFY(hasNote(out.notes, "cut off"));
+    QVERIFY(!anyNumberMissing(bjt1SheetValues(out)));
+}
+
+// Each row: a page's defaults with resistances set to 0, the note it must give,
+// and that nothing in its table reads inf or nan.
+void AmplifierTest::zeroResistances_data()
+{
+    QTest::addColumn<ZeroCase>("solve");
+    QTest::addColumn<QString>("note");
+    using Solve = ZeroCase;
+
+    QTest::newRow("single: divider of two zeros") << Solve([](std::vector<SheetValue> &v) {
+        Bjt1Input in = pageSingle(); in.r1 = in.r2 = 0;
+        const Bjt1Output o = bjt1Solve(in, true); v = bjt1SheetValues(o); return o.notes;
+    }) << "R1 and R2 are both 0";
+    QTest::newRow("single: no base or emitter resistance") << Solve([](std::vector<SheetValue> &v) {
+        Bjt1Input in = pageSingle(); in.rb = 0; in.re1 = in.re2 = 0;
+        const Bjt1Output o = bjt1Solve(in, false); v = bjt1SheetValues(o); return o.notes;
+    }) << "nothing limits the base current";
+    QTest::newRow("single: load of 0") << Solve([](std::vector<SheetValue> &v) {
+        Bjt1Input in = pageSingle(); in.rl = 0;
+        const Bjt1Output o = bjt1Solve(in, true); v = bjt1SheetValues(o); return o.notes;
+    }) << "common-emitter output has no signal";
+    QTest::newRow("single: series RB and RS of 0") << Solve([](std::vector<SheetValue> &v) {
+        Bjt1Input in = pageSingle(); in.rb = 0; in.rs = 0;
+        const Bjt1Output o = bjt1Solve(in, false); v = bjt1SheetValues(o); return o.notes;
+    }) << "bias network shorts the source";
+    QTest::newRow("differential: source of 0") << Solve([](std::vector<SheetValue> &v) {
+        Bjt2Input in = pageDifferential(); in.rs = 0;
+        const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
+    }) << "input node sees a resistance of 0";
+    QTest::newRow("differential: collector of 0") << Solve([](std::vector<SheetValue> &v) {
+        Bjt2Input in = pageDifferential(); in.rc = 0;
+        const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
+    }) << "no gain and no output pole";
+    QTest::newRow("differential: divider of two zeros") << Solve([](std::vector<SheetValue> &v) {
+        Bjt2Input in = pageDifferential(); in.r1 = in.r2 = 0;
+        const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
+    }) << "R1 and R2 are both 0";
+    QTest::newRow("cascode: chain of zeros") << Solve([](std::vector<SheetValue> &v) {
+        Bjt3Input in = pageCascode(); in.r1 = in.r2 = in.r3 = 0;
+        const Bjt3Output o = bjt3Solve(in); v = bjt3SheetValues(o); return o.notes;
+    }) << "operating point is undetermined";
+    QTest::newRow("cascode: load of 0") << Solve([](std::vector<SheetValue> &v) {
+        Bjt3Input in = pageCascode(); in.rl = 0;
+        const Bjt3Output o = bjt3Solve(in); v = bjt3SheetValues(o); return o.notes;
+    }) << "no gain and no bandwidth";
+    QTest::newRow("switch: collector of 0") << Solve([](std::vector<SheetValue> &v) {
+        const Bjt4Output o = bjt4Solve(Bjt4Input{0, 5, 0.6, 100}); v = bjt4SheetValues(o); return o.notes;
+    }) << "nothing limits the collector current";
+    QTest::newRow("switch: supply below Vbe") << Solve([](std::vector<SheetValue> &v) {
+        const Bjt4Output o = bjt4Solve(Bjt4Input{470, 0.5, 0.6, 100}); v = bjt4SheetValues(o); return o.notes;
+    }) << "VP must exceed Vbe";
+}
+
+void AmplifierTest::zeroResistances()
+{
+    QFETCH(ZeroCase, solve);
+    QFETCH(QString, note);
+    std::vector<SheetValue> values;
+    const std::vector<std::string> notes = solve(values);
+    QVERIFY2(hasNote(notes, note.toUtf8().constData()), qPrintable(note));
+    QVERIFY(!anyNumberMissing(values));
+    bool unavailable = false;
+    for (const SheetValue &v : values)
+        unavailable |= v.text == "       n/a";
+    QVERIFY(unavailable);
+}
+
+// Whatever the bias, the designed drain stays above the edge of saturation
+// (VDS ≥ Vgs - Vp), halfway from it to VDD, or the page says it cannot.
+void AmplifierTest::jfetKeepsSaturation()
+{
+    int designed = 0, refused = 0;
+    for (double vdd : {3.0, 9.0, 20.0})
+        for (double vp : {-1.0, -4.0, -8.0})
+            for (double share : {0.0, 0.25, 0.5, 0.9}) {
+                const Jfet1Input in{vdd, 0.01, vp, vp * share, 1e6, 50e3};
+                const Jfet1Output out = jfet1Solve(in);
+                const double edge = out.vs + (in.vgs - vp);
+                if (vdd > edge) {
+                    ++designed;
+                    QVERIFY(out.notes.empty());
+                    QVERIFY(std::fabs(out.vd - 0.5 * (vdd + edge)) < 1e-9);
+                    QVERIFY(out.vd - out.vs >= out.vg - vp);
+                    QVERIFY(std::fabs(out.vg - in.vgs) < 1e-9);
+                    QVERIFY(out.rd > 0);
+                } else {
+                    ++refused;
+                    QVERIFY(hasNote(out.notes, "VDD is too low"));
+                    QVERIFY(std::isnan(out.rd) && std::isnan(out.gain));
+                }
+            }
+    QVERIFY(designed > 0 && refused > 0);
+}
+
+void AmplifierTest::jfetRefusesImpossibleDevices_data()
+{
+    QTest::addColumn<double>("vp");
+    QTest::addColumn<double>("vgs");
+    QTest::addColumn<QString>("note");
+    // The page's old start values: a positive pinch-off voltage is not an
+    // N-channel device.
+    QTest::newRow("Vp +0.1 V, Vgs -3 V") << 0.1 << -3.0 << "negative pinch-off voltage";
+    QTest::newRow("Vgs below Vp") << -2.0 << -3.0 << "cut off";
+    QTest::newRow("Vgs above 0 V") << -4.0 << 0.5 << "forward-biases the gate";
+}
+
+void AmplifierTest::jfetRefusesImpossibleDevices()
+{
+    QFETCH(double, vp);
+    QFETCH(double, vgs);
+    QFETCH(QString, note);
+    const Jfet1Output out = jfet1Solve(Jfet1Input{9, 0.01, vp, vgs, 1e6, 50e3});
+    QVERIFY(hasNote(out.notes, note.toUtf8().constData()));
+    QVERIFY(!anyNumberMissing(jfet1SheetValues(out)));
+    QCOMPARE(QString::fromStdString(jfet1SheetValues(out)[0].text), QStringLiteral("       n/a"));
+}
+
+// 1 kΩ into 1 µF: the corner is 1/(2π·1 ms) = 159.15494 Hz.
+void AmplifierTest::cornerOfRcLowPass()
+{
+    SmallSignalNetwork net(1);
+    net.source(0, 1000.0);
+    net.capacitor(0, SmallSignalNetwork::ground, 1e-6);
+    const double f = upperCornerFrequency([&](double hz) { return std::abs(net.voltage(0, hz)); });
+    QVERIFY(std::fabs(f - 159.15494309) < 1e-6);
+}
+
+void AmplifierTest::numbersInTheTable()
+{
+    QCOMPARE(QString::fromStdString(sheetNumber(1.5)), QStringLiteral("   1.50000"));
+    QCOMPARE(QString::fromStdString(sheetNumber(-0.0)), QStringLiteral("   0.00000"));
+    QCOMPARE(QString::fromStdString(sheetNumber(1234567.891234)), QStringLiteral("1234567.89123"));
+    QCOMPARE(QString::fromStdString(sheetNumber(std::numeric_limits<double>::infinity())),
+             QStringLiteral("       n/a"));
+    const ReportLine ohm = reportOhm("\tRpi                = %10.5lf %s", std::nan(""));
+    QVERIFY(!ohm.ohm);
+    QCOMPARE(QString::fromStdString(ohm.text), QStringLiteral("\tRpi                =        n/a"));
+}
+
+QTEST_APPLESS_MAIN(AmplifierTest)
+#include "tst_amplifiers.moc"

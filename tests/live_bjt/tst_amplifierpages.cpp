@@ -1,0 +1,385 @@
+// The BJT and JFET pages on the real window: the live table that the SHOW
+// button lays out for the visible page, the reports of Evaluate, the bias modes
+// and indicators of the single stage, the equation pictures and the help pages.
+// Expected figures are those of tests/calc/bjt/reference.txt (ngspice) for the
+// pages' own start values.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include "helper.h"
+#include "paths.h"
+#include "quarvelfixture.h"
+
+using namespace QuarvelFixture;
+
+namespace {
+
+// Brings a BJT page (0 to 4) or the JFET page (jfet = true) to the front.
+void showPage(bool jfet, int index)
+{
+    Quarvel &w = window();
+    w.ui.mainTab->setCurrentIndex(0);
+    w.ui.electronicsMainTab->setCurrentIndex(jfet ? 3 : 2);
+    (jfet ? w.ui.jfetTabWidget : w.ui.bjtTabWidget)->setCurrentIndex(index);
+}
+
+// Presses the SHOW button so that it ends up in the given state.
+void setLiveView(bool on)
+{
+    QToolButton *button = window().ui.realTimeViewTB;
+    QVERIFY(button->isEnabled());
+    if (button->isChecked() != on)
+        button->click();
+}
+
+QString cell(int row, int column)
+{
+    const QTableWidgetItem *item = window().ui.logSheet->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList captions(int rows)
+{
+    QStringList texts;
+    for (int r = 0; r < rows; ++r)
+        texts << cell(r, 0);
+    return texts;
+}
+
+int linesStartingWith(const QString &start)
+{
+    int n = 0;
+    for (const QString &line : logLines())
+        n += line.startsWith(start);
+    return n;
+}
+
+void evaluate()
+{
+    clearLog();
+    window().ui.evaluatePB->click();
+}
+
+} // namespace
+
+class AmplifierPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void liveTables_data();
+    void liveTables();
+    void tableBelongsToItsPage();
+    void leavingTheTabEndsTheLiveView();
+    void singleStageReport();
+    void seriesBiasShowsEveryInput();
+    void regionIndicators();
+    void zeroResistanceNotedOnce();
+    void jfetReport();
+    void equationPictures_data();
+    void equationPictures();
+    void helpPages_data();
+    void helpPages();
+};
+
+void AmplifierPagesTest::initTestCase()
+{
+    window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+}
+
+void AmplifierPagesTest::liveTables_data()
+{
+    QTest::addColumn<bool>("jfet");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    const QString ohm = QString::fromUtf8("Ω");
+    QTest::newRow("SINGLE") << false << 0
+        << QStringList{"Vc (V)", "Ve (V)", "Vb (V)", "Ic (mA)", "Ib (mA)", "gm (S)", "Rpi (" + ohm + ")",
+                       "COLLECTOR OUTPUT", "A", "Rin (" + ohm + ")", "Cmce (pF)", "BWce (MHz)", "Ro (" + ohm + ")",
+                       "EMITTER OUTPUT", "A", "Rin (" + ohm + ")", "BWcc (MHz)", "Ro (" + ohm + ")"}
+        << 0 << "   9.37152";
+    QTest::newRow("DIFFERENTIAL") << false << 1
+        << QStringList{"Vc (V)", "Ve (V)", "Vb (V)", "Ie (mA)", "Ic (mA)", "Ib (mA)", "gm (S)",
+                       "Rpi (" + ohm + ")", "re (" + ohm + ")", "Rin (" + ohm + ")", "A", "Fp1 (MHz)", "Fp2 (MHz)"}
+        << 0 << "  23.32521";
+    QTest::newRow("CASCODE") << false << 2
+        << QStringList{"Vc1 (V)", "Ve1 (V)", "Vb1 (V)", "Vc2 (V)", "Ve2 (V)", "Vb2 (V)", "Ic (mA)", "Ib (mA)",
+                       "gm (S)", "Rpi (" + ohm + ")", "Rin (" + ohm + ")", "A", "f1 (MHz)", "f2 (MHz)", "BW (MHz)"}
+        << 3 << "  18.59825";
+    QTest::newRow("SWITCH") << false << 3 << QStringList{"Rb (" + ohm + ")"} << 0 << "41360.00000";
+    QTest::newRow("N-BIAS") << true << 0
+        << QStringList{"VD (V)", "VS (V)", "VGS (V)", "ID (mA)", "RD (" + ohm + ")", "RS (" + ohm + ")", "A",
+                       "Zi (" + ohm + ")", "Zo (" + ohm + ")"}
+        << 0 << "   6.50000";
+}
+
+// SHOW lays out the visible page's rows and fills them; pressed again, the log
+// text comes back. Rows of a longer layout shown before are gone.
+void AmplifierPagesTest::liveTables()
+{
+    QFETCH(bool, jfet);
+    QFETCH(int, page);
+    QFETCH(QStringList, titles);
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    Quarvel &w = window();
+    showPage(false, 0);
+    setLiveView(true); // the longest layout first
+    setLiveView(false);
+    showPage(jfet, page);
+    setLiveView(true);
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1); // the live table
+    QVERIFY(w.ui.logStackedWidget->isVisible());
+    QCOMPARE(captions(titles.size()), titles);
+    QCOMPARE(cell(row, 1), value);
+    QCOMPARE(cell(titles.size(), 0), QString());
+    QCOMPARE(cell(titles.size(), 1), QString());
+    setLiveView(false);
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 0); // the log text
+}
+
+// While the DIFFERENTIAL rows show, a change on the SINGLE page leaves them
+// alone; a change on the DIFFERENTIAL page refreshes them.
+void AmplifierPagesTest::tableBelongsToItsPage()
+{
+    Quarvel &w = window();
+    setLiveView(false);
+    showPage(false, 1);
+    setLiveView(true);
+    const QString before = cell(0, 1);
+    w.ui.bjt1Rc->setValue(2000);
+    QCOMPARE(cell(0, 1), before);
+    QCOMPARE(cell(13, 0), QString());
+    w.ui.bjt1Rc->setValue(1000);
+    w.ui.bjt2Hfe->setValue(200); // an integer box refreshes like the others
+    QVERIFY(cell(5, 1) != QStringLiteral("   0.00558"));
+    w.ui.bjt2Hfe->setValue(100);
+    w.ui.bjt2RcUnitCB->setCurrentIndex(1); // 3 Ω: the collector sits near VP
+    QCOMPARE(cell(0, 1).left(6), QStringLiteral("  24.9"));
+    w.ui.bjt2RcUnitCB->setCurrentIndex(2);
+    QCOMPARE(cell(0, 1), before);
+    setLiveView(false);
+}
+
+void AmplifierPagesTest::leavingTheTabEndsTheLiveView()
+{
+    Quarvel &w = window();
+    setLiveView(false);
+    showPage(true, 0);
+    setLiveView(true);
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
+    w.ui.electronicsMainTab->setCurrentIndex(5); // PCB
+    QVERIFY(!w.ui.realTimeViewTB->isChecked());
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 0);
+}
+
+void AmplifierPagesTest::singleStageReport()
+{
+    showPage(false, 0);
+    evaluate();
+    const QStringList lines = logLines();
+    const QString ohm = QString::fromUtf8("Ω");
+    QCOMPARE(lines.first(), QStringLiteral("BJT calculator - Biased with voltage divider"));
+    QVERIFY(lines.contains(" 1) R1  =   120.0 K" + ohm));
+    QVERIFY(lines.contains(" 6) RS  =    50.0 " + ohm));
+    QVERIFY(lines.contains(QStringLiteral("13) Cbe =  24.744 pF")));
+    QVERIFY(lines.contains(QStringLiteral("\tCollector Voltage  =    9.37152 V")));
+    QVERIFY(lines.contains(QStringLiteral("\tCollector Current  =    2.62848 mA")));
+    QVERIFY(lines.contains(QStringLiteral("\tGain               =  -16.52749")));
+    QVERIFY(lines.filter(QStringLiteral("\tFrequency response =   89.35")).size() == 1);
+    QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
+    QCOMPARE(lines.last(), QStringLiteral(" "));
+    QCOMPARE(lines.size(), 34);
+}
+
+// Series bias: RB and Vin replace R1 and R2; RS stays, moved beside the
+// source of the series drawing, and the report prints it with RB and Vin.
+void AmplifierPagesTest::seriesBiasShowsEveryInput()
+{
+    Quarvel &w = window();
+    showPage(false, 0);
+    const QPoint dividerPlace = w.ui.layoutWidget11->pos();
+    w.ui.bjt1Mode2CB->click();
+    QVERIFY(w.ui.bjt1R1->isHidden() && w.ui.bjt1R2UnitCB->isHidden());
+    QVERIFY(!w.ui.bjt1RB->isHidden() && !w.ui.bjt1Vin->isHidden() && !w.ui.bjt1Rs->isHidden()
+            && !w.ui.bjt1RsUnitCB->isHidden());
+    QVERIFY(w.ui.layoutWidget11->pos() != dividerPlace);
+    QCOMPARE(w.ui.bjt1Pixmap->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/Quarvel/images/bjt_1a.png")).toImage());
+    w.ElectronicsBjt1Model1(false); // a click that unchecks changes nothing
+    QVERIFY(w.ui.bjt1R1->isHidden());
+
+    evaluate();
+    const QStringList lines = logLines();
+    const QString ohm = QString::fromUtf8("Ω");
+    QCOMPARE(lines.first(), QStringLiteral("BJT calculator - Biased with series resistor"));
+    QCOMPARE(lines.at(2), " 1) RB  =    50.0 " + ohm);
+    QCOMPARE(lines.at(3), QStringLiteral(" 2) Vin =   1.000 V"));
+    QVERIFY(lines.contains(" 6) RS  =    50.0 " + ohm));
+
+    w.ui.bjt1Mode1CB->click();
+    QVERIFY(!w.ui.bjt1R1->isHidden() && w.ui.bjt1RB->isHidden() && w.ui.bjt1Vin->isHidden());
+    QCOMPARE(w.ui.layoutWidget11->pos(), dividerPlace);
+}
+
+// A saturated or cut-off stage says so, on the page and in the report, and
+// prints no small-signal figure.
+void AmplifierPagesTest::regionIndicators()
+{
+    Quarvel &w = window();
+    showPage(false, 0);
+    w.ui.bjt1Rc->setValue(47);
+    w.ui.bjt1RcUnitCB->setCurrentIndex(2); // 47 KΩ
+    QVERIFY(w.ui.bjt1Saturated->isChecked());
+    QVERIFY(!w.ui.bjt1Cutoff->isChecked());
+    evaluate();
+    QStringList lines = logLines();
+    QVERIFY(lines.first().startsWith(QLatin1String("Note: the transistor is saturated")));
+    QCOMPARE(lines.filter(QStringLiteral("\tGain               =        n/a")).size(), 2);
+    w.ui.bjt1RcUnitCB->setCurrentIndex(1);
+    w.ui.bjt1Rc->setValue(1000);
+    QVERIFY(!w.ui.bjt1Saturated->isChecked());
+
+    w.ui.bjt1Mode2CB->click();
+    w.ui.bjt1Vin->setValue(0.5);
+    QVERIFY(w.ui.bjt1Cutoff->isChecked());
+    evaluate();
+    lines = logLines();
+    QVERIFY(lines.first().startsWith(QLatin1String("Note: the transistor is cut off")));
+    QVERIFY(lines.contains(QStringLiteral("\tCollector Voltage  =   12.00000 V")));
+    QVERIFY(lines.contains(QStringLiteral("\tBase      Voltage  =    0.50000 V")));
+    w.ui.bjt1Vin->setValue(1.0);
+    w.ui.bjt1Mode1CB->click();
+    QVERIFY(!w.ui.bjt1Cutoff->isChecked());
+}
+
+// A resistance of 0 that the switch's formula divides by: "n/a" in the table
+// and one note in the log, not one per keystroke.
+void AmplifierPagesTest::zeroResistanceNotedOnce()
+{
+    Quarvel &w = window();
+    setLiveView(false);
+    showPage(false, 3);
+    setLiveView(true);
+    clearLog();
+    w.ui.bjt4Rc->setValue(0);
+    QCOMPARE(cell(0, 1), QStringLiteral("       n/a"));
+    w.ui.bjt4Hfe->setValue(120);
+    QCOMPARE(linesStartingWith(QStringLiteral("Note: RC is 0")), 1);
+    QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1); // the live table
+    w.ui.bjt4Hfe->setValue(100);
+    w.ui.bjt4Rc->setValue(470);
+    QCOMPARE(cell(0, 1), QStringLiteral("41360.00000"));
+    evaluate();
+    QVERIFY(logLines().contains(QString::fromUtf8("\tRb  =   41.36000 KΩ")));
+    setLiveView(false);
+}
+
+void AmplifierPagesTest::jfetReport()
+{
+    showPage(true, 0);
+    evaluate();
+    const QStringList lines = logLines();
+    const QString ohm = QString::fromUtf8("Ω");
+    QCOMPARE(lines.first(), QStringLiteral("FET calculator - Amplifier"));
+    QVERIFY(lines.contains(QStringLiteral("2) Zero-Gate Voltage Drain Current Idss =   0.010 A")));
+    QVERIFY(lines.contains(QStringLiteral("3) Pinch-off voltage                 Vp =  -4.000 V")));
+    QVERIFY(lines.contains(QStringLiteral("\tVoltage drain     Vd =    6.50000 V")));
+    QVERIFY(lines.contains(QStringLiteral("\tCurrent drain     Id =    0.62500 mA")));
+    QVERIFY(lines.contains(QStringLiteral("\tGain               A =   -4.62963")));
+    QVERIFY(lines.contains("\tDrain resistance  Rd =    4.00000 K" + ohm));
+    QCOMPARE(lines.last(), QStringLiteral(" "));
+}
+
+void AmplifierPagesTest::equationPictures_data()
+{
+    QTest::addColumn<QString>("toolBox");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("BJT DC Feedback Pair") << "bjtEquationToolBoxDC" << 9 << "equationPixmapDc"
+                                          << "electronics/bjt/bjtDocDc10.png";
+    QTest::newRow("BJT DC first") << "bjtEquationToolBoxDC" << 0 << "equationPixmapDc"
+                                  << "electronics/bjt/bjtDocDc1.png";
+    QTest::newRow("BJT AC Common-Base 2") << "bjtEquationToolBoxAC" << 8 << "equationPixmapAc"
+                                          << "electronics/bjt/bjtDocAc9.png";
+    QTest::newRow("FET DC Common-Gate") << "fetEquationToolBoxDC" << 4 << "equationFetPixmapDc"
+                                        << "electronics/fet/fetDocDc5.png";
+    QTest::newRow("FET AC JFET Common-Gate") << "fetEquationToolBoxAC" << 11 << "equationFetPixmapAc"
+                                             << "electronics/fet/fetDocAc13.png";
+    QTest::newRow("FET AC first") << "fetEquationToolBoxAC" << 0 << "equationFetPixmapAc"
+                                  << "electronics/fet/fetDocAc2.png";
+}
+
+void AmplifierPagesTest::equationPictures()
+{
+    QFETCH(QString, toolBox);
+    QFETCH(int, index);
+    QFETCH(QString, label);
+    QFETCH(QString, file);
+    auto *box = find<QToolBox>(qPrintable(toolBox));
+    auto *picture = find<QLabel>(qPrintable(label));
+    QVERIFY(box && picture);
+    box->setCurrentIndex(index == 0 ? 1 : 0);
+    box->setCurrentIndex(index);
+    const QImage expected(Paths::sysFile(file));
+    QVERIFY2(!expected.isNull(), qPrintable(file));
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(expected.format()), expected);
+}
+
+void AmplifierPagesTest::helpPages_data()
+{
+    QTest::addColumn<bool>("jfet");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("SINGLE") << false << 0 << "bjt1.htm";
+    QTest::newRow("DIFFERENTIAL") << false << 1 << "bjt2.htm";
+    QTest::newRow("CASCODE") << false << 2 << "bjt3.htm";
+    QTest::newRow("SWITCH") << false << 3 << "bjt4.htm";
+    QTest::newRow("N-BIAS") << true << 0 << "jfet1.htm";
+}
+
+// The help button opens the page's own help in the help dialog.
+void AmplifierPagesTest::helpPages()
+{
+    QFETCH(bool, jfet);
+    QFETCH(int, page);
+    QFETCH(QString, file);
+    showPage(jfet, page);
+    QString source, title;
+    int length = 0;
+    QTimer::singleShot(0, [&]() {
+        auto *helper = qobject_cast<Helper *>(QApplication::activeModalWidget());
+        if (!helper)
+            return;
+        source = helper->ui.helper->source().toLocalFile();
+        title = helper->ui.helper->documentTitle();
+        length = helper->ui.helper->toPlainText().size();
+        helper->reject();
+    });
+    window().ui.relatedHelpTB->click();
+    QCOMPARE(source, Paths::sysFile(QStringLiteral("electronics/help/") + file));
+    QVERIFY(!title.isEmpty());
+    QVERIFY(length > 1500);
+}
+
+QTEST_MAIN(AmplifierPagesTest)
+#include "tst_amplifierpages.moc"
