@@ -1,0 +1,156 @@
+#include "calc/mechanics/beam.h"
+
+#include "calc/mechanics/motion.h"
+#include "calc/mechanics/reportline.h"
+
+namespace mechanics {
+
+const double beamModulusPsi[beamMaterialCount] = {
+    30000000.0,   // Steel
+    16000000.0,   // Titanium
+    16000000.0,   // Brass
+    10500000.0,   // Aluminium
+    27000000.0,   // Carbon Fiber
+    2700000.0,    // Garolite (G-10/FR-4)
+    333000.0,     // Polycarbonate
+    300000.0,     // Nylon
+    110000.0,     // UHMW
+    1700000.0,    // Wood
+};
+
+namespace {
+
+constexpr double inchesPerMetre = 39.3701;
+constexpr double poundsPerKilogram = 2.20462262185;
+constexpr double pascalPerPsi = 6894.7572931783;
+constexpr double pascalPerAtmosphere = 101325.0;
+constexpr double millimetresPerInch = 25.4;
+
+double fourth(double x)
+{
+    return x * x * x * x;
+}
+
+} // namespace
+
+double beamInches(double value, int unitIndex)
+{
+    return unitIndex == 0 ? value * inchesPerMetre : value;
+}
+
+double beamPounds(double value, int unitIndex)
+{
+    return unitIndex == 0 ? value * poundsPerKilogram : value;
+}
+
+BeamResult solveBeam(const BeamInput &in)
+{
+    BeamResult r;
+    if (in.material < 0 || in.material >= beamMaterialCount) {
+        r.note = "Note: unknown material; no result.";
+        return r;
+    }
+    const double E = beamModulusPsi[in.material];
+    const double L = beamInches(in.length.value, in.length.unit);
+    const double W = beamInches(in.width.value, in.width.unit);
+    const double H = beamInches(in.height.value, in.height.unit);
+    const double T = beamInches(in.wall.value, in.wall.unit);
+    const double D = beamInches(in.diameter.value, in.diameter.unit);
+    const double P = beamPounds(in.load.value, in.load.unit);
+
+    switch (in.section) {
+    case BeamSolidRectangle:
+        r.inertia = W * H * H * H / 12.0;
+        r.fibre = H / 2.0;
+        break;
+    case BeamHollowRectangle:
+        // A wall of half the smaller side or more leaves no inner box; the
+        // difference of the two rectangles then describes no real section.
+        if (2.0 * T >= H || 2.0 * T >= W) {
+            r.note = "Note: the wall leaves no hole (it must be thinner than half the height and "
+                     "half the width); no result.";
+            return r;
+        }
+        r.inertia = (W * H * H * H - (W - 2.0 * T) * (H - 2.0 * T) * (H - 2.0 * T) * (H - 2.0 * T)) / 12.0;
+        r.fibre = H / 2.0;
+        break;
+    case BeamSolidRound:
+        r.inertia = pi * fourth(D) / 64.0;
+        r.fibre = D / 2.0;
+        break;
+    case BeamRoundTube:
+        if (2.0 * T >= D) {
+            r.note = "Note: the wall leaves no hole (it must be thinner than half the diameter); no result.";
+            return r;
+        }
+        r.inertia = pi * (fourth(D) - fourth(D - 2.0 * T)) / 64.0;
+        r.fibre = D / 2.0;
+        break;
+    default:
+        r.note = "Note: unknown beam section; no result.";
+        return r;
+    }
+    r.stress = P * L * r.fibre / r.inertia;
+    r.deflection = P * L * L * L / (3.0 * E * r.inertia);
+    r.solved = true;
+    return r;
+}
+
+std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
+{
+    static const char *const titles[] = {
+        "Deflection for Solid Rectangular Beams", "Deflection for Hollow Rectangular Beams",
+        "Deflection for Solid Round Beams", "Deflection for Round Tube Beams"};
+    if (in.section < BeamSolidRectangle || in.section > BeamRoundTube)
+        return {};
+
+    std::vector<std::string> lines{titles[in.section], "Parameters:"};
+    auto entry = [&lines](const char *fmt, const BeamEntry &e) {
+        lines.push_back(format(fmt, e.value, e.unitText.c_str()));
+    };
+    const char *name = in.materialName.c_str();
+    switch (in.section) {
+    case BeamSolidRectangle:
+        lines.push_back(format("1) Material= %s", name));
+        entry("2) Length  = %7.3lf %s", in.length);
+        entry("3) Width   = %7.3lf %s", in.width);
+        entry("4) Height  = %7.3lf %s", in.height);
+        entry("5) Force   = %7.3lf %s", in.load);
+        break;
+    case BeamHollowRectangle:
+        lines.push_back(format("1) Material       = %s", name));
+        entry("2) Length         = %7.3lf %s", in.length);
+        entry("3) Width          = %7.3lf %s", in.width);
+        entry("4) Height         = %7.3lf %s", in.height);
+        entry("5) Wall Thickness = %7.3lf %s", in.wall);
+        entry("6) Force          = %7.3lf %s", in.load);
+        break;
+    case BeamSolidRound:
+        lines.push_back(format("1) Material = %s", name));
+        entry("2) Length   = %7.3lf %s", in.length);
+        entry("3) Diameter = %7.3lf %s", in.diameter);
+        entry("4) Force    = %7.3lf %s", in.load);
+        break;
+    case BeamRoundTube:
+        lines.push_back(format("1) Material       = %s", name));
+        entry("2) Length         = %7.3lf %s", in.length);
+        entry("3) Diameter       = %7.3lf %s", in.diameter);
+        entry("4) Wall Thickness = %7.3lf %s", in.wall);
+        entry("5) Force          = %7.3lf %s", in.load);
+        break;
+    }
+
+    if (!out.solved) {
+        lines.push_back(out.note);
+        return lines;
+    }
+    const double pascal = out.stress * pascalPerPsi;
+    lines.push_back(format("\tDeflection     : %8.1lf mm", out.deflection * millimetresPerInch));
+    lines.push_back(format("\tDeflection     : %8.3lf inch", out.deflection));
+    lines.push_back(format("\tBending stress : %8.3lf KPa", pascal / 1000.0));
+    lines.push_back(format("\tBending stress : %8.3lf atm", pascal / pascalPerAtmosphere));
+    lines.push_back(format("\tBending stress : %8.3lf PSI", out.stress));
+    return lines;
+}
+
+} // namespace mechanics

@@ -1,0 +1,74 @@
+#pragma once
+// A falling body stopped over a distance, a moving body stopped within a time,
+// and a mass on a spring driven by a sinusoidal force. All quantities in SI
+// units; the entered body "weight" is the body's mass in kilograms.
+
+#include <string>
+#include <vector>
+
+namespace mechanics {
+
+constexpr double standardGravity = 9.80665;          // m/s^2
+constexpr double metresPerSecondToKmh = 3.6;
+constexpr double pi = 3.141592653589793;
+
+// A body of mass m falls from height h and is brought to rest, with uniform
+// deceleration, over the stopping distance s.
+struct FallingInput
+{
+    double mass = 1.0;     // kg
+    double height = 1.0;   // m
+    double stop = 0.1;     // m
+};
+
+struct FallingResult
+{
+    double speed = 0;          // m/s at impact, sqrt(2 g h)
+    double time = 0;           // s to stop, 2 s / v
+    double force = 0;          // N, m a (mean decelerating force)
+    double deceleration = 0;   // m/s^2, v / t
+};
+
+FallingResult solveFalling(const FallingInput &in);
+std::vector<std::string> fallingReport(const FallingInput &in, const FallingResult &out);
+
+// A body of mass m moving at speed v is stopped, with uniform deceleration,
+// within time t.
+struct ImpactInput
+{
+    double mass = 1.0;    // kg
+    double speed = 1.0;   // m/s
+    double time = 0.1;    // s
+};
+
+struct ImpactResult
+{
+    double force = 0;          // N, m v / t
+    double deceleration = 0;   // m/s^2, v / t
+};
+
+ImpactResult solveImpact(const ImpactInput &in);
+std::vector<std::string> impactReport(const ImpactInput &in, const ImpactResult &out);
+
+// Undamped mass m on a spring of stiffness k, driven by F sin(2 pi f t): the
+// natural frequency sqrt(k/m) / 2 pi and the steady-state amplitude
+// F / |k - m w^2|.
+struct VibrationInput
+{
+    double mass = 1.0;        // kg
+    double stiffness = 10.0;  // N/m
+    double force = 10.0;      // N, peak
+    double frequency = 1.5;   // Hz
+};
+
+struct VibrationResult
+{
+    double naturalFrequency = 0;   // Hz
+    double amplitude = 0;          // m, peak displacement
+    bool resonant = false;         // the drive sits on the natural frequency: no finite amplitude
+};
+
+VibrationResult solveVibration(const VibrationInput &in);
+std::vector<std::string> vibrationReport(const VibrationInput &in, const VibrationResult &out);
+
+} // namespace mechanics

@@ -1,0 +1,335 @@
+// The Mechanics tab of the real window: the tool box switches the pages, the
+// beam section and the stock shape reshape their pages, and Evaluate prints the
+// report of the page in front from what its boxes hold.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::window;
+
+namespace {
+
+Ui_QuarvelClass &ui()
+{
+    return window().ui;
+}
+
+enum { Falling, Impact, Vibration, Beam, MetalWeight };
+
+void showCalculator(int item)
+{
+    ui().mainTab->setCurrentIndex(4);
+    ui().mechanicsIndex->setCurrentIndex(item);
+}
+
+// Inputs by object name: a double for a value box, an int for a quantity box or
+// a combo box's position. Applied in the order given, so that a section or
+// shape can be chosen before its boxes are filled.
+using Inputs = QList<QPair<QString, QVariant>>;
+
+void apply(const Inputs &inputs)
+{
+    for (const auto &in : inputs) {
+        QObject *o = window().findChild<QObject *>(in.first);
+        QVERIFY2(o, qPrintable(in.first + " is missing"));
+        if (auto *d = qobject_cast<QDoubleSpinBox *>(o))
+            d->setValue(in.second.toDouble());
+        else if (auto *s = qobject_cast<QSpinBox *>(o))
+            s->setValue(in.second.toInt());
+        else if (auto *c = qobject_cast<QComboBox *>(o))
+            c->setCurrentIndex(in.second.toInt());
+        else
+            QFAIL(qPrintable(in.first + " is not an input"));
+    }
+}
+
+QStringList evaluate()
+{
+    QuarvelFixture::clearLog();
+    ui().evaluatePB->click();
+    return QuarvelFixture::logLines();
+}
+
+bool hidden(std::initializer_list<QWidget *> row, bool expected)
+{
+    for (QWidget *w : row)
+        if (w->isHidden() != expected)
+            return false;
+    return true;
+}
+
+QImage picture(const QLabel *label)
+{
+    return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resource(const QString &name)
+{
+    return QImage(QStringLiteral(":/Quarvel/images/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Inputs)
+
+class MechanicsLiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startState();
+    void toolBoxSwitchesPages_data();
+    void toolBoxSwitchesPages();
+    void beamSectionRows_data();
+    void beamSectionRows();
+    void stockShape_data();
+    void stockShape();
+    void reports_data();
+    void reports();
+};
+
+void MechanicsLiveTest::initTestCase()
+{
+    window();
+}
+
+// Start-up leaves the beam page on the solid rectangle and the metal page on
+// the round bar, both reshaped to match.
+void MechanicsLiveTest::startState()
+{
+    Ui_QuarvelClass &u = ui();
+    QVERIFY(hidden({u.mechBeamWidthLB, u.mechBeamWidth, u.mechBeamWidthUnitCB,
+                    u.mechBeamHeightLB, u.mechBeamHeight, u.mechBeamHeightUnitCB}, false));
+    QVERIFY(hidden({u.mechBeamThickLB, u.mechBeamThick, u.mechBeamThickUnitCB,
+                    u.mechBeamDiaLB, u.mechBeamDia, u.mechBeamDiaUnitCB}, true));
+    QCOMPARE(u.mechMwLbl1->text(), QStringLiteral("Diameter"));
+    QCOMPARE(u.mechMwLbl3->text(), QStringLiteral("Length"));
+    QVERIFY(hidden({u.mechMwLbl2, u.mechMwPar2, u.mechMwParUnit2}, true));
+    QCOMPARE(picture(u.mechMetalWeightPixmap), resource("mwRound"));
+}
+
+void MechanicsLiveTest::toolBoxSwitchesPages_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("page");
+    // the stacked pages' names do not follow their order
+    QTest::newRow("impact") << int(Impact) << "page_43";
+    QTest::newRow("beam") << int(Beam) << "page_42";
+    QTest::newRow("metal weight") << int(MetalWeight) << "page_45";
+    QTest::newRow("vibration") << int(Vibration) << "page_44";
+    QTest::newRow("falling") << int(Falling) << "page_41";
+}
+
+void MechanicsLiveTest::toolBoxSwitchesPages()
+{
+    QFETCH(int, item);
+    QFETCH(QString, page);
+    QuarvelFixture::clearLog();
+    showCalculator(item);
+    QCOMPARE(ui().mechanicsStackedWidget->currentWidget()->objectName(), page);
+    // switching computes nothing
+    QVERIFY(QuarvelFixture::logLines().join(QString()).trimmed().isEmpty());
+}
+
+void MechanicsLiveTest::beamSectionRows_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("rectangle");   // width and height rows
+    QTest::addColumn<bool>("wall");
+    QTest::addColumn<bool>("diameter");
+
+    QTest::newRow("round tube") << 3 << false << true << true;
+    QTest::newRow("solid rectangle") << 0 << true << false << false;
+    QTest::newRow("solid round") << 2 << false << false << true;
+    QTest::newRow("hollow rectangle") << 1 << true << true << false;
+    QTest::newRow("back to solid rectangle") << 0 << true << false << false;
+}
+
+void MechanicsLiveTest::beamSectionRows()
+{
+    QFETCH(int, section);
+    QFETCH(bool, rectangle);
+    QFETCH(bool, wall);
+    QFETCH(bool, diameter);
+    Ui_QuarvelClass &u = ui();
+    const double thick = u.mechBeamThick->value();
+    u.mechBeamType->setCurrentIndex(section);
+    QVERIFY(hidden({u.mechBeamWidthLB, u.mechBeamWidth, u.mechBeamWidthUnitCB}, !rectangle));
+    QVERIFY(hidden({u.mechBeamHeightLB, u.mechBeamHeight, u.mechBeamHeightUnitCB}, !rectangle));
+    QVERIFY(hidden({u.mechBeamThickLB, u.mechBeamThick, u.mechBeamThickUnitCB}, !wall));
+    QVERIFY(hidden({u.mechBeamDiaLB, u.mechBeamDia, u.mechBeamDiaUnitCB}, !diameter));
+    QVERIFY(hidden({u.mechBeamTypeLB, u.mechBeamType, u.mechBeamMatLB, u.mechBeamMat, u.mechBeamLenLB,
+                    u.mechBeamLen, u.mechBeamForceLB, u.mechBeamForce}, false));
+    QCOMPARE(u.mechBeamThick->value(), thick);
+}
+
+void MechanicsLiveTest::stockShape_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");   // empty: row hidden
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("tube") << 5 << "Outer Diameter" << "Wall" << "mwTubular";
+    QTest::newRow("square") << 1 << "Width" << "" << "mwSqr";
+    QTest::newRow("flat") << 2 << "Thickness" << "Width" << "mwRect";
+    QTest::newRow("hexagon") << 3 << "Diameter" << "" << "mwHexagon";
+    QTest::newRow("octagon") << 4 << "Diameter" << "" << "mwOctagon";
+    QTest::newRow("round") << 0 << "Diameter" << "" << "mwRound";
+}
+
+void MechanicsLiveTest::stockShape()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, picture);
+    Ui_QuarvelClass &u = ui();
+    u.mechMetalWeightCB->setCurrentIndex(shape);
+    QCOMPARE(u.mechMwLbl1->text(), first);
+    QVERIFY(hidden({u.mechMwLbl2, u.mechMwPar2, u.mechMwParUnit2}, second.isEmpty()));
+    if (!second.isEmpty())
+        QCOMPARE(u.mechMwLbl2->text(), second);
+    QCOMPARE(u.mechMwLbl3->text(), QStringLiteral("Length"));
+    QCOMPARE(::picture(u.mechMetalWeightPixmap), resource(picture));
+}
+
+void MechanicsLiveTest::reports_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("falling") << int(Falling)
+        << Inputs{{"mecFallBody", 800.0}, {"mecFallClear", 2.0}, {"mechFallStop", 0.05}}
+        << QStringList{"Mass falling", "Parameters:",
+                       "1) Body mass        = 800.000 Kg",
+                       "2) Ground clearance =   2.000 m",
+                       "3) Stopping space   =   0.050 m",
+                       "\tSpeed            : 6.26 m/s, 22.5472 Km/h",
+                       "\tDeceleration time: 0.016 s",
+                       "\tImpact force     : 313812.8 N, 32000.000 Kg",
+                       "\tDeceleration as g: 40.0 g"};
+    QTest::newRow("impact") << int(Impact)
+        << Inputs{{"mecImpactBody", 750.0}, {"mecImpactSpeed", 5.0}, {"mechImpactStop", 0.2}}
+        << QStringList{"Impact", "Parameters:",
+                       "1) Body mass         = 750.000 Kg",
+                       "2) Speed             =   5.000 m/s",
+                       "3) Deceleration time =   0.200 s",
+                       "\tSpeed            : 18.0000 Km/h",
+                       "\tImpact force     : 18750.0 N, 1911.968 Kg",
+                       "\tDeceleration as g:     2.5 g"};
+    QTest::newRow("vibration") << int(Vibration)
+        << Inputs{{"mecVibraBody", 2.0}, {"mecVibraEla", 5000.0}, {"mecVibraForce", 50.0}, {"mecVibraFreq", 2.0}}
+        << QStringList{"Vibration", "Parameters:",
+                       "1) Body mass         =   2.000 Kg",
+                       "2) Elastic constant  = 5000.000 N/m",
+                       "3) Applied force     =  50.000 N",
+                       "4) Applied frequency =   2.000 Hz",
+                       "\tSystem frequency:   7.958 Hz",
+                       "\tAmplitude       :   0.011 m"};
+    QTest::newRow("beam: steel tube, metric") << int(Beam)
+        << Inputs{{"mechBeamType", 3}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
+                  {"mechBeamDia", 0.02}, {"mechBeamDiaUnitCB", 0}, {"mechBeamThick", 0.002},
+                  {"mechBeamThickUnitCB", 0}, {"mechBeamForce", 10.0}, {"mechBeamForceUnitCB", 0}}
+        << QStringList{"Deflection for Round Tube Beams", "Parameters:",
+                       "1) Material       = Steel",
+                       "2) Length         =   1.000 m",
+                       "3) Diameter       =   0.020 m",
+                       "4) Wall Thickness =   0.002 m",
+                       "5) Force          =  10.000 Kg",
+                       "\tDeflection     :     34.1 mm",
+                       "\tDeflection     :    1.342 inch",
+                       "\tBending stress : 211487.146 KPa",
+                       "\tBending stress : 2087.216 atm",
+                       "\tBending stress : 30673.617 PSI"};
+    QTest::newRow("beam: aluminium bar, inches and pounds") << int(Beam)
+        << Inputs{{"mechBeamType", 2}, {"mechBeamMat", 3}, {"mechBeamLen", 10.0}, {"mechBeamLenUnitCB", 1},
+                  {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
+                  {"mechBeamForceUnitCB", 1}}
+        << QStringList{"Deflection for Solid Round Beams", "Parameters:",
+                       "1) Material = Aluminium",
+                       "2) Length   =  10.000 inch",
+                       "3) Diameter =   0.500 inch",
+                       "4) Force    =  10.000 pounds",
+                       "\tDeflection     :      2.6 mm",
+                       "\tDeflection     :    0.103 inch",
+                       "\tBending stress : 56183.537 KPa",
+                       "\tBending stress :  554.488 atm",
+                       "\tBending stress : 8148.733 PSI"};
+    QTest::newRow("beam: box wall without a hole") << int(Beam)
+        << Inputs{{"mechBeamType", 1}, {"mechBeamMat", 9}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
+                  {"mechBeamWidth", 0.04}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.05},
+                  {"mechBeamHeightUnitCB", 0}, {"mechBeamThick", 0.025}, {"mechBeamThickUnitCB", 0},
+                  {"mechBeamForce", 1.0}, {"mechBeamForceUnitCB", 0}}
+        << QStringList{"Deflection for Hollow Rectangular Beams", "Parameters:",
+                       "1) Material       = Wood",
+                       "2) Length         =   1.000 m",
+                       "3) Width          =   0.040 m",
+                       "4) Height         =   0.050 m",
+                       "5) Wall Thickness =   0.025 m",
+                       "6) Force          =   1.000 Kg",
+                       "Note: the wall leaves no hole (it must be thinner than half the height and half "
+                       "the width); no result."};
+    QTest::newRow("metal: copper pipe") << int(MetalWeight)
+        << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
+                  {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},
+                  {"mechMwPar3", 3.0}, {"mechMwParUnit3", 5}}
+        << QStringList{"Weight for shape Tubular / Pipe", "Parameters:",
+                       "1)   Quantity = 1",
+                       "2) Outer Diameter =   22.000 mm",
+                       "3)       Wall =    1.500 mm",
+                       "4)     Length =    3.000 m",
+                       "\tWeight:    5.732 lb",
+                       "\tWeight:    2.600 Kg",
+                       "\tWeight:     2600 g"};
+    // the hidden wall box still holds 1.5 mm: read, but neither used nor printed
+    QTest::newRow("metal: aluminium bar") << int(MetalWeight)
+        << Inputs{{"mechMetalWeightCB", 0}, {"mechMwMaterialCB", 11}, {"mechMwQtySB", 1},
+                  {"mechMwPar1", 1.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1.0}, {"mechMwParUnit3", 1}}
+        << QStringList{"Weight for shape Round", "Parameters:",
+                       "1)   Quantity = 1",
+                       "2)   Diameter =    1.000 in",
+                       "3)     Length =    1.000 ft",
+                       "\tWeight:    0.925 lb",
+                       "\tWeight:    0.420 Kg",
+                       "\tWeight:      420 g"};
+    QTest::newRow("metal: stainless flats") << int(MetalWeight)
+        << Inputs{{"mechMetalWeightCB", 2}, {"mechMwMaterialCB", 16}, {"mechMwQtySB", 2},
+                  {"mechMwPar1", 10.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 100.0}, {"mechMwParUnit2", 3},
+                  {"mechMwPar3", 1.0}, {"mechMwParUnit3", 5}}
+        << QStringList{"Weight for shape Rectangle / Sheet / Flat", "Parameters:",
+                       "1)   Quantity = 2",
+                       "2)  Thickness =   10.000 mm",
+                       "3)      Width =  100.000 mm",
+                       "4)     Length =    1.000 m",
+                       "\tWeight:   35.651 lb",
+                       "\tWeight:   16.171 Kg",
+                       "\tWeight:    16171 g"};
+}
+
+void MechanicsLiveTest::reports()
+{
+    QFETCH(int, item);
+    QFETCH(Inputs, inputs);
+    QFETCH(QStringList, expected);
+    showCalculator(item);
+    apply(inputs);
+    QCOMPARE(evaluate(), expected);
+}
+
+QTEST_MAIN(MechanicsLiveTest)
+#include "tst_mechanicslive.moc"
