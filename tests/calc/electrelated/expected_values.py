@@ -57,6 +57,9 @@ if __name__ == "__main__":
         "drive 3 A": dict(base, i=3),
         "leaky load": dict(base, i=3, qload=2, g=0.4),
         "12706 class": dict(qmax=53, r=1.98, i=4, imax=6.1, qload=10, g=0.05, k=53 / 66, rs=0.4, ta=30),
+        # TEC1-12706 of peltier.dat as the page's boxes hold it (K = 50.7 / 67
+        # shown with two decimals), driven at 3 A
+        "TEC1-12706 boxes": dict(base, qmax=50.7, r=1.98, i=3, imax=6.1, k=0.76),
     }
     for name, c in cases.items():
         tc, th, dt, qh = cooler(**c)
