@@ -168,7 +168,6 @@ def svg(paths, width_mm, height_mm, title):
            f'  <!-- {title}: extruded aluminium profile, {width_mm:g} x {height_mm:g} mm -->',
            '  <defs><linearGradient id="al" x1="0" y1="0" x2="0" y2="1">'
            '<stop offset="0" stop-color="#dde1e6"/><stop offset="1" stop-color="#8f98a3"/></linearGradient></defs>',
-           '  <rect x="0" y="0" width="260" height="200" fill="#ffffff"/>',
            f'  <path d="{d}" fill="url(#al)" fill-rule="evenodd" stroke="#3f464e" stroke-width="1.2" stroke-linejoin="round"/>',
            # width dimension
            f'  <g stroke="#1a237e" stroke-width="1" fill="none">'

@@ -70,7 +70,6 @@ class Drawing:
             f'  <!-- {title}, drawn at scale -->',
             '  <defs><linearGradient id="metal" x1="0" y1="0" x2="1" y2="1">'
             '<stop offset="0" stop-color="#eef0f3"/><stop offset="1" stop-color="#9aa2ac"/></linearGradient></defs>',
-            '  <rect x="0" y="0" width="200" height="120" fill="#ffffff"/>',
             f'  <g transform="translate({ox:.3f},{oy:.3f}) scale({s:.5f})">',
             f'    {body}',
             '  </g>',
