@@ -38,7 +38,8 @@ void Quarvel::ElectronicsForDummiesLedPreset(int index)
     const double factor = units::factor(units::picoVolt, ui.ledDummyForwardVoltCB->currentIndex());
     const double inUnit = led::presetInUnit(index, factor);
     const double scale = std::pow(10.0, box->decimals());
-    const bool fits = inUnit <= box->maximum() && std::fabs(std::round(inUnit * scale) / scale - inUnit) <= 1e-9 * inUnit;
+    const double shown = std::round(inUnit * scale) / scale;
+    const bool fits = inUnit <= box->maximum() && std::fabs(shown - inUnit) <= 1e-9 * inUnit;
     if (fits) {
         box->setValue(inUnit);
     } else {

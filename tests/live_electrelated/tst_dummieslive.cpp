@@ -140,7 +140,8 @@ void DummiesLiveTest::ne555Modes()
     QVERIFY(ui.R2_555->isEnabled());
     QVERIFY(ui.R2_555CB->isEnabled());
     QVERIFY(!ui.C2_555->isEnabled());
-    QVERIFY(ui.pixmap555_1->pixmap(Qt::ReturnByValue).toImage() == QPixmap(QStringLiteral(":/Quarvel/images/ne555_2.png")).toImage());
+    QVERIFY(ui.pixmap555_1->pixmap(Qt::ReturnByValue).toImage()
+            == QPixmap(QStringLiteral(":/Quarvel/images/ne555_2.png")).toImage());
     const QStringList lines = report(&Quarvel::ElectronicsForDummiesNE555eval);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], QStringLiteral("High level period t1  =  76.230 ms"));
@@ -148,11 +149,13 @@ void DummiesLiveTest::ne555Modes()
     QCOMPARE(lines[4], QStringLiteral("Duty cycle            =  52.381 % "));
     // units: R2 of 10 in MΩ gives t2 = 0.693 * 10 M * 10 uF = 69.3 s
     ui.R2_555CB->setCurrentIndex(3);
-    QCOMPARE(report(&Quarvel::ElectronicsForDummiesNE555eval)[1], QStringLiteral("Low  level period t2  = 69300.000 ms"));
+    QCOMPARE(report(&Quarvel::ElectronicsForDummiesNE555eval)[1],
+             QStringLiteral("Low  level period t2  = 69300.000 ms"));
     ui.R2_555CB->setCurrentIndex(2);
     ui.ne555ModeCB->setCurrentIndex(0);
     QVERIFY(!ui.R2_555->isEnabled());
-    QVERIFY(ui.pixmap555_1->pixmap(Qt::ReturnByValue).toImage() == QPixmap(QStringLiteral(":/Quarvel/images/ne555_1.png")).toImage());
+    QVERIFY(ui.pixmap555_1->pixmap(Qt::ReturnByValue).toImage()
+            == QPixmap(QStringLiteral(":/Quarvel/images/ne555_1.png")).toImage());
 }
 
 // The page agrees with its inputs from the start, output bounded by Vin - 3.
