@@ -252,7 +252,7 @@ public slots:
     // ---------------- Heat sink, T.E.C., step motor (electrelated_slots.cpp)
 public slots:
     bool ElectronicsLoadPeltierData();
-    void ElectronicsLoadRectifierData();
+    bool ElectronicsLoadRectifierData();
     void ElectronicsHeatSinkSet();
     void ElectronicsPackageSet();
     void ElectronicsHeatSinkParam(int);
@@ -479,6 +479,14 @@ private:
     // == For Dummies helpers ==
 
     // == Heat sink, T.E.C., step motor helpers ==
+public:
+    // Recomputes the T.E.C. page's three temperature labels from its inputs and
+    // returns the cold-side temperature (NaN when the inputs allow no figures).
+    double ElectronicsTECeval();
+    // Recomputes the step motor page's five result labels from its inputs.
+    void ElectronicsStepMotorEval();
+
+private:
 
     // == Antenna helpers ==
 

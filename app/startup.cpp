@@ -130,8 +130,11 @@ void Quarvel::pageStartupG()
     ElectronicsUnregulatedPowerEval();
     if (!peltierList.isEmpty())
         ElectronicsPeltierChanged(ui.tecArchive->currentIndex() < 0 ? 0 : ui.tecArchive->currentIndex());
+    else
+        ElectronicsTECeval();
     ElectronicsLM317Eval();
     heatSinkEval();
+    ElectronicsStepMotorEval();
 }
 
 // H: the noise page's parameter panel.

@@ -1,20 +1,269 @@
-// Heat sink, T.E.C., step motor: slots of the main window (bodies to come).
+// Heat sink, T.E.C. and step motor pages of the Elect-Related tab, and the
+// component tables read at start-up (peltier.dat for the T.E.C. page,
+// rectifier.dat for the unregulated power supply).
 
 #include "quarvel.h"
 
-bool Quarvel::ElectronicsLoadPeltierData() { return false; }
-void Quarvel::ElectronicsLoadRectifierData() {}
-void Quarvel::ElectronicsHeatSinkSet() {}
-void Quarvel::ElectronicsPackageSet() {}
-void Quarvel::ElectronicsHeatSinkParam(int) {}
-void Quarvel::ElectronicsHeatSinkParam(double) {}
-void Quarvel::ElectronicsHeatSinkFan() {}
-void Quarvel::ElectronicsHeatSinkCoupling(int) {}
-void Quarvel::ElectronicsTecParam(double) {}
-void Quarvel::ElectronicsPeltierChanged(int) {}
-void Quarvel::ElectronicsStepMotorParam(double) {}
-void Quarvel::ElectronicsStepMotorParam(int) {}
-void Quarvel::ElectronicsHeatSinkReport() {}
-void Quarvel::ElectronicsTecReport() {}
-void Quarvel::ElectronicsStepMotorReport() {}
-QString Quarvel::heatSinkEval() { return QString(); }
+#include <QFile>
+#include <QPixmap>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "calc/electronics/componenttable.h"
+#include "calc/electronics/heatsink.h"
+#include "calc/electronics/stepmotor.h"
+#include "calc/electronics/thermoelectric.h"
+#include "dialogs/heatsinkselector.h"
+#include "dialogs/packageselection.h"
+#include "paths.h"
+
+namespace {
+
+// Reads a component table beside the program; false when it cannot be opened.
+bool readTable(const QString &relative, bool peltier, componenttable::Table &table)
+{
+    QFile file(Paths::sysFile(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::istringstream in(file.readAll().toStdString());
+    table = peltier ? componenttable::readPeltier(in) : componenttable::readRectifier(in);
+    return true;
+}
+
+QString fromUtf8(const std::string &s)
+{
+    return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
+}
+
+ComponentData toComponent(const componenttable::Record &r)
+{
+    ComponentData c;
+    c.name = fromUtf8(r.name);
+    for (int k = 0; k < 5; ++k)
+        c.values[k] = r.values[k];
+    return c;
+}
+
+tec::Input tecInput(const Ui_QuarvelClass &ui)
+{
+    tec::Input in;
+    in.qmax = ui.tecQmax->value();
+    in.r = ui.tecResistance->value();
+    in.i = ui.tecCurrent->value();
+    in.imax = ui.tecMaxCurrent->value();
+    in.qload = ui.tecLoad->value();
+    in.g = ui.tecConduct->value();
+    in.k = ui.tecThermal->value();
+    in.rs = ui.tecHeatSinkRes->value();
+    in.ambient = ui.tecAmbientTemp->value();
+    return in;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ component tables
+
+bool Quarvel::ElectronicsLoadPeltierData()
+{
+    componenttable::Table table;
+    if (!readTable(QStringLiteral("electronics/peltier.dat"), true, table))
+        return false;
+    ui.tecArchive->clear();
+    peltierList.clear();
+    for (const componenttable::Record &r : table.records) {
+        peltierList.append(toComponent(r));
+        ui.tecArchive->addItem(peltierList.last().name);
+    }
+    for (const componenttable::Skipped &s : table.skipped)
+        logPrint("%s", componenttable::skippedText("peltier.dat", s).c_str());
+    return true;
+}
+
+bool Quarvel::ElectronicsLoadRectifierData()
+{
+    componenttable::Table table;
+    if (!readTable(QStringLiteral("electronics/rectifier.dat"), false, table))
+        return false;
+    ui.upwrDiodeListCB->clear();
+    rectifierList.clear();
+    for (const componenttable::Record &r : table.records) {
+        rectifierList.append(toComponent(r));
+        ui.upwrDiodeListCB->addItem(rectifierList.last().name);
+    }
+    for (const componenttable::Skipped &s : table.skipped)
+        logPrint("%s", componenttable::skippedText("rectifier.dat", s).c_str());
+    return true;
+}
+
+// ------------------------------------------------------------------ heat sink
+
+QString Quarvel::heatSinkEval()
+{
+    heatsink::Input in;
+    in.power = ui.hsDevPower->value();
+    in.ambient = ui.hsAmbientTemp->value();
+    in.maxJunction = ui.hsMaxJuncTemp->value();
+    in.rjc = ui.hsRpd->value();
+    in.mounting = ui.hsCouplingTypeCB->currentIndex();
+    in.rsa = ui.hsHeatSinkTermRes->value();
+    in.fan = ui.heatSinkFanGB->isChecked();
+    if (in.fan)
+        in.fanFlow = ui.hsFanPower->value();
+    const heatsink::Result r = heatsink::solve(in);
+
+    const QString junction = fromUtf8(heatsink::temperatureText(r.junctionTemp));
+    ui.hsT1->setText(fromUtf8(heatsink::temperatureText(r.sinkTemp)));
+    ui.hsT2->setText(junction);
+    ui.heatSinkPixmap->setPixmap(
+        QPixmap(QStringLiteral(":/Quarvel/images/") + fromUtf8(heatsink::pictureName(in.fan, r.tooHot))));
+    return junction;
+}
+
+void Quarvel::ElectronicsHeatSinkParam(int)
+{
+    heatSinkEval();
+}
+
+void Quarvel::ElectronicsHeatSinkParam(double)
+{
+    heatSinkEval();
+}
+
+void Quarvel::ElectronicsHeatSinkFan()
+{
+    heatSinkEval();
+}
+
+void Quarvel::ElectronicsHeatSinkCoupling(int)
+{
+    heatSinkEval();
+}
+
+// A cancelled dialog leaves the page as it was: the earlier choice stays valid.
+void Quarvel::ElectronicsHeatSinkSet()
+{
+    HeatSinkSelector dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !heatsink::validHeatSink(dialog.selectedNumber))
+        return;
+    ui.hsHeatSinkTermRes->setValue(dialog.selectedResistance);
+    ui.heatSinkTypePreview->setPixmap(
+        QPixmap(Paths::sysFile(QStringLiteral("electronics/heatsink/H%1.png").arg(dialog.selectedNumber))));
+    ui.heatSinkTypeLB->setText(QString::asprintf("Heat sink type: %d", dialog.selectedNumber));
+    ui.heatSinkLengthLB->setText(QString::asprintf("Heat sink length: %d mm", dialog.selectedLength));
+}
+
+void Quarvel::ElectronicsPackageSet()
+{
+    PackageSelection dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    int number = -1;
+    double resistance = 0.0;
+    dialog.getSelection(&number, &resistance);
+    if (!heatsink::validPackage(number))
+        return;
+    ui.hsRpd->setValue(resistance);
+}
+
+void Quarvel::ElectronicsHeatSinkReport()
+{
+    heatsink::ReportInput in;
+    in.power = ui.hsDevPower->value();
+    in.maxJunction = ui.hsMaxJuncTemp->value();
+    in.rjc = ui.hsRpd->value();
+    in.rsa = ui.hsHeatSinkTermRes->value();
+    in.ambient = ui.hsAmbientTemp->value();
+    in.mounting = ui.hsCouplingTypeCB->currentText().toStdString();
+    in.typeText = ui.heatSinkTypeLB->text().toStdString();
+    in.lengthText = ui.heatSinkLengthLB->text().toStdString();
+    in.fan = ui.heatSinkFanGB->isChecked();
+    in.fanFlow = ui.hsFanPower->value();
+    in.junctionText = ui.hsT2->text().toStdString();
+    in.sinkText = ui.hsT1->text().toStdString();
+    for (const std::string &line : heatsink::report(in))
+        logPrint("%s", line.c_str());
+}
+
+// ------------------------------------------------------------------- T.E.C.
+
+double Quarvel::ElectronicsTECeval()
+{
+    const tec::Result r = tec::solve(tecInput(ui));
+    if (!r.valid) {
+        ui.tecOutput->setText(QLatin1String(tec::refusedText));
+        ui.tecHeatSinkOutput->setText(QLatin1String(tec::refusedText));
+        ui.tecDeltaT->setText(QLatin1String(tec::refusedText));
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    ui.tecOutput->setText(fromUtf8(tec::labelText(r.cold)));
+    ui.tecHeatSinkOutput->setText(fromUtf8(tec::labelText(r.hot)));
+    ui.tecDeltaT->setText(fromUtf8(tec::labelText(r.delta)));
+    return r.cold;
+}
+
+void Quarvel::ElectronicsTecParam(double)
+{
+    ElectronicsTECeval();
+}
+
+void Quarvel::ElectronicsPeltierChanged(int index)
+{
+    if (index < 0 || index >= peltierList.size())
+        return;
+    const ComponentData module = peltierList.at(index);
+    // Each box that changes recomputes the page through its own signal.
+    ui.tecCurrent->setValue(0.1);
+    ui.tecQmax->setValue(module.values[3]);
+    ui.tecResistance->setValue(module.values[0]);
+    ui.tecMaxCurrent->setValue(module.values[1]);
+    ui.tecThermal->setValue(tec::conductance(module.values[3], module.values[4]));
+    ui.tecModel->setText(module.name);
+    // A module whose figures the boxes already held changed nothing above.
+    ElectronicsTECeval();
+}
+
+void Quarvel::ElectronicsTecReport()
+{
+    const tec::Input in = tecInput(ui);
+    const tec::Result r = tec::solve(in);
+    const std::vector<std::string> lines =
+        tec::report(in, ui.tecModel->text().toStdString(), ui.tecOutput->text().toStdString(),
+                    ui.tecHeatSinkOutput->text().toStdString(), ui.tecDeltaT->text().toStdString(), r.note);
+    for (const std::string &line : lines)
+        logPrint("%s", line.c_str());
+}
+
+// --------------------------------------------------------------- step motor
+
+void Quarvel::ElectronicsStepMotorEval()
+{
+    const StepMotorOutput out = stepmotor::solve(ui.stepMotSupply->value(), ui.stepMotCurr->value(),
+                                                 ui.stepMotInd->value(), ui.stepMotStep->value());
+    ui.stepMotOutSpeed->setText(fromUtf8(stepmotor::labelText(out.speed)));
+    ui.stepMotOutSpeedRpm->setText(fromUtf8(stepmotor::labelText(out.rpm)));
+    ui.stepMotOutTime->setText(fromUtf8(stepmotor::labelText(out.timePerStep)));
+    ui.stepMotOutPower->setText(fromUtf8(stepmotor::labelText(out.power)));
+    ui.stepMotOutTorque->setText(fromUtf8(stepmotor::labelText(out.torque)));
+}
+
+void Quarvel::ElectronicsStepMotorParam(double)
+{
+    ElectronicsStepMotorEval();
+}
+
+void Quarvel::ElectronicsStepMotorParam(int)
+{
+    ElectronicsStepMotorEval();
+}
+
+void Quarvel::ElectronicsStepMotorReport()
+{
+    const double supply = ui.stepMotSupply->value();
+    const double current = ui.stepMotCurr->value();
+    const double inductance = ui.stepMotInd->value();
+    const int steps = ui.stepMotStep->value();
+    const StepMotorOutput out = stepmotor::solve(supply, current, inductance, steps);
+    for (const std::string &line : stepmotor::report(supply, current, inductance, steps, out))
+        logPrint("%s", line.c_str());
+}

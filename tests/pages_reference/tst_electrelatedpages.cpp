@@ -33,6 +33,7 @@ private slots:
     void startTexts();
     void resultColours_data();
     void resultColours();
+    void parameterCaptionsReadOnThePage();
     void toolTips();
     void emptySuffixes();
     void antennaSwitcher();
@@ -104,17 +105,17 @@ void ElectRelatedPagesTest::placement_data()
 {
     FormHost::geometryColumns();
     using FormHost::geo;
-    geo("heatSinkPixmap", "heatsink", 0, 0, 651, 551);
-    geo("hsT2LB", "heatsink", 440, 270, 41, 41);
-    geo("hsT2", "heatsink", 470, 270, 111, 31);
+    geo("heatSinkPixmap", "heatsink", 0, 0, 860, 620);
+    geo("hsT2LB", "heatsink", 500, 258, 41, 41);
+    geo("hsT2", "heatsink", 540, 263, 111, 31);
     geo("heatSinkFanGB", "heatsink", 20, 10, 161, 61);
-    geo("hsT1LB", "heatsink", 440, 450, 41, 41);
-    geo("hsT1", "heatsink", 470, 450, 111, 31);
-    geo("layoutWidget_31", "heatsink", 260, 340, 385, 55);
+    geo("hsT1LB", "heatsink", 500, 432, 41, 41);
+    geo("hsT1", "heatsink", 540, 437, 111, 31);
+    geo("layoutWidget_31", "heatsink", 388, 332, 385, 55);
     geo("heatSinkTypeLB", "heatsink", 10, 340, 221, 31);
     geo("heatSinkTypePreview", "heatsink", 10, 380, 261, 201);
-    geo("hsParametersGB", "heatsink", 460, 10, 421, 191);
-    geo("heatSinkLengthLB", "heatsink", 280, 400, 261, 31);
+    geo("hsParametersGB", "heatsink", 440, 10, 421, 191);
+    geo("heatSinkLengthLB", "heatsink", 450, 394, 261, 31);
     geo("tecContainer", "tab_8", 0, 0, 571, 731);
     geo("layoutWidget_32", "tecContainer", 70, 0, 469, 385);
     geo("tecPixmap", "tecContainer", 150, 390, 291, 301);
@@ -208,7 +209,6 @@ void ElectRelatedPagesTest::resultColours_data()
     QTest::newRow("heatSinkTypeLB") << "heatSinkTypeLB" << QColor(48, 148, 70);
     QTest::newRow("heatSinkLengthLB") << "heatSinkLengthLB" << QColor(255, 255, 255);
     QTest::newRow("hsCouplingTypeLB") << "hsCouplingTypeLB" << QColor(255, 255, 255);
-    QTest::newRow("hsAmbientTempLB") << "hsAmbientTempLB" << QColor(255, 255, 255);
     QTest::newRow("tecOutput") << "tecOutput" << QColor(255, 255, 255);
     QTest::newRow("tecHeatSinkOutput") << "tecHeatSinkOutput" << QColor(85, 255, 0);
 }
@@ -223,6 +223,14 @@ void ElectRelatedPagesTest::resultColours()
     QCOMPARE(p.color(QPalette::Active, QPalette::WindowText), colour);
     QCOMPARE(p.color(QPalette::Inactive, QPalette::WindowText), colour);
     QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText), QColor(120, 120, 120));
+}
+
+// The parameter box stands on the plain page, away from the drawing: its
+// captions keep the page's own text colour.
+void ElectRelatedPagesTest::parameterCaptionsReadOnThePage()
+{
+    for (const char *name : {"hsDevPowLB", "hsMaxJuncTempLB", "hsRtjLB", "hsHeatSinkTermResLB", "hsAmbientTempLB"})
+        QVERIFY2(!find<QLabel>(QLatin1String(name))->testAttribute(Qt::WA_SetPalette), name);
 }
 
 void ElectRelatedPagesTest::toolTips()
@@ -271,7 +279,7 @@ void ElectRelatedPagesTest::pictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("heatSinkPixmap") << "heatSinkPixmap" << QSize(640, 597);
+    QTest::newRow("heatSinkPixmap") << "heatSinkPixmap" << QSize(860, 620);
     QTest::newRow("hsT2LB") << "hsT2LB" << QSize(64, 64);
     QTest::newRow("hsT1LB") << "hsT1LB" << QSize(64, 64);
     QTest::newRow("tecPixmap") << "tecPixmap" << QSize(295, 308);
@@ -293,7 +301,7 @@ void ElectRelatedPagesTest::heatSinkVariants()
 {
     // the evaluation swaps the drawing for these; all keep the label layout's size
     for (const char *name : {"hsnf", "hsnfHot", "hswf", "hswfHot"})
-        QCOMPARE(QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QLatin1String(name))).size(), QSize(640, 597));
+        QCOMPARE(QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QLatin1String(name))).size(), QSize(860, 620));
     // the chosen heat sink's picture comes later, from the selection dialog
     QVERIFY(FormHost::pictureSize(find<QLabel>("heatSinkTypePreview")).isEmpty());
     QVERIFY(!find<QPushButton>("hsPackagePB")->icon().isNull());

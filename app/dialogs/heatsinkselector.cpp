@@ -1,0 +1,71 @@
+#include "heatsinkselector.h"
+
+#include <QIcon>
+#include <QListWidgetItem>
+#include <QMessageBox>
+
+#include "calc/electronics/heatsink.h"
+#include "paths.h"
+
+HeatSinkSelector::HeatSinkSelector(QWidget *parent)
+    : QDialog(parent)
+{
+    form.setupUi(this);
+    fillHeatSinkList();
+    selectedNumber = -1;
+    // Nothing to hand back until a heat sink has been chosen.
+    form.useItPB->setEnabled(false);
+    connect(form.heatSinkList, &QListWidget::itemClicked, this, &HeatSinkSelector::itemClicked);
+    connect(form.heatSinkLength, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &HeatSinkSelector::heatSinkLengthSlot);
+    connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+HeatSinkSelector::~HeatSinkSelector() = default;
+
+void HeatSinkSelector::fillHeatSinkList()
+{
+    const QString folder = Paths::sysFile(QStringLiteral("electronics/heatsink/"));
+    for (int n = 1; n <= heatsink::heatSinkCount; ++n) {
+        QIcon icon;
+        icon.addFile(folder + QStringLiteral("H%1.png").arg(n), QSize(), QIcon::Normal, QIcon::Off);
+        auto *item = new QListWidgetItem(form.heatSinkList, QListWidgetItem::Type);
+        item->setIcon(icon);
+        item->setData(NumberRole, n);
+    }
+    for (int n = 1; n <= heatsink::heatSinkCount; ++n)
+        form.heatSinkList->item(n - 1)->setText(
+            tr(heatsink::heatSinkLabel(n).c_str()));
+}
+
+void HeatSinkSelector::itemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    bool ok = false;
+    const int number = item->data(NumberRole).toInt(&ok);
+    if (!ok || !heatsink::validHeatSink(number))
+        return;
+    selectedNumber = number;
+    form.heatSinkLength->setEnabled(heatsink::hasLengths(number));
+    updateThermalResistance();
+    form.useItPB->setEnabled(true);
+}
+
+void HeatSinkSelector::heatSinkLengthSlot(int)
+{
+    updateThermalResistance();
+}
+
+void HeatSinkSelector::updateThermalResistance()
+{
+    if (selectedNumber == -1) {
+        QMessageBox::critical(this, QStringLiteral("ERROR"), QStringLiteral("Please select an heat sink!"),
+                              QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    const int length = form.heatSinkLength->value();
+    selectedLength = heatsink::lookupLength(selectedNumber, length);
+    selectedResistance = heatsink::heatSinkResistance(selectedNumber, length);
+    form.thermalResValue->setText(QString::asprintf("%.3lf", selectedResistance));
+}

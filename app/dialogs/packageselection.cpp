@@ -1,0 +1,56 @@
+#include "packageselection.h"
+
+#include <QIcon>
+#include <QListWidgetItem>
+
+#include "calc/electronics/heatsink.h"
+#include "paths.h"
+
+PackageSelection::PackageSelection(QWidget *parent)
+    : QDialog(parent)
+{
+    form.setupUi(this);
+    fillPackageList();
+    // Nothing to hand back until a package has been chosen.
+    form.useItPB->setEnabled(false);
+    connect(form.packageList, &QListWidget::itemClicked, this, &PackageSelection::itemClicked);
+    connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+PackageSelection::~PackageSelection() = default;
+
+void PackageSelection::fillPackageList()
+{
+    const QString folder = Paths::sysFile(QStringLiteral("electronics/packages/"));
+    for (int n = 1; n <= heatsink::packageCount; ++n) {
+        QIcon icon;
+        icon.addFile(folder + QStringLiteral("P_%1.png").arg(n), QSize(), QIcon::Normal, QIcon::Off);
+        auto *item = new QListWidgetItem(form.packageList, QListWidgetItem::Type);
+        item->setIcon(icon);
+        item->setData(NumberRole, n);
+    }
+    for (int n = 1; n <= heatsink::packageCount; ++n)
+        form.packageList->item(n - 1)->setText(tr(heatsink::packageLabel(n).c_str()));
+}
+
+void PackageSelection::itemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    bool ok = false;
+    const int number = item->data(NumberRole).toInt(&ok);
+    if (!ok || !heatsink::validPackage(number))
+        return;
+    packageNumber = number;
+    thermalResistance = heatsink::packageResistance(number);
+    form.thermalResValue->setText(QString::asprintf("%.2lf", thermalResistance));
+    form.useItPB->setEnabled(true);
+}
+
+void PackageSelection::getSelection(int *number, double *resistance) const
+{
+    if (number)
+        *number = packageNumber;
+    if (resistance)
+        *resistance = thermalResistance;
+}

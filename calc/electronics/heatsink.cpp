@@ -1,0 +1,350 @@
+#include "calc/electronics/heatsink.h"
+
+#include <cstdio>
+
+namespace heatsink {
+
+namespace {
+
+// Case-to-sink resistance of each mounting method, degC/W, in list order.
+constexpr double mountingTable[mountingCount] = {
+    0.0,                      // Don't apply
+    0.6, 0.4, 0.5, 0.4,       // TO-3: dry, paste, mica + paste, Sil-Pad
+    0.6, 0.4, 0.5, 0.5,       // TO-264
+    0.9, 0.6, 0.7, 0.65,      // TO-218
+    1.2, 1.0, 1.4, 1.5,       // TO-220
+    1.7, 1.1, 1.5, 1.6,       // TO-126
+};
+
+// Factor on the sink's resistance for fan flows of 30, 40, ... 350 m3/h.
+constexpr double fanTable[] = {
+    0.79, 0.72, 0.66, 0.6,  0.55, 0.51, 0.49, 0.47, 0.45, 0.43, 0.41, // 30..130
+    0.39, 0.37, 0.36, 0.35, 0.34, 0.33, 0.32, 0.31, 0.3,  0.29, 0.28, // 140..240
+    0.27, 0.26, 0.25, 0.24, 0.23, 0.22, 0.22, 0.21, 0.21, 0.2,  0.2,  // 250..350
+};
+static_assert(sizeof fanTable / sizeof fanTable[0] == (fanFlowMax - fanFlowMin) / 10 + 1, "one factor per step");
+
+// List texts of the heat sinks. The figures name the sink's catalogue range;
+// the lookups always use the values of the table below.
+const char *const sinkLabels[heatSinkCount] = {
+    "1 - 65 \u00b0C/W",
+    "2 - 60 \u00b0C/W",
+    "3 - 48 \u00b0C/W",
+    "4 - 45 \u00b0C/W",
+    "5 - 33 \u00b0C/W",
+    "6 - 11.5 \u00b0C/W",
+    "7 - 9 \u00b0C/W",
+    "8 - 10.2 \u00b0C/W",
+    "9 - 7 \u00b0C/W",
+    "10 - 8 \u00b0C/W",
+    "11 - 4.3 \u00b0C/W",
+    "12 - 10 \u00b0C/W",
+    "13 - 8 \u00b0C/W",
+    "14 - 3.8 \u00b0C/W",
+    "15 - 7.8 \u00b0C/W",
+    "16 - 7.1 \u00b0C/W",
+    "17 - 5.8 \u00b0C/W",
+    "18 - 10:4.8 \u00b0C/W",
+    "19 - 10:5.9 \u00b0C/W",
+    "20 - 9:4 \u00b0C/W",
+    "21 - 10:4.8 \u00b0C/W",
+    "22 - 9:3 \u00b0C/W",
+    "23 - 6:2 \u00b0C/W",
+    "24 - 5.1:2 \u00b0C/W",
+    "25 - 4.2:1.9 \u00b0C/W",
+    "26 - 7:3 \u00b0C/W",
+    "27 - 4:2.1 \u00b0C/W",
+    "28 - 4.2:2 \u00b0C/W",
+    "29 -4:2 \u00b0C/W",
+    "30 - 7:3.8 \u00b0C/W",
+    "31 - 6:3.2 \u00b0C/W",
+    "32 - 6:2.9 \u00b0C/W",
+    "33 - 3.8:1.9 \u00b0C/W",
+    "34 - 3.5:2 \u00b0C/W",
+    "35 - 3.5:1.9 \u00b0C/W",
+    "36 - 2.9:1.5 \u00b0C/W",
+    "37 - 3.1:1.48 \u00b0C/W",
+    "38 - 3:1.48 \u00b0C/W",
+    "39 - 5:2.1 \u00b0C/W",
+    "40 - 3.5:1.5 \u00b0C/W",
+    "41 - 3.5:0.9 \u00b0C/W",
+    "42 - 3.2:1 \u00b0C/W",
+    "43 - 3:1 \u00b0C/W",
+    "44 - 2.5:1.9 \u00b0C/W",
+    "45 - 2.1:0.8 \u00b0C/W",
+    "46 - 1.75:0.55 \u00b0C/W",
+    "47 - 1.5:0.5 \u00b0C/W",
+    "48 - 2.8:1 \u00b0C/W",
+    "49 - 3:1 \u00b0C/W",
+    "50 - 6.5:2.4 \u00b0C/W",
+    "51 - 3.5:1.4 \u00b0C/W",
+    "52 - 3.4:1.4 \u00b0C/W",
+    "53 - 5:2.9 \u00b0C/W",
+    "54 - 2.4:0.9 \u00b0C/W",
+    "55 - 2.2:1.95 \u00b0C/W",
+    "56 - 6:1.9 \u00b0C/W",
+    "57 - 5.3:2.2 \u00b0C/W",
+    "58 - 4:1.8 \u00b0C/W",
+    "59 - 3.5:1.55 \u00b0C/W",
+    "60 - 3.4:1.5 \u00b0C/W",
+    "61 - 2.5:1.5 \u00b0C/W",
+    "62 - 2.25:0.95 \u00b0C/W",
+    "63 - 3.5:1.5 \u00b0C/W",
+    "64 - 3.5:1.5 \u00b0C/W",
+    "65 - 2.8:1.5 \u00b0C/W",
+    "66 - 3:1.45 \u00b0C/W",
+    "67 - 3.5:1.5 \u00b0C/W",
+    "68 - 4:2 \u00b0C/W",
+    "69 - 1.25:0.3 \u00b0C/W",
+    "70 - 3:0.4 \u00b0C/W",
+    "71 - 1.25:0.5 \u00b0C/W",
+    "72 - 3.5:1.5 \u00b0C/W",
+    "73 - 4:2 \u00b0C/W",
+    "74 - 5:1.9 \u00b0C/W",
+    "75 - 1.7:0.7 \u00b0C/W",
+    "76 - 3.5:0.5 \u00b0C/W",
+    "77 - 3:0.5 \u00b0C/W",
+    "78 - 1.8:0.7 \u00b0C/W",
+    "79 - 1.7:0.5 \u00b0C/W",
+    "80 - 1.7:0.5 \u00b0C/W",
+    "81 - 2.1:0.7 \u00b0C/W",
+    "82 - 2.5:0.7 \u00b0C/W",
+    "83 - 2.5:0.5 \u00b0C/W",
+    "84 - 3.7:1.5 \u00b0C/W",
+    "85 - 1.7:0.7 \u00b0C/W",
+    "86 - 3:0.6 \u00b0C/W",
+};
+
+// Thermal resistances, degC/W: one value for sinks 1 to 17, then six per
+// extrusion for 25, 50, 75, 100, 125 and 150 mm.
+constexpr double sinkTable[tableSize] = {
+    65, // 1
+    60, // 2
+    48, // 3
+    45, // 4
+    33, // 5
+    11.5, // 6
+    9, // 7
+    10.2, // 8
+    7, // 9
+    6, // 10
+    4.3, // 11
+    10, // 12
+    8, // 13
+    3.8, // 14
+    7.6, // 15
+    7.1, // 16
+    5.8, // 17
+    10, 7.7, 6, 5.2, 4.9, 4.8, // 18
+    10, 8, 7, 6, 5, 4.9, // 19
+    10, 7, 5.5, 4.7, 4.1, 4, // 20
+    10, 7, 5.8, 5.1, 4.9, 4.8, // 21
+    9, 6.2, 4.8, 3.8, 3.2, 3, // 22
+    6, 4.2, 3.2, 2.7, 2.1, 2, // 23
+    5.2, 4, 3.2, 2.7, 2.2, 2, // 24
+    4.2, 3.1, 2.5, 2, 1.9, 1.8, // 25
+    7.5, 5.5, 4.4, 3.8, 3.1, 2.9, // 26
+    4, 3.2, 2.8, 2.5, 2.2, 2.1, // 27
+    4, 3.2, 2.8, 2.3, 2.1, 2, // 28
+    4, 3.2, 2.8, 2.2, 2.1, 2.1, // 29
+    7, 5.9, 4.7, 4, 3.8, 3.7, // 30
+    6, 4.9, 4, 3.5, 3.2, 3.2, // 31
+    6, 4.5, 3.6, 3.1, 2.9, 2.8, // 32
+    3.8, 2.8, 2.2, 2, 1.9, 1.85, // 33
+    3.5, 2.7, 2.5, 2.2, 2, 2, // 34
+    3.5, 2.7, 2.2, 2, 1.9, 1.9, // 35
+    2.9, 2.1, 1.8, 1.55, 1.5, 1.5, // 36
+    3, 2.2, 1.8, 1.5, 1.4, 1.4, // 37
+    3, 2.4, 1.9, 1.6, 1.4, 1.3, // 38
+    5, 3.8, 3, 2.5, 2.3, 2.1, // 39
+    3.5, 2.6, 2.1, 1.9, 1.6, 1.5, // 40
+    3.5, 2.5, 1.6, 1.3, 1, 0.9, // 41
+    3.1, 2.3, 1.7, 1.4, 1.1, 1, // 42
+    3, 2.3, 1.7, 1.4, 1.1, 1, // 43
+    2.5, 1.9, 1.4, 1.1, 1, 0.9, // 44
+    2, 1.5, 1.2, 1, 0.9, 0.8, // 45
+    1.8, 1.25, 1, 0.8, 0.6, 0.5, // 46
+    1.5, 1, 0.75, 0.6, 0.5, 0.5, // 47
+    2.6, 2, 1.6, 1.4, 1.1, 1, // 48
+    3, 2.1, 1.6, 1.4, 1.1, 1, // 49
+    6.5, 4.8, 3.5, 1.9, 2.4, 2.2, // 50
+    3.5, 2.5, 2, 1.5, 1.9, 1.8, // 51
+    3.4, 2.5, 2, 1.6, 1.5, 1.4, // 52
+    5, 4, 3.5, 3, 2.9, 2.9, // 53
+    2.25, 1.5, 1.2, 1, 0.9, 0.85, // 54
+    2.2, 1.6, 1.25, 1.15, 1, 0.95, // 55
+    6, 4, 3, 2.1, 2, 1.9, // 56
+    5.3, 4, 3.1, 2.6, 2.4, 2.2, // 57
+    4, 3, 2.45, 2, 1.9, 1.8, // 58
+    3.5, 3, 2.5, 2, 1.8, 1.5, // 59
+    3.4, 2.5, 2, 1.7, 1.1, 1, // 60
+    2.25, 1.8, 1.6, 1.5, 1.3, 1.25, // 61
+    2.25, 1.75, 1.25, 1.1, 0.9, 0.8, // 62
+    3.5, 2.55, 2.1, 1.9, 1.55, 1.5, // 63
+    3.5, 2.6, 2.1, 1.9, 1.6, 1.5, // 64
+    2.7, 2.15, 1.8, 1.6, 1.5, 1.5, // 65
+    3, 2.2, 1.8, 1.5, 1.45, 1.4, // 66
+    3.5, 2.5, 2, 1.7, 1.55, 1.5, // 67
+    4, 3, 2.45, 2.2, 2, 2, // 68
+    1.25, 0.8, 0.6, 0.5, 0.4, 0.3, // 69
+    3, 2, 1.25, 0.75, 0.5, 0.4, // 70
+    1.25, 1, 0.75, 0.55, 0.5, 0.49, // 71
+    3.5, 2.5, 2, 1.7, 1.5, 1.49, // 72
+    4, 3, 2.6, 2.1, 2, 1.95, // 73
+    5.1, 3.5, 2.5, 2.1, 1.9, 1.8, // 74
+    1.75, 1.25, 1, 0.9, 0.76, 0.75, // 75
+    3.5, 2.3, 1.5, 1, 0.7, 0.5, // 76
+    3, 2, 1.5, 1, 0.6, 0.5, // 77
+    1.8, 1.45, 1.15, 0.9, 0.75, 0.7, // 78
+    1.75, 1.15, 0.8, 0.65, 0.55, 0.5, // 79
+    1.75, 1.25, 1, 0.75, 0.6, 0.5, // 80
+    2.1, 1.5, 1, 0.8, 0.75, 0.74, // 81
+    2.5, 1.55, 1.2, 0.9, 0.8, 0.7, // 82
+    2.5, 1.5, 1.1, 0.8, 0.6, 0.5, // 83
+    3.7, 2.9, 2.25, 1.75, 1.6, 1.5, // 84
+    1.65, 1.25, 1, 0.85, 0.77, 0.75, // 85
+    3, 2, 1.45, 1, 0.8, 0.6, // 86
+};
+
+struct Package
+{
+    const char *label;
+    double resistance; // degC/W, junction to case, typical
+};
+
+const Package packages[packageCount] = {
+    {"1 : TO-39 / TO-5", 35},   {"2 : TO-126 / SOT-132", 3.5}, {"3 : TO-220 / TO-66P", 2},
+    {"4 : TO-202", 2.5},        {"5 : TO-152", 12.5},          {"6 : TO-247", 1},
+    {"7 : TO-3P", 1.25},        {"8 : TO-60", 7.6},            {"9 : TO-59", 7.6},
+    {"10 : TO-117", 3},         {"11 : SOT-48", 1.8},          {"12 : SOT-467", 0.9},
+    {"13 : DIA-4L", 0.9},       {"14 : TO-66", 5},             {"15 : TO-3", 1.52},
+};
+
+std::string format(const char *fmt, double v)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+} // namespace
+
+double mountingResistance(int index)
+{
+    return (index >= 0 && index < mountingCount) ? mountingTable[index] : 0.0;
+}
+
+double fanFactor(int flow)
+{
+    if (flow < fanFlowMin)
+        flow = fanFlowMin;
+    if (flow > fanFlowMax)
+        flow = fanFlowMax;
+    return fanTable[(flow - fanFlowMin) / 10];
+}
+
+Result solve(const Input &in)
+{
+    Result r;
+    r.sinkResistance = in.fan ? fanFactor(in.fanFlow) * in.rsa : in.rsa;
+    const double path = in.rjc + mountingResistance(in.mounting) + r.sinkResistance;
+    r.sinkTemp = r.sinkResistance * in.power + in.ambient;
+    r.junctionTemp = path * in.power + in.ambient;
+    r.tooHot = !(in.maxJunction > r.junctionTemp);
+    return r;
+}
+
+std::string temperatureText(double celsius)
+{
+    return format("%.1lf \u00b0C", celsius);
+}
+
+std::string pictureName(bool fan, bool tooHot)
+{
+    if (fan)
+        return tooHot ? "hswfHot.png" : "hswf.png";
+    return tooHot ? "hsnfHot.png" : "hsnf.png";
+}
+
+std::vector<std::string> report(const ReportInput &in)
+{
+    std::vector<std::string> lines;
+    char buf[512];
+    lines.emplace_back("Heat sink report");
+    lines.emplace_back("Parameters:");
+    std::snprintf(buf, sizeof buf, "1) Power dissipated by the device    : %10d W", in.power);
+    lines.emplace_back(buf);
+    lines.push_back(format("2) Max junction temperature          : %10.3lf \u00b0C", in.maxJunction));
+    lines.push_back(format("3) Package thermal resistance        : %10.3lf \u00b0C/W", in.rjc));
+    lines.push_back(format("4) Heat sink thermal resistance      : %10.3lf \u00b0C/W", in.rsa));
+    lines.push_back(format("5) Workplace temperature             : %10.3lf \u00b0C", in.ambient));
+    lines.push_back("6) Insulation method on the heat sink: " + in.mounting);
+    lines.push_back("7) " + in.typeText);
+    lines.push_back("8) " + in.lengthText);
+    if (in.fan) {
+        std::snprintf(buf, sizeof buf, "9) Volumetric flow rate of the fan   : %d m3/h", in.fanFlow);
+        lines.emplace_back(buf);
+    } else {
+        lines.emplace_back("9) Fan not used");
+    }
+    lines.push_back("\tJunction  temperature : " + in.junctionText);
+    lines.push_back("\tHeat sink temperature : " + in.sinkText);
+    lines.emplace_back(" ");
+    return lines;
+}
+
+bool validHeatSink(int number)
+{
+    return number >= 1 && number <= heatSinkCount;
+}
+
+bool hasLengths(int number)
+{
+    return number > fixedLengthSinks && number <= heatSinkCount;
+}
+
+std::string heatSinkLabel(int number)
+{
+    return validHeatSink(number) ? sinkLabels[number - 1] : std::string();
+}
+
+int lookupLength(int number, int lengthMm)
+{
+    return hasLengths(number) ? lengthMm : 0;
+}
+
+double heatSinkResistance(int number, int lengthMm)
+{
+    if (!validHeatSink(number))
+        return 0.0;
+    if (!hasLengths(number))
+        return sinkTable[number - 1];
+    if (lengthMm < lengthMin)
+        lengthMm = lengthMin;
+    if (lengthMm > lengthMax)
+        lengthMm = lengthMax;
+    const int column = (lengthMm - lengthMin) / lengthStep;
+    return sinkTable[fixedLengthSinks + 6 * (number - fixedLengthSinks - 1) + column];
+}
+
+double tableEntry(int index)
+{
+    return (index >= 0 && index < tableSize) ? sinkTable[index] : 0.0;
+}
+
+bool validPackage(int number)
+{
+    return number >= 1 && number <= packageCount;
+}
+
+std::string packageLabel(int number)
+{
+    return validPackage(number) ? packages[number - 1].label : std::string();
+}
+
+double packageResistance(int number)
+{
+    return validPackage(number) ? packages[number - 1].resistance : 0.0;
+}
+
+} // namespace heatsink

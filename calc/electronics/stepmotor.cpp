@@ -1,0 +1,59 @@
+#include "calc/electronics/stepmotor.h"
+
+#include <cstdio>
+
+namespace stepmotor {
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+std::string format(const char *fmt, double v)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+} // namespace
+
+StepMotorOutput solve(double supply, double current, double inductanceMilliHenry, int steps)
+{
+    StepMotorOutput out;
+    const double n = steps;
+    out.speed = supply / (n * (current * (inductanceMilliHenry * 2 * 0.001)));
+    // L stays in millihenries, so the step time comes out in milliseconds.
+    out.timePerStep = (current * (inductanceMilliHenry * 2)) / supply;
+    out.power = supply * current;
+    out.rpm = out.speed * 60;
+    // Power over angular speed: P / (2 pi rpm / 60).
+    out.torque = out.power * 30 / (out.rpm * pi);
+    return out;
+}
+
+std::string labelText(double value)
+{
+    return format("%8.3lf", value);
+}
+
+std::vector<std::string> report(double supply, double current, double inductanceMilliHenry, int steps,
+                                const StepMotorOutput &out)
+{
+    std::vector<std::string> lines;
+    char buf[128];
+    lines.emplace_back("Step Motor Calculator");
+    lines.emplace_back("Parameters:");
+    lines.push_back(format("1) Supply voltage    : %6.1lf V", supply));
+    lines.push_back(format("2) Phase current     : %6.1lf A", current));
+    lines.push_back(format("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
+    std::snprintf(buf, sizeof buf, "4) Steps/revolutions : %6d", steps);
+    lines.emplace_back(buf);
+    lines.push_back(format("\tSpeed    : %6.3lf rev/s", out.speed));
+    lines.push_back(format("\tSpeed    : %6.3lf rpm", out.rpm));
+    lines.push_back(format("\tTime/step: %6.3lf ms", out.timePerStep));
+    lines.push_back(format("\tPower    : %6.1lf w", out.power));
+    lines.push_back(format("\tTorque   : %6.1lf Nm", out.torque));
+    return lines;
+}
+
+} // namespace stepmotor

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Expected figures of the thermoelectric-cooler and step-motor tests, worked out
+by another route than the library: the cooler's energy balance is solved as a
+linear system (exact fractions, Gaussian elimination) instead of the closed form,
+and the step motor from the step time and the angular speed.
+
+Run: python3 expected_values.py   (prints the rows pasted into the tests)
+"""
+from fractions import Fraction as F
+import math
+
+
+def solve_linear(a, b):
+    n = len(b)
+    m = [row[:] + [b[i]] for i, row in enumerate(a)]
+    for col in range(n):
+        piv = next(r for r in range(col, n) if m[r][col] != 0)
+        m[col], m[piv] = m[piv], m[col]
+        for r in range(n):
+            if r != col and m[r][col] != 0:
+                f = m[r][col] / m[col][col]
+                m[r] = [x - f * y for x, y in zip(m[r], m[col])]
+    return [m[i][n] / m[i][i] for i in range(n)]
+
+
+def cooler(qmax, r, i, imax, qload, g, k, rs, ta):
+    """Unknowns Th, Tc, Qc, Qh.
+    Qc = S I - I^2 R / 2 - K (Th - Tc)     cold junction
+    Qc = Qload + G (Th - Tc)               what the load gives the cold side
+    Qh = Qc + I^2 R                        heat sink receives cold heat plus input
+    Th = Ta + Rs Qh                        heat sink to ambient
+    """
+    qmax, r, i, imax, qload, g, k, rs, ta = map(F, (qmax, r, i, imax, qload, g, k, rs, ta))
+    s = (imax * imax * r / 2 + qmax) / imax
+    a = [[k, -k, 1, 0],
+         [-g, g, 1, 0],
+         [0, 0, -1, 1],
+         [1, 0, 0, -rs]]
+    b = [s * i - i * i * r / 2, qload, i * i * r, ta]
+    th, tc, qc, qh = solve_linear(a, b)
+    return float(tc), float(th), float(th - tc), float(qh)
+
+
+def step_motor(v, i, l_mh, n):
+    step = 2 * (l_mh * 1e-3) * i / v        # s: current up to I and back at V/L
+    rev_per_s = 1 / (n * step)
+    omega = 2 * math.pi * rev_per_s         # rad/s
+    power = v * i
+    return rev_per_s, rev_per_s * 60, step * 1e3, power, power / omega
+
+
+if __name__ == "__main__":
+    base = dict(qmax=50, r=1.5, i=6, imax=8, qload=0.001, g=0.000001, k=0.7, rs=1.5, ta=25)
+    cases = {
+        "form start": base,
+        "drive 0.1 A": dict(base, i=0.1),
+        "drive 3 A": dict(base, i=3),
+        "leaky load": dict(base, i=3, qload=2, g=0.4),
+        "12706 class": dict(qmax=53, r=1.98, i=4, imax=6.1, qload=10, g=0.05, k=53 / 66, rs=0.4, ta=30),
+        # TEC1-12706 of peltier.dat as the page's boxes hold it (K = 50.7 / 67
+        # shown with two decimals), driven at 3 A
+        "TEC1-12706 boxes": dict(base, qmax=50.7, r=1.98, i=3, imax=6.1, k=0.76),
+    }
+    for name, c in cases.items():
+        tc, th, dt, qh = cooler(**c)
+        print(f'cooler {name}: Tc {tc:.9f} Th {th:.9f} dT {dt:.9f} Qh {qh:.9f}')
+    for args in [(12, 4, 2.2, 400), (24, 2.8, 3.6, 200), (5, 0.01, 100000, 51200)]:
+        out = step_motor(*args)
+        print('step', args, ' '.join(f'{x:.9g}' for x in out))

@@ -1,0 +1,426 @@
+// Heat sink, thermoelectric cooler and step motor: the figures against hand
+// calculations and expected_values.py (another route), the catalogue lookups and
+// the report lines.
+
+#include <QtTest>
+
+#include "calc/electronics/heatsink.h"
+#include "calc/electronics/stepmotor.h"
+#include "calc/electronics/thermoelectric.h"
+
+class ThermalTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void heatSinkTemperatures_data();
+    void heatSinkTemperatures();
+    void fanFactorSteps_data();
+    void fanFactorSteps();
+    void heatSinkReport();
+    void catalogueLookup_data();
+    void catalogueLookup();
+    void catalogueTable();
+    void packages();
+    void cooler_data();
+    void cooler();
+    void coolerRefusals_data();
+    void coolerRefusals();
+    void coolerReport();
+    void stepMotor_data();
+    void stepMotor();
+    void stepMotorReport();
+};
+
+static QString q(const std::string &s)
+{
+    return QString::fromUtf8(s.c_str());
+}
+
+static bool near(double a, double b, double tol = 1e-9)
+{
+    return std::fabs(a - b) <= tol * std::max(1.0, std::fabs(b));
+}
+
+void ThermalTest::heatSinkTemperatures_data()
+{
+    QTest::addColumn<double>("power");
+    QTest::addColumn<double>("rjc");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<double>("rsa");
+    QTest::addColumn<bool>("fan");
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<double>("maxJunction");
+    QTest::addColumn<QString>("sink");
+    QTest::addColumn<QString>("junction");
+    QTest::addColumn<QString>("picture");
+    // Ts = Ta + Rsa' P, Tj = Ta + (Rjc + Rcs + Rsa') P with Ta = 25 throughout
+    // 25 + 2.5*10 = 50, 25 + (1.52 + 2.5)*10 = 65.2
+    QTest::newRow("form inputs, no mounting") << 10.0 << 1.52 << 0 << 2.5 << false << 30 << 150.0
+                                              << "50.0 °C" << "65.2 °C" << "hsnf.png";
+    // TO-220 dry 1.2: 25 + (1.52 + 1.2 + 2.5)*10 = 77.2
+    QTest::newRow("TO-220 dry") << 10.0 << 1.52 << 13 << 2.5 << false << 30 << 150.0
+                                << "50.0 °C" << "77.2 °C" << "hsnf.png";
+    // fan at 100 m3/h: 2.0*0.47 = 0.94; 25 + 9.4 = 34.4; 25 + (1.52 + 0.94)*10 = 49.6
+    QTest::newRow("fan 100") << 10.0 << 1.52 << 0 << 2.0 << true << 100 << 150.0
+                             << "34.4 °C" << "49.6 °C" << "hswf.png";
+    // a flow between steps takes the lower step's factor
+    QTest::newRow("fan 105") << 10.0 << 1.52 << 0 << 2.0 << true << 105 << 150.0
+                             << "34.4 °C" << "49.6 °C" << "hswf.png";
+    // 25 + 1.5*50 = 100; 25 + 2.5*50 = 150 = Tjmax: at the limit counts as too hot
+    QTest::newRow("exactly at the limit") << 50.0 << 1.0 << 0 << 1.5 << false << 30 << 150.0
+                                          << "100.0 °C" << "150.0 °C" << "hsnfHot.png";
+    // TO-126 Sil-Pad 1.6, fan 350 (0.2): Rsa' = 0.8; 25 + 24 = 49; 25 + (3.5 + 1.6 + 0.8)*30 = 202
+    QTest::newRow("TO-126 Sil-Pad, strong fan") << 30.0 << 3.5 << 20 << 4.0 << true << 350 << 175.0
+                                                << "49.0 °C" << "202.0 °C" << "hswfHot.png";
+    // TO-3 mica 0.5, fan 30 (0.79): Rsa' = 0.79; 25 + 79 = 104; 25 + (0.7 + 0.5 + 0.79)*100 = 224
+    QTest::newRow("TO-3 mica, weakest fan") << 100.0 << 0.7 << 3 << 1.0 << true << 30 << 230.0
+                                            << "104.0 °C" << "224.0 °C" << "hswf.png";
+}
+
+void ThermalTest::heatSinkTemperatures()
+{
+    QFETCH(double, power);
+    QFETCH(double, rjc);
+    QFETCH(int, mounting);
+    QFETCH(double, rsa);
+    QFETCH(bool, fan);
+    QFETCH(int, flow);
+    QFETCH(double, maxJunction);
+    heatsink::Input in;
+    in.power = power;
+    in.ambient = 25;
+    in.maxJunction = maxJunction;
+    in.rjc = rjc;
+    in.mounting = mounting;
+    in.rsa = rsa;
+    in.fan = fan;
+    in.fanFlow = flow;
+    const heatsink::Result r = heatsink::solve(in);
+    QTEST(q(heatsink::temperatureText(r.sinkTemp)), "sink");
+    QTEST(q(heatsink::temperatureText(r.junctionTemp)), "junction");
+    QTEST(q(heatsink::pictureName(fan, r.tooHot)), "picture");
+}
+
+void ThermalTest::fanFactorSteps_data()
+{
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("30") << 30 << 0.79;
+    QTest::newRow("39") << 39 << 0.79;
+    QTest::newRow("40") << 40 << 0.72;
+    QTest::newRow("200") << 200 << 0.32;
+    QTest::newRow("300 and 310 share") << 310 << 0.22;
+    QTest::newRow("350") << 350 << 0.2;
+    QTest::newRow("below the range") << 0 << 0.79;
+    QTest::newRow("above the range") << 1000 << 0.2;
+}
+
+void ThermalTest::fanFactorSteps()
+{
+    QFETCH(int, flow);
+    QTEST(heatsink::fanFactor(flow), "factor");
+}
+
+void ThermalTest::heatSinkReport()
+{
+    heatsink::ReportInput in;
+    in.power = 10;
+    in.maxJunction = 150;
+    in.rjc = 1.52;
+    in.rsa = 2.5;
+    in.ambient = 25;
+    in.mounting = "TO-3 Sil-Pad";
+    in.typeText = "Heat sink type: 40";
+    in.lengthText = "Heat sink length: 100 mm";
+    in.fan = false;
+    in.fanFlow = 120;
+    in.junctionText = "69.2 °C";
+    in.sinkText = "50.0 °C";
+    QStringList lines;
+    for (const std::string &l : heatsink::report(in))
+        lines << q(l);
+    const QStringList expected{
+        "Heat sink report",
+        "Parameters:",
+        "1) Power dissipated by the device    :         10 W",
+        "2) Max junction temperature          :    150.000 °C",
+        "3) Package thermal resistance        :      1.520 °C/W",
+        "4) Heat sink thermal resistance      :      2.500 °C/W",
+        "5) Workplace temperature             :     25.000 °C",
+        "6) Insulation method on the heat sink: TO-3 Sil-Pad",
+        "7) Heat sink type: 40",
+        "8) Heat sink length: 100 mm",
+        "9) Fan not used",
+        "\tJunction  temperature : 69.2 °C",
+        "\tHeat sink temperature : 50.0 °C",
+        " ",
+    };
+    QCOMPARE(lines, expected);
+    in.fan = true;
+    const std::vector<std::string> withFan = heatsink::report(in);
+    QCOMPARE(q(withFan[10]), QStringLiteral("9) Volumetric flow rate of the fan   : 120 m3/h"));
+}
+
+void ThermalTest::catalogueLookup_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<double>("resistance");
+    QTest::addColumn<int>("usedLength");
+    QTest::newRow("1, any length") << 1 << 100 << 65.0 << 0;
+    QTest::newRow("10 takes the table, not its label's 8") << 10 << 25 << 6.0 << 0;
+    QTest::newRow("15 takes 7.6, not 7.8") << 15 << 25 << 7.6 << 0;
+    QTest::newRow("17") << 17 << 150 << 5.8 << 0;
+    QTest::newRow("18 at 25") << 18 << 25 << 10.0 << 25;
+    QTest::newRow("18 at 150") << 18 << 150 << 4.8 << 150;
+    QTest::newRow("20 at 100") << 20 << 100 << 4.7 << 100;
+    QTest::newRow("40 at 100") << 40 << 100 << 1.9 << 100;
+    QTest::newRow("40 at 60 uses 50") << 40 << 60 << 2.6 << 60;
+    QTest::newRow("40 at 149 uses 125") << 40 << 149 << 1.6 << 149;
+    QTest::newRow("50 at 100") << 50 << 100 << 1.9 << 100;
+    QTest::newRow("50 at 125 rises again") << 50 << 125 << 2.4 << 125;
+    QTest::newRow("51 at 125") << 51 << 125 << 1.9 << 125;
+    QTest::newRow("86 at 150, last entry") << 86 << 150 << 0.6 << 150;
+}
+
+void ThermalTest::catalogueLookup()
+{
+    QFETCH(int, number);
+    QFETCH(int, length);
+    QTEST(heatsink::heatSinkResistance(number, length), "resistance");
+    QTEST(heatsink::lookupLength(number, length), "usedLength");
+}
+
+void ThermalTest::catalogueTable()
+{
+    QCOMPARE(heatsink::tableSize, 431);
+    QCOMPARE(heatsink::tableEntry(0), 65.0);
+    QCOMPARE(heatsink::tableEntry(17), 10.0);  // sink 18 at 25 mm
+    QCOMPARE(heatsink::tableEntry(430), 0.6);  // sink 86 at 150 mm
+    QCOMPARE(q(heatsink::heatSinkLabel(1)), QStringLiteral("1 - 65 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(29)), QStringLiteral("29 -4:2 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(86)), QStringLiteral("86 - 3:0.6 °C/W"));
+    QVERIFY(heatsink::heatSinkLabel(0).empty());
+    QVERIFY(heatsink::heatSinkLabel(87).empty());
+    QCOMPARE(heatsink::heatSinkResistance(87, 25), 0.0);
+    // every extrusion gets cooler, or no warmer, with length except the two
+    // catalogue rows that rise again
+    for (int n = 18; n <= 86; ++n)
+        for (int len = 50; len <= 150; len += 25)
+            if (n != 50 && n != 51)
+                QVERIFY2(heatsink::heatSinkResistance(n, len) <= heatsink::heatSinkResistance(n, len - 25),
+                         qPrintable(QStringLiteral("%1 at %2").arg(n).arg(len)));
+    // the label's number is the catalogue number
+    for (int n = 1; n <= 86; ++n)
+        QCOMPARE(q(heatsink::heatSinkLabel(n)).split(QLatin1Char('-')).first().trimmed().toInt(), n);
+}
+
+void ThermalTest::packages()
+{
+    const double expected[16] = {0, 35, 3.5, 2, 2.5, 12.5, 1, 1.25, 7.6, 7.6, 3, 1.8, 0.9, 0.9, 5, 1.52};
+    for (int n = 1; n <= 15; ++n) {
+        QCOMPARE(heatsink::packageResistance(n), expected[n]);
+        QVERIFY(q(heatsink::packageLabel(n)).startsWith(QStringLiteral("%1 : ").arg(n)));
+    }
+    QCOMPARE(q(heatsink::packageLabel(12)), QStringLiteral("12 : SOT-467"));
+    QCOMPARE(heatsink::packageResistance(0), 0.0);
+    QCOMPARE(heatsink::packageResistance(16), 0.0);
+}
+
+void ThermalTest::cooler_data()
+{
+    QTest::addColumn<double>("i");
+    QTest::addColumn<double>("qload");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("qmax");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("imax");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("rs");
+    QTest::addColumn<double>("ta");
+    QTest::addColumn<double>("cold");
+    QTest::addColumn<double>("hot");
+    QTest::addColumn<double>("qh");
+    QTest::addColumn<QString>("labels");
+    // from expected_values.py
+    QTest::newRow("form start") << 6.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
+                                << 39.574551679 << 106.001599641 << 54.001066427 << "39.6 106.0 66.4";
+    QTest::newRow("drive 0.1 A") << 0.1 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
+                                 << 23.286147947 << 25.024002607 << 0.016001738 << "23.3 25.0 1.7";
+    QTest::newRow("drive 3 A") << 3.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
+                               << 2.395911220 << 45.251564283 << 13.501042856 << "2.4 45.3 42.9";
+    // the heat leaking into the load is pumped too and reaches the heat sink
+    QTest::newRow("leaky load") << 3.0 << 2.0 << 0.4 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
+                                << 38.068181818 << 63.522727273 << 25.681818182 << "38.1 63.5 25.5";
+    QTest::newRow("12706 class") << 4.0 << 10.0 << 0.05 << 53.0 << 1.98 << 6.1 << 53.0 / 66 << 0.4 << 30.0
+                                 << 8.679567283 << 47.447355770 << 43.618389424 << "8.7 47.4 38.8";
+}
+
+void ThermalTest::cooler()
+{
+    tec::Input in;
+    QFETCH(double, i);
+    QFETCH(double, qload);
+    QFETCH(double, g);
+    QFETCH(double, qmax);
+    QFETCH(double, r);
+    QFETCH(double, imax);
+    QFETCH(double, k);
+    QFETCH(double, rs);
+    QFETCH(double, ta);
+    QFETCH(double, cold);
+    QFETCH(double, hot);
+    QFETCH(double, qh);
+    QFETCH(QString, labels);
+    in.i = i;
+    in.qload = qload;
+    in.g = g;
+    in.qmax = qmax;
+    in.r = r;
+    in.imax = imax;
+    in.k = k;
+    in.rs = rs;
+    in.ambient = ta;
+    const tec::Result res = tec::solve(in);
+    QVERIFY(res.valid);
+    QVERIFY2(near(res.cold, cold, 1e-8), qPrintable(QString::number(res.cold, 'g', 12)));
+    QVERIFY2(near(res.hot, hot, 1e-8), qPrintable(QString::number(res.hot, 'g', 12)));
+    QVERIFY2(near(res.qh, qh, 1e-8), qPrintable(QString::number(res.qh, 'g', 12)));
+    // energy balance: the heat sink receives the cold side's heat plus the input
+    QVERIFY(near(res.qh, res.qc + i * i * r, 1e-12));
+    QCOMPARE(q(tec::labelText(res.cold)) + ' ' + q(tec::labelText(res.hot)) + ' ' + q(tec::labelText(res.delta)),
+             labels);
+}
+
+void ThermalTest::coolerRefusals_data()
+{
+    QTest::addColumn<double>("imax");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no maximum current") << 0.0 << 0.7 << 0.000001
+                                        << "Note: the module's maximum current is zero, so its data give no figures";
+    QTest::newRow("no conductance") << 8.0 << 0.0 << 0.0
+                                    << "Note: neither the module nor the load conducts heat (both conductances are zero)";
+}
+
+void ThermalTest::coolerRefusals()
+{
+    QFETCH(double, imax);
+    QFETCH(double, k);
+    QFETCH(double, g);
+    tec::Input in;
+    in.qmax = 50;
+    in.r = 1.5;
+    in.i = 6;
+    in.imax = imax;
+    in.k = k;
+    in.g = g;
+    in.rs = 1.5;
+    in.ambient = 25;
+    const tec::Result res = tec::solve(in);
+    QVERIFY(!res.valid);
+    QTEST(q(res.note), "note");
+    QCOMPARE(tec::conductance(50, 0), 0.0);
+    QCOMPARE(tec::conductance(50, 66), 50.0 / 66);
+}
+
+void ThermalTest::coolerReport()
+{
+    tec::Input in;
+    in.qmax = 50;
+    in.r = 1.5;
+    in.i = 6;
+    in.imax = 8;
+    in.qload = 0.001;
+    in.g = 0.000001;
+    in.k = 0.7;
+    in.rs = 1.5;
+    in.ambient = 25;
+    QStringList lines;
+    for (const std::string &l : tec::report(in, "TEC1-12706 \u00b5", "39.6", "106.0", "66.4", ""))
+        lines << q(l);
+    const QStringList expected{
+        "TEC calculator",
+        "Parameters:",
+        " 1) Peltier model: TEC1-12706 µ",
+        " 2) Maximum heat transfer Qmax              =  50.00 W",
+        " 3) TEC resistance                          =   1.50 Ω",
+        " 4) TEC drive current                       =   6.00 A",
+        " 5) TEC max current                         =   8.00 A",
+        " 6) Heat produced by thermal load           =  0.001 W",
+        " 7) Conductivity of thermal load to ambient =  0.000001 W/°C",
+        " 8) TEC thermal conductivity                =   0.70 W/°C",
+        " 9) Heat sink thermal resistance            =   1.50 °C/W",
+        "10) Ambient Temperature                     =  25.00 °C",
+        "\tCold part temperature =   39.6 °C",
+        "\tHeat sink temperature =  106.0 °C",
+        "\tTemperature jump      =   66.4 °C",
+        " ",
+    };
+    QCOMPARE(lines, expected);
+    const std::vector<std::string> refused = tec::report(in, "N.D.", "---", "---", "---", "Note: x");
+    QCOMPARE(q(refused[12]), QStringLiteral("Note: x"));
+    QCOMPARE(q(refused[13]), QStringLiteral("\tCold part temperature =    --- °C"));
+}
+
+void ThermalTest::stepMotor_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<double>("i");
+    QTest::addColumn<double>("l");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("rpm");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("power");
+    QTest::addColumn<double>("torque");
+    // from expected_values.py
+    QTest::newRow("form inputs") << 12.0 << 4.0 << 2.2 << 400 << 1.70454545 << 102.272727 << 1.46666667 << 48.0
+                                 << 4.4818032;
+    QTest::newRow("24 V, 200 steps") << 24.0 << 2.8 << 3.6 << 200 << 5.95238095 << 357.142857 << 0.84 << 67.2
+                                     << 1.79679565;
+    QTest::newRow("slowest") << 5.0 << 0.01 << 100000.0 << 51200 << 4.8828125e-05 << 0.0029296875 << 400.0
+                             << 0.05 << 162.974662;
+}
+
+void ThermalTest::stepMotor()
+{
+    QFETCH(double, v);
+    QFETCH(double, i);
+    QFETCH(double, l);
+    QFETCH(int, n);
+    const StepMotorOutput out = stepmotor::solve(v, i, l, n);
+    QFETCH(double, speed);
+    QFETCH(double, rpm);
+    QFETCH(double, step);
+    QFETCH(double, power);
+    QFETCH(double, torque);
+    QVERIFY(near(out.speed, speed, 1e-8));
+    QVERIFY(near(out.rpm, rpm, 1e-8));
+    QVERIFY(near(out.timePerStep, step, 1e-8));
+    QVERIFY(near(out.power, power, 1e-12));
+    QVERIFY(near(out.torque, torque, 1e-8));
+}
+
+void ThermalTest::stepMotorReport()
+{
+    const StepMotorOutput out = stepmotor::solve(12, 4, 2.2, 400);
+    QStringList lines;
+    for (const std::string &l : stepmotor::report(12, 4, 2.2, 400, out))
+        lines << q(l);
+    const QStringList expected{
+        "Step Motor Calculator", "Parameters:",
+        "1) Supply voltage    :   12.0 V", "2) Phase current     :    4.0 A",
+        "3) Phase inductance  :    2.2 mH", "4) Steps/revolutions :    400",
+        "\tSpeed    :  1.705 rev/s", "\tSpeed    : 102.273 rpm",
+        "\tTime/step:  1.467 ms", "\tPower    :   48.0 w",
+        "\tTorque   :    4.5 Nm",
+    };
+    QCOMPARE(lines, expected);
+    QCOMPARE(q(stepmotor::labelText(out.rpm)), QStringLiteral(" 102.273"));
+}
+
+QTEST_APPLESS_MAIN(ThermalTest)
+#include "tst_thermal.moc"

@@ -1,0 +1,305 @@
+// The Heat Sink, T.E.C. and Step Motor pages of the real window: start-up state,
+// live results, the selection dialogs as the page runs them, and the reports.
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "dialogs/heatsinkselector.h"
+#include "dialogs/packageselection.h"
+#include "modal.h"
+#include "quarvelfixture.h"
+
+using QuarvelFixture::window;
+
+class ElectRelatedLiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startUp();
+    void heatSinkLive_data();
+    void heatSinkLive();
+    void heatSinkDialog();
+    void packageDialog();
+    void heatSinkReport();
+    void tecModule();
+    void tecUtf8Name();
+    void tecRefusal();
+    void stepMotor();
+};
+
+static bool samePicture(const QLabel *label, const QString &resource)
+{
+    return label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(resource).toImage();
+}
+
+// The report lines written since the log was last cleared.
+static QStringList report(void (Quarvel::*slot)())
+{
+    QuarvelFixture::clearLog();
+    (window().*slot)();
+    return QuarvelFixture::logLines();
+}
+
+void ElectRelatedLiveTest::initTestCase()
+{
+    window();
+}
+
+// No page of these shows a placeholder that disagrees with its inputs.
+void ElectRelatedLiveTest::startUp()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    // the first module of peltier.dat is on the page
+    QVERIFY(ui.tecArchive->count() >= 12);
+    QCOMPARE(window().peltierList.size(), ui.tecArchive->count());
+    QCOMPARE(ui.tecArchive->currentIndex(), 0);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
+    QCOMPARE(ui.tecCurrent->value(), 0.1);
+    QCOMPARE(ui.tecResistance->value(), 0.78);
+    QCOMPARE(ui.tecThermal->value(), 0.12); // 8.2 / 67 shown with two decimals
+    QVERIFY(ui.tecOutput->text() != QLatin1String("10.0"));
+    // the rectifiers replace the form's single item
+    QVERIFY(ui.upwrDiodeListCB->count() >= 10);
+    QCOMPARE(ui.upwrDiodeListCB->itemText(0), QStringLiteral("1N4007 x 4"));
+    QCOMPARE(window().rectifierList.at(1).values[1], 3.0);
+    // heat sink: 25 + 2.5 * 10 = 50.0; TO-3 with mica 0.5: 25 + (1.52 + 0.5 + 2.5) * 10 = 70.2
+    QCOMPARE(ui.hsT1->text(), QStringLiteral("50.0 °C"));
+    QCOMPARE(ui.hsT2->text(), QStringLiteral("70.2 °C"));
+    // step motor at 12 V, 4 A, 2.2 mH, 400 steps
+    QCOMPARE(ui.stepMotOutSpeed->text(), QStringLiteral("   1.705"));
+    QCOMPARE(ui.stepMotOutTorque->text(), QStringLiteral("   4.482"));
+}
+
+void ElectRelatedLiveTest::heatSinkLive_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<double>("rjc");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<double>("rsa");
+    QTest::addColumn<bool>("fan");
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<double>("maxJunction");
+    QTest::addColumn<QString>("sink");
+    QTest::addColumn<QString>("junction");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("no mounting") << 10 << 1.52 << 0 << 2.5 << false << 30 << 150.0 << "50.0 °C" << "65.2 °C" << "hsnf";
+    // 25 + (1.52 + 1.2 + 2.5) * 10
+    QTest::newRow("TO-220 dry") << 10 << 1.52 << 13 << 2.5 << false << 30 << 150.0 << "50.0 °C" << "77.2 °C" << "hsnf";
+    // 2.0 * 0.47 = 0.94 with the fan at 100 m3/h
+    QTest::newRow("fan 100") << 10 << 1.52 << 0 << 2.0 << true << 100 << 150.0 << "34.4 °C" << "49.6 °C" << "hswf";
+    // the flow is not read while the fan is off
+    QTest::newRow("fan off, flow ignored") << 10 << 1.52 << 0 << 2.0 << false << 350 << 150.0 << "45.0 °C"
+                                           << "60.2 °C" << "hsnf";
+    QTest::newRow("exactly at the limit") << 50 << 1.0 << 0 << 1.5 << false << 30 << 150.0 << "100.0 °C"
+                                          << "150.0 °C" << "hsnfHot";
+    // 0.79 * 1.6 = 1.264: 25 + 63.2 = 88.2 and 25 + (1.0 + 1.264) * 50 = 138.2
+    QTest::newRow("fan 30, hot") << 50 << 1.0 << 0 << 1.6 << true << 30 << 130.0 << "88.2 °C" << "138.2 °C"
+                                 << "hswfHot";
+}
+
+void ElectRelatedLiveTest::heatSinkLive()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QFETCH(int, power);
+    QFETCH(double, rjc);
+    QFETCH(int, mounting);
+    QFETCH(double, rsa);
+    QFETCH(bool, fan);
+    QFETCH(int, flow);
+    QFETCH(double, maxJunction);
+    QFETCH(QString, picture);
+    ui.heatSinkFanGB->setChecked(fan); // only a click runs the page, below
+    ui.hsDevPower->setValue(power);
+    ui.hsRpd->setValue(rjc);
+    ui.hsCouplingTypeCB->setCurrentIndex(mounting);
+    ui.hsHeatSinkTermRes->setValue(rsa);
+    ui.hsMaxJuncTemp->setValue(maxJunction);
+    ui.hsAmbientTemp->setValue(25);
+    ui.hsFanPower->setValue(flow);
+    window().ElectronicsHeatSinkFan();
+    QTEST(ui.hsT1->text(), "sink");
+    QTEST(ui.hsT2->text(), "junction");
+    QVERIFY(samePicture(ui.heatSinkPixmap, QStringLiteral(":/Quarvel/images/%1.png").arg(picture)));
+}
+
+void ElectRelatedLiveTest::heatSinkDialog()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.heatSinkFanGB->setChecked(false);
+    ui.hsDevPower->setValue(10);
+    ui.hsRpd->setValue(1.52);
+    ui.hsCouplingTypeCB->setCurrentIndex(0);
+    ui.hsHeatSinkTermRes->setValue(2.5);
+
+    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+        Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("heatSinkList")), 39);
+        d->findChild<QSpinBox *>(QStringLiteral("heatSinkLength"))->setValue(100);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("useItPB")), Qt::LeftButton);
+    });
+    window().ElectronicsHeatSinkSet();
+    QCOMPARE(ui.hsHeatSinkTermRes->value(), 1.9);
+    QCOMPARE(ui.heatSinkTypeLB->text(), QStringLiteral("Heat sink type: 40"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 100 mm"));
+    QVERIFY(!ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).isNull());
+    const QImage preview = ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).toImage();
+    // the new resistance reached the evaluation: 25 + 1.9 * 10
+    QCOMPARE(ui.hsT1->text(), QStringLiteral("44.0 °C"));
+
+    // a fixed-length sink reports its length as 0
+    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+        Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("heatSinkList")), 5);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("useItPB")), Qt::LeftButton);
+    });
+    window().ElectronicsHeatSinkSet();
+    QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QVERIFY(ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).toImage() != preview);
+
+    // cancelling, even after a click, leaves the earlier choice on the page
+    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+        Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("heatSinkList")), 60);
+        d->reject();
+    });
+    window().ElectronicsHeatSinkSet();
+    QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
+    QCOMPARE(ui.heatSinkTypeLB->text(), QStringLiteral("Heat sink type: 6"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QVERIFY(!ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void ElectRelatedLiveTest::packageDialog()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.hsRpd->setValue(1.52);
+    Modal::whenShown<PackageSelection>([](PackageSelection *d) {
+        Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("packageList")), 11);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("useItPB")), Qt::LeftButton);
+    });
+    window().ElectronicsPackageSet();
+    QCOMPARE(ui.hsRpd->value(), 0.9);
+
+    Modal::whenShown<PackageSelection>([](PackageSelection *d) {
+        Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("packageList")), 0);
+        d->reject();
+    });
+    window().ElectronicsPackageSet();
+    QCOMPARE(ui.hsRpd->value(), 0.9);
+}
+
+void ElectRelatedLiveTest::heatSinkReport()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.hsDevPower->setValue(10);
+    ui.hsMaxJuncTemp->setValue(150);
+    ui.hsRpd->setValue(1.52);
+    ui.hsHeatSinkTermRes->setValue(2.5);
+    ui.hsAmbientTemp->setValue(25);
+    ui.hsCouplingTypeCB->setCurrentIndex(16); // TO-220 Sil-Pad, 1.5
+    ui.heatSinkFanGB->setChecked(false);
+    ui.hsFanPower->setValue(120);
+    window().ElectronicsHeatSinkFan();
+    const QStringList lines = report(&Quarvel::ElectronicsHeatSinkReport);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[2], QStringLiteral("1) Power dissipated by the device    :         10 W"));
+    QCOMPARE(lines[7], QStringLiteral("6) Insulation method on the heat sink: TO-220 Sil-Pad"));
+    QCOMPARE(lines[8], QStringLiteral("7) ") + ui.heatSinkTypeLB->text());
+    QCOMPARE(lines[10], QStringLiteral("9) Fan not used"));
+    // 25 + (1.52 + 1.5 + 2.5) * 10 = 80.2
+    QCOMPARE(lines[11], QStringLiteral("\tJunction  temperature : 80.2 °C"));
+    QCOMPARE(lines[12], QStringLiteral("\tHeat sink temperature : 50.0 °C"));
+    QCOMPARE(lines[13], QStringLiteral(" "));
+}
+
+void ElectRelatedLiveTest::tecModule()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    const int index = ui.tecArchive->findText(QStringLiteral("TEC1-12706"));
+    QVERIFY(index > 0);
+    ui.tecCurrent->setValue(3.0);
+    ui.tecArchive->setCurrentIndex(index);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-12706"));
+    QCOMPARE(ui.tecCurrent->value(), 0.1); // choosing a module always starts at 0.1 A
+    QCOMPARE(ui.tecQmax->value(), 50.7);
+    QCOMPARE(ui.tecResistance->value(), 1.98);
+    QCOMPARE(ui.tecMaxCurrent->value(), 6.1);
+    QCOMPARE(ui.tecThermal->value(), 0.76);
+    ui.tecLoad->setValue(0.001);
+    ui.tecConduct->setValue(0.000001);
+    ui.tecHeatSinkRes->setValue(1.5);
+    ui.tecAmbientTemp->setValue(25);
+    ui.tecCurrent->setValue(3.0);
+    // expected_values.py, "TEC1-12706 boxes"
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("6.8"));
+    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("51.7"));
+    QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("44.9"));
+
+    const QStringList lines = report(&Quarvel::ElectronicsTecReport);
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: TEC1-12706"));
+    QCOMPARE(lines[9], QStringLiteral(" 8) TEC thermal conductivity                =   0.76 W/°C"));
+    QCOMPARE(lines[12], QStringLiteral("\tCold part temperature =    6.8 °C"));
+    QCOMPARE(lines[13], QStringLiteral("\tHeat sink temperature =   51.7 °C"));
+    QCOMPARE(lines[14], QStringLiteral("\tTemperature jump      =   44.9 °C"));
+}
+
+// A module name outside ASCII reaches the label and the report unchanged.
+void ElectRelatedLiveTest::tecUtf8Name()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ComponentData module;
+    module.name = QStringLiteral("Kühlmodul µ-127 Ω");
+    const double values[5] = {2.0, 6.0, 15.0, 50.0, 67.0};
+    std::copy(values, values + 5, module.values);
+    window().peltierList.append(module);
+    ui.tecArchive->addItem(module.name);
+    ui.tecArchive->setCurrentIndex(ui.tecArchive->count() - 1);
+    QCOMPARE(ui.tecModel->text(), module.name);
+    const QStringList lines = report(&Quarvel::ElectronicsTecReport);
+    QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: ") + module.name);
+    ui.tecArchive->removeItem(ui.tecArchive->count() - 1);
+    window().peltierList.removeLast();
+}
+
+void ElectRelatedLiveTest::tecRefusal()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.tecMaxCurrent->setValue(0);
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
+    QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("---"));
+    const QStringList lines = report(&Quarvel::ElectronicsTecReport);
+    QVERIFY(lines.contains(QStringLiteral("Note: the module's maximum current is zero, so its data give no figures")));
+    QVERIFY(lines.contains(QStringLiteral("\tCold part temperature =    --- °C")));
+    ui.tecMaxCurrent->setValue(8);
+    QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
+}
+
+void ElectRelatedLiveTest::stepMotor()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.stepMotSupply->setValue(24);
+    ui.stepMotCurr->setValue(2.8);
+    ui.stepMotInd->setValue(3.6);
+    ui.stepMotStep->setValue(200);
+    // expected_values.py: 5.952 rev/s, 357.143 rpm, 0.840 ms, 67.2 W, 1.797 Nm
+    QCOMPARE(ui.stepMotOutSpeed->text(), QStringLiteral("   5.952"));
+    QCOMPARE(ui.stepMotOutSpeedRpm->text(), QStringLiteral(" 357.143"));
+    QCOMPARE(ui.stepMotOutTime->text(), QStringLiteral("   0.840"));
+    QCOMPARE(ui.stepMotOutPower->text(), QStringLiteral("  67.200"));
+    QCOMPARE(ui.stepMotOutTorque->text(), QStringLiteral("   1.797"));
+    const QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines[2], QStringLiteral("1) Supply voltage    :   24.0 V"));
+    QCOMPARE(lines[5], QStringLiteral("4) Steps/revolutions :    200"));
+    QCOMPARE(lines[6], QStringLiteral("\tSpeed    :  5.952 rev/s"));
+    QCOMPARE(lines[10], QStringLiteral("\tTorque   :    1.8 Nm"));
+}
+
+QTEST_MAIN(ElectRelatedLiveTest)
+#include "tst_electrelatedlive.moc"
