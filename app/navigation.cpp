@@ -93,6 +93,10 @@ void Quarvel::ElectronicsBjtTabSlot(int index)
     if (index == 4) {
         ui.evaluatePB->setEnabled(false);
         leaveLiveView(ui);
+    } else if (ui.realTimeViewTB->isChecked()) {
+        // The live view follows the amplifier page in front, so that the table
+        // never shows another page's rows.
+        realTimeView(true);
     }
 }
 

@@ -83,6 +83,9 @@ void Quarvel::pageStartupC()
     ui.trigBeta->setEnabled(false);
 
     ElectronicsLoadPeltierData();
+    if (peltierList.isEmpty())
+        logPrint("No thermoelectric modules (sys/electronics/peltier.dat missing or without usable lines): "
+                 "the T.E.C. page computes from the values typed in.");
     ElectronicsLoadRectifierData();
 
     libraryLoad(Paths::sysFile(QStringLiteral("library.dat")));

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
@@ -98,9 +99,12 @@ private slots:
     void topBarFollowsThePage_data();
     void topBarFollowsThePage();
     void leavingTheAmplifierTabsLeavesLiveView();
+    void liveViewFollowsTheAmplifierPage();
     void evaluateFindsThePage_data();
     void evaluateFindsThePage();
     void printWithoutAPageOpensNothing();
+    void evaluateRunsTheReport_data();
+    void evaluateRunsTheReport();
 };
 
 void NavigationTest::everyConnectionIsMade()
@@ -188,6 +192,43 @@ void NavigationTest::leavingTheAmplifierTabsLeavesLiveView()
     QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
 }
 
+// The row titles of the live table, top to bottom.
+static QString rowTitles(QTableWidget *sheet)
+{
+    QStringList titles;
+    for (int r = 0; r < sheet->rowCount(); ++r)
+        titles << (sheet->item(r, 0) ? sheet->item(r, 0)->text() : QString());
+    return titles.join(QLatin1Char('|'));
+}
+
+// With the live view on, turning to another amplifier page lays out that page's
+// table: its own row titles, never the previous page's.
+void NavigationTest::liveViewFollowsTheAmplifierPage()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QStringList firstTitles;
+    for (int page = 0; page < 4; ++page) {
+        go(electronics(2, page));
+        ui.realTimeViewTB->click(); // on
+        QVERIFY(ui.realTimeViewTB->isChecked());
+        QCOMPARE(ui.logStackedWidget->currentIndex(), 1);
+        firstTitles << rowTitles(ui.logSheet);
+        ui.realTimeViewTB->click(); // off
+    }
+    firstTitles.removeDuplicates();
+    QCOMPARE(firstTitles.size(), 4); // four different tables
+
+    go(electronics(2, 0));
+    ui.realTimeViewTB->click();
+    const QString single = rowTitles(ui.logSheet);
+    ui.bjtTabWidget->setCurrentIndex(1);
+    QVERIFY(ui.realTimeViewTB->isChecked());
+    QCOMPARE(ui.logStackedWidget->currentIndex(), 1);
+    QVERIFY(rowTitles(ui.logSheet) != single);
+    ui.realTimeViewTB->click();
+    QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
+}
+
 void NavigationTest::evaluateFindsThePage_data()
 {
     QTest::addColumn<Path>("path");
@@ -246,6 +287,68 @@ void NavigationTest::printWithoutAPageOpensNothing()
     window().ui.printTB->click();
     QVERIFY(!window().exposedPage);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void NavigationTest::evaluateRunsTheReport_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("first"); // the report's first line starts so
+
+    QTest::newRow("ohm's law") << electronics(0, 0) << "I = ";
+    QTest::newRow("resistor finder") << electronics(0, 1) << "Results for requested resistance";
+    QTest::newRow("divider") << electronics(0, 2) << "Voltage divider results";
+    QTest::newRow("attenuator") << electronics(0, 3) << "Attenuator (Tee)";
+    QTest::newRow("single-layer coil") << electronics(1, 0) << "Round Coil Inductance Calculator";
+    QTest::newRow("multi-layer coil") << electronics(1, 1) << "Multi-Layer Coil - Inductance Calculator";
+    QTest::newRow("rlc") << electronics(1, 3) << "R-C Serial in DC";
+    QTest::newRow("bjt single") << electronics(2, 0) << "BJT calculator - Biased with voltage divider";
+    QTest::newRow("bjt differential") << electronics(2, 1) << "BJT calculator - Differential Amplifier";
+    QTest::newRow("bjt cascode") << electronics(2, 2) << "BJT calculator - Cascode Amplifier";
+    QTest::newRow("bjt switch") << electronics(2, 3) << "BJT calculator - Switch";
+    QTest::newRow("jfet") << electronics(3, 0) << "FET calculator - Amplifier";
+    QTest::newRow("op-amp") << electronics(4) << "Inverting Amplifier calculator with ";
+    QTest::newRow("trace width") << electronics(5, 0) << "TRACE WIDTH for";
+    QTest::newRow("vias") << electronics(5, 1) << "Via Calculator:";
+    QTest::newRow("trace delay") << electronics(5, 2) << "TRACE DELAY for";
+    QTest::newRow("impedance") << electronics(5, 3) << "Embedded Microstrip calculator";
+    QTest::newRow("crosstalk") << electronics(5, 4) << "Trace crosstalk calculator";
+    QTest::newRow("wire") << electronics(6, 0) << "Wire characterization parameters:";
+    QTest::newRow("coax") << electronics(6, 1) << "Coaxial cable characterization parameters:";
+    QTest::newRow("twisted pair") << electronics(6, 2) << "Twisted-Wire parameters:";
+    QTest::newRow("unregulated supply") << electronics(7, 0) << "Unregulated power";
+    QTest::newRow("zener") << electronics(7, 1) << "Zener Calculator";
+    QTest::newRow("multiplier") << electronics(7, 2) << "Voltage Multiplier";
+    QTest::newRow("noise") << electronics(8) << "Thermal Noise Calculator";
+    QTest::newRow("led") << electronics(9, 0) << "R = ";
+    QTest::newRow("ne555") << electronics(9, 1) << "555 Pulse width";
+    QTest::newRow("heat sink") << other(1, 0) << "Heat sink report";
+    QTest::newRow("tec") << other(1, 1) << "TEC calculator";
+    QTest::newRow("step motor") << other(1, 2) << "Step Motor Calculator";
+    QTest::newRow("patch antenna") << other(1, 3, 0) << "Microstrip Patch Antenna Calculator";
+    QTest::newRow("helix") << other(1, 3, 1) << "Note: Circumference";
+    QTest::newRow("yagi") << other(1, 3, 2) << "Yagi antenna design";
+    QTest::newRow("calculator") << other(2, 1) << "> ";
+    QTest::newRow("polynomials") << other(2, 3) << "";
+    QTest::newRow("bases") << other(2, 4) << "";
+    QTest::newRow("falling") << other(4, 0) << "Mass falling";
+    QTest::newRow("impact") << other(4, 1) << "Impact";
+    QTest::newRow("vibration") << other(4, 2) << "Vibration";
+    QTest::newRow("beam") << other(4, 3) << "Deflection for Solid Rectangular Beams";
+    QTest::newRow("metal weight") << other(4, 4) << "Weight for shape Round";
+}
+
+// F5 runs the report of the page in front, and only that one: the first line
+// written is that page's title.
+void NavigationTest::evaluateRunsTheReport()
+{
+    QFETCH(Path, path);
+    QFETCH(QString, first);
+    go(path);
+    clearLog();
+    QCOMPARE(window().ui.evaluatePB->shortcut(), QKeySequence(Qt::Key_F5));
+    window().ui.evaluatePB->click();
+    const QStringList lines = logLines();
+    QVERIFY2(lines.first().startsWith(first), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(NavigationTest)
