@@ -56,6 +56,9 @@ show("1 W in hp(I)", 1 / hp)
 show("1 W in BTU/hr", 3600 / btu)
 show("1 hp(I) in dBm", 10 * (Decimal(hp.numerator) / Decimal(hp.denominator) * 1000).log10())
 show("0.0004 W in dBm", 10 * Decimal("0.4").log10())
+show("0.000001 hp(E) in dBm", 10 * Decimal("0.746").log10())
+show("1 atm in mmH2O", atm / g0)
+show("1000 GJ in Wh", F(10**12, 3600))
 show("1 BTU/hr in mW", btu / 3600 * 1000)
 show("1 mile in km", mile / 1000)
 show("1 km in ft", F(1000) / foot)
@@ -79,6 +82,7 @@ for nm in (450, 1000):
 E2 = 2 * e
 print("2 eV: nm %.12g" % float(hc / E2 * 10**9), "flux at 1 uW %.12g" % float(F(1, 10**6) / E2))
 E450 = hc / (F(450, 10**9))
+print("3 uW at 450 nm: flux %.12g" % float(F(3, 10**6) / E450))
 print("1e12 ph/s at 450 nm: uW %.12g" % float(10**12 * E450 * 10**6))
 
 print("# air flow")
