@@ -357,6 +357,7 @@ public slots:
     void ConversionWeightMassGravityEval(bool local);
     void ConversionWeightMassGravityEval(double);
     void ConversionWeightMassGravityEval(int);
+    void ConversionWeightMassGravityEval();
     void ConversionPressure1(double);
     void ConversionPressure2(double);
     void ConversionPressure3(double);
@@ -514,6 +515,13 @@ private:
     // == Math tools helpers ==
 
     // == Conversion helpers ==
+    // The column converters: every box of the page but `changed` written from
+    // the value typed into box `changed` (0 = the page's first box).
+    void conversionPower(int changed, double value);
+    void conversionEnergy(int changed, double value);
+    void conversionPressure(int changed, double value);
+    void conversionLength(int changed, double value);
+    void conversionTemperature(int changed, double value);
 
     // == Mechanics helpers ==
 

@@ -1,67 +1,459 @@
-// Conversion: slots of the main window (bodies to come).
+// Conversion: the nine live unit converters. A change of any input recomputes
+// the other fields of its page at once; there is no report. The engineering
+// lives in calc/conversion; these slots read and write the boxes.
+//
+// The live pattern: the slot of the changed box computes every other box of the
+// page from the new value alone, and writes them with their signals blocked, so
+// that no write runs another slot and the box being typed in is left as typed.
+// A result that does not fit its box's range is shown as "out of range".
 
 #include "quarvel.h"
 
-void Quarvel::ElectronicsConversionSwitch(int) {}
-void Quarvel::ElectronicsPowerConversion1(double) {}
-void Quarvel::ElectronicsPowerConversion2(double) {}
-void Quarvel::ElectronicsPowerConversion3(double) {}
-void Quarvel::ElectronicsPowerConversion4(double) {}
-void Quarvel::ElectronicsPowerConversion5(double) {}
-void Quarvel::ElectronicsPowerConversion6(double) {}
-void Quarvel::ElectronicsPowerConversion7(double) {}
-void Quarvel::ElectronicsPowerConversion8(double) {}
-void Quarvel::ElectronicsPowerConversion9(double) {}
-void Quarvel::ElectronicsPowerConversion10(double) {}
-void Quarvel::ElectronicsEnergyConversion1(double) {}
-void Quarvel::ElectronicsEnergyConversion2(double) {}
-void Quarvel::ElectronicsEnergyConversion3(double) {}
-void Quarvel::ElectronicsEnergyConversion4(double) {}
-void Quarvel::ElectronicsEnergyConversion5(double) {}
-void Quarvel::ElectronicsEnergyConversion6(double) {}
-void Quarvel::ElectronicsEnergyConversion7(double) {}
-void Quarvel::ElectronicsEnergyConversion8(double) {}
-void Quarvel::ElectronicsEnergyConversion9(double) {}
-void Quarvel::ConversionAirRectGeometry() {}
-void Quarvel::ConversionAirCircleGeometry() {}
-void Quarvel::ConversionAirFlow(double) {}
-void Quarvel::ConversionAirFlowUnitChanged(int) {}
-void Quarvel::ConversionAirFlowEval() {}
-void Quarvel::ConversionFrequencyParam(double) {}
-void Quarvel::ConversionFrequencyParam(int) {}
-void Quarvel::ConversionFrequencyEval() {}
-void Quarvel::ConversionPhotonWavelength(double) {}
-void Quarvel::ConversionPhotonEnergy(const QString &) {}
-void Quarvel::ConversionPhotonFlux(const QString &) {}
-void Quarvel::ConversionPhotonPower(const QString &) {}
-void Quarvel::ConversionTemperatureKelvin(double) {}
-void Quarvel::ConversionTemperatureCelsius(double) {}
-void Quarvel::ConversionTemperatureFahrenheit(double) {}
-void Quarvel::ConversionTemperatureRankine(double) {}
-void Quarvel::ConversionLengthKm(double) {}
-void Quarvel::ConversionLengthMeter(double) {}
-void Quarvel::ConversionLengthCMeter(double) {}
-void Quarvel::ConversionLengthMMeter(double) {}
-void Quarvel::ConversionLengthUMeter(double) {}
-void Quarvel::ConversionLengthMile(double) {}
-void Quarvel::ConversionLengthRod(double) {}
-void Quarvel::ConversionLengthYard(double) {}
-void Quarvel::ConversionLengthCapeFoot(double) {}
-void Quarvel::ConversionLengthFoot(double) {}
-void Quarvel::ConversionLengthInch(double) {}
-void Quarvel::ConversionLengthMil(double) {}
-void Quarvel::ConversionWeightMassParam(double) {}
-void Quarvel::ConversionWeightMassParam(int) {}
-void Quarvel::ConversionWeightMassEval() {}
-void Quarvel::ConversionWeightMassGravityEval(bool) {}
-void Quarvel::ConversionWeightMassGravityEval(double) {}
-void Quarvel::ConversionWeightMassGravityEval(int) {}
-void Quarvel::ConversionPressure1(double) {}
-void Quarvel::ConversionPressure2(double) {}
-void Quarvel::ConversionPressure3(double) {}
-void Quarvel::ConversionPressure4(double) {}
-void Quarvel::ConversionPressure5(double) {}
-void Quarvel::ConversionPressure6(double) {}
-void Quarvel::ConversionPressure7(double) {}
-void Quarvel::ConversionPressure8(double) {}
-void Quarvel::ConversionPressure9(double) {}
+#include <array>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "calc/conversion/airflow.h"
+#include "calc/conversion/radiation.h"
+#include "calc/conversion/unitconverters.h"
+#include "calc/conversion/weightmass.h"
+
+namespace {
+
+const QString outOfRangeText = QStringLiteral("out of range");
+const QString noValueText = QStringLiteral("\u2014");
+const QString guardName = QStringLiteral("conversionTypingGuard");
+
+// A box that shows a text instead of a number holds its minimum with that text as
+// its special-value text. When the user starts typing into it, the text goes and
+// the whole content is selected, so that the first key replaces it. A key that
+// leaves the value at the minimum (a typed 0, say) changes no value, so the box
+// reports it itself: the page then follows what the box shows.
+class TypingGuard : public QObject
+{
+public:
+    explicit TypingGuard(QDoubleSpinBox *box) : QObject(box)
+    {
+        setObjectName(guardName);
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *box = static_cast<QDoubleSpinBox *>(watched);
+        if (box->specialValueText().isEmpty())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
+            || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
+            || key->matches(QKeySequence::Paste);
+        if (!edits)
+            return false;
+        box->setSpecialValueText(QString());
+        box->selectAll();
+        const double before = box->value();
+        QCoreApplication::sendEvent(box, event);   // this filter now lets it pass
+        if (box->value() == before)
+            emit box->valueChanged(before);
+        return true;
+    }
+};
+
+// Shows `text` in the box in place of a number.
+void markBox(QDoubleSpinBox *box, const QString &text)
+{
+    if (!box->findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly))
+        new TypingGuard(box);
+    // The text first: a box whose signals are live then reports its new value
+    // with the text already in place.
+    box->setSpecialValueText(text);
+    box->setValue(box->minimum());
+}
+
+// Writes v into the box, or "out of range" when v does not fit (the box would
+// clamp it to a bound, showing a wrong number).
+void showValue(QDoubleSpinBox *box, double v)
+{
+    if (!conversion::fitsBox(v, box->decimals(), box->minimum(), box->maximum())) {
+        markBox(box, outOfRangeText);
+        return;
+    }
+    if (!box->specialValueText().isEmpty())
+        box->setSpecialValueText(QString());
+    box->setValue(v);
+}
+
+// True when the box shows a number, not a text in place of one (the text shows
+// only while the box holds its minimum).
+bool holdsNumber(const QDoubleSpinBox *box)
+{
+    return box->specialValueText().isEmpty() || box->value() != box->minimum();
+}
+
+// The typed box itself is not rewritten, but a text it showed in place of a
+// number goes once it holds a value again (after a step of its arrows, say; a
+// typed value has already taken it away, see TypingGuard).
+void forgetMark(QDoubleSpinBox *box)
+{
+    if (!box->specialValueText().isEmpty())
+        box->setSpecialValueText(QString());
+}
+
+// The live pattern: every box but boxes[changed] blocked, written from the row,
+// and unblocked, in box order.
+template <std::size_t N>
+void writeRow(const std::array<QDoubleSpinBox *, N> &boxes, int changed, const std::array<double, N> &row)
+{
+    forgetMark(boxes[changed]);
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<int>(i) != changed)
+            boxes[i]->blockSignals(true);
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<int>(i) != changed)
+            showValue(boxes[i], row[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<int>(i) != changed)
+            boxes[i]->blockSignals(false);
+}
+
+std::array<QDoubleSpinBox *, conversion::powerUnitCount> powerBoxes(Ui_QuarvelClass &ui)
+{
+    return {ui.pc1, ui.pc2, ui.pc3, ui.pc4, ui.pc5, ui.pc6, ui.pc7, ui.pc8, ui.pc9, ui.pc10};
+}
+
+std::array<QDoubleSpinBox *, conversion::energyUnitCount> energyBoxes(Ui_QuarvelClass &ui)
+{
+    return {ui.ec1, ui.ec2, ui.ec3, ui.ec4, ui.ec5, ui.ec6, ui.ec7, ui.ec8, ui.ec9};
+}
+
+std::array<QDoubleSpinBox *, conversion::pressureUnitCount> pressureBoxes(Ui_QuarvelClass &ui)
+{
+    return {ui.ps1, ui.ps2, ui.ps3, ui.ps4, ui.ps5, ui.ps6, ui.ps7, ui.ps8, ui.ps9};
+}
+
+std::array<QDoubleSpinBox *, conversion::lengthUnitCount> lengthBoxes(Ui_QuarvelClass &ui)
+{
+    return {ui.lengthCnvMks_1, ui.lengthCnvMks_2, ui.lengthCnvMks_3, ui.lengthCnvMks_4,
+            ui.lengthCnvMks_5, ui.lengthCnvImp_1, ui.lengthCnvImp_2, ui.lengthCnvImp_3,
+            ui.lengthCnvImp_4, ui.lengthCnvImp_5, ui.lengthCnvImp_6, ui.lengthCnvImp_7};
+}
+
+std::array<QDoubleSpinBox *, conversion::temperatureUnitCount> temperatureBoxes(Ui_QuarvelClass &ui)
+{
+    return {ui.tempKelvin, ui.tempCelsius, ui.tempFahr, ui.tempRank};
+}
+
+// A photon field's number: empty or unreadable text gives none.
+std::optional<double> fieldNumber(const QString &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+// Writes a photon field, or empties it where the figure does not exist.
+void setField(QLineEdit *edit, const std::optional<double> &v)
+{
+    edit->setText(v ? QString::fromStdString(conversion::photonText(*v)) : QString());
+}
+
+// The photon page's wavelength, or none while its box shows no number.
+std::optional<double> photonWavelength(const QDoubleSpinBox *box)
+{
+    if (!holdsNumber(box))
+        return std::nullopt;
+    return box->value();
+}
+
+} // namespace
+
+void Quarvel::ElectronicsConversionSwitch(int index)
+{
+    ui.conversionStackedWidget->setCurrentIndex(index);
+}
+
+// ---------------------------------------------------------------- power
+
+void Quarvel::conversionPower(int changed, double value)
+{
+    writeRow(powerBoxes(ui), changed, conversion::powerRow(changed, value));
+}
+
+void Quarvel::ElectronicsPowerConversion1(double v) { conversionPower(0, v); }
+void Quarvel::ElectronicsPowerConversion2(double v) { conversionPower(1, v); }
+void Quarvel::ElectronicsPowerConversion3(double v) { conversionPower(2, v); }
+void Quarvel::ElectronicsPowerConversion4(double v) { conversionPower(3, v); }
+void Quarvel::ElectronicsPowerConversion5(double v) { conversionPower(4, v); }
+void Quarvel::ElectronicsPowerConversion6(double v) { conversionPower(5, v); }
+void Quarvel::ElectronicsPowerConversion7(double v) { conversionPower(6, v); }
+void Quarvel::ElectronicsPowerConversion8(double v) { conversionPower(7, v); }
+void Quarvel::ElectronicsPowerConversion9(double v) { conversionPower(8, v); }
+void Quarvel::ElectronicsPowerConversion10(double v) { conversionPower(9, v); }
+
+// ---------------------------------------------------------------- energy
+
+void Quarvel::conversionEnergy(int changed, double value)
+{
+    writeRow(energyBoxes(ui), changed, conversion::energyRow(changed, value));
+}
+
+void Quarvel::ElectronicsEnergyConversion1(double v) { conversionEnergy(0, v); }
+void Quarvel::ElectronicsEnergyConversion2(double v) { conversionEnergy(1, v); }
+void Quarvel::ElectronicsEnergyConversion3(double v) { conversionEnergy(2, v); }
+void Quarvel::ElectronicsEnergyConversion4(double v) { conversionEnergy(3, v); }
+void Quarvel::ElectronicsEnergyConversion5(double v) { conversionEnergy(4, v); }
+void Quarvel::ElectronicsEnergyConversion6(double v) { conversionEnergy(5, v); }
+void Quarvel::ElectronicsEnergyConversion7(double v) { conversionEnergy(6, v); }
+void Quarvel::ElectronicsEnergyConversion8(double v) { conversionEnergy(7, v); }
+void Quarvel::ElectronicsEnergyConversion9(double v) { conversionEnergy(8, v); }
+
+// ---------------------------------------------------------------- pressure
+
+void Quarvel::conversionPressure(int changed, double value)
+{
+    writeRow(pressureBoxes(ui), changed, conversion::pressureRow(changed, value));
+}
+
+void Quarvel::ConversionPressure1(double v) { conversionPressure(0, v); }
+void Quarvel::ConversionPressure2(double v) { conversionPressure(1, v); }
+void Quarvel::ConversionPressure3(double v) { conversionPressure(2, v); }
+void Quarvel::ConversionPressure4(double v) { conversionPressure(3, v); }
+void Quarvel::ConversionPressure5(double v) { conversionPressure(4, v); }
+void Quarvel::ConversionPressure6(double v) { conversionPressure(5, v); }
+void Quarvel::ConversionPressure7(double v) { conversionPressure(6, v); }
+void Quarvel::ConversionPressure8(double v) { conversionPressure(7, v); }
+void Quarvel::ConversionPressure9(double v) { conversionPressure(8, v); }
+
+// ---------------------------------------------------------------- length
+
+// Every length is computed from the typed value itself, so a conversion between
+// two units keeps the precision of a double, whatever the boxes round to.
+void Quarvel::conversionLength(int changed, double value)
+{
+    writeRow(lengthBoxes(ui), changed, conversion::lengthRow(changed, value));
+}
+
+void Quarvel::ConversionLengthKm(double v) { conversionLength(0, v); }
+void Quarvel::ConversionLengthMeter(double v) { conversionLength(1, v); }
+void Quarvel::ConversionLengthCMeter(double v) { conversionLength(2, v); }
+void Quarvel::ConversionLengthMMeter(double v) { conversionLength(3, v); }
+void Quarvel::ConversionLengthUMeter(double v) { conversionLength(4, v); }
+void Quarvel::ConversionLengthMile(double v) { conversionLength(5, v); }
+void Quarvel::ConversionLengthRod(double v) { conversionLength(6, v); }
+void Quarvel::ConversionLengthYard(double v) { conversionLength(7, v); }
+void Quarvel::ConversionLengthCapeFoot(double v) { conversionLength(8, v); }
+void Quarvel::ConversionLengthFoot(double v) { conversionLength(9, v); }
+void Quarvel::ConversionLengthInch(double v) { conversionLength(10, v); }
+void Quarvel::ConversionLengthMil(double v) { conversionLength(11, v); }
+
+// ---------------------------------------------------------------- temperature
+
+void Quarvel::conversionTemperature(int changed, double value)
+{
+    writeRow(temperatureBoxes(ui), changed, conversion::temperatureRow(changed, value));
+}
+
+void Quarvel::ConversionTemperatureKelvin(double v) { conversionTemperature(0, v); }
+void Quarvel::ConversionTemperatureCelsius(double v) { conversionTemperature(1, v); }
+void Quarvel::ConversionTemperatureFahrenheit(double v) { conversionTemperature(2, v); }
+void Quarvel::ConversionTemperatureRankine(double v) { conversionTemperature(3, v); }
+
+// ---------------------------------------------------------------- air flow
+
+void Quarvel::ConversionAirRectGeometry()
+{
+    // The two duct shapes are a pair of options: a click on the chosen one
+    // keeps it chosen (the group box would uncheck it, leaving no shape).
+    {
+        const QSignalBlocker block(ui.airFlowRectGB);
+        ui.airFlowRectGB->setChecked(true);
+    }
+    {
+        const QSignalBlocker block(ui.airFlowCircleGB);
+        ui.airFlowCircleGB->setChecked(false);
+    }
+    ConversionAirFlowEval();
+}
+
+void Quarvel::ConversionAirCircleGeometry()
+{
+    {
+        const QSignalBlocker block(ui.airFlowCircleGB);
+        ui.airFlowCircleGB->setChecked(true);
+    }
+    {
+        const QSignalBlocker block(ui.airFlowRectGB);
+        ui.airFlowRectGB->setChecked(false);
+    }
+    ConversionAirFlowEval();
+}
+
+void Quarvel::ConversionAirFlow(double)
+{
+    ConversionAirFlowEval();
+}
+
+void Quarvel::ConversionAirFlowUnitChanged(int)
+{
+    ConversionAirFlowEval();
+}
+
+void Quarvel::ConversionAirFlowEval()
+{
+    conversion::AirFlowInput in;
+    in.value = ui.airFlowVal->value();
+    in.unit = ui.airFlowUnitCB->currentIndex();
+    in.rectangular = ui.airFlowRectGB->isChecked();
+    in.height = ui.airRectH->value();
+    in.width = ui.airRectW->value();
+    in.rectUnit = ui.airRectUnitCB->currentIndex();
+    in.radius = ui.airCircle->value();
+    in.circleUnit = ui.airCircleUnitCB->currentIndex();
+
+    const std::array<std::string, 6> texts = conversion::airFlowTexts(conversion::solveAirFlow(in));
+    QLabel *const labels[] = {ui.airOut_1, ui.airOut_2, ui.airOut_3, ui.airOut_4, ui.airOut_5, ui.airOut_6};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        labels[i]->setText(QString::fromStdString(texts[i]));
+}
+
+// ---------------------------------------------------------------- frequency
+
+void Quarvel::ConversionFrequencyParam(double)
+{
+    ConversionFrequencyEval();
+}
+
+void Quarvel::ConversionFrequencyParam(int)
+{
+    ConversionFrequencyEval();
+}
+
+void Quarvel::ConversionFrequencyEval()
+{
+    const conversion::FrequencyResult r = conversion::convertFrequency(
+        ui.cnvFreq->value(), ui.cnvFreqUnitCB->currentIndex(), ui.cnvWaveUnitCB->currentIndex(),
+        ui.cnvEnergyUnitCB->currentIndex());
+    ui.cnvWave->setText(QString::fromStdString(conversion::formatG(r.wavelength)));
+    ui.cnvEnergy->setText(QString::fromStdString(conversion::formatG(r.energy)));
+    ui.cnvBody->setText(QString::fromStdString(conversion::formatG(r.blackBody)));
+}
+
+// ---------------------------------------------------------------- photon
+// Wavelength (nm), photon energy (eV), photon flux (ph/s) and power (uW). A
+// figure that does not exist (no wavelength, an empty field, a zero energy)
+// leaves its dependent fields empty.
+
+void Quarvel::ConversionPhotonWavelength(double nm)
+{
+    forgetMark(ui.photWave);
+    const QSignalBlocker blockEnergy(ui.photEnergy);
+    const QSignalBlocker blockFlux(ui.photFlux);
+    const std::optional<double> power = fieldNumber(ui.photPower->text());
+    setField(ui.photEnergy, conversion::photonEnergyFromWavelength(nm));
+    setField(ui.photFlux, power ? conversion::photonFlux(*power, nm) : std::nullopt);
+}
+
+void Quarvel::ConversionPhotonEnergy(const QString &text)
+{
+    const QSignalBlocker blockWave(ui.photWave);
+    const QSignalBlocker blockFlux(ui.photFlux);
+    const std::optional<double> energy = fieldNumber(text);
+    const std::optional<double> nm = energy ? conversion::wavelengthFromPhotonEnergy(*energy) : std::nullopt;
+    const std::optional<double> power = fieldNumber(ui.photPower->text());
+    setField(ui.photFlux, nm && power ? conversion::photonFlux(*power, *nm) : std::nullopt);
+    if (nm)
+        showValue(ui.photWave, *nm);
+    else
+        markBox(ui.photWave, noValueText);
+}
+
+void Quarvel::ConversionPhotonFlux(const QString &text)
+{
+    const QSignalBlocker blockPower(ui.photPower);
+    const std::optional<double> flux = fieldNumber(text);
+    const std::optional<double> nm = photonWavelength(ui.photWave);
+    setField(ui.photPower, flux && nm ? conversion::emittedPower(*flux, *nm) : std::nullopt);
+}
+
+void Quarvel::ConversionPhotonPower(const QString &text)
+{
+    const QSignalBlocker blockFlux(ui.photFlux);
+    const std::optional<double> power = fieldNumber(text);
+    const std::optional<double> nm = photonWavelength(ui.photWave);
+    setField(ui.photFlux, power && nm ? conversion::photonFlux(*power, *nm) : std::nullopt);
+}
+
+// ---------------------------------------------------------------- weight and mass
+
+void Quarvel::ConversionWeightMassParam(double)
+{
+    ConversionWeightMassEval();
+}
+
+void Quarvel::ConversionWeightMassParam(int)
+{
+    ConversionWeightMassEval();
+}
+
+void Quarvel::ConversionWeightMassEval()
+{
+    conversion::WeightMassInput in;
+    in.value = ui.wmIn->value();
+    in.inputIsWeight = ui.wmInCB->currentIndex() != 0;
+    in.inputUnit = ui.wmInUnitCB->currentIndex();
+    in.gravity = ui.wmGvalue->value();
+    in.outputIsWeight = ui.wmOutCB->currentIndex() != 0;
+    in.outputUnit = ui.wmOutUnitCB->currentIndex();
+
+    const QSignalBlocker block(ui.wmOutput);
+    // A gravity that could not be computed cannot turn a weight into a mass.
+    if (in.inputIsWeight != in.outputIsWeight && !holdsNumber(ui.wmGvalue))
+        markBox(ui.wmOutput, outOfRangeText);
+    else
+        showValue(ui.wmOutput, conversion::convertWeightMass(in));
+}
+
+void Quarvel::ConversionWeightMassGravityEval(bool local)
+{
+    if (local) {
+        ConversionWeightMassGravityEval();
+        return;
+    }
+    {
+        const QSignalBlocker block(ui.wmGvalue);
+        showValue(ui.wmGvalue, conversion::standardGravity);
+    }
+    ConversionWeightMassEval();
+}
+
+void Quarvel::ConversionWeightMassGravityEval(double)
+{
+    ConversionWeightMassGravityEval();
+}
+
+void Quarvel::ConversionWeightMassGravityEval(int)
+{
+    ConversionWeightMassGravityEval();
+}
+
+void Quarvel::ConversionWeightMassGravityEval()
+{
+    double height = ui.wmHeight->value();
+    if (ui.wmHeightUnitCB->currentIndex() != 0)
+        height *= conversion::metresPerFoot;
+    {
+        // Far above the surface the formula gives no gravity at all (below 0):
+        // the box then shows that it is out of range.
+        const QSignalBlocker block(ui.wmGvalue);
+        showValue(ui.wmGvalue, conversion::localGravity(ui.wmLatValue->value(), height));
+    }
+    ConversionWeightMassEval();
+}

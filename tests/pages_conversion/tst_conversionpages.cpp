@@ -76,7 +76,9 @@ void ConversionPagesTest::valueBoxes_data()
     QTest::newRow("pc2 W") << "pc2" << 3 << 0.0 << 1e12 << 1.0 << 0.0;
     for (int i = 3; i <= 10; ++i) {
         const QByteArray n = "pc" + QByteArray::number(i);
-        QTest::newRow(n.constData()) << QString(n) << 6 << 0.0 << 1e9 << 1.0 << 0.0;
+        // dBm and dBW: a power below 1 mW (1 W) is a negative figure
+        const double minimum = (i == 6 || i == 7) ? -1e9 : 0.0;
+        QTest::newRow(n.constData()) << QString(n) << 6 << minimum << 1e9 << 1.0 << 0.0;
     }
     // energy: watt-hour .. gigajoule
     QTest::newRow("ec1 Wh") << "ec1" << 3 << 0.0 << 1e12 << 1.0 << 0.0;
@@ -104,7 +106,7 @@ void ConversionPagesTest::valueBoxes_data()
     QTest::newRow("cnvFreq") << "cnvFreq" << 3 << 0.001 << 1e9 << 1.0 << 1.0;
     QTest::newRow("photWave") << "photWave" << 3 << 0.0 << 1e9 << 1.0 << 450.0;
     // temperature: each scale starts at absolute zero
-    QTest::newRow("tempKelvin") << "tempKelvin" << 2 << 0.0 << 1e9 << 1.0 << 293.0;
+    QTest::newRow("tempKelvin") << "tempKelvin" << 2 << 0.0 << 1e9 << 1.0 << 293.15;
     QTest::newRow("tempCelsius") << "tempCelsius" << 2 << -273.15 << 1e9 << 1.0 << 20.0;
     QTest::newRow("tempFahr") << "tempFahr" << 2 << -459.67 << 1e9 << 1.0 << 68.0;
     QTest::newRow("tempRank") << "tempRank" << 2 << 0.0 << 1e9 << 1.0 << 527.67;
@@ -217,8 +219,8 @@ void ConversionPagesTest::startTexts_data()
     for (int i = 1; i <= 6; ++i)
         QTest::newRow(qPrintable(QStringLiteral("airOut_%1").arg(i))) << QStringLiteral("airOut_%1").arg(i) << "0.000";
     // The photon page's three fields agree with 450 nm and 1 uW from the start.
-    QTest::newRow("photEnergy") << "photEnergy" << "2.75520388331";
-    QTest::newRow("photFlux") << "photFlux" << "2.26535286111e+12";
+    QTest::newRow("photEnergy") << "photEnergy" << "2.75520440963";
+    QTest::newRow("photFlux") << "photFlux" << "2.26535245539e+12";
     QTest::newRow("photPower") << "photPower" << "1";
     // Texts with special characters: lambda, degree sign, tab.
     QTest::newRow("lambda") << "cnvWaveLB" << QString::fromUtf8("Wavelength \u03bb:");

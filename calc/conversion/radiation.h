@@ -1,0 +1,53 @@
+#pragma once
+// Electromagnetic radiation: a frequency as wavelength, photon energy and the
+// temperature of the black body whose spectrum peaks at that wavelength; and a
+// light source's photon energy, photon flux and emitted power.
+// Constants are the exact SI values (2019) and CODATA's Wien constant.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace conversion {
+
+constexpr double speedOfLight = 299792458.0;        // m/s
+constexpr double planck = 6.62607015e-34;           // J s
+constexpr double electronVolt = 1.602176634e-19;    // J
+constexpr double wien = 2.897771955e-3;             // m K
+
+// "Hz", "kHz", "MHz", "GHz", "THz"
+extern const std::array<double, 5> hertzPerUnit;
+// "pm", "nm", "um", "mm", "cm", "m", "km", "au"
+extern const std::array<double, 8> metresPerWaveUnit;
+// "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV"
+extern const std::array<double, 7> joulesPerEnergyUnit;
+
+struct FrequencyResult
+{
+    double wavelength;   // in the chosen wavelength unit
+    double energy;       // in the chosen energy unit
+    double blackBody;    // K
+};
+
+// The frequency `value` in unit index freqUnit; results in the units that
+// waveUnit and energyUnit index (an index outside a table counts as factor 1).
+// The frequency must be above 0 (the page's box stops at 0.001).
+FrequencyResult convertFrequency(double value, int freqUnit, int waveUnit, int energyUnit);
+
+// printf "%g": six significant digits, exponent form below 1e-4 and from 1e6 on.
+std::string formatG(double v);
+
+// The photon page. Wavelengths in nm, energies in eV, flux in photons per
+// second, power in microwatts. Each gives no value where the figure does not
+// exist: a wavelength or energy that is 0 (or negative, or not finite).
+std::optional<double> photonEnergyFromWavelength(double nm);
+std::optional<double> wavelengthFromPhotonEnergy(double eV);
+// Photons per second that carry powerMicroWatts at wavelength nm.
+std::optional<double> photonFlux(double powerMicroWatts, double nm);
+// Microwatts carried by `flux` photons per second at wavelength nm.
+std::optional<double> emittedPower(double flux, double nm);
+
+// The number written into a photon field: twelve significant digits ("%.12g").
+std::string photonText(double v);
+
+} // namespace conversion

@@ -1,0 +1,57 @@
+#pragma once
+// The column converters of the Conversion tab: power, energy, pressure, length
+// and temperature. Each page shows one quantity in several units, one box per
+// unit; a value typed into any box gives the values of all the others. Every
+// unit is defined by its size in SI units (exact definitions where there is one),
+// and every value is computed from the typed value alone, in double precision.
+//
+// The rows are indexed by box, in the page's order (written beside each table).
+// A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox.
+
+#include <array>
+
+namespace conversion {
+
+// "mW", "W", "kW", "MW", "GW", "dBm", "dBW", "hp(I)", "hp(E)", "BTU/hr"
+constexpr int powerUnitCount = 10;
+constexpr int powerDbm = 5;
+constexpr int powerDbw = 6;
+// "Wh", "kWh", "MWh", "BTU", "kBTU", "J", "kJ", "MJ", "GJ"
+constexpr int energyUnitCount = 9;
+// "Pa", "Bar", "kg/cm2", "in Hg", "psi", "psf", "mm H2O", "in H2O", "atm"
+constexpr int pressureUnitCount = 9;
+// "km", "m", "cm", "mm", "um", "mi", "rd", "yd", "cf" (Cape foot), "ft", "in", "mil"
+constexpr int lengthUnitCount = 12;
+// "K", "°C", "°F", "°R"
+constexpr int temperatureUnitCount = 4;
+
+// Watts per unit of each linear power unit (the two decibel entries hold 0).
+extern const std::array<double, powerUnitCount> wattsPerUnit;
+// Joules per unit.
+extern const std::array<double, energyUnitCount> joulesPerUnit;
+// Pascals per unit.
+extern const std::array<double, pressureUnitCount> pascalsPerUnit;
+// Metres per unit.
+extern const std::array<double, lengthUnitCount> metresPerUnit;
+
+// The whole page for x typed in unit `from` (the entry `from` is x itself).
+// Power and pressure results are rounded to 12 decimals and energy results to
+// 10 (roundDecimals), which drops the binary noise of the unit factors before the
+// boxes round to their own decimals; lengths and temperatures are not rounded.
+// A `from` outside the page gives a row of zeros.
+std::array<double, powerUnitCount> powerRow(int from, double x);
+std::array<double, energyUnitCount> energyRow(int from, double x);
+std::array<double, pressureUnitCount> pressureRow(int from, double x);
+std::array<double, lengthUnitCount> lengthRow(int from, double x);
+std::array<double, temperatureUnitCount> temperatureRow(int from, double x);
+
+// round(v * 10^decimals) / 10^decimals with halves away from zero; values too
+// large to carry that many decimals, and non-finite values, come back unchanged.
+double roundDecimals(double v, int decimals);
+
+// True when v, rounded to `decimals` as a spin box rounds it, lies within
+// [minimum, maximum]; false for infinities and NaN. A box shows a value that
+// does not fit as out of range instead of clamping it to a bound.
+bool fitsBox(double v, int decimals, double minimum, double maximum);
+
+} // namespace conversion

@@ -1,0 +1,44 @@
+#include "calc/conversion/weightmass.h"
+
+#include <cmath>
+
+namespace conversion {
+
+namespace {
+
+constexpr double pound = 0.45359237;   // kg, international avoirdupois pound
+
+double kilograms(int unit)
+{
+    return unit >= 0 && unit < static_cast<int>(kilogramsPerMassUnit.size()) ? kilogramsPerMassUnit[unit] : 1.0;
+}
+
+} // namespace
+
+const std::array<double, 6> kilogramsPerMassUnit = {
+    pound / 16.0,   // ounce = 28.349523125 g
+    pound,
+    1e-9, 1e-6, 1e-3, 1.0,
+};
+
+double convertWeightMass(const WeightMassInput &in)
+{
+    double v = in.value * kilograms(in.inputUnit);
+    if (in.inputIsWeight != in.outputIsWeight) {
+        if (in.inputIsWeight)
+            v /= in.gravity;
+        else
+            v *= in.gravity;
+    }
+    return v / kilograms(in.outputUnit);
+}
+
+double localGravity(double latitudeDegrees, double heightMetres)
+{
+    const double a = latitudeDegrees * 3.141592653589793 / 180.0;
+    const double s1 = std::sin(a);
+    const double s2 = std::sin(2.0 * a);
+    return 9.780327 * (1.0 + 0.0053024 * s1 * s1 - 0.0000058 * s2 * s2) - 3.086e-6 * heightMetres;
+}
+
+} // namespace conversion

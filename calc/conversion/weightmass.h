@@ -1,0 +1,37 @@
+#pragma once
+// Mass and weight in six mass units, and the local acceleration of gravity.
+// A weight is written in the same units: its value is mass x g, the mass unit
+// times m/s2, so a mass of 1 kg weighs 9.80665 (kg m/s2, that is newtons) under
+// standard gravity, and a weight of 9.80665 in lb is a mass of 1 lb.
+
+#include <array>
+
+namespace conversion {
+
+// "oz - ounce", "lb - pound", "ug - microgram", "mg - milligram", "g - gram", "kg - kilogram"
+extern const std::array<double, 6> kilogramsPerMassUnit;
+
+struct WeightMassInput
+{
+    double value = 0;
+    bool inputIsWeight = false;
+    int inputUnit = 5;
+    double gravity = 9.80665;   // m/s2
+    bool outputIsWeight = false;
+    int outputUnit = 5;
+};
+
+// The converted value. A weight wanted from a weight is a change of unit only;
+// a mass from a weight under no gravity has no finite value (infinity, or NaN
+// for a weight of 0).
+double convertWeightMass(const WeightMassInput &in);
+
+// Acceleration of gravity (m/s2) at a latitude (degrees) and a height above sea
+// level (metres): the 1980 international gravity formula with the free-air
+// correction of -3.086e-6 m/s2 per metre.
+double localGravity(double latitudeDegrees, double heightMetres);
+
+constexpr double standardGravity = 9.80665;
+constexpr double metresPerFoot = 0.3048;
+
+} // namespace conversion

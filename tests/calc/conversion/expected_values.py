@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Expected figures of the converter tests, worked out from the unit
+definitions (NIST SP 811 appendix B, SI 2019 exact constants) in exact
+rational arithmetic, with logarithms and trigonometry in 40-digit decimals.
+Run it to redo the tables in the tests beside it."""
+
+from decimal import Decimal, getcontext
+from fractions import Fraction as F
+import math
+
+getcontext().prec = 40
+
+# Definitions (exact unless noted)
+inch = F(254, 10000)                 # m
+foot = 12 * inch
+yard = 3 * foot
+mile = 5280 * foot
+rod = F(33, 2) * foot
+pound = F(45359237, 100000000)       # kg
+g0 = F(980665, 100000)               # m/s2, standard gravity
+lbf = pound * g0                     # N
+btu = F(105505585262, 100000000)     # J, International Table
+mmHg = F(133322387415, 10**9)        # Pa, conventional
+hp = 550 * foot * lbf                # W, mechanical horsepower
+c = 299792458
+h = F(662607015, 10**42)             # J s
+e = F(1602176634, 10**28)            # J
+wien = F(2897771955, 10**12)         # m K (CODATA 2018)
+
+
+def dec(fr):
+    return Decimal(fr.numerator) / Decimal(fr.denominator)
+
+
+def show(label, fr):
+    print(f"{label:40s} {dec(fr):.17g}" if isinstance(fr, F) else f"{label:40s} {fr:.17g}")
+
+
+print("# SI size of each unit")
+for name, v in [("hp(I) W", hp), ("BTU/hr W", btu / 3600), ("psi Pa", lbf / inch**2),
+                ("psf Pa", lbf / foot**2), ("inHg Pa", 254 * mmHg / 10),
+                ("inH2O Pa", inch * 1000 * g0), ("kgf/cm2 Pa", g0 * 10000),
+                ("mile m", mile), ("rod m", rod), ("oz kg", pound / 16),
+                ("CFM m3/s", foot**3 / 60), ("LFM m/s", foot / 60), ("MPH m/s", mile / 3600)]:
+    show(name, v)
+
+print("# cross conversions")
+atm = F(101325)
+show("1 atm in psi", atm / (lbf / inch**2))
+show("1 atm in inHg", atm / (254 * mmHg / 10))
+show("1 bar in kgf/cm2", F(100000) / (g0 * 10000))
+show("1 psi in mmH2O", (lbf / inch**2) / g0)
+show("1 kWh in BTU", 3600000 / btu)
+show("1 GJ in kBTU", 10**9 / (btu * 1000))
+show("1 W in hp(I)", 1 / hp)
+show("1 W in BTU/hr", 3600 / btu)
+show("1 hp(I) in dBm", 10 * (Decimal(hp.numerator) / Decimal(hp.denominator) * 1000).log10())
+show("0.0004 W in dBm", 10 * Decimal("0.4").log10())
+show("0.000001 hp(E) in dBm", 10 * Decimal("0.746").log10())
+show("1 atm in mmH2O", atm / g0)
+show("1000 GJ in Wh", F(10**12, 3600))
+show("1 BTU/hr in mW", btu / 3600 * 1000)
+show("1 mile in km", mile / 1000)
+show("1 km in ft", F(1000) / foot)
+show("1 mil in m", inch / 1000)
+show("1 rod in yd", rod / yard)
+show("1 um in mil", F(1, 10**6) / (inch / 1000))
+
+print("# frequency page")
+for f, what in [(10**9, "1 GHz"), (500 * 10**12, "500 THz"), (1, "1 Hz")]:
+    lam = F(c, f)
+    E = h * f
+    print(what, "m %g" % float(lam), "nm %g" % float(lam * 10**9), "J %g" % float(E),
+          "eV %g" % float(E / e), "keV %g" % float(E / e / 1000), "K %g" % float(wien / lam),
+          "au %g" % float(lam / 149597870700))
+
+print("# photon page")
+hc = h * c
+for nm in (450, 1000):
+    E = hc / (F(nm) * F(1, 10**9))
+    print(nm, "nm: eV %.12g" % float(E / e), "flux at 1 uW %.12g" % float(F(1, 10**6) / E))
+E2 = 2 * e
+print("2 eV: nm %.12g" % float(hc / E2 * 10**9), "flux at 1 uW %.12g" % float(F(1, 10**6) / E2))
+E450 = hc / (F(450, 10**9))
+print("3 uW at 450 nm: flux %.12g" % float(F(3, 10**6) / E450))
+print("1e12 ph/s at 450 nm: uW %.12g" % float(10**12 * E450 * 10**6))
+
+print("# air flow")
+def duct(value_si, speed, area):
+    if speed:
+        v, q = value_si, value_si * area
+    else:
+        q, v = value_si, value_si / area
+    return [float(v / (foot / 60)), float(v), float(v / (mile / 3600)),
+            float(q / (foot**3 / 60)), float(q * 3600), float(q * 1000)]
+print("1 LFM 1x1 in", duct(foot / 60, True, inch * inch))
+print("1000 CFM 12x12 in", duct(1000 * foot**3 / 60, False, foot * foot))
+pi = Decimal("3.141592653589793238462643383279502884197")
+r = Decimal("0.1")
+area = pi * r * r
+v = Decimal(1)
+print("1 m/s r 10 cm", [float(v / dec(foot / 60)), 1.0, float(v / dec(mile / 3600)),
+      float(v * area / dec(foot**3 / 60)), float(v * area * 3600), float(v * area * 1000)])
+v = Decimal("0.01") / (pi * Decimal("0.05") ** 2)
+print("10 L/s r 5 cm", [float(v / dec(foot / 60)), float(v), float(v / dec(mile / 3600)),
+      float(Decimal("0.01") / dec(foot**3 / 60)), 36.0, 10.0])
+print("3 m/s, no area", [float(3 / (foot / 60)), 3.0, float(3 / (mile / 3600)), 0, 0, 0])
+print("3 L/s, no area: no speed;", [float(F(3, 1000) / (foot**3 / 60)), 10.8, 3.0])
+
+print("# weight and mass")
+show("1 kg in lb", 1 / pound)
+show("1 lb in oz", F(16))
+show("1000 oz in kg", 1000 * pound / 16)
+show("1 kg mass as weight in kg", g0)
+show("1 lb weight (g0) as mass in g", pound / g0 * 1000)
+
+
+def gravity(lat, height):
+    a = Decimal(lat) * pi / 180
+    s1 = Decimal(math.sin(float(a)))   # double trigonometry is ample for 7 digits
+    s2 = Decimal(math.sin(float(2 * a)))
+    return Decimal("9.780327") * (1 + Decimal("0.0053024") * s1 * s1 - Decimal("0.0000058") * s2 * s2) \
+        - Decimal("3.086e-6") * Decimal(height)
+for lat, height in [(0, 0), (45, 0), (90, 0), (-90, 0), (42, 0), (42, 1000), (42, 304.8)]:
+    print("g at", lat, height, "%.6f" % gravity(lat, height))

@@ -1,0 +1,140 @@
+// Duct air flow, mass and weight, and the 1980 gravity formula. Figures from
+// expected_values.py.
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/conversion/airflow.h"
+#include "calc/conversion/weightmass.h"
+
+using namespace conversion;
+
+class AirFlowWeightTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void airFlow_data();
+    void airFlow();
+    void weightMass_data();
+    void weightMass();
+    void gravity_data();
+    void gravity();
+};
+
+void AirFlowWeightTest::airFlow_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("rectangular");
+    QTest::addColumn<double>("size");     // height = width, or radius
+    QTest::addColumn<int>("sizeUnit");    // in 0, ft 1, mm 2, cm 3, m 4
+    QTest::addColumn<QStringList>("texts");
+
+    // Flow units: LFM 0, m/s 1, MPH 2, CFM 3, m3/hr 4, L/s 5.
+    QTest::newRow("1 LFM, 1 in square") << 1.0 << 0 << true << 1.0 << 0
+        << QStringList{"1", "0.01", "0", "0.01", "0.01", "0"};
+    QTest::newRow("1000 CFM, 1 ft square") << 1000.0 << 3 << true << 12.0 << 0
+        << QStringList{"1000", "5.08", "11.4", "1000", "1699.01", "471.95"};
+    QTest::newRow("same duct in ft") << 1000.0 << 3 << true << 1.0 << 1
+        << QStringList{"1000", "5.08", "11.4", "1000", "1699.01", "471.95"};
+    QTest::newRow("1 m/s, radius 10 cm") << 1.0 << 1 << false << 10.0 << 3
+        << QStringList{"196.85", "1", "2.2", "66.57", "113.1", "31.42"};
+    QTest::newRow("10 L/s, radius 50 mm") << 10.0 << 5 << false << 50.0 << 2
+        << QStringList{"250.64", "1.27", "2.8", "21.19", "36", "10"};
+    // A speed through no duct moves no air; a volume flow through no duct has
+    // no speed to show.
+    QTest::newRow("speed, no area") << 3.0 << 1 << true << 0.0 << 4
+        << QStringList{"590.55", "3", "6.7", "0", "0", "0"};
+    QTest::newRow("volume flow, no area") << 3.0 << 5 << false << 0.0 << 4
+        << QStringList{"\u2014", "\u2014", "\u2014", "6.36", "10.8", "3"};
+}
+
+void AirFlowWeightTest::airFlow()
+{
+    QFETCH(double, value);
+    QFETCH(int, unit);
+    QFETCH(bool, rectangular);
+    QFETCH(double, size);
+    QFETCH(int, sizeUnit);
+    QFETCH(QStringList, texts);
+    AirFlowInput in;
+    in.value = value;
+    in.unit = unit;
+    in.rectangular = rectangular;
+    in.height = in.width = in.radius = size;
+    in.rectUnit = in.circleUnit = sizeUnit;
+    const auto shown = airFlowTexts(solveAirFlow(in));
+    QStringList got;
+    for (const std::string &t : shown)
+        got << QString::fromStdString(t);
+    QCOMPARE(got, texts);
+}
+
+void AirFlowWeightTest::weightMass_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("inWeight");
+    QTest::addColumn<int>("inUnit");      // oz 0, lb 1, ug 2, mg 3, g 4, kg 5
+    QTest::addColumn<double>("g");
+    QTest::addColumn<bool>("outWeight");
+    QTest::addColumn<int>("outUnit");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("1 kg in lb") << 1.0 << false << 5 << 9.80665 << false << 1 << 2.2046226218487758;
+    QTest::newRow("1 lb in oz") << 1.0 << false << 1 << 9.80665 << false << 0 << 16.0;
+    QTest::newRow("16 oz in lb") << 16.0 << false << 0 << 9.80665 << false << 1 << 1.0;
+    QTest::newRow("1000 oz in kg") << 1000.0 << false << 0 << 9.80665 << false << 5 << 28.349523125;
+    QTest::newRow("1 kg mass as weight") << 1.0 << false << 5 << 9.80665 << true << 5 << 9.80665;
+    QTest::newRow("1 lb weight as mass in g") << 1.0 << true << 1 << 9.80665 << false << 4 << 46.253549377208323;
+    QTest::newRow("weight to weight ignores g") << 5.0 << true << 4 << 0.0 << true << 3 << 5000.0;
+    QTest::newRow("mass under g = 0 weighs nothing") << 5.0 << false << 5 << 0.0 << true << 5 << 0.0;
+    QTest::newRow("1 kg weight on the Moon, 1.62") << 1.62 << true << 5 << 1.62 << false << 5 << 1.0;
+}
+
+void AirFlowWeightTest::weightMass()
+{
+    QFETCH(double, value);
+    QFETCH(bool, inWeight);
+    QFETCH(int, inUnit);
+    QFETCH(double, g);
+    QFETCH(bool, outWeight);
+    QFETCH(int, outUnit);
+    QFETCH(double, expected);
+    WeightMassInput in;
+    in.value = value;
+    in.inputIsWeight = inWeight;
+    in.inputUnit = inUnit;
+    in.gravity = g;
+    in.outputIsWeight = outWeight;
+    in.outputUnit = outUnit;
+    const double got = convertWeightMass(in);
+    QVERIFY2(std::fabs(got - expected) <= 1e-13 * std::fabs(expected), qPrintable(QString::number(got, 'g', 17)));
+}
+
+void AirFlowWeightTest::gravity_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("g");
+
+    QTest::newRow("equator") << 0.0 << 0.0 << 9.780327;
+    QTest::newRow("45 degrees") << 45.0 << 0.0 << 9.806200;
+    QTest::newRow("north pole") << 90.0 << 0.0 << 9.832186;
+    QTest::newRow("south pole") << -90.0 << 0.0 << 9.832186;
+    QTest::newRow("42 degrees") << 42.0 << 0.0 << 9.803490;
+    QTest::newRow("42 degrees, 1000 m") << 42.0 << 1000.0 << 9.800404;
+    QTest::newRow("42 degrees, 1000 ft") << 42.0 << 1000.0 * metresPerFoot << 9.802550;
+}
+
+void AirFlowWeightTest::gravity()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, height);
+    QFETCH(double, g);
+    QVERIFY(std::fabs(localGravity(latitude, height) - g) < 5e-7);
+}
+
+QTEST_APPLESS_MAIN(AirFlowWeightTest)
+#include "tst_airflowweight.moc"

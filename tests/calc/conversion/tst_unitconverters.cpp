@@ -1,0 +1,227 @@
+// Power, energy, pressure, length and temperature converters against the unit
+// definitions (figures from expected_values.py, worked in exact arithmetic).
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/conversion/unitconverters.h"
+
+using namespace conversion;
+
+namespace {
+
+double rowValue(const QString &family, int from, double x, int to)
+{
+    if (family == "power")
+        return powerRow(from, x)[to];
+    if (family == "energy")
+        return energyRow(from, x)[to];
+    if (family == "pressure")
+        return pressureRow(from, x)[to];
+    if (family == "length")
+        return lengthRow(from, x)[to];
+    return temperatureRow(from, x)[to];
+}
+
+bool near(double got, double want, double relative)
+{
+    return std::fabs(got - want) <= relative * std::fabs(want);
+}
+
+} // namespace
+
+class UnitConvertersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversions_data();
+    void conversions();
+    void decibels_data();
+    void decibels();
+    void temperatures_data();
+    void temperatures();
+    void resultsAreRoundedPerPage();
+    void unknownUnitGivesZeros();
+    void fitsBox_data();
+    void fitsBox();
+};
+
+void UnitConvertersTest::conversions_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("expected");
+
+    // Power: mW 0, W 1, kW 2, MW 3, GW 4, hp(I) 7, hp(E) 8, BTU/hr 9
+    QTest::newRow("hp(I) in W, 550 ft lbf/s") << "power" << 7 << 1.0 << 1 << 745.699871582270;
+    QTest::newRow("hp(E) in W") << "power" << 8 << 1.0 << 1 << 746.0;
+    QTest::newRow("BTU/hr in mW") << "power" << 9 << 1.0 << 0 << 293.071070172222;
+    QTest::newRow("W in hp(I)") << "power" << 1 << 1.0 << 7 << 0.001341022089595;
+    QTest::newRow("W in BTU/hr") << "power" << 1 << 1.0 << 9 << 3.412141633128;
+    QTest::newRow("GW in mW") << "power" << 4 << 2.5 << 0 << 2.5e12;
+    QTest::newRow("mW in kW") << "power" << 0 << 1234.0 << 2 << 0.001234;
+    // Energy: Wh 0, kWh 1, MWh 2, BTU 3, kBTU 4, J 5, kJ 6, MJ 7, GJ 8
+    QTest::newRow("kWh in Wh") << "energy" << 1 << 1.0 << 0 << 1000.0;
+    QTest::newRow("kWh in BTU") << "energy" << 1 << 1.0 << 3 << 3412.1416331279;
+    QTest::newRow("kWh in J") << "energy" << 1 << 1.0 << 5 << 3.6e6;
+    QTest::newRow("kWh in MJ") << "energy" << 1 << 1.0 << 7 << 3.6;
+    QTest::newRow("BTU in J, IT table") << "energy" << 3 << 1.0 << 5 << 1055.05585262;
+    QTest::newRow("GJ in kBTU") << "energy" << 8 << 1.0 << 4 << 947.8171203133;
+    // Pressure: Pa 0, bar 1, kgf/cm2 2, inHg 3, psi 4, psf 5, mmH2O 6, inH2O 7, atm 8
+    QTest::newRow("atm in Pa") << "pressure" << 8 << 1.0 << 0 << 101325.0;
+    QTest::newRow("atm in bar") << "pressure" << 8 << 1.0 << 1 << 1.01325;
+    QTest::newRow("atm in psi") << "pressure" << 8 << 1.0 << 4 << 14.695948775513;
+    QTest::newRow("atm in inHg") << "pressure" << 8 << 1.0 << 3 << 29.921255579748;
+    QTest::newRow("bar in kgf/cm2") << "pressure" << 1 << 1.0 << 2 << 1.019716212978;
+    // The same pressure typed as pascals gives the same figure.
+    QTest::newRow("1e5 Pa in kgf/cm2") << "pressure" << 0 << 1e5 << 2 << 1.019716212978;
+    QTest::newRow("psi in Pa") << "pressure" << 4 << 1.0 << 0 << 6894.757293168;
+    QTest::newRow("psi in psf") << "pressure" << 4 << 1.0 << 5 << 144.0;
+    QTest::newRow("psi in mmH2O") << "pressure" << 4 << 1.0 << 6 << 703.069579639159;
+    QTest::newRow("inH2O in mmH2O") << "pressure" << 7 << 1.0 << 6 << 25.4;
+    QTest::newRow("psf in Pa") << "pressure" << 5 << 1.0 << 0 << 47.880258980336;
+    // Length: km 0, m 1, cm 2, mm 3, um 4, mi 5, rd 6, yd 7, cf 8, ft 9, in 10, mil 11
+    QTest::newRow("mile in km") << "length" << 5 << 1.0 << 0 << 1.609344;
+    QTest::newRow("km in ft") << "length" << 0 << 1.0 << 9 << 3280.8398950131234;
+    QTest::newRow("rod in yd") << "length" << 6 << 1.0 << 7 << 5.5;
+    QTest::newRow("mil in m") << "length" << 11 << 1.0 << 1 << 2.54e-5;
+    QTest::newRow("um in mil, no metre rounding") << "length" << 4 << 1.0 << 11 << 0.03937007874015748;
+    QTest::newRow("Cape foot in m") << "length" << 8 << 1.0 << 1 << 0.314856;
+    QTest::newRow("km in m, large") << "length" << 0 << 1e9 << 1 << 1e12;
+}
+
+void UnitConvertersTest::conversions()
+{
+    QFETCH(QString, family);
+    QFETCH(int, from);
+    QFETCH(double, x);
+    QFETCH(int, to);
+    QFETCH(double, expected);
+    const double got = rowValue(family, from, x, to);
+    // Power and pressure results carry 12 decimals, energy results 10.
+    const double rounding = family == "energy" ? 5e-11 : family == "length" ? 0.0 : 5e-13;
+    QVERIFY2(std::fabs(got - expected) <= 1e-13 * std::fabs(expected) + rounding,
+             qPrintable(QString::number(got, 'g', 17)));
+    // The typed entry itself comes back as typed.
+    QCOMPARE(rowValue(family, from, x, from), x);
+}
+
+void UnitConvertersTest::decibels_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("mW");
+    QTest::addColumn<double>("dBm");
+    QTest::addColumn<double>("dBW");
+
+    QTest::newRow("1 W") << 1 << 1.0 << 1000.0 << 30.0 << 0.0;
+    QTest::newRow("30 dBm") << 5 << 30.0 << 1000.0 << 30.0 << 0.0;
+    QTest::newRow("0 dBW") << 6 << 0.0 << 1000.0 << 30.0 << 0.0;
+    QTest::newRow("0 dBm is 1 mW") << 5 << 0.0 << 1.0 << 0.0 << -30.0;
+    // Below 1 mW the decibel figures are negative, not 0.
+    QTest::newRow("0.0004 W") << 1 << 0.0004 << 0.4 << -3.979400086720 << -33.979400086720;
+    QTest::newRow("-100 dBm") << 5 << -100.0 << 1e-10 << -100.0 << -130.0;
+    QTest::newRow("1 hp(I)") << 7 << 1.0 << 745699.871582270 << 58.725640683004 << 28.725640683004;
+}
+
+void UnitConvertersTest::decibels()
+{
+    QFETCH(int, from);
+    QFETCH(double, x);
+    QFETCH(double, mW);
+    QFETCH(double, dBm);
+    QFETCH(double, dBW);
+    const auto row = powerRow(from, x);
+    QVERIFY2(near(row[0], mW, 1e-12), qPrintable(QString::number(row[0], 'g', 17)));
+    QVERIFY2(std::fabs(row[powerDbm] - dBm) < 1e-11, qPrintable(QString::number(row[powerDbm], 'g', 17)));
+    QVERIFY2(std::fabs(row[powerDbw] - dBW) < 1e-11, qPrintable(QString::number(row[powerDbw], 'g', 17)));
+}
+
+void UnitConvertersTest::temperatures_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("K");
+    QTest::addColumn<double>("C");
+    QTest::addColumn<double>("F");
+    QTest::addColumn<double>("R");
+
+    QTest::newRow("absolute zero in K") << 0 << 0.0 << 0.0 << -273.15 << -459.67 << 0.0;
+    QTest::newRow("absolute zero in F") << 2 << -459.67 << 0.0 << -273.15 << -459.67 << 0.0;
+    QTest::newRow("-40 C is -40 F") << 1 << -40.0 << 233.15 << -40.0 << -40.0 << 419.67;
+    QTest::newRow("water boils") << 1 << 100.0 << 373.15 << 100.0 << 212.0 << 671.67;
+    QTest::newRow("room, from F") << 2 << 68.0 << 293.15 << 20.0 << 68.0 << 527.67;
+    QTest::newRow("from R") << 3 << 491.67 << 273.15 << 0.0 << 32.0 << 491.67;
+}
+
+void UnitConvertersTest::temperatures()
+{
+    QFETCH(int, from);
+    QFETCH(double, x);
+    QFETCH(double, K);
+    QFETCH(double, C);
+    QFETCH(double, F);
+    QFETCH(double, R);
+    const auto row = temperatureRow(from, x);
+    const double want[] = {K, C, F, R};
+    for (int i = 0; i < temperatureUnitCount; ++i)
+        QVERIFY2(std::fabs(row[i] - want[i]) < 1e-9, qPrintable(QString("%1: %2").arg(i).arg(row[i], 0, 'g', 17)));
+}
+
+void UnitConvertersTest::resultsAreRoundedPerPage()
+{
+    // Power and pressure to 12 decimals, energy to 10: the binary noise of a
+    // factor does not reach the boxes. Lengths are not rounded.
+    QCOMPARE(powerRow(1, 0.3)[0], 300.0);
+    QCOMPARE(powerRow(0, 1.0)[7], 1.341022e-06);          // 1.3410220896e-06 hp
+    QCOMPARE(energyRow(5, 1.0)[0], 0.0002777778);         // 1/3600 Wh
+    QCOMPARE(pressureRow(0, 1.0)[8], 9.869233e-06);       // 9.8692326672e-06 atm
+    const double umInMiles = lengthRow(4, 1.0)[5];
+    QVERIFY(std::fabs(umInMiles - 6.2137119223733397e-10) < 1e-24);
+}
+
+void UnitConvertersTest::unknownUnitGivesZeros()
+{
+    for (double v : powerRow(-1, 5.0))
+        QCOMPARE(v, 0.0);
+    for (double v : lengthRow(lengthUnitCount, 5.0))
+        QCOMPARE(v, 0.0);
+    for (double v : temperatureRow(4, 5.0))
+        QCOMPARE(v, 0.0);
+}
+
+void UnitConvertersTest::fitsBox_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("inside") << 5.0 << 3 << 0.0 << 1e9 << true;
+    QTest::newRow("at the maximum") << 1e9 << 6 << 0.0 << 1e9 << true;
+    QTest::newRow("rounds down to the maximum") << 1e9 + 4e-7 << 6 << 0.0 << 1e9 << true;
+    QTest::newRow("above the maximum") << 2e9 << 6 << 0.0 << 1e9 << false;
+    QTest::newRow("below the minimum") << -3.98 << 6 << 0.0 << 1e9 << false;
+    QTest::newRow("tiny negative rounds to 0") << -1e-14 << 2 << 0.0 << 1e9 << true;
+    QTest::newRow("minus infinity") << -HUGE_VAL << 6 << -1e9 << 1e9 << false;
+    QTest::newRow("infinity") << HUGE_VAL << 6 << 0.0 << 1e15 << false;
+    QTest::newRow("NaN") << std::nan("") << 3 << 0.0 << 1e15 << false;
+}
+
+void UnitConvertersTest::fitsBox()
+{
+    QFETCH(double, v);
+    QFETCH(int, decimals);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(bool, fits);
+    QCOMPARE(conversion::fitsBox(v, decimals, minimum, maximum), fits);
+}
+
+QTEST_APPLESS_MAIN(UnitConvertersTest)
+#include "tst_unitconverters.moc"

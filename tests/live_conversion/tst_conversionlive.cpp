@@ -1,0 +1,402 @@
+// The nine converters of the Conversion tab in the real window. Values are
+// typed with keys into one box, as a user types them, and every other box of
+// the page is read back as it shows. Expected figures: the unit definitions
+// (tests/calc/conversion/expected_values.py).
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::find;
+using QuarvelFixture::window;
+
+namespace {
+
+Ui_QuarvelClass &ui()
+{
+    return window().ui;
+}
+
+// Brings converter page `index` to the front, as the tool box does.
+void showConverter(int index)
+{
+    ui().mainTab->setCurrentIndex(3);
+    ui().conversionIndex->setCurrentIndex(index);
+    QCOMPARE(ui().conversionStackedWidget->currentIndex(), index);
+}
+
+// Types `text` into the box with keys, replacing what it held. The box first
+// gets a value that the text cannot give, so the typing changes it.
+void typeInto(QDoubleSpinBox *box, const QString &text)
+{
+    {
+        const QSignalBlocker quiet(box);
+        box->setValue(box->maximum() - 1);
+    }
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+QDoubleSpinBox *box(const QString &name)
+{
+    auto *b = find<QDoubleSpinBox>(qPrintable(name));
+    if (!b)
+        qFatal("no box %s", qPrintable(name));
+    return b;
+}
+
+// "name=text" pairs.
+using Shown = QStringList;
+
+void checkShown(const Shown &expected)
+{
+    for (const QString &pair : expected) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString text = pair.section(QLatin1Char('='), 1);
+        QWidget *w = find<QWidget>(qPrintable(name));
+        QVERIFY2(w, qPrintable(name));
+        QString got;
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            got = spin->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            got = edit->text();
+        else
+            got = qobject_cast<QLabel *>(w)->text();
+        QVERIFY2(got == text, qPrintable(QString("%1 shows \"%2\", expected \"%3\"").arg(name, got, text)));
+    }
+}
+
+// Presses the space bar on a checkable group box: the user's click on its check box.
+void clickGroup(QGroupBox *group)
+{
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Space);
+}
+
+} // namespace
+
+class ConversionLiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startState();
+    void toolBoxShowsItsPage();
+    void typedValueFillsPage_data();
+    void typedValueFillsPage();
+    void typedBoxKeepsItsText();
+    void editWritesOtherBoxesQuietly();
+    void outOfRangeGivesWayToTyping();
+    void frequencyPage();
+    void photonPage();
+    void ductShapesStayExclusive();
+    void airFlowPage();
+    void weightMassPage();
+};
+
+void ConversionLiveTest::initTestCase()
+{
+    window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+}
+
+void ConversionLiveTest::startState()
+{
+    // The temperature page starts on one temperature in all four scales, the
+    // frequency page with the results of its start inputs (1 GHz), and the
+    // photon page with the figures of 450 nm and 1 uW.
+    checkShown({"tempKelvin=293.15", "tempCelsius=20.00", "tempFahr=68.00", "tempRank=527.67",
+                "cnvWave=0.299792", "cnvEnergy=6.62607e-25", "cnvBody=0.00966593",
+                "photWave=450.000", "photEnergy=2.75520440963", "photFlux=2.26535245539e+12", "photPower=1"});
+}
+
+void ConversionLiveTest::toolBoxShowsItsPage()
+{
+    showConverter(6);
+    QCOMPARE(ui().conversionStackedWidget->currentWidget()->objectName(), QString("page_34"));
+    showConverter(0);
+    QCOMPARE(ui().conversionStackedWidget->currentWidget()->objectName(), QString("page_21"));
+}
+
+void ConversionLiveTest::typedValueFillsPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shown>("shown");
+
+    const QString out = "out of range";
+    QTest::newRow("1 W") << 0 << "pc2" << "1"
+        << Shown{"pc1=1000", "pc3=0.001000", "pc4=0.000001", "pc5=0.000000", "pc6=30.000000",
+                 "pc7=0.000000", "pc8=0.001341", "pc9=0.001340", "pc10=3.412142"};
+    // Below 1 mW the decibel figures are negative.
+    QTest::newRow("0.000001 hp(E)") << 0 << "pc9" << "0.000001"
+        << Shown{"pc1=1", "pc2=0.001", "pc6=-1.272612", "pc7=-31.272612"};
+    QTest::newRow("-10 dBm") << 0 << "pc6" << "-10"
+        << Shown{"pc1=0", "pc2=0.000", "pc7=-40.000000", "pc10=0.000341"};
+    QTest::newRow("1 hp(I)") << 0 << "pc8" << "1"
+        << Shown{"pc2=745.700", "pc9=0.999598", "pc7=28.725641", "pc6=58.725641"};
+    // 0 W has no decibel figure at all; 1e9 GW is more milliwatts than the box holds.
+    QTest::newRow("0 W") << 0 << "pc2" << "0"
+        << Shown{"pc1=0", "pc3=0.000000", "pc6=" + out, "pc7=" + out};
+    QTest::newRow("1e9 GW") << 0 << "pc5" << "1000000000"
+        << Shown{"pc1=" + out, "pc2=" + out, "pc3=" + out, "pc6=210.000000", "pc7=180.000000"};
+
+    QTest::newRow("1 kWh") << 1 << "ec2" << "1"
+        << Shown{"ec1=1000.000", "ec3=0.001000", "ec4=3412.141633", "ec5=3.412142",
+                 "ec6=3600000.000", "ec7=3600.000000", "ec8=3.600000", "ec9=0.003600"};
+    QTest::newRow("1000 GJ") << 1 << "ec9" << "1000"
+        << Shown{"ec6=" + out, "ec7=1000000000.000000", "ec1=277777777.778", "ec2=277777.777778"};
+
+    QTest::newRow("1 atm") << 8 << "ps9" << "1"
+        << Shown{"ps1=101325.0000000000", "ps2=1.0132500000", "ps3=1.0332274528",
+                 "ps4=29.9212555797", "ps5=14.6959487755", "ps6=2116.2166236739",
+                 "ps7=10332.2745279989", "ps8=406.7824617322"};
+    // One pressure, one figure: 1 bar and 100000 Pa agree in every unit.
+    QTest::newRow("1 bar") << 8 << "ps2" << "1" << Shown{"ps1=100000.0000000000", "ps3=1.0197162130"};
+    QTest::newRow("100000 Pa") << 8 << "ps1" << "100000" << Shown{"ps2=1.0000000000", "ps3=1.0197162130"};
+
+    QTest::newRow("-40 C") << 5 << "tempCelsius" << "-40"
+        << Shown{"tempKelvin=233.15", "tempFahr=-40.00", "tempRank=419.67"};
+    QTest::newRow("absolute zero in F") << 5 << "tempFahr" << "-459.67"
+        << Shown{"tempKelvin=0.00", "tempCelsius=-273.15", "tempRank=0.00"};
+    QTest::newRow("1e9 K") << 5 << "tempKelvin" << "1000000000"
+        << Shown{"tempCelsius=999999726.85", "tempFahr=" + out, "tempRank=" + out};
+
+    // Lengths come from the typed value, not through a rounded metre box.
+    QTest::newRow("1 mil") << 6 << "lengthCnvImp_7" << "1"
+        << Shown{"lengthCnvMks_2=0.000025", "lengthCnvMks_5=25.4", "lengthCnvImp_6=0.00"};
+    QTest::newRow("1 um") << 6 << "lengthCnvMks_5" << "1"
+        << Shown{"lengthCnvMks_2=0.000001", "lengthCnvMks_4=0.001", "lengthCnvImp_7=0.0"};
+    QTest::newRow("7 um") << 6 << "lengthCnvMks_5" << "7"
+        << Shown{"lengthCnvImp_7=0.3", "lengthCnvMks_4=0.007"};
+    QTest::newRow("1 mile") << 6 << "lengthCnvImp_1" << "1"
+        << Shown{"lengthCnvMks_1=1.609344", "lengthCnvMks_2=1609.344000", "lengthCnvImp_3=1760.000",
+                 "lengthCnvImp_5=5280.000", "lengthCnvImp_2=320.0000", "lengthCnvImp_6=63360.00"};
+    QTest::newRow("2e12 m") << 6 << "lengthCnvMks_2" << "2000000000000"
+        << Shown{"lengthCnvMks_1=" + out, "lengthCnvImp_1=" + out, "lengthCnvMks_3=200000000000000.0000"};
+}
+
+void ConversionLiveTest::typedValueFillsPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(Shown, shown);
+    showConverter(page);
+    typeInto(box(typed), text);
+    checkShown(shown);
+}
+
+void ConversionLiveTest::typedBoxKeepsItsText()
+{
+    // The box being typed in keeps the text as typed (no rewrite to its
+    // decimals, no value read back from another box).
+    showConverter(6);
+    typeInto(box("lengthCnvMks_1"), "0.5");
+    checkShown({"lengthCnvMks_1=0.5", "lengthCnvMks_2=500.000000"});
+    typeInto(box("lengthCnvMks_5"), "1.4");
+    checkShown({"lengthCnvMks_5=1.4", "lengthCnvMks_2=0.000001"});
+    QTest::keyClick(box("lengthCnvMks_5"), Qt::Key_Backspace);
+    QTest::keyClicks(box("lengthCnvMks_5"), "6");
+    checkShown({"lengthCnvMks_5=1.6", "lengthCnvMks_2=0.000002", "lengthCnvMks_4=0.002"});
+}
+
+void ConversionLiveTest::editWritesOtherBoxesQuietly()
+{
+    // One edit writes the other boxes with their signals blocked: none of them
+    // reports a change, so no other slot runs and nothing recurses.
+    showConverter(0);
+    QList<QSignalSpy *> spies;
+    for (int i = 1; i <= 10; ++i)
+        spies << new QSignalSpy(box(QString("pc%1").arg(i)), SIGNAL(valueChanged(double)));
+    typeInto(box("pc3"), "2");
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(spies[i]->count(), i == 2 ? 1 : 0);
+    checkShown({"pc2=2000.000", "pc6=63.010300"});
+    qDeleteAll(spies);
+}
+
+void ConversionLiveTest::outOfRangeGivesWayToTyping()
+{
+    showConverter(0);
+    typeInto(box("pc5"), "1000000000");
+    checkShown({"pc1=out of range"});
+    // Typing into the box replaces the mark with what is typed.
+    QDoubleSpinBox *mw = box("pc1");
+    mw->setFocus();
+    QTest::keyClicks(mw, "5");
+    checkShown({"pc1=5", "pc2=0.005", "pc6=6.989700"});
+
+    typeInto(box("pc5"), "1000000000");
+    checkShown({"pc1=out of range", "pc2=out of range"});
+    // A typed 0, the value the marked box holds, still recomputes the page and
+    // stays 0 once the box loses the focus.
+    mw->setFocus();
+    QTest::keyClicks(mw, "0");
+    checkShown({"pc2=0.000", "pc5=0.000000", "pc6=out of range"});
+    box("pc2")->setFocus();
+    checkShown({"pc1=0"});
+}
+
+void ConversionLiveTest::frequencyPage()
+{
+    showConverter(3);
+    // Changing only a unit rewrites the results in the new unit.
+    ui().cnvWaveUnitCB->setCurrentIndex(1);   // nm
+    ui().cnvEnergyUnitCB->setCurrentIndex(5); // eV
+    checkShown({"cnvWave=2.99792e+08", "cnvEnergy=4.13567e-06", "cnvBody=0.00966593"});
+    // keV: a thousand electronvolts.
+    ui().cnvEnergyUnitCB->setCurrentIndex(6);
+    checkShown({"cnvEnergy=4.13567e-09"});
+    ui().cnvFreqUnitCB->setCurrentIndex(4);   // THz
+    typeInto(ui().cnvFreq, "500");
+    checkShown({"cnvWave=599.585", "cnvEnergy=0.00206783", "cnvBody=4832.96"});
+    ui().cnvEnergyUnitCB->setCurrentIndex(5);
+    checkShown({"cnvEnergy=2.06783"});
+}
+
+void ConversionLiveTest::photonPage()
+{
+    showConverter(4);
+    typeInto(ui().photEnergy, "2");
+    checkShown({"photWave=619.921", "photFlux=3.12075453723e+12", "photPower=1"});
+    // No energy, no wavelength and no flux: nothing is divided by zero.
+    typeInto(ui().photEnergy, "");
+    checkShown({"photWave=\u2014", "photFlux=", "photPower=1"});
+    // The flux and the power need a wavelength.
+    typeInto(ui().photPower, "3");
+    checkShown({"photFlux="});
+
+    typeInto(ui().photWave, "450");
+    checkShown({"photEnergy=2.75520440963", "photFlux=6.79605736618e+12", "photPower=3"});
+    typeInto(ui().photFlux, "1e12");
+    checkShown({"photPower=0.4414324127", "photWave=450.000", "photEnergy=2.75520440963"});
+    typeInto(ui().photPower, "1");
+    checkShown({"photFlux=2.26535245539e+12", "photWave=450.000"});
+    typeInto(ui().photPower, "");
+    checkShown({"photFlux="});
+    typeInto(ui().photPower, "1");
+
+    typeInto(ui().photWave, "0");
+    checkShown({"photEnergy=", "photFlux="});
+    typeInto(ui().photWave, "1000");
+    checkShown({"photEnergy=1.23984198433", "photFlux=5.03411656754e+12"});
+}
+
+void ConversionLiveTest::ductShapesStayExclusive()
+{
+    showConverter(2);
+    QGroupBox *rect = ui().airFlowRectGB;
+    QGroupBox *circle = ui().airFlowCircleGB;
+    QVERIFY(rect->isChecked() && !circle->isChecked());
+    // A click on the chosen shape keeps it chosen.
+    clickGroup(rect);
+    QVERIFY(rect->isChecked());
+    QVERIFY(!circle->isChecked());
+    QVERIFY(ui().airRectH->isEnabled());
+    // A click on the other shape moves the choice.
+    clickGroup(circle);
+    QVERIFY(circle->isChecked());
+    QVERIFY(!rect->isChecked());
+    QVERIFY(ui().airCircle->isEnabled() && !ui().airRectH->isEnabled());
+    clickGroup(circle);
+    QVERIFY(circle->isChecked() && !rect->isChecked());
+    clickGroup(rect);
+    QVERIFY(rect->isChecked() && !circle->isChecked());
+}
+
+void ConversionLiveTest::airFlowPage()
+{
+    showConverter(2);
+    Ui_QuarvelClass &u = ui();
+    clickGroup(u.airFlowRectGB);
+    u.airFlowUnitCB->setCurrentIndex(3);    // CFM
+    u.airRectUnitCB->setCurrentIndex(0);    // in
+    u.airRectH->setValue(12);
+    u.airRectW->setValue(12);
+    typeInto(u.airFlowVal, "1000");
+    checkShown({"airOut_1=1000", "airOut_2=5.08", "airOut_3=11.4", "airOut_4=1000", "airOut_5=1699.01",
+                "airOut_6=471.95"});
+
+    // The circular duct: 1 m/s through a radius of 10 cm.
+    clickGroup(u.airFlowCircleGB);
+    u.airFlowUnitCB->setCurrentIndex(1);    // m/s
+    u.airCircleUnitCB->setCurrentIndex(3);  // cm
+    u.airCircle->setValue(10);
+    typeInto(u.airFlowVal, "1");
+    checkShown({"airOut_1=196.85", "airOut_2=1", "airOut_3=2.2", "airOut_4=66.57", "airOut_5=113.1",
+                "airOut_6=31.42"});
+
+    // A volume flow through a duct of no area has no speed.
+    u.airFlowUnitCB->setCurrentIndex(5);    // L/s
+    typeInto(u.airCircle, "0");
+    checkShown({"airOut_1=\u2014", "airOut_2=\u2014", "airOut_3=\u2014", "airOut_6=1"});
+}
+
+void ConversionLiveTest::weightMassPage()
+{
+    showConverter(7);
+    Ui_QuarvelClass &u = ui();
+    u.wmInCB->setCurrentIndex(0);       // mass
+    u.wmInUnitCB->setCurrentIndex(5);   // kg
+    u.wmOutCB->setCurrentIndex(0);      // mass
+    u.wmOutUnitCB->setCurrentIndex(1);  // lb
+    typeInto(u.wmIn, "1");
+    checkShown({"wmOutput=2.205"});
+    u.wmOutCB->setCurrentIndex(1);      // weight
+    u.wmOutUnitCB->setCurrentIndex(5);  // kg
+    checkShown({"wmOutput=9.807"});
+
+    // Local gravity from latitude and height; unchecked, standard gravity again.
+    clickGroup(u.wmLocalGB);
+    QVERIFY(u.wmLocalGB->isChecked());
+    checkShown({"wmGvalue=9.803490", "wmOutput=9.803"});
+    u.wmHeight->setValue(1000);
+    checkShown({"wmGvalue=9.800404"});
+    u.wmHeightUnitCB->setCurrentIndex(1);   // ft
+    checkShown({"wmGvalue=9.802550"});
+    u.wmLatValue->setValue(0);
+    u.wmHeight->setValue(0);
+    checkShown({"wmGvalue=9.780327", "wmOutput=9.780"});
+    // Thousands of kilometres up the formula gives no gravity: no weight
+    // becomes a mass there.
+    u.wmHeight->setValue(100000000);
+    u.wmInCB->setCurrentIndex(1);       // weight
+    u.wmOutCB->setCurrentIndex(0);      // mass
+    checkShown({"wmGvalue=out of range", "wmOutput=out of range"});
+    clickGroup(u.wmLocalGB);
+    QVERIFY(!u.wmLocalGB->isChecked());
+    checkShown({"wmGvalue=9.806650", "wmOutput=0.102"});
+
+    // No gravity typed: a weight has no mass to show.
+    typeInto(u.wmGvalue, "0");
+    checkShown({"wmOutput=out of range"});
+    typeInto(u.wmGvalue, "9.80665");
+    checkShown({"wmOutput=0.102"});
+}
+
+QTEST_MAIN(ConversionLiveTest)
+#include "tst_conversionlive.moc"
