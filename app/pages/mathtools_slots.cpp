@@ -260,6 +260,8 @@ void Quarvel::MathNumericalBasesEval()
     const std::string source = ui.baseNumSrc->text().toStdString();
     const BaseReading reading = readBaseNumber(from, source);
     ui.baseNumOut->setText(QString::fromStdString(convertBase(from, to, source)));
+    // A message or a long number is read from its start.
+    ui.baseNumOut->setCursorPosition(0);
 
     // The roman numeral of the value converted; a refused source has none.
     ui.baseNumRoman->setText(reading.status == BaseReading::Ok
