@@ -33,6 +33,13 @@ QVector<double> plotYs()
     return QVector<double>(w.plotY, w.plotY + w.plotCount);
 }
 
+// The log's lines; none for an empty log.
+QStringList reportLines()
+{
+    const QString text = window().ui.outputLog->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
 // Two points in the shared arrays, left by an interpolation.
 void fillPoints()
 {
@@ -270,7 +277,7 @@ void MathToolsPagesTest::basesEvaluateAtStart()
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
     QCOMPARE(ui.baseNumOut->text(), QString("400"));
     QCOMPARE(ui.baseNumRoman->text(), QString("MXXIV"));
-    QVERIFY(logLines().isEmpty() || logLines() == QStringList(QString()));
+    QVERIFY(reportLines().isEmpty());
 }
 
 void MathToolsPagesTest::basesConvert_data()
@@ -360,7 +367,7 @@ void MathToolsPagesTest::polyReport()
     ui.poliYvalues->setText("1,3,7");
     ui.poliDebugCB->setChecked(debug);
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
-    QCOMPARE(logLines(), lines);
+    QCOMPARE(reportLines(), lines);
     QCOMPARE(plotXs(), QVector<double>({0, 1, 2}));
     QCOMPARE(plotYs(), QVector<double>({1, 3, 7}));
     ui.poliDebugCB->setChecked(false);
@@ -405,8 +412,7 @@ void MathToolsPagesTest::polyRefused()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
     QCOMPARE(boxes[0].text, message);
-    QCOMPARE(logLines().isEmpty() || logLines() == QStringList(QString()) ? QStringList() : logLines(),
-             log);
+    QCOMPARE(reportLines(), log);
     if (pointsKept)
         QCOMPARE(plotXs(), QVector<double>({5, 6}));
     else
@@ -444,9 +450,9 @@ void MathToolsPagesTest::polyFile()
     MathToolsTest::answeringFileDialog(good, [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
     QCOMPARE(ui.poliYvalues->text(), QString("1,3,7"));
-    QVERIFY(logLines().isEmpty() || logLines() == QStringList(QString()));
+    QVERIFY(reportLines().isEmpty());
     window().MathPolynomialsEval();
-    QCOMPARE(logLines().last(), QString("P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)"));
+    QCOMPARE(reportLines().last(), QString("P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)"));
 
     // An empty file empties both lists.
     const QString empty = writeFile("empty.txt", "");
