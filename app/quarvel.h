@@ -300,6 +300,8 @@ public slots:
     void MathNumericalBasesFrom(int);
     void MathNumericalBasesTo(int);
     void MathNumericalBasesEval();
+    void MathTrigonometryEval();
+    QString MathArabicToRoman(int n);
 
     // ----------------------------------- Conversion (conversion_slots.cpp)
 public slots:
@@ -513,6 +515,11 @@ private:
     void calculatorClearPoints();
 
     // == Math tools helpers ==
+    // Replaces the shared point arrays with copies of the n points (none when
+    // n is 0).
+    void mathToolsSetPoints(const double *x, const double *y, int n);
+    // The critical message box of the Math tools ("SYNTAX ERROR", "READ ERROR").
+    void mathToolsMessage(const QString &title, const QString &text);
 
     // == Conversion helpers ==
     // The column converters: every box of the page but `changed` written from

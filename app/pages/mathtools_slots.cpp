@@ -1,13 +1,270 @@
-// Trigonometry, signals, polynomials, bases: slots of the main window (bodies to come).
+// Math tools: right-triangle trigonometry, the plot of a data file, Newton
+// interpolation and the conversion between numerical bases and roman numerals.
 
 #include "quarvel.h"
 
-void Quarvel::MathTrigonometryEquation(int) {}
-void Quarvel::MathTrigonometryParam(double) {}
-void Quarvel::MathSignalAnalysisBrowse() {}
-void Quarvel::MathSignalAnalysisPlot() {}
-void Quarvel::MathPolynomialsFile() {}
-void Quarvel::MathPolynomialsEval() {}
-void Quarvel::MathNumericalBasesFrom(int) {}
-void Quarvel::MathNumericalBasesTo(int) {}
-void Quarvel::MathNumericalBasesEval() {}
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "calc/math/bases.h"
+#include "calc/math/interpolation.h"
+#include "calc/math/signaldata.h"
+#include "calc/math/triangle.h"
+#include "plot/dataplot.h"
+
+// ---------------------------------------------------------------- shared
+
+void Quarvel::mathToolsSetPoints(const double *x, const double *y, int n)
+{
+    delete[] plotX;
+    delete[] plotY;
+    plotX = nullptr;
+    plotY = nullptr;
+    plotCount = 0;
+    if (n <= 0)
+        return;
+    plotX = new double[static_cast<std::size_t>(n)];
+    plotY = new double[static_cast<std::size_t>(n)];
+    std::copy(x, x + n, plotX);
+    std::copy(y, y + n, plotY);
+    plotCount = n;
+}
+
+void Quarvel::mathToolsMessage(const QString &title, const QString &text)
+{
+    QMessageBox::critical(this, title, text, QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------- trigonometry
+
+void Quarvel::MathTrigonometryEquation(int index)
+{
+    const TriangleEquation &e = triangleEquation(index);
+    ui.trigA->setEnabled(e.givenA);
+    ui.trigB->setEnabled(e.givenB);
+    ui.trigC->setEnabled(e.givenC);
+    ui.trigAlpha->setEnabled(e.givenAlpha);
+    ui.trigBeta->setEnabled(e.givenBeta);
+    MathTrigonometryEval();
+}
+
+void Quarvel::MathTrigonometryParam(double)
+{
+    MathTrigonometryEval();
+}
+
+void Quarvel::MathTrigonometryEval()
+{
+    const int index = ui.trigFunctionCB->currentIndex();
+    TriangleValues given;
+    given.a = ui.trigA->value();
+    given.b = ui.trigB->value();
+    given.c = ui.trigC->value();
+    given.alpha = ui.trigAlpha->value();
+    given.beta = ui.trigBeta->value();
+
+    const TriangleSolution s = solveTriangle(index, given);
+    ui.trigEquation->setText(QString::fromUtf8(triangleEquation(index).text));
+    if (!s.solved) {
+        // The boxes keep what the user typed, so the leg can be corrected.
+        ui.trigOutput->setText(QStringLiteral("no triangle"));
+        ui.trigOutput->setToolTip(QString::fromStdString(s.note));
+        return;
+    }
+
+    // The written values must not start another evaluation.
+    const auto write = [](QDoubleSpinBox *box, double value) {
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
+    };
+    write(ui.trigA, s.values.a);
+    write(ui.trigB, s.values.b);
+    write(ui.trigC, s.values.c);
+    write(ui.trigAlpha, s.values.alpha);
+    write(ui.trigBeta, s.values.beta);
+    ui.trigOutput->setText(QString::fromStdString(triangleResultText(s.r)));
+    ui.trigOutput->setToolTip(QString());
+}
+
+// ---------------------------------------------------------------- signal analysis
+
+void Quarvel::MathSignalAnalysisBrowse()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Data text"),
+                                                      QCoreApplication::applicationDirPath(),
+                                                      QStringLiteral("Math script (*.txt *.dat)"));
+    if (!path.isEmpty())
+        ui.saPath->setText(path);
+}
+
+void Quarvel::MathSignalAnalysisPlot()
+{
+    const QString path = ui.saPath->text();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        mathToolsMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1").arg(path));
+        return;
+    }
+
+    SignalFileFormat format;
+    format.layout = ui.saDat1->isChecked()   ? SignalFileFormat::Values
+                    : ui.saDat2->isChecked() ? SignalFileFormat::Pairs
+                                             : SignalFileFormat::NoLayout;
+    format.separator = ui.saFs2->isChecked()   ? SignalFileFormat::Colon
+                       : ui.saFs3->isChecked() ? SignalFileFormat::Semicolon
+                       : ui.saFs4->isChecked() ? SignalFileFormat::Tab
+                                               : SignalFileFormat::Comma;
+    format.decimalComma = ui.saD2->isChecked();
+
+    mathToolsSetPoints(nullptr, nullptr, 0);
+
+    // The file is read in place when it can be mapped; a large file shows its
+    // progress (and can be given up) once the reading takes more than a moment.
+    QByteArray copy;
+    std::string_view text;
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar *mapped = file.map(0, size))
+            text = std::string_view(reinterpret_cast<const char *>(mapped),
+                                    static_cast<std::size_t>(size));
+    }
+    if (text.empty() && !file.atEnd()) {
+        copy = file.readAll();
+        text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
+    }
+
+    QProgressDialog progress(QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Cancel"), 0, 1000, this);
+    progress.setWindowTitle(QStringLiteral("Signal analysis"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    const double total = text.empty() ? 1.0 : static_cast<double>(text.size());
+    const SignalData data = readSignalData(text, format, [&progress, total](std::size_t done) {
+        progress.setValue(static_cast<int>(1000.0 * static_cast<double>(done) / total));
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    file.close();
+
+    if (data.errorLine > 0) {
+        mathToolsMessage(QStringLiteral("READ ERROR"),
+                         QStringLiteral("Syntax error at line %1").arg(data.errorLine));
+        return;
+    }
+    if (data.cancelled || data.x.empty())
+        return;
+
+    if (data.x.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        mathToolsMessage(QStringLiteral("READ ERROR"),
+                         QStringLiteral("Too many points in %1").arg(path));
+        return;
+    }
+    mathToolsSetPoints(data.x.data(), data.y.data(), static_cast<int>(data.x.size()));
+
+    auto *plot = new DataPlot(ui.saTitle->text(), ui.saHor->text(), ui.saVer->text(), QString(),
+                              nullptr);
+    // A plot left open must not keep the program running once the main
+    // window has closed.
+    plot->setAttribute(Qt::WA_QuitOnClose, false);
+    plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0);
+    plot->show();
+}
+
+// ---------------------------------------------------------------- polynomials
+
+void Quarvel::MathPolynomialsFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Polynomial"),
+                                                      QCoreApplication::applicationDirPath(),
+                                                      QStringLiteral("Text file (*.txt *.dat)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    std::istringstream in(file.readAll().toStdString());
+    file.close();
+
+    const PointFile points = readPointFile(in);
+    if (points.errorLine > 0) {
+        mathToolsMessage(QStringLiteral("READ ERROR"),
+                         QStringLiteral("Syntax error at line %1").arg(points.errorLine));
+        return;
+    }
+    ui.poliXvalues->setText(QString::fromStdString(points.xList));
+    ui.poliYvalues->setText(QString::fromStdString(points.yList));
+}
+
+void Quarvel::MathPolynomialsEval()
+{
+    const NewtonReport r = newtonInterpolation(ui.poliXvalues->text().toStdString(),
+                                               ui.poliYvalues->text().toStdString(),
+                                               ui.poliDebugCB->isChecked());
+    if (r.error == NewtonReport::TooFewPoints) {
+        mathToolsMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
+        return;
+    }
+    // The points stay for the calculator's plot, also after a bad item (those
+    // read before it, zeros after).
+    mathToolsSetPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
+
+    // A trace of the table's columns for whoever runs the program from a
+    // console; the report itself goes to the log.
+    for (int column : r.columns)
+        std::printf("Column of divided order differences %d", column);
+    std::fflush(stdout);
+
+    for (const std::string &line : r.lines)
+        logPrint("%s", line.c_str());
+    if (r.error != NewtonReport::None)
+        mathToolsMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
+}
+
+// ---------------------------------------------------------------- numerical bases
+
+void Quarvel::MathNumericalBasesFrom(int)
+{
+    const QSignalBlocker blocker(ui.baseNumTo);
+    ui.baseNumTo->setValue(10);
+}
+
+void Quarvel::MathNumericalBasesTo(int)
+{
+    const QSignalBlocker blocker(ui.baseNumFrom);
+    ui.baseNumFrom->setValue(10);
+}
+
+QString Quarvel::MathArabicToRoman(int n)
+{
+    return QString::fromStdString(arabicToRoman(n));
+}
+
+void Quarvel::MathNumericalBasesEval()
+{
+    const int from = ui.baseNumFrom->value();
+    const int to = ui.baseNumTo->value();
+    const std::string source = ui.baseNumSrc->text().toStdString();
+    const BaseReading reading = readBaseNumber(from, source);
+    ui.baseNumOut->setText(QString::fromStdString(convertBase(from, to, source)));
+    // A message or a long number is read from its start.
+    ui.baseNumOut->setCursorPosition(0);
+
+    // The roman numeral of the value converted; a refused source has none.
+    ui.baseNumRoman->setText(reading.status == BaseReading::Ok
+                                 ? QString::fromStdString(romanField(static_cast<double>(reading.value)))
+                                 : QStringLiteral("Out of range"));
+}

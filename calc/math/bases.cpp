@@ -1,0 +1,183 @@
+#include "calc/math/bases.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "calc/math/plaintext.h"
+
+namespace {
+
+// 0..35 for a digit or letter, -1 for anything else.
+int digitValue(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool isLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The whole UTF-8 character that starts at text[i].
+std::string characterAt(const std::string &text, std::size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (c >= 0xF0)
+        length = 4;
+    else if (c >= 0xE0)
+        length = 3;
+    else if (c >= 0xC0)
+        length = 2;
+    return text.substr(i, length);
+}
+
+} // namespace
+
+BaseReading readBaseNumber(int base, const std::string &typed)
+{
+    BaseReading r;
+    const std::string text(trimmedText(typed));
+    std::size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    const std::size_t point = text.find_last_of('.');
+
+    // The integer part is kept exactly; the fraction only decides whether
+    // rounding to 12 decimals carries into it.
+    const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX);
+    std::uint64_t whole = 0;
+    bool tooLarge = false;
+    double fraction = 0;
+    double weight = 1.0 / base;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '.')
+            continue; // only the last point counts; earlier ones take no place
+        if (base <= 10 && isLetter(c)) {
+            r.status = BaseReading::LetterInDecimalBase;
+            return r;
+        }
+        const int d = digitValue(c);
+        if (d < 0 || d >= base) {
+            r.status = BaseReading::InvalidDigit;
+            r.badDigit = characterAt(text, i);
+            return r;
+        }
+        if (point != std::string::npos && i > point) {
+            fraction += d * weight;
+            weight /= base;
+        } else if (!tooLarge) {
+            if (whole > (limit - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base))
+                tooLarge = true;
+            else
+                whole = whole * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+        }
+    }
+    if (tooLarge) {
+        r.status = BaseReading::TooLarge;
+        return r;
+    }
+    // Rounding to 12 decimals; above a million a double carries only about
+    // six decimals of fraction, so there a fraction within 1e-6 of one is
+    // taken as the next integer.
+    const double carry = whole > 1000000 ? 1e-6 : 0.5e-12;
+    if (fraction >= 1.0 - carry) {
+        if (whole == limit) {
+            r.status = BaseReading::TooLarge;
+            return r;
+        }
+        ++whole;
+    }
+    r.value = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+    return r;
+}
+
+std::string fromBaseString(int base, const std::string &text)
+{
+    const BaseReading r = readBaseNumber(base, text);
+    switch (r.status) {
+    case BaseReading::LetterInDecimalBase: return "nh";
+    case BaseReading::InvalidDigit: return "nd";
+    case BaseReading::TooLarge: return "nl";
+    case BaseReading::Ok: break;
+    }
+    return std::to_string(r.value);
+}
+
+std::string baseDigit(int d, int base)
+{
+    (void)base;
+    if (d >= 0 && d <= 9)
+        return std::string(1, static_cast<char>('0' + d));
+    if (d >= 10 && d <= 35)
+        return std::string(1, static_cast<char>('A' + d - 10));
+    return "[" + std::to_string(d) + "]";
+}
+
+std::string toBaseString(int base, long long value)
+{
+    if (base < 2)
+        base = 2;
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
+    if (magnitude == 0)
+        return "0";
+    std::string digits;
+    while (magnitude > 0) {
+        const int d = static_cast<int>(magnitude % static_cast<std::uint64_t>(base));
+        digits.insert(0, baseDigit(d, base));
+        magnitude /= static_cast<std::uint64_t>(base);
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string convertBase(int fromBase, int toBase, const std::string &text)
+{
+    const BaseReading r = readBaseNumber(fromBase, text);
+    switch (r.status) {
+    case BaseReading::LetterInDecimalBase:
+        return "No alpha-numerics in base " + std::to_string(fromBase) + " numbers.";
+    case BaseReading::InvalidDigit:
+        return "No digit \"" + r.badDigit + "\" in base " + std::to_string(fromBase) + " numbers.";
+    case BaseReading::TooLarge:
+        return "Too large for 64-bit numbers.";
+    case BaseReading::Ok:
+        break;
+    }
+    return toBaseString(toBase, r.value);
+}
+
+std::string arabicToRoman(int n)
+{
+    static const struct { int value; const char *symbols; } table[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"},
+        {50, "L"},   {40, "XL"},  {10, "X"},  {9, "IX"},  {5, "V"},   {4, "IV"}, {1, "I"},
+    };
+    std::string text;
+    if (n < 1 || n > 3999)
+        return text;
+    for (const auto &entry : table) {
+        while (n >= entry.value) {
+            text += entry.symbols;
+            n -= entry.value;
+        }
+    }
+    return text;
+}
+
+std::string romanField(double value)
+{
+    if (!(value >= 1.0 && value < 4000.0))
+        return "Out of range";
+    return arabicToRoman(static_cast<int>(value));
+}

@@ -1,0 +1,80 @@
+#include "calc/math/plaintext.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+std::string_view trimmedText(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isSpace(text[begin]))
+        ++begin;
+    while (end > begin && isSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string simplifiedText(std::string_view text)
+{
+    text = trimmedText(text);
+    std::string out;
+    out.reserve(text.size());
+    bool inSpace = false;
+    for (char c : text) {
+        if (isSpace(c)) {
+            inSpace = true;
+            continue;
+        }
+        if (inSpace)
+            out.push_back(' ');
+        inSpace = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<std::string_view> splitText(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+bool readPlainDouble(std::string_view text, double &value)
+{
+    const char *first = text.data();
+    const char *last = first + text.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) {
+        negative = *first == '-';
+        ++first;
+    }
+    // Only a digit or a point may open the number: this keeps out "inf",
+    // "nan", a second sign and hexadecimal forms.
+    if (first == last || !((*first >= '0' && *first <= '9') || *first == '.'))
+        return false;
+    double v = 0;
+    const std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v))
+        return false;
+    value = negative ? -v : v;
+    return true;
+}

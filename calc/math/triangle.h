@@ -1,0 +1,42 @@
+#pragma once
+// The right triangle of the Trigonometry page: A the hypotenuse, B the leg
+// opposite the angle alpha, C the leg opposite beta, alpha + beta = 90 degrees.
+// Fifteen equations compute one side from two known values (two sides, or a
+// side and an angle) and complete the triangle.
+
+#include <string>
+
+enum class TriangleSide { A, B, C };
+
+// What equation `index` (0..14) needs and computes.
+struct TriangleEquation
+{
+    TriangleSide computed;       // the side R the equation computes
+    bool givenA, givenB, givenC, givenAlpha, givenBeta;  // its two inputs
+    const char *text;            // "A = sqrt(B * B + C * C)"
+};
+
+// The equation of index 0..14 (index clamped into that range).
+const TriangleEquation &triangleEquation(int index);
+
+struct TriangleValues
+{
+    double a = 0, b = 0, c = 0;          // sides
+    double alpha = 0, beta = 0;          // degrees
+};
+
+struct TriangleSolution
+{
+    bool solved = false;       // false: no right triangle has the given sides
+    std::string note;          // why not, for the page
+    double r = 0;              // the computed side
+    TriangleValues values;     // the whole triangle (the given values unchanged)
+    bool secondSide = false;   // a side besides R was computed (a given angle)
+};
+
+// Solves the triangle with equation index from the values; only the two
+// values the equation names are read.
+TriangleSolution solveTriangle(int index, const TriangleValues &given);
+
+// R as the page's result label shows it ("%.3f").
+std::string triangleResultText(double r);

@@ -1,0 +1,164 @@
+// Numbers between the bases 2 to 35 both ways, the refused digits, and roman
+// numerals.
+#include <QtTest>
+
+#include "calc/math/bases.h"
+
+class BasesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convert_data();
+    void convert();
+    void refused_data();
+    void refused();
+    void roundTripInEveryBase();
+    void roman_data();
+    void roman();
+    void romanField_data();
+    void romanField();
+};
+
+void BasesTest::convert_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("page start") << 10 << 16 << "1024" << "400";
+    QTest::newRow("hex lower case") << 16 << 10 << "ff" << "255";
+    QTest::newRow("hex upper case") << 16 << 10 << "7FFFFFFFFFFFFFFF" << "9223372036854775807";
+    QTest::newRow("to hex, 64 bits") << 10 << 16 << "9223372036854775807" << "7FFFFFFFFFFFFFFF";
+    QTest::newRow("negative 64 bits") << 10 << 16 << "-9223372036854775807" << "-7FFFFFFFFFFFFFFF";
+    QTest::newRow("beyond 2^53 exactly") << 10 << 2 << "9007199254740993"
+        << "100000000000000000000000000000000000000000000000000001";
+    QTest::newRow("binary") << 2 << 10 << "101101" << "45";
+    QTest::newRow("to binary") << 10 << 2 << "45" << "101101";
+    QTest::newRow("octal") << 8 << 10 << "777" << "511";
+    QTest::newRow("G in base 17") << 17 << 10 << "G" << "16";
+    QTest::newRow("y in base 35") << 35 << 10 << "y" << "34";
+    QTest::newRow("to base 35") << 10 << 35 << "1224" << "YY";
+    QTest::newRow("zero") << 10 << 7 << "0" << "0";
+    QTest::newRow("empty is zero") << 10 << 16 << "" << "0";
+    QTest::newRow("sign only") << 10 << 16 << "-" << "0";
+    QTest::newRow("plus sign, blanks around") << 10 << 16 << " +255 " << "FF";
+    QTest::newRow("fraction dropped") << 10 << 16 << "12.5" << "C";
+    QTest::newRow("toward zero") << 10 << 2 << "-12.7" << "-1100";
+    QTest::newRow("hex fraction dropped") << 16 << 10 << "A.F" << "10";
+    QTest::newRow("last point counts") << 10 << 10 << "1.2.3" << "12";
+    QTest::newRow("13 nines round up") << 10 << 10 << "0.9999999999999" << "1";
+    QTest::newRow("11 nines do not") << 10 << 10 << "0.99999999999" << "0";
+    QTest::newRow("above a million, 7 nines") << 10 << 10 << "1234567.9999999" << "1234568";
+    QTest::newRow("above a million, 5 nines") << 10 << 10 << "1234567.99999" << "1234567";
+}
+
+void BasesTest::convert()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(QString::fromStdString(convertBase(from, to, text.toStdString())), result);
+}
+
+void BasesTest::refused_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("marker");
+    QTest::newRow("letter in base 10") << 10 << "1A" << "No alpha-numerics in base 10 numbers." << "nh";
+    QTest::newRow("letter in base 2") << 2 << "1b" << "No alpha-numerics in base 2 numbers." << "nh";
+    QTest::newRow("2 in base 2") << 2 << "12" << "No digit \"2\" in base 2 numbers." << "nd";
+    QTest::newRow("8 in base 8") << 8 << "78" << "No digit \"8\" in base 8 numbers." << "nd";
+    QTest::newRow("G in base 16") << 16 << "FG" << "No digit \"G\" in base 16 numbers." << "nd";
+    QTest::newRow("z in base 35") << 35 << "z" << "No digit \"z\" in base 35 numbers." << "nd";
+    QTest::newRow("inner blank") << 10 << "1 2" << "No digit \" \" in base 10 numbers." << "nd";
+    QTest::newRow("inner sign") << 10 << "1-2" << "No digit \"-\" in base 10 numbers." << "nd";
+    QTest::newRow("comma") << 10 << "1,5" << "No digit \",\" in base 10 numbers." << "nd";
+    QTest::newRow("not Latin") << 10 << "12µ" << "No digit \"µ\" in base 10 numbers." << "nd";
+    QTest::newRow("beyond 64 bits") << 10 << "9223372036854775808" << "Too large for 64-bit numbers."
+                                    << "nl";
+    QTest::newRow("beyond 64 bits in hex") << 16 << "10000000000000000" << "Too large for 64-bit numbers."
+                                           << "nl";
+}
+
+void BasesTest::refused()
+{
+    QFETCH(int, from);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, marker);
+    const std::string t = text.toStdString();
+    QCOMPARE(QString::fromStdString(convertBase(from, 10, t)), message);
+    QCOMPARE(QString::fromStdString(fromBaseString(from, t)), marker);
+}
+
+void BasesTest::roundTripInEveryBase()
+{
+    const long long values[] = {1, 7, 35, 36, 255, 1000, 65535, 123456789, -987654321,
+                                4294967296LL, 9223372036854775807LL};
+    for (int base = 2; base <= 35; ++base) {
+        for (long long v : values) {
+            const std::string written = toBaseString(base, v);
+            QCOMPARE(QString::fromStdString(fromBaseString(base, written)), QString::number(v));
+        }
+    }
+    // Digits written by hand: 35^2 - 1 and 36 in base 35, 255 in base 3.
+    QCOMPARE(QString::fromStdString(toBaseString(35, 1224)), QString("YY"));
+    QCOMPARE(QString::fromStdString(toBaseString(35, 36)), QString("11"));
+    QCOMPARE(QString::fromStdString(toBaseString(3, 255)), QString("100110"));
+    QCOMPARE(QString::fromStdString(baseDigit(35, 35)), QString("Z"));
+    QCOMPARE(QString::fromStdString(baseDigit(36, 35)), QString("[36]"));
+}
+
+void BasesTest::roman_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("numeral");
+    QTest::newRow("1") << 1 << "I";
+    QTest::newRow("4") << 4 << "IV";
+    QTest::newRow("9") << 9 << "IX";
+    QTest::newRow("14") << 14 << "XIV";
+    QTest::newRow("40") << 40 << "XL";
+    QTest::newRow("90") << 90 << "XC";
+    QTest::newRow("400") << 400 << "CD";
+    QTest::newRow("900") << 900 << "CM";
+    QTest::newRow("1024") << 1024 << "MXXIV";
+    QTest::newRow("1994") << 1994 << "MCMXCIV";
+    QTest::newRow("3888") << 3888 << "MMMDCCCLXXXVIII";
+    QTest::newRow("3998") << 3998 << "MMMCMXCVIII";
+    QTest::newRow("3999") << 3999 << "MMMCMXCIX";
+    QTest::newRow("0") << 0 << "";
+    QTest::newRow("4000") << 4000 << "";
+    QTest::newRow("negative") << -5 << "";
+}
+
+void BasesTest::roman()
+{
+    QFETCH(int, n);
+    QFETCH(QString, numeral);
+    QCOMPARE(QString::fromStdString(arabicToRoman(n)), numeral);
+}
+
+void BasesTest::romanField_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fraction dropped") << 12.7 << "XII";
+    QTest::newRow("top") << 3999.9 << "MMMCMXCIX";
+    QTest::newRow("4000") << 4000.0 << "Out of range";
+    QTest::newRow("below one") << 0.5 << "Out of range";
+    QTest::newRow("negative") << -12.0 << "Out of range";
+}
+
+void BasesTest::romanField()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(::romanField(value)), text);
+}
+
+QTEST_APPLESS_MAIN(BasesTest)
+#include "bases_test.moc"

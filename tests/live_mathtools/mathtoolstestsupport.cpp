@@ -1,0 +1,70 @@
+#include "mathtoolstestsupport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "plot/dataplot.h"
+
+namespace MathToolsTest {
+
+QList<Box> closingBoxes(const std::function<void()> &action)
+{
+    QList<Box> seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.append({box->windowTitle(), box->text()});
+        box->done(QMessageBox::Ok);
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return seen;
+}
+
+FileDialogSeen answeringFileDialog(const QString &path, const std::function<void()> &action)
+{
+    FileDialogSeen seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen, &path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen.shown)
+            return;
+        seen.shown = true;
+        seen.title = dialog->windowTitle();
+        seen.directory = dialog->directory().absolutePath();
+        seen.filters = dialog->nameFilters();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return seen;
+}
+
+QList<DataPlot *> plotWindows()
+{
+    QList<DataPlot *> plots;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *plot = qobject_cast<DataPlot *>(widget))
+            plots.append(plot);
+    return plots;
+}
+
+void closePlots()
+{
+    qDeleteAll(plotWindows());
+}
+
+} // namespace MathToolsTest

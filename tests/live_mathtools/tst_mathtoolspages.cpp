@@ -1,0 +1,619 @@
+// The Trigonometry, Signal analysis, Polynomials and Numerical Bases pages
+// driven through the real window: inputs set by object name, slots run through
+// their signals or the Evaluate button, results read from the boxes, the log,
+// the message boxes and the plot windows.
+#include <QtTest>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <qwt_plot.h>
+#include <qwt_text.h>
+
+#include "mathtoolstestsupport.h"
+#include "plot/dataplot.h"
+#include "quarvelfixture.h"
+
+using namespace QuarvelFixture;
+using MathToolsTest::closingBoxes;
+
+namespace {
+
+const int mathTab = 2;
+
+QVector<double> plotXs()
+{
+    Quarvel &w = window();
+    return QVector<double>(w.plotX, w.plotX + w.plotCount);
+}
+
+QVector<double> plotYs()
+{
+    Quarvel &w = window();
+    return QVector<double>(w.plotY, w.plotY + w.plotCount);
+}
+
+// The log's lines; none for an empty log.
+QStringList reportLines()
+{
+    const QString text = window().ui.outputLog->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// Two points in the shared arrays, left by an interpolation.
+void fillPoints()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.poliXvalues->setText("5,6");
+    ui.poliYvalues->setText("7,8");
+    window().MathPolynomialsEval();
+    QuarvelFixture::clearLog();
+}
+
+void showMathPage(int page)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.mainTab->setCurrentIndex(mathTab);
+    ui.mathTabWidget->setCurrentIndex(page);
+}
+
+} // namespace
+
+class MathToolsPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    // Trigonometry
+    void trigStartState();
+    void trigInputsFollowEquation();
+    void trigSolves_data();
+    void trigSolves();
+    void trigWritesStartNoEvaluation();
+    void trigClampedBoxUnclampedResult();
+    void trigNoTriangle();
+
+    // Numerical bases
+    void basesEvaluateAtStart();
+    void basesConvert_data();
+    void basesConvert();
+    void basesKeepOneSideDecimal();
+
+    // Polynomials
+    void polyReport_data();
+    void polyReport();
+    void polyRefused_data();
+    void polyRefused();
+    void polyFile();
+
+    // Signal analysis
+    void signalPlot_data();
+    void signalPlot();
+    void signalRefused_data();
+    void signalRefused();
+    void signalMissingFile();
+    void signalBrowse();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+    QTemporaryDir dir;
+};
+
+QString MathToolsPagesTest::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+    return path;
+}
+
+void MathToolsPagesTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    window();
+}
+
+void MathToolsPagesTest::init()
+{
+    MathToolsTest::closePlots();
+    clearLog();
+}
+
+void MathToolsPagesTest::cleanupTestCase()
+{
+    MathToolsTest::closePlots();
+}
+
+// ------------------------------------------------------------ trigonometry
+
+void MathToolsPagesTest::trigStartState()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QCOMPARE(ui.trigFunctionCB->currentIndex(), 0);
+    QVERIFY(!ui.trigA->isEnabled());
+    QVERIFY(ui.trigB->isEnabled());
+    QVERIFY(ui.trigC->isEnabled());
+    QVERIFY(!ui.trigAlpha->isEnabled());
+    QVERIFY(!ui.trigBeta->isEnabled());
+    // Nothing is computed before the first change.
+    QCOMPARE(ui.trigOutput->text(), QString("0.0"));
+    QCOMPARE(ui.trigEquation->text(), QString("A = sqrt(B * B + C * C)"));
+}
+
+void MathToolsPagesTest::trigInputsFollowEquation()
+{
+    // Each list entry "X by Y & Z" names the two inputs that stay enabled.
+    Ui_QuarvelClass &ui = window().ui;
+    QCOMPARE(ui.trigFunctionCB->count(), 15);
+    for (int i = 14; i >= 0; --i) {
+        ui.trigFunctionCB->setCurrentIndex(i);
+        const QString item = ui.trigFunctionCB->itemText(i);
+        const QString given = item.mid(5);
+        QVERIFY2(given.size() == 5, qPrintable(item));
+        QCOMPARE(ui.trigA->isEnabled(), given.contains('A'));
+        QCOMPARE(ui.trigB->isEnabled(), given.contains('B'));
+        QCOMPARE(ui.trigC->isEnabled(), given.contains('C'));
+        QCOMPARE(ui.trigAlpha->isEnabled(), given.contains(QChar(0x3B1)));
+        QCOMPARE(ui.trigBeta->isEnabled(), given.contains(QChar(0x3B2)));
+        QVERIFY(ui.trigEquation->text().startsWith(item.at(0) + QString(" = ")));
+    }
+}
+
+void MathToolsPagesTest::trigSolves_data()
+{
+    QTest::addColumn<int>("equation");
+    QTest::addColumn<QVector<double>>("given");   // a, b, c, alpha, beta; 0 = not set
+    QTest::addColumn<QVector<double>>("shown");   // the five boxes afterwards
+    QTest::addColumn<QString>("output");
+    // Worked by hand: 3-4-5 (atan(3/4) = 36.870 degrees) and 30-60-90 triangles
+    // (sqrt(3) * 50 = 86.603).
+    QTest::newRow("A by B & C") << 0 << QVector<double>{0, 3, 4, 0, 0}
+                                << QVector<double>{5, 3, 4, 36.870, 53.130} << "5.000";
+    QTest::newRow("A by B & alpha") << 1 << QVector<double>{0, 50, 0, 30, 0}
+                                    << QVector<double>{100, 50, 86.603, 30, 60} << "100.000";
+    QTest::newRow("B by A & beta") << 7 << QVector<double>{100, 0, 0, 0, 60}
+                                   << QVector<double>{100, 50, 86.603, 30, 60} << "50.000";
+    QTest::newRow("C by A & B") << 10 << QVector<double>{5, 3, 0, 0, 0}
+                                << QVector<double>{5, 3, 4, 36.870, 53.130} << "4.000";
+    QTest::newRow("C by A & beta") << 12 << QVector<double>{100, 0, 0, 0, 30}
+                                   << QVector<double>{100, 86.603, 50, 60, 30} << "50.000";
+    QTest::newRow("C by B & beta") << 14 << QVector<double>{0, 50, 0, 0, 60}
+                                   << QVector<double>{100, 50, 86.603, 30, 60} << "86.603";
+}
+
+void MathToolsPagesTest::trigSolves()
+{
+    QFETCH(int, equation);
+    QFETCH(QVector<double>, given);
+    QFETCH(QVector<double>, shown);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    QDoubleSpinBox *boxes[5] = {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta};
+    ui.trigFunctionCB->setCurrentIndex(equation);
+    for (int i = 0; i < 5; ++i)
+        if (given[i] > 0)
+            boxes[i]->setValue(given[i]);   // each change solves again
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(boxes[i]->value() - shown[i]) < 1e-9,
+                 qPrintable(QString("%1: %2").arg(boxes[i]->objectName()).arg(boxes[i]->value())));
+    QCOMPARE(ui.trigOutput->text(), output);
+}
+
+void MathToolsPagesTest::trigWritesStartNoEvaluation()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.trigFunctionCB->setCurrentIndex(0);
+    ui.trigB->setValue(6);
+    QList<QSignalSpy *> spies;
+    for (QDoubleSpinBox *box : {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta})
+        spies << new QSignalSpy(box, SIGNAL(valueChanged(double)));
+    ui.trigC->blockSignals(true);
+    ui.trigC->setValue(8);
+    ui.trigC->blockSignals(false);
+    window().MathTrigonometryEval();
+    QCOMPARE(ui.trigA->value(), 10.0);
+    for (QSignalSpy *spy : spies)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+}
+
+void MathToolsPagesTest::trigClampedBoxUnclampedResult()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.trigFunctionCB->setCurrentIndex(1);
+    ui.trigB->setValue(1e9);
+    ui.trigAlpha->setValue(0.001);
+    // 1e9 / sin(0.001 degrees), worked out with Python's math module.
+    QCOMPARE(ui.trigOutput->text(), QString("57295779515991.195"));
+    QCOMPARE(ui.trigA->value(), 1e9);
+    QCOMPARE(ui.trigBeta->value(), 89.999);
+}
+
+void MathToolsPagesTest::trigNoTriangle()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.trigFunctionCB->setCurrentIndex(10);
+    ui.trigA->setValue(13);
+    ui.trigB->setValue(5);
+    QCOMPARE(ui.trigC->value(), 12.0);
+    QCOMPARE(ui.trigOutput->text(), QString("12.000"));
+    const double alpha = ui.trigAlpha->value();
+
+    // A leg longer than the hypotenuse: no triangle, the boxes stay as typed.
+    ui.trigB->setValue(20);
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QVERIFY(!ui.trigOutput->toolTip().isEmpty());
+    QCOMPARE(ui.trigA->value(), 13.0);
+    QCOMPARE(ui.trigB->value(), 20.0);
+    QCOMPARE(ui.trigC->value(), 12.0);
+    QCOMPARE(ui.trigAlpha->value(), alpha);
+
+    // As long as the hypotenuse: still none (a leg of zero is no triangle).
+    ui.trigB->setValue(13);
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QCOMPARE(ui.trigC->value(), 12.0);
+
+    // Mended, the triangle is back.
+    ui.trigA->setValue(20);
+    ui.trigB->setValue(12);
+    QCOMPARE(ui.trigC->value(), 16.0);
+    QCOMPARE(ui.trigOutput->text(), QString("16.000"));
+    QVERIFY(ui.trigOutput->toolTip().isEmpty());
+}
+
+// ------------------------------------------------------------ numerical bases
+
+void MathToolsPagesTest::basesEvaluateAtStart()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(4);
+    QVERIFY(ui.evaluatePB->isEnabled());
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    QCOMPARE(ui.baseNumOut->text(), QString("400"));
+    QCOMPARE(ui.baseNumRoman->text(), QString("MXXIV"));
+    QVERIFY(reportLines().isEmpty());
+}
+
+void MathToolsPagesTest::basesConvert_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("roman");
+    QTest::newRow("ff hex") << "ff" << 16 << 10 << "255" << "CCLV";
+    QTest::newRow("12.5") << "12.5" << 10 << 16 << "C" << "XII";
+    QTest::newRow("-12.7") << "-12.7" << 10 << 2 << "-1100" << "Out of range";
+    QTest::newRow("letter in base 10") << "1A" << 10 << 16 << "No alpha-numerics in base 10 numbers."
+                                       << "Out of range";
+    QTest::newRow("2 in base 2") << "12" << 2 << 10 << "No digit \"2\" in base 2 numbers."
+                                 << "Out of range";
+    QTest::newRow("G in base 17") << "G" << 17 << 10 << "16" << "XVI";
+    QTest::newRow("empty") << "" << 10 << 16 << "0" << "Out of range";
+    QTest::newRow("3999") << "3999" << 10 << 16 << "F9F" << "MMMCMXCIX";
+    QTest::newRow("4000") << "4000" << 10 << 16 << "FA0" << "Out of range";
+    QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
+}
+
+void MathToolsPagesTest::basesConvert()
+{
+    QFETCH(QString, source);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, output);
+    QFETCH(QString, roman);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(4);
+    // As a user would: the base that is changed sets the other to 10.
+    if (from != 10)
+        ui.baseNumFrom->setValue(from);
+    else
+        ui.baseNumTo->setValue(to);
+    QCOMPARE(ui.baseNumFrom->value(), from);
+    QCOMPARE(ui.baseNumTo->value(), to);
+    ui.baseNumSrc->setText(source);
+    window().execReportSlot();
+    QCOMPARE(ui.baseNumOut->text(), output);
+    QCOMPARE(ui.baseNumRoman->text(), roman);
+}
+
+void MathToolsPagesTest::basesKeepOneSideDecimal()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.baseNumTo->setValue(16);
+    QCOMPARE(ui.baseNumFrom->value(), 10);
+    ui.baseNumSrc->setText("255");
+    window().MathNumericalBasesEval();
+    QCOMPARE(ui.baseNumOut->text(), QString("FF"));
+
+    ui.baseNumFrom->setValue(8);
+    QCOMPARE(ui.baseNumTo->value(), 10);
+    QCOMPARE(ui.baseNumOut->text(), QString("FF"));   // no conversion until Evaluate
+    ui.baseNumFrom->setValue(9);
+    QCOMPARE(ui.baseNumTo->value(), 10);
+    ui.baseNumTo->setValue(2);
+    QCOMPARE(ui.baseNumFrom->value(), 10);
+    QCOMPARE(window().MathArabicToRoman(1994), QString("MCMXCIV"));
+}
+
+// ------------------------------------------------------------ polynomials
+
+void MathToolsPagesTest::polyReport_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<QStringList>("lines");
+    const QString poly = "P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)";
+    QTest::newRow("report") << false
+        << QStringList{"The diagonal values are:", "\t  0) 1", "\t  1) 2", "\t  2) 1", poly};
+    QTest::newRow("with debug") << true
+        << QStringList{"0) Function values:", "\t  1) 2", "\t  2) 4", "1) Function values:",
+                       "\t  2) 1", "2) Function values:", "The diagonal values are:", "\t  0) 1",
+                       "\t  1) 2", "\t  2) 1", poly};
+}
+
+void MathToolsPagesTest::polyReport()
+{
+    QFETCH(bool, debug);
+    QFETCH(QStringList, lines);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("0,1,2");
+    ui.poliYvalues->setText("1,3,7");
+    ui.poliDebugCB->setChecked(debug);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    QCOMPARE(reportLines(), lines);
+    QCOMPARE(plotXs(), QVector<double>({0, 1, 2}));
+    QCOMPARE(plotYs(), QVector<double>({1, 3, 7}));
+    ui.poliDebugCB->setChecked(false);
+}
+
+void MathToolsPagesTest::polyRefused_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("pointsKept");   // the earlier points stay
+    QTest::newRow("one value") << "1" << "2"
+        << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
+        << QStringList() << true;
+    QTest::newRow("counts differ") << "1,2" << "5"
+        << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
+        << QStringList() << true;
+    QTest::newRow("bad number") << "1,2,3" << "4,five,6"
+        << "The number specified in position 1 is incorrect" << QStringList() << false;
+    QTest::newRow("repeated x, debug on") << "0,1,0" << "1,2,3"
+        << "Data entry error:\nthe points entered do not belong to a continuous function."
+        << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << false;
+}
+
+void MathToolsPagesTest::polyRefused()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, message);
+    QFETCH(QStringList, log);
+    QFETCH(bool, pointsKept);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    fillPoints();
+
+    ui.poliXvalues->setText(x);
+    ui.poliYvalues->setText(y);
+    ui.poliDebugCB->setChecked(!log.isEmpty());
+    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().execReportSlot(); });
+    ui.poliDebugCB->setChecked(false);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(reportLines(), log);
+    if (pointsKept)
+        QCOMPARE(plotXs(), QVector<double>({5, 6}));
+    else
+        QVERIFY(plotXs() != QVector<double>({5, 6}));
+}
+
+void MathToolsPagesTest::polyFile()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("9");
+    ui.poliYvalues->setText("9");
+
+    // Cancelled: nothing changes.
+    MathToolsTest::FileDialogSeen seen =
+        MathToolsTest::answeringFileDialog(QString(), [] { window().MathPolynomialsFile(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QString("Polynomial"));
+    QCOMPARE(seen.filters, QStringList("Text file (*.txt *.dat)"));
+    QCOMPARE(seen.directory, QCoreApplication::applicationDirPath());
+    QCOMPARE(ui.poliXvalues->text(), QString("9"));
+
+    // A blank line is refused with its number; the lists stay.
+    const QString bad = writeFile("bad.txt", "0,1\n\n2,7\n");
+    QList<MathToolsTest::Box> boxes = closingBoxes([&bad] {
+        MathToolsTest::answeringFileDialog(bad, [] { window().MathPolynomialsFile(); });
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("READ ERROR"));
+    QCOMPARE(boxes[0].text, QString("Syntax error at line 2"));
+    QCOMPARE(ui.poliXvalues->text(), QString("9"));
+
+    // Read, then evaluated by the user.
+    const QString good = writeFile("points.txt", "0,1\r\n1,3,extra\r\n2,7\r\n");
+    MathToolsTest::answeringFileDialog(good, [] { window().MathPolynomialsFile(); });
+    QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
+    QCOMPARE(ui.poliYvalues->text(), QString("1,3,7"));
+    QVERIFY(reportLines().isEmpty());
+    window().MathPolynomialsEval();
+    QCOMPARE(reportLines().last(), QString("P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)"));
+
+    // An empty file empties both lists.
+    const QString empty = writeFile("empty.txt", "");
+    MathToolsTest::answeringFileDialog(empty, [] { window().MathPolynomialsFile(); });
+    QCOMPARE(ui.poliXvalues->text(), QString());
+    QCOMPARE(ui.poliYvalues->text(), QString());
+}
+
+// ------------------------------------------------------------ signal analysis
+
+void MathToolsPagesTest::signalPlot_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("format");      // layout, separator, decimal mark
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::newRow("one value per line") << QByteArray("5\n7\n9\n") << "values , dot"
+                                        << QVector<double>{0, 1, 2} << QVector<double>{5, 7, 9};
+    QTest::newRow("semicolon, sorted, repeated x") << QByteArray("2;20\n1;10\n2;30\n")
+        << "pairs ; dot" << QVector<double>{1, 2} << QVector<double>{10, 30};
+    QTest::newRow("semicolon, decimal comma") << QByteArray("1,5;2,5\n") << "pairs ; comma"
+                                              << QVector<double>{1.5} << QVector<double>{2.5};
+    QTest::newRow("comma separator wins over the decimal comma") << QByteArray("1,5\n")
+        << "pairs , comma" << QVector<double>{1} << QVector<double>{5};
+    QTest::newRow("colon") << QByteArray("0:1\r\n0.5:-1\r\n") << "pairs : dot"
+                           << QVector<double>{0, 0.5} << QVector<double>{1, -1};
+    QTest::newRow("tab") << QByteArray("1\t2\n3\t4") << "pairs tab dot"
+                         << QVector<double>{1, 3} << QVector<double>{2, 4};
+}
+
+namespace {
+
+void chooseFormat(const QString &format)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    const QStringList f = format.split(' ');
+    (f[0] == "values" ? ui.saDat1 : ui.saDat2)->setChecked(true);
+    if (f[1] == ",")
+        ui.saFs1->setChecked(true);
+    else if (f[1] == ":")
+        ui.saFs2->setChecked(true);
+    else if (f[1] == ";")
+        ui.saFs3->setChecked(true);
+    else if (f[1] == "tab")
+        ui.saFs4->setChecked(true);
+    (f[2] == "comma" ? ui.saD2 : ui.saD1)->setChecked(true);
+}
+
+} // namespace
+
+void MathToolsPagesTest::signalPlot()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, format);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(2);
+    QVERIFY(!ui.evaluatePB->isEnabled());
+    chooseFormat(format);
+    ui.saTitle->setText("Scope");
+    ui.saHor->setText("t");
+    ui.saVer->setText("U");
+    ui.saPath->setText(writeFile("data.txt", content));
+    QTest::mouseClick(ui.saPlotPB, Qt::LeftButton);
+
+    QCOMPARE(plotXs(), x);
+    QCOMPARE(plotYs(), y);
+    const QList<DataPlot *> plots = MathToolsTest::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    DataPlot *plot = plots.first();
+    QVERIFY(plot->isVisible());
+    QVERIFY(!plot->parent());
+    QVector<double> px(x.size()), py(y.size());
+    QCOMPARE(int(plot->copySamples(0, px.data(), py.data())), x.size());
+    QCOMPARE(px, x);
+    QCOMPARE(py, y);
+    auto *qwt = plot->findChild<QwtPlot *>();
+    QVERIFY(qwt);
+    QCOMPARE(qwt->title().text(), QString("Scope"));
+    QCOMPARE(qwt->axisTitle(QwtPlot::xBottom).text(), QString("t"));
+    QCOMPARE(qwt->axisTitle(QwtPlot::yLeft).text(), QString("U"));
+    QVERIFY(!qwt->axisEnabled(QwtPlot::yRight));
+    ui.saTitle->setText("DATA PLOT");
+    ui.saHor->setText("X");
+    ui.saVer->setText("Y");
+}
+
+void MathToolsPagesTest::signalRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("message");   // empty: no box
+    QTest::newRow("bad line") << QByteArray("1,2\n3;4\n5,6\n") << "pairs , dot"
+                              << "Syntax error at line 2";
+    QTest::newRow("blank line") << QByteArray("1\n2\n\n3\n") << "values , dot"
+                                << "Syntax error at line 3";
+    QTest::newRow("decimal comma not chosen") << QByteArray("1,5\n") << "values , dot"
+                                              << "Syntax error at line 1";
+    QTest::newRow("empty file") << QByteArray() << "pairs , dot" << QString();
+}
+
+void MathToolsPagesTest::signalRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, format);
+    QFETCH(QString, message);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(2);
+    fillPoints();
+    chooseFormat(format);
+    ui.saPath->setText(writeFile("refused.txt", content));
+    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+    if (message.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("READ ERROR"));
+        QCOMPARE(boxes[0].text, message);
+    }
+    QVERIFY(MathToolsTest::plotWindows().isEmpty());
+    QCOMPARE(window().plotCount, 0);
+}
+
+void MathToolsPagesTest::signalMissingFile()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(2);
+    fillPoints();
+
+    // No path: nothing at all.
+    ui.saPath->clear();
+    QVERIFY(closingBoxes([] { window().MathSignalAnalysisPlot(); }).isEmpty());
+    QCOMPARE(window().plotCount, 2);
+
+    const QString missing = dir.filePath("missing.txt");
+    ui.saPath->setText(missing);
+    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("READ ERROR"));
+    QCOMPARE(boxes[0].text, "Can't read file " + missing);
+    QVERIFY(MathToolsTest::plotWindows().isEmpty());
+}
+
+void MathToolsPagesTest::signalBrowse()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(2);
+    ui.saPath->setText("kept");
+    MathToolsTest::FileDialogSeen seen =
+        MathToolsTest::answeringFileDialog(QString(), [] { window().MathSignalAnalysisBrowse(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QString("Data text"));
+    QCOMPARE(seen.filters, QStringList("Math script (*.txt *.dat)"));
+    QCOMPARE(ui.saPath->text(), QString("kept"));
+
+    const QString path = writeFile("chosen.dat", "1\n");
+    MathToolsTest::answeringFileDialog(path, [] { window().MathSignalAnalysisBrowse(); });
+    QCOMPARE(ui.saPath->text(), path);
+    QVERIFY(MathToolsTest::plotWindows().isEmpty());   // browsing does not plot
+}
+
+QTEST_MAIN(MathToolsPagesTest)
+#include "tst_mathtoolspages.moc"
