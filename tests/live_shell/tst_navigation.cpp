@@ -328,7 +328,7 @@ void NavigationTest::evaluateRunsTheReport_data()
     QTest::newRow("helix") << other(1, 3, 1) << "Note: Circumference";
     QTest::newRow("yagi") << other(1, 3, 2) << "Yagi antenna design";
     QTest::newRow("calculator") << other(2, 1) << "> ";
-    QTest::newRow("polynomials") << other(2, 3) << "";
+    QTest::newRow("polynomials") << other(2, 3) << "The diagonal values are:";
     QTest::newRow("bases") << other(2, 4) << "";
     QTest::newRow("falling") << other(4, 0) << "Mass falling";
     QTest::newRow("impact") << other(4, 1) << "Impact";
@@ -344,10 +344,19 @@ void NavigationTest::evaluateRunsTheReport()
     QFETCH(Path, path);
     QFETCH(QString, first);
     go(path);
+    // Pages whose reports need data typed in first.
+    window().ui.poliXvalues->setText(QStringLiteral("0, 1, 2"));
+    window().ui.poliYvalues->setText(QStringLiteral("1, 3, 7"));
+    window().ui.baseNumOut->clear();
     clearLog();
     QCOMPARE(window().ui.evaluatePB->shortcut(), QKeySequence(Qt::Key_F5));
     window().ui.evaluatePB->click();
     const QStringList lines = logLines();
+    if (first.isEmpty()) { // the Numerical Bases page answers in its own boxes
+        QVERIFY(!window().ui.baseNumOut->text().isEmpty());
+        QCOMPARE(lines, QStringList{QString()});
+        return;
+    }
     QVERIFY2(lines.first().startsWith(first), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
