@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/electronics/reportline.h"
+#include "calc/textformat.h"
 
 namespace {
 constexpr double pi = 3.141592653589793;
@@ -43,15 +43,15 @@ std::vector<std::string> patchReport(double h, double er, double f, const PatchR
     std::vector<std::string> lines;
     lines.push_back("Microstrip Patch Antenna Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Substrate Height    = %5.1lf mm", h));
-    lines.push_back(reportLine("2) Dielectric constant = %5.1lf", er));
-    lines.push_back(reportLine("3) Frequency           = %5.1lf MHz", f));
+    lines.push_back(formatText("1) Substrate Height    = %5.1lf mm", h));
+    lines.push_back(formatText("2) Dielectric constant = %5.1lf", er));
+    lines.push_back(formatText("3) Frequency           = %5.1lf MHz", f));
     if (r.refused) {
         lines.push_back(r.note);
         return lines;
     }
-    lines.push_back(reportLine("\tW = %7.3lf mm", r.W));
-    lines.push_back(reportLine("\tL = %7.3lf mm", r.L));
+    lines.push_back(formatText("\tW = %7.3lf mm", r.W));
+    lines.push_back(formatText("\tL = %7.3lf mm", r.L));
     return lines;
 }
 
@@ -93,37 +93,37 @@ std::vector<std::string> helixReport(double N, double Sl, double f, const HelixR
 {
     std::vector<std::string> lines;
     if (!r.inRange)
-        lines.push_back(reportLine("Note: Circumference %.3lf wavelengths and pitch angle %.1lf° lie outside the "
+        lines.push_back(formatText("Note: Circumference %.3lf wavelengths and pitch angle %.1lf° lie outside the "
                                    "axial-mode range (0.75 .. 1.33 wavelengths, 12 .. 14°) of these formulas",
                                    r.Clambda, r.pitchAngle));
     lines.push_back("Helix antenna design");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Frequency       = %5.1lf MHz", f));
-    lines.push_back(reportLine("2) Number of turns = %5.0lf", N));
-    lines.push_back(reportLine("3) Turn spacing    = %5.1lf wavelengths", Sl));
-    lines.push_back(reportLine("\tWavelength                          = %6.1lf mm", r.lambda));
-    lines.push_back(reportLine("\tIdeal diameter (internal)         D = %6.1lf mm", r.D));
+    lines.push_back(formatText("1) Frequency       = %5.1lf MHz", f));
+    lines.push_back(formatText("2) Number of turns = %5.0lf", N));
+    lines.push_back(formatText("3) Turn spacing    = %5.1lf wavelengths", Sl));
+    lines.push_back(formatText("\tWavelength                          = %6.1lf mm", r.lambda));
+    lines.push_back(formatText("\tIdeal diameter (internal)         D = %6.1lf mm", r.D));
     if (r.gainValid)
-        lines.push_back(reportLine("\tGain                                = %6.1lf dBi", r.gain));
-    lines.push_back(reportLine("\tConductor diameter                d = %6.1lf mm", r.d));
-    lines.push_back(reportLine("\tWinding step (between centers)    S = %6.1lf mm", r.S));
-    lines.push_back(reportLine("\tSeparation of the adapter section a = %6.1lf mm", r.a));
-    lines.push_back(reportLine("\tTotal conductor length              = %6.1lf mm", r.conductor));
-    lines.push_back(reportLine("\tMinimum reflector diameter        R = %6.1lf mm", r.R));
-    lines.push_back(reportLine("\tTotal antenna length              L = %6.1lf mm", r.L));
+        lines.push_back(formatText("\tGain                                = %6.1lf dBi", r.gain));
+    lines.push_back(formatText("\tConductor diameter                d = %6.1lf mm", r.d));
+    lines.push_back(formatText("\tWinding step (between centers)    S = %6.1lf mm", r.S));
+    lines.push_back(formatText("\tSeparation of the adapter section a = %6.1lf mm", r.a));
+    lines.push_back(formatText("\tTotal conductor length              = %6.1lf mm", r.conductor));
+    lines.push_back(formatText("\tMinimum reflector diameter        R = %6.1lf mm", r.R));
+    lines.push_back(formatText("\tTotal antenna length              L = %6.1lf mm", r.L));
     lines.push_back("Performance:");
     if (!r.gainValid) {
         lines.push_back("Note: This turn spacing lies outside the range of the helix formulas "
                         "(gain below 3 dBi): no gain, bandwidth or beam width");
         return lines;
     }
-    lines.push_back(reportLine("\tBandwidth  (@ -1dB)       Fmax/Fmin = %6.2lf", r.r1));
-    lines.push_back(reportLine("\tBandwidth  (@ -1dB)            Fmax = %6.2lf MHz", f * std::sqrt(r.r1)));
-    lines.push_back(reportLine("\tBandwidth  (@ -1dB)            Fmin = %6.2lf MHz", f / std::sqrt(r.r1)));
-    lines.push_back(reportLine("\tBandwidth  (@ -3dB)       Fmax/Fmin = %6.2lf", r.r3));
-    lines.push_back(reportLine("\tBandwidth  (@ -3dB)            Fmax = %6.2lf MHz", f * std::sqrt(r.r3)));
-    lines.push_back(reportLine("\tBandwidth  (@ -3dB)            Fmin = %6.2lf MHz", f / std::sqrt(r.r3)));
-    lines.push_back(reportLine("\tBeam width (@ -3dB)                 = %6.2lf degree", r.beamWidth));
+    lines.push_back(formatText("\tBandwidth  (@ -1dB)       Fmax/Fmin = %6.2lf", r.r1));
+    lines.push_back(formatText("\tBandwidth  (@ -1dB)            Fmax = %6.2lf MHz", f * std::sqrt(r.r1)));
+    lines.push_back(formatText("\tBandwidth  (@ -1dB)            Fmin = %6.2lf MHz", f / std::sqrt(r.r1)));
+    lines.push_back(formatText("\tBandwidth  (@ -3dB)       Fmax/Fmin = %6.2lf", r.r3));
+    lines.push_back(formatText("\tBandwidth  (@ -3dB)            Fmax = %6.2lf MHz", f * std::sqrt(r.r3)));
+    lines.push_back(formatText("\tBandwidth  (@ -3dB)            Fmin = %6.2lf MHz", f / std::sqrt(r.r3)));
+    lines.push_back(formatText("\tBeam width (@ -3dB)                 = %6.2lf degree", r.beamWidth));
     return lines;
 }
 
@@ -192,22 +192,22 @@ std::vector<std::string> yagiReport(double f, double N, const YagiResult &r)
                         "gives a shorter one)");
     lines.push_back("Yagi antenna design");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Frequency = %5.1lf MHz", f));
-    lines.push_back(reportLine("2) Elements  = %5.0lf", N));
-    lines.push_back(reportLine("\tWavelength             = %8.3lf mm", r.lambda));
-    lines.push_back(reportLine("\td/lambda               = %8.3lf (min.: 0.001 , max.: 0.04)", r.dRatio));
-    lines.push_back(reportLine("\tD/lambda               = %8.3lf (min.: 0.001 , max.: 0.04)", r.DRatio));
-    lines.push_back(reportLine("\tBoomlength             = %8.3lf mm", r.boom));
-    lines.push_back(reportLine("\tDiameter of Boom       = %8.3lf mm", r.boomDiameter));
-    lines.push_back(reportLine("\tDiam. parasitic elem.  = %8.3lf mm", r.elementDiameter));
-    lines.push_back(reportLine("\tGain                   = %8.3lf dB", r.gain));
-    lines.push_back(reportLine("\tReflector Length       = %8.3lf mm", r.reflector));
-    lines.push_back(reportLine("\tReflector Position     = %8.3lf mm", 0.0));
-    lines.push_back(reportLine("\tDipole Length          = %8.3lf mm", r.dipole));
-    lines.push_back(reportLine("\tDipole Position        = %8.3lf mm", r.dipolePosition));
+    lines.push_back(formatText("1) Frequency = %5.1lf MHz", f));
+    lines.push_back(formatText("2) Elements  = %5.0lf", N));
+    lines.push_back(formatText("\tWavelength             = %8.3lf mm", r.lambda));
+    lines.push_back(formatText("\td/lambda               = %8.3lf (min.: 0.001 , max.: 0.04)", r.dRatio));
+    lines.push_back(formatText("\tD/lambda               = %8.3lf (min.: 0.001 , max.: 0.04)", r.DRatio));
+    lines.push_back(formatText("\tBoomlength             = %8.3lf mm", r.boom));
+    lines.push_back(formatText("\tDiameter of Boom       = %8.3lf mm", r.boomDiameter));
+    lines.push_back(formatText("\tDiam. parasitic elem.  = %8.3lf mm", r.elementDiameter));
+    lines.push_back(formatText("\tGain                   = %8.3lf dB", r.gain));
+    lines.push_back(formatText("\tReflector Length       = %8.3lf mm", r.reflector));
+    lines.push_back(formatText("\tReflector Position     = %8.3lf mm", 0.0));
+    lines.push_back(formatText("\tDipole Length          = %8.3lf mm", r.dipole));
+    lines.push_back(formatText("\tDipole Position        = %8.3lf mm", r.dipolePosition));
     for (size_t j = 0; j < r.directorPositions.size(); ++j) {
-        lines.push_back(reportLine("\tDirector [%2d] Length   = %8.3lf mm", int(j + 1), r.director));
-        lines.push_back(reportLine("\tDirector [%2d] Position = %8.3lf mm", int(j + 1), r.directorPositions[j]));
+        lines.push_back(formatText("\tDirector [%2d] Length   = %8.3lf mm", int(j + 1), r.director));
+        lines.push_back(formatText("\tDirector [%2d] Position = %8.3lf mm", int(j + 1), r.directorPositions[j]));
     }
     return lines;
 }

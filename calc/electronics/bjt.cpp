@@ -211,7 +211,7 @@ void addNotes(std::vector<ReportLine> &lines, const std::vector<std::string> &no
 
 ReportLine line(const char *fmt, double v)
 {
-    return reportText(sheetFormat(fmt, v));
+    return reportText(formatText(fmt, v));
 }
 
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)

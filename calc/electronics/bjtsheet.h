@@ -4,6 +4,8 @@
 // their texts, colours and tool tips. The window only copies them out.
 
 #include <string>
+
+#include "calc/textformat.h"
 #include <vector>
 
 // Text colours of the live result table.
@@ -39,13 +41,6 @@ struct ReportLine
     bool ohm = false;
     double ohms = 0.0;
 };
-
-// printf into a string (the report and table formats are short).
-std::string sheetFormat(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
 
 // "%10.5lf" of v; "       n/a" (right-aligned in ten places) when v is not finite.
 std::string sheetNumber(double v);

@@ -1,32 +1,11 @@
 #include "calc/electronics/cable.h"
 
+#include "calc/textformat.h"
+
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace cable {
-
-namespace {
-
-std::string format(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
-
-std::string format(const char *fmt, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, fmt);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (n < 0)
-        return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
-}
-
-} // namespace
 
 const std::vector<Dielectric> &dielectrics()
 {
@@ -89,18 +68,18 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 {
     std::vector<std::string> lines = {
         "Coaxial cable characterization parameters:",
-        format("1) Inner conductor     = %.3lf mm", in.inner),
-        format("2) Diameter shield     = %.3lf mm", in.outer),
-        format("3) Dielectric Constant = %.3lf", in.permittivity),
+        formatText("1) Inner conductor     = %.3lf mm", in.inner),
+        formatText("2) Diameter shield     = %.3lf mm", in.outer),
+        formatText("3) Dielectric Constant = %.3lf", in.permittivity),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(format("\tDistributed Capacitance of the Coax Cable (C') = %9.5lf pF/m", r.capacitance));
-        lines.push_back(format("\tDistributed Inductance  of the Coax Cable (L') = %9.5lf nH/m", r.inductance));
-        lines.push_back(format("\tCoax Impedance .......................... (Z0) = %9.5lf Ω", r.impedance));
-        lines.push_back(format("\tCutoff Frequency of the Coax Cable        (fc) = %9.5lf GHz", r.cutoff));
-        lines.push_back(format("\tDelay for a length of 1 m                      = %9.5lf ns", r.delay));
+        lines.push_back(formatText("\tDistributed Capacitance of the Coax Cable (C') = %9.5lf pF/m", r.capacitance));
+        lines.push_back(formatText("\tDistributed Inductance  of the Coax Cable (L') = %9.5lf nH/m", r.inductance));
+        lines.push_back(formatText("\tCoax Impedance .......................... (Z0) = %9.5lf Ω", r.impedance));
+        lines.push_back(formatText("\tCutoff Frequency of the Coax Cable        (fc) = %9.5lf GHz", r.cutoff));
+        lines.push_back(formatText("\tDelay for a length of 1 m                      = %9.5lf ns", r.delay));
     }
     lines.push_back(" ");
     return lines;
@@ -131,21 +110,21 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
 {
     std::vector<std::string> lines = {
         "Twisted-Wire parameters:",
-        format("1) Wire size           = %6.3lf %s", in.diameterEntry.value, in.diameterEntry.unit.c_str()),
-        format("2) Wire spacing        = %6.3lf %s", in.spacingEntry.value, in.spacingEntry.unit.c_str()),
-        format("3) Dielectric Constant = %6.3lf", in.permittivity),
+        formatText("1) Wire size           = %6.3lf %s", in.diameterEntry.value, in.diameterEntry.unit.c_str()),
+        formatText("2) Wire spacing        = %6.3lf %s", in.spacingEntry.value, in.spacingEntry.unit.c_str()),
+        formatText("3) Dielectric Constant = %6.3lf", in.permittivity),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
         return lines;
     }
-    lines.push_back(format("\tImpedance   = %7.3lf Ω", r.impedance));
-    lines.push_back(format("\tDelay       = %7.3lf ns/cm", r.delay / 2.54));
-    lines.push_back(format("\tInductance  = %7.3lf nH/cm", r.inductance * 1e9 / 2.54));
-    lines.push_back(format("\tCapacitance = %7.3lf pF/cm", r.capacitance / 2.54));
-    lines.push_back(format("\tDelay       = %7.3lf ns/in", r.delay));
-    lines.push_back(format("\tInductance  = %7.3lf nH/in", r.inductance * 1e9));
-    lines.push_back(format("\tCapacitance = %7.3lf pF/in", r.capacitance));
+    lines.push_back(formatText("\tImpedance   = %7.3lf Ω", r.impedance));
+    lines.push_back(formatText("\tDelay       = %7.3lf ns/cm", r.delay / 2.54));
+    lines.push_back(formatText("\tInductance  = %7.3lf nH/cm", r.inductance * 1e9 / 2.54));
+    lines.push_back(formatText("\tCapacitance = %7.3lf pF/cm", r.capacitance / 2.54));
+    lines.push_back(formatText("\tDelay       = %7.3lf ns/in", r.delay));
+    lines.push_back(formatText("\tInductance  = %7.3lf nH/in", r.inductance * 1e9));
+    lines.push_back(formatText("\tCapacitance = %7.3lf pF/in", r.capacitance));
     return lines;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/electronics/reportline.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -187,19 +187,19 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
         return lines;
     lines.push_back("Round Coil Inductance Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Number of turns (N) : %u", in.N));
-    lines.push_back(reportLine("\tConductor Diameter              : %9.4lf mm", in.dc * toMm));
-    lines.push_back(reportLine("\tWinding Pitch                   : %9.4lf mm", r.p * toMm));
-    lines.push_back(reportLine("\tCoil Length                     : %9.4lf mm", r.l * toMm));
-    lines.push_back(reportLine("\tWire Length                     : %9.4lf m", r.lw));
-    lines.push_back(reportLine("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
-    lines.push_back(reportLine("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
-    lines.push_back(reportLine("\tMutual Inductance Correction Km : %9.4lf", r.Km));
-    lines.push_back(reportLine("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
-    lines.push_back(reportLine("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
-    lines.push_back(reportLine("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
-    lines.push_back(reportLine("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
-    lines.push_back(reportLine("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
+    lines.push_back(formatText("1) Number of turns (N) : %u", in.N));
+    lines.push_back(formatText("\tConductor Diameter              : %9.4lf mm", in.dc * toMm));
+    lines.push_back(formatText("\tWinding Pitch                   : %9.4lf mm", r.p * toMm));
+    lines.push_back(formatText("\tCoil Length                     : %9.4lf mm", r.l * toMm));
+    lines.push_back(formatText("\tWire Length                     : %9.4lf m", r.lw));
+    lines.push_back(formatText("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
+    lines.push_back(formatText("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
+    lines.push_back(formatText("\tMutual Inductance Correction Km : %9.4lf", r.Km));
+    lines.push_back(formatText("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
+    lines.push_back(formatText("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
+    lines.push_back(formatText("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
+    lines.push_back(formatText("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
+    lines.push_back(formatText("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
     return lines;
 }
 
@@ -213,7 +213,7 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
     const double terms = multiLayerPairTerms(NL, NT);
     if (terms > coilPairLimit) {
         r.refused = true;
-        r.notes.push_back(reportLine("Note: Too many turns to sum: %u turns x %u layers need %.0lf turn pairs, "
+        r.notes.push_back(formatText("Note: Too many turns to sum: %u turns x %u layers need %.0lf turn pairs, "
                                      "at most %.0lf are computed",
                                      in.NT, in.NL, terms, coilPairLimit));
         return r;
@@ -319,24 +319,24 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     if (r.refused)
         return lines;
     auto both = [&lines](const char *caption, double metres) {
-        lines.push_back(reportLine("\t%s= %10.1lf mm", caption, metres * toMm));
-        lines.push_back(reportLine("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
+        lines.push_back(formatText("\t%s= %10.1lf mm", caption, metres * toMm));
+        lines.push_back(formatText("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
     };
     lines.push_back("Multi-Layer Coil - Inductance Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Number of Turns per Layer  = %u", in.NT));
-    lines.push_back(reportLine("2) Number of Layers           = %u", in.NL));
+    lines.push_back(formatText("1) Number of Turns per Layer  = %u", in.NT));
+    lines.push_back(formatText("2) Number of Layers           = %u", in.NL));
     both("Conductor Diameter             ", in.d);
     both("Axial Pitch                    ", r.Pa);
     both("Radial Pitch                   ", r.Pr);
     both("Coil Length                    ", r.Lcc + in.di);
     both("Coil Outside Diameter          ", r.Dout + in.di);
-    lines.push_back(reportLine("\tTotal Wire Length              = %10.3lf m", r.lw));
-    lines.push_back(reportLine("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
-    lines.push_back(reportLine("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
-    lines.push_back(reportLine("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
-    lines.push_back(reportLine("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
-    lines.push_back(reportLine("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));
+    lines.push_back(formatText("\tTotal Wire Length              = %10.3lf m", r.lw));
+    lines.push_back(formatText("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
+    lines.push_back(formatText("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
+    lines.push_back(formatText("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
+    lines.push_back(formatText("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
+    lines.push_back(formatText("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));
     return lines;
 }
 

@@ -49,7 +49,7 @@ Jfet1Output jfet1Solve(const Jfet1Input &in)
     // the largest symmetric swing.
     const double edge = out.vs + (out.vg - in.vp);
     if (!(in.vdd > edge)) {
-        out.notes.push_back(sheetFormat("Note: VDD is too low to keep the JFET in saturation at this bias: "
+        out.notes.push_back(formatText("Note: VDD is too low to keep the JFET in saturation at this bias: "
                                         "the drain needs more than %.3lf V",
                                         edge));
         return out;
@@ -68,13 +68,13 @@ std::vector<ReportLine> jfet1Report(const Jfet1Input &in, const Jfet1Typed &type
         lines.push_back(reportText(note));
     lines.push_back(reportText("FET calculator - Amplifier"));
     lines.push_back(reportText("Parameters:"));
-    lines.push_back(reportText(sheetFormat("1) Power supply                     VDD = %7.3lf %s", typed.vdd,
+    lines.push_back(reportText(formatText("1) Power supply                     VDD = %7.3lf %s", typed.vdd,
                                            typed.vddUnit.c_str())));
-    lines.push_back(reportText(sheetFormat("2) Zero-Gate Voltage Drain Current Idss = %7.3lf %s", typed.idss,
+    lines.push_back(reportText(formatText("2) Zero-Gate Voltage Drain Current Idss = %7.3lf %s", typed.idss,
                                            typed.idssUnit.c_str())));
-    lines.push_back(reportText(sheetFormat("3) Pinch-off voltage                 Vp = %7.3lf %s", typed.vp,
+    lines.push_back(reportText(formatText("3) Pinch-off voltage                 Vp = %7.3lf %s", typed.vp,
                                            typed.vpUnit.c_str())));
-    lines.push_back(reportText(sheetFormat("4) Gate-to-source bias voltage      Vgs = %7.3lf %s", typed.vgs,
+    lines.push_back(reportText(formatText("4) Gate-to-source bias voltage      Vgs = %7.3lf %s", typed.vgs,
                                            typed.vgsUnit.c_str())));
     lines.push_back(reportOhm("5) Drain-Source Output Resistance   rds = %7.3lf %s", in.rds));
     lines.push_back(reportOhm("6) Input Resistance                  Ri = %7.3lf %s", in.rg));

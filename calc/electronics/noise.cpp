@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/electronics/reportline.h"
+#include "calc/textformat.h"
 
 double thermalNoiseVoltage(double tempC, double R, double B)
 {
@@ -16,12 +16,12 @@ std::vector<std::string> thermalNoiseReport(double tempC, double R, double B)
     std::vector<std::string> lines;
     lines.push_back("Thermal Noise Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Temperature : %9.1lf °C", tempC));
-    lines.push_back(reportLine("2) Resistance  : %9.1lf Ω", R));
-    lines.push_back(reportLine("3) Bandwidth   : %9.1lf Hz", B));
-    lines.push_back(reportLine("\tNoise       : %9.6lf uVrms", vn * 1e6));
+    lines.push_back(formatText("1) Temperature : %9.1lf °C", tempC));
+    lines.push_back(formatText("2) Resistance  : %9.1lf Ω", R));
+    lines.push_back(formatText("3) Bandwidth   : %9.1lf Hz", B));
+    lines.push_back(formatText("\tNoise       : %9.6lf uVrms", vn * 1e6));
     if (vn > 0)
-        lines.push_back(reportLine("\tNoise level : %9.6lf dBv", 20.0 * std::log10(vn)));
+        lines.push_back(formatText("\tNoise level : %9.6lf dBv", 20.0 * std::log10(vn)));
     else // no resistance, or absolute zero: no noise, no finite level
         lines.push_back("\tNoise level :      none (no noise)");
     return lines;
@@ -46,12 +46,12 @@ std::vector<std::string> darkNoiseReport(double tempC, double areaUm2, double fi
     std::vector<std::string> lines;
     lines.push_back("Dark Noise Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Temperature : %9.1lf °C", tempC));
-    lines.push_back(reportLine("2) Sensor area : %9.1lf um2", areaUm2));
-    lines.push_back(reportLine("3) Dark noise  : %9.1lf pA/cm2", figurePA));
-    lines.push_back(reportLine("\tDark noise       : %15g e-/s @ %.1lf K", r.signal, r.T));
-    lines.push_back(reportLine("\tShot noise       : %15g e-", r.shot));
-    lines.push_back(reportLine("\tSilicon band gap : %15g eV", r.Eg));
+    lines.push_back(formatText("1) Temperature : %9.1lf °C", tempC));
+    lines.push_back(formatText("2) Sensor area : %9.1lf um2", areaUm2));
+    lines.push_back(formatText("3) Dark noise  : %9.1lf pA/cm2", figurePA));
+    lines.push_back(formatText("\tDark noise       : %15g e-/s @ %.1lf K", r.signal, r.T));
+    lines.push_back(formatText("\tShot noise       : %15g e-", r.shot));
+    lines.push_back(formatText("\tSilicon band gap : %15g eV", r.Eg));
     lines.push_back(" ");
     return lines;
 }
@@ -71,13 +71,13 @@ std::vector<std::string> quantizationReport(double fullScale, double bits)
     std::vector<std::string> lines;
     lines.push_back("ADC Quantization Error Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(reportLine("1) Full scale  : %6.1lf V", fullScale));
-    lines.push_back(reportLine("2) ADC bit     : %6.0lf", bits));
-    lines.push_back(reportLine("\tFull scale        : %12.1lf V", fullScale));
-    lines.push_back(reportLine("\tADC bit           : %12.0lf", bits));
-    lines.push_back(reportLine("\tQuantization Error: %12.9lf V", q.error));
-    lines.push_back(reportLine("\tADC LSB           : %12.9lf V", q.lsb));
-    lines.push_back(reportLine("\tSNR (FS sine)     : %12.2lf dB", q.snr));
+    lines.push_back(formatText("1) Full scale  : %6.1lf V", fullScale));
+    lines.push_back(formatText("2) ADC bit     : %6.0lf", bits));
+    lines.push_back(formatText("\tFull scale        : %12.1lf V", fullScale));
+    lines.push_back(formatText("\tADC bit           : %12.0lf", bits));
+    lines.push_back(formatText("\tQuantization Error: %12.9lf V", q.error));
+    lines.push_back(formatText("\tADC LSB           : %12.9lf V", q.lsb));
+    lines.push_back(formatText("\tSNR (FS sine)     : %12.2lf dB", q.snr));
     lines.push_back(" ");
     return lines;
 }

@@ -1,7 +1,8 @@
 #include "calc/electronics/opampdesign.h"
 
+#include "calc/textformat.h"
+
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,25 +12,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-std::string format(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
-
-std::string format(const char *fmt, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, fmt);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (n < 0)
-        return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
-                                                                            : sizeof buffer - 1);
-}
-
 double parallel(double a, double b)
 {
     return a * b / (a + b);
@@ -38,7 +20,7 @@ double parallel(double a, double b)
 // The text before the decimal point of v written with "%.3f".
 std::string integerText(double v)
 {
-    const std::string text = format("%.3f", v);
+    const std::string text = formatText("%.3f", v);
     return text.substr(0, text.find('.'));
 }
 
@@ -55,11 +37,11 @@ std::string ohmLine(const char *fmt, double ohms)
     if (integerText(ohms).size() <= 3) {
         while (k < 4 && std::strtoll(integerText(ohms * scales[k]).c_str(), nullptr, 10) == 0)
             ++k;
-        return format(fmt, ohms * scales[k], small[k]);
+        return formatText(fmt, ohms * scales[k], small[k]);
     }
     while (k < 4 && integerText(ohms / scales[k]).size() >= 4)
         ++k;
-    return format(fmt, ohms / scales[k], large[k]);
+    return formatText(fmt, ohms / scales[k], large[k]);
 }
 
 // s cut to at most limit bytes without splitting a UTF-8 character.
@@ -203,24 +185,24 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
     if (config >= OpAmpInverting && config <= OpAmpDifference)
         lines.push_back(cutUtf8(titles[config] + model.name, opAmpReportLineLimit));
     lines.push_back("Constraints:");
-    lines.push_back(format("Power supply    : %6.3lf ±V", in.supply));
+    lines.push_back(formatText("Power supply    : %6.3lf ±V", in.supply));
     if (twoInputs) {
-        lines.push_back(format("Input  signal 1 : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
-        lines.push_back(format("Input  signal 2 : %6.3lf   V : %6.3lf V", in.vin2Min, in.vin2Max));
+        lines.push_back(formatText("Input  signal 1 : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
+        lines.push_back(formatText("Input  signal 2 : %6.3lf   V : %6.3lf V", in.vin2Min, in.vin2Max));
     } else {
-        lines.push_back(format("Input  signal   : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
+        lines.push_back(formatText("Input  signal   : %6.3lf   V : %6.3lf V", in.vin1Min, in.vin1Max));
     }
-    lines.push_back(format("Output signal   : %6.3lf   V : %6.3lf V", in.outMin, in.outMax));
-    lines.push_back(format("Frequency Range : %6.3lf KHz : %6.3lf KHz", in.fMin, in.fMax));
+    lines.push_back(formatText("Output signal   : %6.3lf   V : %6.3lf V", in.outMin, in.outMax));
+    lines.push_back(formatText("Frequency Range : %6.3lf KHz : %6.3lf KHz", in.fMin, in.fMax));
     if (in.printData) {
         lines.push_back("OpAmp data      :");
-        lines.push_back(format("- GBW                = %5.1lf MHz", model.gbw));
-        lines.push_back(format("- Slew rate          = %5.1lf V/uS", model.slewRate));
-        lines.push_back(format("- Vos                = %5.1lf mV", model.offsetVoltage));
-        lines.push_back(format("- Vn at 1 kHz        = %5.1lf nV/rtHz", model.noiseDensity));
-        lines.push_back(format("- Input bias current = %5.1lf pA", model.biasCurrent));
-        lines.push_back(format("- CMRR               = %5.1lf dB", model.cmrr));
-        lines.push_back(format("- Output current     = %5.1lf mA", model.outputCurrent));
+        lines.push_back(formatText("- GBW                = %5.1lf MHz", model.gbw));
+        lines.push_back(formatText("- Slew rate          = %5.1lf V/uS", model.slewRate));
+        lines.push_back(formatText("- Vos                = %5.1lf mV", model.offsetVoltage));
+        lines.push_back(formatText("- Vn at 1 kHz        = %5.1lf nV/rtHz", model.noiseDensity));
+        lines.push_back(formatText("- Input bias current = %5.1lf pA", model.biasCurrent));
+        lines.push_back(formatText("- CMRR               = %5.1lf dB", model.cmrr));
+        lines.push_back(formatText("- Output current     = %5.1lf mA", model.outputCurrent));
     }
     for (const std::string &note : out.notes)
         lines.push_back(note);
@@ -230,23 +212,23 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
         lines.push_back(ohmLine("\tR2              = %6.1lf %s", out.r2));
         if (twoInputs) {
             lines.push_back(ohmLine("\tR3              = %6.1lf %s", out.r3));
-            lines.push_back(format("\tGain Vin 1      = %6.1lf", out.gain1));
-            lines.push_back(format("\tGain Vin 2      = %6.1lf", out.gain2));
+            lines.push_back(formatText("\tGain Vin 1      = %6.1lf", out.gain1));
+            lines.push_back(formatText("\tGain Vin 2      = %6.1lf", out.gain2));
         } else {
-            lines.push_back(format("\tGain            = %6.1lf", out.gain1));
+            lines.push_back(formatText("\tGain            = %6.1lf", out.gain1));
         }
         const double fMaxMHz = std::fmax(in.fMin, in.fMax) / 1000.0;
-        lines.push_back(format("\tBandwidth       = %6.1lf MHz - %s", out.bandwidth,
+        lines.push_back(formatText("\tBandwidth       = %6.1lf MHz - %s", out.bandwidth,
                                fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
                                                         : "Requested bandwidth NOT matched."));
-        lines.push_back(format("\tSlew rate       = %6.1lf V/us", out.requiredSlewRate));
-        lines.push_back(format("\tAmplifier Noise = %6.1lf uVrms", out.amplifierNoise));
-        lines.push_back(format("\tThermal Noise   = %6.1lf uVrms", out.thermalNoise));
-        lines.push_back(format("\tTotal   Noise   = %6.1lf uVrms", out.totalNoise));
+        lines.push_back(formatText("\tSlew rate       = %6.1lf V/us", out.requiredSlewRate));
+        lines.push_back(formatText("\tAmplifier Noise = %6.1lf uVrms", out.amplifierNoise));
+        lines.push_back(formatText("\tThermal Noise   = %6.1lf uVrms", out.thermalNoise));
+        lines.push_back(formatText("\tTotal   Noise   = %6.1lf uVrms", out.totalNoise));
         if (out.worstTolerance >= 0) {
-            lines.push_back(format("\tWorst   Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.worstTolerance,
+            lines.push_back(formatText("\tWorst   Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.worstTolerance,
                                    model.cmrr));
-            lines.push_back(format("\tTypical Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.typicalTolerance,
+            lines.push_back(formatText("\tTypical Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.typicalTolerance,
                                    model.cmrr));
         }
     }

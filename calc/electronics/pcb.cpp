@@ -1,7 +1,8 @@
 #include "calc/electronics/pcb.h"
 
+#include "calc/textformat.h"
+
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,24 +14,6 @@ namespace {
 
 const double pi = 3.141592653589793;
 const double lightMPerNs = 0.299792458;
-
-std::string format(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
-
-std::string format(const char *fmt, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, fmt);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (n < 0)
-        return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
-}
 
 double pick(const double (&table)[2], int index)
 {
@@ -95,11 +78,11 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 {
     std::vector<std::string> lines;
     lines.push_back("TRACE WIDTH for ->");
-    lines.push_back(format("- Thickness       : %4.3lf mm", in.thicknessMm));
-    lines.push_back(format("- Length          : %5.2lf cm", in.lengthCm));
-    lines.push_back(format("- Current         : %5.2lf A", in.current));
-    lines.push_back(format("- Amb. Temperat.  : %5.2lf °C", in.ambient));
-    lines.push_back(format("- Temperature Rise: %5.2lf °C", in.rise));
+    lines.push_back(formatText("- Thickness       : %4.3lf mm", in.thicknessMm));
+    lines.push_back(formatText("- Length          : %5.2lf cm", in.lengthCm));
+    lines.push_back(formatText("- Current         : %5.2lf A", in.current));
+    lines.push_back(formatText("- Amb. Temperat.  : %5.2lf °C", in.ambient));
+    lines.push_back(formatText("- Temperature Rise: %5.2lf °C", in.rise));
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
@@ -107,10 +90,10 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
         const char *titles[2] = {"- Inner layer:", "- External layer:"};
         for (int i = 0; i < 2; ++i) {
             lines.push_back(titles[i]);
-            lines.push_back(format("\tWidth         : %6.3lf mm, %.1lf mil", layers[i]->widthMm, layers[i]->widthMil));
-            lines.push_back(format("\tResistance    : %6.3lf Ω", layers[i]->resistance));
-            lines.push_back(format("\tVoltage drop  : %6.3lf V", layers[i]->drop));
-            lines.push_back(format("\tPower loss    : %6.3lf W", layers[i]->loss));
+            lines.push_back(formatText("\tWidth         : %6.3lf mm, %.1lf mil", layers[i]->widthMm, layers[i]->widthMil));
+            lines.push_back(formatText("\tResistance    : %6.3lf Ω", layers[i]->resistance));
+            lines.push_back(formatText("\tVoltage drop  : %6.3lf V", layers[i]->drop));
+            lines.push_back(formatText("\tPower loss    : %6.3lf W", layers[i]->loss));
         }
     }
     lines.push_back(" ");
@@ -144,11 +127,11 @@ std::vector<std::string> viaReport(const ViaResult &r)
 {
     return {
         "Via Calculator:",
-        format("\tResistance    : %.10lf Ω", r.resistance),
-        format("\tVoltage drop  : %.10lf V", r.drop),
-        format("\tPower loss    : %.10lf W", r.loss),
-        format("\tAmpacity      : %.2lf A", r.ampacity),
-        format("\tThermal Res.  : %.2lf °C/W", r.thermal),
+        formatText("\tResistance    : %.10lf Ω", r.resistance),
+        formatText("\tVoltage drop  : %.10lf V", r.drop),
+        formatText("\tPower loss    : %.10lf W", r.loss),
+        formatText("\tAmpacity      : %.2lf A", r.ampacity),
+        formatText("\tThermal Res.  : %.2lf °C/W", r.thermal),
         " ",
     };
 }
@@ -175,10 +158,10 @@ TraceDelayResult solveTraceDelay(double lengthMm, double er)
 std::vector<std::string> traceDelayReport(const TraceDelayResult &r)
 {
     return {
-        format("TRACE DELAY for a length of %.1lf mm or %.1lf mil", r.lengthM * 1000.0, r.lengthM * 1000.0 / 0.0254),
-        format("\tStriplines delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.striplineDelay, r.striplineSpeed,
+        formatText("TRACE DELAY for a length of %.1lf mm or %.1lf mil", r.lengthM * 1000.0, r.lengthM * 1000.0 / 0.0254),
+        formatText("\tStriplines delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.striplineDelay, r.striplineSpeed,
                r.striplineSpeed * 100.0 / lightMPerNs),
-        format("\tMicrostrip delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.microstripDelay, r.microstripSpeed,
+        formatText("\tMicrostrip delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.microstripDelay, r.microstripSpeed,
                r.microstripSpeed * 100.0 / lightMPerNs),
         " ",
     };
@@ -222,18 +205,18 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
     std::vector<std::string> lines = {
         "Trace crosstalk calculator",
         "Parameters:",
-        format("1) Source Rise Time         = %6.1lf ns", in.riseTimeNs),
-        format("2) Source Voltage           = %6.1lf V", in.sourceVolt),
-        format("3) Length of Parallel Routes= %6.1lf %s", in.parallel.value, in.parallel.unit.c_str()),
-        format("4) Substrate Height         = %6.1lf %s", in.height.value, in.height.unit.c_str()),
-        format("5) Trace Spacing            = %6.1lf %s", in.spacing.value, in.spacing.unit.c_str()),
-        format("6) Dielectric constant      = %6.1lf", in.er),
+        formatText("1) Source Rise Time         = %6.1lf ns", in.riseTimeNs),
+        formatText("2) Source Voltage           = %6.1lf V", in.sourceVolt),
+        formatText("3) Length of Parallel Routes= %6.1lf %s", in.parallel.value, in.parallel.unit.c_str()),
+        formatText("4) Substrate Height         = %6.1lf %s", in.height.value, in.height.unit.c_str()),
+        formatText("5) Trace Spacing            = %6.1lf %s", in.spacing.value, in.spacing.unit.c_str()),
+        formatText("6) Dielectric constant      = %6.1lf", in.er),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(format("\tCross Talk Coefficient = %8.3lf dB", r.coefficientDb));
-        lines.push_back(format("\tCoupled Voltage        = %8.3lf V", r.coupledVolt));
+        lines.push_back(formatText("\tCross Talk Coefficient = %8.3lf dB", r.coefficientDb));
+        lines.push_back(formatText("\tCoupled Voltage        = %8.3lf V", r.coupledVolt));
     }
     return lines;
 }
@@ -351,24 +334,24 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
     const bool withH1 = in.type == EmbeddedMicrostrip || in.type == AsymmetricStripline;
     int n = 1;
     std::vector<std::string> lines;
-    lines.push_back(format("%s calculator", in.typeName.c_str()));
+    lines.push_back(formatText("%s calculator", in.typeName.c_str()));
     lines.push_back("Parameters:");
-    lines.push_back(format("%d) Trace thickness     = %7.3lf %s", n++, in.thick.value, in.thick.unit.c_str()));
-    lines.push_back(format("%d) Trace width         = %7.3lf %s", n++, in.width.value, in.width.unit.c_str()));
-    lines.push_back(format("%d) Dielectric height   = %7.3lf %s", n++, in.height.value, in.height.unit.c_str()));
+    lines.push_back(formatText("%d) Trace thickness     = %7.3lf %s", n++, in.thick.value, in.thick.unit.c_str()));
+    lines.push_back(formatText("%d) Trace width         = %7.3lf %s", n++, in.width.value, in.width.unit.c_str()));
+    lines.push_back(formatText("%d) Dielectric height   = %7.3lf %s", n++, in.height.value, in.height.unit.c_str()));
     if (withH1)
-        lines.push_back(format("%d) Height of trace     = %7.3lf %s", n++, in.height1.value, in.height1.unit.c_str()));
-    lines.push_back(format("%d) Dielectric constant = %7.3lf", n++, in.er));
+        lines.push_back(formatText("%d) Height of trace     = %7.3lf %s", n++, in.height1.value, in.height1.unit.c_str()));
+    lines.push_back(formatText("%d) Dielectric constant = %7.3lf", n++, in.er));
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
         lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
-        lines.push_back(format("\tCapacitance per unit length C = %10.4lf pF/inch", r.c0));
-        lines.push_back(format("\tCapacitance per unit length C = %10.4lf pF/cm", r.c0 / 2.54));
-        lines.push_back(format("\tPropagation delay        Tpd  = %10.4lf ps/inch", r.tpd));
-        lines.push_back(format("\tPropagation delay        Tpd  = %10.4lf ps/cm", r.tpd / 2.54));
+        lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/inch", r.c0));
+        lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/cm", r.c0 / 2.54));
+        lines.push_back(formatText("\tPropagation delay        Tpd  = %10.4lf ps/inch", r.tpd));
+        lines.push_back(formatText("\tPropagation delay        Tpd  = %10.4lf ps/cm", r.tpd / 2.54));
         if (in.type == SurfaceMicrostrip || in.type == EmbeddedMicrostrip)
-            lines.push_back(format("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
+            lines.push_back(formatText("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
     }
     lines.push_back(" ");
     return lines;
@@ -379,7 +362,7 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
 namespace {
 std::string integerText(double v)
 {
-    const std::string text = format("%.3lf", v);
+    const std::string text = formatText("%.3lf", v);
     return text.substr(0, text.find('.'));
 }
 } // namespace
@@ -394,11 +377,11 @@ std::string formatOhm(const char *fmt, double ohms)
     if (integerText(ohms).size() <= 3) {
         while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
             ++k;
-        return format(fmt, ohms * smallFactors[k], smallUnits[k]);
+        return formatText(fmt, ohms * smallFactors[k], smallUnits[k]);
     }
     while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
         ++k;
-    return format(fmt, ohms * largeFactors[k], largeUnits[k]);
+    return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
 }
 
 } // namespace pcb

@@ -1,8 +1,9 @@
 #include "calc/electronics/powersupply.h"
 
+#include "calc/textformat.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace psu {
@@ -12,31 +13,13 @@ namespace {
 const double sqrt2 = 1.4142135623730951;
 const char *const notDefined = "N.D.";
 
-std::string format(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
-
-std::string format(const char *fmt, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, fmt);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (n < 0)
-        return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
-}
-
 } // namespace
 
 // ----------------------------------------------------------- unregulated supply
 
 std::string ratioText(double vin, double vout)
 {
-    return format("%.3lf", vin / vout);
+    return formatText("%.3lf", vin / vout);
 }
 
 int lockedSecondary(double vin, double ratio)
@@ -95,37 +78,37 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
         l.capVoltage = std::string("Cf - VL : ") + notDefined;
         return l;
     }
-    l.diodeRatings = format("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
-    l.capVoltage = format("Cf - VL : %.0lf V", r.capVoltage);
-    l.peak = format("%.2lf V", r.peak);
-    l.minimum = format("%.2lf V", r.minimum);
-    l.ripple = r.ripple < 1.0 ? format("%.0lf mV", r.ripple * 1000.0) : format("%.3lf V", r.ripple);
-    l.diodePower = format("%.3lf W", r.diodePower);
-    l.junction = format("%.0lf °C", r.junction);
+    l.diodeRatings = formatText("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
+    l.capVoltage = formatText("Cf - VL : %.0lf V", r.capVoltage);
+    l.peak = formatText("%.2lf V", r.peak);
+    l.minimum = formatText("%.2lf V", r.minimum);
+    l.ripple = r.ripple < 1.0 ? formatText("%.0lf mV", r.ripple * 1000.0) : formatText("%.3lf V", r.ripple);
+    l.diodePower = formatText("%.3lf W", r.diodePower);
+    l.junction = formatText("%.0lf °C", r.junction);
     return l;
 }
 
 std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r)
 {
     const UnregulatedLabels l = unregulatedLabels(r);
-    const std::string junction = r.hasDiode ? format("%9.0lf °C", r.junction) : format("%9s", notDefined);
-    const std::string cap = r.hasDiode ? format("%.0lf V", r.capVoltage) : std::string(notDefined);
+    const std::string junction = r.hasDiode ? formatText("%9.0lf °C", r.junction) : formatText("%9s", notDefined);
+    const std::string cap = r.hasDiode ? formatText("%.0lf V", r.capVoltage) : std::string(notDefined);
     return {
         "Unregulated power",
         "Params:",
-        format("1) AC Vin              : %9u Vrms", in.vin),
-        format("2) AC Vout             : %9u Vrms", in.vout),
-        format("3) Transformer power   : %9u VA", in.va),
-        format("4) AC line frequency   : %9u Hz", in.hz),
-        format("5) Ambient temperature : %9.1lf °C", in.ambient),
-        format("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
-        format("7) Supply current      : %9.3lf A", in.load),
-        format("\tMax output voltage   : %9s", l.peak.c_str()),
-        format("\tMin output voltage   : %9s", l.minimum.c_str()),
-        format("\tRipple on output     : %9s", l.ripple.c_str()),
-        format("\tDiode power          : %9s", l.diodePower.c_str()),
+        formatText("1) AC Vin              : %9u Vrms", in.vin),
+        formatText("2) AC Vout             : %9u Vrms", in.vout),
+        formatText("3) Transformer power   : %9u VA", in.va),
+        formatText("4) AC line frequency   : %9u Hz", in.hz),
+        formatText("5) Ambient temperature : %9.1lf °C", in.ambient),
+        formatText("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
+        formatText("7) Supply current      : %9.3lf A", in.load),
+        formatText("\tMax output voltage   : %9s", l.peak.c_str()),
+        formatText("\tMin output voltage   : %9s", l.minimum.c_str()),
+        formatText("\tRipple on output     : %9s", l.ripple.c_str()),
+        formatText("\tDiode power          : %9s", l.diodePower.c_str()),
         "\tDiode Junction Temp. : " + junction,
-        format("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
+        formatText("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
     };
 }
 
@@ -149,8 +132,8 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
 std::string multiplierText(const MultiplierResult &r)
 {
     if (r.usable)
-        return format("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
-    return format("Eout = %.1lf V : Dec. Iload or Inc. C or f", r.noLoad);
+        return formatText("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
+    return formatText("Eout = %.1lf V : Dec. Iload or Inc. C or f", r.noLoad);
 }
 
 std::vector<std::string> multiplierReport(const MultiplierInput &in, const MultiplierResult &r)
@@ -158,12 +141,12 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
     return {
         "Voltage Multiplier",
         "Parameters:",
-        format("1) Stages       : %d", in.stages),
-        format("2) Vin (RMS)    : %9.0lf V", static_cast<double>(in.vin)),
-        format("3) Capacitor    : %9.3lf %s", in.capValue, in.capUnit.c_str()),
-        format("4) Frequency    : %9.0lf Hz", static_cast<double>(in.hz)),
-        format("5) Diode forward: %9.3lf V", in.diodeVf),
-        format("6) Current load : %9.6lf A", in.load),
+        formatText("1) Stages       : %d", in.stages),
+        formatText("2) Vin (RMS)    : %9.0lf V", static_cast<double>(in.vin)),
+        formatText("3) Capacitor    : %9.3lf %s", in.capValue, in.capUnit.c_str()),
+        formatText("4) Frequency    : %9.0lf Hz", static_cast<double>(in.hz)),
+        formatText("5) Diode forward: %9.3lf V", in.diodeVf),
+        formatText("6) Current load : %9.6lf A", in.load),
         "\t" + multiplierText(r),
     };
 }
@@ -197,12 +180,12 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
     return {
         "Zener Calculator",
         "Parameters:",
-        format("1) Max. input voltage  : %7.1lf V", in.vinMax),
-        format("2) Min. input voltage  : %7.1lf V", in.vinMin),
-        format("3) Output voltage Vout : %7.1lf V", in.vz),
-        format("4) Output current   Il : %7.1lf mA", in.loadMa),
-        format("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
-        format("\tZener power          : %9.3lf W", r.zenerPower),
+        formatText("1) Max. input voltage  : %7.1lf V", in.vinMax),
+        formatText("2) Min. input voltage  : %7.1lf V", in.vinMin),
+        formatText("3) Output voltage Vout : %7.1lf V", in.vz),
+        formatText("4) Output current   Il : %7.1lf mA", in.loadMa),
+        formatText("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
+        formatText("\tZener power          : %9.3lf W", r.zenerPower),
     };
 }
 

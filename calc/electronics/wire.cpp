@@ -1,8 +1,9 @@
 #include "calc/electronics/wire.h"
 
+#include "calc/textformat.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 namespace wire {
@@ -10,24 +11,6 @@ namespace wire {
 namespace {
 
 const double pi = 3.141592653589793;
-
-std::string format(const char *fmt, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
-
-std::string format(const char *fmt, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, fmt);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
-    if (n < 0)
-        return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
-}
 
 } // namespace
 
@@ -125,16 +108,16 @@ std::vector<std::string> report(const Input &in, const Result &r)
 {
     return {
         "Wire characterization parameters:",
-        format("1) Wire size   = %9.3lf AWG", r.gauge),
-        format("2) Temperature = %9.0lf C", static_cast<double>(in.temperature)),
-        format("3) Length      = %9.1lf m", in.lengthFt * 0.3048),
-        format("4) Wire bundle = %9u", in.bundle),
-        format("\tResistance           = %7.5lf Ω", r.resistance),
-        format("\tSingle Wire Ampacity = %7.2lf A", r.ampacity),
-        format("\tWire Bundle Ampacity = %7.2lf A", r.bundleAmpacity),
-        format("\tConductor Diameter   = %7.3lf mm", r.diameterMm),
-        format("\tConductor Area       = %7.3lf mm^2", r.areaMm2),
-        format("\tConductor Weight     = %7.3lf kg (%s, %.2lf g/cm^3)", r.weightKg, in.materialName.c_str(),
+        formatText("1) Wire size   = %9.3lf AWG", r.gauge),
+        formatText("2) Temperature = %9.0lf C", static_cast<double>(in.temperature)),
+        formatText("3) Length      = %9.1lf m", in.lengthFt * 0.3048),
+        formatText("4) Wire bundle = %9u", in.bundle),
+        formatText("\tResistance           = %7.5lf Ω", r.resistance),
+        formatText("\tSingle Wire Ampacity = %7.2lf A", r.ampacity),
+        formatText("\tWire Bundle Ampacity = %7.2lf A", r.bundleAmpacity),
+        formatText("\tConductor Diameter   = %7.3lf mm", r.diameterMm),
+        formatText("\tConductor Area       = %7.3lf mm^2", r.areaMm2),
+        formatText("\tConductor Weight     = %7.3lf kg (%s, %.2lf g/cm^3)", r.weightKg, in.materialName.c_str(),
                in.density / 1000.0),
         " ",
     };
