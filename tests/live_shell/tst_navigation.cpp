@@ -96,6 +96,7 @@ class NavigationTest : public QObject
 
 private slots:
     void everyConnectionIsMade();
+    void startStateAgreesWithTheInputs();
     void topBarFollowsThePage_data();
     void topBarFollowsThePage();
     void leavingTheAmplifierTabsLeavesLiveView();
@@ -111,6 +112,29 @@ void NavigationTest::everyConnectionIsMade()
 {
     QCOMPARE(window().connectionsFailed(), QList<int>());
     QCOMPARE(window().connectionsMade(), 291);
+}
+
+// Pages whose labels are computed live show, from the start, what their inputs
+// give: the first thermoelectric module is applied, and the LM317 and heat-sink
+// pages are evaluated once (values worked out by hand from the form's defaults).
+void NavigationTest::startStateAgreesWithTheInputs()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QVERIFY(window().peltierList.size() > 0);
+    QCOMPARE(ui.tecArchive->currentIndex(), 0);
+    QCOMPARE(ui.tecModel->text(), ui.tecArchive->currentText());
+    QCOMPARE(ui.tecResistance->value(), window().peltierList.first().values[0]);
+    QCOMPARE(ui.tecQmax->value(), window().peltierList.first().values[3]);
+
+    // Vout 5 V: R2 = (5 / 1.25 - 1) x 240 = 720 ohm; (9 - 5) V x 0.1 A = 0.4 W;
+    // 25 + 0.4 x 70 = 53 degrees.
+    QCOMPARE(ui.lm317R2value->text(), QStringLiteral("720"));
+    QVERIFY2(ui.lm317Power->text().startsWith(QStringLiteral("0.400")), qPrintable(ui.lm317Power->text()));
+    QVERIFY2(ui.lm317temp->text().startsWith(QStringLiteral("53.0")), qPrintable(ui.lm317temp->text()));
+
+    // 10 W: sink 2.5 x 10 + 25 = 50 degrees; junction (1.52 + 0.5 + 2.5) x 10 + 25 = 70.2.
+    QVERIFY2(ui.hsT1->text().startsWith(QStringLiteral("50.0")), qPrintable(ui.hsT1->text()));
+    QVERIFY2(ui.hsT2->text().startsWith(QStringLiteral("70.2")), qPrintable(ui.hsT2->text()));
 }
 
 void NavigationTest::topBarFollowsThePage_data()
