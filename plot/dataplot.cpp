@@ -3,6 +3,7 @@
 // dataplot_*.cpp files beside this one.
 
 #include "dataplot.h"
+#include "columncurve.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -213,14 +214,15 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
         yMax = yHigh;
     }
 
-    auto *curve = new QwtPlotCurve(name);
+    auto *curve = new ColumnReducedCurve(name);
     auto *entry = new PlotCurveEntry;
     entry->curve = curve;
     entry->isHistogram = 0;
     curves[id] = entry;
 
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
-    // Long curves: drop points that land on the same pixel before drawing.
+    // Long curves: drop points that land on the same pixel before drawing
+    // (the curve itself reduces each pixel column to its shaping samples).
     curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
     curve->setPen(QPen(palette[id % 16]));
     if (rightAxis) {
