@@ -6,6 +6,9 @@
 #include "columncurve.h"
 
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QMenu>
 #include <QVector>
 #include <cmath>
@@ -67,6 +70,17 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
         ui.windowingCB->addItem(QString::fromLatin1(windows[i]), i);
 
     plot->setCanvasBackground(QBrush(Qt::lightGray));
+
+    // The statistics page: the columns share the page's width, but never get
+    // narrower than the widest figure of six significant digits, which then
+    // stays on one line; labels and figures sit on the same middle line.
+    QTableWidget *table = ui.tableWidget;
+    table->setWordWrap(false);
+    const QFontMetrics metrics(table->font());
+    QHeaderView *columns = table->horizontalHeader();
+    columns->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("-8.88888e-308")) + 4 * metrics.averageCharWidth());
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *legend = new QwtLegend;
     legend->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -116,6 +117,7 @@ private slots:
     void statistics();
     void statisticsShowNewestCurve();
     void statPageSwitch();
+    void statisticsFitTheirColumns();
     void legendClickChoosesCurrentCurve();
     void plotStyleForAllCurves();
     void lineStyleWidthColourAntialiasing();
@@ -365,7 +367,7 @@ void PlotWindowTest::statistics()
     addCurve(w, x, y);
     QCOMPARE(valueCells(w), cells);
     auto *table = child<QTableWidget>(w, "tableWidget");
-    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignHCenter));
+    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
     QCOMPARE(table->item(3, 3)->foreground().color(), QColor(Qt::darkRed));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Minimum"));
     QCOMPARE(table->item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
@@ -393,6 +395,33 @@ void PlotWindowTest::statPageSwitch()
     QCOMPARE(stack->currentIndex(), 1);
     QTest::mouseClick(stat, Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 0);
+}
+
+// Every figure of six significant digits shows whole on one line, in the
+// window's own size and in a narrow one.
+void PlotWindowTest::statisticsFitTheirColumns()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1, 2, 3}, {-1.23456e-300, 0.0179331, 7.77777e-5, 2.22222e-5});
+    auto *table = child<QTableWidget>(w, "tableWidget");
+    child<QToolButton>(w, "plotStatTB")->click();
+    const QFontMetrics metrics(table->font());
+    for (const QSize size : {QSize(930, 555), QSize(500, 400)}) {
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int row = 0; row < 4; ++row) {
+            for (int column : {1, 3}) {
+                QTableWidgetItem *item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                QVERIFY2(metrics.horizontalAdvance(item->text()) < cell.width(),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(item->text()).arg(cell.width())));
+                QVERIFY(metrics.height() <= cell.height());
+            }
+        }
+    }
+    QVERIFY(!table->wordWrap());
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("-1.23456e-300"));
 }
 
 void PlotWindowTest::legendClickChoosesCurrentCurve()
