@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -96,6 +98,7 @@ private slots:
     void cleanup();
     void sampleLibraryAtStart();
     void encyclopediaPages();
+    void mechanicalPageFitsItsPane();
     void expandAndCollapse();
     void checkSample();
     void checkMissing_data();
@@ -176,6 +179,23 @@ void LibraryWindowTest::encyclopediaPages()
         if (QFile::exists(help + QLatin1String(page.second)))
             QVERIFY2(!browser->toPlainText().trimmed().isEmpty(), page.first);
     }
+}
+
+// The widest Encyclopedia page, its tables included, fits the pane of the
+// window in its own size: nothing hides behind a horizontal scroll bar.
+void LibraryWindowTest::mechanicalPageFitsItsPane()
+{
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTextBrowser *browser = find<QTextBrowser>("mechanicalTB");
+    find<QTabWidget>("mainTab")->setCurrentWidget(find<QWidget>("encyclopedia_100"));
+    find<QTabWidget>("encyclopediaMainTab")->setCurrentWidget(find<QWidget>("Mechanical"));
+    QApplication::processEvents();
+    QVERIFY(browser->isVisible());
+    QVERIFY2(browser->document()->idealWidth() <= browser->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(browser->document()->idealWidth()).arg(browser->viewport()->width())));
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
 }
 
 void LibraryWindowTest::expandAndCollapse()
