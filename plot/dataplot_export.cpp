@@ -184,10 +184,10 @@ bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
     info.sections = 0;
     info.seekable = 0;
-    QBuffer file;
-    file.open(QIODevice::ReadWrite);
+    QBuffer wave;
+    wave.open(QIODevice::ReadWrite);
     SF_VIRTUAL_IO io = {deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell};
-    SNDFILE *handle = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+    SNDFILE *handle = sf_open_virtual(&io, SFM_WRITE, &info, &wave);
     if (!handle) {
         setWhy(why, cannotWrite(path, QString::fromLocal8Bit(sf_strerror(nullptr))));
         return false;
@@ -203,7 +203,7 @@ bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
         setWhy(why, cannotWrite(path, error));
         return false;
     }
-    return replaceFileContent(path, file.data(), QIODevice::NotOpen, why);
+    return replaceFileContent(path, wave.data(), QIODevice::NotOpen, why);
 }
 
 QString DataPlot::askExportPath(const QString &folder, const QString &filter)

@@ -115,6 +115,9 @@ public:
     std::string getExpression() override;
     void resetExpression() override;
 
+    // The components themselves. A program compiled or reset through the
+    // compiler is what the next evaluate() runs; an item deleted through the
+    // registrar leaves the NaN program, as undefining it here does.
     ExprRegistrarI *getRegistrar() { return registrar; }
     ExprCompilerI *getCompiler() { return compiler; }
     // Result of the last run (the folded value for a constant expression).
