@@ -322,6 +322,11 @@ bool XlsDocument::saveReplacing(const char *path)
         return false;
     const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save();
     const bool closed = storage_.close();
+    // The new file takes the old one's permissions along with its place.
+    std::error_code error;
+    const std::filesystem::file_status old = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(old))
+        std::filesystem::permissions(temporary, old.permissions(), error);
     // rename() replaces an existing target in one step (POSIX).
     if (written && closed && std::rename(temporary.c_str(), path) == 0)
         return true;
