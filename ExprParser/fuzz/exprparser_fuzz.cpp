@@ -13,7 +13,6 @@ using namespace ExprParserInternal;
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -36,8 +35,8 @@ void evaluateText(ExprParser &parser, const std::string &text)
     }
 }
 
-// The info-file readers take a path: the input goes into one file of the
-// fuzzer's own, made once.
+// The info-file readers take a path: the input goes into a file of the
+// fuzzer's own name, removed again after each input.
 const std::string &infoFile()
 {
     static const std::string path = [] {
@@ -101,6 +100,7 @@ void readInfoFile(const std::string &text)
         localizer.getExcepText(ExprExcepData("EXPRPARSINGEXCEP_UndefinedVar", "itemName", "x"));
     } catch (const ExprError &) {
     }
+    std::remove(infoFile().c_str());
 }
 
 } // namespace
