@@ -116,21 +116,22 @@ void Quarvel::librarySearch()
     if (!ui.librarySearchInCB->isChecked())
         return;
 
-    // Then the documents' texts, for those not listed already.
+    // Then the documents' texts, for those not listed already: PDFs through
+    // the converter, text files as they are; pictures have no text.
     const PdfTools tools = libraryTools();
-    if (tools.pdftotext.isEmpty()) {
-        logPrint("Search in files: the PDF text converter pdftotext was not found in %s nor on the PATH",
+    if (tools.pdftotext.isEmpty())
+        logPrint("Search in files: the PDF text converter pdftotext was not found in %s nor on the PATH; "
+                 "PDF documents are not searched",
                  text8(Paths::sysFile(QStringLiteral("bin"))).constData());
-        return;
-    }
     const int count = libraryIndex.size();
     QProgressDialog progress(QStringLiteral("Searching in files..."), QStringLiteral("Abort Search"),
                              0, count, this);
     progress.setWindowModality(Qt::WindowModal);
     for (auto it = libraryIndex.cbegin(); it != libraryIndex.cend(); ++it) {
-        if (!listed.contains(it.key())) {
-            const QString path = fullPath(*this, it.value());
-            const PdfText text = pdfToText(path, tools);
+        const QString path = fullPath(*this, it.value());
+        const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+        if (!listed.contains(it.key()) && !(pdf && tools.pdftotext.isEmpty())) {
+            const PdfText text = libraryDocumentText(path, tools);
             if (!text.error.isEmpty())
                 logPrint("Search in files: %s: %s", text8(path).constData(), text8(text.error).constData());
             if (libraryTextMatches(text.text, words)) {
@@ -150,12 +151,12 @@ void Quarvel::librarySearch()
 void Quarvel::libraryCheck()
 {
     if (libraryIndex.isEmpty()) {
-        // An empty library is fine; one whose index cannot be read is not.
+        // Nothing was checked: "without errors" would claim too much.
         const QString index = Paths::sysFile(QStringLiteral("library.dat"));
         if (!QFileInfo(index).isReadable())
             logPrint("Library check: the library index %s cannot be read", text8(index).constData());
         else
-            logPrint("Library check done without errors");
+            logPrint("Library check: the library index lists no documents");
         return;
     }
     int missing = 0;

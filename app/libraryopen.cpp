@@ -1,4 +1,5 @@
 #include "libraryopen.h"
+#include "librarytools.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -15,7 +16,7 @@ ViewerCommand libraryViewerCommand(const QString &viewerText, const QString &doc
     if (command.program.startsWith(QLatin1String(".\\")) || command.program.startsWith(QLatin1String("./")))
         command.program = appDir + QLatin1Char('/') + command.program.mid(2);
     command.arguments = parts;
-    command.arguments << document;
+    command.arguments << libraryPathArgument(document);
     return command;
 }
 

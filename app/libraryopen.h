@@ -14,7 +14,8 @@ struct ViewerCommand
 // The viewer text of the index may hold the program followed by options, with
 // double quotes around a part that has blanks. A program written as ".\name" or
 // "./name" lies in the program's folder appDir. The document is added as one
-// argument, whatever characters its path holds.
+// argument, whatever characters its path holds; a path that starts with "-"
+// gets "./" in front, so the viewer cannot take it for an option.
 ViewerCommand libraryViewerCommand(const QString &viewerText, const QString &document,
                                    const QString &appDir);
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-// A tool reads an argument that starts with "-" as an option; a document path
-// never should be one.
-QString asPathArgument(const QString &path)
-{
-    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
-}
-
 // The first line a tool wrote on its error output: its own reason.
 QString firstLine(const QByteArray &bytes)
 {
@@ -22,6 +15,11 @@ QString firstLine(const QByteArray &bytes)
 }
 
 } // namespace
+
+QString libraryPathArgument(const QString &path)
+{
+    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+}
 
 QString findLibraryTool(const QString &name, const QString &binDir)
 {
@@ -103,7 +101,7 @@ PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
         none.error = QStringLiteral("the PDF information tool pdfinfo was not found");
         return none;
     }
-    const ToolRun run = runLibraryTool(tools.pdfinfo, {asPathArgument(document)}, timeoutMs);
+    const ToolRun run = runLibraryTool(tools.pdfinfo, {libraryPathArgument(document)}, timeoutMs);
     if (!run.ok) {
         PdfInfo failed;
         failed.error = run.error;
@@ -120,7 +118,7 @@ PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
 QStringList pdfToTextArguments(const QString &document, int pages, const QString &output)
 {
     return {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages),
-            asPathArgument(document), output};
+            libraryPathArgument(document), output};
 }
 
 PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
@@ -148,6 +146,22 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
     QFile file(output);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = QStringLiteral("pdftotext left no output");
+        return result;
+    }
+    result.text = QString::fromUtf8(file.readAll());
+    return result;
+}
+
+PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int timeoutMs)
+{
+    if (document.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return pdfToText(document, tools, timeoutMs);
+    PdfText result;
+    if (!document.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return result;
+    QFile file(document);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         return result;
     }
     result.text = QString::fromUtf8(file.readAll());

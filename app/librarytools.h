@@ -16,6 +16,10 @@ struct PdfTools
     QString pdftotext;
 };
 
+// A document path as the argument of a tool or viewer: one that starts with
+// "-" would be read as an option, so it gets "./" in front.
+QString libraryPathArgument(const QString &path);
+
 // A tool is taken from binDir (the program's sys/bin) when it lies there, else
 // from the PATH.
 QString findLibraryTool(const QString &name, const QString &binDir);
@@ -65,3 +69,10 @@ struct PdfText
 // ever be read as this one's.
 PdfText pdfToText(const QString &document, const PdfTools &tools,
                   int timeoutMs = LibraryToolTimeoutMs);
+
+// What a search in the documents reads of one, by its file's ending in any
+// letter case: a PDF's text through the converter, a .txt file as it stands
+// (UTF-8). Other documents (pictures) have no text to search: empty, and no
+// error.
+PdfText libraryDocumentText(const QString &document, const PdfTools &tools,
+                            int timeoutMs = LibraryToolTimeoutMs);

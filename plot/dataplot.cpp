@@ -3,8 +3,12 @@
 // dataplot_*.cpp files beside this one.
 
 #include "dataplot.h"
+#include "columncurve.h"
 
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QMenu>
 #include <QVector>
 #include <cmath>
@@ -66,6 +70,17 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
         ui.windowingCB->addItem(QString::fromLatin1(windows[i]), i);
 
     plot->setCanvasBackground(QBrush(Qt::lightGray));
+
+    // The statistics page: the columns share the page's width, but never get
+    // narrower than the widest figure of six significant digits, which then
+    // stays on one line; labels and figures sit on the same middle line.
+    QTableWidget *table = ui.tableWidget;
+    table->setWordWrap(false);
+    const QFontMetrics metrics(table->font());
+    QHeaderView *columns = table->horizontalHeader();
+    columns->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("-8.88888e-308")) + 4 * metrics.averageCharWidth());
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *legend = new QwtLegend;
     legend->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -213,14 +228,15 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
         yMax = yHigh;
     }
 
-    auto *curve = new QwtPlotCurve(name);
+    auto *curve = new ColumnReducedCurve(name);
     auto *entry = new PlotCurveEntry;
     entry->curve = curve;
     entry->isHistogram = 0;
     curves[id] = entry;
 
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
-    // Long curves: drop points that land on the same pixel before drawing.
+    // Long curves: drop points that land on the same pixel before drawing
+    // (the curve itself reduces each pixel column to its shaping samples).
     curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
     curve->setPen(QPen(palette[id % 16]));
     if (rightAxis) {

@@ -3,7 +3,7 @@
 
 #include "dataplot.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QVector>
 #include <cmath>
@@ -11,38 +11,60 @@
 #include <qwt_plot_curve.h>
 #include <sndfile.h>
 
+#include "filereplace.h"
+#include "numbertext.h"
+
 namespace {
 
-// The number as the DIF and plain exports write it: six significant digits,
-// the shorter of fixed and exponent notation, always with a '.'.
-QByteArray gText(double value)
+// The number as every export writes it: the shortest text that reads back
+// as the same double.
+QByteArray numberText(double value)
 {
-    return QString::fromLatin1("%1").arg(value).toLatin1();
+    return QByteArray::fromStdString(exactNumberText(value));
 }
 
-// Writes the text into a new file; false with the reason when that fails.
-bool writeFile(const QString &path, const QByteArray &content, QIODevice::OpenMode mode, QString *why)
+QString cannotWrite(const QString &path, const QString &reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | mode)) {
-        if (why)
-            *why = DataPlot::tr("Cannot write %1:\n%2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(content);
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        if (why)
-            *why = DataPlot::tr("Cannot write %1:\n%2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return DataPlot::tr("Cannot write %1:\n%2").arg(path, reason);
 }
 
 void setWhy(QString *why, const QString &text)
 {
     if (why)
         *why = text;
+}
+
+// libsndfile writes the WAV file through these into memory; the whole file
+// then replaces the target in one step.
+sf_count_t deviceLength(void *device)
+{
+    return static_cast<QIODevice *>(device)->size();
+}
+
+sf_count_t deviceSeek(sf_count_t offset, int whence, void *device)
+{
+    auto *file = static_cast<QIODevice *>(device);
+    qint64 to = offset;
+    if (whence == SEEK_CUR)
+        to += file->pos();
+    else if (whence == SEEK_END)
+        to += file->size();
+    return file->seek(to) ? to : -1;
+}
+
+sf_count_t deviceRead(void *data, sf_count_t count, void *device)
+{
+    return static_cast<QIODevice *>(device)->read(static_cast<char *>(data), count);
+}
+
+sf_count_t deviceWrite(const void *data, sf_count_t count, void *device)
+{
+    return static_cast<QIODevice *>(device)->write(static_cast<const char *>(data), count);
+}
+
+sf_count_t deviceTell(void *device)
+{
+    return static_cast<QIODevice *>(device)->pos();
 }
 
 } // namespace
@@ -83,14 +105,14 @@ bool DataPlot::exportData(const QString &path, int id, bool yData, QString *why)
                "TUPLES\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n\""
                + title.toLocal8Bit() + "\"\n-1,0\n";
         for (int i = 0; i < n; ++i)
-            out += "BOT\n0," + gText(values[i]) + "\nV\n-1,0\n";
+            out += "BOT\n0," + numberText(values[i]) + "\nV\n-1,0\n";
         out += "EOD\n";
     } else {
         for (int i = 0; i < n; ++i)
-            out += gText(values[i]) + '\n';
+            out += numberText(values[i]) + '\n';
         out += "EOD\n";
     }
-    return writeFile(path, out, QIODevice::Text, why);
+    return replaceFileContent(path, out, QIODevice::Text, why);
 }
 
 bool DataPlot::exportCsv(const QString &path, QString *why)
@@ -117,18 +139,18 @@ bool DataPlot::exportCsv(const QString &path, QString *why)
     for (int i = 0; i < rows; ++i) {
         for (const QVector<QPointF> &points : samples) {
             if (i < points.size()) {
-                out += QString::asprintf("%g", points[i].x()).toLatin1();
+                out += numberText(points[i].x());
                 break;
             }
         }
         for (const QVector<QPointF> &points : samples) {
             out += ',';
             if (i < points.size())
-                out += QString::asprintf("%lf", points[i].y()).toLatin1();
+                out += numberText(points[i].y());
         }
         out += '\n';
     }
-    return writeFile(path, out, QIODevice::NotOpen, why);
+    return replaceFileContent(path, out, QIODevice::NotOpen, why);
 }
 
 bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
@@ -162,9 +184,12 @@ bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
     info.sections = 0;
     info.seekable = 0;
-    SNDFILE *handle = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    QBuffer wave;
+    wave.open(QIODevice::ReadWrite);
+    SF_VIRTUAL_IO io = {deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell};
+    SNDFILE *handle = sf_open_virtual(&io, SFM_WRITE, &info, &wave);
     if (!handle) {
-        setWhy(why, tr("Cannot write %1:\n%2").arg(path, QString::fromLocal8Bit(sf_strerror(nullptr))));
+        setWhy(why, cannotWrite(path, QString::fromLocal8Bit(sf_strerror(nullptr))));
         return false;
     }
     // Values past full scale (+-1.0) are held at full scale; without this the
@@ -172,12 +197,13 @@ bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
     sf_command(handle, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     const sf_count_t written = sf_write_double(handle, y.constData(), n);
     const QString error = QString::fromLocal8Bit(sf_strerror(handle));
+    // Closing writes the header's final sizes.
     const int closed = sf_close(handle);
     if (written != n || closed != 0) {
-        setWhy(why, tr("Cannot write %1:\n%2").arg(path, error));
+        setWhy(why, cannotWrite(path, error));
         return false;
     }
-    return true;
+    return replaceFileContent(path, wave.data(), QIODevice::NotOpen, why);
 }
 
 QString DataPlot::askExportPath(const QString &folder, const QString &filter)

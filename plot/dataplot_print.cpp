@@ -3,7 +3,7 @@
 
 #include "dataplot.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -14,6 +14,8 @@
 #include <QSvgGenerator>
 
 #include <qwt_plot_renderer.h>
+
+#include "filereplace.h"
 
 QColor DataPlot::canvasColor() const
 {
@@ -90,30 +92,29 @@ void DataPlot::save()
         if (!exportWavFile(path, currentCurveId, &why))
             tellFailure(tr("SAVE ERROR"), why);
     } else if (lower.endsWith(QLatin1String(".svg"))) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            tellFailure(tr("SAVE ERROR"), tr("Cannot write %1:\n%2").arg(path, file.errorString()));
-            return;
-        }
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
         {
             QSvgGenerator generator;
-            generator.setOutputDevice(&file);
+            generator.setOutputDevice(&svg);
             generator.setSize(QSize(1024, 768));
             renderSvg(generator);
         }
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            tellFailure(tr("SAVE ERROR"), tr("Cannot write %1:\n%2").arg(path, file.errorString()));
-    } else {
-        const QPixmap picture = ui.qwtPlot->grab();
-        if (!picture.save(path)) {
-            const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-            if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
-                why = tr("Nothing was written to %1:\nits ending names no picture format "
-                         "(use .bmp, .jpg, .png or .svg, or .txt for the data).").arg(path);
-            else
-                why = tr("Cannot write the picture %1.").arg(path);
+        if (!replaceFileContent(path, svg.data(), QIODevice::NotOpen, &why))
             tellFailure(tr("SAVE ERROR"), why);
+    } else {
+        // The image format follows the ending, whatever its case.
+        const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+        if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+            tellFailure(tr("SAVE ERROR"), tr("Nothing was written to %1:\nits ending names no picture format "
+                                             "(use .bmp, .jpg, .png or .svg, or .txt for the data).").arg(path));
+            return;
         }
+        QBuffer picture;
+        picture.open(QIODevice::WriteOnly);
+        if (!ui.qwtPlot->grab().save(&picture, format.constData()))
+            tellFailure(tr("SAVE ERROR"), tr("Cannot write the picture %1.").arg(path));
+        else if (!replaceFileContent(path, picture.data(), QIODevice::NotOpen, &why))
+            tellFailure(tr("SAVE ERROR"), why);
     }
 }

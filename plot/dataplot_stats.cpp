@@ -67,7 +67,8 @@ void DataPlot::computeStatistics(int id)
     };
     for (const auto &cell : cells) {
         auto *item = new QTableWidgetItem(cell.text);
-        item->setTextAlignment(Qt::AlignHCenter);
+        // Centred both ways, so a figure stands on the line of its label.
+        item->setTextAlignment(Qt::AlignCenter);
         item->setForeground(QBrush(Qt::darkRed));
         ui.tableWidget->setItem(cell.row, cell.column, item);
     }

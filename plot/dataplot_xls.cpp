@@ -30,7 +30,9 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
             sheet->cell(uint32_t(i + 1), 1)->setDouble(y[i]);
         }
     }
-    if (!sheet || !document.saveAs(QFile::encodeName(path).constData())) {
+    // Written beside the target and put in its place only when whole, so a
+    // failed save leaves a file already there as it was.
+    if (!sheet || !document.saveReplacing(QFile::encodeName(path).constData())) {
         if (why)
             *why = tr("Cannot write %1.").arg(path);
         return false;

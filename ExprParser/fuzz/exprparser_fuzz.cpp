@@ -1,14 +1,20 @@
 // libFuzzer target: arbitrary bytes compiled and evaluated as expressions,
-// as macro prototypes and bodies, and read as library info files. Every input
+// as macro prototypes and bodies, and read as library info files (by the XML
+// reader alone, by the info-file reader and by the localizer). Every input
 // must end in a value or a parser exception.
 #include "ExprParser/ExprParser.h"
+#include "ExprParser/ExprParserLocalizer.h"
+#include "ExprParser/ExprPluginInterfaces.h"
+#include "ExprParserInfo.h"
 #include "XmlReader.h"
 
 using namespace ExprParserInternal;
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,74 @@ void evaluateText(ExprParser &parser, const std::string &text)
         // A failed compile leaves the NaN program, which must run.
         parser.evaluate();
     }
+}
+
+// The info-file readers take a path: the input goes into a file of the
+// fuzzer's own name, removed again after each input.
+const std::string &infoFile()
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/exprparser-fuzz-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0)
+            close(fd);
+        return std::string(name);
+    }();
+    return path;
+}
+
+void readInfoFile(const std::string &text)
+{
+    std::FILE *file = std::fopen(infoFile().c_str(), "wb");
+    if (!file)
+        return;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+
+    IExprParserInfo *info = createInfoObject();
+    if (info) {
+        LibraryInfoRecord library;
+        if (info->load(infoFile()) >= 0) {
+            info->getLibInfo(library);
+            for (const char *locale : {"en", "de", ""}) {
+                if (info->setLocale(locale) < 0)
+                    continue;
+                int32_t count = 0;
+                InfoFuncRecord func;
+                InfoOpRecord op;
+                InfoTextRecord text;
+                if (info->getFuncCount(count) >= 0)
+                    for (int32_t i = -1; i <= count; ++i)
+                        info->getFunc(i, func);
+                if (info->getOpCount(count) >= 0)
+                    for (int32_t i = -1; i <= count; ++i)
+                        info->getOp(i, op);
+                if (info->getConstCount(count) >= 0)
+                    for (int32_t i = 0; i <= count; ++i)
+                        info->getConst(i, text);
+                if (info->getVarCount(count) >= 0)
+                    for (int32_t i = 0; i <= count; ++i)
+                        info->getVar(i, text);
+                if (info->getExcepCount(count) >= 0)
+                    for (int32_t i = 0; i <= count; ++i)
+                        info->getExcep(i, text);
+            }
+        }
+        info->release();
+    }
+
+    ExprParserLocalizer localizer;
+    try {
+        localizer.setLocale("en");
+        localizer.registerInfoFile(infoFile().c_str());
+        for (unsigned i = 0; i < localizer.getFuncCount(); ++i)
+            localizer.getFuncInfo(i);
+        for (unsigned i = 0; i < localizer.getOpCount(); ++i)
+            localizer.getOpInfo(i);
+        localizer.getExcepText(ExprExcepData("EXPRPARSINGEXCEP_UndefinedVar", "itemName", "x"));
+    } catch (const ExprError &) {
+    }
+    std::remove(infoFile().c_str());
 }
 
 } // namespace
@@ -76,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         XmlElement root;
         std::string error;
         parseXml(text, root, error);
+        readInfoFile(text);
         break;
     }
     }

@@ -34,6 +34,7 @@ cases = {
     "auto-vars": b"\x10" + b"+".join(b"v%d" % i for i in range(20000)),
     "macro-deep": b"\x02f(a)\n" + b"(" * 50000 + b"a" + b")" * 50000 + b"\nf(f(x))",
     "xml-deep": b"\x03" + b"<a>" * 50000 + b"</a>" * 50000,
+    "info-deep": b"\x03<exprLibrary type=\"plugin\"><locale name=\"en\">" + b"<function>" * 50000 + b"</function>" * 50000 + b"</locale></exprLibrary>",
 }
 for name, data in cases.items():
     with open(os.path.join(out, name), "wb") as f:

@@ -26,6 +26,8 @@ ExprExcepMessageTable::ExprExcepMessageTable()
                     "Function name '%itemName' conflicts with the operator '%conflictItemName'");
     addExcepMessage("EXPRDEFEXCEP_ItemNotFound", "Cannot find the specified item: id = %itemName");
     addExcepMessage("EXPRDEFEXCEP_VarAlreadyDefined", "Variable already defined: '%itemName'");
+    addExcepMessage("EXPRDEFEXCEP_VarAddressNull",
+                    "Variable '%itemName' has no value to read: its address is null");
     addExcepMessage("EXPRDEFEXCEP_VarNameNull", "Variable name cannot be null");
     addExcepMessage("EXPRDEFEXCEP_VarNameSpace",
                     "This variable name contains space characters: '%itemName'");

@@ -104,6 +104,7 @@ ExprParser::ExprParser()
 {
     registrar = new ExprParserRegistrar;
     compiler = new ExprParserCompiler(registrar);
+    watchComponents();
     registrar->setSyntax(ExprSyntax{'.', ','});
     registrar->setVarFactory(new MemVariableFactory);
     enableAutoVarDefinition(false, nullptr);
@@ -171,8 +172,23 @@ void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *o
     delete registrar;
     registrar = newRegistrar;
     compiler = newCompiler;
+    watchComponents();
     program = compiler->getProgram();
     refreshProgramCache();
+}
+
+namespace {
+// What a component without a counter offers: 0, while a plan records
+// the value 1 for it.
+const unsigned long long NoCounter = 0;
+} // namespace
+
+void ExprParser::watchComponents()
+{
+    auto *ownCompiler = dynamic_cast<ExprParserCompiler *>(compiler);
+    auto *ownRegistrar = dynamic_cast<ExprParserRegistrar *>(registrar);
+    versionCounter = ownCompiler ? ownCompiler->programVersionCounter() : &NoCounter;
+    removalCounter = ownRegistrar ? ownRegistrar->removalCounter() : &NoCounter;
 }
 
 // ---- registrar operations ----
@@ -186,7 +202,6 @@ void ExprParser::redefineVar(ExprVariableI *var)
 {
     try {
         compiler->redefineVar(var);
-        planRun();   // the program may now run another variable object
     } catch (const ExprError &) {
         resetExpression();
         delete var;
@@ -198,6 +213,8 @@ void ExprParser::redefineVar(ExprVariableI *var)
         resetExpression();
         throw;
     }
+    // The program now runs the new variable object, and the old one is gone.
+    refreshProgramCache();
 }
 
 void ExprParser::undefineVar(const char *name)
@@ -354,6 +371,8 @@ void ExprParser::resetExpression()
 
 void ExprParser::refreshProgramCache()
 {
+    plannedVersion = versionCounter == &NoCounter ? 1 : *versionCounter;
+    plannedRemovals = *removalCounter;
     programBegin = program->data();
     programEnd = programBegin + program->size();
     itemCount = static_cast<unsigned>(program->size());
@@ -492,6 +511,7 @@ void ExprParser::planShortRun()
         ++step;                                                                              \
     }
 
+
 // Tells the compiler which way a branch mostly goes, so that it lays that way
 // out as straight code.
 #if defined(__GNUC__) || defined(__clang__)
@@ -500,8 +520,25 @@ void ExprParser::planShortRun()
 #define EXPR_LIKELY(condition) (condition)
 #endif
 
+inline bool ExprParser::planIsCurrent() const
+{
+    return *versionCounter == plannedVersion && *removalCounter == plannedRemovals;
+}
+
+void ExprParser::catchUp()
+{
+    // An item the program runs may have been deleted: the NaN program
+    // takes its place, as when it is undefined through the parser itself.
+    if (*removalCounter != plannedRemovals)
+        resetExpression();
+    else
+        refreshProgramCache();
+}
+
 double ExprParser::evaluate()
 {
+    if (!EXPR_LIKELY(planIsCurrent()))
+        catchUp();
     if (itemCount == 0)
         return constantResult;
     if (shortRun.op != StepCall) {
@@ -596,6 +633,8 @@ void ExprParser::evaluateBatch(unsigned count, double *results)
 
 double ExprParser::getLastResult()
 {
+    if (!planIsCurrent())
+        catchUp();
     return itemCount > 0 ? programEnd[-1].value : constantResult;
 }
 
@@ -618,6 +657,8 @@ double ExprParser::getNaN()
 
 void ExprParser::defineVar(const char *name, double *address)
 {
+    if (!address)
+        throw makeError(__LINE__, ExprExcepData("EXPRDEFEXCEP_VarAddressNull", "itemName", name ? name : ""));
     MemVariableEvaluator *var = new MemVariableEvaluator;
     var->setValueAddress(address);
     var->setName(name);
@@ -626,6 +667,8 @@ void ExprParser::defineVar(const char *name, double *address)
 
 void ExprParser::redefineVar(const char *name, double *address)
 {
+    if (!address)
+        throw makeError(__LINE__, ExprExcepData("EXPRDEFEXCEP_VarAddressNull", "itemName", name ? name : ""));
     MemVariableEvaluator *var = new MemVariableEvaluator;
     var->setValueAddress(address);
     var->setName(name);

@@ -109,26 +109,34 @@ void ExprParserCompiler::compile(const char *text)
     releaseProgram();
     syntax = registrar->getSyntax();
     expression = text ? text : "";
-    parseExpression(expression);
-    placePrefetches();
+    try {
+        parseExpression(expression);
+        placePrefetches();
 
-    // Each stub reads the value of its prefetch record at the program's head.
-    size_t record = 0;
-    for (size_t i = usedVars.size(); i > 0; --i) {
-        UsedVar &used = usedVars[i - 1];
-        if (!used.isStub)
-            continue;
-        static_cast<ExprVarStub *>(used.var)->setTarget(&program[record].value);
-        program[record].dest = &program[record].value;
-        ++record;
+        // Each stub reads the value of its prefetch record at the program's head.
+        size_t record = 0;
+        for (size_t i = usedVars.size(); i > 0; --i) {
+            UsedVar &used = usedVars[i - 1];
+            if (!used.isStub)
+                continue;
+            static_cast<ExprVarStub *>(used.var)->setTarget(&program[record].value);
+            program[record].dest = &program[record].value;
+            ++record;
+        }
+
+        foldConstants();
+        removeConstantItems();
+    } catch (...) {
+        // A half-built program must never run, whoever asked for the
+        // compile: the NaN program takes its place.
+        resetExpression();
+        throw;
     }
-
-    foldConstants();
-    removeConstantItems();
     if (!program.empty())
         program.back().dest = &program.back().value;
     else
         pushNaNItem();
+    ++version;
 }
 
 bool ExprParserCompiler::isConstantExpr()
@@ -175,6 +183,7 @@ bool ExprParserCompiler::redefineVar(ExprVariableI *var)
     for (CompiledItem &record : program) {
         if (record.item && name == record.item->getSymbol()) {
             record.item = var;
+            ++version;
             return true;
         }
     }
@@ -765,6 +774,7 @@ void ExprParserCompiler::releaseProgram()
     for (CompiledItem &record : program)
         releaseItem(record);
     program.clear();
+    ++version;
 }
 
 void ExprParserCompiler::clearUsedVars()

@@ -78,6 +78,12 @@ public:
     [[noreturn]] void throwDefExcep(const char *id, const char *itemName) override;
     ExprCompilerI *clone(ExprRegistrarI *registrar) override;
 
+    // Goes up whenever the program changes (compiled, reset, a variable
+    // record replaced), so a holder of a plan for running it can tell that
+    // the plan is stale.
+    unsigned long long programVersion() const { return version; }
+    const unsigned long long *programVersionCounter() const { return &version; }
+
 private:
     friend class ExprCompilerDefState;
 
@@ -173,4 +179,5 @@ private:
     int foldCursor;
     ExprRegistrarI *registrar;
     ExprVarProviderI *varProvider;
+    unsigned long long version = 0;
 };

@@ -249,6 +249,7 @@ void ExprParserRegistrar::redefineVar(ExprVariableI *var)
     if (found->second->var != var) {
         delete found->second->var;
         found->second->var = var;
+        ++removals;
     }
 }
 
@@ -259,6 +260,7 @@ void ExprParserRegistrar::undefineVar(const char *name)
         raiseItemExcep("EXPRDEFEXCEP_ItemNotFound", name, "");
     VarEntry *entry = found->second;
     delete entry->var;
+    ++removals;
     vars.erase(vars.begin() + entry->position);
     delete entry;
     varIndex.erase(found);
@@ -267,6 +269,7 @@ void ExprParserRegistrar::undefineVar(const char *name)
 
 void ExprParserRegistrar::undefineAllVars()
 {
+    ++removals;
     for (auto &pair : varIndex) {
         delete pair.second->var;
         delete pair.second;
@@ -322,6 +325,7 @@ void ExprParserRegistrar::undefineConst(const char *name)
         raiseItemExcep("EXPRDEFEXCEP_ItemNotFound", name, "");
     consts.erase(consts.begin() + pos);
     rebuildConstIndex();
+    ++removals;
 }
 
 void ExprParserRegistrar::defineFunc(ExprFunctionI *func)
@@ -357,6 +361,7 @@ void ExprParserRegistrar::undefineFunc(ExprFunctionI *func)
     rebuildFuncIndex();
     // The registered overload goes; an object offered in its place stays the caller's.
     delete registered;
+    ++removals;
 }
 
 void ExprParserRegistrar::defineOp(ExprOperatorI *op)
@@ -393,6 +398,7 @@ void ExprParserRegistrar::undefineOp(ExprOperatorI *op)
     ops.erase(ops.begin() + pos);
     shiftOpPositions(pos);
     delete op;
+    ++removals;
 }
 
 void ExprParserRegistrar::setSyntax(const ExprSyntax &candidate)

@@ -56,7 +56,14 @@ public:
     // Bucket of a symbol's first byte, read as unsigned.
     static unsigned opBucketOf(const char *symbol);
 
+    // Goes up whenever a defined item is deleted (undefined or replaced), so
+    // a holder of a compiled program can tell that it may name a gone item.
+    unsigned long long removalCount() const { return removals; }
+    const unsigned long long *removalCounter() const { return &removals; }
+
 private:
+    unsigned long long removals = 0;
+
     struct OpEntry
     {
         ExprOperatorI *op;

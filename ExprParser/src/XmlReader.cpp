@@ -233,8 +233,16 @@ bool parseXml(const std::string &text, XmlElement &root, std::string &error)
             open.back()->children.push_back(element);
             placed = &open.back()->children.back();
         }
-        if (!selfClosing)
+        if (!selfClosing) {
+            // The tree is freed and copied element by element, one call
+            // deeper per level: a document nested without end would use up
+            // the stack. Info files need three levels.
+            if (open.size() >= MaxXmlDepth) {
+                error = "elements nested deeper than " + std::to_string(MaxXmlDepth) + " levels";
+                return false;
+            }
             open.push_back(placed);
+        }
         i = j;
     }
     if (!rootSeen) {

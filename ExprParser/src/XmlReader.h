@@ -3,6 +3,7 @@
 // declarations are skipped; entities in attribute values are decoded.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,11 @@ struct XmlElement
     const std::string *attribute(const char *attributeName) const;
 };
 
-// False (with a reason) for a document that is not well-formed.
+// Elements nested deeper than this are refused.
+constexpr size_t MaxXmlDepth = 64;
+
+// False (with a reason) for a document that is not well-formed or nested
+// deeper than MaxXmlDepth.
 bool parseXml(const std::string &text, XmlElement &root, std::string &error);
 
 } // namespace ExprParserInternal

@@ -9,8 +9,6 @@ using namespace Bytes;
 using CellBlock = Worksheet::CellTable::RowBlock::CellBlock;
 using Formula = CellBlock::Formula;
 
-CellBlock::Blank::Blank() : Record(0x0201, 6) {}
-
 uint32_t CellBlock::Blank::read(const uint8_t *src, uint32_t size)
 {
     const uint32_t n = Record::read(src, size);
@@ -22,14 +20,12 @@ uint32_t CellBlock::Blank::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::Blank::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], column);
-    put16(&body[4], xf);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, column);
+        put16(b + 4, xf);
+    });
 }
-
-CellBlock::BoolErr::BoolErr() : Record(0x0205, 8) {}
 
 uint32_t CellBlock::BoolErr::read(const uint8_t *src, uint32_t size)
 {
@@ -44,16 +40,14 @@ uint32_t CellBlock::BoolErr::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::BoolErr::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], column);
-    put16(&body[4], xf);
-    put8(&body[6], value);
-    put8(&body[7], isError);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, column);
+        put16(b + 4, xf);
+        put8(b + 6, value);
+        put8(b + 7, isError);
+    });
 }
-
-CellBlock::LabelSST::LabelSST() : Record(0x00FD, 10) {}
 
 uint32_t CellBlock::LabelSST::read(const uint8_t *src, uint32_t size)
 {
@@ -67,15 +61,13 @@ uint32_t CellBlock::LabelSST::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::LabelSST::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], column);
-    put16(&body[4], xf);
-    put32(&body[6], stringIndex);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, column);
+        put16(b + 4, xf);
+        put32(b + 6, stringIndex);
+    });
 }
-
-CellBlock::MulBlank::MulBlank() : Record(0x00BE, 6) {}
 
 uint32_t CellBlock::MulBlank::read(const uint8_t *src, uint32_t size)
 {
@@ -93,13 +85,13 @@ uint32_t CellBlock::MulBlank::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::MulBlank::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], firstColumn);
-    for (size_t i = 0; i < xfs.size(); ++i)
-        put16(&body[4 + 2 * i], xfs[i]);
-    put16(&body[body.size() - 2], lastColumn);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, firstColumn);
+        for (size_t i = 0; i < xfs.size(); ++i)
+            put16(b + 4 + 2 * i, xfs[i]);
+        put16(b + bodyLength - 2, lastColumn);
+    });
 }
 
 uint32_t CellBlock::MulBlank::bodySize()
@@ -109,8 +101,6 @@ uint32_t CellBlock::MulBlank::bodySize()
 }
 
 uint32_t CellBlock::MulBlank::recordSize() { return pieceRecordSize(); }
-
-CellBlock::MulRK::MulRK() : Record(0x00BD, 6) {}
 
 uint32_t CellBlock::MulRK::read(const uint8_t *src, uint32_t size)
 {
@@ -128,15 +118,15 @@ uint32_t CellBlock::MulRK::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::MulRK::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], firstColumn);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        put16(&body[4 + 6 * i], cells[i].xf);
-        put32(&body[6 + 6 * i], cells[i].rk);
-    }
-    put16(&body[body.size() - 2], lastColumn);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, firstColumn);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            put16(b + 4 + 6 * i, cells[i].xf);
+            put32(b + 6 + 6 * i, cells[i].rk);
+        }
+        put16(b + bodyLength - 2, lastColumn);
+    });
 }
 
 uint32_t CellBlock::MulRK::bodySize()
@@ -146,8 +136,6 @@ uint32_t CellBlock::MulRK::bodySize()
 }
 
 uint32_t CellBlock::MulRK::recordSize() { return pieceRecordSize(); }
-
-CellBlock::Number::Number() : Record(0x0203, 14) {}
 
 uint32_t CellBlock::Number::read(const uint8_t *src, uint32_t size)
 {
@@ -161,15 +149,13 @@ uint32_t CellBlock::Number::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::Number::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], column);
-    put16(&body[4], xf);
-    putDouble(&body[6], value);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, column);
+        put16(b + 4, xf);
+        putDouble(b + 6, value);
+    });
 }
-
-CellBlock::RK::RK() : Record(0x027E, 10) {}
 
 uint32_t CellBlock::RK::read(const uint8_t *src, uint32_t size)
 {
@@ -183,17 +169,15 @@ uint32_t CellBlock::RK::read(const uint8_t *src, uint32_t size)
 
 uint32_t CellBlock::RK::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], column);
-    put16(&body[4], xf);
-    put32(&body[6], rk);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, column);
+        put16(b + 4, xf);
+        put32(b + 6, rk);
+    });
 }
 
 // ---- formula companions ----
-
-Formula::Array::Array() : Record(0x0221, 12) {}
 
 uint32_t Formula::Array::read(const uint8_t *src, uint32_t size)
 {
@@ -229,8 +213,6 @@ uint32_t Formula::Array::bodySize()
 
 uint32_t Formula::Array::recordSize() { return pieceRecordSize(); }
 
-Formula::ShrFmla::ShrFmla() : Record(0x00BC, 8) {}
-
 uint32_t Formula::ShrFmla::read(const uint8_t *src, uint32_t size)
 {
     const uint32_t n = Record::read(src, size);
@@ -263,10 +245,6 @@ uint32_t Formula::ShrFmla::bodySize()
 
 uint32_t Formula::ShrFmla::recordSize() { return pieceRecordSize(); }
 
-Formula::ShrFmla1::ShrFmla1() { code = 0x04BC; }
-
-Formula::Table::Table() : Record(0x0036, 16) {}
-
 uint32_t Formula::Table::read(const uint8_t *src, uint32_t size)
 {
     const uint32_t n = Record::read(src, size);
@@ -297,8 +275,6 @@ uint32_t Formula::Table::write(uint8_t *dst)
     return writeBody(dst);
 }
 
-Formula::String::String() : Record(0x0207, 0) {}
-
 uint32_t Formula::String::read(const uint8_t *src, uint32_t size)
 {
     const uint32_t n = Record::read(src, size);
@@ -324,15 +300,35 @@ uint32_t Formula::String::recordSize() { return pieceRecordSize(); }
 
 // ---- formula ----
 
-Formula::Formula() : Record(0x0006, 18) {}
+Formula::Formula(const Formula &other)
+    : Record(other), row(other.row), column(other.column), xf(other.xf), options(other.options),
+      reserved(other.reserved), tokens(other.tokens), trailingCode(other.trailingCode),
+      companions_(other.companions_ ? std::make_unique<Companions>(*other.companions_) : nullptr)
+{
+    std::copy(other.result, other.result + 8, result);
+}
+
+Formula &Formula::operator=(const Formula &other)
+{
+    if (this != &other)
+        *this = Formula(other);
+    return *this;
+}
+
+Formula::Companions &Formula::companions()
+{
+    if (!companions_)
+        companions_ = std::make_unique<Companions>();
+    return *companions_;
+}
 
 Record *Formula::trailingRecord()
 {
     switch (trailingCode) {
-    case 0x0221: return &array;
-    case 0x00BC: return &shrFmla;
-    case 0x04BC: return &shrFmla1;
-    case 0x0036: return &table;
+    case 0x0221: return &array();
+    case 0x00BC: return &shrFmla();
+    case 0x04BC: return &shrFmla1();
+    case 0x0036: return &table();
     default: return nullptr;
     }
 }
@@ -348,8 +344,8 @@ uint32_t Formula::recordSize()
     uint32_t size = pieceRecordSize();
     if (Record *companion = trailingRecord())
         size += companion->recordSize();
-    if (!string.text.empty())
-        size += string.recordSize();
+    if (hasString())
+        size += string().recordSize();
     return size;
 }
 
@@ -367,8 +363,8 @@ uint32_t Formula::write(uint8_t *dst)
     uint32_t n = writeBody(dst);
     if (Record *companion = trailingRecord())
         n += companion->write(dst + n);
-    if (!string.text.empty())
-        n += string.write(dst + n);
+    if (hasString())
+        n += string().write(dst + n);
     return n;
 }
 
@@ -393,9 +389,10 @@ uint32_t Formula::read(const uint8_t *src, uint32_t size)
             n += trailingRecord()->read(src + n, size - n);
         }
     }
-    string.text.clear();
+    if (companions_)
+        companions_->string.text.clear();
     if (n + 2 <= size && get16(src + n) == 0x0207)
-        n += string.read(src + n, size - n);
+        n += string().read(src + n, size - n);
     return n;
 }
 

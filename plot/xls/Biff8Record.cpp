@@ -7,13 +7,6 @@ namespace Biff8 {
 
 using namespace Bytes;
 
-Record::Record(uint16_t recordCode, uint32_t fixedBodyLength)
-    : code(recordCode), bodyLength(fixedBodyLength), recordLength(fixedBodyLength + 4)
-{
-}
-
-Record::~Record() = default;
-
 uint32_t Record::read(const uint8_t *src, uint32_t size)
 {
     if (size < 4)

@@ -23,13 +23,18 @@ public:
     // Body offsets at which a CONTINUE piece begins, increasing.
     std::vector<uint32_t> continuePositions;
 
+    // Defined here, so that building the many records of a large sheet
+    // (every cell block holds one of each cell kind) costs no calls.
     Record() = default;
-    Record(uint16_t recordCode, uint32_t fixedBodyLength);
+    Record(uint16_t recordCode, uint32_t fixedBodyLength)
+        : code(recordCode), bodyLength(fixedBodyLength), recordLength(fixedBodyLength + 4)
+    {
+    }
     Record(const Record &) = default;
     Record(Record &&) noexcept = default;
     Record &operator=(const Record &) = default;
     Record &operator=(Record &&) noexcept = default;
-    virtual ~Record();
+    virtual ~Record() = default;
 
     // Parses the record at src (with its CONTINUE records); size is what src
     // holds. Returns the stream bytes consumed, or 0 for a truncated record.
@@ -45,6 +50,26 @@ protected:
     uint32_t pieceRecordSize();
     // The base write of the body as it stands.
     uint32_t writeBody(uint8_t *dst);
+    // The write of a record whose body fits one piece: fill(body) lays the
+    // fields straight into the destination behind the header, without the
+    // body buffer, which for a sheet of cells would cost an allocation per
+    // cell. A record read with CONTINUE pieces goes through the body buffer.
+    template <typename Fill>
+    uint32_t writeFields(uint8_t *dst, Fill fill)
+    {
+        const uint32_t size = bodySize();
+        if (!continuePositions.empty() || size > MaxPieceBody) {
+            body.assign(size, 0);
+            fill(body.data());
+            return writeBody(dst);
+        }
+        dst[0] = uint8_t(code);
+        dst[1] = uint8_t(code >> 8);
+        dst[2] = uint8_t(size);
+        dst[3] = uint8_t(size >> 8);
+        fill(dst + 4);
+        return size + 4;
+    }
 };
 
 // The end of a substream: the base layout with code 0x000A and no body.

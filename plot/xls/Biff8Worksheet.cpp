@@ -105,8 +105,6 @@ uint32_t Worksheet::Window2::write(uint8_t *dst)
 
 // ---- Row ----
 
-RowBlock::Row::Row() : Record(0x0208, 16) {}
-
 uint32_t RowBlock::Row::read(const uint8_t *src, uint32_t size)
 {
     const uint32_t n = Record::read(src, size);
@@ -122,20 +120,18 @@ uint32_t RowBlock::Row::read(const uint8_t *src, uint32_t size)
 
 uint32_t RowBlock::Row::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put16(&body[0], row);
-    put16(&body[2], firstColumn);
-    put16(&body[4], lastColumnPlusOne);
-    put16(&body[6], height);
-    put16(&body[8], reserved0);
-    put16(&body[10], reserved1);
-    put32(&body[12], flags);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put16(b, row);
+        put16(b + 2, firstColumn);
+        put16(b + 4, lastColumnPlusOne);
+        put16(b + 6, height);
+        put16(b + 8, reserved0);
+        put16(b + 10, reserved1);
+        put32(b + 12, flags);
+    });
 }
 
 // ---- DBCell ----
-
-RowBlock::DBCell::DBCell() : Record(0x00D7, 4) {}
 
 uint32_t RowBlock::DBCell::read(const uint8_t *src, uint32_t size)
 {
@@ -149,11 +145,11 @@ uint32_t RowBlock::DBCell::read(const uint8_t *src, uint32_t size)
 
 uint32_t RowBlock::DBCell::write(uint8_t *dst)
 {
-    body.resize(bodySize());
-    put32(&body[0], firstRowOffset);
-    for (size_t i = 0; i < rowOffsets.size(); ++i)
-        put16(&body[4 + 2 * i], rowOffsets[i]);
-    return writeBody(dst);
+    return writeFields(dst, [this](uint8_t *b) {
+        put32(b, firstRowOffset);
+        for (size_t i = 0; i < rowOffsets.size(); ++i)
+            put16(b + 4 + 2 * i, rowOffsets[i]);
+    });
 }
 
 uint32_t RowBlock::DBCell::bodySize()
@@ -169,14 +165,14 @@ uint32_t RowBlock::DBCell::recordSize() { return pieceRecordSize(); }
 Record *CellBlock::current()
 {
     switch (uint16_t(kind)) {
-    case 0x0006: return &formula;
-    case 0x00BD: return &mulRk;
-    case 0x00BE: return &mulBlank;
-    case 0x00FD: return &labelSst;
-    case 0x0201: return &blank;
-    case 0x0203: return &number;
-    case 0x0205: return &boolErr;
-    case 0x027E: return &rk;
+    case 0x0006: return &formula();
+    case 0x00BD: return &mulRk();
+    case 0x00BE: return &mulBlank();
+    case 0x00FD: return &labelSst();
+    case 0x0201: return &blank();
+    case 0x0203: return &number();
+    case 0x0205: return &boolErr();
+    case 0x027E: return &rk();
     default: return nullptr;
     }
 }
@@ -196,14 +192,14 @@ uint32_t CellBlock::write(uint8_t *dst)
 uint16_t CellBlock::row() const
 {
     switch (uint16_t(kind)) {
-    case 0x0006: return formula.row;
-    case 0x00BD: return mulRk.row;
-    case 0x00BE: return mulBlank.row;
-    case 0x00FD: return labelSst.row;
-    case 0x0201: return blank.row;
-    case 0x0203: return number.row;
-    case 0x0205: return boolErr.row;
-    case 0x027E: return rk.row;
+    case 0x0006: return formula().row;
+    case 0x00BD: return mulRk().row;
+    case 0x00BE: return mulBlank().row;
+    case 0x00FD: return labelSst().row;
+    case 0x0201: return blank().row;
+    case 0x0203: return number().row;
+    case 0x0205: return boolErr().row;
+    case 0x027E: return rk().row;
     default: return 0;
     }
 }
@@ -211,14 +207,14 @@ uint16_t CellBlock::row() const
 uint16_t CellBlock::column() const
 {
     switch (uint16_t(kind)) {
-    case 0x0006: return formula.column;
-    case 0x00BD: return mulRk.firstColumn;
-    case 0x00BE: return mulBlank.firstColumn;
-    case 0x00FD: return labelSst.column;
-    case 0x0201: return blank.column;
-    case 0x0203: return number.column;
-    case 0x0205: return boolErr.column;
-    case 0x027E: return rk.column;
+    case 0x0006: return formula().column;
+    case 0x00BD: return mulRk().firstColumn;
+    case 0x00BE: return mulBlank().firstColumn;
+    case 0x00FD: return labelSst().column;
+    case 0x0201: return blank().column;
+    case 0x0203: return number().column;
+    case 0x0205: return boolErr().column;
+    case 0x027E: return rk().column;
     default: return 0;
     }
 }

@@ -4,7 +4,9 @@
 
 #include "Biff8Record.h"
 
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Biff8 {
@@ -79,7 +81,7 @@ public:
                 uint16_t reserved1 = 0;
                 uint32_t flags = 0;
 
-                Row();
+                Row() : Record(0x0208, 16) {}
                 uint32_t read(const uint8_t *src, uint32_t size) override;
                 uint32_t write(uint8_t *dst) override;
             };
@@ -90,7 +92,7 @@ public:
                 uint32_t firstRowOffset = 0;     // back from this record to the block's first ROW
                 std::vector<uint16_t> rowOffsets;
 
-                DBCell();
+                DBCell() : Record(0x00D7, 4) {}
                 uint32_t read(const uint8_t *src, uint32_t size) override;
                 uint32_t write(uint8_t *dst) override;
                 uint32_t bodySize() override;
@@ -104,7 +106,7 @@ public:
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
-                    Blank();
+                    Blank() : Record(0x0201, 6) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                 };
@@ -115,7 +117,7 @@ public:
                     uint16_t row = 0, column = 0, xf = 0;
                     uint8_t value = 0;
                     uint8_t isError = 0;
-                    BoolErr();
+                    BoolErr() : Record(0x0205, 8) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                 };
@@ -125,7 +127,7 @@ public:
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
                     uint32_t stringIndex = 0;
-                    LabelSST();
+                    LabelSST() : Record(0x00FD, 10) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                 };
@@ -136,7 +138,7 @@ public:
                     uint16_t row = 0, firstColumn = 0;
                     std::vector<uint16_t> xfs;           // one per cell
                     uint16_t lastColumn = 0;
-                    MulBlank();
+                    MulBlank() : Record(0x00BE, 6) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                     uint32_t bodySize() override;
@@ -154,7 +156,7 @@ public:
                     uint16_t row = 0, firstColumn = 0;
                     std::vector<Cell> cells;
                     uint16_t lastColumn = 0;
-                    MulRK();
+                    MulRK() : Record(0x00BD, 6) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                     uint32_t bodySize() override;
@@ -166,7 +168,7 @@ public:
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
                     double value = 0.0;
-                    Number();
+                    Number() : Record(0x0203, 14) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                 };
@@ -176,7 +178,7 @@ public:
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
                     uint32_t rk = 0;
-                    RK();
+                    RK() : Record(0x027E, 10) {}
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                 };
@@ -192,7 +194,7 @@ public:
                         uint16_t options = 0;
                         uint32_t reserved = 0;
                         std::vector<uint8_t> tokens;
-                        Array();
+                        Array() : Record(0x0221, 12) {}
                         uint32_t read(const uint8_t *src, uint32_t size) override;
                         uint32_t write(uint8_t *dst) override;
                         uint32_t bodySize() override;
@@ -206,7 +208,7 @@ public:
                         uint8_t firstColumn = 0, lastColumn = 0;
                         uint16_t reserved = 0;
                         std::vector<uint8_t> tokens;
-                        ShrFmla();
+                        ShrFmla() : Record(0x00BC, 8) {}
                         uint32_t read(const uint8_t *src, uint32_t size) override;
                         uint32_t write(uint8_t *dst) override;
                         uint32_t bodySize() override;
@@ -216,7 +218,7 @@ public:
                     class ShrFmla1 : public ShrFmla
                     {
                     public:
-                        ShrFmla1();
+                        ShrFmla1() { code = 0x04BC; }
                     };
 
                     class Table : public Record
@@ -227,7 +229,7 @@ public:
                         uint16_t options = 0;
                         uint16_t inputRow = 0, inputColumn = 0;
                         uint16_t secondInputRow = 0, secondInputColumn = 0;
-                        Table();
+                        Table() : Record(0x0036, 16) {}
                         uint32_t read(const uint8_t *src, uint32_t size) override;
                         uint32_t write(uint8_t *dst) override;
                     };
@@ -237,11 +239,21 @@ public:
                     {
                     public:
                         std::u16string text;
-                        String();
+                        String() : Record(0x0207, 0) {}
                         uint32_t read(const uint8_t *src, uint32_t size) override;
                         uint32_t write(uint8_t *dst) override;
                         uint32_t bodySize() override;
                         uint32_t recordSize() override;
+                    };
+
+                    // One record of each companion class, owned by the formula.
+                    struct Companions
+                    {
+                        Array array;
+                        ShrFmla shrFmla;
+                        ShrFmla1 shrFmla1;
+                        Table table;
+                        String string;
                     };
 
                     static constexpr uint16_t NoTrailingRecord = 0xFFFF;
@@ -252,13 +264,26 @@ public:
                     uint16_t reserved = 0;
                     std::vector<uint8_t> tokens;
                     uint16_t trailingCode = NoTrailingRecord;
-                    Array array;
-                    ShrFmla shrFmla;
-                    ShrFmla1 shrFmla1;
-                    Table table;
-                    String string;
 
-                    Formula();
+                    Formula() : Record(0x0006, 18) {}
+                    Formula(const Formula &other);
+                    Formula(Formula &&) noexcept = default;
+                    Formula &operator=(const Formula &other);
+                    Formula &operator=(Formula &&) noexcept = default;
+                    ~Formula() override = default;
+
+                    // The companions, made as constructed when first asked
+                    // for. Every cell block holds a formula record, nearly
+                    // always one that stays unused, and five companions
+                    // carried by value would make each cell block of a large
+                    // sheet twice as big.
+                    Companions &companions();
+                    Array &array() { return companions().array; }
+                    ShrFmla &shrFmla() { return companions().shrFmla; }
+                    ShrFmla1 &shrFmla1() { return companions().shrFmla1; }
+                    Table &table() { return companions().table; }
+                    String &string() { return companions().string; }
+
                     uint32_t read(const uint8_t *src, uint32_t size) override;
                     uint32_t write(uint8_t *dst) override;
                     uint32_t bodySize() override;
@@ -266,18 +291,36 @@ public:
 
                 private:
                     Record *trailingRecord();
+                    bool hasString() const { return companions_ && !companions_->string.text.empty(); }
+                    std::unique_ptr<Companions> companions_;
                 };
 
-                // The code of the one record below that counts; -1 for none.
+                // The code of the one record of the cell that counts; -1 for
+                // none.
                 int16_t kind = -1;
-                Blank blank;
-                BoolErr boolErr;
-                LabelSST labelSst;
-                MulBlank mulBlank;
-                MulRK mulRk;
-                Number number;
-                RK rk;
-                Formula formula;
+
+                // One record of each cell class. Only the one of the kind
+                // counts, and a cell block keeps just the record last written
+                // to: the others read as constructed. A sheet has a cell
+                // block per cell, and holding all eight records in each made
+                // a large sheet's save spend most of its time building and
+                // freeing records that are never used.
+                Blank &blank() { return record<Blank>(); }
+                BoolErr &boolErr() { return record<BoolErr>(); }
+                LabelSST &labelSst() { return record<LabelSST>(); }
+                MulBlank &mulBlank() { return record<MulBlank>(); }
+                MulRK &mulRk() { return record<MulRK>(); }
+                Number &number() { return record<Number>(); }
+                RK &rk() { return record<RK>(); }
+                Formula &formula() { return record<Formula>(); }
+                const Blank &blank() const { return record<Blank>(); }
+                const BoolErr &boolErr() const { return record<BoolErr>(); }
+                const LabelSST &labelSst() const { return record<LabelSST>(); }
+                const MulBlank &mulBlank() const { return record<MulBlank>(); }
+                const MulRK &mulRk() const { return record<MulRK>(); }
+                const Number &number() const { return record<Number>(); }
+                const RK &rk() const { return record<RK>(); }
+                const Formula &formula() const { return record<Formula>(); }
 
                 uint32_t recordSize();
                 uint32_t write(uint8_t *dst);
@@ -285,7 +328,24 @@ public:
                 uint16_t column() const;   // first column of a MULRK or MULBLANK
 
             private:
+                template <typename T>
+                T &record()
+                {
+                    if (!std::holds_alternative<T>(held_))
+                        held_.emplace<T>();
+                    return std::get<T>(held_);
+                }
+                template <typename T>
+                const T &record() const
+                {
+                    if (const T *held = std::get_if<T>(&held_))
+                        return *held;
+                    static const T constructed;
+                    return constructed;
+                }
                 Record *current();
+
+                std::variant<std::monostate, Blank, BoolErr, LabelSST, MulBlank, MulRK, Number, RK, Formula> held_;
             };
 
             std::vector<Row> rows;

@@ -3,29 +3,30 @@
 
 #include <algorithm>
 
+namespace {
+
+// Enough for a few hundred blocks per system call.
+constexpr size_t StreamBufferSize = 1 << 17;
+
+} // namespace
+
 CompoundBlockFile::~CompoundBlockFile()
 {
     close();
 }
 
-bool CompoundBlockFile::openNamed(unsigned mode, bool truncate)
-{
-    const char *how = truncate ? ((mode & ReadMode) ? "w+b" : "wb")
-                               : ((mode & WriteMode) ? "r+b" : "rb");
-    stream_ = std::fopen(name_.c_str(), how);
-    return stream_ != nullptr;
-}
-
-bool CompoundBlockFile::create(const std::u16string &path)
+bool CompoundBlockFile::create(const std::u16string &path, bool exclusive)
 {
     close();
-    const std::string name = path8FromUtf16(path);
-    std::FILE *f = std::fopen(name.c_str(), "wb");
-    if (!f)
+    name_ = path8FromUtf16(path);
+    stream_ = std::fopen(name_.c_str(), exclusive ? "w+bx" : "w+b");
+    if (!stream_) {
+        name_.clear();
         return false;
-    if (std::fclose(f) != 0)
-        return false;
-    return open(path, ReadMode | WriteMode);
+    }
+    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
+    mode_ = ReadMode | WriteMode;
+    return true;
 }
 
 bool CompoundBlockFile::open(const std::u16string &path, unsigned mode)
@@ -34,10 +35,12 @@ bool CompoundBlockFile::open(const std::u16string &path, unsigned mode)
     if (!(mode & (ReadMode | WriteMode)))
         return false;
     name_ = path8FromUtf16(path);
-    if (!openNamed(mode, false)) {
+    stream_ = std::fopen(name_.c_str(), (mode & WriteMode) ? "r+b" : "rb");
+    if (!stream_) {
         name_.clear();
         return false;
     }
+    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
     mode_ = mode;
     if (std::fseek(stream_, 0, SEEK_END) != 0) {
         close();
@@ -46,13 +49,15 @@ bool CompoundBlockFile::open(const std::u16string &path, unsigned mode)
     const long end = std::ftell(stream_);
     fileSize_ = end > 0 ? uint64_t(end) : 0;
     blockCount_ = uint32_t((fileSize_ + blockSize_ - 1) / blockSize_);
+    position_ = fileSize_;
     return true;
 }
 
 bool CompoundBlockFile::close()
 {
+    bool ok = !failed_;
     if (stream_) {
-        std::fclose(stream_);
+        ok = std::fclose(stream_) == 0 && ok;
         stream_ = nullptr;
     }
     name_.clear();
@@ -60,41 +65,73 @@ bool CompoundBlockFile::close()
     fileSize_ = 0;
     blockCount_ = 0;
     blockSize_ = BlockSize;
-    return stream_ == nullptr;
+    position_ = 0;
+    last_ = NoAccess;
+    failed_ = false;
+    return ok;
+}
+
+bool CompoundBlockFile::seekTo(uint64_t offset, LastAccess next)
+{
+    // The C library asks for a seek between a write and a read, whichever
+    // comes first.
+    if (offset == position_ && (last_ == next || last_ == NoAccess)) {
+        last_ = next;
+        return true;
+    }
+    if (std::fseek(stream_, long(offset), SEEK_SET) != 0) {
+        last_ = NoAccess;
+        return false;
+    }
+    position_ = offset;
+    last_ = next;
+    return true;
 }
 
 bool CompoundBlockFile::read(uint32_t index, uint8_t *buffer)
 {
     if (!stream_ || !(mode_ & ReadMode) || index >= blockCount_)
         return false;
-    if (std::fseek(stream_, long(index) * blockSize_, SEEK_SET) != 0)
+    if (!seekTo(uint64_t(index) * blockSize_, Reading))
         return false;
     const size_t got = std::fread(buffer, 1, blockSize_, stream_);
+    position_ += got;
     // The last block of a file that does not end on a block boundary.
-    if (got < blockSize_)
+    if (got < blockSize_) {
         std::fill(buffer + got, buffer + blockSize_, 0);
-    return !std::ferror(stream_) && got > 0;
+        last_ = NoAccess;   // at the end of the file: the next access seeks
+        std::clearerr(stream_);
+        return got > 0;
+    }
+    return true;
 }
 
 bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
 {
     if (!stream_ || !(mode_ & WriteMode))
         return false;
-    bool ok = std::fseek(stream_, long(index) * blockSize_, SEEK_SET) == 0
-              && std::fwrite(buffer, 1, blockSize_, stream_) == blockSize_;
-    if (ok && index >= blockCount_) {
+    const bool ok = seekTo(uint64_t(index) * blockSize_, Writing)
+                    && std::fwrite(buffer, 1, blockSize_, stream_) == blockSize_;
+    if (!ok) {
+        failed_ = true;
+        last_ = NoAccess;
+        return false;
+    }
+    position_ += blockSize_;
+    if (index >= blockCount_) {
         blockCount_ = index + 1;
         fileSize_ = uint64_t(blockCount_) * blockSize_;
     }
-    // Closing hands the block to the file system and reports a failed write
-    // (a full disk, for one) that buffering would otherwise hide.
-    ok = std::fclose(stream_) == 0 && ok;
-    stream_ = nullptr;
-    if (!openNamed(mode_, false)) {
-        mode_ = NoMode;
+    return true;
+}
+
+bool CompoundBlockFile::flush()
+{
+    if (!stream_)
         return false;
-    }
-    return ok;
+    if (std::fflush(stream_) != 0 || std::ferror(stream_))
+        failed_ = true;
+    return !failed_;
 }
 
 bool CompoundBlockFile::insert(uint32_t index, const uint8_t *buffer)
@@ -146,20 +183,25 @@ bool CompoundBlockFile::erase(const std::vector<uint32_t> &indexes)
             return false;
         kept.insert(kept.end(), block, block + BlockSize);
     }
-    std::fclose(stream_);
-    stream_ = nullptr;
-    if (!openNamed(mode_, true)) {
+    // The same file, emptied and written again from its kept blocks.
+    std::FILE *again = std::freopen(name_.c_str(), "w+b", stream_);
+    if (!again) {
+        stream_ = nullptr;
+        name_.clear();
         mode_ = NoMode;
+        failed_ = true;
         return false;
     }
-    bool ok = std::fwrite(kept.data(), 1, kept.size(), stream_) == kept.size();
-    ok = std::fclose(stream_) == 0 && ok;
-    stream_ = nullptr;
-    if (!openNamed(mode_, false)) {
-        mode_ = NoMode;
-        return false;
-    }
+    stream_ = again;
+    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
+    position_ = 0;
+    last_ = NoAccess;
+    const bool ok = std::fwrite(kept.data(), 1, kept.size(), stream_) == kept.size() && flush();
+    position_ = kept.size();
+    last_ = Writing;
     blockCount_ -= removed;
     fileSize_ = uint64_t(blockCount_) * blockSize_;
+    if (!ok)
+        failed_ = true;
     return ok;
 }

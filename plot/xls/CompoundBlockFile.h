@@ -19,16 +19,22 @@ public:
     CompoundBlockFile &operator=(const CompoundBlockFile &) = delete;
 
     // Creates (or truncates) the file and opens it for reading and writing.
-    bool create(const std::u16string &path);
+    // An exclusive create fails when the file exists already.
+    bool create(const std::u16string &path, bool exclusive = false);
     bool open(const std::u16string &path, unsigned mode);
-    // True when no file remains open.
+    // Closes the file; false when a block written since the last flush, or
+    // the close itself, failed, so the file on disk is not what was written.
+    // With no file open there is nothing to lose: true.
     bool close();
     bool isOpen() const { return stream_ != nullptr; }
 
     bool read(uint32_t index, uint8_t *buffer);
-    // Writes one block and hands it to the file system before returning;
-    // true when the block was written and the file is open again.
+    // Writes one block. The file stays open for the whole session, and blocks
+    // may wait in its buffer: flush() or close() tells whether they arrived.
     bool write(uint32_t index, const uint8_t *buffer);
+    // Hands every written block to the file system; false when one of them
+    // could not be written (a full disk, for one), now or earlier.
+    bool flush();
     // Puts a block at index; later blocks move up by one.
     bool insert(uint32_t index, const uint8_t *buffer);
     // Moves block from to position to, one neighbour exchange at a time.
@@ -42,7 +48,8 @@ public:
     unsigned mode() const { return mode_; }
 
 private:
-    bool openNamed(unsigned mode, bool truncate);
+    enum LastAccess { NoAccess, Reading, Writing };
+    bool seekTo(uint64_t offset, LastAccess next);
 
     std::string name_;
     unsigned mode_ = NoMode;
@@ -50,4 +57,11 @@ private:
     uint32_t blockSize_ = BlockSize;
     uint32_t blockCount_ = 0;
     uint64_t fileSize_ = 0;
+    // Where the stream stands and what it did last: a stream that goes on
+    // where it stopped, the same way, needs no seek, and a seek would empty
+    // its buffer at every block.
+    uint64_t position_ = 0;
+    LastAccess last_ = NoAccess;
+    // A write or flush failed since the file was opened.
+    bool failed_ = false;
 };

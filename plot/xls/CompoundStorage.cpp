@@ -117,21 +117,23 @@ CompoundStorage::~CompoundStorage()
 
 bool CompoundStorage::close()
 {
+    const bool written = !failed_;
     fat_.clear();
+    freeHint_[0] = freeHint_[1] = 0;
     miniFat_.clear();
     tree_.reset();
     entries_.clear();
     savedStorages_.clear();
     current_ = nullptr;
-    file_.close();
-    return !file_.isOpen();
+    const bool closed = file_.close();
+    return closed && written;
 }
 
-bool CompoundStorage::create(const std::u16string &path)
+bool CompoundStorage::create(const std::u16string &path, bool exclusive)
 {
     close();
     failed_ = false;
-    if (!file_.create(path))
+    if (!file_.create(path, exclusive))
         return false;
     header_ = CompoundHeader();
     writeHeader();
@@ -149,6 +151,8 @@ bool CompoundStorage::create(const std::u16string &path)
     tree_ = std::make_unique<CompoundTreeNode>();
     tree_->entry = entries_[0].get();
     current_ = tree_.get();
+    if (!file_.flush())
+        failed_ = true;
     if (failed_) {
         close();
         return false;
@@ -201,6 +205,9 @@ CompoundStatus CompoundStorage::finishStructuralChange(CompoundStatus status)
     flushDirectory();
     flushTables();
     writeHeader();
+    // Every change ends on disk, or is reported as failed.
+    if (!file_.flush())
+        failed_ = true;
     return failed_ && status == CompoundStatus::Ok ? CompoundStatus::WriteFailed : status;
 }
 
@@ -209,8 +216,12 @@ CompoundStatus CompoundStorage::finishStructuralChange(CompoundStatus status)
 uint32_t CompoundStorage::takeFreeSector(bool mini)
 {
     std::vector<uint32_t> &table = mini ? miniFat_ : fat_;
+    // No sector below the hint is free, so a long stream does not search
+    // the whole table again for each of its sectors.
+    size_t &hint = freeHint_[mini ? 1 : 0];
     for (;;) {
-        const auto it = std::find(table.begin(), table.end(), Free);
+        const auto it = std::find(table.begin() + std::min(hint, table.size()), table.end(), Free);
+        hint = size_t(it - table.begin());
         if (it != table.end()) {
             *it = EndOfChain;
             return uint32_t(it - table.begin());
@@ -267,9 +278,13 @@ void CompoundStorage::releaseSectors(const std::vector<uint32_t> &sectors, bool 
     // Released sectors become free and are taken again by later chains;
     // every stored sector number stays valid, and the file never shrinks.
     std::vector<uint32_t> &table = mini ? miniFat_ : fat_;
-    for (uint32_t s : sectors)
-        if (s < table.size())
+    size_t &hint = freeHint_[mini ? 1 : 0];
+    for (uint32_t s : sectors) {
+        if (s < table.size()) {
             table[s] = Free;
+            hint = std::min(hint, size_t(s));
+        }
+    }
 }
 
 std::vector<uint8_t> CompoundStorage::loadChain(uint32_t start)

@@ -91,9 +91,11 @@ public:
     CompoundStorage &operator=(const CompoundStorage &) = delete;
 
     // Creates the file with its header, FAT, directory and root entry; false
-    // when the file cannot be created or written.
-    bool create(const std::u16string &path);
-    // True when no file remains open.
+    // when the file cannot be created or written. An exclusive create leaves
+    // an existing file alone and fails.
+    bool create(const std::u16string &path, bool exclusive = false);
+    // Closes the file; false when any part of it failed to reach the disk
+    // (a write, the last flush or the close itself).
     bool close();
     bool isOpen() const { return file_.isOpen(); }
 
@@ -135,6 +137,8 @@ private:
     CompoundHeader header_;
     std::vector<uint32_t> fat_;
     std::vector<uint32_t> miniFat_;
+    // Lowest sector of the FAT [0] and of the mini FAT [1] that may be free.
+    size_t freeHint_[2] = {0, 0};
     std::unique_ptr<CompoundTreeNode> tree_;
     CompoundTreeNode *current_ = nullptr;
     std::vector<std::unique_ptr<CompoundDirEntry>> entries_;

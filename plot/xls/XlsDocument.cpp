@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <unordered_map>
 
 using Biff8::Worksheet;
@@ -153,31 +155,31 @@ void XlsSheet::loadCells()
             const uint32_t column = cb.column();
             switch (uint16_t(cb.kind)) {
             case 0x0205:
-                if (cb.boolErr.isError == 0) {
+                if (cb.boolErr().isError == 0) {
                     if (XlsCell *c = at(row, column)) {
                         c->type_ = XlsCellType::Integer;
-                        c->integer_ = int8_t(cb.boolErr.value);
+                        c->integer_ = int8_t(cb.boolErr().value);
                     }
                 }
                 break;
             case 0x027E:
-                putRk(row, column, cb.rk.rk);
+                putRk(row, column, cb.rk().rk);
                 break;
             case 0x00BD: {
-                const uint32_t last = cb.mulRk.lastColumn;
-                for (uint32_t i = 0; column + i <= last && i < cb.mulRk.cells.size(); ++i)
-                    putRk(row, column + i, cb.mulRk.cells[i].rk);
+                const uint32_t last = cb.mulRk().lastColumn;
+                for (uint32_t i = 0; column + i <= last && i < cb.mulRk().cells.size(); ++i)
+                    putRk(row, column + i, cb.mulRk().cells[i].rk);
                 break;
             }
             case 0x0203:
                 if (XlsCell *c = at(row, column)) {
                     c->type_ = XlsCellType::Double;
-                    c->double_ = cb.number.value;
+                    c->double_ = cb.number().value;
                 }
                 break;
             case 0x00FD:
-                if (XlsCell *c = at(row, column); c && cb.labelSst.stringIndex < strings.size()) {
-                    const Biff8::TextString &s = strings[cb.labelSst.stringIndex];
+                if (XlsCell *c = at(row, column); c && cb.labelSst().stringIndex < strings.size()) {
+                    const Biff8::TextString &s = strings[cb.labelSst().stringIndex];
                     if (s.options & 1)
                         c->setWideString(s.wide.c_str());
                     else
@@ -288,6 +290,50 @@ bool XlsDocument::saveAs(const char *path)
     return save();
 }
 
+bool XlsDocument::close()
+{
+    return storage_.close();
+}
+
+bool XlsDocument::saveReplacing(const char *path)
+{
+    if (storage_.isOpen())
+        storage_.close();
+    if (!path || !*path)
+        return false;
+    // A name of our own beside the target, on the same file system, so the
+    // rename below replaces the target in one step. An existing file of that
+    // name is never touched: the exclusive create picks another.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string temporary;
+    bool created = false;
+    for (int attempt = 0; attempt < 100 && !created; ++attempt) {
+        temporary = std::string(path) + ".";
+        for (int k = 0; k < 6; ++k)
+            temporary += letters[random() % (sizeof letters - 1)];
+        created = storage_.create(utf16FromPath8(temporary), true);
+        std::error_code error;
+        if (!created && !std::filesystem::exists(temporary, error))
+            return false;   // not a name taken: the folder takes no new file
+    }
+    if (!created)
+        return false;
+    const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save();
+    const bool closed = storage_.close();
+    // The new file takes the old one's permissions along with its place.
+    std::error_code error;
+    const std::filesystem::file_status old = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(old))
+        std::filesystem::permissions(temporary, old.permissions(), error);
+    // rename() replaces an existing target in one step (POSIX).
+    if (written && closed && std::rename(temporary.c_str(), path) == 0)
+        return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
 bool XlsDocument::save()
 {
     if (!storage_.isOpen())
@@ -336,10 +382,17 @@ void XlsDocument::buildBiffSheets()
 
         for (uint32_t r = 0; r < rowCount; ++r) {
             RowBlock &block = blocks[r / RowsPerBlock];
-            // Cell blocks are large: make room for a whole row at once and
-            // grow the list geometrically.
-            if (block.cells.capacity() < block.cells.size() + columnCount)
-                block.cells.reserve(std::max(block.cells.size() + columnCount, 2 * block.cells.capacity()));
+            // Cell blocks are large (one record of every cell kind each), so
+            // a block's list is sized once, for as many cell blocks as its
+            // rows have filled cells, and never moves them.
+            if (r % RowsPerBlock == 0) {
+                size_t filled = 0;
+                const uint32_t end = std::min(rowCount, r + RowsPerBlock);
+                for (uint32_t k = r; k < end; ++k)
+                    for (const XlsCell &cell : sheet.rows_[k])
+                        filled += cell.type_ != XlsCellType::Empty;
+                block.cells.reserve(filled);
+            }
             const std::vector<XlsCell> &row = sheet.rows_[r];
             bool rowStarted = false;
             uint32_t c = 0;
@@ -376,18 +429,18 @@ void XlsDocument::buildBiffSheets()
                 };
                 auto putMulRk = [&](uint32_t length, auto rkOf) {
                     cb.kind = 0x00BD;
-                    cb.mulRk.row = uint16_t(r);
-                    cb.mulRk.firstColumn = uint16_t(c);
-                    cb.mulRk.lastColumn = uint16_t(c + length - 1);
-                    cb.mulRk.cells.resize(length);
+                    cb.mulRk().row = uint16_t(r);
+                    cb.mulRk().firstColumn = uint16_t(c);
+                    cb.mulRk().lastColumn = uint16_t(c + length - 1);
+                    cb.mulRk().cells.resize(length);
                     for (uint32_t i = 0; i < length; ++i)
-                        cb.mulRk.cells[i].rk = rkOf(row[c + i]);
+                        cb.mulRk().cells[i].rk = rkOf(row[c + i]);
                 };
                 auto putRk = [&](uint32_t rk) {
                     cb.kind = 0x027E;
-                    cb.rk.row = uint16_t(r);
-                    cb.rk.column = uint16_t(c);
-                    cb.rk.rk = rk;
+                    cb.rk().row = uint16_t(r);
+                    cb.rk().column = uint16_t(c);
+                    cb.rk().rk = rk;
                 };
                 auto integerRk = [](const XlsCell &x) { return (uint32_t(x.integer_) << 2) | 2u; };
                 auto doubleRk = [](const XlsCell &x) { return XlsRk::encode(x.double_); };
@@ -418,9 +471,9 @@ void XlsDocument::buildBiffSheets()
                         c += 1;
                     } else {
                         cb.kind = 0x0203;
-                        cb.number.row = uint16_t(r);
-                        cb.number.column = uint16_t(c);
-                        cb.number.value = cell.double_;
+                        cb.number().row = uint16_t(r);
+                        cb.number().column = uint16_t(c);
+                        cb.number().value = cell.double_;
                         c += 1;
                     }
                     break;
@@ -452,9 +505,9 @@ void XlsDocument::buildBiffSheets()
                         sst.uniqueCount += 1;
                     }
                     cb.kind = 0x00FD;
-                    cb.labelSst.row = uint16_t(r);
-                    cb.labelSst.column = uint16_t(c);
-                    cb.labelSst.stringIndex = stringIndex;
+                    cb.labelSst().row = uint16_t(r);
+                    cb.labelSst().column = uint16_t(c);
+                    cb.labelSst().stringIndex = stringIndex;
                     c += 1;
                     break;
                 }

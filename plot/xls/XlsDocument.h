@@ -99,10 +99,16 @@ public:
 
     // Creates the file and writes the workbook; true only when the whole
     // file was written. The file stays open for save() until the document
-    // is destroyed or saved elsewhere.
+    // is destroyed, closed or saved elsewhere.
     bool saveAs(const char *path);
     // Rewrites the workbook stream of the open file.
     bool save();
+    // Closes the open file; false when some of it did not reach the disk.
+    bool close();
+    // Writes the workbook into a new file beside path and puts it in path's
+    // place only when every write and the close succeeded, so a failed save
+    // leaves a file already at path as it was. No file stays open.
+    bool saveReplacing(const char *path);
 
     // The passes of a save, in this order.
     void buildBiffSheets();

@@ -13,6 +13,9 @@ class FacadeTest : public QObject
 private slots:
     void newParser();
     void failedCompileLeavesTheNaNProgram();
+    void programChangedThroughComponents_data();
+    void programChangedThroughComponents();
+    void nullVariableAddressRefused();
     void undefiningResetsTheProgram();
     void removalByIdAndName();
     void removalBySymbol();
@@ -59,6 +62,76 @@ void FacadeTest::failedCompileLeavesTheNaNProgram()
     QVERIFY(raisedBy([&] { parser.compile("(x)(x)"); }).getCount() > 0);
     QVERIFY(std::isnan(parser.evaluate()));
     QCOMPARE(parser.evaluate("x+1"), 4.0);
+}
+
+void FacadeTest::programChangedThroughComponents_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<double>("expected");   // NaN: the NaN program runs
+    const double NaN = std::nan("");
+    // x is 3 throughout; the parser ran "x*2" (a two-step plan) or a longer
+    // formula before the change.
+    QTest::newRow("compiled anew: short") << 0 << 103.0;
+    QTest::newRow("compiled anew: long") << 1 << 3.0 * 3 + 4 * 3 - 1 + std::sin(3.0);
+    QTest::newRow("compiled anew: constant") << 2 << 42.0;
+    QTest::newRow("compile failed") << 3 << NaN;
+    QTest::newRow("reset") << 4 << NaN;
+    QTest::newRow("variable undefined") << 5 << NaN;
+    QTest::newRow("all variables undefined") << 6 << NaN;
+    QTest::newRow("variable replaced") << 7 << NaN;
+}
+
+// The program changes, or an item it runs is deleted, through the parser's
+// components rather than the parser: the next run follows the change and
+// never runs what was planned for the old program (whose records and items
+// are gone; AddressSanitizer sees such a run as a use of freed memory).
+void FacadeTest::programChangedThroughComponents()
+{
+    QFETCH(int, change);
+    QFETCH(double, expected);
+    for (const char *before : {"x*2", "x*x+2*x-sin(x)/x"}) {
+        ExprParser parser;
+        double x = 3, other = 9;
+        parser.defineVar("x", &x);
+        parser.evaluate(before);
+        ExprCompilerI *compiler = parser.getCompiler();
+        ExprRegistrarI *registrar = parser.getRegistrar();
+        switch (change) {
+        case 0: compiler->compile("x+100"); break;
+        case 1: compiler->compile("x*x+4*x-1+sin(x)"); break;
+        case 2: compiler->compile("40+2"); break;
+        case 3: QVERIFY(raisedBy([&] { compiler->compile("x*(2+"); }).getCount() > 0); break;
+        case 4: compiler->resetExpression(); break;
+        case 5: registrar->undefineVar("x"); break;
+        case 6: registrar->undefineAllVars(); break;
+        case 7: {
+            auto *replacement = new ExprParser::MemVariableEvaluator;
+            replacement->setName("x");
+            replacement->setValueAddress(&other);
+            registrar->redefineVar(replacement);
+            break;
+        }
+        }
+        QVERIFY2(sameDouble(parser.evaluate(), expected), before);
+        QVERIFY2(sameDouble(parser.evaluate(), expected), before);   // and stays so
+        QVERIFY2(sameDouble(parser.getLastResult(), expected), before);
+    }
+}
+
+void FacadeTest::nullVariableAddressRefused()
+{
+    ExprParser parser;
+    const ExprError defined = raisedBy([&] { parser.defineVar("x", nullptr); });
+    QCOMPARE(idOf(defined), QString("EXPRDEFEXCEP_VarAddressNull"));
+    QCOMPARE(paramOf(defined.getRecord(0).getData(), "itemName"), QString("x"));
+    QVERIFY(QString::fromUtf8(defined.getDescription(0).c_str()).contains("'x'"));
+    QCOMPARE(parser.getVarCount(), 0u);
+
+    double x = 2;
+    parser.defineVar("x", &x);
+    QCOMPARE(parser.evaluate("x*5"), 10.0);
+    QCOMPARE(idOf(raisedBy([&] { parser.redefineVar("x", nullptr); })), QString("EXPRDEFEXCEP_VarAddressNull"));
+    QCOMPARE(parser.evaluate(), 10.0);   // the variable and its program stay
 }
 
 void FacadeTest::undefiningResetsTheProgram()

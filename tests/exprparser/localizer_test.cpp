@@ -32,6 +32,7 @@ private slots:
     void registrationWithoutLocaleCannotFail();
     void failuresAreCollected();
     void unreadableRecordKeepsEarlierOnes();
+    void deepNestingRefused();
     void listsAndPrototypes();
 };
 
@@ -177,6 +178,37 @@ void LocalizerTest::unreadableRecordKeepsEarlierOnes()
     const ExprFuncInfo f = localizer.getFuncInfo(0u);
     QCOMPARE(f.argNames, (std::vector<std::string>{"x", "y"}));
     QVERIFY(f.argDescs.empty());
+}
+
+// An info file nested without end is refused as unreadable, as deep as the
+// reader goes (a tree that deep would use up the stack when it is freed);
+// the usual three levels and more are read.
+void LocalizerTest::deepNestingRefused()
+{
+    auto nested = [](int levels) {
+        QByteArray text = "<exprLibrary type=\"x\"><locale name=\"en\">"
+                          "<function id=\"f\" symbol=\"f\" args=\"x\" argDescs=\"\" description=\"F\"/>";
+        for (int i = 2; i < levels; ++i)
+            text += "<extra>";
+        for (int i = 2; i < levels; ++i)
+            text += "</extra>";
+        return text + "</locale></exprLibrary>";
+    };
+    QTemporaryDir folder;
+    for (const int levels : {3, 64, 65, 1000000}) {
+        const QString path = folder.path() + QStringLiteral("/nested-%1.xml").arg(levels);
+        writeFile(path, nested(levels));
+        ExprParserLocalizer localizer;
+        localizer.setLocale("en");
+        const ExprError error = raisedBy([&] { localizer.registerInfoFile(path.toUtf8().constData()); });
+        if (levels <= 64) {
+            QCOMPARE(error.getCount(), 0u);
+            QCOMPARE(localizer.getFuncCount(), 1u);
+        } else {
+            QCOMPARE(idOf(error), QString("EXPRLOCEXCEP_InfoFileOpenFailed"));
+            QCOMPARE(localizer.getFuncCount(), 0u);
+        }
+    }
 }
 
 void LocalizerTest::listsAndPrototypes()

@@ -48,12 +48,17 @@ void LibraryOpenTest::command_data()
     QTest::newRow("program folder, slash form") << "./bin/view" << "/app/bin/view" << QStringList{doc};
     QTest::newRow("dot-backslash only at the start") << "x.\\view" << "x.\\view" << QStringList{doc};
     QTest::newRow("no viewer") << "" << "" << QStringList{};
+    // A document path that would read as an option.
+    QTest::newRow("leading dash") << "okular" << "okular" << QStringList{"./-x --exec.pdf"};
 }
 
 void LibraryOpenTest::command()
 {
     QFETCH(QString, viewer);
-    const ViewerCommand c = libraryViewerCommand(viewer, QStringLiteral("/lib/a b; c.pdf"), QStringLiteral("/app"));
+    const QString document = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("leading dash")
+                                 ? QStringLiteral("-x --exec.pdf")
+                                 : QStringLiteral("/lib/a b; c.pdf");
+    const ViewerCommand c = libraryViewerCommand(viewer, document, QStringLiteral("/app"));
     QTEST(c.program, "program");
     QTEST(c.arguments, "arguments");
 }

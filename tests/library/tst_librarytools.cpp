@@ -27,6 +27,8 @@ private slots:
     void failures();
     void timeoutKills();
     void noStaleText();
+    void documentTextByKind_data();
+    void documentTextByKind();
 
 private:
     QTemporaryDir dir;
@@ -39,8 +41,10 @@ void LibraryToolsTest::initTestCase()
 {
     QVERIFY(dir.isValid());
     real = findPdfTools(dir.filePath(QStringLiteral("no-bin")));
-    if (real.pdfinfo.isEmpty() || real.pdftotext.isEmpty())
-        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    // The build installs them (poppler-utils, deps/debian-packages-test.txt):
+    // without them these tests fail rather than pass untried.
+    QVERIFY2(!real.pdfinfo.isEmpty() && !real.pdftotext.isEmpty(),
+             "pdfinfo and pdftotext (Debian package poppler-utils) are not installed");
     folder = dir.filePath(hostileName());
     QVERIFY(QDir().mkpath(folder));
     threePages = folder + QStringLiteral("/three pages; & $x.pdf");
@@ -185,6 +189,51 @@ void LibraryToolsTest::noStaleText()
     const PdfText text = pdfToText(notPdf, real);
     QVERIFY(text.text.isEmpty());
     QVERIFY(!text.error.isEmpty());
+}
+
+void LibraryToolsTest::documentTextByKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");   // empty: the three-page PDF
+    QTest::addColumn<QString>("text");          // part of the text found; empty: none
+    QTest::newRow("pdf") << "doc.pdf" << QByteArray() << "bravo";
+    QTest::newRow("PDF in capitals") << "DOC2.PDF" << QByteArray() << "charlie";
+    QTest::newRow("text file, read as it is") << "notes.txt" << QByteArray("ratings \xc2\xb0" "C\n") << "ratings \u00b0C";
+    QTest::newRow("TXT in capitals") << "NOTES.TXT" << QByteArray("gain\n") << "gain";
+    QTest::newRow("picture: nothing") << "board.png" << QByteArray("\x89PNG\r\n") << "";
+    QTest::newRow("no ending: nothing") << "README" << QByteArray("words\n") << "";
+}
+
+// A search in the documents converts PDFs only, reads text files directly
+// and leaves other documents without text and without an error.
+void LibraryToolsTest::documentTextByKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    const QString path = folder + QLatin1Char('/') + name;
+    if (content.isEmpty()) {
+        QVERIFY(QFile::copy(threePages, path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    // A converter that would turn anything into text, so that only the
+    // ending decides what is converted.
+    PdfTools tools = real;
+    if (!name.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive)) {
+        tools.pdfinfo = dir.filePath(QStringLiteral("any-info"));
+        tools.pdftotext = dir.filePath(QStringLiteral("any-text"));
+        QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("echo 'Pages: 1'")));
+        QVERIFY(writeScript(tools.pdftotext, QStringLiteral("echo converted > \"$6\"")));
+    }
+    const PdfText found = libraryDocumentText(path, tools);
+    QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+    if (text.isEmpty())
+        QVERIFY2(found.text.isEmpty(), qPrintable(found.text));
+    else
+        QVERIFY2(found.text.contains(text), qPrintable(found.text));
 }
 
 QTEST_MAIN(LibraryToolsTest)

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -66,11 +68,14 @@ void loadIndex(const QString &path, const QString &text)
     QVERIFY(window().libraryLoad(path));
 }
 
+// The build installs them (poppler-utils): without them the tests that need
+// them fail rather than pass untried.
 bool haveTools()
 {
     const PdfTools tools = findPdfTools(Paths::sysFile(QStringLiteral("bin")));
     return !tools.pdfinfo.isEmpty() && !tools.pdftotext.isEmpty();
 }
+const char *const NoTools = "pdfinfo and pdftotext (Debian package poppler-utils) are not installed";
 
 } // namespace
 
@@ -93,10 +98,12 @@ private slots:
     void cleanup();
     void sampleLibraryAtStart();
     void encyclopediaPages();
+    void mechanicalPageFitsItsPane();
     void expandAndCollapse();
     void checkSample();
     void checkMissing_data();
     void checkMissing();
+    void checkIndexWithoutDocuments();
     void searchTitles();
     void searchInFiles();
     void abortSearch();
@@ -176,6 +183,23 @@ void LibraryWindowTest::encyclopediaPages()
     }
 }
 
+// The widest Encyclopedia page, its tables included, fits the pane of the
+// window in its own size: nothing hides behind a horizontal scroll bar.
+void LibraryWindowTest::mechanicalPageFitsItsPane()
+{
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTextBrowser *browser = find<QTextBrowser>("mechanicalTB");
+    find<QTabWidget>("mainTab")->setCurrentWidget(find<QWidget>("encyclopedia_100"));
+    find<QTabWidget>("encyclopediaMainTab")->setCurrentWidget(find<QWidget>("Mechanical"));
+    QApplication::processEvents();
+    QVERIFY(browser->isVisible());
+    QVERIFY2(browser->document()->idealWidth() <= browser->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(browser->document()->idealWidth()).arg(browser->viewport()->width())));
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
+}
+
 void LibraryWindowTest::expandAndCollapse()
 {
     find<QToolButton>("libraryCollapseTB")->click();
@@ -230,6 +254,17 @@ void LibraryWindowTest::checkMissing()
     }
 }
 
+void LibraryWindowTest::checkIndexWithoutDocuments()
+{
+    // Nothing was checked: the log says so instead of "without errors".
+    loadIndex(dir.filePath(QStringLiteral("nodocuments.dat")),
+              QStringLiteral("$root;/lib/\n//A\n/B\n"));
+    QVERIFY(window().libraryIndex.isEmpty());
+    clearLog();
+    find<QToolButton>("libraryCheckTB")->click();
+    QCOMPARE(written(), QStringList{"Library check: the library index lists no documents"});
+}
+
 void LibraryWindowTest::searchTitles()
 {
     search(QStringLiteral("REGULATOR"), false);
@@ -260,8 +295,7 @@ void LibraryWindowTest::searchTitles()
 
 void LibraryWindowTest::searchInFiles()
 {
-    if (!haveTools())
-        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    QVERIFY2(haveTools(), NoTools);
     // Only the LM317 datasheet's text holds "bandgap"; "astable" is on the
     // second page of the NE555 sheet.
     search(QStringLiteral("bandgap astable"), true);
@@ -274,17 +308,17 @@ void LibraryWindowTest::searchInFiles()
     QCOMPARE(results()->item(1)->background().color(), QColor(255, 255, 224));
     QVERIFY(!window().findChild<QProgressDialog *>()); // closed and gone
 
-    // The documents that are no PDF could not be read as such, and the log says so.
-    const QStringList lines = logLines().filter(QStringLiteral("Search in files: "));
-    QCOMPARE(lines.size(), 4); // two searches, the text file and the picture each
-    QCOMPARE(lines.filter(QStringLiteral("/sys/library/pictures/to220.png: ")).size(), 2);
-    QCOMPARE(lines.filter(QStringLiteral("/sys/library/notes/reading datasheets.txt: ")).size(), 2);
+    // The text file is read as it is; the picture has no text, and that is
+    // no error: nothing goes into the log.
+    QCOMPARE(logLines().filter(QStringLiteral("Search in files: ")), QStringList{});
+    search(QStringLiteral("operating"), true);   // in the text file only
+    QCOMPARE(resultTitles(), QStringList{"Reading datasheets"});
+    QCOMPARE(results()->item(0)->background().style(), Qt::NoBrush);
 }
 
 void LibraryWindowTest::abortSearch()
 {
-    if (!haveTools())
-        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    QVERIFY2(haveTools(), NoTools);
     const QString root = dir.filePath(QStringLiteral("abort/"));
     QVERIFY(QDir().mkpath(root));
     QString index = QStringLiteral("$root;%1\n//A\n").arg(root);
@@ -307,8 +341,7 @@ void LibraryWindowTest::abortSearch()
 
 void LibraryWindowTest::pdfInformation()
 {
-    if (!haveTools())
-        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    QVERIFY2(haveTools(), NoTools);
     tree()->setCurrentItem(itemTitled(QStringLiteral("NE555 precision timer")));
     find<QToolButton>("pdfInfoTB")->click();
     const QStringList lines = written();

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -35,6 +37,7 @@ private slots:
     void aboutDocument();
     void encyclopediaPages_data();
     void encyclopediaPages();
+    void pictureChecksNeedTheirLabel();
 };
 
 void ReferencePagesTest::initTestCase()
@@ -124,17 +127,24 @@ void ReferencePagesTest::libraryLists()
 void ReferencePagesTest::creditsDocument()
 {
     FIND_OR_FAIL(QTextEdit, credits, "credits");
-    QCOMPARE(credits->lineWrapMode(), QTextEdit::NoWrap);
+    // The text wraps in the pane's width: no line runs off behind a scroll bar.
+    QCOMPARE(credits->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!credits->isReadOnly());
-    QStringList lines;
-    for (QTextBlock b = credits->document()->begin(); b.isValid(); b = b.next())
-        if (!b.text().trimmed().isEmpty())
-            lines << b.text();
-    QCOMPARE(lines.size(), 4);
-    const QStringList names{"- Multi-layer coil \t\t", "- Single-layer coil \t\t", "- Resistor calculator \t",
-                            "- Helix antenna\t\t"};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(lines[i].startsWith(names[i]), qPrintable(lines[i]));
+    // One table: the names in the first column, what is owed to whom in the
+    // second, so every description starts at the same place.
+    const QList<QTextFrame *> frames = credits->document()->rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 2);
+    QCOMPARE(table->rows(), 4);
+    const QStringList names{"- Multi-layer coil", "- Single-layer coil", "- Resistor calculator", "- Helix antenna"};
+    for (int row = 0; row < 4; ++row) {
+        const QTextTableCell name = table->cellAt(row, 0), what = table->cellAt(row, 1);
+        QCOMPARE(credits->document()->toPlainText().mid(name.firstPosition(), name.lastPosition() - name.firstPosition()),
+                 names[row]);
+        QVERIFY(what.lastPosition() - what.firstPosition() > 20);
+    }
 }
 
 void ReferencePagesTest::aboutDocument()
@@ -195,6 +205,19 @@ void ReferencePagesTest::encyclopediaPages()
     for (const QString &piece : contents)
         QVERIFY2(shown.contains(piece), qPrintable(file + ": " + piece));
     QVERIFY(!shown.contains(QRegularExpression(QStringLiteral("&[a-z]+;"))));
+}
+
+// A check for a picture on a label that is not there fails; it does not
+// read as "no picture" (which would let a check for an empty label pass).
+void ReferencePagesTest::pictureChecksNeedTheirLabel()
+{
+    QEXPECT_FAIL("", "a missing label fails the picture check", Continue);
+    const bool shown = FormHost::hasPicture(static_cast<const QLabel *>(nullptr));
+    QVERIFY(!shown);
+    QEXPECT_FAIL("", "a missing label fails the picture check", Continue);
+    const QSize size = FormHost::pictureSize(QStringLiteral("noSuchPixmap"));
+    QVERIFY(size.isEmpty());
+    QVERIFY(!FormHost::pictureSize(QStringLiteral("trigonometryPixmap")).isEmpty());
 }
 
 QTEST_MAIN(ReferencePagesTest)

@@ -1,7 +1,11 @@
 // plotbench: the time and memory it takes to add a long curve to a plot
-// window and render the plot to an image.
+// window, render the plot to an image and redraw it after a zoom, a pan and a
+// resize.
 //
-//   plotbench [points] [--no-antialias]     (default 1000000 points, antialiased)
+//   plotbench [points] [--no-antialias] [--every-sample]
+//
+// Default 1000000 points, antialiased; --every-sample draws the line through
+// every sample instead of each pixel column's shaping samples (for comparison).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,10 +16,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include <algorithm>
+
 #include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_renderer.h>
 
 #include "appearance.h"
+#include "plot/columncurve.h"
 #include "plot/dataplot.h"
 
 // Resident and peak resident memory of this process, in MiB.
@@ -38,8 +46,17 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setupApplication(app);
-    const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const bool antialias = !(argc > 2 && QByteArray(argv[2]) == "--no-antialias");
+    int n = 1000000;
+    bool antialias = true, everySample = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--no-antialias")
+            antialias = false;
+        else if (arg == "--every-sample")
+            everySample = true;
+        else
+            n = std::atoi(argv[i]);
+    }
 
     QVector<double> x(n), y(n);
     for (int i = 0; i < n; ++i) {
@@ -61,8 +78,11 @@ int main(int argc, char *argv[])
     const qint64 showMs = timer.elapsed();
     if (!antialias)
         window.aliasingSlot();  // the curve menu's toggle, on the one curve
-    timer.restart();
     QwtPlot *plot = window.findChild<QwtPlot *>();
+    for (QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (auto *curve = dynamic_cast<ColumnReducedCurve *>(item))
+            curve->setColumnReduction(!everySample);
+    timer.restart();
     QImage image(plot->size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -75,13 +95,44 @@ int main(int argc, char *argv[])
     const QPixmap grabbed = plot->grab();
     const qint64 grabMs = timer.elapsed();
 
+    // Redraws as the mouse makes them: the plot's own replot, which paints
+    // the canvas at once. Median of several, in milliseconds.
+    auto redraw = [&](auto change) {
+        QVector<double> times;
+        for (int k = 0; k < 9; ++k) {
+            change(k);
+            QElapsedTimer t;
+            t.start();
+            plot->replot();
+            app.processEvents();
+            times << t.nsecsElapsed() / 1e6;
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double xSpan = x.last() - x.first();
+    const double zoomMs = redraw([&](int k) {
+        const double width = xSpan / (2 + k);   // ever closer, around the middle
+        plot->setAxisScale(QwtPlot::xBottom, x[n / 2] - width / 2, x[n / 2] + width / 2);
+    });
+    plot->setAxisScale(QwtPlot::xBottom, x.first(), x.last());
+    const double panMs = redraw([&](int k) {
+        const double shift = xSpan * 0.05 * (k + 1);
+        plot->setAxisScale(QwtPlot::xBottom, x.first() + shift, x.last() + shift);
+    });
+    plot->setAxisScale(QwtPlot::xBottom, x.first(), x.last());
+    const double resizeMs = redraw([&](int k) { window.resize(930 - 20 * (k % 3), 555 + 15 * (k % 2)); });
+
     double after, peak;
     memory(after, peak);
-    std::printf("points %d%s\n", n, antialias ? "" : ", antialiasing off");
+    std::printf("points %d%s%s\n", n, antialias ? "" : ", antialiasing off",
+                everySample ? ", line through every sample" : "");
     std::printf("addCurve (copy, bounds, statistics, replot): %lld ms\n", addMs);
     std::printf("addCurve and first paint on screen: %lld ms\n", showMs);
     std::printf("render to a %dx%d image: %lld ms\n", image.width(), image.height(), renderMs);
     std::printf("grab of the plot widget: %lld ms (%dx%d)\n", grabMs, grabbed.width(), grabbed.height());
+    std::printf("redraw after a zoom: %.1f ms, a pan: %.1f ms, a resize: %.1f ms (median of 9)\n",
+                zoomMs, panMs, resizeMs);
     std::printf("memory: resident %.1f MiB before the curve, %.1f MiB after, peak %.1f MiB\n",
                 before, after, peak);
     return 0;

@@ -4,10 +4,14 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include <qwt_plot.h>
 
@@ -16,7 +20,9 @@
 
 using PlotTest::answerFileDialog;
 using PlotTest::captureMessageBox;
+using PlotTest::FileSizeLimit;
 using PlotTest::readFile;
+using PlotTest::runPython;
 using PlotTest::runTool;
 
 namespace {
@@ -52,7 +58,7 @@ QList<qint64> readWave(const QString &path)
         "width = w.getsampwidth()\n"
         "values = [int.from_bytes(data[i:i + width], 'little', signed=True) for i in range(0, len(data), width)]\n"
         "print(w.getnchannels(), width, w.getframerate(), *values)\n");
-    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    const QByteArray out = runPython(script, {path});
     QList<qint64> numbers;
     for (const QByteArray &word : out.simplified().split(' '))
         if (!word.isEmpty())
@@ -76,6 +82,9 @@ private slots:
     void difAndPlain_data();
     void difAndPlain();
     void difTitleStaysValid();
+    void exactNumbers();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
     void emptyCurveExports();
     void unknownEndingTellsUser();
     void unwritableFileTellsUser();
@@ -131,12 +140,136 @@ void PlotExportTest::difAndPlain()
 void PlotExportTest::difTitleStaysValid()
 {
     // Quotes are doubled and line breaks dropped, so the title stays one
-    // string value; numbers keep six significant digits.
+    // string value.
     Plot plot;
     plot.add(QStringLiteral("say \"hi\"\r\nnow"), {0}, {1.23456789e-5});
     QVERIFY(plot.window.exportData(path("title.dif"), 0, true));
     QCOMPARE(readFile(path("title.dif")),
-             difHeader + "0,1\n" + difTuples + "\"say \"\"hi\"\"now\"\n-1,0\nBOT\n0,1.23457e-05\nV\n-1,0\nEOD\n");
+             difHeader + "0,1\n" + difTuples + "\"say \"\"hi\"\"now\"\n-1,0\nBOT\n0,1.23456789e-05\nV\n-1,0\nEOD\n");
+}
+
+void PlotExportTest::exactNumbers()
+{
+    // Every exported number reads back as the very same double: Python's own
+    // float() reads the texts, and the bits are compared.
+    const QVector<double> values{1e-9, 1.0 / 3, 1e300, -0.0, 0.1 + 0.2, 123456789.12345679, 5e-324,
+                                 -1.7976931348623157e308, 0.5, 2};
+    QVector<double> reversed(values.rbegin(), values.rend());
+    Plot plot;
+    plot.add(QStringLiteral("exact"), values, reversed);
+    QVERIFY(plot.window.exportData(path("exact.dif"), 0, true));
+    QVERIFY(plot.window.exportData(path("exact.txt"), 0, false));
+    QVERIFY(plot.window.exportCsv(path("exact-comma.txt")));
+
+    const QString script = QStringLiteral(
+        "import sys, struct\n"
+        "kind, lines = sys.argv[1], open(sys.argv[2]).read().split('\\n')\n"
+        "if kind == 'dif':\n"
+        "    texts = [t[2:] for p, t in zip(lines, lines[1:]) if p == 'BOT' and t.startswith('0,')]\n"
+        "elif kind == 'txt':\n"
+        "    texts = lines[:lines.index('EOD')]\n"
+        "else:\n"
+        "    texts = [t for line in lines if line for t in line.split(',')]\n"
+        "print(' '.join(struct.pack('<d', float(t)).hex() for t in texts))\n");
+    auto bits = [](const QVector<double> &list) {
+        QStringList words;
+        for (double v : list)
+            words << QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(&v), 8).toHex());
+        return words.join(QLatin1Char(' ')).toLatin1() + '\n';
+    };
+    QVector<double> rows;
+    for (int i = 0; i < values.size(); ++i)
+        rows << values[i] << reversed[i];
+    QCOMPARE(runPython(script, {QStringLiteral("dif"), path("exact.dif")}), bits(reversed));
+    QCOMPARE(runPython(script, {QStringLiteral("txt"), path("exact.txt")}), bits(values));
+    QCOMPARE(runPython(script, {QStringLiteral("csv"), path("exact-comma.txt")}), bits(rows));
+    // The plain list as it reads: the shortest texts, the exponent as %g writes it.
+    QCOMPARE(readFile(path("exact.txt")),
+             QByteArray("1e-09\n0.3333333333333333\n1e+300\n-0\n0.30000000000000004\n123456789.12345679\n"
+                        "5e-324\n-1.7976931348623157e+308\n0.5\n2\nEOD\n"));
+}
+
+void PlotExportTest::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dif") << "data.dif";
+    QTest::newRow("plain values") << "data.txt";
+    QTest::newRow("comma text") << "comma.txt";
+    QTest::newRow("workbook") << "data.xls";
+    QTest::newRow("wav") << "sound.wav";
+    QTest::newRow("png picture") << "plot.png";
+    QTest::newRow("svg picture") << "plot.svg";
+}
+
+// A write that fails half-way (here: the disk is full after 4 KiB) leaves the
+// file that was there before as it was, leaves nothing else behind, and is
+// reported; the same write with room replaces the file.
+void PlotExportTest::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, name);
+    const QString folder = path(QStringLiteral("full-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QLatin1Char('/') + name;
+    const QByteArray old = "the file that was there before\n";
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Plot plot;
+    QVector<double> x(20000), y(20000);
+    for (int i = 0; i < x.size(); ++i) {
+        x[i] = i * 1e-3;
+        y[i] = 0.9 * std::sin(i * 0.37);
+    }
+    plot.add(QStringLiteral("long"), x, y);
+    plot.setCalibration(8000);
+    plot.window.resize(900, 500);
+    plot.window.show();
+
+    // Pictures go through the Save button, which tells the user in a box.
+    // The disk fills only once the name is chosen: the file dialog itself
+    // keeps its own files.
+    const bool picture = name.startsWith(QLatin1String("plot."));
+    QString title;
+    auto write = [&](QString *why, bool diskFull) {
+        std::optional<FileSizeLimit> full;
+        if (diskFull && !picture)
+            full.emplace(4096);
+        if (name == QLatin1String("comma.txt"))
+            return plot.window.exportCsv(target, why);
+        if (name.endsWith(QLatin1String(".wav")))
+            return plot.window.exportWavFile(target, 0, why);
+        if (picture) {
+            // The dialog asks before it replaces a file: yes.
+            answerFileDialog(target, [&]() {
+                PlotTest::onNextModal([&](QWidget *question) {
+                    static_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click();
+                    if (diskFull) {
+                        captureMessageBox(&title, why);   // the failure
+                        full.emplace(4096);
+                    }
+                }, &QMessageBox::staticMetaObject);
+            });
+            plot.window.save();
+            return why->isEmpty();
+        }
+        return plot.window.exportData(target, 0, true, why);
+    };
+
+    QString why;
+    const bool written = write(&why, true);
+    QVERIFY(!written);
+    QVERIFY2(why.contains(target), qPrintable(why));
+    if (picture)
+        QCOMPARE(title, QStringLiteral("SAVE ERROR"));
+    QCOMPARE(readFile(target), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    why.clear();
+    QVERIFY2(write(&why, false), qPrintable(why));
+    QVERIFY(readFile(target).size() > 4096);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void PlotExportTest::emptyCurveExports()
@@ -203,7 +336,7 @@ void PlotExportTest::commaText()
     plot.add(QStringLiteral("c"), {0, 0.5, 1e6, 1.23456789e-5}, {1, -2.5, 1e-7, 123456.789});
     QVERIFY(plot.window.exportCsv(path("one.txt")));
     QCOMPARE(readFile(path("one.txt")),
-             QByteArray("0,1.000000\n0.5,-2.500000\n1e+06,0.000000\n1.23457e-05,123456.789000\n"));
+             QByteArray("0,1\n0.5,-2.5\n1e+06,1e-07\n1.23456789e-05,123456.789\n"));
 }
 
 void PlotExportTest::commaTextCurvesOfDifferentLengths()
@@ -216,13 +349,13 @@ void PlotExportTest::commaTextCurvesOfDifferentLengths()
     plot.add(QStringLiteral("none"), {}, {});
     QVERIFY(plot.window.exportCsv(path("ragged.txt")));
     QCOMPARE(readFile(path("ragged.txt")),
-             QByteArray("0,1.000000,5.000000,\n1,2.000000,6.000000,\n2,,7.000000,\n"));
+             QByteArray("0,1,5,\n1,2,6,\n2,,7,\n"));
 
     Plot equal;
     equal.add(QStringLiteral("a"), {0, 1}, {1, 2});
     equal.add(QStringLiteral("b"), {0, 1}, {3, 4});
     QVERIFY(equal.window.exportCsv(path("equal.txt")));
-    QCOMPARE(readFile(path("equal.txt")), QByteArray("0,1.000000,3.000000\n1,2.000000,4.000000\n"));
+    QCOMPARE(readFile(path("equal.txt")), QByteArray("0,1,3\n1,2,4\n"));
 }
 
 void PlotExportTest::wavReadBack()
@@ -277,8 +410,7 @@ void PlotExportTest::workbookReadBack()
         "print(sheet.nrows, sheet.ncols, sheet.cell_type(0, 0) in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK))\n"
         "for r in range(1, sheet.nrows):\n"
         "    print(repr(sheet.cell_value(r, 0)), repr(sheet.cell_value(r, 1)))\n");
-    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"),
-                                   {QStringLiteral("-c"), script, path("curve.XLS")});
+    const QByteArray out = runPython(script, {path("curve.XLS")});
     QCOMPARE(out, QByteArray("1 SHEET 1\n4 2 True\n0.0 1.0\n0.5 -2.5\n1000000.0 1.23456789e-05\n"));
 
     // Through the curve menu's "Excel" entry.
@@ -303,11 +435,9 @@ void PlotExportTest::workbookTooLongTellsUser()
     Plot fits;
     fits.add(QStringLiteral("fits"), QVector<double>(65535), QVector<double>(65535, 2.0));
     QVERIFY(fits.window.exportData(path("full.xls"), 0, true));
-    const QByteArray out = runTool(QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-c"),
-         QStringLiteral("import sys, xlrd\ns = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                        "print(s.nrows, s.cell_value(65535, 1))\n"),
-         path("full.xls")});
+    const QByteArray out = runPython(QStringLiteral("import sys, xlrd\ns = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                                    "print(s.nrows, s.cell_value(65535, 1))\n"),
+                                     {path("full.xls")});
     QCOMPARE(out, QByteArray("65536 2.0\n"));
 }
 
@@ -358,7 +488,7 @@ void PlotExportTest::saveDataByEnding()
         answerFileDialog(path(name));
         plot.window.save();
         // The calibration of 8000 spread the two samples to x = 0 and 4000.
-        QCOMPARE(readFile(path(name)), QByteArray("0,0.250000\n4000,-0.250000\n"));
+        QCOMPARE(readFile(path(name)), QByteArray("0,0.25\n4000,-0.25\n"));
     }
     answerFileDialog(path("sound.WAV"));
     plot.window.save();

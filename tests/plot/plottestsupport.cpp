@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <memory>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace PlotTest {
 
 void onNextModal(std::function<void(QWidget *)> handler, const QMetaObject *kind)
@@ -81,6 +84,30 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
         return QByteArray();
     }
     return process.readAllStandardOutput();
+}
+
+QByteArray runPython(const QString &script, const QStringList &arguments)
+{
+    return runTool(QStringLiteral(PLOT_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    // Without this the signal for a write past the limit ends the process.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    previous_ = qint64(limit.rlim_cur);
+    limit.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previous_);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 } // namespace PlotTest

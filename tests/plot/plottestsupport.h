@@ -3,6 +3,7 @@
 // window's slots open, reading files back and running outside readers.
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,5 +31,23 @@ QByteArray readFile(const QString &path);
 // Runs an outside program with an argument list; its standard output, or a
 // null array when it could not be started or failed.
 QByteArray runTool(const QString &program, const QStringList &arguments);
+
+// Runs a Python script (the interpreter CMake found) with arguments; its
+// standard output as runTool gives it.
+QByteArray runPython(const QString &script, const QStringList &arguments);
+
+// While it lives, no file of this process grows past the given size: a write
+// beyond it fails as on a full disk (for every user, root included).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    qint64 previous_;
+};
 
 } // namespace PlotTest

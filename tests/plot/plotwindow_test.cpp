@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,16 +16,20 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_renderer.h>
 #include <qwt_scale_div.h>
 #include <qwt_symbol.h>
 
+#include "plot/columncurve.h"
 #include "plot/dataplot.h"
 #include "plottestsupport.h"
 
@@ -112,12 +117,15 @@ private slots:
     void statistics();
     void statisticsShowNewestCurve();
     void statPageSwitch();
+    void statisticsFitTheirColumns();
     void legendClickChoosesCurrentCurve();
     void plotStyleForAllCurves();
     void lineStyleWidthColourAntialiasing();
     void symbolDialog();
     void renameCurve();
     void zoomWithMouse();
+    void longCurveLooksAsEverySample_data();
+    void longCurveLooksAsEverySample();
 };
 
 void PlotWindowTest::constructionAndForm()
@@ -359,7 +367,7 @@ void PlotWindowTest::statistics()
     addCurve(w, x, y);
     QCOMPARE(valueCells(w), cells);
     auto *table = child<QTableWidget>(w, "tableWidget");
-    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignHCenter));
+    QCOMPARE(table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
     QCOMPARE(table->item(3, 3)->foreground().color(), QColor(Qt::darkRed));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Minimum"));
     QCOMPARE(table->item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
@@ -387,6 +395,33 @@ void PlotWindowTest::statPageSwitch()
     QCOMPARE(stack->currentIndex(), 1);
     QTest::mouseClick(stat, Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 0);
+}
+
+// Every figure of six significant digits shows whole on one line, in the
+// window's own size and in a narrow one.
+void PlotWindowTest::statisticsFitTheirColumns()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1, 2, 3}, {-1.23456e-300, 0.0179331, 7.77777e-5, 2.22222e-5});
+    auto *table = child<QTableWidget>(w, "tableWidget");
+    child<QToolButton>(w, "plotStatTB")->click();
+    const QFontMetrics metrics(table->font());
+    for (const QSize size : {QSize(930, 555), QSize(500, 400)}) {
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int row = 0; row < 4; ++row) {
+            for (int column : {1, 3}) {
+                QTableWidgetItem *item = table->item(row, column);
+                const QRect cell = table->visualItemRect(item);
+                QVERIFY2(metrics.horizontalAdvance(item->text()) < cell.width(),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(item->text()).arg(cell.width())));
+                QVERIFY(metrics.height() <= cell.height());
+            }
+        }
+    }
+    QVERIFY(!table->wordWrap());
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("-1.23456e-300"));
 }
 
 void PlotWindowTest::legendClickChoosesCurrentCurve()
@@ -611,6 +646,87 @@ void PlotWindowTest::zoomWithMouse()
     // A right click steps back to the range the curve set.
     QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, from);
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 100.0));
+}
+
+void PlotWindowTest::longCurveLooksAsEverySample_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("lines") << int(QwtPlotCurve::Lines) << false << false;
+    QTest::newRow("lines, zoomed in") << int(QwtPlotCurve::Lines) << true << false;
+    QTest::newRow("sticks") << int(QwtPlotCurve::Sticks) << false << false;
+    QTest::newRow("steps") << int(QwtPlotCurve::Steps) << false << false;
+    QTest::newRow("steps, zoomed in") << int(QwtPlotCurve::Steps) << true << false;
+    QTest::newRow("lines, antialiased") << int(QwtPlotCurve::Lines) << false << true;
+    QTest::newRow("lines, antialiased, zoomed in") << int(QwtPlotCurve::Lines) << true << true;
+}
+
+// A long noisy curve drawn through each pixel column's shaping samples gives
+// the very picture the line through every sample gives, from far fewer
+// points; the curve keeps every sample.
+void PlotWindowTest::longCurveLooksAsEverySample()
+{
+    QFETCH(int, style);
+    QFETCH(bool, zoomed);
+    QFETCH(bool, antialiased);
+    const int n = 200000;
+    QVector<double> x(n), y(n);
+    for (int i = 0; i < n; ++i) {
+        x[i] = i * 1e-3;
+        y[i] = std::sin(x[i] * 3) + 0.4 * std::sin(i * 0.7) + ((i * 7919) % 101) * 0.004;
+    }
+    y[n / 3] = 5;          // a lone spike
+    y[n / 3 + 1] = NaN;    // and a gap
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, x, y);
+    if (!antialiased)
+        w.aliasingSlot();  // whole pixels, not shades: the comparison is exact
+    QwtPlot *plot = plotOf(w);
+    auto *curve = dynamic_cast<ColumnReducedCurve *>(curvesOf(w).at(0));
+    QVERIFY(curve);
+    curve->setStyle(QwtPlotCurve::CurveStyle(style));
+    if (zoomed)
+        plot->setAxisScale(QwtPlot::xBottom, 66.0, 67.5);
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // The canvas as the screen shows it.
+    auto picture = [&]() {
+        plot->replot();
+        return plot->canvas()->grab().toImage();
+    };
+    const QImage reduced = picture();
+    curve->setColumnReduction(false);
+    const QImage everySample = picture();
+    // Unshaded, the same picture but for a few single end pixels: the painter
+    // leaves out the last pixel of a line, and cuts long lines into pieces at
+    // other places when it gets other points.
+    QCOMPARE(reduced.size(), everySample.size());
+    int differing = 0;
+    qint64 shades = 0;
+    for (int row = 0; row < reduced.height(); ++row) {
+        for (int column = 0; column < reduced.width(); ++column) {
+            const QRgb a = reduced.pixel(column, row), b = everySample.pixel(column, row);
+            differing += a != b;
+            shades += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    }
+    const int pixels = reduced.width() * reduced.height();
+    if (!antialiased)
+        QVERIFY2(differing <= pixels / 20000, qPrintable(QString::number(differing)));
+    // Shaded, the line through every sample is drawn over itself hundreds of
+    // times in a column; the shaping samples come close to its shade (a line
+    // drawn through them just once would be about 15 levels lighter).
+    QVERIFY2(shades < 5 * pixels, qPrintable(QString::number(double(shades) / pixels)));
+
+    const QRectF area = plot->canvas()->contentsRect();
+    const QVector<QPointF> shaping
+        = curve->shapingSamples(plot->canvasMap(QwtPlot::xBottom), area, 0, n - 1, {1, 0, true, false});
+    QVERIFY2(shaping.size() < (zoomed ? n / 100 : 5 * area.width() + 10), qPrintable(QString::number(shaping.size())));
+    QCOMPARE(int(curve->dataSize()), n);
+    QCOMPARE(curve->sample(n - 1), QPointF(x[n - 1], y[n - 1]));
 }
 
 QTEST_MAIN(PlotWindowTest)

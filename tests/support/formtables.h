@@ -165,13 +165,41 @@ inline void checkSpinAlignment(const QString &page)
         QVERIFY2(box->alignment() == rightAligned, qPrintable(box->objectName()));
 }
 
+// The picture checks take a label that must exist: a missing one (a null
+// pointer, or no label of that name) fails the test, rather than reading as
+// "no picture" and letting a check for an empty label pass.
+inline const QLabel *requiredLabel(const QLabel *label, const QString &name = QString())
+{
+    if (!label) {
+        const QString what = name.isEmpty() ? QStringLiteral("a label that does not exist")
+                                            : QStringLiteral("no QLabel named %1").arg(name);
+        QTest::qVerify(false, "label", qPrintable(QStringLiteral("picture check on %1").arg(what)), __FILE__,
+                       __LINE__);
+    }
+    return label;
+}
+
 inline bool hasPicture(const QLabel *label)
 {
+    label = requiredLabel(label);
+    return label && !label->pixmap(Qt::ReturnByValue).isNull();
+}
+
+inline bool hasPicture(const QString &name)
+{
+    const QLabel *label = requiredLabel(find<QLabel>(name), name);
     return label && !label->pixmap(Qt::ReturnByValue).isNull();
 }
 
 inline QSize pictureSize(const QLabel *label)
 {
+    label = requiredLabel(label);
+    return label ? label->pixmap(Qt::ReturnByValue).size() : QSize();
+}
+
+inline QSize pictureSize(const QString &name)
+{
+    const QLabel *label = requiredLabel(find<QLabel>(name), name);
     return label ? label->pixmap(Qt::ReturnByValue).size() : QSize();
 }
 

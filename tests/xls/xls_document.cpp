@@ -26,6 +26,7 @@ private slots:
     void saveAgain();
     void loadCells();
     void failures();
+    void failedSaveKeepsOldFile();
 
 private:
     // Saves the document and runs check_workbook.py with the expectations.
@@ -287,6 +288,41 @@ void XlsDocumentTest::failures()
     if (QFileInfo::exists("/dev/full"))
         QVERIFY(!doc.saveAs("/dev/full"));      // nothing can be written there
     QVERIFY(!doc.saveAs(""));
+}
+
+// A save that fails half-way (the disk is full after 16 KiB) leaves the file
+// that was there as it was and nothing else behind; with room, the new
+// workbook takes its place.
+void XlsDocumentTest::failedSaveKeepsOldFile()
+{
+    const QString folder = dir_.filePath("replace");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/curve.xls";
+    QVERIFY(XlsTest::writeText(file, "the file that was there before\n"));
+    XlsDocument doc;
+    doc.newWorkbook(1);
+    XlsTest::fillLikeExport(doc.sheetByName("Sheet1"), 5000);
+    {
+        XlsTest::FileSizeLimit full(16384);
+        QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
+    }
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the file that was there before\n"));
+    old.close();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
+    QVERIFY(!doc.storage().isOpen());
+
+    QVERIFY(doc.saveReplacing(QFile::encodeName(file).constData()));
+    QVERIFY(!doc.storage().isOpen());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
+    const QString expect = dir_.filePath("replace.expect");
+    QVERIFY(XlsTest::writeText(expect, "sheets\tSheet1\n" + XlsTest::exportExpectations(0, 5000)));
+    QString output;
+    QVERIFY2(XlsTest::runChecker("check_workbook.py", {file, expect}, &output) == 0, qPrintable(output));
+
+    // Into a folder that does not exist: nothing, and no stray file.
+    QVERIFY(!doc.saveReplacing(QFile::encodeName(dir_.filePath("missing/curve.xls")).constData()));
 }
 
 QTEST_APPLESS_MAIN(XlsDocumentTest)

@@ -64,10 +64,10 @@ QString recordForms(const RowBlock &block)
     QStringList forms;
     for (const CellBlock &cb : block.cells) {
         switch (uint16_t(cb.kind)) {
-        case 0x00BD: forms << QString("M%1-%2").arg(cb.mulRk.firstColumn).arg(cb.mulRk.lastColumn); break;
-        case 0x027E: forms << QString("R%1").arg(cb.rk.column); break;
-        case 0x0203: forms << QString("N%1").arg(cb.number.column); break;
-        case 0x00FD: forms << QString("S%1").arg(cb.labelSst.column); break;
+        case 0x00BD: forms << QString("M%1-%2").arg(cb.mulRk().firstColumn).arg(cb.mulRk().lastColumn); break;
+        case 0x027E: forms << QString("R%1").arg(cb.rk().column); break;
+        case 0x0203: forms << QString("N%1").arg(cb.number().column); break;
+        case 0x00FD: forms << QString("S%1").arg(cb.labelSst().column); break;
         default: forms << QString("?%1").arg(cb.kind); break;
         }
     }
@@ -286,7 +286,7 @@ void XlsRecordsTest::recordChoice()
     for (const CellBlock &cb : block.cells) {
         if (cb.kind != 0x00BD)
             continue;
-        CellBlock::MulRK m = cb.mulRk;
+        CellBlock::MulRK m = cb.mulRk();
         const std::vector<uint8_t> s = serialised(m);
         QCOMPARE(s.size(), 4 + 6 + 6 * m.cells.size());
         QCOMPARE(at16(s, s.size() - 2), m.lastColumn);
@@ -310,8 +310,8 @@ void XlsRecordsTest::sharedStringsAreCountedOnce()
     const RowBlock &block = doc.worksheets()[0].cellTable.rowBlocks.at(0);
     QCOMPARE(recordForms(block), QString("S0 S1 S0"));
     QCOMPARE(block.rows.size(), size_t(2));
-    QCOMPARE(block.cells[1].labelSst.stringIndex, 0u);
-    QCOMPARE(block.cells[2].labelSst.stringIndex, 1u);
+    QCOMPARE(block.cells[1].labelSst().stringIndex, 0u);
+    QCOMPARE(block.cells[2].labelSst().stringIndex, 1u);
 }
 
 void XlsRecordsTest::streamOffsets_data()

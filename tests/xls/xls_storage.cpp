@@ -266,6 +266,16 @@ void XlsStorageTest::blockFile()
     QVERIFY(!file.swap(0, 3));
     QVERIFY(file.close());
     QCOMPARE(QFileInfo(path).size(), qint64(3 * 512));
+
+    // Blocks wait in the file's buffer; a block that never reaches the disk
+    // still fails the flush and the close.
+    if (QFileInfo::exists("/dev/full")) {
+        CompoundBlockFile full;
+        QVERIFY(full.create(u"/dev/full"));
+        full.write(0, block);
+        QVERIFY(!full.flush());
+        QVERIFY(!full.close());
+    }
 }
 
 QTEST_APPLESS_MAIN(XlsStorageTest)

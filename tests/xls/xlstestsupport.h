@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ class XlsSheet;
 
 namespace XlsTest {
 
-// Runs a checker script of this folder with /usr/bin/python3 and an argument
+// Runs a checker script of this folder with the Python CMake found and an argument
 // list; returns its exit code (-1 when it did not run) and its output.
 int runChecker(const QString &script, const QStringList &arguments, QString *output);
 
@@ -33,5 +34,19 @@ void fillLikeExport(XlsSheet *sheet, int samples);
 QString exportExpectations(int sheetIndex, int samples);
 
 bool writeText(const QString &path, const QString &text);
+
+// While it lives, no file of this process grows past the given size: a write
+// beyond it fails as on a full disk (for every user, root included).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    qint64 previous_;
+};
 
 } // namespace XlsTest

@@ -88,6 +88,8 @@ public:
     virtual void evaluateBatch(unsigned count, double *results);
     virtual bool isResultFinite();
     virtual bool isResultNaN();
+    // A null address is refused (EXPRDEFEXCEP_VarAddressNull): the variable
+    // would have nothing to read.
     virtual void defineVar(const char *name, double *address);
     virtual void redefineVar(const char *name, double *address);
     // factory null: a new MemVariableFactory. The parser owns the factory.
@@ -113,6 +115,9 @@ public:
     std::string getExpression() override;
     void resetExpression() override;
 
+    // The components themselves. A program compiled or reset through the
+    // compiler is what the next evaluate() runs; an item deleted through the
+    // registrar leaves the NaN program, as undefining it here does.
     ExprRegistrarI *getRegistrar() { return registrar; }
     ExprCompilerI *getCompiler() { return compiler; }
     // Result of the last run (the folded value for a constant expression).
@@ -151,6 +156,9 @@ private:
     };
     void planRun();
     void planShortRun();
+    bool planIsCurrent() const;
+    void catchUp();
+    void watchComponents();
 
     ExprRegistrarI *registrar;
     ExprCompilerI *compiler;
@@ -161,4 +169,15 @@ private:
     double constantResult;
     std::vector<RunStep> runSteps;
     ShortRun shortRun{};
+    // The components' change counters and their values when the plan was
+    // made. The program can change behind the parser's back (compiled
+    // through getCompiler()), and an item it runs can be deleted (undefined
+    // through getRegistrar()): evaluate() notices either before it runs
+    // anything. Components of another kind have no counter; theirs is a
+    // value the plan never records, so their program is planned anew at
+    // every run.
+    const unsigned long long *versionCounter = nullptr;
+    const unsigned long long *removalCounter = nullptr;
+    unsigned long long plannedVersion = 0;
+    unsigned long long plannedRemovals = 0;
 };

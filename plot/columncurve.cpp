@@ -1,0 +1,271 @@
+#include "columncurve.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include <qwt_painter.h>
+#include <qwt_point_data.h>
+#include <qwt_scale_map.h>
+#include <qwt_series_data.h>
+#include <qwt_symbol.h>
+
+namespace {
+
+// Fewer samples than this many per pixel column are drawn as they are.
+constexpr double SamplesPerColumnWorthReducing = 4;
+
+// Puts a series in the curve's place while the line is drawn, and the
+// curve's own series back afterwards, whatever happens in between.
+class SeriesSwap
+{
+public:
+    SeriesSwap(QwtPlotCurve *curve, QwtSeriesData<QPointF> *standIn)
+        : curve(curve), own(curve->swapData(standIn))
+    {
+    }
+    ~SeriesSwap() { curve->swapData(own); }
+
+private:
+    QwtPlotCurve *curve;
+    QwtSeriesData<QPointF> *own;
+};
+
+// The shaping samples, gathered one pixel column (one group of neighbouring
+// samples) at a time.
+template <typename X, typename Y>
+class Shaping
+{
+public:
+    Shaping(X x, Y y, double left, double right, bool shaded)
+        : x(x), y(y), left(left), right(right), shaded(shaded)
+    {
+        kept.reserve(int(5 * (right - left + 4)));
+    }
+
+    // A sample that is no number: drawn as the base curve draws it.
+    void lone(int i) { kept.push_back(QPointF(x(i), y(i))); }
+
+    // The samples first..last, all in pixel column `column`, whose lowest
+    // and highest y are at lowest and highest; turns: how often the line
+    // turned between up and down (counted up to 2).
+    void group(double column, int first, int last, int lowest, int highest, int turns)
+    {
+        add(first);
+        if (column >= left && column <= right) {
+            // The extremes between the ends, in the order they came.
+            const int a = std::min(lowest, highest), b = std::max(lowest, highest);
+            if (a != first && a != last)
+                add(a);
+            if (b != first && b != last && b != a) {
+                add(b);
+                // A line that went up and down the column many times is
+                // drawn over itself as often, which a shading (antialiasing)
+                // painter shows darker: here it goes up and down once more
+                // (over the same pixels).
+                if (shaded && turns >= 2) {
+                    add(a);
+                    add(b);
+                }
+            }
+        }
+        // Left or right of the plot area only the ends count: no line
+        // between two samples there can be seen.
+        if (last != first)
+            add(last);
+    }
+
+    QVector<QPointF> kept;
+
+private:
+    void add(int i) { kept.push_back(QPointF(x(i), y(i))); }
+
+    X x;
+    Y y;
+    double left, right;
+    bool shaded;
+};
+
+// Any series: the column of every sample worked out.
+template <typename X, typename Y, typename Column>
+QVector<QPointF> shapeEachSample(int from, int to, X x, Y y, Column column, double left, double right, bool shaded)
+{
+    Shaping<X, Y> shaping(x, y, left, right, shaded);
+    double current = 0, low = 0, high = 0, previous = 0, rising = 0;
+    int first = -1, last = -1, lowest = -1, highest = -1, turns = 0;
+    auto close = [&]() {
+        if (first >= 0)
+            shaping.group(current, first, last, lowest, highest, turns);
+        first = -1;
+    };
+    for (int i = from; i <= to; ++i) {
+        const double xi = x(i), yi = y(i);
+        if (!std::isfinite(xi) || !std::isfinite(yi)) {
+            close();
+            shaping.lone(i);
+            continue;
+        }
+        const double c = column(xi);
+        if (first < 0 || c != current) {
+            close();
+            current = c;
+            first = last = lowest = highest = i;
+            low = high = previous = yi;
+            turns = 0;
+            rising = 0;
+            continue;
+        }
+        const double step = yi - previous;
+        if (step != 0) {
+            turns += rising != 0 && (step > 0) != (rising > 0);
+            rising = step;
+        }
+        previous = yi;
+        last = i;
+        if (yi < low) {
+            low = yi;
+            lowest = i;
+        } else if (yi > high) {
+            high = yi;
+            highest = i;
+        }
+    }
+    close();
+    return shaping.kept;
+}
+
+// Samples in order of x (no x is a NaN): a column's samples are one run,
+// whose end a binary search finds, so the column is worked out only a few
+// times per pixel and the samples in between are read for their y alone.
+QVector<QPointF> shapeSortedSamples(int from, int to, const double *xs, const double *ys,
+                                    const std::function<double(double)> &column, double left, double right,
+                                    bool shaded)
+{
+    auto x = [xs](int i) { return xs[i]; };
+    auto y = [ys](int i) { return ys[i]; };
+    Shaping<decltype(x), decltype(y)> shaping(x, y, left, right, shaded);
+    int i = from;
+    while (i <= to) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            shaping.lone(i);
+            ++i;
+            continue;
+        }
+        const double c = column(xs[i]);
+        // The run of samples in the same column: column() is monotonic in x.
+        const int end = int(std::partition_point(xs + i + 1, xs + to + 1,
+                                                 [&](double v) { return std::isfinite(v) && column(v) == c; })
+                            - xs);
+        int last = i, lowest = i, highest = i, turns = 0;
+        double low = ys[i], high = ys[i], previous = ys[i], rising = 0;
+        int k = i + 1;
+        for (; k < end; ++k) {
+            const double yk = ys[k];
+            if (!std::isfinite(yk))
+                break;   // a gap ends the column's line
+            const double step = yk - previous;
+            if (step != 0 && turns < 2) {
+                turns += rising != 0 && (step > 0) != (rising > 0);
+                rising = step;
+            }
+            previous = yk;
+            if (yk < low) {
+                low = yk;
+                lowest = k;
+            } else if (yk > high) {
+                high = yk;
+                highest = k;
+            }
+        }
+        last = k - 1;
+        shaping.group(c, i, last, lowest, highest, turns);
+        i = k;
+    }
+    return shaping.kept;
+}
+
+} // namespace
+
+ColumnReducedCurve::ColumnReducedCurve(const QString &title) : QwtPlotCurve(title) {}
+
+QVector<QPointF> ColumnReducedCurve::shapingSamples(const QwtScaleMap &xMap, const QRectF &canvasRect,
+                                                    int from, int to, const PixelColumns &device) const
+{
+    const QwtSeriesData<QPointF> *series = data();
+    if (!series || from > to)
+        return {};
+
+    // A column is the device pixel a sample's x is drawn at: mapped to the
+    // plot area, rounded there when the painter rounds, then scaled to the
+    // device. Everything left of the plot area is one column, and so is
+    // everything right of it.
+    const double left = std::floor(canvasRect.left() * device.scale + device.offset) - 1;
+    const double right = std::ceil(canvasRect.right() * device.scale + device.offset) + 1;
+    auto clamp = [left, right](double pixel) {
+        return pixel < left ? left - 1 : (pixel > right ? right + 1 : pixel);
+    };
+    std::function<double(double)> column = [&xMap, device, clamp](double x) {
+        double position = xMap.transform(x);
+        if (device.rounded)
+            position = std::floor(position + 0.5);   // as qRound
+        return clamp(std::floor(position * device.scale + device.offset));
+    };
+
+    const auto *arrays = dynamic_cast<const QwtPointArrayData *>(series);
+    if (!arrays) {
+        return shapeEachSample(from, to, [series](int i) { return series->sample(size_t(i)).x(); },
+                               [series](int i) { return series->sample(size_t(i)).y(); }, column, left, right,
+                               device.shaded);
+    }
+    const double *xs = arrays->xData().constData();
+    const double *ys = arrays->yData().constData();
+    // Samples in order of x, the usual case, go the short way.
+    for (int i = from; i < to; ++i)
+        if (!(xs[i + 1] >= xs[i]))
+            return shapeEachSample(from, to, [xs](int k) { return xs[k]; }, [ys](int k) { return ys[k]; },
+                                   column, left, right, device.shaded);
+    return shapeSortedSamples(from, to, xs, ys, column, left, right, device.shaded);
+}
+
+void ColumnReducedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                    const QRectF &canvasRect, int from, int to) const
+{
+    const int count = int(dataSize());
+    if (!painter || count <= 0)
+        return;
+    if (to < 0 || to >= count)
+        to = count - 1;
+    if (from < 0)
+        from = 0;
+    // Lines, sticks and steps through the column's samples cover the same
+    // pixels as through all of them; dots, a fitted curve and a filled area
+    // are drawn from every sample.
+    const QTransform toDevice = painter->combinedTransform();
+    const bool reducible = reduction && from <= to && !toDevice.isRotating()
+                           && (style() == Lines || style() == Sticks || style() == Steps)
+                           && !testCurveAttribute(Fitted) && brush().style() == Qt::NoBrush
+                           && to - from + 1 > SamplesPerColumnWorthReducing * canvasRect.width();
+    if (!reducible) {
+        QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+
+    const PixelColumns device{toDevice.m11(), toDevice.dx(), QwtPainter::roundingAlignment(painter),
+                              painter->testRenderHint(QPainter::Antialiasing)};
+    QwtPointSeriesData shaping(shapingSamples(xMap, canvasRect, from, to, device));
+    if (shaping.size() > 0) {
+        SeriesSwap swap(const_cast<ColumnReducedCurve *>(this), &shaping);
+        painter->save();
+        painter->setPen(pen());
+        drawCurve(painter, style(), xMap, yMap, canvasRect, 0, int(shaping.size()) - 1);
+        painter->restore();
+    }
+    // Symbols mark every sample.
+    if (symbol() && symbol()->style() != QwtSymbol::NoSymbol) {
+        painter->save();
+        drawSymbols(painter, *symbol(), xMap, yMap, canvasRect, from, to);
+        painter->restore();
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A plot curve that draws a long series as fast as a short one. Before its
+// line is painted, each pixel column of the plot is reduced to the samples
+// that give it its shape: the first and the last sample in the column and
+// the lowest and the highest one. A line through those covers exactly the
+// pixels the line through every sample covers, so a curve of a million
+// samples looks the same and redraws (zoom, pan, resize) in a few
+// milliseconds. The curve keeps all its samples: statistics and exports read
+// them unchanged.
+
+#include <qwt_plot_curve.h>
+
+class ColumnReducedCurve : public QwtPlotCurve
+{
+public:
+    explicit ColumnReducedCurve(const QString &title = QString());
+
+    // On by default; off draws every sample as the base curve does.
+    void setColumnReduction(bool on) { reduction = on; }
+    bool columnReduction() const { return reduction; }
+
+    void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                    const QRectF &canvasRect, int from, int to) const override;
+
+    // Where the plot area's x lands on the device's pixels: device x = scale
+    // * x + offset, x rounded first when the painter draws at whole pixels;
+    // shaded when the painter antialiases.
+    struct PixelColumns
+    {
+        double scale = 1;
+        double offset = 0;
+        bool rounded = false;
+        bool shaded = false;
+    };
+
+    // The samples from..to that shape the line in the given plot area, in
+    // their order.
+    QVector<QPointF> shapingSamples(const QwtScaleMap &xMap, const QRectF &canvasRect, int from, int to,
+                                    const PixelColumns &device) const;
+
+private:
+    bool reduction = true;
+};
