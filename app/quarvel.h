@@ -25,6 +25,8 @@ class QPrinter;
 class QTreeWidgetItem;
 class Highlighter;
 class QtMathParser;
+class QComboBox;
+struct OpAmpOutput;
 
 class Quarvel : public QWidget
 {
@@ -187,6 +189,9 @@ public slots:
     void ElectronicsOpAmpType(int index);
     void ElectronicsOpAmpSupply(double supply);
     void ElectronicsOpAmpReport();
+    // Reads the page and the selected model and designs the configuration in
+    // front into out; leaves out as it is when no model is selected.
+    void ElectronicsOpAmpEval(OpAmpOutput &out);
 
     // --------------------------------------------------- PCB (pcb_slots.cpp)
 public slots:
@@ -221,6 +226,8 @@ public slots:
     void ElectronicsUnregulatedPowerReport();
     void ElectronicsZenerPowerEval();
     void ElectronicsVoltMulReport();
+    // The voltage multiplier's live evaluation into its result label.
+    void ElectronicsVoltMultEval();
 
     // ----------------------------------------------- Noise (noise_slots.cpp)
 public slots:
@@ -266,6 +273,11 @@ public slots:
     void ElectronicsHeatSinkReport();
     void ElectronicsTecReport();
     void ElectronicsStepMotorReport();
+    // Recomputes the T.E.C. page's three temperature labels from its inputs and
+    // returns the cold-side temperature (NaN when the inputs allow no figures).
+    double ElectronicsTECeval();
+    // Recomputes the step motor page's five result labels from its inputs.
+    void ElectronicsStepMotorEval();
 
     // ---------------------------------------- Antennas (antenna_slots.cpp)
 public slots:
@@ -380,6 +392,10 @@ public slots:
     void MechanicalVibration();
     void MechanicsBeamEvaluate();
     void MechanicsMetalWeightEval();
+    // A metal-weight dimension in inches (Par) or feet (Par2) from its value and
+    // the unit box that goes with it.
+    double MechanicsMetalWeightPar(double p, QComboBox *cb);
+    double MechanicsMetalWeightPar2(double p, QComboBox *cb);
 
 public:
     // Generic parameter panel of the Noise page (noise_slots.cpp): rows 0..15 of
@@ -471,8 +487,6 @@ private:
     // == Wire helpers ==
 
     // == Power helpers ==
-    // The voltage multiplier's live evaluation into its result label.
-    void ElectronicsVoltMultEval();
     // Set once the missing diode data has been logged, so that it is said once
     // and not on every input change; cleared when the data is there again.
     bool rectifierNoteLogged = false;
@@ -482,14 +496,6 @@ private:
     // == For Dummies helpers ==
 
     // == Heat sink, T.E.C., step motor helpers ==
-public:
-    // Recomputes the T.E.C. page's three temperature labels from its inputs and
-    // returns the cold-side temperature (NaN when the inputs allow no figures).
-    double ElectronicsTECeval();
-    // Recomputes the step motor page's five result labels from its inputs.
-    void ElectronicsStepMotorEval();
-
-private:
 
     // == Antenna helpers ==
 

@@ -127,3 +127,13 @@ void Quarvel::MechanicsMetalWeightEval()
     in.length = metalEntry(ui.mechMwLbl3, ui.mechMwPar3, ui.mechMwParUnit3);
     printLines(*this, mechanics::metalWeightReport(in, mechanics::solveMetalWeight(in)));
 }
+
+double Quarvel::MechanicsMetalWeightPar(double p, QComboBox *cb)
+{
+    return cb ? mechanics::metalInches(p, cb->currentIndex()) : 0.0;
+}
+
+double Quarvel::MechanicsMetalWeightPar2(double p, QComboBox *cb)
+{
+    return cb ? mechanics::metalFeet(p, cb->currentIndex()) : 0.0;
+}

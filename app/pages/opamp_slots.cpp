@@ -216,7 +216,16 @@ void Quarvel::ElectronicsOpAmpReport()
     }
     const OpAmpModel model = toModel(opAmpList.at(index));
     const OpAmpInput in = readPage(ui);
-    const OpAmpOutput out = evaluateOpAmp(model, in);
+    OpAmpOutput out;
+    ElectronicsOpAmpEval(out);
     for (const std::string &line : opAmpReport(model, in, out))
         logPrint("%s", line.c_str());
+}
+
+void Quarvel::ElectronicsOpAmpEval(OpAmpOutput &out)
+{
+    const int index = ui.opampSelectCB->currentIndex();
+    if (index < 0 || index >= opAmpList.size())
+        return;
+    out = evaluateOpAmp(toModel(opAmpList.at(index)), readPage(ui));
 }
