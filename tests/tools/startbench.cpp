@@ -8,8 +8,6 @@
 //   startbench form    the main form alone on a plain widget (no start-up steps)
 
 #include <QApplication>
-#include <QPixmap>
-#include <QSplashScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +15,7 @@
 #include <unistd.h>
 
 #include "appearance.h"
-#include "messagehandler.h"
+#include "program.h"
 #include "quarvel.h"
 
 namespace {
@@ -68,22 +66,5 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
-    qInstallMessageHandler(logMessageHandler);
-    QApplication app(argc, argv);
-    setupApplication(app);
-    QSplashScreen splash(QPixmap(QStringLiteral(":/Quarvel/images/splash.png")));
-    splash.show();
-    app.processEvents(QEventLoop::AllEvents);
-    splash.showMessage(QStringLiteral("Loading ...."), Qt::AlignLeft, Qt::black);
-    int result = 0;
-    {
-        Quarvel window;
-        logWindow = &window;
-        window.installEventFilter(&firstPaint);
-        window.show();
-        splash.close();
-        result = app.exec();
-        logWindow = nullptr;
-    }
-    return result;
+    return runProgram(argc, argv, [&firstPaint](Quarvel &window) { window.installEventFilter(&firstPaint); });
 }

@@ -1,0 +1,35 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+#include "appearance.h"
+#include "messagehandler.h"
+#include "quarvel.h"
+
+int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
+{
+    qInstallMessageHandler(logMessageHandler);
+    QApplication app(argc, argv);
+    setupApplication(app);
+
+    QPixmap splashPicture(QStringLiteral(":/Quarvel/images/splash.png"));
+    QSplashScreen splash(splashPicture);
+    splash.show();
+    app.processEvents(QEventLoop::AllEvents);
+    splash.showMessage(QStringLiteral("Loading ...."), Qt::AlignLeft, Qt::black);
+
+    int result = 0;
+    {
+        Quarvel window;
+        logWindow = &window;
+        if (beforeShow)
+            beforeShow(window);
+        window.show();
+        splash.close();
+        result = app.exec();
+        logWindow = nullptr;
+    }
+    return result;
+}
