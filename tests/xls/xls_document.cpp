@@ -314,6 +314,15 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     QVERIFY(!doc.storage().isOpen());
 
+    // So full that not even the new file's first blocks fit: the file that
+    // was made for them goes again, and no other name is tried.
+    {
+        FileSizeLimit full(1024);
+        QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
+    QCOMPARE(QFileInfo(file).size(), qint64(31));
+
     QVERIFY(doc.saveReplacing(QFile::encodeName(file).constData()));
     QVERIFY(!doc.storage().isOpen());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
