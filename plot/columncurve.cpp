@@ -33,6 +33,41 @@ private:
     QwtSeriesData<QPointF> *own;
 };
 
+// The samples of one pixel column as they come, in order: its ends, where its
+// lowest and highest y are, and how often the line turned between up and
+// down (only whether that was twice or more counts).
+struct ColumnRun
+{
+    int first = -1, last = -1, lowest = -1, highest = -1, turns = 0;
+    double low = 0, high = 0, previous = 0, rising = 0;
+
+    void start(int i, double y)
+    {
+        first = last = lowest = highest = i;
+        low = high = previous = y;
+        turns = 0;
+        rising = 0;
+    }
+
+    void take(int i, double y)
+    {
+        const double step = y - previous;
+        if (step != 0 && turns < 2) {
+            turns += rising != 0 && (step > 0) != (rising > 0);
+            rising = step;
+        }
+        previous = y;
+        last = i;
+        if (y < low) {
+            low = y;
+            lowest = i;
+        } else if (y > high) {
+            high = y;
+            highest = i;
+        }
+    }
+};
+
 // The shaping samples, gathered one pixel column (one group of neighbouring
 // samples) at a time.
 template <typename X, typename Y>
@@ -48,24 +83,22 @@ public:
     // A sample that is no number: drawn as the base curve draws it.
     void lone(int i) { kept.push_back(QPointF(x(i), y(i))); }
 
-    // The samples first..last, all in pixel column `column`, whose lowest
-    // and highest y are at lowest and highest; turns: how often the line
-    // turned between up and down (counted up to 2).
-    void group(double column, int first, int last, int lowest, int highest, int turns)
+    // The samples of one run, all in pixel column `column`.
+    void group(double column, const ColumnRun &run)
     {
-        add(first);
+        add(run.first);
         if (column >= left && column <= right) {
             // The extremes between the ends, in the order they came.
-            const int a = std::min(lowest, highest), b = std::max(lowest, highest);
-            if (a != first && a != last)
+            const int a = std::min(run.lowest, run.highest), b = std::max(run.lowest, run.highest);
+            if (a != run.first && a != run.last)
                 add(a);
-            if (b != first && b != last && b != a) {
+            if (b != run.first && b != run.last && b != a) {
                 add(b);
                 // A line that went up and down the column many times is
                 // drawn over itself as often, which a shading (antialiasing)
                 // painter shows darker: here it goes up and down once more
                 // (over the same pixels).
-                if (shaded && turns >= 2) {
+                if (shaded && run.turns >= 2) {
                     add(a);
                     add(b);
                 }
@@ -73,8 +106,8 @@ public:
         }
         // Left or right of the plot area only the ends count: no line
         // between two samples there can be seen.
-        if (last != first)
-            add(last);
+        if (run.last != run.first)
+            add(run.last);
     }
 
     QVector<QPointF> kept;
@@ -93,12 +126,12 @@ template <typename X, typename Y, typename Column>
 QVector<QPointF> shapeEachSample(int from, int to, X x, Y y, Column column, double left, double right, bool shaded)
 {
     Shaping<X, Y> shaping(x, y, left, right, shaded);
-    double current = 0, low = 0, high = 0, previous = 0, rising = 0;
-    int first = -1, last = -1, lowest = -1, highest = -1, turns = 0;
+    double current = 0;
+    ColumnRun run;
     auto close = [&]() {
-        if (first >= 0)
-            shaping.group(current, first, last, lowest, highest, turns);
-        first = -1;
+        if (run.first >= 0)
+            shaping.group(current, run);
+        run.first = -1;
     };
     for (int i = from; i <= to; ++i) {
         const double xi = x(i), yi = y(i);
@@ -108,28 +141,12 @@ QVector<QPointF> shapeEachSample(int from, int to, X x, Y y, Column column, doub
             continue;
         }
         const double c = column(xi);
-        if (first < 0 || c != current) {
+        if (run.first < 0 || c != current) {
             close();
             current = c;
-            first = last = lowest = highest = i;
-            low = high = previous = yi;
-            turns = 0;
-            rising = 0;
-            continue;
-        }
-        const double step = yi - previous;
-        if (step != 0) {
-            turns += rising != 0 && (step > 0) != (rising > 0);
-            rising = step;
-        }
-        previous = yi;
-        last = i;
-        if (yi < low) {
-            low = yi;
-            lowest = i;
-        } else if (yi > high) {
-            high = yi;
-            highest = i;
+            run.start(i, yi);
+        } else {
+            run.take(i, yi);
         }
     }
     close();
@@ -158,29 +175,12 @@ QVector<QPointF> shapeSortedSamples(int from, int to, const double *xs, const do
         const int end = int(std::partition_point(xs + i + 1, xs + to + 1,
                                                  [&](double v) { return std::isfinite(v) && column(v) == c; })
                             - xs);
-        int last = i, lowest = i, highest = i, turns = 0;
-        double low = ys[i], high = ys[i], previous = ys[i], rising = 0;
+        ColumnRun run;
+        run.start(i, ys[i]);
         int k = i + 1;
-        for (; k < end; ++k) {
-            const double yk = ys[k];
-            if (!std::isfinite(yk))
-                break;   // a gap ends the column's line
-            const double step = yk - previous;
-            if (step != 0 && turns < 2) {
-                turns += rising != 0 && (step > 0) != (rising > 0);
-                rising = step;
-            }
-            previous = yk;
-            if (yk < low) {
-                low = yk;
-                lowest = k;
-            } else if (yk > high) {
-                high = yk;
-                highest = k;
-            }
-        }
-        last = k - 1;
-        shaping.group(c, i, last, lowest, highest, turns);
+        for (; k < end && std::isfinite(ys[k]); ++k)   // a gap ends the column's line
+            run.take(k, ys[k]);
+        shaping.group(c, run);
         i = k;
     }
     return shaping.kept;

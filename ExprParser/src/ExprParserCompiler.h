@@ -81,7 +81,6 @@ public:
     // Goes up whenever the program changes (compiled, reset, a variable
     // record replaced), so a holder of a plan for running it can tell that
     // the plan is stale.
-    unsigned long long programVersion() const { return version; }
     const unsigned long long *programVersionCounter() const { return &version; }
 
 private:

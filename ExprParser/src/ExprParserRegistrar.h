@@ -58,7 +58,6 @@ public:
 
     // Goes up whenever a defined item is deleted (undefined or replaced), so
     // a holder of a compiled program can tell that it may name a gone item.
-    unsigned long long removalCount() const { return removals; }
     const unsigned long long *removalCounter() const { return &removals; }
 
 private:

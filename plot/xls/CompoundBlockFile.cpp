@@ -74,11 +74,10 @@ bool CompoundBlockFile::close()
 bool CompoundBlockFile::seekTo(uint64_t offset, LastAccess next)
 {
     // The C library asks for a seek between a write and a read, whichever
-    // comes first.
-    if (offset == position_ && (last_ == next || last_ == NoAccess)) {
-        last_ = next;
+    // comes first. After NoAccess the stream always seeks: it may stand
+    // anywhere after a failed or short transfer.
+    if (offset == position_ && last_ == next)
         return true;
-    }
     if (std::fseek(stream_, long(offset), SEEK_SET) != 0) {
         last_ = NoAccess;
         return false;
@@ -99,9 +98,10 @@ bool CompoundBlockFile::read(uint32_t index, uint8_t *buffer)
     // The last block of a file that does not end on a block boundary.
     if (got < blockSize_) {
         std::fill(buffer + got, buffer + blockSize_, 0);
-        last_ = NoAccess;   // at the end of the file: the next access seeks
+        last_ = NoAccess;   // short of a block (the end of the file, or an error)
+        const bool error = std::ferror(stream_);
         std::clearerr(stream_);
-        return got > 0;
+        return got > 0 && !error;
     }
     return true;
 }

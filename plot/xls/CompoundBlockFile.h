@@ -59,7 +59,7 @@ private:
     uint64_t fileSize_ = 0;
     // Where the stream stands and what it did last: a stream that goes on
     // where it stopped, the same way, needs no seek, and a seek would empty
-    // its buffer at every block.
+    // its buffer at every block. NoAccess: the next access seeks.
     uint64_t position_ = 0;
     LastAccess last_ = NoAccess;
     // A write or flush failed since the file was opened.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 using namespace Biff8::Bytes;
@@ -155,6 +156,9 @@ bool CompoundStorage::create(const std::u16string &path, bool exclusive)
         failed_ = true;
     if (failed_) {
         close();
+        // The file is ours alone when it was made new: it goes again.
+        if (exclusive)
+            std::remove(path8FromUtf16(path).c_str());
         return false;
     }
     return true;

@@ -92,7 +92,8 @@ public:
 
     // Creates the file with its header, FAT, directory and root entry; false
     // when the file cannot be created or written. An exclusive create leaves
-    // an existing file alone and fails.
+    // an existing file alone and fails; when it made the file but could not
+    // write it, it removes the file again.
     bool create(const std::u16string &path, bool exclusive = false);
     // Closes the file; false when any part of it failed to reach the disk
     // (a write, the last flush or the close itself).

@@ -166,7 +166,7 @@ void LibraryWindowTest::sampleLibraryAtStart()
 void LibraryWindowTest::encyclopediaPages()
 {
     // The pages are read when their tab is first shown.
-    find<QTabWidget>("mainTab")->setCurrentIndex(5);
+    find<QTabWidget>("mainTab")->setCurrentWidget(find<QWidget>("encyclopedia_100"));
     const QString help = Paths::appDir() + QStringLiteral("/sys/help/");
     const QList<QPair<const char *, const char *>> pages = {
         {"encyclopediaMKSTB", "mks.htm"},

@@ -15,12 +15,12 @@
 
 #include <qwt_plot.h>
 
+#include "filesizelimit.h"
 #include "plot/dataplot.h"
 #include "plottestsupport.h"
 
 using PlotTest::answerFileDialog;
 using PlotTest::captureMessageBox;
-using PlotTest::FileSizeLimit;
 using PlotTest::readFile;
 using PlotTest::runPython;
 using PlotTest::runTool;

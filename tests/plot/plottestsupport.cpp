@@ -10,9 +10,6 @@
 #include <QWidget>
 #include <memory>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 namespace PlotTest {
 
 void onNextModal(std::function<void(QWidget *)> handler, const QMetaObject *kind)
@@ -89,25 +86,6 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
 QByteArray runPython(const QString &script, const QStringList &arguments)
 {
     return runTool(QStringLiteral(PLOT_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
-}
-
-FileSizeLimit::FileSizeLimit(qint64 bytes)
-{
-    // Without this the signal for a write past the limit ends the process.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit;
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    previous_ = qint64(limit.rlim_cur);
-    limit.rlim_cur = rlim_t(bytes);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    rlimit limit;
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(previous_);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 } // namespace PlotTest

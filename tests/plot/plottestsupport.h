@@ -3,7 +3,6 @@
 // window's slots open, reading files back and running outside readers.
 
 #include <QByteArray>
-#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,19 +34,5 @@ QByteArray runTool(const QString &program, const QStringList &arguments);
 // Runs a Python script (the interpreter CMake found) with arguments; its
 // standard output as runTool gives it.
 QByteArray runPython(const QString &script, const QStringList &arguments);
-
-// While it lives, no file of this process grows past the given size: a write
-// beyond it fails as on a full disk (for every user, root included).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    qint64 previous_;
-};
 
 } // namespace PlotTest

@@ -1,5 +1,6 @@
 // The spreadsheet document: sheets and cells, and the .xls files it writes,
 // read back by xlrd and olefile with exactly the values written.
+#include "filesizelimit.h"
 #include "xlstestsupport.h"
 
 #include "plot/xls/XlsDocument.h"
@@ -303,7 +304,7 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
     doc.newWorkbook(1);
     XlsTest::fillLikeExport(doc.sheetByName("Sheet1"), 5000);
     {
-        XlsTest::FileSizeLimit full(16384);
+        FileSizeLimit full(16384);
         QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
     }
     QFile old(file);
@@ -312,6 +313,15 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
     old.close();
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     QVERIFY(!doc.storage().isOpen());
+
+    // So full that not even the new file's first blocks fit: the file that
+    // was made for them goes again, and no other name is tried.
+    {
+        FileSizeLimit full(1024);
+        QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
+    QCOMPARE(QFileInfo(file).size(), qint64(31));
 
     QVERIFY(doc.saveReplacing(QFile::encodeName(file).constData()));
     QVERIFY(!doc.storage().isOpen());

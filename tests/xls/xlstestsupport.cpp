@@ -10,9 +10,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 namespace XlsTest {
 
 int runChecker(const QString &script, const QStringList &arguments, QString *output)
@@ -106,25 +103,6 @@ bool writeText(const QString &path, const QString &text)
         return false;
     f.write(text.toUtf8());
     return f.error() == QFile::NoError;
-}
-
-FileSizeLimit::FileSizeLimit(qint64 bytes)
-{
-    // Without this the signal for a write past the limit ends the process.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit;
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    previous_ = qint64(limit.rlim_cur);
-    limit.rlim_cur = rlim_t(bytes);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    rlimit limit;
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = rlim_t(previous_);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 } // namespace XlsTest

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -34,19 +33,5 @@ void fillLikeExport(XlsSheet *sheet, int samples);
 QString exportExpectations(int sheetIndex, int samples);
 
 bool writeText(const QString &path, const QString &text);
-
-// While it lives, no file of this process grows past the given size: a write
-// beyond it fails as on a full disk (for every user, root included).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    qint64 previous_;
-};
 
 } // namespace XlsTest
