@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <limits>
 #include <sstream>
