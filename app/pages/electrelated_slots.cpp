@@ -6,7 +6,8 @@
 
 #include <QFile>
 #include <QPixmap>
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -20,29 +21,34 @@
 
 namespace {
 
-// Reads a component table beside the program; false when it cannot be opened.
-bool readTable(const QString &relative, bool peltier, componenttable::Table &table)
-{
-    QFile file(Paths::sysFile(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    std::istringstream in(file.readAll().toStdString());
-    table = peltier ? componenttable::readPeltier(in) : componenttable::readRectifier(in);
-    return true;
-}
-
 QString fromUtf8(const std::string &s)
 {
     return QString::fromUtf8(s.c_str(), static_cast<int>(s.size()));
 }
 
-ComponentData toComponent(const componenttable::Record &r)
+// Reads the component table electronics/<fileName> beside the program into list
+// and its names into box, and logs each skipped line; false (list and box
+// untouched) when the file cannot be opened.
+bool loadTable(Quarvel &window, const char *fileName, componenttable::Table (*read)(std::istream &),
+               QList<ComponentData> &list, QComboBox *box)
 {
-    ComponentData c;
-    c.name = fromUtf8(r.name);
-    for (int k = 0; k < 5; ++k)
-        c.values[k] = r.values[k];
-    return c;
+    QFile file(Paths::sysFile(QStringLiteral("electronics/") + QLatin1String(fileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::istringstream in(file.readAll().toStdString());
+    const componenttable::Table table = read(in);
+    box->clear();
+    list.clear();
+    for (const componenttable::Record &r : table.records) {
+        ComponentData c;
+        c.name = fromUtf8(r.name);
+        std::copy(std::begin(r.values), std::end(r.values), c.values);
+        list.append(c);
+        box->addItem(c.name);
+    }
+    for (const componenttable::Skipped &skipped : table.skipped)
+        window.logPrint("%s", componenttable::skippedText(fileName, skipped).c_str());
+    return true;
 }
 
 tec::Input tecInput(const Ui_QuarvelClass &ui)
@@ -66,34 +72,12 @@ tec::Input tecInput(const Ui_QuarvelClass &ui)
 
 bool Quarvel::ElectronicsLoadPeltierData()
 {
-    componenttable::Table table;
-    if (!readTable(QStringLiteral("electronics/peltier.dat"), true, table))
-        return false;
-    ui.tecArchive->clear();
-    peltierList.clear();
-    for (const componenttable::Record &r : table.records) {
-        peltierList.append(toComponent(r));
-        ui.tecArchive->addItem(peltierList.last().name);
-    }
-    for (const componenttable::Skipped &s : table.skipped)
-        logPrint("%s", componenttable::skippedText("peltier.dat", s).c_str());
-    return true;
+    return loadTable(*this, "peltier.dat", componenttable::readPeltier, peltierList, ui.tecArchive);
 }
 
 bool Quarvel::ElectronicsLoadRectifierData()
 {
-    componenttable::Table table;
-    if (!readTable(QStringLiteral("electronics/rectifier.dat"), false, table))
-        return false;
-    ui.upwrDiodeListCB->clear();
-    rectifierList.clear();
-    for (const componenttable::Record &r : table.records) {
-        rectifierList.append(toComponent(r));
-        ui.upwrDiodeListCB->addItem(rectifierList.last().name);
-    }
-    for (const componenttable::Skipped &s : table.skipped)
-        logPrint("%s", componenttable::skippedText("rectifier.dat", s).c_str());
-    return true;
+    return loadTable(*this, "rectifier.dat", componenttable::readRectifier, rectifierList, ui.upwrDiodeListCB);
 }
 
 // ------------------------------------------------------------------ heat sink

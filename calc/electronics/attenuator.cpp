@@ -1,7 +1,8 @@
 #include "calc/electronics/attenuator.h"
 
+#include "calc/textformat.h"
+
 #include <cmath>
-#include <cstdio>
 
 PadResistors attenuatorPad(PadType type, double db, double z)
 {
@@ -27,8 +28,5 @@ const char *padTypeName(PadType type)
 
 std::string attenuatorTitle(PadType type, int db, int impedance)
 {
-    char line[128];
-    std::snprintf(line, sizeof line, "Attenuator (%s) of %d dB with impedance %d \u03a9:", padTypeName(type), db,
-                  impedance);
-    return line;
+    return formatText("Attenuator (%s) of %d dB with impedance %d \u03a9:", padTypeName(type), db, impedance);
 }

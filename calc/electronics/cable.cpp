@@ -3,7 +3,6 @@
 #include "calc/textformat.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace cable {
 

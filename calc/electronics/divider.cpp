@@ -1,9 +1,9 @@
 #include "calc/electronics/divider.h"
 
 #include "calc/electronics/eseries.h"
+#include "calc/textformat.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -76,25 +76,20 @@ std::vector<std::string> dividerReport(double vin, double vout, int scale, const
         return {result.message};
 
     std::vector<std::string> lines;
-    char line[256];
-    std::snprintf(line, sizeof line, "Voltage divider results for Vin = %.3fV and Vout = %.3fV", vin, vout);
-    lines.emplace_back(line);
+    lines.push_back(formatText("Voltage divider results for Vin = %.3fV and Vout = %.3fV", vin, vout));
     int printed = 0;
     for (std::size_t i = 0; i < result.pairs.size() && i < 10; ++i) {
         const double r1 = scale * result.pairs[i].r1;
         const double r2 = scale * result.pairs[i].r2;
-        if (r1 > 1.0) {
-            std::snprintf(line, sizeof line, "\t[%d] R1 = %s \u03a9, R2 = %s \u03a9", ++printed,
-                          formatResistance(r1).c_str(), formatResistance(r2).c_str());
-            lines.emplace_back(line);
-        }
+        if (r1 > 1.0)
+            lines.push_back(formatText("\t[%d] R1 = %s \u03a9, R2 = %s \u03a9", ++printed,
+                                       formatResistance(r1).c_str(), formatResistance(r2).c_str()));
     }
     if (!result.pairs.empty()) {
         const DividerPair &first = result.pairs.front();
         const double out = first.r2 / (first.r1 + first.r2) * vin;
         const double error = (out - vout) / vout * 100.0;
-        std::snprintf(line, sizeof line, "Real voltage output: %.3fV, Error: %f%%\n", out, error);
-        lines.emplace_back(line);
+        lines.push_back(formatText("Real voltage output: %.3fV, Error: %f%%\n", out, error));
     }
     lines.emplace_back(" ");
     return lines;

@@ -1,8 +1,9 @@
 #include "calc/electronics/eseries.h"
 
+#include "calc/textformat.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -151,9 +152,7 @@ std::string formatResistance(double ohms, int width)
         ++decimals;
         scale *= 10.0;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, ohms);
-    return text;
+    return formatText("%*.*f", width, decimals, ohms);
 }
 
 std::vector<std::string> resistorFinderReport(double desired, ESeries series, const ResistorFinderResult &result)
@@ -162,19 +161,16 @@ std::vector<std::string> resistorFinderReport(double desired, ESeries series, co
         return {result.note};
 
     std::vector<std::string> lines;
-    char line[256];
-    std::snprintf(line, sizeof line, "Results for requested resistance [ %s \u03a9 ] using %s series:",
-                  formatResistance(desired).c_str(), eSeriesName(series));
-    lines.emplace_back(line);
+    lines.push_back(formatText("Results for requested resistance [ %s \u03a9 ] using %s series:",
+                               formatResistance(desired).c_str(), eSeriesName(series)));
     for (const ResistorCombination &row : result.rows) {
         const bool parallel = row.kind == ResistorCombination::Parallel;
         // Rounded halves away from zero before printing; + 0.0 turns -0 into 0.
         const double combined = std::round(row.combined * 1000.0) / 1000.0 + 0.0;
         const double percent = std::round(row.error * 100000.0) / 1000.0 + 0.0;
-        std::snprintf(line, sizeof line, "R1 %s \u03a9 %2s %s %s \u03a9 = %11.3f \u03a9 (%+6.3f%%)",
-                      formatResistance(row.r1, 8).c_str(), parallel ? "||" : "+", parallel ? "Rp" : "Rs",
-                      formatResistance(row.r2, 8).c_str(), combined, percent);
-        lines.emplace_back(line);
+        lines.push_back(formatText("R1 %s \u03a9 %2s %s %s \u03a9 = %11.3f \u03a9 (%+6.3f%%)",
+                                   formatResistance(row.r1, 8).c_str(), parallel ? "||" : "+", parallel ? "Rp" : "Rs",
+                                   formatResistance(row.r2, 8).c_str(), combined, percent));
     }
     lines.emplace_back(" ");
     return lines;

@@ -1,17 +1,6 @@
 #include "calc/electronics/fordummies.h"
 
-#include <cstdio>
-
-namespace {
-
-std::string format(const char *fmt, double v)
-{
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
-} // namespace
+#include "calc/textformat.h"
 
 namespace led {
 
@@ -54,9 +43,7 @@ std::vector<std::string> report(const Result &r)
 {
     if (!r.valid)
         return {r.note};
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "R = %7.1lf \u03a9, Rw = %.3lf W", r.r, r.power);
-    return {buf};
+    return {formatText("R = %7.1lf \u03a9, Rw = %.3lf W", r.r, r.power)};
 }
 
 } // namespace led
@@ -80,19 +67,17 @@ Astable astable(double r1, double r2, double c1)
 std::vector<std::string> report(int mode, double r1, double r2, double c1)
 {
     std::vector<std::string> lines;
-    char buf[256];
     if (mode == 0) {
         const double w = pulseWidth(r1, c1);
-        std::snprintf(buf, sizeof buf, "555 Pulse width = %10.6lf s, %7.3lf ms", w, w * 1000);
-        lines.emplace_back(buf);
+        lines.push_back(formatText("555 Pulse width = %10.6lf s, %7.3lf ms", w, w * 1000));
     } else {
         const Astable a = astable(r1, r2, c1);
         if (a.period > 0) {
-            lines.push_back(format("High level period t1  = %7.3lf ms", a.high * 1000));
-            lines.push_back(format("Low  level period t2  = %7.3lf ms", a.low * 1000));
-            lines.push_back(format("Square wave period T  = %7.3lf ms", a.period * 1000));
-            lines.push_back(format("Square wave frequency = %7.3lf Hz", 1 / a.period));
-            lines.push_back(format("Duty cycle            = %7.3lf %% ", a.high * 100 / a.period));
+            lines.push_back(formatText("High level period t1  = %7.3lf ms", a.high * 1000));
+            lines.push_back(formatText("Low  level period t2  = %7.3lf ms", a.low * 1000));
+            lines.push_back(formatText("Square wave period T  = %7.3lf ms", a.period * 1000));
+            lines.push_back(formatText("Square wave frequency = %7.3lf Hz", 1 / a.period));
+            lines.push_back(formatText("Duty cycle            = %7.3lf %% ", a.high * 100 / a.period));
         } else {
             lines.emplace_back("Note: with C1 or both resistors at zero the timer does not oscillate");
         }
@@ -123,17 +108,17 @@ Result solve(const Input &in)
 
 std::string r2Text(double ohms)
 {
-    return format("%.0lf", ohms);
+    return formatText("%.0lf", ohms);
 }
 
 std::string powerText(double watts)
 {
-    return format("%.3lf W", watts);
+    return formatText("%.3lf W", watts);
 }
 
 std::string junctionText(double celsius)
 {
-    return format("%.1lf \u00b0C", celsius);
+    return formatText("%.1lf \u00b0C", celsius);
 }
 
 } // namespace lm317

@@ -1,6 +1,6 @@
 #include "calc/electronics/heatsink.h"
 
-#include <cstdio>
+#include "calc/textformat.h"
 
 namespace heatsink {
 
@@ -220,13 +220,6 @@ const Package packages[packageCount] = {
     {"13 : DIA-4L", 0.9},       {"14 : TO-66", 5},             {"15 : TO-3", 1.52},
 };
 
-std::string format(const char *fmt, double v)
-{
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
 } // namespace
 
 double mountingResistance(int index)
@@ -256,7 +249,7 @@ Result solve(const Input &in)
 
 std::string temperatureText(double celsius)
 {
-    return format("%.1lf \u00b0C", celsius);
+    return formatText("%.1lf \u00b0C", celsius);
 }
 
 std::string pictureName(bool fan, bool tooHot)
@@ -269,24 +262,20 @@ std::string pictureName(bool fan, bool tooHot)
 std::vector<std::string> report(const ReportInput &in)
 {
     std::vector<std::string> lines;
-    char buf[512];
     lines.emplace_back("Heat sink report");
     lines.emplace_back("Parameters:");
-    std::snprintf(buf, sizeof buf, "1) Power dissipated by the device    : %10d W", in.power);
-    lines.emplace_back(buf);
-    lines.push_back(format("2) Max junction temperature          : %10.3lf \u00b0C", in.maxJunction));
-    lines.push_back(format("3) Package thermal resistance        : %10.3lf \u00b0C/W", in.rjc));
-    lines.push_back(format("4) Heat sink thermal resistance      : %10.3lf \u00b0C/W", in.rsa));
-    lines.push_back(format("5) Workplace temperature             : %10.3lf \u00b0C", in.ambient));
+    lines.push_back(formatText("1) Power dissipated by the device    : %10d W", in.power));
+    lines.push_back(formatText("2) Max junction temperature          : %10.3lf \u00b0C", in.maxJunction));
+    lines.push_back(formatText("3) Package thermal resistance        : %10.3lf \u00b0C/W", in.rjc));
+    lines.push_back(formatText("4) Heat sink thermal resistance      : %10.3lf \u00b0C/W", in.rsa));
+    lines.push_back(formatText("5) Workplace temperature             : %10.3lf \u00b0C", in.ambient));
     lines.push_back("6) Insulation method on the heat sink: " + in.mounting);
     lines.push_back("7) " + in.typeText);
     lines.push_back("8) " + in.lengthText);
-    if (in.fan) {
-        std::snprintf(buf, sizeof buf, "9) Volumetric flow rate of the fan   : %d m3/h", in.fanFlow);
-        lines.emplace_back(buf);
-    } else {
+    if (in.fan)
+        lines.push_back(formatText("9) Volumetric flow rate of the fan   : %d m3/h", in.fanFlow));
+    else
         lines.emplace_back("9) Fan not used");
-    }
     lines.push_back("\tJunction  temperature : " + in.junctionText);
     lines.push_back("\tHeat sink temperature : " + in.sinkText);
     lines.emplace_back(" ");

@@ -1,14 +1,25 @@
 #include "calc/electronics/ohmslaw.h"
 
+#include "calc/textformat.h"
+#include "calc/units.h"
+
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 namespace {
 
-const std::vector<double> currentFactors = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0};
+template <std::size_t N>
+std::vector<double> tableOf(const double (&factors)[N])
+{
+    return std::vector<double>(std::begin(factors), std::end(factors));
+}
+
+// Current, resistance and voltage take the unit lists the other pages share;
+// only the power box has a list of its own ("pW" .. "MW").
+const std::vector<double> currentFactors = tableOf(units::femtoAmp);
 const std::vector<double> powerFactors = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6};
-const std::vector<double> resistanceFactors = {1e-3, 1.0, 1e3, 1e6};
-const std::vector<double> voltageFactors = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3};
+const std::vector<double> resistanceFactors = tableOf(units::milliOhm);
+const std::vector<double> voltageFactors = tableOf(units::picoVolt);
 
 const std::vector<const char *> currentNames = {"fA", "pA", "nA", "uA", "mA", "A"};
 const std::vector<const char *> powerNames = {"pW", "nW", "uW", "mW", "W", "KW", "MW"};
@@ -180,28 +191,20 @@ std::string ohmReport(const OhmReportInput &in)
     knownPair(in.measure, in.known, a, b);
     const double x = ohmFromPair(a, in.values[a], b, in.values[b])[m];
 
-    char line[160];
-    if (!std::isfinite(x)) {
-        std::snprintf(line, sizeof line, "Note: %c cannot be computed: %c is 0", symbol[m], symbol[divisorOf(m, a, b)]);
-        return line;
-    }
+    if (!std::isfinite(x))
+        return formatText("Note: %c cannot be computed: %c is 0", symbol[m], symbol[divisorOf(m, a, b)]);
     const std::vector<double> &factors = ohmUnitFactors(m);
     const int unit = ohmSensibleUnit(x, factors, in.unit[m]);
     const double shown = x / factors[unit];
     const char *name = ohmUnitNames(m)[unit];
     switch (m) {
-    case OhmCurrent:
-        std::snprintf(line, sizeof line, "I = %10.3f %s : %g e-/s", shown, name, x / 1.6e-19);
-        break;
+    case OhmCurrent: return formatText("I = %10.3f %s : %g e-/s", shown, name, x / 1.6e-19);
     case OhmPower:
         if (const ResistorPackage *package = resistorPackage(in.package))
-            std::snprintf(line, sizeof line, "W = %10.3f %s : dT %7.1f \u00b0C", shown, name,
-                          x * package->thermalResistance);
-        else
-            std::snprintf(line, sizeof line, "W = %10.3f %s", shown, name);
-        break;
-    case OhmResistance: std::snprintf(line, sizeof line, "R = %10.3f %s", shown, name); break;
-    case OhmVoltage: std::snprintf(line, sizeof line, "V = %10.3f %s", shown, name); break;
+            return formatText("W = %10.3f %s : dT %7.1f \u00b0C", shown, name, x * package->thermalResistance);
+        return formatText("W = %10.3f %s", shown, name);
+    case OhmResistance: return formatText("R = %10.3f %s", shown, name);
+    case OhmVoltage: break;
     }
-    return line;
+    return formatText("V = %10.3f %s", shown, name);
 }

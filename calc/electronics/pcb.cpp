@@ -3,7 +3,6 @@
 #include "calc/textformat.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "calc/electronics/microstrip.h"

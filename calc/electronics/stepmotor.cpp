@@ -1,19 +1,12 @@
 #include "calc/electronics/stepmotor.h"
 
-#include <cstdio>
+#include "calc/textformat.h"
 
 namespace stepmotor {
 
 namespace {
 
 constexpr double pi = 3.141592653589793;
-
-std::string format(const char *fmt, double v)
-{
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
 
 } // namespace
 
@@ -33,26 +26,24 @@ StepMotorOutput solve(double supply, double current, double inductanceMilliHenry
 
 std::string labelText(double value)
 {
-    return format("%8.3lf", value);
+    return formatText("%8.3lf", value);
 }
 
 std::vector<std::string> report(double supply, double current, double inductanceMilliHenry, int steps,
                                 const StepMotorOutput &out)
 {
     std::vector<std::string> lines;
-    char buf[128];
     lines.emplace_back("Step Motor Calculator");
     lines.emplace_back("Parameters:");
-    lines.push_back(format("1) Supply voltage    : %6.1lf V", supply));
-    lines.push_back(format("2) Phase current     : %6.1lf A", current));
-    lines.push_back(format("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
-    std::snprintf(buf, sizeof buf, "4) Steps/revolutions : %6d", steps);
-    lines.emplace_back(buf);
-    lines.push_back(format("\tSpeed    : %6.3lf rev/s", out.speed));
-    lines.push_back(format("\tSpeed    : %6.3lf rpm", out.rpm));
-    lines.push_back(format("\tTime/step: %6.3lf ms", out.timePerStep));
-    lines.push_back(format("\tPower    : %6.1lf w", out.power));
-    lines.push_back(format("\tTorque   : %6.1lf Nm", out.torque));
+    lines.push_back(formatText("1) Supply voltage    : %6.1lf V", supply));
+    lines.push_back(formatText("2) Phase current     : %6.1lf A", current));
+    lines.push_back(formatText("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
+    lines.push_back(formatText("4) Steps/revolutions : %6d", steps));
+    lines.push_back(formatText("\tSpeed    : %6.3lf rev/s", out.speed));
+    lines.push_back(formatText("\tSpeed    : %6.3lf rpm", out.rpm));
+    lines.push_back(formatText("\tTime/step: %6.3lf ms", out.timePerStep));
+    lines.push_back(formatText("\tPower    : %6.1lf w", out.power));
+    lines.push_back(formatText("\tTorque   : %6.1lf Nm", out.torque));
     return lines;
 }
 

@@ -1,26 +1,8 @@
 #include "calc/electronics/thermoelectric.h"
 
-#include <cstdio>
+#include "calc/textformat.h"
 
 namespace tec {
-
-namespace {
-
-std::string format(const char *fmt, double v)
-{
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
-std::string formatText(const char *fmt, const std::string &text)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, text.c_str());
-    return buf;
-}
-
-} // namespace
 
 Result solve(const Input &in)
 {
@@ -52,7 +34,7 @@ double conductance(double qmax, double deltaTmax)
 
 std::string labelText(double celsius)
 {
-    return format("%.1lf", celsius);
+    return formatText("%.1lf", celsius);
 }
 
 std::vector<std::string> report(const Input &in, const std::string &model, const std::string &coldText,
@@ -63,20 +45,20 @@ std::vector<std::string> report(const Input &in, const std::string &model, const
     lines.emplace_back("TEC calculator");
     lines.emplace_back("Parameters:");
     lines.push_back(" 1) Peltier model: " + model);
-    lines.push_back(format(" 2) Maximum heat transfer Qmax              = %6.2lf W", in.qmax));
-    lines.push_back(format(" 3) TEC resistance                          = %6.2lf \u03a9", in.r));
-    lines.push_back(format(" 4) TEC drive current                       = %6.2lf A", in.i));
-    lines.push_back(format(" 5) TEC max current                         = %6.2lf A", in.imax));
-    lines.push_back(format(" 6) Heat produced by thermal load           = %6.3lf W", in.qload));
-    lines.push_back(format(" 7) Conductivity of thermal load to ambient = %9.6lf W/\u00b0C", in.g));
-    lines.push_back(format(" 8) TEC thermal conductivity                = %6.2lf W/\u00b0C", in.k));
-    lines.push_back(format(" 9) Heat sink thermal resistance            = %6.2lf \u00b0C/W", in.rs));
-    lines.push_back(format("10) Ambient Temperature                     = %6.2lf \u00b0C", in.ambient));
+    lines.push_back(formatText(" 2) Maximum heat transfer Qmax              = %6.2lf W", in.qmax));
+    lines.push_back(formatText(" 3) TEC resistance                          = %6.2lf \u03a9", in.r));
+    lines.push_back(formatText(" 4) TEC drive current                       = %6.2lf A", in.i));
+    lines.push_back(formatText(" 5) TEC max current                         = %6.2lf A", in.imax));
+    lines.push_back(formatText(" 6) Heat produced by thermal load           = %6.3lf W", in.qload));
+    lines.push_back(formatText(" 7) Conductivity of thermal load to ambient = %9.6lf W/\u00b0C", in.g));
+    lines.push_back(formatText(" 8) TEC thermal conductivity                = %6.2lf W/\u00b0C", in.k));
+    lines.push_back(formatText(" 9) Heat sink thermal resistance            = %6.2lf \u00b0C/W", in.rs));
+    lines.push_back(formatText("10) Ambient Temperature                     = %6.2lf \u00b0C", in.ambient));
     if (!note.empty())
         lines.push_back(note);
-    lines.push_back(formatText("\tCold part temperature = %6s \u00b0C", coldText));
-    lines.push_back(formatText("\tHeat sink temperature = %6s \u00b0C", hotText));
-    lines.push_back(formatText("\tTemperature jump      = %6s \u00b0C", deltaText));
+    lines.push_back(formatText("\tCold part temperature = %6s \u00b0C", coldText.c_str()));
+    lines.push_back(formatText("\tHeat sink temperature = %6s \u00b0C", hotText.c_str()));
+    lines.push_back(formatText("\tTemperature jump      = %6s \u00b0C", deltaText.c_str()));
     lines.emplace_back(" ");
     return lines;
 }

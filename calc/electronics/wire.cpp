@@ -1,10 +1,10 @@
 #include "calc/electronics/wire.h"
 
 #include "calc/textformat.h"
+#include "calc/units.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace wire {
 
@@ -62,7 +62,7 @@ const Material *material(int index)
 
 double awgDiameterMil(double gauge)
 {
-    return std::pow(460.0, (36.0 - gauge) / 39.0) * std::pow(5.0, (gauge + 3.0) / 39.0);
+    return units::awgDiameter(gauge) / 25.4e-6;
 }
 
 double awgOfDiameterMil(double d)

@@ -13,6 +13,7 @@
 #include "dialogs/packageselection.h"
 #include "modal.h"
 #include "quarvelfixture.h"
+#include "tests/calc/electrelated/heatsinkcases.h"
 
 using QuarvelFixture::window;
 
@@ -79,29 +80,13 @@ void ElectRelatedLiveTest::startUp()
 
 void ElectRelatedLiveTest::heatSinkLive_data()
 {
-    QTest::addColumn<int>("power");
-    QTest::addColumn<double>("rjc");
-    QTest::addColumn<int>("mounting");
-    QTest::addColumn<double>("rsa");
-    QTest::addColumn<bool>("fan");
-    QTest::addColumn<int>("flow");
-    QTest::addColumn<double>("maxJunction");
-    QTest::addColumn<QString>("sink");
-    QTest::addColumn<QString>("junction");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("no mounting") << 10 << 1.52 << 0 << 2.5 << false << 30 << 150.0 << "50.0 °C" << "65.2 °C" << "hsnf";
-    // 25 + (1.52 + 1.2 + 2.5) * 10
-    QTest::newRow("TO-220 dry") << 10 << 1.52 << 13 << 2.5 << false << 30 << 150.0 << "50.0 °C" << "77.2 °C" << "hsnf";
-    // 2.0 * 0.47 = 0.94 with the fan at 100 m3/h
-    QTest::newRow("fan 100") << 10 << 1.52 << 0 << 2.0 << true << 100 << 150.0 << "34.4 °C" << "49.6 °C" << "hswf";
+    heatSinkCases();
     // the flow is not read while the fan is off
     QTest::newRow("fan off, flow ignored") << 10 << 1.52 << 0 << 2.0 << false << 350 << 150.0 << "45.0 °C"
-                                           << "60.2 °C" << "hsnf";
-    QTest::newRow("exactly at the limit") << 50 << 1.0 << 0 << 1.5 << false << 30 << 150.0 << "100.0 °C"
-                                          << "150.0 °C" << "hsnfHot";
+                                           << "60.2 °C" << "hsnf.png";
     // 0.79 * 1.6 = 1.264: 25 + 63.2 = 88.2 and 25 + (1.0 + 1.264) * 50 = 138.2
     QTest::newRow("fan 30, hot") << 50 << 1.0 << 0 << 1.6 << true << 30 << 130.0 << "88.2 °C" << "138.2 °C"
-                                 << "hswfHot";
+                                 << "hswfHot.png";
 }
 
 void ElectRelatedLiveTest::heatSinkLive()
@@ -126,7 +111,7 @@ void ElectRelatedLiveTest::heatSinkLive()
     window().ElectronicsHeatSinkFan();
     QTEST(ui.hsT1->text(), "sink");
     QTEST(ui.hsT2->text(), "junction");
-    QVERIFY(samePicture(ui.heatSinkPixmap, QStringLiteral(":/Quarvel/images/%1.png").arg(picture)));
+    QVERIFY(samePicture(ui.heatSinkPixmap, QStringLiteral(":/Quarvel/images/") + picture));
 }
 
 void ElectRelatedLiveTest::heatSinkDialog()

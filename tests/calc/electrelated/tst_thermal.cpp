@@ -8,6 +8,8 @@
 #include "calc/electronics/stepmotor.h"
 #include "calc/electronics/thermoelectric.h"
 
+#include "heatsinkcases.h"
+
 class ThermalTest : public QObject
 {
     Q_OBJECT
@@ -44,43 +46,21 @@ static bool near(double a, double b, double tol = 1e-9)
 
 void ThermalTest::heatSinkTemperatures_data()
 {
-    QTest::addColumn<double>("power");
-    QTest::addColumn<double>("rjc");
-    QTest::addColumn<int>("mounting");
-    QTest::addColumn<double>("rsa");
-    QTest::addColumn<bool>("fan");
-    QTest::addColumn<int>("flow");
-    QTest::addColumn<double>("maxJunction");
-    QTest::addColumn<QString>("sink");
-    QTest::addColumn<QString>("junction");
-    QTest::addColumn<QString>("picture");
-    // Ts = Ta + Rsa' P, Tj = Ta + (Rjc + Rcs + Rsa') P with Ta = 25 throughout
-    // 25 + 2.5*10 = 50, 25 + (1.52 + 2.5)*10 = 65.2
-    QTest::newRow("form inputs, no mounting") << 10.0 << 1.52 << 0 << 2.5 << false << 30 << 150.0
-                                              << "50.0 °C" << "65.2 °C" << "hsnf.png";
-    // TO-220 dry 1.2: 25 + (1.52 + 1.2 + 2.5)*10 = 77.2
-    QTest::newRow("TO-220 dry") << 10.0 << 1.52 << 13 << 2.5 << false << 30 << 150.0
-                                << "50.0 °C" << "77.2 °C" << "hsnf.png";
-    // fan at 100 m3/h: 2.0*0.47 = 0.94; 25 + 9.4 = 34.4; 25 + (1.52 + 0.94)*10 = 49.6
-    QTest::newRow("fan 100") << 10.0 << 1.52 << 0 << 2.0 << true << 100 << 150.0
-                             << "34.4 °C" << "49.6 °C" << "hswf.png";
+    heatSinkCases();
     // a flow between steps takes the lower step's factor
-    QTest::newRow("fan 105") << 10.0 << 1.52 << 0 << 2.0 << true << 105 << 150.0
+    QTest::newRow("fan 105") << 10 << 1.52 << 0 << 2.0 << true << 105 << 150.0
                              << "34.4 °C" << "49.6 °C" << "hswf.png";
-    // 25 + 1.5*50 = 100; 25 + 2.5*50 = 150 = Tjmax: at the limit counts as too hot
-    QTest::newRow("exactly at the limit") << 50.0 << 1.0 << 0 << 1.5 << false << 30 << 150.0
-                                          << "100.0 °C" << "150.0 °C" << "hsnfHot.png";
     // TO-126 Sil-Pad 1.6, fan 350 (0.2): Rsa' = 0.8; 25 + 24 = 49; 25 + (3.5 + 1.6 + 0.8)*30 = 202
-    QTest::newRow("TO-126 Sil-Pad, strong fan") << 30.0 << 3.5 << 20 << 4.0 << true << 350 << 175.0
+    QTest::newRow("TO-126 Sil-Pad, strong fan") << 30 << 3.5 << 20 << 4.0 << true << 350 << 175.0
                                                 << "49.0 °C" << "202.0 °C" << "hswfHot.png";
     // TO-3 mica 0.5, fan 30 (0.79): Rsa' = 0.79; 25 + 79 = 104; 25 + (0.7 + 0.5 + 0.79)*100 = 224
-    QTest::newRow("TO-3 mica, weakest fan") << 100.0 << 0.7 << 3 << 1.0 << true << 30 << 230.0
+    QTest::newRow("TO-3 mica, weakest fan") << 100 << 0.7 << 3 << 1.0 << true << 30 << 230.0
                                             << "104.0 °C" << "224.0 °C" << "hswf.png";
 }
 
 void ThermalTest::heatSinkTemperatures()
 {
-    QFETCH(double, power);
+    QFETCH(int, power);
     QFETCH(double, rjc);
     QFETCH(int, mounting);
     QFETCH(double, rsa);

@@ -9,15 +9,9 @@
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
 
-namespace {
+#include "reportlines.h"
 
-QStringList lines(const std::vector<std::string> &v)
-{
-    QStringList out;
-    for (const std::string &s : v)
-        out << QString::fromUtf8(s.c_str());
-    return out;
-}
+namespace {
 
 wire::Input wireInput(double size, int unit, double length, int lengthUnit, int temperature, unsigned bundle,
                       int materialIndex)

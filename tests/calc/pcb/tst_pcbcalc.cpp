@@ -8,17 +8,11 @@
 
 #include "calc/electronics/pcb.h"
 
+#include "reportlines.h"
+
 using namespace pcb;
 
 namespace {
-
-QStringList lines(const std::vector<std::string> &v)
-{
-    QStringList out;
-    for (const std::string &s : v)
-        out << QString::fromUtf8(s.c_str());
-    return out;
-}
 
 // No line of a report may carry an infinite, undefined or negative figure.
 bool clean(const std::vector<std::string> &v)

@@ -7,22 +7,11 @@
 
 #include "calc/electronics/powersupply.h"
 
+#include "reportlines.h"
+
 using namespace psu;
 
 namespace {
-
-QStringList lines(const std::vector<std::string> &v)
-{
-    QStringList out;
-    for (const std::string &s : v)
-        out << QString::fromUtf8(s.c_str());
-    return out;
-}
-
-QString q(const std::string &s)
-{
-    return QString::fromUtf8(s.c_str());
-}
 
 UnregulatedInput supply(double vout, double capUf, double load)
 {
