@@ -1,6 +1,8 @@
 #include "bjt_sheet.h"
 
 #include <QBrush>
+#include <QLabel>
+#include <QPixmap>
 #include <QStringList>
 #include <QTableWidget>
 #include <QUrl>
@@ -110,4 +112,9 @@ void Quarvel::AmplifierSheet::help(const char *file)
     const QString page = Paths::sysFile(QStringLiteral("electronics/help/") + QLatin1String(file));
     helper.showPage(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded));
     helper.exec();
+}
+
+void showEquation(QLabel *label, const char *pattern, int number)
+{
+    label->setPixmap(QPixmap(Paths::sysFile(QString::fromLatin1(pattern).arg(number))));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The live result table of the amplifier pages (the four BJT pages and the JFET
-// page) and what else their slots share: printing a report and opening a help
-// page. The table is logSheet, page 1 of the log pane; one page's rows are laid
+// page) and what else their slots share: printing a report, opening a help page
+// and showing an equation picture. The table is logSheet, page 1 of the log pane; one page's rows are laid
 // out in it at a time, and a page writes its values only while its own rows
 // show, so that no figure ever stands under another page's captions.
 
@@ -37,3 +37,9 @@ public:
 private:
     Quarvel &w;
 };
+
+class QLabel;
+
+// Shows the equation picture sys/<pattern> in label, "%1" in pattern replaced by
+// number; a missing file leaves the label empty.
+void showEquation(QLabel *label, const char *pattern, int number);

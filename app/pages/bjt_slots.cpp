@@ -10,7 +10,6 @@
 #include "bjt_sheet.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
-#include "paths.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 
@@ -63,23 +62,13 @@ Bjt1Output bjt1Run(Ui_QuarvelClass &ui, Bjt1Input &in)
     return out;
 }
 
-void bjt1SetupTable(Quarvel &w)
-{
-    Sheet(w).show(Sheet::Bjt1, bjt1SheetCaptions());
-}
-
-void bjt1FillTable(Quarvel &w, const Bjt1Output &out)
-{
-    Sheet(w).fill(bjt1SheetValues(out), out.notes);
-}
-
 // Every input change: the indicators always, the table while it shows this page.
 void bjt1Refresh(Quarvel &w)
 {
     Bjt1Input in;
     const Bjt1Output out = bjt1Run(w.ui, in);
     if (Sheet(w).showing(Sheet::Bjt1))
-        bjt1FillTable(w, out);
+        Sheet(w).fill(bjt1SheetValues(out), out.notes);
 }
 
 // ------------------------------------------------------------ DIFFERENTIAL
@@ -100,23 +89,14 @@ void bjt2Params(const Ui_QuarvelClass &ui, Bjt2Input &in)
     in.cbe = ui.bjt2Cbe->value() * 1e-12;
 }
 
-void bjt2SetupTable(Quarvel &w)
-{
-    Sheet(w).show(Sheet::Bjt2, bjt2SheetCaptions());
-}
-
-void bjt2FillTable(Quarvel &w, const Bjt2Output &out)
-{
-    Sheet(w).fill(bjt2SheetValues(out), out.notes);
-}
-
 void bjt2Refresh(Quarvel &w)
 {
     if (!Sheet(w).showing(Sheet::Bjt2))
         return;
     Bjt2Input in;
     bjt2Params(w.ui, in);
-    bjt2FillTable(w, bjt2Solve(in));
+    const Bjt2Output out = bjt2Solve(in);
+    Sheet(w).fill(bjt2SheetValues(out), out.notes);
 }
 
 // ----------------------------------------------------------------- CASCODE
@@ -139,23 +119,14 @@ void bjt3Params(const Ui_QuarvelClass &ui, Bjt3Input &in)
     in.cbe = ui.bjt3Cbe->value() * 1e-12;
 }
 
-void bjt3SetupTable(Quarvel &w)
-{
-    Sheet(w).show(Sheet::Bjt3, bjt3SheetCaptions());
-}
-
-void bjt3FillTable(Quarvel &w, const Bjt3Output &out)
-{
-    Sheet(w).fill(bjt3SheetValues(out), out.notes);
-}
-
 void bjt3Refresh(Quarvel &w)
 {
     if (!Sheet(w).showing(Sheet::Bjt3))
         return;
     Bjt3Input in;
     bjt3Params(w.ui, in);
-    bjt3FillTable(w, bjt3Solve(in));
+    const Bjt3Output out = bjt3Solve(in);
+    Sheet(w).fill(bjt3SheetValues(out), out.notes);
 }
 
 // ------------------------------------------------------------------ SWITCH
@@ -168,29 +139,14 @@ void bjt4Params(const Ui_QuarvelClass &ui, Bjt4Input &in)
     in.hfe = ui.bjt4Hfe->value();
 }
 
-void bjt4SetupTable(Quarvel &w)
-{
-    Sheet(w).show(Sheet::Bjt4, bjt4SheetCaptions());
-}
-
-void bjt4FillTable(Quarvel &w, const Bjt4Output &out)
-{
-    Sheet(w).fill(bjt4SheetValues(out), out.notes);
-}
-
 void bjt4Refresh(Quarvel &w)
 {
     if (!Sheet(w).showing(Sheet::Bjt4))
         return;
     Bjt4Input in;
     bjt4Params(w.ui, in);
-    bjt4FillTable(w, bjt4Solve(in));
-}
-
-// An equation picture beside the program; a missing file leaves the label empty.
-void showEquation(QLabel *label, const char *pattern, int number)
-{
-    label->setPixmap(QPixmap(Paths::sysFile(QString::fromLatin1(pattern).arg(number))));
+    const Bjt4Output out = bjt4Solve(in);
+    Sheet(w).fill(bjt4SheetValues(out), out.notes);
 }
 
 } // namespace
@@ -254,7 +210,7 @@ void Quarvel::ElectronicsBjt1Show(bool on)
         Sheet(*this).hide();
         return;
     }
-    bjt1SetupTable(*this);
+    Sheet(*this).show(Sheet::Bjt1, bjt1SheetCaptions());
     bjt1Refresh(*this);
 }
 
@@ -288,7 +244,7 @@ void Quarvel::ElectronicsBjt2Show(bool on)
         Sheet(*this).hide();
         return;
     }
-    bjt2SetupTable(*this);
+    Sheet(*this).show(Sheet::Bjt2, bjt2SheetCaptions());
     bjt2Refresh(*this);
 }
 
@@ -322,7 +278,7 @@ void Quarvel::ElectronicsBjt3Show(bool on)
         Sheet(*this).hide();
         return;
     }
-    bjt3SetupTable(*this);
+    Sheet(*this).show(Sheet::Bjt3, bjt3SheetCaptions());
     bjt3Refresh(*this);
 }
 
@@ -356,7 +312,7 @@ void Quarvel::ElectronicsBjt4Show(bool on)
         Sheet(*this).hide();
         return;
     }
-    bjt4SetupTable(*this);
+    Sheet(*this).show(Sheet::Bjt4, bjt4SheetCaptions());
     bjt4Refresh(*this);
 }
 

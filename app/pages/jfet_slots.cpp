@@ -5,12 +5,9 @@
 
 #include "quarvel.h"
 
-#include <QPixmap>
-
 #include "bjt_sheet.h"
 #include "calc/electronics/jfet.h"
 #include "calc/units.h"
-#include "paths.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 
@@ -32,16 +29,6 @@ void jfet1Params(const Ui_QuarvelClass &ui, Jfet1Input &in)
     in.rds = ohms(ui.jfet1Rd, ui.jfet1RdUnitCB);
 }
 
-void jfet1SetupTable(Quarvel &w)
-{
-    Sheet(w).show(Sheet::Jfet1, jfet1SheetCaptions());
-}
-
-void jfet1FillTable(Quarvel &w, const Jfet1Output &out)
-{
-    Sheet(w).fill(jfet1SheetValues(out), out.notes);
-}
-
 // Gathers, solves and fills the table while it shows this page.
 void jfet1Update(Quarvel &w)
 {
@@ -49,12 +36,8 @@ void jfet1Update(Quarvel &w)
         return;
     Jfet1Input in;
     jfet1Params(w.ui, in);
-    jfet1FillTable(w, jfet1Solve(in));
-}
-
-void showEquation(QLabel *label, int number, const char *pattern)
-{
-    label->setPixmap(QPixmap(Paths::sysFile(QString::fromLatin1(pattern).arg(number))));
+    const Jfet1Output out = jfet1Solve(in);
+    Sheet(w).fill(jfet1SheetValues(out), out.notes);
 }
 
 } // namespace
@@ -62,14 +45,14 @@ void showEquation(QLabel *label, int number, const char *pattern)
 void Quarvel::ElectronicsFetDocDcSlot(int index)
 {
     if (index >= 0 && index <= 4)
-        showEquation(ui.equationFetPixmapDc, index + 1, "electronics/fet/fetDocDc%1.png");
+        showEquation(ui.equationFetPixmapDc, "electronics/fet/fetDocDc%1.png", index + 1);
 }
 
 // The AC pictures are numbered from 2.
 void Quarvel::ElectronicsFetDocAcSlot(int index)
 {
     if (index >= 0 && index <= 11)
-        showEquation(ui.equationFetPixmapAc, index + 2, "electronics/fet/fetDocAc%1.png");
+        showEquation(ui.equationFetPixmapAc, "electronics/fet/fetDocAc%1.png", index + 2);
 }
 
 void Quarvel::ElectronicsJfet1ChangedSlot(double)
@@ -104,7 +87,7 @@ void Quarvel::ElectronicsJfet1Show(bool on)
         Sheet(*this).hide();
         return;
     }
-    jfet1SetupTable(*this);
+    Sheet(*this).show(Sheet::Jfet1, jfet1SheetCaptions());
     jfet1Update(*this);
 }
 

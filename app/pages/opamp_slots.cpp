@@ -216,9 +216,7 @@ void Quarvel::ElectronicsOpAmpReport()
     }
     const OpAmpModel model = toModel(opAmpList.at(index));
     const OpAmpInput in = readPage(ui);
-    OpAmpOutput out;
-    ElectronicsOpAmpEval(out);
-    for (const std::string &line : opAmpReport(model, in, out))
+    for (const std::string &line : opAmpReport(model, in, evaluateOpAmp(model, in)))
         logPrint("%s", line.c_str());
 }
 

@@ -140,7 +140,7 @@ void Quarvel::ElectronicsSolenoidForceEval()
 
 double Quarvel::ElectronicsRlcGetRes()
 {
-    return ui.rlcCalcRes->value() * units::factor(rlcResFactors, ui.rlcCalcResCB->currentIndex());
+    return ui.rlcCalcRes->value() * units::factor(units::milliOhm, ui.rlcCalcResCB->currentIndex());
 }
 
 double Quarvel::ElectronicsRlcGetInd()
@@ -155,12 +155,12 @@ double Quarvel::ElectronicsRlcGetCap()
 
 double Quarvel::ElectronicsRlcGetFrq()
 {
-    return ui.rlcCalcFreq->value() * units::factor(rlcFreqFactors, ui.rlcCalcFreqCB->currentIndex());
+    return ui.rlcCalcFreq->value() * units::factor(units::hertz, ui.rlcCalcFreqCB->currentIndex());
 }
 
 double Quarvel::ElectronicsRlcGetVolt()
 {
-    return ui.rlcCalcVolt->value() * units::factor(rlcVoltFactors, ui.rlcCalcVoltCB->currentIndex());
+    return ui.rlcCalcVolt->value() * units::factor(units::milliVolt, ui.rlcCalcVoltCB->currentIndex());
 }
 
 namespace {

@@ -73,7 +73,7 @@ HelixResult solveHelix(double N, double Sl, double f)
     // tan(alpha) = S / C.
     const double g = 8.3 * std::pow(r.Clambda, std::sqrt(N + 2.0) - 1.0) * std::pow(N * Sl, 0.8)
                      * std::pow(0.222 / (Sl / r.Clambda), std::sqrt(N) / 2.0);
-    r.gain = 10.0 * std::log(g) / 2.302585092994046;
+    r.gain = 10.0 * std::log10(g);
     // The bandwidth estimate needs a gain above 3 dBi; below it the spacing is so
     // far from an axial-mode helix that the fit means nothing.
     r.gainValid = r.gain > 3.0 && std::isfinite(r.gain);
@@ -158,11 +158,10 @@ YagiResult solveYagi(double f, double N)
         r.elementDiameter = 5.0;
     }
 
-    const double ln10 = std::log(10.0);
     r.boom = std::round(B * lambda);
     // The mean of three published fits of gain against boom length.
-    r.gain = std::round(((10.0 * (std::log(5.4075 * B + 4.25) / ln10)) + (3.39 * std::log(B) + 9.15)
-                         + (7.773 * (std::log(B) / ln10) + 9.28))
+    r.gain = std::round((10.0 * std::log10(5.4075 * B + 4.25) + (3.39 * std::log(B) + 9.15)
+                         + (7.773 * std::log10(B) + 9.28))
                         / 3.0 * 10.0)
              / 10.0;
 

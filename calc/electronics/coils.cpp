@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr double pi = 3.141592653589793;
 constexpr double muOverTwo = 6.283185307179586e-7;      // mu0 / 2 = 2 pi 1e-7
 constexpr double piMu0 = 3.947841760435743e-6;          // pi mu0 = 4 pi^2 1e-7
 constexpr double copperResistivity = 1.72e-8;           // ohm m
-constexpr double mu0 = 4.0 * 3.141592653589793 * 1e-7;  // H/m
+constexpr double mu0 = 4.0 * pi * 1e-7;                 // H/m
 
 constexpr double toMicro = 1e6;
 constexpr double toMm = 1000.0;
@@ -108,7 +109,7 @@ double minimumClosePitch(double di, double Dw)
     // A turn advances by its own wire width measured along the helix: with the
     // pitch angle's sine s = di / (pi Dw), the pitch is di / cos = di / sqrt(1 - s^2).
     const double s = di / (pi * Dw);
-    return pi * Dw * std::tan(std::atan(s / std::sqrt(1.0 - s * s)));
+    return di / std::sqrt(1.0 - s * s);
 }
 
 double skinDepthRatio(double f, double dc)
@@ -118,7 +119,7 @@ double skinDepthRatio(double f, double dc)
 
 double coilAwgDiameter(double gauge)
 {
-    return 0.000127 * std::exp((36.0 - std::trunc(gauge)) / 8.624889);
+    return units::awgDiameter(std::trunc(gauge));
 }
 
 // ---------------------------------------------------------------- single layer
@@ -345,5 +346,5 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 double solenoidForce(double turns, double current, double area, double gap)
 {
     const double ni = turns * current;
-    return ni * ni * 4.0 * 3.141592653589793 * 1e-7 * area / (2.0 * gap * gap);
+    return ni * ni * mu0 * area / (2.0 * gap * gap);
 }

@@ -31,16 +31,12 @@ Jfet1Output jfet1Solve(const Jfet1Input &in)
         return out;
     }
     const double pinch = -in.vp; // |Vp|
-    // Drain current at the wanted bias and the source resistor that sets it.
-    const double id0 = in.idss * std::pow(1.0 - in.vgs / in.vp, 2.0);
-    out.rs = std::fabs(in.vgs) / id0;
-    // The circuit's own operating point: Id = Idss·(1 - Id·RS/|Vp|)², that is
-    // a·Id² - b·Id + 1 = 0; its smaller root, written without cancellation, also
-    // holds for RS = 0 (a = 0, Id = Idss).
-    const double a = std::pow(out.rs / pinch, 2.0);
-    const double b = 2.0 * out.rs / pinch + 1.0 / in.idss;
-    out.id = 2.0 / (b + std::sqrt(b * b - 4.0 * a));
-    out.vg = in.vp * (1.0 - std::sqrt(out.id / in.idss));
+    // Drain current at the wanted bias and the source resistor that sets it:
+    // the self-bias line through that point crosses the square law there, so
+    // the circuit settles at the wanted Vgs (RS = 0 for Vgs = 0, Id = Idss).
+    out.id = in.idss * std::pow(1.0 - in.vgs / in.vp, 2.0);
+    out.rs = std::fabs(in.vgs) / out.id;
+    out.vg = in.vgs;
     out.vs = out.rs * out.id;
     out.gm = 2.0 * in.idss / pinch * (1.0 - out.vg / in.vp);
 

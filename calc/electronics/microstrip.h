@@ -1,6 +1,7 @@
 #pragma once
-// Effective relative permittivity of a microstrip line, shared by the PCB trace
-// impedance and the patch antenna calculators.
+// Effective relative permittivity of a microstrip line, for the PCB trace
+// impedance calculator. (The patch antenna's design rule uses the square-root
+// term alone, without the narrow-strip term, so it does not call this.)
 
 // Hammerstad's closed form for a strip of width w over a substrate of height h
 // (same unit) and relative permittivity er:

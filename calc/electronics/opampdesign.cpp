@@ -1,11 +1,9 @@
 #include "calc/electronics/opampdesign.h"
 
+#include "calc/electronics/rlc.h"
 #include "calc/textformat.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -15,33 +13,6 @@ constexpr double pi = 3.14159265358979323846;
 double parallel(double a, double b)
 {
     return a * b / (a + b);
-}
-
-// The text before the decimal point of v written with "%.3f".
-std::string integerText(double v)
-{
-    const std::string text = formatText("%.3f", v);
-    return text.substr(0, text.find('.'));
-}
-
-// A resistance line: fmt takes the value scaled to a unit prefix and the unit
-// text. Values of at most three integer digits go down to the first of
-// Ω, mΩ, uΩ, nΩ, pΩ that shows a non-zero integer part; larger ones up to the
-// first of Ω, KΩ, MΩ, GΩ, TΩ that leaves at most three.
-std::string ohmLine(const char *fmt, double ohms)
-{
-    static const double scales[5] = {1, 1e3, 1e6, 1e9, 1e12};
-    static const char *const small[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
-    static const char *const large[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
-    int k = 0;
-    if (integerText(ohms).size() <= 3) {
-        while (k < 4 && std::strtoll(integerText(ohms * scales[k]).c_str(), nullptr, 10) == 0)
-            ++k;
-        return formatText(fmt, ohms * scales[k], small[k]);
-    }
-    while (k < 4 && integerText(ohms / scales[k]).size() >= 4)
-        ++k;
-    return formatText(fmt, ohms / scales[k], large[k]);
 }
 
 // s cut to at most limit bytes without splitting a UTF-8 character.

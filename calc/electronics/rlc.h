@@ -23,18 +23,14 @@ constexpr int rlcConfigCount = 9;
 // The five inputs of the page, in the order of the report's input list.
 enum RlcInputIndex { RlcRes = 0, RlcInd, RlcCap, RlcFreq, RlcVolt, RlcInputCount };
 
-// Unit factors to SI by combo index; an index outside a table leaves the value
-// unscaled.
-// "mΩ", "Ω", "KΩ", "MΩ"
-inline constexpr double rlcResFactors[] = {1e-3, 1.0, 1e3, 1e6};
+// Unit factors to SI by combo index of the two boxes whose units run from large
+// to small; an index outside a table leaves the value unscaled. The resistance,
+// frequency and voltage boxes use units::milliOhm, units::hertz and
+// units::milliVolt.
 // "H", "mH", "μH", "nH"
 inline constexpr double rlcIndFactors[] = {1.0, 1e-3, 1e-6, 1e-9};
 // "F", "μF", "nF", "pF"
 inline constexpr double rlcCapFactors[] = {1.0, 1e-6, 1e-9, 1e-12};
-// "Hz", "KHz", "MHz"
-inline constexpr double rlcFreqFactors[] = {1.0, 1e3, 1e6};
-// "mV", "V", "KV"
-inline constexpr double rlcVoltFactors[] = {1e-3, 1.0, 1e3};
 
 // Which inputs configuration index uses (R, L, C, f, V), and the resource name
 // of its schematic ("rlc_s1" ...). False / empty for an index outside 0..8.
@@ -60,5 +56,8 @@ std::vector<std::string> rlcReport(const RlcInput &in);
 std::vector<std::string> rlcInputLines(const RlcInput &in);
 
 // A resistance written with a unit prefix from pΩ to TΩ, the way the log's
-// resistance lines read: fmt takes the scaled double and the unit text.
+// resistance lines read: fmt takes the scaled double and the unit text. Values
+// of at most three integer digits go down to the first of Ω, mΩ, uΩ, nΩ, pΩ that
+// shows a non-zero integer part; larger ones up to the first of Ω, KΩ, MΩ, GΩ,
+// TΩ that leaves at most three. The op-amp designer's report uses it too.
 std::string ohmLine(const char *fmt, double ohms);
