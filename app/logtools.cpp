@@ -11,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QStackedWidget>
 
+#include "calc/textformat.h"
+
 namespace {
 // Characters before the first "." of v printed with fmt, read as an integer.
 bool integerPartIsZero(const char *fmt, double v)
@@ -19,10 +21,6 @@ bool integerPartIsZero(const char *fmt, double v)
     return text.section(QLatin1Char('.'), 0, 0).toLongLong() == 0;
 }
 
-const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
-const char *const smallUnits[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
-const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
-const char *const largeUnits[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
 } // namespace
 
 int integerDigits(const char *fmt, double v)
@@ -53,13 +51,7 @@ int multipleUnitPrefixIndex(const char *fmt, double v)
 
 void Quarvel::logPrintOhm(const char *fmt, double ohms)
 {
-    if (integerDigits("%.3lf", ohms) <= 3) {
-        const int k = subUnitPrefixIndex("%.3lf", ohms);
-        logPrint(fmt, ohms * smallFactors[k], smallUnits[k]);
-    } else {
-        const int k = multipleUnitPrefixIndex("%.3lf", ohms);
-        logPrint(fmt, ohms * largeFactors[k], largeUnits[k]);
-    }
+    logPrint("%s", formatOhm(fmt, ohms).c_str());
 }
 
 void Quarvel::showLog()

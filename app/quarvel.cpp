@@ -106,3 +106,9 @@ void Quarvel::logPrint(const char *fmt, ...)
     ui.outputLog->appendPlainText(QString::fromUtf8(buffer, static_cast<int>(len)));
     ui.outputLog->ensureCursorVisible();
 }
+
+void Quarvel::logPrintLines(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines)
+        logPrint("%s", line.c_str());
+}

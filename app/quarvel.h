@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "ui_quarvel.h"
 #include "app/libraryentry.h"
@@ -43,6 +45,8 @@ public:
         __attribute__((format(printf, 2, 3)))
 #endif
         ;
+    // Each line of a report built by the calculators (UTF-8), through logPrint.
+    void logPrintLines(const std::vector<std::string> &lines);
     // A resistance with its unit prefix chosen from pΩ to TΩ; fmt takes a double
     // and a string, for example "\tR1 = %7.3lf %s".
     void logPrintOhm(const char *fmt, double ohms);

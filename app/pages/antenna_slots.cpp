@@ -5,16 +5,6 @@
 
 #include "calc/electronics/antennas.h"
 
-namespace {
-
-void logLines(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
-} // namespace
-
 void Quarvel::ElectronicsAntennaSwitch(int index)
 {
     if (index >= 0 && index < ui.antennaStackedWidget->count())
@@ -26,7 +16,7 @@ void Quarvel::ElectronicsAntennaReport()
     const double h = patchHeightMm(ui.msSubHeight->value(), ui.msSubHeightUnitCB->currentIndex());
     const double f = ui.msFrequency->value();
     const double er = ui.msDielectric->value();
-    logLines(*this, patchReport(h, er, f, solvePatch(h, er, f)));
+    logPrintLines(patchReport(h, er, f, solvePatch(h, er, f)));
 }
 
 void Quarvel::ElectronicsHelixReport()
@@ -34,12 +24,12 @@ void Quarvel::ElectronicsHelixReport()
     const double turns = ui.helixTurns->value();
     const double spacing = ui.helixSpacing->value();
     const double f = ui.helixFrequency->value();
-    logLines(*this, helixReport(turns, spacing, f, solveHelix(turns, spacing, f)));
+    logPrintLines(helixReport(turns, spacing, f, solveHelix(turns, spacing, f)));
 }
 
 void Quarvel::ElectronicsYagiReport()
 {
     const double f = ui.yagiFreq->value();
     const double elements = ui.yagiDirectors->value();
-    logLines(*this, yagiReport(f, elements, solveYagi(f, elements)));
+    logPrintLines(yagiReport(f, elements, solveYagi(f, elements)));
 }

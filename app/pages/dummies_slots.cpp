@@ -54,8 +54,7 @@ void Quarvel::ElectronicsForDummiesLed()
     const double forward =
         ui.ledDummyForwardVolt->value() * units::factor(units::picoVolt, ui.ledDummyForwardVoltCB->currentIndex());
     const double current = ui.ledDummyAmp->value() * units::factor(units::femtoAmp, ui.ledDummyAmpCB->currentIndex());
-    for (const std::string &line : led::report(led::solve(supply, forward, current)))
-        logPrint("%s", line.c_str());
+    logPrintLines(led::report(led::solve(supply, forward, current)));
 }
 
 // ------------------------------------------------------------------- NE555
@@ -74,8 +73,7 @@ void Quarvel::ElectronicsForDummiesNE555eval()
     const double r1 = ui.R1_555->value() * units::factor(units::milliOhm, ui.R1_555CB->currentIndex());
     const double r2 = ui.R2_555->value() * units::factor(units::milliOhm, ui.R2_555CB->currentIndex());
     const double c1 = ui.C1_555->value() * units::factor(units::picoFarad, ui.C1_555CB->currentIndex());
-    for (const std::string &line : ne555::report(ui.ne555ModeCB->currentIndex(), r1, r2, c1))
-        logPrint("%s", line.c_str());
+    logPrintLines(ne555::report(ui.ne555ModeCB->currentIndex(), r1, r2, c1));
 }
 
 // ------------------------------------------------------------------- LM317

@@ -165,8 +165,7 @@ void Quarvel::ElectronicsHeatSinkReport()
     in.fanFlow = ui.hsFanPower->value();
     in.junctionText = ui.hsT2->text().toStdString();
     in.sinkText = ui.hsT1->text().toStdString();
-    for (const std::string &line : heatsink::report(in))
-        logPrint("%s", line.c_str());
+    logPrintLines(heatsink::report(in));
 }
 
 // ------------------------------------------------------------------- T.E.C.
@@ -214,8 +213,7 @@ void Quarvel::ElectronicsTecReport()
     const std::vector<std::string> lines =
         tec::report(in, ui.tecModel->text().toStdString(), ui.tecOutput->text().toStdString(),
                     ui.tecHeatSinkOutput->text().toStdString(), ui.tecDeltaT->text().toStdString(), r.note);
-    for (const std::string &line : lines)
-        logPrint("%s", line.c_str());
+    logPrintLines(lines);
 }
 
 // --------------------------------------------------------------- step motor
@@ -248,6 +246,5 @@ void Quarvel::ElectronicsStepMotorReport()
     const double inductance = ui.stepMotInd->value();
     const int steps = ui.stepMotStep->value();
     const StepMotorOutput out = stepmotor::solve(supply, current, inductance, steps);
-    for (const std::string &line : stepmotor::report(supply, current, inductance, steps, out))
-        logPrint("%s", line.c_str());
+    logPrintLines(stepmotor::report(supply, current, inductance, steps, out));
 }

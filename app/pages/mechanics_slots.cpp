@@ -33,12 +33,6 @@ mechanics::MetalEntry metalEntry(const QLabel *caption, const QDoubleSpinBox *bo
     return {caption->text().toStdString(), box->value(), unit->currentIndex(), unit->currentText().toStdString()};
 }
 
-void printLines(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
 } // namespace
 
 void Quarvel::MechanicsSwitch(int index)
@@ -52,7 +46,7 @@ void Quarvel::MechanicalFalling()
     in.mass = ui.mecFallBody->value();
     in.height = ui.mecFallClear->value();
     in.stop = ui.mechFallStop->value();
-    printLines(*this, mechanics::fallingReport(in, mechanics::solveFalling(in)));
+    logPrintLines(mechanics::fallingReport(in, mechanics::solveFalling(in)));
 }
 
 void Quarvel::MechanicalImpact()
@@ -61,7 +55,7 @@ void Quarvel::MechanicalImpact()
     in.mass = ui.mecImpactBody->value();
     in.speed = ui.mecImpactSpeed->value();
     in.time = ui.mechImpactStop->value();
-    printLines(*this, mechanics::impactReport(in, mechanics::solveImpact(in)));
+    logPrintLines(mechanics::impactReport(in, mechanics::solveImpact(in)));
 }
 
 void Quarvel::MechanicalVibration()
@@ -71,7 +65,7 @@ void Quarvel::MechanicalVibration()
     in.stiffness = ui.mecVibraEla->value();
     in.force = ui.mecVibraForce->value();
     in.frequency = ui.mecVibraFreq->value();
-    printLines(*this, mechanics::vibrationReport(in, mechanics::solveVibration(in)));
+    logPrintLines(mechanics::vibrationReport(in, mechanics::solveVibration(in)));
 }
 
 void Quarvel::MechanicsBeamType(int type)
@@ -98,7 +92,7 @@ void Quarvel::MechanicsBeamEvaluate()
     in.wall = beamEntry(ui.mechBeamThick, ui.mechBeamThickUnitCB);
     in.diameter = beamEntry(ui.mechBeamDia, ui.mechBeamDiaUnitCB);
     in.load = beamEntry(ui.mechBeamForce, ui.mechBeamForceUnitCB);
-    printLines(*this, mechanics::beamReport(in, mechanics::solveBeam(in)));
+    logPrintLines(mechanics::beamReport(in, mechanics::solveBeam(in)));
 }
 
 void Quarvel::MechanicsMetalWeightType(int shape)
@@ -125,7 +119,7 @@ void Quarvel::MechanicsMetalWeightEval()
     in.first = metalEntry(ui.mechMwLbl1, ui.mechMwPar1, ui.mechMwParUnit1);
     in.second = metalEntry(ui.mechMwLbl2, ui.mechMwPar2, ui.mechMwParUnit2);
     in.length = metalEntry(ui.mechMwLbl3, ui.mechMwPar3, ui.mechMwParUnit3);
-    printLines(*this, mechanics::metalWeightReport(in, mechanics::solveMetalWeight(in)));
+    logPrintLines(mechanics::metalWeightReport(in, mechanics::solveMetalWeight(in)));
 }
 
 double Quarvel::MechanicsMetalWeightPar(double p, QComboBox *cb)

@@ -12,12 +12,6 @@
 
 namespace {
 
-void logLines(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
 // The value of panel row i; a row the current calculator does not use reads 0.
 double rowValue(const Quarvel &w, unsigned row)
 {
@@ -141,15 +135,15 @@ void Quarvel::ElectronicsNoiseEval()
 
 void Quarvel::ElectronicsNoiseThermalEval()
 {
-    logLines(*this, thermalNoiseReport(rowValue(*this, 0), rowValue(*this, 1), rowValue(*this, 2)));
+    logPrintLines(thermalNoiseReport(rowValue(*this, 0), rowValue(*this, 1), rowValue(*this, 2)));
 }
 
 void Quarvel::ElectronicsNoiseDarkEval()
 {
-    logLines(*this, darkNoiseReport(rowValue(*this, 0), rowValue(*this, 1), rowValue(*this, 2)));
+    logPrintLines(darkNoiseReport(rowValue(*this, 0), rowValue(*this, 1), rowValue(*this, 2)));
 }
 
 void Quarvel::ElectronicsNoiseQuantizationEval()
 {
-    logLines(*this, quantizationReport(rowValue(*this, 0), rowValue(*this, 1)));
+    logPrintLines(quantizationReport(rowValue(*this, 0), rowValue(*this, 1)));
 }

@@ -216,8 +216,7 @@ void Quarvel::ElectronicsOpAmpReport()
     }
     const OpAmpModel model = toModel(opAmpList.at(index));
     const OpAmpInput in = readPage(ui);
-    for (const std::string &line : opAmpReport(model, in, evaluateOpAmp(model, in)))
-        logPrint("%s", line.c_str());
+    logPrintLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
 }
 
 void Quarvel::ElectronicsOpAmpEval(OpAmpOutput &out)

@@ -15,12 +15,6 @@ pcb::Entry entry(const QDoubleSpinBox *box, const QComboBox *unit)
     return pcb::Entry{box->value(), unit->currentText().toStdString()};
 }
 
-void print(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
 } // namespace
 
 void Quarvel::ElectronicsPcbSwitch(int index)
@@ -49,7 +43,7 @@ void Quarvel::ElectronicsTraceWidthEval()
     in.current = ui.traceCurrent->value();
     in.ambient = ui.traceAmbientTemp->value();
     in.rise = ui.traceTempRise->value();
-    print(*this, pcb::traceWidthReport(in, pcb::solveTraceWidth(in)));
+    logPrintLines(pcb::traceWidthReport(in, pcb::solveTraceWidth(in)));
 }
 
 void Quarvel::ElectronicsViasEval()
@@ -60,13 +54,13 @@ void Quarvel::ElectronicsViasEval()
     in.lengthMil = pcb::viaLengthMil(ui.viasLength->value(), ui.viasLengthUnitCB->currentIndex());
     in.current = ui.viasCurrent->value();
     in.resistivity = ui.viasPlatingResistivity->value();
-    print(*this, pcb::viaReport(pcb::solveVia(in)));
+    logPrintLines(pcb::viaReport(pcb::solveVia(in)));
 }
 
 void Quarvel::ElectronicsTraceDelayEval()
 {
     const double lengthMm = pcb::traceDelayLengthMm(ui.pcbTraceDelayLenth->value(), ui.traceDelayUnitCB->currentIndex());
-    print(*this, pcb::traceDelayReport(pcb::solveTraceDelay(lengthMm, ui.pcbTraceDelayDielectric->value())));
+    logPrintLines(pcb::traceDelayReport(pcb::solveTraceDelay(lengthMm, ui.pcbTraceDelayDielectric->value())));
 }
 
 void Quarvel::ElectronicsZTraceEval()
@@ -83,7 +77,7 @@ void Quarvel::ElectronicsZTraceEval()
     in.er = ui.ztraceDielectric->value();
     in.type = ui.ztraceTypeCB->currentIndex();
     in.typeName = ui.ztraceTypeCB->currentText().toStdString();
-    print(*this, pcb::impedanceReport(in, pcb::solveImpedance(in)));
+    logPrintLines(pcb::impedanceReport(in, pcb::solveImpedance(in)));
 }
 
 void Quarvel::ElectronicsTraceCrossTalkEval()
@@ -98,5 +92,5 @@ void Quarvel::ElectronicsTraceCrossTalkEval()
     in.parallelInch = pcb::crosstalkLengthInch(in.parallel.value, ui.ctLenParallelUnitCB->currentIndex());
     in.heightInch = pcb::crosstalkLengthInch(in.height.value, ui.ctSubHeightUnitCB->currentIndex());
     in.spacingInch = pcb::crosstalkLengthInch(in.spacing.value, ui.ctTraceSpacingUnitCB->currentIndex());
-    print(*this, pcb::crosstalkReport(in, pcb::solveCrosstalk(in)));
+    logPrintLines(pcb::crosstalkReport(in, pcb::solveCrosstalk(in)));
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-void print(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
 QString text(const std::string &s)
 {
     return QString::fromUtf8(s.c_str());
@@ -133,7 +127,7 @@ void Quarvel::ElectronicsUnregulatedPowerReport()
     echo.ambient = ui.upwrAmbientTemp->value();
     echo.load = ui.upwrLoad->value();
     echo.diodeName = ui.upwrDiodeListCB->currentText().toStdString();
-    print(*this, psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList)));
+    logPrintLines(psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList)));
 }
 
 namespace {
@@ -182,7 +176,7 @@ void Quarvel::ElectronicsVoltMulReport()
     const psu::MultiplierInput in = multiplierInput(ui);
     const psu::MultiplierResult r = psu::solveMultiplier(in);
     ui.vMultOutputLB->setText(text(psu::multiplierText(r)));
-    print(*this, psu::multiplierReport(in, r));
+    logPrintLines(psu::multiplierReport(in, r));
 }
 
 void Quarvel::ElectronicsZenerPowerEval()
@@ -192,5 +186,5 @@ void Quarvel::ElectronicsZenerPowerEval()
     in.vinMax = ui.zenVinMax->value();
     in.vz = ui.zenVout->value();
     in.loadMa = ui.zenIout->value();
-    print(*this, psu::zenerReport(in, psu::solveZener(in)));
+    logPrintLines(psu::zenerReport(in, psu::solveZener(in)));
 }

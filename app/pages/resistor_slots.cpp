@@ -238,8 +238,7 @@ void Quarvel::ElectronicsResCalc(double value)
     const double desired = value * units::factor(units::milliOhm, ui.resAdjDesideredValueUnitCB->currentIndex());
     const int choice = ui.resAdjSeriesCB->currentIndex();
     const ESeries series = choice == 1 ? ESeries::E24 : choice == 2 ? ESeries::E96 : ESeries::E12;
-    for (const std::string &line : resistorFinderReport(desired, series, findResistors(desired, series)))
-        logPrint("%s", line.c_str());
+    logPrintLines(resistorFinderReport(desired, series, findResistors(desired, series)));
 }
 
 // ------------------------------------------------------------ voltage divider
@@ -250,8 +249,7 @@ void Quarvel::ElectronicsVoltDividerEval()
     const double vout = ui.vDivOutput->value() * units::factor(units::picoVolt, ui.vDivOutputUnitCB->currentIndex());
     const DividerSeries series = ui.vDivResSeriesCB->currentIndex() == 1 ? DividerSeries::E96 : DividerSeries::E24;
     const int scale = ui.vDivScaleCB->currentText().toInt();
-    for (const std::string &line : dividerReport(vin, vout, scale, designDivider(vin, vout, series)))
-        logPrint("%s", line.c_str());
+    logPrintLines(dividerReport(vin, vout, scale, designDivider(vin, vout, series)));
 }
 
 // ----------------------------------------------------------------- attenuator

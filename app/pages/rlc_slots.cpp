@@ -29,12 +29,6 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
     return box->value() * units::factor(units::mmInch, unit->currentIndex());
 }
 
-void logLines(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
 } // namespace
 
 // ------------------------------------------------------------- page switches
@@ -79,7 +73,7 @@ void Quarvel::ElectronicsInductorEval()
     ui.indCalDi->setValue(r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
     if (r.pitchAdjusted)
         ui.indCalLength->setValue((in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor);
-    logLines(*this, singleCoilReport(in, r));
+    logPrintLines(singleCoilReport(in, r));
 }
 
 // ------------------------------------------------------------ multi-layer coil
@@ -112,7 +106,7 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     in.axialValue = inMetres(ui.mlCoilAxialValue, ui.mlCoilAxialValueUnitCB);
     in.radialMode = static_cast<CoilRadialMode>(qBound(0, ui.mlCoilRadialModeCB->currentIndex(), 2));
     in.radialValue = inMetres(ui.mlCoilRadialValue, ui.mlCoilRadialValueUnitCB);
-    logLines(*this, multiCoilReport(in, solveMultiCoil(in)));
+    logPrintLines(multiCoilReport(in, solveMultiCoil(in)));
 }
 
 // -------------------------------------------------------------- solenoid force
@@ -193,10 +187,10 @@ RlcInput rlcPageInput(Quarvel &w)
 
 void Quarvel::ElectronicsRlcEvalDump()
 {
-    logLines(*this, rlcInputLines(rlcPageInput(*this)));
+    logPrintLines(rlcInputLines(rlcPageInput(*this)));
 }
 
 void Quarvel::ElectronicsRlcEval()
 {
-    logLines(*this, rlcReport(rlcPageInput(*this)));
+    logPrintLines(rlcReport(rlcPageInput(*this)));
 }

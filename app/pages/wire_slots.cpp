@@ -7,16 +7,6 @@
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
 
-namespace {
-
-void print(Quarvel &window, const std::vector<std::string> &lines)
-{
-    for (const std::string &line : lines)
-        window.logPrint("%s", line.c_str());
-}
-
-} // namespace
-
 void Quarvel::ElectronicsWireSwitch(int index)
 {
     if (index >= 0 && index < ui.wireStackedWidget->count())
@@ -63,7 +53,7 @@ void Quarvel::ElectronicsWireEval()
         m = wire::material(2);   // annealed copper, the page's first choice
     in.materialName = m->name;
     in.density = m->density;
-    print(*this, wire::report(in, wire::solve(in)));
+    logPrintLines(wire::report(in, wire::solve(in)));
 }
 
 void Quarvel::ElectronicsCoaxialCableEval()
@@ -73,7 +63,7 @@ void Quarvel::ElectronicsCoaxialCableEval()
     in.inner = cable::lengthMm(ui.innerDiamCable->value(), ui.innerDiamCableUnitCB->currentIndex());
     in.outer = cable::lengthMm(ui.innerDiamCoax->value(), ui.innerDiamCoaxUnitCB->currentIndex());
     in.velocityFactor = ui.coaxCableSpeed->value();
-    print(*this, cable::coaxReport(in, cable::solveCoax(in)));
+    logPrintLines(cable::coaxReport(in, cable::solveCoax(in)));
 }
 
 void Quarvel::ElectronicsTwistedCableEval()
@@ -84,5 +74,5 @@ void Quarvel::ElectronicsTwistedCableEval()
     in.spacingEntry = {ui.wireSepTwist->value(), ui.wireSepTwistUnitLB->currentText().toStdString()};
     in.diameter = cable::lengthMm(in.diameterEntry.value, ui.innerDiamTwistUnitCB->currentIndex());
     in.spacing = cable::lengthMm(in.spacingEntry.value, ui.wireSepTwistUnitLB->currentIndex());
-    print(*this, cable::twistedReport(in, cable::solveTwisted(in)));
+    logPrintLines(cable::twistedReport(in, cable::solveTwisted(in)));
 }

@@ -179,10 +179,10 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
         lines.push_back(note);
 
     if (out.designed) {
-        lines.push_back(ohmLine("\tR1              = %6.1lf %s", out.r1));
-        lines.push_back(ohmLine("\tR2              = %6.1lf %s", out.r2));
+        lines.push_back(formatOhm("\tR1              = %6.1lf %s", out.r1));
+        lines.push_back(formatOhm("\tR2              = %6.1lf %s", out.r2));
         if (twoInputs) {
-            lines.push_back(ohmLine("\tR3              = %6.1lf %s", out.r3));
+            lines.push_back(formatOhm("\tR3              = %6.1lf %s", out.r3));
             lines.push_back(formatText("\tGain Vin 1      = %6.1lf", out.gain1));
             lines.push_back(formatText("\tGain Vin 2      = %6.1lf", out.gain2));
         } else {

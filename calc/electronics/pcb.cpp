@@ -359,28 +359,6 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
 // ------------------------------------------------------------ ohm with prefix
 
 namespace {
-std::string integerText(double v)
-{
-    const std::string text = formatText("%.3lf", v);
-    return text.substr(0, text.find('.'));
-}
 } // namespace
-
-std::string formatOhm(const char *fmt, double ohms)
-{
-    static const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
-    static const char *const smallUnits[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
-    static const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
-    static const char *const largeUnits[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
-    int k = 0;
-    if (integerText(ohms).size() <= 3) {
-        while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
-            ++k;
-        return formatText(fmt, ohms * smallFactors[k], smallUnits[k]);
-    }
-    while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
-        ++k;
-    return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
-}
 
 } // namespace pcb

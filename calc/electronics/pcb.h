@@ -158,8 +158,4 @@ struct ImpedanceResult
 ImpedanceResult solveImpedance(const ImpedanceInput &in);
 std::vector<std::string> impedanceReport(const ImpedanceInput &in, const ImpedanceResult &r);
 
-// A resistance printed with fmt (one double, then one string) and the prefixed
-// ohm unit the log uses: pΩ .. Ω for small values, Ω .. TΩ for large ones.
-std::string formatOhm(const char *fmt, double ohms);
-
 } // namespace pcb

@@ -88,20 +88,6 @@ std::string rlcPicture(int config)
     return configs[config].picture;
 }
 
-std::string ohmLine(const char *fmt, double ohms)
-{
-    static const char *const small[5] = {"Ω", "mΩ", "uΩ", "nΩ", "pΩ"};
-    static const char *const large[5] = {"Ω", "KΩ", "MΩ", "GΩ", "TΩ"};
-    if (integerDigits(ohms) <= 3) {
-        const int k = subUnitIndex(ohms);
-        return formatText(fmt, ohms * subScales[k], small[k]);
-    }
-    int k = 0;
-    while (k < 4 && integerDigits(ohms / subScales[k]) >= 4)
-        ++k;
-    return formatText(fmt, ohms / subScales[k], large[k]);
-}
-
 std::vector<std::string> rlcInputLines(const RlcInput &in)
 {
     std::vector<std::string> lines;
@@ -155,49 +141,49 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         break;
     }
     case RlcConfig::RcSeries:
-        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tTotal RC impedance |Zrc| = %8.3lf %s", std::sqrt(R * R + Xc * Xc)));
+        lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tTotal RC impedance |Zrc| = %8.3lf %s", std::sqrt(R * R + Xc * Xc)));
         lines.push_back(omega);
         lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(-1.0 / (w * C * R))));
         break;
     case RlcConfig::RlSeries:
-        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
-        lines.push_back(ohmLine("\tTotal RL impedance |Zrl| = %8.3lf %s", std::sqrt(R * R + Xl * Xl)));
+        lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tTotal RL impedance |Zrl| = %8.3lf %s", std::sqrt(R * R + Xl * Xl)));
         lines.push_back(omega);
         lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(Xl / R)));
         break;
     case RlcConfig::LcSeries:
-        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
-        lines.push_back(ohmLine("\tTotal RL impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
+        lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
         lines.push_back(formatText("\tResonant frequency    f0 = %8.3lf Hz", f0));
         break;
     case RlcConfig::RlcSeries:
-        lines.push_back(ohmLine("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tInductive reactance     Xl = %8.3lf %s", Xl));
-        lines.push_back(ohmLine("\tTotal RLC impedance |Zrlc| = %8.3lf %s", std::sqrt(R * R + (Xl - Xc) * (Xl - Xc))));
+        lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tInductive reactance     Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", std::sqrt(R * R + (Xl - Xc) * (Xl - Xc))));
         lines.push_back(formatText("\tResonant frequency      f0 = %8.3lf Hz", f0));
         lines.push_back(formatText("\tQuality factor           Q = %8.3lf", std::sqrt(L / C) * (1.0 / R)));
         break;
     case RlcConfig::RcParallel:
-        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tTotal RC impedance |Zrc| = %8.3lf %s",
+        lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tTotal RC impedance |Zrc| = %8.3lf %s",
                                 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + (w * C) * (w * C))));
         lines.push_back(omega);
         lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(-(w * C * R))));
         break;
     case RlcConfig::RlParallel:
-        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
-        lines.push_back(ohmLine("\tTotal RL impedance |Zrl| = %8.3lf %s", Xl * R / std::sqrt(Xl * Xl + R * R)));
+        lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tTotal RL impedance |Zrl| = %8.3lf %s", Xl * R / std::sqrt(Xl * Xl + R * R)));
         lines.push_back(omega);
         lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(R / Xl)));
         break;
     case RlcConfig::LcParallel: {
-        lines.push_back(ohmLine("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tInductive reactance   Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         const double susceptance = std::fabs(1.0 / Xl - w * C);
         if (susceptance > 0.0)
-            lines.push_back(ohmLine("\tTotal RL impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
+            lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
         else // an ideal tank at resonance draws no current
             lines.push_back("\tTotal RL impedance |Zlc| = infinite (at resonance)");
         lines.push_back(formatText("\tResonant frequency    f0 = %8.3lf Hz", f0));
@@ -205,9 +191,9 @@ std::vector<std::string> rlcReport(const RlcInput &in)
     }
     case RlcConfig::RlcParallel: {
         const double b = 1.0 / Xl - w * C;
-        lines.push_back(ohmLine("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
-        lines.push_back(ohmLine("\tInductive  reactance    Xl = %8.3lf %s", Xl));
-        lines.push_back(ohmLine("\tTotal RLC impedance |Zrlc| = %8.3lf %s", 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + b * b)));
+        lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
+        lines.push_back(formatOhm("\tInductive  reactance    Xl = %8.3lf %s", Xl));
+        lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + b * b)));
         lines.push_back(formatText("\tResonant frequency      f0 = %8.3lf Hz", f0));
         lines.push_back(formatText("\tPhase difference       phi = %g rad", std::atan(R * b)));
         // A parallel tank's Q grows with R: Q = R sqrt(C / L).

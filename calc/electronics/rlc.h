@@ -55,9 +55,3 @@ std::vector<std::string> rlcReport(const RlcInput &in);
 // The numbered input lines alone ("1) Resistance  = 1000.000 Ω" ...), then " ".
 std::vector<std::string> rlcInputLines(const RlcInput &in);
 
-// A resistance written with a unit prefix from pΩ to TΩ, the way the log's
-// resistance lines read: fmt takes the scaled double and the unit text. Values
-// of at most three integer digits go down to the first of Ω, mΩ, uΩ, nΩ, pΩ that
-// shows a non-zero integer part; larger ones up to the first of Ω, KΩ, MΩ, GΩ,
-// TΩ that leaves at most three. The op-amp designer's report uses it too.
-std::string ohmLine(const char *fmt, double ohms);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/electronics/pcb.h"
+#include "calc/textformat.h"
 
 #include "reportlines.h"
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/electronics/rlc.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void RlcTest::ohmPrefix()
 {
     QFETCH(double, ohms);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(ohmLine("%7.3lf %s", ohms)), text);
+    QCOMPARE(QString::fromStdString(formatOhm("%7.3lf %s", ohms)), text);
 }
 
 void RlcTest::configurations_data()
