@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include "calc/electronics/fordummies.h"
 
 class ForDummiesTest : public QObject
@@ -19,14 +21,6 @@ private slots:
     void lm317_data();
     void lm317();
 };
-
-static QStringList lines(const std::vector<std::string> &v)
-{
-    QStringList out;
-    for (const std::string &s : v)
-        out << QString::fromUtf8(s.c_str());
-    return out;
-}
 
 void ForDummiesTest::ledPresets_data()
 {
@@ -71,7 +65,7 @@ void ForDummiesTest::ledResistor()
     QFETCH(double, forward);
     QFETCH(double, current);
     QFETCH(QString, line);
-    QCOMPARE(lines(led::report(led::solve(supply, forward, current))), QStringList{line});
+    QCOMPARE(qLines(led::report(led::solve(supply, forward, current))), QStringList{line});
 }
 
 void ForDummiesTest::ne555_data()
@@ -108,7 +102,7 @@ void ForDummiesTest::ne555()
     QFETCH(double, r1);
     QFETCH(double, r2);
     QFETCH(double, c1);
-    QTEST(lines(ne555::report(mode, r1, r2, c1)), "report");
+    QTEST(qLines(ne555::report(mode, r1, r2, c1)), "report");
 }
 
 void ForDummiesTest::lm317_data()

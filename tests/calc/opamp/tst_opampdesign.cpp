@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include <cmath>
 
 #include "calc/electronics/opampdesign.h"
@@ -44,14 +46,6 @@ OpAmpInput request(int config, double r1, double span1, double span2, double spa
 bool near(double got, double want)
 {
     return std::fabs(got - want) <= 1e-9 + 1e-8 * std::fabs(want);
-}
-
-QStringList toList(const std::vector<std::string> &lines)
-{
-    QStringList out;
-    for (const std::string &l : lines)
-        out << QString::fromStdString(l);
-    return out;
 }
 
 } // namespace
@@ -201,8 +195,8 @@ void OpAmpDesignTest::refused()
     const OpAmpInput in = request(config, r1, span1, span2, spanOut, 10, 100);
     const OpAmpOutput out = evaluateOpAmp(testModel(), in);
     QVERIFY(!out.designed);
-    QCOMPARE(toList(out.notes), QStringList{note});
-    const QStringList lines = toList(opAmpReport(testModel(), in, out));
+    QCOMPARE(qLines(out.notes), QStringList{note});
+    const QStringList lines = qLines(opAmpReport(testModel(), in, out));
     QVERIFY(lines.contains(note));
     for (const QString &line : lines) {
         QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"))), qPrintable(line));
@@ -216,7 +210,7 @@ void OpAmpDesignTest::swappedFrequencies()
     const OpAmpOutput swapped = evaluateOpAmp(testModel(), request(0, 10000, 0.2, 0.2, 2, 100, 10));
     const OpAmpOutput ordered = evaluateOpAmp(testModel(), request(0, 10000, 0.2, 0.2, 2, 10, 100));
     QVERIFY(swapped.designed);
-    QCOMPARE(toList(swapped.notes), QStringList{"Note: F min is above F max; the two are exchanged."});
+    QCOMPARE(qLines(swapped.notes), QStringList{"Note: F min is above F max; the two are exchanged."});
     QCOMPARE(swapped.totalNoise, ordered.totalNoise);
     QCOMPARE(swapped.requiredSlewRate, ordered.requiredSlewRate);
 }
@@ -251,7 +245,7 @@ void OpAmpDesignTest::reportOneInput()
         "\tThermal Noise   =    3.7 uVrms",
         "\tTotal   Noise   =   92.0 uVrms",
         " "};
-    QCOMPARE(toList(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
+    QCOMPARE(qLines(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
 }
 
 void OpAmpDesignTest::reportTwoInputs()
@@ -280,11 +274,11 @@ void OpAmpDesignTest::reportTwoInputs()
         "\tWorst   Resistor 0.0087 % For a CMRR of   90.0 dB",
         "\tTypical Resistor 0.0105 % For a CMRR of   90.0 dB",
         " "};
-    QCOMPARE(toList(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
+    QCOMPARE(qLines(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
 
     // The summer names its resistors below 1 KΩ in ohms.
     in = request(2, 500, 0.2, 1, 2, 10, 100);
-    const QStringList summer = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    const QStringList summer = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QCOMPARE(summer.at(0), QStringLiteral("Inverting Summer calculator with Test-1"));
     QCOMPARE(summer.mid(7, 5), (QStringList{"\tR1              =  500.0 Ω", "\tR2              =  250.0 Ω",
                                             "\tR3              =   50.0 Ω", "\tGain Vin 1      =  -10.0",
@@ -295,7 +289,7 @@ void OpAmpDesignTest::reportRefusal()
 {
     const OpAmpInput in = request(1, 10000, 2, 2, 1, 10, 100);
     const OpAmpModel model = testModel();
-    const QStringList lines = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines.at(0), QStringLiteral("Non Inverting Amplifier calculator with Test-1"));
     QVERIFY(lines.at(6).startsWith(QLatin1String("Note: ")));
@@ -308,7 +302,7 @@ void OpAmpDesignTest::bandwidthMatchedAtTheLimit()
 {
     const OpAmpInput in = request(1, 10000, 0.2, 0.2, 2, 10, 100);
     const OpAmpModel model = testModel();
-    const QStringList lines = toList(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    0.1 MHz - Requested bandwidth matched.")));
 }
 

@@ -85,7 +85,7 @@ void CableCalcTest::wireReport()
     // the form's values: 20 AWG, 20 °C, 1 m, one wire, annealed copper (1.724 typed)
     wire::Input in = wireInput(20, 0, 1, 0, 20, 1, 2);
     in.resistivity = 1.724;
-    QCOMPARE(lines(wire::report(in, wire::solve(in))),
+    QCOMPARE(qLines(wire::report(in, wire::solve(in))),
              (QStringList{"Wire characterization parameters:",
                           "1) Wire size   =    20.000 AWG",
                           "2) Temperature =        20 C",
@@ -152,7 +152,7 @@ void CableCalcTest::wireWeightUsesTheMaterial()
     const wire::Input in = wireInput(2, 1, 10, 0, 20, 1, material);
     const wire::Result r = wire::solve(in);
     QVERIFY2(std::fabs(r.weightKg - kg) < 1e-6, qPrintable(QString::number(r.weightKg, 'f', 6)));
-    const QString line = lines(wire::report(in, r)).at(10);
+    const QString line = qLines(wire::report(in, r)).at(10);
     QVERIFY2(line.contains(QString::fromLatin1(in.materialName.c_str())), qPrintable(line));
     QVERIFY(!line.contains(QLatin1String("Copper Weight")));
 }
@@ -223,7 +223,7 @@ void CableCalcTest::coaxReport()
 {
     const cable::Dielectric *pe = cable::dielectric(2);
     const cable::CoaxInput in{1, 3.5, pe->permittivity, pe->velocityFactor};
-    QCOMPARE(lines(cable::coaxReport(in, cable::solveCoax(in))),
+    QCOMPARE(qLines(cable::coaxReport(in, cable::solveCoax(in))),
              (QStringList{"Coaxial cable characterization parameters:",
                           "1) Inner conductor     = 1.000 mm",
                           "2) Diameter shield     = 3.500 mm",
@@ -254,7 +254,7 @@ void CableCalcTest::coaxRefusals()
     const cable::CoaxInput in{d, outer, er, 100};
     const cable::CoaxResult r = cable::solveCoax(in);
     QVERIFY(!r.note.empty());
-    const QStringList report = lines(cable::coaxReport(in, r));
+    const QStringList report = qLines(cable::coaxReport(in, r));
     QCOMPARE(report.size(), 6);   // title, three parameters, the note, the blank
     QCOMPARE(report.at(4), QString::fromStdString(r.note));
 }
@@ -277,7 +277,7 @@ void CableCalcTest::twistedPair()
     in.permittivity = 1;
     in.diameterEntry = {0.1, "cm"};
     in.spacingEntry = {5, "mm"};
-    QCOMPARE(lines(cable::twistedReport(in, cable::solveTwisted(in))),
+    QCOMPARE(qLines(cable::twistedReport(in, cable::solveTwisted(in))),
              (QStringList{"Twisted-Wire parameters:",
                           "1) Wire size           =  0.100 cm",
                           "2) Wire spacing        =  5.000 mm",
@@ -316,7 +316,7 @@ void CableCalcTest::twistedRefusals()
     const cable::TwistedResult r = cable::solveTwisted(in);
     QCOMPARE(!r.note.empty(), refused);
     if (refused) {
-        QCOMPARE(lines(cable::twistedReport(in, r)).size(), 5);
+        QCOMPARE(qLines(cable::twistedReport(in, r)).size(), 5);
     } else {
         QVERIFY(r.impedance > 0 && r.capacitance > 0 && r.inductance > 0 && std::isfinite(r.capacitance));
     }

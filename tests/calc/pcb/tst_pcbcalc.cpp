@@ -127,7 +127,7 @@ void PcbCalcTest::traceWidthReport()
 {
     // a length in inches and a thickness in mil are echoed in cm and mm
     const TraceWidthInput in{traceThicknessMm(1.378, 1), traceLengthCm(3.937, 1), 0.5, 25, 10};
-    const QStringList got = lines(pcb::traceWidthReport(in, solveTraceWidth(in)));
+    const QStringList got = qLines(pcb::traceWidthReport(in, solveTraceWidth(in)));
     QCOMPARE(got, (QStringList{
                       "TRACE WIDTH for ->",
                       "- Thickness       : 0.035 mm",
@@ -207,17 +207,17 @@ void PcbCalcTest::via()
     QFETCH(QStringList, report);
     const ViaInput in{viaLengthMil(hole, unit), viaLengthMil(plating, unit), viaLengthMil(length, unit), current,
                       resistivity};
-    QCOMPARE(lines(viaReport(solveVia(in))), report);
+    QCOMPARE(qLines(viaReport(solveVia(in))), report);
 }
 
 void PcbCalcTest::traceDelay()
 {
-    const QStringList mm = lines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(100, 0), 4.3)));
+    const QStringList mm = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(100, 0), 4.3)));
     QCOMPARE(mm, (QStringList{"TRACE DELAY for a length of 100.0 mm or 3937.0 mil",
                               "\tStriplines delay: 691.7 ps, speed = 0.144573 m/ns, 48.2%",
                               "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%", " "}));
     // 3937 mil is 99.9998 mm: the same delays to the printed precision
-    const QStringList mil = lines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(3937, 1), 4.3)));
+    const QStringList mil = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(3937, 1), 4.3)));
     QCOMPARE(mil.mid(1), mm.mid(1));
 }
 
@@ -269,7 +269,7 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
     in.parallelInch = crosstalkLengthInch(1968.5, 1);
     in.heightInch = crosstalkLengthInch(1.6, 0);
     in.spacingInch = crosstalkLengthInch(3.937, 1);
-    const QStringList got = lines(crosstalkReport(in, solveCrosstalk(in)));
+    const QStringList got = qLines(crosstalkReport(in, solveCrosstalk(in)));
     QCOMPARE(got.mid(0, 8), (QStringList{"Trace crosstalk calculator", "Parameters:",
                                          "1) Source Rise Time         =   10.0 ns",
                                          "2) Source Voltage           =    5.0 V",
@@ -395,7 +395,7 @@ void PcbCalcTest::asymmetricStripline()
 
 void PcbCalcTest::impedanceReport()
 {
-    const QStringList surface = lines(pcb::impedanceReport(impedance(SurfaceMicrostrip, 0.035, 1, 1.6, 1, 4.6),
+    const QStringList surface = qLines(pcb::impedanceReport(impedance(SurfaceMicrostrip, 0.035, 1, 1.6, 1, 4.6),
                                                            solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, 1.6,
                                                                                     1, 4.6))));
     QCOMPARE(surface, (QStringList{"Surface Microstrip calculator",
@@ -414,13 +414,13 @@ void PcbCalcTest::impedanceReport()
 
     ImpedanceInput in = impedance(EmbeddedMicrostrip, 0.035, 1, 1.6, 1, 4.6);
     in.height1 = {39.37, "mil"};
-    const QStringList embedded = lines(pcb::impedanceReport(in, solveImpedance(in)));
+    const QStringList embedded = qLines(pcb::impedanceReport(in, solveImpedance(in)));
     QCOMPARE(embedded.at(5), QStringLiteral("4) Height of trace     =  39.370 mil"));
     QCOMPARE(embedded.at(6), QStringLiteral("5) Dielectric constant =   4.600"));
     QCOMPARE(embedded.at(7), QStringLiteral("\tCharacteristic impedance    Z =    56.4591 Ω"));
     QCOMPARE(embedded.at(12), QStringLiteral("\tEffective dielectric     Eeff =     4.2148"));
 
-    const QStringList stripline = lines(pcb::impedanceReport(impedance(SymmetricStripline, 0.035, 1, 1.6, 1, 4.6),
+    const QStringList stripline = qLines(pcb::impedanceReport(impedance(SymmetricStripline, 0.035, 1, 1.6, 1, 4.6),
                                                              solveImpedance(impedance(SymmetricStripline, 0.035, 1,
                                                                                       1.6, 1, 4.6))));
     QCOMPARE(stripline.size(), 12);   // no Eeff line

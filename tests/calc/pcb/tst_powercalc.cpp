@@ -67,16 +67,16 @@ void PowerCalcTest::unregulatedLabels()
     const UnregulatedResult r = solveUnregulated(supply(12, 2200, 0.1), &d);
     QVERIFY(r.hasDiode);
     const UnregulatedLabels l = psu::unregulatedLabels(r);
-    QCOMPARE(q(ratioText(230, 12)), QStringLiteral("19.167"));
+    QCOMPARE(qText(ratioText(230, 12)), QStringLiteral("19.167"));
     QCOMPARE(loadMaximum(60, 12), 5.0);
-    QCOMPARE(q(l.diodeRatings), QStringLiteral("1000 V : 1 A"));
-    QCOMPARE(q(l.capVoltage), QStringLiteral("Cf - VL : 22 V"));
-    QCOMPARE(q(l.peak), QStringLiteral("14.97 V"));
-    QCOMPARE(q(l.ripple), QStringLiteral("455 mV"));
-    QCOMPARE(q(l.minimum), QStringLiteral("14.52 V"));
-    QCOMPARE(q(l.diodePower), QStringLiteral("0.050 W"));
-    QCOMPARE(q(l.junction), QStringLiteral("28 °C"));   // 25 + 60 · 0.05
-    QCOMPARE(q(l.status), QString());
+    QCOMPARE(qText(l.diodeRatings), QStringLiteral("1000 V : 1 A"));
+    QCOMPARE(qText(l.capVoltage), QStringLiteral("Cf - VL : 22 V"));
+    QCOMPARE(qText(l.peak), QStringLiteral("14.97 V"));
+    QCOMPARE(qText(l.ripple), QStringLiteral("455 mV"));
+    QCOMPARE(qText(l.minimum), QStringLiteral("14.52 V"));
+    QCOMPARE(qText(l.diodePower), QStringLiteral("0.050 W"));
+    QCOMPARE(qText(l.junction), QStringLiteral("28 °C"));   // 25 + 60 · 0.05
+    QCOMPARE(qText(l.status), QString());
 }
 
 void PowerCalcTest::unregulatedWarnings_data()
@@ -106,7 +106,7 @@ void PowerCalcTest::unregulatedWarnings()
     QFETCH(double, thermal);
     QFETCH(QString, status);
     const Diode d = diode(1.0, 1.0, thermal);
-    QCOMPARE(q(solveUnregulated(supply(vout, capUf, load), &d).status), status);
+    QCOMPARE(qText(solveUnregulated(supply(vout, capUf, load), &d).status), status);
 }
 
 void PowerCalcTest::rippleNeverExceedsThePeak()
@@ -115,7 +115,7 @@ void PowerCalcTest::rippleNeverExceedsThePeak()
     const UnregulatedResult r = solveUnregulated(supply(12, 1, 5), &d);
     QCOMPARE(r.ripple, r.peak);
     QCOMPARE(r.minimum, 0.0);
-    QCOMPARE(q(psu::unregulatedLabels(r).ripple), QStringLiteral("14.971 V"));
+    QCOMPARE(qText(psu::unregulatedLabels(r).ripple), QStringLiteral("14.971 V"));
 }
 
 void PowerCalcTest::unregulatedWithoutDiode()
@@ -124,13 +124,13 @@ void PowerCalcTest::unregulatedWithoutDiode()
     QVERIFY(!r.hasDiode);
     const UnregulatedLabels l = psu::unregulatedLabels(r);
     for (const std::string *text : {&l.diodeRatings, &l.peak, &l.minimum, &l.ripple, &l.diodePower, &l.junction})
-        QCOMPARE(q(*text), QStringLiteral("N.D."));
-    QCOMPARE(q(l.capVoltage), QStringLiteral("Cf - VL : N.D."));
+        QCOMPARE(qText(*text), QStringLiteral("N.D."));
+    QCOMPARE(qText(l.capVoltage), QStringLiteral("Cf - VL : N.D."));
     QVERIFY(!l.status.empty());
 
     UnregulatedEcho echo;
     echo.diodeName = "1N4007 x 4";
-    const QStringList report = lines(psu::unregulatedReport(echo, r));
+    const QStringList report = qLines(psu::unregulatedReport(echo, r));
     QCOMPARE(report.at(13), QStringLiteral("\tDiode Junction Temp. :      N.D."));
     QCOMPARE(report.at(14), QStringLiteral("\tFilter capacitor  Cf :         0 uF N.D."));
 }
@@ -147,7 +147,7 @@ void PowerCalcTest::unregulatedReport()
     echo.ambient = 25;
     echo.load = 0.1;
     echo.diodeName = "1N4007 x 4";
-    QCOMPARE(lines(psu::unregulatedReport(echo, solveUnregulated(supply(12, 2200, 0.1), &d))),
+    QCOMPARE(qLines(psu::unregulatedReport(echo, solveUnregulated(supply(12, 2200, 0.1), &d))),
              (QStringList{"Unregulated power",
                           "Params:",
                           "1) AC Vin              :       230 Vrms",
@@ -220,7 +220,7 @@ void PowerCalcTest::multiplier()
     in.capF = capF;
     in.load = load;
     const MultiplierResult r = solveMultiplier(in);
-    QCOMPARE(q(multiplierText(r)), text);
+    QCOMPARE(qText(multiplierText(r)), text);
     if (r.usable)
         QVERIFY(std::fabs(r.output - (r.noLoad - r.drop - r.ripple)) < 1e-9);
 }
@@ -236,7 +236,7 @@ void PowerCalcTest::multiplierReport()
     in.capUnit = "uF";
     in.capF = 10e-6;
     in.diodeVf = 0.7;
-    QCOMPARE(lines(psu::multiplierReport(in, solveMultiplier(in))),
+    QCOMPARE(qLines(psu::multiplierReport(in, solveMultiplier(in))),
              (QStringList{"Voltage Multiplier",
                           "Parameters:",
                           "1) Stages       : 2",
@@ -252,7 +252,7 @@ void PowerCalcTest::zener()
 {
     // Rs = (10 − 5.1) V / 110 mA; at 12 V the resistor drops 6.9 V
     const ZenerInput in{12, 10, 5.1, 100};
-    QCOMPARE(lines(zenerReport(in, solveZener(in))),
+    QCOMPARE(qLines(zenerReport(in, solveZener(in))),
              (QStringList{"Zener Calculator",
                           "Parameters:",
                           "1) Max. input voltage  :    12.0 V",
@@ -281,7 +281,7 @@ void PowerCalcTest::zenerRefusals()
     QFETCH(QString, warning);
     const ZenerInput in{vinMax, vinMin, 5.1, 100};
     // the warning alone: no negative resistor or power follows it
-    QCOMPARE(lines(zenerReport(in, solveZener(in))), QStringList{warning});
+    QCOMPARE(qLines(zenerReport(in, solveZener(in))), QStringList{warning});
 }
 
 QTEST_APPLESS_MAIN(PowerCalcTest)

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include <cmath>
 
 #include "calc/electronics/divider.h"
@@ -30,14 +32,6 @@ double bestDistance(double ratio, DividerSeries series)
             for (double r2 : decade)
                 best = std::min(best, std::fabs(ratio - r2 / (r1 * scale + r2)));
     return best;
-}
-
-QStringList qt(const std::vector<std::string> &lines)
-{
-    QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
-    return out;
 }
 
 } // namespace
@@ -97,7 +91,7 @@ void DividerTest::report()
     QFETCH(DividerSeries, series);
     QFETCH(int, scale);
     QFETCH(QStringList, lines);
-    QCOMPARE(qt(dividerReport(vin, vout, scale, designDivider(vin, vout, series))), lines);
+    QCOMPARE(qLines(dividerReport(vin, vout, scale, designDivider(vin, vout, series))), lines);
 }
 
 void DividerTest::refusals_data()
@@ -126,7 +120,7 @@ void DividerTest::refusals()
     QFETCH(QString, message);
     const DividerResult result = designDivider(vin, vout, series);
     QVERIFY(result.pairs.empty());
-    QCOMPARE(qt(dividerReport(vin, vout, 1000, result)), QStringList{message});
+    QCOMPARE(qLines(dividerReport(vin, vout, 1000, result)), QStringList{message});
 }
 
 void DividerTest::bestRatio_data()
@@ -180,7 +174,7 @@ void DividerTest::manyEqualPairs()
     for (const DividerPair &pair : result.pairs)
         QCOMPARE(pair.r1, pair.r2);
     // ten listed, numbered 1 to 10
-    const QStringList lines = qt(dividerReport(vin, vout, 1000, result));
+    const QStringList lines = qLines(dividerReport(vin, vout, 1000, result));
     QCOMPARE(lines.size(), 1 + 10 + 2);
     QVERIFY(lines[1].startsWith("\t[1] R1 = 1000 Ω, R2 = 1000 Ω"));
     QVERIFY(lines[10].startsWith("\t[10] "));

@@ -4,20 +4,14 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include <cmath>
 
 #include "calc/electronics/antennas.h"
 #include "calc/electronics/microstrip.h"
 
 namespace {
-
-QStringList qLines(const std::vector<std::string> &lines)
-{
-    QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
-    return out;
-}
 
 bool noUndefined(const QStringList &lines)
 {

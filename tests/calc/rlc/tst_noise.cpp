@@ -4,21 +4,11 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include <cmath>
 
 #include "calc/electronics/noise.h"
-
-namespace {
-
-QStringList qLines(const std::vector<std::string> &lines)
-{
-    QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
-    return out;
-}
-
-} // namespace
 
 class NoiseTest : public QObject
 {

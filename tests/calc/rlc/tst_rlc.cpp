@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "reportlines.h"
+
 #include <cmath>
 
 #include "calc/electronics/rlc.h"
@@ -23,14 +25,6 @@ RlcInput circuit(int config, double R, double L, double C, double f, double V = 
     for (int i = 0; i < RlcInputCount; ++i)
         in.shown[i] = rlcUsesInput(config, static_cast<RlcInputIndex>(i));
     return in;
-}
-
-QStringList qLines(const std::vector<std::string> &lines)
-{
-    QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
-    return out;
 }
 
 // The result lines: everything after the " " that closes the input list.

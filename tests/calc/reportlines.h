@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-inline QString q(const std::string &s)
+inline QString qText(const std::string &s)
 {
     return QString::fromUtf8(s.c_str());
 }
 
-inline QStringList lines(const std::vector<std::string> &v)
+inline QStringList qLines(const std::vector<std::string> &v)
 {
     QStringList out;
     for (const std::string &s : v)
-        out << q(s);
+        out << qText(s);
     return out;
 }
