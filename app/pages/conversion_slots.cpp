@@ -165,6 +165,16 @@ void setField(QLineEdit *edit, const std::optional<double> &v)
     edit->setText(v ? QString::fromStdString(conversion::photonText(*v)) : QString());
 }
 
+// The two duct shapes are a pair of options: a click on the chosen one keeps it
+// chosen (the group box would uncheck it, leaving no shape).
+void chooseDuct(Ui_QuarvelClass &ui, bool rectangular)
+{
+    const QSignalBlocker blockRect(ui.airFlowRectGB);
+    const QSignalBlocker blockCircle(ui.airFlowCircleGB);
+    ui.airFlowRectGB->setChecked(rectangular);
+    ui.airFlowCircleGB->setChecked(!rectangular);
+}
+
 // The photon page's wavelength, or none while its box shows no number.
 std::optional<double> photonWavelength(const QDoubleSpinBox *box)
 {
@@ -270,29 +280,13 @@ void Quarvel::ConversionTemperatureRankine(double v) { conversionTemperature(3, 
 
 void Quarvel::ConversionAirRectGeometry()
 {
-    // The two duct shapes are a pair of options: a click on the chosen one
-    // keeps it chosen (the group box would uncheck it, leaving no shape).
-    {
-        const QSignalBlocker block(ui.airFlowRectGB);
-        ui.airFlowRectGB->setChecked(true);
-    }
-    {
-        const QSignalBlocker block(ui.airFlowCircleGB);
-        ui.airFlowCircleGB->setChecked(false);
-    }
+    chooseDuct(ui, true);
     ConversionAirFlowEval();
 }
 
 void Quarvel::ConversionAirCircleGeometry()
 {
-    {
-        const QSignalBlocker block(ui.airFlowCircleGB);
-        ui.airFlowCircleGB->setChecked(true);
-    }
-    {
-        const QSignalBlocker block(ui.airFlowRectGB);
-        ui.airFlowRectGB->setChecked(false);
-    }
+    chooseDuct(ui, false);
     ConversionAirFlowEval();
 }
 

@@ -21,17 +21,12 @@
 #include "calc/math/interpolation.h"
 #include "calc/math/signaldata.h"
 #include "calc/math/triangle.h"
-#include "plot/dataplot.h"
 
 // ---------------------------------------------------------------- shared
 
 void Quarvel::mathToolsSetPoints(const double *x, const double *y, int n)
 {
-    delete[] plotX;
-    delete[] plotY;
-    plotX = nullptr;
-    plotY = nullptr;
-    plotCount = 0;
+    calculatorClearPoints();
     if (n <= 0)
         return;
     plotX = new double[static_cast<std::size_t>(n)];
@@ -174,14 +169,7 @@ void Quarvel::MathSignalAnalysisPlot()
         return;
     }
     mathToolsSetPoints(data.x.data(), data.y.data(), static_cast<int>(data.x.size()));
-
-    auto *plot = new DataPlot(ui.saTitle->text(), ui.saHor->text(), ui.saVer->text(), QString(),
-                              nullptr);
-    // A plot left open must not keep the program running once the main
-    // window has closed.
-    plot->setAttribute(Qt::WA_QuitOnClose, false);
-    plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0);
-    plot->show();
+    calculatorShowPlot(ui.saTitle->text(), ui.saHor->text(), ui.saVer->text());
 }
 
 // ---------------------------------------------------------------- polynomials

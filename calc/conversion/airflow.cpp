@@ -1,9 +1,8 @@
 #include "calc/conversion/airflow.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "calc/conversion/unitconverters.h"
+#include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace conversion {
 
@@ -12,22 +11,14 @@ namespace {
 constexpr double foot = 0.3048;
 constexpr double pi = 3.141592653589793;
 
-template <std::size_t N>
-double factorAt(const std::array<double, N> &table, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : 1.0;
-}
-
 std::string resultText(double v, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", roundDecimals(v, decimals));
-    return text;
+    return formatText("%.6g", roundDecimals(v, decimals));
 }
 
 } // namespace
 
-const std::array<double, 6> airFlowSiPerUnit = {
+const double airFlowSiPerUnit[6] = {
     foot / 60.0,                    // LFM = 0.00508 m/s
     1.0,                            // m/s
     1609.344 / 3600.0,              // MPH = 0.44704 m/s
@@ -36,20 +27,20 @@ const std::array<double, 6> airFlowSiPerUnit = {
     1e-3,                           // L/s
 };
 
-const std::array<double, 5> ductMetresPerUnit = {0.0254, foot, 1e-3, 1e-2, 1.0};
+const double ductMetresPerUnit[5] = {0.0254, foot, 1e-3, 1e-2, 1.0};
 
 AirFlowResult solveAirFlow(const AirFlowInput &in)
 {
     AirFlowResult r;
     if (in.rectangular) {
-        const double k = factorAt(ductMetresPerUnit, in.rectUnit);
+        const double k = units::factor(ductMetresPerUnit, in.rectUnit);
         r.area = in.height * k * in.width * k;
     } else {
-        const double radius = in.radius * factorAt(ductMetresPerUnit, in.circleUnit);
+        const double radius = in.radius * units::factor(ductMetresPerUnit, in.circleUnit);
         r.area = pi * radius * radius;
     }
 
-    const double si = in.value * factorAt(airFlowSiPerUnit, in.unit);
+    const double si = in.value * units::factor(airFlowSiPerUnit, in.unit);
     if (in.unit < firstVolumeFlowUnit) {
         r.speed = si;
         r.flow = si * r.area;

@@ -9,10 +9,10 @@
 namespace conversion {
 
 // "LFM" (ft/min), "m/s", "MPH" (speeds); "CFM" (ft3/min), "m3/hr", "L/s" (volume flows)
-extern const std::array<double, 6> airFlowSiPerUnit;   // m/s or m3/s per unit
+extern const double airFlowSiPerUnit[6];   // m/s or m3/s per unit
 constexpr int firstVolumeFlowUnit = 3;
 // Duct sizes: "in", "ft", "mm", "cm", "m"
-extern const std::array<double, 5> ductMetresPerUnit;
+extern const double ductMetresPerUnit[5];
 
 struct AirFlowInput
 {

@@ -1,17 +1,13 @@
 #include "calc/conversion/radiation.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace conversion {
 
 namespace {
-
-template <std::size_t N>
-double factorAt(const std::array<double, N> &table, int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : 1.0;
-}
 
 // Energy of one photon of wavelength nm, in joules.
 double photonJoules(double nm)
@@ -24,23 +20,16 @@ bool usable(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
-std::string printed(const char *format, double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
 } // namespace
 
-const std::array<double, 5> hertzPerUnit = {1.0, 1e3, 1e6, 1e9, 1e12};
+const double hertzPerUnit[5] = {1.0, 1e3, 1e6, 1e9, 1e12};
 
-const std::array<double, 8> metresPerWaveUnit = {
+const double metresPerWaveUnit[8] = {
     1e-12, 1e-9, 1e-6, 1e-3, 1e-2, 1.0, 1e3,
     149597870700.0,                 // astronomical unit
 };
 
-const std::array<double, 7> joulesPerEnergyUnit = {
+const double joulesPerEnergyUnit[7] = {
     1e-12, 1e-9, 1e-6, 1e-3, 1.0,
     electronVolt,
     electronVolt * 1e3,             // keV
@@ -48,16 +37,16 @@ const std::array<double, 7> joulesPerEnergyUnit = {
 
 FrequencyResult convertFrequency(double value, int freqUnit, int waveUnit, int energyUnit)
 {
-    const double f = value * factorAt(hertzPerUnit, freqUnit);
+    const double f = value * units::factor(hertzPerUnit, freqUnit);
     const double lambda = speedOfLight / f;
-    return {lambda / factorAt(metresPerWaveUnit, waveUnit),
-            planck * f / factorAt(joulesPerEnergyUnit, energyUnit),
+    return {lambda / units::factor(metresPerWaveUnit, waveUnit),
+            planck * f / units::factor(joulesPerEnergyUnit, energyUnit),
             wien / lambda};
 }
 
 std::string formatG(double v)
 {
-    return printed("%g", v);
+    return formatText("%g", v);
 }
 
 std::optional<double> photonEnergyFromWavelength(double nm)
@@ -90,7 +79,7 @@ std::optional<double> emittedPower(double flux, double nm)
 
 std::string photonText(double v)
 {
-    return printed("%.12g", v);
+    return formatText("%.12g", v);
 }
 
 } // namespace conversion

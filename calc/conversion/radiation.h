@@ -4,7 +4,6 @@
 // light source's photon energy, photon flux and emitted power.
 // Constants are the exact SI values (2019) and CODATA's Wien constant.
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -16,11 +15,11 @@ constexpr double electronVolt = 1.602176634e-19;    // J
 constexpr double wien = 2.897771955e-3;             // m K
 
 // "Hz", "kHz", "MHz", "GHz", "THz"
-extern const std::array<double, 5> hertzPerUnit;
+extern const double hertzPerUnit[5];
 // "pm", "nm", "um", "mm", "cm", "m", "km", "au"
-extern const std::array<double, 8> metresPerWaveUnit;
+extern const double metresPerWaveUnit[8];
 // "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV"
-extern const std::array<double, 7> joulesPerEnergyUnit;
+extern const double joulesPerEnergyUnit[7];
 
 struct FrequencyResult
 {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/units.h"
+
 namespace conversion {
 
 namespace {
@@ -10,12 +12,12 @@ constexpr double pound = 0.45359237;   // kg, international avoirdupois pound
 
 double kilograms(int unit)
 {
-    return unit >= 0 && unit < static_cast<int>(kilogramsPerMassUnit.size()) ? kilogramsPerMassUnit[unit] : 1.0;
+    return units::factor(kilogramsPerMassUnit, unit);
 }
 
 } // namespace
 
-const std::array<double, 6> kilogramsPerMassUnit = {
+const double kilogramsPerMassUnit[6] = {
     pound / 16.0,   // ounce = 28.349523125 g
     pound,
     1e-9, 1e-6, 1e-3, 1.0,

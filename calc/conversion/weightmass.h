@@ -4,12 +4,10 @@
 // times m/s2, so a mass of 1 kg weighs 9.80665 (kg m/s2, that is newtons) under
 // standard gravity, and a weight of 9.80665 in lb is a mass of 1 lb.
 
-#include <array>
-
 namespace conversion {
 
 // "oz - ounce", "lb - pound", "ug - microgram", "mg - milligram", "g - gram", "kg - kilogram"
-extern const std::array<double, 6> kilogramsPerMassUnit;
+extern const double kilogramsPerMassUnit[6];
 
 struct WeightMassInput
 {

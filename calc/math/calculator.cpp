@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+
+#include "calc/math/plaintext.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -23,11 +25,6 @@ bool isLetter(char c)
 bool isWordChar(char c)
 {
     return isLetter(c) || isDigit(c);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
 // The suffixes longest first, so that "kHz" is tried before "k".
@@ -69,41 +66,6 @@ std::size_t numberEnd(const std::string &text, std::size_t i)
     return i;
 }
 
-// White space simplified as a line editor user sees it: trimmed, every inner
-// run one blank.
-std::string simplified(const std::string &line)
-{
-    std::string out;
-    bool pendingBlank = false;
-    for (char c : line) {
-        if (isBlank(c) || c == '\n') {
-            pendingBlank = !out.empty();
-            continue;
-        }
-        if (pendingBlank)
-            out += ' ';
-        pendingBlank = false;
-        out += c;
-    }
-    return out;
-}
-
-std::vector<std::string> splitBlanks(const std::string &line)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        const std::size_t blank = line.find(' ', start);
-        if (blank == std::string::npos) {
-            parts.push_back(line.substr(start));
-            break;
-        }
-        parts.push_back(line.substr(start, blank - start));
-        start = blank + 1;
-    }
-    return parts;
-}
-
 bool startsWith(const std::string &text, const char *prefix)
 {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -122,21 +84,11 @@ std::string quotedText(const std::string &line)
     return line.substr(open + 1, close - open - 1);
 }
 
-bool readCount(const std::string &text, unsigned long long &value)
+bool readCount(std::string_view text, unsigned long long &value)
 {
     const char *end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value, 10);
     return result.ec == std::errc() && result.ptr == end;
-}
-
-bool readDouble(const std::string &text, double &value)
-{
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;   // from_chars takes no plus sign
-    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
 }
 
 std::string lineError(std::size_t lineNumber, const std::string &what)
@@ -263,16 +215,16 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
         std::size_t stop = script.find('\n', start);
         if (stop == std::string::npos)
             stop = script.size();
-        const std::string line = simplified(script.substr(start, stop - start));
+        const std::string line = simplifiedText(std::string_view(script).substr(start, stop - start));
         start = stop + 1;
         ++lineNumber;
         if (line.empty() || startsWith(line, "//"))
             continue;
 
-        const std::vector<std::string> parts = splitBlanks(line);
+        const std::vector<std::string_view> parts = splitText(line, ' ');
         if (startsWith(line, "def")) {
             if (parts.size() >= 3)
-                settings.definitions[parts[1]] = parts[2];
+                settings.definitions[std::string(parts[1])] = parts[2];
         } else if (startsWith(line, "iterate")) {
             if (parts.size() >= 2) {
                 unsigned long long count = 0;
@@ -280,7 +232,7 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                     if (settings.error.empty())
                         settings.error = lineError(lineNumber, "\"iterate\" needs a whole number "
                                                                "of points, at least 1 (found \""
-                                                               + parts[1] + "\").");
+                                                               + std::string(parts[1]) + "\").");
                 } else {
                     settings.points = count;
                 }
@@ -288,10 +240,10 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
         } else if (startsWith(line, "step")) {
             if (parts.size() >= 2) {
                 double step = 0;
-                if (!readDouble(parts[1], step)) {
+                if (!readPlainDouble(parts[1], step)) {
                     if (settings.error.empty())
                         settings.error = lineError(lineNumber, "\"step\" needs a number (found \""
-                                                               + parts[1] + "\").");
+                                                               + std::string(parts[1]) + "\").");
                 } else {
                     settings.step = step;
                 }
@@ -300,7 +252,7 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
             // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
             const std::size_t equals = line.find('=');
             if (equals != std::string::npos)
-                settings.expression = simplified(line.substr(equals + 1));
+                settings.expression = simplifiedText(std::string_view(line).substr(equals + 1));
         } else if (startsWith(line, "title")) {
             if (parts.size() >= 2)
                 settings.title = quotedText(line);
@@ -326,8 +278,5 @@ std::string calculatorResultLine(double value, int digits)
         return "> NaN";
     if (std::isinf(value))
         return value > 0 ? "> inf" : "> -inf";
-    digits = std::clamp(digits, 0, 20);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "> %.*g", digits, value);
-    return buffer;
+    return formatText("> %.*g", std::clamp(digits, 0, 20), value);
 }

@@ -1,9 +1,9 @@
 #include "calc/math/interpolation.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "calc/math/plaintext.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -15,19 +15,10 @@ std::vector<std::string> listItems(const std::string &list)
     return items;
 }
 
-std::string format(const char *fmt, int k, double v)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, fmt, k, v);
-    return buffer;
-}
-
 // Eight significant digits, shortest form.
 std::string number8(double v)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.8g", v);
-    return buffer;
+    return formatText("%.8g", v);
 }
 
 } // namespace
@@ -76,13 +67,13 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
         for (std::size_t j = k + 1; j < n; ++j) {
             a[j] = b[j];
             if (debug)
-                r.lines.push_back(format("\t%3d) %.12g", static_cast<int>(j), a[j]));
+                r.lines.push_back(formatText("\t%3d) %.12g", static_cast<int>(j), a[j]));
         }
     }
 
     r.lines.emplace_back("The diagonal values are:");
     for (std::size_t k = 0; k < n; ++k)
-        r.lines.push_back(format("\t%3d) %.12g", static_cast<int>(k), r.diagonal[k]));
+        r.lines.push_back(formatText("\t%3d) %.12g", static_cast<int>(k), r.diagonal[k]));
     r.lines.push_back(newtonPolynomialText(r.x, r.diagonal));
     return r;
 }

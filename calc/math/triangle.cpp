@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "calc/textformat.h"
 
 namespace {
 
@@ -109,7 +110,5 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
 
 std::string triangleResultText(double r)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", r);
-    return buffer;
+    return formatText("%.3f", r);
 }

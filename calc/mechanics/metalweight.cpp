@@ -61,15 +61,7 @@ double metalInches(double value, int unitIndex)
 
 double metalFeet(double value, int unitIndex)
 {
-    switch (unitIndex) {
-    case 0: return value / 12.0;
-    case 1: return value;
-    case 2: return value * 3.0;
-    case 3: return value / 10.0 / 2.54 / 12.0;
-    case 4: return value / 2.54 / 12.0;
-    case 5: return value * 100.0 / 2.54 / 12.0;
-    default: return 0.0;
-    }
+    return metalInches(value, unitIndex) / 12.0;
 }
 
 MetalWeightResult solveMetalWeight(const MetalWeightInput &in)

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "../calc/mechanics/mechanicsreports.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::window;
@@ -225,13 +226,7 @@ void MechanicsLiveTest::reports_data()
                        "\tDeceleration as g: 40.0 g"};
     QTest::newRow("impact") << int(Impact)
         << Inputs{{"mecImpactBody", 750.0}, {"mecImpactSpeed", 5.0}, {"mechImpactStop", 0.2}}
-        << QStringList{"Impact", "Parameters:",
-                       "1) Body mass         = 750.000 Kg",
-                       "2) Speed             =   5.000 m/s",
-                       "3) Deceleration time =   0.200 s",
-                       "\tSpeed            : 18.0000 Km/h",
-                       "\tImpact force     : 18750.0 N, 1911.968 Kg",
-                       "\tDeceleration as g:     2.5 g"};
+        << MechanicsReports::impact750kg;
     QTest::newRow("vibration") << int(Vibration)
         << Inputs{{"mecVibraBody", 2.0}, {"mecVibraEla", 5000.0}, {"mecVibraForce", 50.0}, {"mecVibraFreq", 2.0}}
         << QStringList{"Vibration", "Parameters:",
@@ -245,31 +240,12 @@ void MechanicsLiveTest::reports_data()
         << Inputs{{"mechBeamType", 3}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamDia", 0.02}, {"mechBeamDiaUnitCB", 0}, {"mechBeamThick", 0.002},
                   {"mechBeamThickUnitCB", 0}, {"mechBeamForce", 10.0}, {"mechBeamForceUnitCB", 0}}
-        << QStringList{"Deflection for Round Tube Beams", "Parameters:",
-                       "1) Material       = Steel",
-                       "2) Length         =   1.000 m",
-                       "3) Diameter       =   0.020 m",
-                       "4) Wall Thickness =   0.002 m",
-                       "5) Force          =  10.000 Kg",
-                       "\tDeflection     :     34.1 mm",
-                       "\tDeflection     :    1.342 inch",
-                       "\tBending stress : 211487.146 KPa",
-                       "\tBending stress : 2087.216 atm",
-                       "\tBending stress : 30673.617 PSI"};
+        << MechanicsReports::steelTubeBeam;
     QTest::newRow("beam: aluminium bar, inches and pounds") << int(Beam)
         << Inputs{{"mechBeamType", 2}, {"mechBeamMat", 3}, {"mechBeamLen", 10.0}, {"mechBeamLenUnitCB", 1},
                   {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
                   {"mechBeamForceUnitCB", 1}}
-        << QStringList{"Deflection for Solid Round Beams", "Parameters:",
-                       "1) Material = Aluminium",
-                       "2) Length   =  10.000 inch",
-                       "3) Diameter =   0.500 inch",
-                       "4) Force    =  10.000 pounds",
-                       "\tDeflection     :      2.6 mm",
-                       "\tDeflection     :    0.103 inch",
-                       "\tBending stress : 56183.537 KPa",
-                       "\tBending stress :  554.488 atm",
-                       "\tBending stress : 8148.733 PSI"};
+        << MechanicsReports::aluminiumBarBeam;
     QTest::newRow("beam: box wall without a hole") << int(Beam)
         << Inputs{{"mechBeamType", 1}, {"mechBeamMat", 9}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamWidth", 0.04}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.05},
@@ -288,37 +264,17 @@ void MechanicsLiveTest::reports_data()
         << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},
                   {"mechMwPar3", 3.0}, {"mechMwParUnit3", 5}}
-        << QStringList{"Weight for shape Tubular / Pipe", "Parameters:",
-                       "1)   Quantity = 1",
-                       "2) Outer Diameter =   22.000 mm",
-                       "3)       Wall =    1.500 mm",
-                       "4)     Length =    3.000 m",
-                       "\tWeight:    5.732 lb",
-                       "\tWeight:    2.600 Kg",
-                       "\tWeight:     2600 g"};
+        << MechanicsReports::copperPipeStock;
     // the hidden wall box still holds 1.5 mm: read, but neither used nor printed
     QTest::newRow("metal: aluminium bar") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 0}, {"mechMwMaterialCB", 11}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 1.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1.0}, {"mechMwParUnit3", 1}}
-        << QStringList{"Weight for shape Round", "Parameters:",
-                       "1)   Quantity = 1",
-                       "2)   Diameter =    1.000 in",
-                       "3)     Length =    1.000 ft",
-                       "\tWeight:    0.925 lb",
-                       "\tWeight:    0.420 Kg",
-                       "\tWeight:      420 g"};
+        << MechanicsReports::aluminiumRoundStock;
     QTest::newRow("metal: stainless flats") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 2}, {"mechMwMaterialCB", 16}, {"mechMwQtySB", 2},
                   {"mechMwPar1", 10.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 100.0}, {"mechMwParUnit2", 3},
                   {"mechMwPar3", 1.0}, {"mechMwParUnit3", 5}}
-        << QStringList{"Weight for shape Rectangle / Sheet / Flat", "Parameters:",
-                       "1)   Quantity = 2",
-                       "2)  Thickness =   10.000 mm",
-                       "3)      Width =  100.000 mm",
-                       "4)     Length =    1.000 m",
-                       "\tWeight:   35.651 lb",
-                       "\tWeight:   16.171 Kg",
-                       "\tWeight:    16171 g"};
+        << MechanicsReports::stainlessFlatStock;
 }
 
 void MechanicsLiveTest::reports()

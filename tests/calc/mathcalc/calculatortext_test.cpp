@@ -179,6 +179,7 @@ void CalculatorTextTest::scriptRefusals_data()
                                       << "Line 3: \"iterate\" needs a whole number of points, at "
                                          "least 1 (found \"-5\").";
     QTest::newRow("step text") << "step 0,5" << "Line 1: \"step\" needs a number (found \"0,5\").";
+    QTest::newRow("step with two signs") << "step +-5" << "Line 1: \"step\" needs a number (found \"+-5\").";
     QTest::newRow("first problem reported") << "step x\niterate 0"
                                             << "Line 1: \"step\" needs a number (found \"x\").";
 }

@@ -12,6 +12,7 @@
 #include "calc/mechanics/beam.h"
 #include "calc/mechanics/metalweight.h"
 #include "calc/mechanics/motion.h"
+#include "mechanicsreports.h"
 
 using namespace mechanics;
 
@@ -81,6 +82,55 @@ MetalEntry entry(const char *caption, double v, int unit)
 {
     static const char *const names[] = {"in", "ft", "yd", "mm", "cm", "m"};
     return {caption, v, unit, names[unit]};
+}
+
+// The beams and stock that more than one table runs.
+
+BeamInput aluminiumBar()
+{
+    BeamInput in = beamInput(BeamSolidRound, 3, inches(10.0), pounds(10.0));
+    in.diameter = inches(0.5);
+    return in;
+}
+
+BeamInput steelTube()
+{
+    BeamInput in = beamInput(BeamRoundTube, 0, metres(1.0), kilograms(10.0));
+    in.diameter = metres(0.02);
+    in.wall = metres(0.002);
+    return in;
+}
+
+BeamInput steelCube()
+{
+    BeamInput in = beamInput(BeamSolidRectangle, 0, metres(1.0), kilograms(1.0));
+    in.width = metres(1.0);
+    in.height = metres(1.0);
+    return in;
+}
+
+BeamInput nylonBox()
+{
+    BeamInput in = beamInput(BeamHollowRectangle, 7, inches(20.0), pounds(5.0));
+    in.width = inches(2.0);
+    in.height = inches(1.0);
+    in.wall = inches(0.25);
+    return in;
+}
+
+MetalWeightInput aluminiumRound()
+{
+    return metal(11, MetalRound, 1, entry("Diameter", 1, In), entry("Length", 1, Ft));
+}
+
+MetalWeightInput stainlessFlats()
+{
+    return metal(16, MetalRectangle, 2, entry("Thickness", 10, Mm), entry("Length", 1, M), entry("Width", 100, Mm));
+}
+
+MetalWeightInput copperPipe()
+{
+    return metal(39, MetalTube, 1, entry("Outer Diameter", 22, Mm), entry("Length", 3, M), entry("Wall", 1.5, Mm));
 }
 
 } // namespace
@@ -188,14 +238,7 @@ void MechanicsTest::motionReports_data()
                        "\tImpact force     : 98.1 N, 10.000 Kg",
                        "\tDeceleration as g: 10.0 g"};
     const ImpactInput hit{750.0, 5.0, 0.2};
-    QTest::newRow("impact") << impactReport(hit, solveImpact(hit))
-        << QStringList{"Impact", "Parameters:",
-                       "1) Body mass         = 750.000 Kg",
-                       "2) Speed             =   5.000 m/s",
-                       "3) Deceleration time =   0.200 s",
-                       "\tSpeed            : 18.0000 Km/h",
-                       "\tImpact force     : 18750.0 N, 1911.968 Kg",
-                       "\tDeceleration as g:     2.5 g"};
+    QTest::newRow("impact") << impactReport(hit, solveImpact(hit)) << MechanicsReports::impact750kg;
     const VibrationInput spring{1.0, 10.0, 10.0, 1.5};
     QTest::newRow("vibration") << vibrationReport(spring, solveVibration(spring))
         << QStringList{"Vibration", "Parameters:",
@@ -283,19 +326,9 @@ void MechanicsTest::beam_data()
     QTest::addColumn<double>("deflection");   // in
     QTest::addColumn<double>("stress");       // psi
 
-    BeamInput round = beamInput(BeamSolidRound, 3, inches(10.0), pounds(10.0));
-    round.diameter = inches(0.5);
-    QTest::newRow("aluminium round bar") << round << 0.00306796158 << 0.103475976 << 8148.73309;
-
-    BeamInput tube = beamInput(BeamRoundTube, 0, metres(1.0), kilograms(10.0));
-    tube.diameter = metres(0.02);
-    tube.wall = metres(0.002);
-    QTest::newRow("steel tube") << tube << 0.0111404389 << 1.34180375 << 30673.6172;
-
-    BeamInput cube = beamInput(BeamSolidRectangle, 0, metres(1.0), kilograms(1.0));
-    cube.width = metres(1.0);
-    cube.height = metres(1.0);
-    QTest::newRow("page start, steel cube") << cube << 200209.567 << 7.46631791e-09 << 0.00853399677;
+    QTest::newRow("aluminium round bar") << aluminiumBar() << 0.00306796158 << 0.103475976 << 8148.73309;
+    QTest::newRow("steel tube") << steelTube() << 0.0111404389 << 1.34180375 << 30673.6172;
+    QTest::newRow("page start, steel cube") << steelCube() << 200209.567 << 7.46631791e-09 << 0.00853399677;
 
     BeamInput plank = beamInput(BeamSolidRectangle, 9, metres(2.0), kilograms(25.0));
     plank.width = metres(0.04);
@@ -308,11 +341,7 @@ void MechanicsTest::beam_data()
     box.wall = metres(0.003);
     QTest::newRow("aluminium box section") << box << 2.69368037 << 0.214047897 << 3805.76956;
 
-    BeamInput nylon = beamInput(BeamHollowRectangle, 7, inches(20.0), pounds(5.0));
-    nylon.width = inches(2.0);
-    nylon.height = inches(1.0);
-    nylon.wall = inches(0.25);
-    QTest::newRow("nylon box, flat") << nylon << 0.151041667 << 0.294252874 << 331.034483;
+    QTest::newRow("nylon box, flat") << nylonBox() << 0.151041667 << 0.294252874 << 331.034483;
 }
 
 void MechanicsTest::beam()
@@ -333,40 +362,9 @@ void MechanicsTest::beamReport_data()
     QTest::addColumn<BeamInput>("in");
     QTest::addColumn<QStringList>("expected");
 
-    BeamInput round = beamInput(BeamSolidRound, 3, inches(10.0), pounds(10.0));
-    round.diameter = inches(0.5);
-    QTest::newRow("solid round, inches and pounds") << round
-        << QStringList{"Deflection for Solid Round Beams", "Parameters:",
-                       "1) Material = Aluminium",
-                       "2) Length   =  10.000 inch",
-                       "3) Diameter =   0.500 inch",
-                       "4) Force    =  10.000 pounds",
-                       "\tDeflection     :      2.6 mm",
-                       "\tDeflection     :    0.103 inch",
-                       "\tBending stress : 56183.537 KPa",
-                       "\tBending stress :  554.488 atm",
-                       "\tBending stress : 8148.733 PSI"};
-
-    BeamInput tube = beamInput(BeamRoundTube, 0, metres(1.0), kilograms(10.0));
-    tube.diameter = metres(0.02);
-    tube.wall = metres(0.002);
-    QTest::newRow("round tube, metric") << tube
-        << QStringList{"Deflection for Round Tube Beams", "Parameters:",
-                       "1) Material       = Steel",
-                       "2) Length         =   1.000 m",
-                       "3) Diameter       =   0.020 m",
-                       "4) Wall Thickness =   0.002 m",
-                       "5) Force          =  10.000 Kg",
-                       "\tDeflection     :     34.1 mm",
-                       "\tDeflection     :    1.342 inch",
-                       "\tBending stress : 211487.146 KPa",
-                       "\tBending stress : 2087.216 atm",
-                       "\tBending stress : 30673.617 PSI"};
-
-    BeamInput cube = beamInput(BeamSolidRectangle, 0, metres(1.0), kilograms(1.0));
-    cube.width = metres(1.0);
-    cube.height = metres(1.0);
-    QTest::newRow("solid rectangle, page start") << cube
+    QTest::newRow("solid round, inches and pounds") << aluminiumBar() << MechanicsReports::aluminiumBarBeam;
+    QTest::newRow("round tube, metric") << steelTube() << MechanicsReports::steelTubeBeam;
+    QTest::newRow("solid rectangle, page start") << steelCube()
         << QStringList{"Deflection for Solid Rectangular Beams", "Parameters:",
                        "1) Material= Steel",
                        "2) Length  =   1.000 m",
@@ -379,11 +377,7 @@ void MechanicsTest::beamReport_data()
                        "\tBending stress :    0.001 atm",
                        "\tBending stress :    0.009 PSI"};
 
-    BeamInput nylon = beamInput(BeamHollowRectangle, 7, inches(20.0), pounds(5.0));
-    nylon.width = inches(2.0);
-    nylon.height = inches(1.0);
-    nylon.wall = inches(0.25);
-    QTest::newRow("hollow rectangle") << nylon
+    QTest::newRow("hollow rectangle") << nylonBox()
         << QStringList{"Deflection for Hollow Rectangular Beams", "Parameters:",
                        "1) Material       = Nylon",
                        "2) Length         =  20.000 inch",
@@ -485,14 +479,9 @@ void MechanicsTest::metalWeight_data()
     QTest::addColumn<MetalWeightInput>("in");
     QTest::addColumn<double>("kilograms");
 
-    QTest::newRow("aluminium 6061 round") << metal(11, MetalRound, 1, entry("Diameter", 1, In), entry("Length", 1, Ft))
-                                          << 0.416999987;
-    QTest::newRow("stainless flat, 2 pieces")
-        << metal(16, MetalRectangle, 2, entry("Thickness", 10, Mm), entry("Length", 1, M), entry("Width", 100, Mm))
-        << 16.0;
-    QTest::newRow("copper pipe")
-        << metal(39, MetalTube, 1, entry("Outer Diameter", 22, Mm), entry("Length", 3, M), entry("Wall", 1.5, Mm))
-        << 2.59671482;
+    QTest::newRow("aluminium 6061 round") << aluminiumRound() << 0.416999987;
+    QTest::newRow("stainless flat, 2 pieces") << stainlessFlats() << 16.0;
+    QTest::newRow("copper pipe") << copperPipe() << 2.59671482;
     QTest::newRow("gold square, 3 pieces") << metal(45, MetalSquare, 3, entry("Width", 10, Mm), entry("Length", 10, Cm))
                                            << 0.5796;
     QTest::newRow("titanium hexagon") << metal(33, MetalHexagonal, 1, entry("Diameter", 1, In), entry("Length", 2, Ft))
@@ -517,35 +506,9 @@ void MechanicsTest::metalReport_data()
     QTest::addColumn<MetalWeightInput>("in");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("round bar")
-        << metal(11, MetalRound, 1, entry("Diameter", 1, In), entry("Length", 1, Ft))
-        << QStringList{"Weight for shape Round", "Parameters:",
-                       "1)   Quantity = 1",
-                       "2)   Diameter =    1.000 in",
-                       "3)     Length =    1.000 ft",
-                       "\tWeight:    0.925 lb",
-                       "\tWeight:    0.420 Kg",
-                       "\tWeight:      420 g"};
-    QTest::newRow("flat, two pieces")
-        << metal(16, MetalRectangle, 2, entry("Thickness", 10, Mm), entry("Length", 1, M), entry("Width", 100, Mm))
-        << QStringList{"Weight for shape Rectangle / Sheet / Flat", "Parameters:",
-                       "1)   Quantity = 2",
-                       "2)  Thickness =   10.000 mm",
-                       "3)      Width =  100.000 mm",
-                       "4)     Length =    1.000 m",
-                       "\tWeight:   35.651 lb",
-                       "\tWeight:   16.171 Kg",
-                       "\tWeight:    16171 g"};
-    QTest::newRow("pipe: the long caption is printed whole")
-        << metal(39, MetalTube, 1, entry("Outer Diameter", 22, Mm), entry("Length", 3, M), entry("Wall", 1.5, Mm))
-        << QStringList{"Weight for shape Tubular / Pipe", "Parameters:",
-                       "1)   Quantity = 1",
-                       "2) Outer Diameter =   22.000 mm",
-                       "3)       Wall =    1.500 mm",
-                       "4)     Length =    3.000 m",
-                       "\tWeight:    5.732 lb",
-                       "\tWeight:    2.600 Kg",
-                       "\tWeight:     2600 g"};
+    QTest::newRow("round bar") << aluminiumRound() << MechanicsReports::aluminiumRoundStock;
+    QTest::newRow("flat, two pieces") << stainlessFlats() << MechanicsReports::stainlessFlatStock;
+    QTest::newRow("pipe: the long caption is printed whole") << copperPipe() << MechanicsReports::copperPipeStock;
 }
 
 void MechanicsTest::metalReport()
