@@ -517,19 +517,19 @@ private:
     // (error box shown) leaves no points, so nothing half-computed or older can
     // be plotted as its result.
     bool calculatorIterate(CalculatorRun run);
-    // The critical message box of the calculator ("PARSER ERROR" and the like).
-    void calculatorMessage(const QString &title, const QString &text);
-    // A new plot window (no parent, kept until the program ends) with one curve.
-    void calculatorShowPlot(const QString &title, const QString &xLegend, const QString &yLegend);
-    // Drops the point arrays (plotCount 0).
-    void calculatorClearPoints();
 
     // == Math tools helpers ==
-    // Replaces the shared point arrays with copies of the n points (none when
-    // n is 0).
-    void mathToolsSetPoints(const double *x, const double *y, int n);
-    // The critical message box of the Math tools ("SYNTAX ERROR", "READ ERROR").
-    void mathToolsMessage(const QString &title, const QString &text);
+
+    // Shared by every Math page (mathcalc_slots.cpp):
+    // the critical message box ("PARSER ERROR", "READ ERROR" and the like);
+    void mathMessage(const QString &title, const QString &text);
+    // the point arrays plotX/plotY: dropped (plotCount 0), or replaced by copies
+    // of n points (none when n is 0);
+    void clearPlotPoints();
+    void setPlotPoints(const double *x, const double *y, int n);
+    // a new plot window of the points (no parent, kept until the program ends)
+    // with one curve; nothing when there are no points.
+    void showPlotWindow(const QString &title, const QString &xLegend, const QString &yLegend);
 
     // == Conversion helpers ==
     // The column converters: every box of the page but `changed` written from

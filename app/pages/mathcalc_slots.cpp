@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -87,8 +88,8 @@ void Quarvel::MathCalculatorEval()
         const ScriptSettings script = readScript(ui.calculatorEditor->toPlainText().toStdString(),
                                                  defaults);
         if (!script.error.empty()) {
-            calculatorClearPoints();
-            calculatorMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
+            clearPlotPoints();
+            mathMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
             return;
         }
         CalculatorRun run;
@@ -126,7 +127,7 @@ void Quarvel::MathCalculatorEval()
     bool ok = false;
     const double result = parser.evaluate(text, &ok);
     if (!ok) {
-        calculatorMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
+        mathMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
         return;
     }
     logPrint("%s", calculatorResultLine(result, ui.calculatorDecimals->value()).c_str());
@@ -148,8 +149,8 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     if (!xs || !ys) {
         xs.reset();
         ys.reset();
-        calculatorClearPoints();
-        calculatorMessage(QStringLiteral("MEMORY ERROR"),
+        clearPlotPoints();
+        mathMessage(QStringLiteral("MEMORY ERROR"),
                           QStringLiteral("Not enough memory for %1 points.").arg(run.points));
         return false;
     }
@@ -165,8 +166,8 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     bool ok = false;
     double result = parser.evaluate(run.expression, &ok);
     if (!ok) {
-        calculatorClearPoints();
-        calculatorMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
+        clearPlotPoints();
+        mathMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
         return false;
     }
     xs[0] = v.x;
@@ -181,15 +182,15 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
         ys[k] = result;
     }
 
-    calculatorClearPoints();
+    clearPlotPoints();
     plotX = xs.release();
     plotY = ys.release();
     plotCount = static_cast<int>(n);
-    calculatorShowPlot(run.title, run.xLegend, run.yLegend);
+    showPlotWindow(run.title, run.xLegend, run.yLegend);
     return true;
 }
 
-void Quarvel::calculatorClearPoints()
+void Quarvel::clearPlotPoints()
 {
     delete[] plotX;
     delete[] plotY;
@@ -198,12 +199,24 @@ void Quarvel::calculatorClearPoints()
     plotCount = 0;
 }
 
-void Quarvel::calculatorMessage(const QString &title, const QString &text)
+void Quarvel::setPlotPoints(const double *x, const double *y, int n)
+{
+    clearPlotPoints();
+    if (n <= 0)
+        return;
+    plotX = new double[static_cast<std::size_t>(n)];
+    plotY = new double[static_cast<std::size_t>(n)];
+    std::copy(x, x + n, plotX);
+    std::copy(y, y + n, plotY);
+    plotCount = n;
+}
+
+void Quarvel::mathMessage(const QString &title, const QString &text)
 {
     QMessageBox::critical(this, title, text, QMessageBox::Ok);
 }
 
-void Quarvel::calculatorShowPlot(const QString &title, const QString &xLegend,
+void Quarvel::showPlotWindow(const QString &title, const QString &xLegend,
                                  const QString &yLegend)
 {
     if (plotCount <= 0 || !plotX || !plotY)
@@ -218,7 +231,7 @@ void Quarvel::calculatorShowPlot(const QString &title, const QString &xLegend,
 
 void Quarvel::MathCalculatorPlot()
 {
-    calculatorShowPlot(ui.calculatorTitle->text(), ui.calculatorHor->text(),
+    showPlotWindow(ui.calculatorTitle->text(), ui.calculatorHor->text(),
                        ui.calculatorVer->text());
 }
 
@@ -290,7 +303,7 @@ void Quarvel::MathCalculatorLoad()
         return;
     QString text, why;
     if (!ScriptFile::read(path, &text, &why)) {
-        calculatorMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
+        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
         return;
     }
     ui.calculatorEditor->setPlainText(text);
@@ -305,6 +318,6 @@ void Quarvel::MathCalculatorSave()
         return;
     QString why;
     if (!ScriptFile::write(path, ui.calculatorEditor->toPlainText(), &why))
-        calculatorMessage(QStringLiteral("WRITE ERROR"),
+        mathMessage(QStringLiteral("WRITE ERROR"),
                           QStringLiteral("Cannot save the script ") + why);
 }

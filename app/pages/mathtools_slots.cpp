@@ -22,25 +22,6 @@
 #include "calc/math/signaldata.h"
 #include "calc/math/triangle.h"
 
-// ---------------------------------------------------------------- shared
-
-void Quarvel::mathToolsSetPoints(const double *x, const double *y, int n)
-{
-    calculatorClearPoints();
-    if (n <= 0)
-        return;
-    plotX = new double[static_cast<std::size_t>(n)];
-    plotY = new double[static_cast<std::size_t>(n)];
-    std::copy(x, x + n, plotX);
-    std::copy(y, y + n, plotY);
-    plotCount = n;
-}
-
-void Quarvel::mathToolsMessage(const QString &title, const QString &text)
-{
-    QMessageBox::critical(this, title, text, QMessageBox::Ok);
-}
-
 // ---------------------------------------------------------------- trigonometry
 
 void Quarvel::MathTrigonometryEquation(int index)
@@ -110,7 +91,7 @@ void Quarvel::MathSignalAnalysisPlot()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        mathToolsMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1").arg(path));
+        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1").arg(path));
         return;
     }
 
@@ -124,7 +105,7 @@ void Quarvel::MathSignalAnalysisPlot()
                                                : SignalFileFormat::Comma;
     format.decimalComma = ui.saD2->isChecked();
 
-    mathToolsSetPoints(nullptr, nullptr, 0);
+    setPlotPoints(nullptr, nullptr, 0);
 
     // The file is read in place when it can be mapped; a large file shows its
     // progress (and can be given up) once the reading takes more than a moment.
@@ -156,7 +137,7 @@ void Quarvel::MathSignalAnalysisPlot()
     file.close();
 
     if (data.errorLine > 0) {
-        mathToolsMessage(QStringLiteral("READ ERROR"),
+        mathMessage(QStringLiteral("READ ERROR"),
                          QStringLiteral("Syntax error at line %1").arg(data.errorLine));
         return;
     }
@@ -164,12 +145,12 @@ void Quarvel::MathSignalAnalysisPlot()
         return;
 
     if (data.x.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        mathToolsMessage(QStringLiteral("READ ERROR"),
+        mathMessage(QStringLiteral("READ ERROR"),
                          QStringLiteral("Too many points in %1").arg(path));
         return;
     }
-    mathToolsSetPoints(data.x.data(), data.y.data(), static_cast<int>(data.x.size()));
-    calculatorShowPlot(ui.saTitle->text(), ui.saHor->text(), ui.saVer->text());
+    setPlotPoints(data.x.data(), data.y.data(), static_cast<int>(data.x.size()));
+    showPlotWindow(ui.saTitle->text(), ui.saHor->text(), ui.saVer->text());
 }
 
 // ---------------------------------------------------------------- polynomials
@@ -189,7 +170,7 @@ void Quarvel::MathPolynomialsFile()
 
     const PointFile points = readPointFile(in);
     if (points.errorLine > 0) {
-        mathToolsMessage(QStringLiteral("READ ERROR"),
+        mathMessage(QStringLiteral("READ ERROR"),
                          QStringLiteral("Syntax error at line %1").arg(points.errorLine));
         return;
     }
@@ -203,12 +184,12 @@ void Quarvel::MathPolynomialsEval()
                                                ui.poliYvalues->text().toStdString(),
                                                ui.poliDebugCB->isChecked());
     if (r.error == NewtonReport::TooFewPoints) {
-        mathToolsMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
+        mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
         return;
     }
     // The points stay for the calculator's plot, also after a bad item (those
     // read before it, zeros after).
-    mathToolsSetPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
+    setPlotPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
 
     // A trace of the table's columns for whoever runs the program from a
     // console; the report itself goes to the log.
@@ -216,10 +197,9 @@ void Quarvel::MathPolynomialsEval()
         std::printf("Column of divided order differences %d", column);
     std::fflush(stdout);
 
-    for (const std::string &line : r.lines)
-        logPrint("%s", line.c_str());
+    logPrintLines(r.lines);
     if (r.error != NewtonReport::None)
-        mathToolsMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
+        mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
 }
 
 // ---------------------------------------------------------------- numerical bases

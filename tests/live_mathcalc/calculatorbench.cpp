@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "calc/math/calculator.h"
-#include "calculatortestsupport.h"
+#include "modaltools.h"
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     timer.start();
     w.MathCalculatorEval();
     const double evalMs = timer.nsecsElapsed() / 1e6;
-    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     if (plots.isEmpty()) {
         std::printf("no plot window opened\n");
         return 1;

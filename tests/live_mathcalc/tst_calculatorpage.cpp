@@ -14,7 +14,7 @@
 
 #include "ExprParser/ExprParser.h"
 #include "calc/math/calculator.h"
-#include "calculatortestsupport.h"
+#include "modaltools.h"
 #include "helper.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
@@ -69,7 +69,7 @@ void CalculatorPageTest::setIterate(int points, double start, double step)
 void CalculatorPageTest::init()
 {
     Ui_QuarvelClass &ui = window().ui;
-    CalcTest::closePlots();
+    ModalTools::closePlots();
     clearLog();
     setMode(true, false);
     setIterate(360, 0, 1);
@@ -82,7 +82,7 @@ void CalculatorPageTest::init()
 
 void CalculatorPageTest::cleanupTestCase()
 {
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 }
 
 void CalculatorPageTest::easyMode_data()
@@ -116,16 +116,16 @@ void CalculatorPageTest::easyMode()
     QFETCH(QString, line);
     window().ui.calculatorCB->setEditText(expression);
     window().ui.calculatorDecimals->setValue(decimals);
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
     QCOMPARE(logLines(), QStringList{line});
-    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
 }
 
 void CalculatorPageTest::easyModeError()
 {
     window().ui.calculatorCB->setEditText(QStringLiteral("2 * foo"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
     QVERIFY2(boxes[0].text.contains(QLatin1String("foo")), qPrintable(boxes[0].text));
@@ -137,7 +137,7 @@ void CalculatorPageTest::iterateDefaultPage()
     // The page as it starts, with only "Iterate and Plot" checked.
     setMode(true, true);
     QCOMPARE(window().ui.calculatorCB->currentText(), QStringLiteral("sin(x * pi / 180)"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY(boxes.isEmpty());
 
     Quarvel &w = window();
@@ -148,7 +148,7 @@ void CalculatorPageTest::iterateDefaultPage()
     }
     QCOMPARE(w.plotY[90], 1.0);
 
-    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     QCOMPARE(plots.size(), 1);
     QVERIFY(plots[0]->isVisible());
     QVERIFY(plots[0]->parent() == nullptr);
@@ -201,7 +201,7 @@ void CalculatorPageTest::iterateRange()
     setMode(true, true);
     setIterate(points, start, step);
     window().ui.calculatorCB->setEditText(expression);
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY(boxes.isEmpty());
     Quarvel &w = window();
     QCOMPARE(w.plotCount, points);
@@ -210,7 +210,7 @@ void CalculatorPageTest::iterateRange()
         QVERIFY2(std::fabs(w.plotY[k] - ys[k]) <= 1e-12 * std::fabs(ys[k]),
                  qPrintable(QStringLiteral("point %1: %2").arg(k).arg(w.plotY[k], 0, 'g', 17)));
     }
-    QCOMPARE(CalcTest::plotWindows().size(), 1);
+    QCOMPARE(ModalTools::plotWindows().size(), 1);
 }
 
 void CalculatorPageTest::iterateFailureLeavesNothing()
@@ -218,19 +218,19 @@ void CalculatorPageTest::iterateFailureLeavesNothing()
     setMode(true, true);
     setIterate(10, 0, 1);
     window().ui.calculatorCB->setEditText(QStringLiteral("x"));
-    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(window().plotCount, 10);
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 
     window().ui.calculatorCB->setEditText(QStringLiteral("x + nothing"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
-    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
     // Nothing of the failed run (nor of the one before) is left to plot.
     QCOMPARE(window().plotCount, 0);
     window().MathCalculatorPlot();
-    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
 }
 
 void CalculatorPageTest::iterateAboveTheLimit()
@@ -238,12 +238,12 @@ void CalculatorPageTest::iterateAboveTheLimit()
     // A script may ask for any count; the run keeps at most the limit.
     setMode(false, false);
     window().ui.calculatorEditor->setPlainText(QStringLiteral("iterate 4000000000\nexpr = 1"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY(boxes.isEmpty());
     QCOMPARE(window().plotCount, int(maxCalculatorPoints));
     QCOMPARE(logLines(), QStringList{"Iterations limited to 10000000 points (4000000000 asked)."});
     QCOMPARE(window().plotY[maxCalculatorPoints - 1], 1.0);
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 }
 
 void CalculatorPageTest::workedScript()
@@ -256,7 +256,7 @@ void CalculatorPageTest::workedScript()
                                                               "step 0.0005\n"
                                                               "expr = A * sin(w * x) * (1 - oa)\n"
                                                               "title \"Damped sine\"\n"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
     Quarvel &w = window();
     QCOMPARE(w.plotCount, 200);
@@ -270,7 +270,7 @@ void CalculatorPageTest::workedScript()
     QVERIFY(std::fabs(w.plotY[10] - 5 * (1 - 10 / 199.0)) < 1e-12);   // the first crest
     QCOMPARE(w.plotY[199], 0.0);
 
-    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     QCOMPARE(plots.size(), 1);
     const QwtPlot *plot = plots[0]->findChild<QwtPlot *>();
     QCOMPARE(plot->title().text(), QStringLiteral("Damped sine"));
@@ -286,23 +286,23 @@ void CalculatorPageTest::scriptDefaultsAndComparisons()
     // No keyword: the expression box's text, 1000 points, the page's step.
     window().ui.calculatorEditor->setPlainText(QStringLiteral("nothing to see\n"));
     window().ui.calculatorCB->setEditText(QStringLiteral("2k + x"));
-    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(window().plotCount, 1000);
     QCOMPARE(window().plotX[999], 499.5);
     QCOMPARE(window().plotY[999], 2499.5);
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 
     // A definition used in the expression box; comparisons after "expr =".
     window().ui.calculatorEditor->setPlainText(QStringLiteral("def Vin 3\niterate 4\nstep 1\n"));
     window().ui.calculatorCB->setEditText(QStringLiteral("Vin*x"));
-    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(window().plotCount, 4);
     QCOMPARE(window().plotY[3], 9.0);
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 
     window().ui.calculatorEditor->setPlainText(
         QStringLiteral("iterate 4\nstep 1\nexpr = (x >= 2) + (x == 1) * 10 + (x != 3) * 100"));
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
     QCOMPARE(window().plotCount, 4);
     QCOMPARE(window().plotY[0], 100.0);
@@ -333,22 +333,22 @@ void CalculatorPageTest::scriptRefused()
     setMode(true, true);
     setIterate(3, 0, 1);
     window().ui.calculatorCB->setEditText(QStringLiteral("x"));
-    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(window().plotCount, 3);
-    CalcTest::closePlots();
+    ModalTools::closePlots();
 
     setMode(false, false);
     window().ui.calculatorEditor->setPlainText(script);
-    const QList<CalcTest::Box> boxes = CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, title);
     if (!text.isEmpty())
         QCOMPARE(boxes[0].text, text);
     // The failed run leaves nothing to plot, not even the run before it.
-    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().plotCount, 0);
     window().MathCalculatorPlot();
-    QVERIFY(CalcTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
 }
 
@@ -358,12 +358,12 @@ void CalculatorPageTest::plotButton()
     setMode(true, true);
     setIterate(5, 0, 1);
     w.ui.calculatorCB->setEditText(QStringLiteral("x * x"));
-    CalcTest::closingBoxes([] { window().MathCalculatorEval(); });
-    CalcTest::closePlots();
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closePlots();
     // The button plots the kept points again, with the page's current texts.
     w.ui.calculatorTitle->setText(QStringLiteral("Squares"));
     QTest::mouseClick(w.ui.calculatorPlotPB, Qt::LeftButton);
-    const QList<DataPlot *> plots = CalcTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     QCOMPARE(plots.size(), 1);
     QCOMPARE(plots[0]->findChild<QwtPlot *>()->title().text(), QStringLiteral("Squares"));
     QVector<double> x(5), y(5);

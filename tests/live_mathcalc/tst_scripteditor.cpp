@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "calculatortestsupport.h"
+#include "modaltools.h"
 #include "codeeditor.h"
 #include "highlighter.h"
 #include "paths.h"

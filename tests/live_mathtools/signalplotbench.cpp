@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "mathtoolstestsupport.h"
+#include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     timer.start();
     w.MathSignalAnalysisPlot();
     const double slotMs = timer.nsecsElapsed() / 1e6;
-    const QList<DataPlot *> plots = MathToolsTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     if (plots.isEmpty()) {
         std::printf("no plot window\n");
         return 1;
@@ -85,6 +85,6 @@ int main(int argc, char *argv[])
                 "plot window painted after %.0f ms; %d points; progress dialog %s\n",
                 lines, QFileInfo(path).size() / 1e6, slotMs, paintedMs, w.plotCount,
                 watch.seen ? "shown" : "not shown");
-    MathToolsTest::closePlots();
+    ModalTools::closePlots();
     return 0;
 }

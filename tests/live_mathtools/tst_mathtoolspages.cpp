@@ -10,12 +10,12 @@
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
-#include "mathtoolstestsupport.h"
+#include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 
 using namespace QuarvelFixture;
-using MathToolsTest::closingBoxes;
+using ModalTools::closingBoxes;
 
 namespace {
 
@@ -121,13 +121,13 @@ void MathToolsPagesTest::initTestCase()
 
 void MathToolsPagesTest::init()
 {
-    MathToolsTest::closePlots();
+    ModalTools::closePlots();
     clearLog();
 }
 
 void MathToolsPagesTest::cleanupTestCase()
 {
-    MathToolsTest::closePlots();
+    ModalTools::closePlots();
 }
 
 // ------------------------------------------------------------ trigonometry
@@ -407,7 +407,7 @@ void MathToolsPagesTest::polyRefused()
     ui.poliXvalues->setText(x);
     ui.poliYvalues->setText(y);
     ui.poliDebugCB->setChecked(!log.isEmpty());
-    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().execReportSlot(); });
+    const QList<ModalTools::Box> boxes = closingBoxes([] { window().execReportSlot(); });
     ui.poliDebugCB->setChecked(false);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
@@ -427,8 +427,8 @@ void MathToolsPagesTest::polyFile()
     ui.poliYvalues->setText("9");
 
     // Cancelled: nothing changes.
-    MathToolsTest::FileDialogSeen seen =
-        MathToolsTest::answeringFileDialog(QString(), [] { window().MathPolynomialsFile(); });
+    ModalTools::FileDialogSeen seen =
+        ModalTools::answeringFileDialog(QString(), [] { window().MathPolynomialsFile(); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, QString("Polynomial"));
     QCOMPARE(seen.filters, QStringList("Text file (*.txt *.dat)"));
@@ -437,8 +437,8 @@ void MathToolsPagesTest::polyFile()
 
     // A blank line is refused with its number; the lists stay.
     const QString bad = writeFile("bad.txt", "0,1\n\n2,7\n");
-    QList<MathToolsTest::Box> boxes = closingBoxes([&bad] {
-        MathToolsTest::answeringFileDialog(bad, [] { window().MathPolynomialsFile(); });
+    QList<ModalTools::Box> boxes = closingBoxes([&bad] {
+        ModalTools::answeringFileDialog(bad, [] { window().MathPolynomialsFile(); });
     });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("READ ERROR"));
@@ -447,7 +447,7 @@ void MathToolsPagesTest::polyFile()
 
     // Read, then evaluated by the user.
     const QString good = writeFile("points.txt", "0,1\r\n1,3,extra\r\n2,7\r\n");
-    MathToolsTest::answeringFileDialog(good, [] { window().MathPolynomialsFile(); });
+    ModalTools::answeringFileDialog(good, [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
     QCOMPARE(ui.poliYvalues->text(), QString("1,3,7"));
     QVERIFY(reportLines().isEmpty());
@@ -456,7 +456,7 @@ void MathToolsPagesTest::polyFile()
 
     // An empty file empties both lists.
     const QString empty = writeFile("empty.txt", "");
-    MathToolsTest::answeringFileDialog(empty, [] { window().MathPolynomialsFile(); });
+    ModalTools::answeringFileDialog(empty, [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text(), QString());
     QCOMPARE(ui.poliYvalues->text(), QString());
 }
@@ -521,7 +521,7 @@ void MathToolsPagesTest::signalPlot()
 
     QCOMPARE(plotXs(), x);
     QCOMPARE(plotYs(), y);
-    const QList<DataPlot *> plots = MathToolsTest::plotWindows();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
     QCOMPARE(plots.size(), 1);
     DataPlot *plot = plots.first();
     QVERIFY(plot->isVisible());
@@ -565,7 +565,7 @@ void MathToolsPagesTest::signalRefused()
     fillPoints();
     chooseFormat(format);
     ui.saPath->setText(writeFile("refused.txt", content));
-    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
     if (message.isEmpty()) {
         QVERIFY(boxes.isEmpty());
     } else {
@@ -573,7 +573,7 @@ void MathToolsPagesTest::signalRefused()
         QCOMPARE(boxes[0].title, QString("READ ERROR"));
         QCOMPARE(boxes[0].text, message);
     }
-    QVERIFY(MathToolsTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().plotCount, 0);
 }
 
@@ -590,11 +590,11 @@ void MathToolsPagesTest::signalMissingFile()
 
     const QString missing = dir.filePath("missing.txt");
     ui.saPath->setText(missing);
-    const QList<MathToolsTest::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("READ ERROR"));
     QCOMPARE(boxes[0].text, "Can't read file " + missing);
-    QVERIFY(MathToolsTest::plotWindows().isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
 }
 
 void MathToolsPagesTest::signalBrowse()
@@ -602,17 +602,17 @@ void MathToolsPagesTest::signalBrowse()
     Ui_QuarvelClass &ui = window().ui;
     showMathPage(2);
     ui.saPath->setText("kept");
-    MathToolsTest::FileDialogSeen seen =
-        MathToolsTest::answeringFileDialog(QString(), [] { window().MathSignalAnalysisBrowse(); });
+    ModalTools::FileDialogSeen seen =
+        ModalTools::answeringFileDialog(QString(), [] { window().MathSignalAnalysisBrowse(); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, QString("Data text"));
     QCOMPARE(seen.filters, QStringList("Math script (*.txt *.dat)"));
     QCOMPARE(ui.saPath->text(), QString("kept"));
 
     const QString path = writeFile("chosen.dat", "1\n");
-    MathToolsTest::answeringFileDialog(path, [] { window().MathSignalAnalysisBrowse(); });
+    ModalTools::answeringFileDialog(path, [] { window().MathSignalAnalysisBrowse(); });
     QCOMPARE(ui.saPath->text(), path);
-    QVERIFY(MathToolsTest::plotWindows().isEmpty());   // browsing does not plot
+    QVERIFY(ModalTools::plotWindows().isEmpty());   // browsing does not plot
 }
 
 QTEST_MAIN(MathToolsPagesTest)

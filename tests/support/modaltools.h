@@ -1,14 +1,15 @@
 #pragma once
-// Helpers for the Math tools page tests: the modal boxes and file dialogs the
-// slots open, the plot windows they leave and small data files.
+// Answering what a slot opens while a test runs it: message boxes, file dialogs,
+// and the plot windows left behind.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class DataPlot;
 
-namespace MathToolsTest {
+namespace ModalTools {
 
 struct Box
 {
@@ -39,4 +40,4 @@ QList<DataPlot *> plotWindows();
 // Deletes every plot window (they have no parent and would pile up).
 void closePlots();
 
-} // namespace MathToolsTest
+} // namespace ModalTools

@@ -1,4 +1,4 @@
-#include "mathtoolstestsupport.h"
+#include "modaltools.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -7,7 +7,7 @@
 
 #include "plot/dataplot.h"
 
-namespace MathToolsTest {
+namespace ModalTools {
 
 QList<Box> closingBoxes(const std::function<void()> &action)
 {
@@ -67,4 +67,4 @@ void closePlots()
     qDeleteAll(plotWindows());
 }
 
-} // namespace MathToolsTest
+} // namespace ModalTools
