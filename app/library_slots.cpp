@@ -16,15 +16,18 @@
 
 #include "libraryindex.h"
 #include "libraryopen.h"
+#include "logtext.h"
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
 
 namespace {
 
+// Titles, paths and tool output come from the index and the documents: made
+// printable before they are formatted (a NUL would cut the line short).
 QByteArray text8(const QString &text)
 {
-    return text.toUtf8();
+    return printableLogText(text).toUtf8();
 }
 
 QString fullPath(const Quarvel &w, const LibraryEntry &entry)

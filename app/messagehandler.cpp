@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "logtext.h"
 #include "quarvel.h"
 
 Quarvel *logWindow = nullptr;
@@ -46,14 +47,23 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         return;
 
     // Text is UTF-8 throughout; a missing file or function name reads "(null)".
-    const QByteArray text = message.toUtf8();
+    // The message text comes from outside: anything unprintable in it (a NUL
+    // would even cut the line) is replaced before it is formatted.
+    const QByteArray text = printableLogText(message).toUtf8();
     const char *file = context.file ? context.file : "(null)";
     const char *function = context.function ? context.function : "(null)";
-    logWindow->logPrint(format, text.constData(), file, static_cast<unsigned>(context.line), function);
+    // Messages come from inside the framework's own work, the layout of the log
+    // pane's newest line included (a font fallback warns while that line is
+    // shaped); writing into the log there changes the text under that layout.
+    // So the line waits for the event loop.
+    logWindow->logPrintLater(format, text.constData(), file, static_cast<unsigned>(context.line), function);
 
     if (type == QtFatalMsg) {
-        // The session's script is worth more than a clean shutdown.
+        // The session's script is worth more than a clean shutdown, so it is
+        // saved first; then the lines that wait are written, this one last,
+        // unless the log is in the middle of a change.
         logWindow->emergencySave();
+        logWindow->flushLogQueue();
         fatalAction();
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "logtext.h"
 #include "paths.h"
 
 // The embedded pictures are registered before anything else runs, as soon as the
@@ -88,23 +89,91 @@ void Quarvel::emergencySave()
     pageShutdown();
 }
 
-void Quarvel::logPrint(const char *fmt, ...)
+namespace {
+// One log line formatted printf-style into 4096 bytes and read as UTF-8; a line
+// cut at the buffer's end keeps no broken character.
+QString formatLogLine(const char *fmt, va_list args)
 {
-    if (ui.logStackedWidget->isHidden())
-        ui.logStackedWidget->show();
-
     char buffer[4096];
-    va_list args;
-    va_start(args, fmt);
     const int wanted = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    va_end(args);
     size_t len = 0;
     if (wanted > 0)
         len = static_cast<size_t>(wanted) < sizeof buffer ? static_cast<size_t>(wanted)
                                                           : utf8Boundary(buffer, sizeof buffer - 1);
+    return QString::fromUtf8(buffer, static_cast<int>(len));
+}
+} // namespace
 
-    ui.outputLog->appendPlainText(QString::fromUtf8(buffer, static_cast<int>(len)));
+void Quarvel::logPrint(const char *fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    const QString text = formatLogLine(fmt, args);
+    va_end(args);
+    appendLogLine(text);
+}
+
+void Quarvel::logPrintLater(const char *fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    logQueue << formatLogLine(fmt, args);
+    va_end(args);
+    postLogFlush();
+}
+
+void Quarvel::appendLogLine(const QString &text)
+{
+    if (logChanging) {
+        // Written from inside a change of the log (for instance by a message
+        // raised while the new line is laid out): changing the text now would
+        // pull the layout from under the change that is running.
+        logQueue << text;
+        postLogFlush();
+        return;
+    }
+    if (!logQueue.isEmpty())
+        flushLogQueue(); // lines keep the order in which they came
+    writeLogLine(text);
+}
+
+void Quarvel::writeLogLine(const QString &text)
+{
+    logChanging = true;
+    if (ui.logStackedWidget->isHidden())
+        ui.logStackedWidget->show();
+    ui.outputLog->appendPlainText(printableLogText(text));
     ui.outputLog->ensureCursorVisible();
+    logChanging = false;
+}
+
+bool Quarvel::flushLogQueue()
+{
+    if (logChanging)
+        return false;
+    QStringList lines;
+    lines.swap(logQueue);
+    // Lines raised while these are written wait for the next round.
+    for (const QString &line : lines)
+        writeLogLine(line);
+    if (!logQueue.isEmpty())
+        postLogFlush();
+    return true;
+}
+
+void Quarvel::postLogFlush()
+{
+    if (logFlushPosted)
+        return;
+    logFlushPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            logFlushPosted = false;
+            if (!flushLogQueue())
+                postLogFlush();
+        },
+        Qt::QueuedConnection);
 }
 
 void Quarvel::logPrintLines(const std::vector<std::string> &lines)

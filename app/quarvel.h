@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -45,6 +46,17 @@ public:
         __attribute__((format(printf, 2, 3)))
 #endif
         ;
+    // The same line, appended to the log only from the event loop: for the
+    // message handler, whose messages come from inside the framework's own work
+    // (the layout of the log pane among it), where the log must not change.
+    void logPrintLater(const char *fmt, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+        ;
+    // Appends the lines that wait (the event loop does this by itself); false,
+    // and nothing appended, while the log is being changed.
+    bool flushLogQueue();
     // Each line of a report built by the calculators (UTF-8), through logPrint.
     void logPrintLines(const std::vector<std::string> &lines);
     // A resistance with its unit prefix chosen from pΩ to TΩ; fmt takes a double
@@ -543,6 +555,15 @@ private:
     // == Mechanics helpers ==
 
     // == Shell helpers ==
+    // The log pane's text is changed by one line at a time: a line that arrives
+    // while a change (and the layout it starts) is under way waits in logQueue
+    // and is appended once the change is over.
+    bool logChanging = false;
+    bool logFlushPosted = false;
+    QStringList logQueue;
+    void appendLogLine(const QString &text);
+    void writeLogLine(const QString &text);
+    void postLogFlush();
     QHash<QString, QObject *> connectionSenders; // form objects by name, while connecting
     bool encyclopediaLoaded = false;
     void loadEncyclopedia();

@@ -31,6 +31,7 @@ private slots:
     void paragraphs();
     void showsHiddenPaneButKeepsTablePage();
     void longLineIsCutOnCharacterBoundary();
+    void lineWrittenDuringChangeWaits();
     void showLogToggles();
     void ctrlLTogglesPane();
 
@@ -69,6 +70,13 @@ void LogPaneTest::paragraphs_data()
     QTest::newRow("inner line break") << QByteArray("first\nsecond") << QStringList{"first", "second"};
     QTest::newRow("trailing line break") << QByteArray("line\n") << QStringList{"line", ""};
     QTest::newRow("tab and omega") << QByteArray("\tR1 = 1.000 \xCE\xA9") << QStringList{QString::fromUtf8("\tR1 = 1.000 Ω")};
+    // Outside text (titles, paths, tool output) may hold anything.
+    const QString mark(QChar::ReplacementCharacter);
+    QTest::newRow("CR LF line end") << QByteArray("dos\r\nline") << QStringList{"dos", "line"};
+    QTest::newRow("control characters") << QByteArray("a\x07" "b\rc\x1B[31md\x7F")
+                                        << QStringList{QStringLiteral("a%1b%1c%1[31md%1").arg(mark)};
+    QTest::newRow("C1 control") << QByteArray("x\xC2\x85y") << QStringList{QStringLiteral("x%1y").arg(mark)};
+    QTest::newRow("invalid UTF-8") << QByteArray("\xFFok\xC3") << QStringList{QStringLiteral("%1ok%1").arg(mark)};
 }
 
 void LogPaneTest::paragraphs()
@@ -108,6 +116,24 @@ void LogPaneTest::longLineIsCutOnCharacterBoundary()
     const QByteArray ascii(5000, 'x');
     window().logPrint("%s", ascii.constData());
     QCOMPARE(logLines().first().size(), 4095);
+}
+
+void LogPaneTest::lineWrittenDuringChangeWaits()
+{
+    // A line written while another is being appended (from inside the log's own
+    // change) is appended after it, not into the middle of it.
+    Quarvel &w = window();
+    clearLog();
+    int changes = 0;
+    const QMetaObject::Connection during = connect(w.ui.outputLog->document(), &QTextDocument::contentsChange, this, [&] {
+        if (changes++ == 0)
+            w.logPrint("nested");
+    });
+    w.logPrint("outer");
+    disconnect(during);
+    QCOMPARE(logLines(), QStringList{"outer"});
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(logLines(), (QStringList{"outer", "nested"}));
 }
 
 void LogPaneTest::showLogToggles()

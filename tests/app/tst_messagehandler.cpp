@@ -1,4 +1,6 @@
-// Framework messages reach the log pane only while a finished main window exists.
+// Framework messages reach the log pane only while a finished main window
+// exists, from the event loop (never in the middle of a change of the log), and
+// with every character printable.
 
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -14,6 +16,12 @@ using QuarvelFixture::window;
 namespace {
 int fatalActions = 0;
 void countFatal() { ++fatalActions; }
+
+// Lets the event loop append the lines that wait.
+void deliver()
+{
+    QCoreApplication::sendPostedEvents();
+}
 } // namespace
 
 class MessageHandlerTest : public QObject
@@ -31,6 +39,8 @@ private slots:
     void formats();
     void missingContextReadsNull();
     void fatalIsLoggedThenEnds();
+    void unprintableMessage();
+    void messageDuringLogChangeWaits();
 
 private:
     QtMessageHandler previous = nullptr;
@@ -70,6 +80,7 @@ void MessageHandlerTest::droppedWithoutWindow()
     logWindow = nullptr;
     qWarning("after the event loop");
     qDebug("before the window");
+    deliver();
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     QVERIFY(window().ui.logStackedWidget->isHidden());
 }
@@ -95,6 +106,7 @@ void MessageHandlerTest::formats()
     logWindow = &w;
     const QMessageLogContext context("calc.cpp", 42, "void f()", "default");
     logMessageHandler(QtMsgType(type), context, QString::fromUtf8("über 5 Ω"));
+    deliver();
     QCOMPARE(logLines(), (QStringList{word + QString::fromUtf8(": über 5 Ω (calc.cpp:42, void f())"), QString()}));
     QVERIFY(!w.ui.logStackedWidget->isHidden());
 }
@@ -104,6 +116,7 @@ void MessageHandlerTest::missingContextReadsNull()
     clearLog();
     logWindow = &window();
     logMessageHandler(QtDebugMsg, QMessageLogContext(), QStringLiteral("bare"));
+    deliver();
     QCOMPARE(logLines().first(), QStringLiteral("Debug: bare ((null):0, (null))"));
 }
 
@@ -117,6 +130,53 @@ void MessageHandlerTest::fatalIsLoggedThenEnds()
     logMessageHandler(QtFatalMsg, QMessageLogContext(), QStringLiteral("broken"));
     QCOMPARE(fatalActions, 1);
     QVERIFY(window().ui.outputLog->toPlainText().contains(QLatin1String("Fatal: broken")));
+}
+
+void MessageHandlerTest::unprintableMessage()
+{
+    // Framework messages quote outside text (file names, font names): a NUL
+    // must not cut the line, escapes and broken UTF-16 must not reach the pane.
+    clearLog();
+    logWindow = &window();
+    const QChar text[] = {QLatin1Char('a'), QChar(0), QLatin1Char('b'), QChar(0x1B), QLatin1Char('c'),
+                          QChar(0xD800), QLatin1Char('d'), QChar(0x85), QLatin1Char('e')};
+    logMessageHandler(QtWarningMsg, QMessageLogContext(), QString(text, 9));
+    deliver();
+    const QString mark(QChar::ReplacementCharacter);
+    QCOMPARE(logLines().first(),
+             QStringLiteral("Warning: a%1b%1c%1d%1e ((null):0, (null))").arg(mark));
+}
+
+void MessageHandlerTest::messageDuringLogChangeWaits()
+{
+    // A font fallback warns while a new line of the log is being laid out; the
+    // message must not change the log under that layout. It is appended once
+    // the line is in, and report lines written later keep the order.
+    Quarvel &w = window();
+    clearLog();
+    logWindow = &w;
+    int raised = 0;
+    const QMetaObject::Connection during = connect(w.ui.outputLog->document(), &QTextDocument::contentsChange, this, [&] {
+        if (raised++ == 0)
+            qWarning("while laying out");
+    });
+    w.logPrint("first line");
+    disconnect(during);
+    QCOMPARE(raised, 1);
+    QCOMPARE(logLines(), QStringList{"first line"});
+    w.logPrint("second line");
+    deliver();
+    QCOMPARE(logLines(), (QStringList{"first line", "Warning: while laying out ((null):0, (null))", "",
+                                      "second line"}));
+
+    // Delivered by the event loop when no report line follows.
+    clearLog();
+    w.ui.logStackedWidget->hide();
+    qWarning("alone");
+    QVERIFY(w.ui.logStackedWidget->isHidden());
+    deliver();
+    QCOMPARE(logLines().first(), QStringLiteral("Warning: alone ((null):0, (null))"));
+    QVERIFY(!w.ui.logStackedWidget->isHidden());
 }
 
 QTEST_MAIN(MessageHandlerTest)
