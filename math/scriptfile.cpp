@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "plot/filereplace.h"
 
 namespace ScriptFile {
 
@@ -37,25 +38,14 @@ bool read(const QString &path, QString *text, QString *why)
 
 bool write(const QString &path, const QString &text, QString *why)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (why)
-            *why = failure(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        if (why)
-            *why = failure(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (why)
-            *why = failure(path, file.errorString());
-        return false;
-    }
-    return true;
+    // A script is small enough to sit in the file's buffer until the commit,
+    // whose flush failure would go unnoticed: the whole-file writer checks it.
+    QString reason;
+    if (writeWholeFile(path, text.toUtf8(), QIODevice::Text, &reason))
+        return true;
+    if (why)
+        *why = failure(path, reason);
+    return false;
 }
 
 } // namespace ScriptFile

@@ -10,6 +10,7 @@
 
 #include "modaltools.h"
 #include "codeeditor.h"
+#include "filesizelimit.h"
 #include "highlighter.h"
 #include "paths.h"
 #include "quarvelfixture.h"
@@ -35,6 +36,7 @@ private slots:
     void failedLoadKeepsTheEditor();
     void keptScriptIsNeverEmptied();
     void failedSaveIsReported();
+    void fullDiskKeepsOldScript();
     void keptBetweenSessions();
 
 private:
@@ -249,6 +251,37 @@ void ScriptEditorTest::failedSaveIsReported()
     QVERIFY(!ScriptFile::write(blocked, QStringLiteral("x"), &why));
     QVERIFY(!why.isEmpty());
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+// A script of a few hundred bytes on a disk with room for 64: the save fails
+// before it reaches the disk, says so, and the script that was there stays
+// whole (a small write sits in a buffer until the very end, where a failure
+// was once lost).
+void ScriptEditorTest::fullDiskKeepsOldScript()
+{
+    Quarvel &w = window();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kept.ms"));
+    const QByteArray old = "// the script that was there before\nexpr = sin(x) * 2\niterate 100\n";
+    writeBytes(path, old);
+    QString script = QStringLiteral("// a longer script\n");
+    for (int i = 0; i < 12; ++i)
+        script += QStringLiteral("def f%1 (x * %1 + 1)\n").arg(i);
+    QVERIFY(script.toUtf8().size() > 200 && script.toUtf8().size() < 1000);
+    w.ui.calculatorEditor->setPlainText(script);
+    {
+        FileSizeLimit full(64);
+        w.MathCalculatorSave(path);
+    }
+    QCOMPARE(fileBytes(path), old);
+    QVERIFY2(logLines().first().startsWith(QLatin1String("Script not saved: ")), qPrintable(logLines().first()));
+    QVERIFY2(logLines().first().contains(QLatin1String("kept.ms")), qPrintable(logLines().first()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.ms"});
+
+    // With room the same save goes through.
+    w.MathCalculatorSave(path);
+    QCOMPARE(fileBytes(path), script.toUtf8());
 }
 
 // The script in the editor when a window closes is there when the next opens;

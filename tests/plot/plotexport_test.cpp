@@ -85,6 +85,8 @@ private slots:
     void exactNumbers();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void smallExportOnFullDisk_data();
+    void smallExportOnFullDisk();
     void emptyCurveExports();
     void unknownEndingTellsUser();
     void unwritableFileTellsUser();
@@ -270,6 +272,64 @@ void PlotExportTest::failedWriteKeepsOldFile()
     QVERIFY2(write(&why, false), qPrintable(why));
     QVERIFY(readFile(target).size() > 4096);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void PlotExportTest::smallExportOnFullDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dif") << "small.dif";
+    QTest::newRow("plain values") << "small.txt";
+    QTest::newRow("comma text") << "comma.txt";
+    QTest::newRow("wav") << "small.wav";
+}
+
+// An export of a few hundred bytes with room for only 64: the bytes wait in a
+// buffer until the file is put in place, and a failure there once went
+// unnoticed, so the old file was replaced by its cut copy and the export
+// reported as done. It must fail, say why, and leave the old file whole.
+void PlotExportTest::smallExportOnFullDisk()
+{
+    QFETCH(QString, name);
+    const QString folder = path(QStringLiteral("small-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QLatin1Char('/') + name;
+    const QByteArray old = "the file that was there before\n";
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Plot plot;
+    QVector<double> x(20), y(20);
+    for (int i = 0; i < x.size(); ++i) {
+        x[i] = 0.123456 * i;
+        y[i] = 0.654321 * std::sin(0.5 * i);
+    }
+    plot.add(QStringLiteral("short"), x, y);
+    plot.setCalibration(8000);
+    auto write = [&](QString *why) {
+        if (name == QLatin1String("comma.txt"))
+            return plot.window.exportCsv(target, why);
+        if (name.endsWith(QLatin1String(".wav")))
+            return plot.window.exportWavFile(target, 0, why);
+        return plot.window.exportData(target, 0, true, why);
+    };
+
+    QString why;
+    bool written = false;
+    {
+        FileSizeLimit full(64);
+        written = write(&why);
+    }
+    QVERIFY(!written);
+    QVERIFY2(why.contains(target), qPrintable(why));
+    QCOMPARE(readFile(target), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    why.clear();
+    QVERIFY2(write(&why), qPrintable(why));
+    const int size = readFile(target).size();
+    QVERIFY2(size > 64 && size < 1000, qPrintable(QString::number(size)));
 }
 
 void PlotExportTest::emptyCurveExports()
