@@ -313,7 +313,9 @@ void Quarvel::printPreview()
     printer.setResolution(600);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &Quarvel::paintRequested);
-    preview.show();
+    // exec() shows the dialog modally; a dialog already shown by show() stays
+    // modeless, and the main window would take clicks (tab changes, Evaluate,
+    // a second PRINT) while the preview draws its page.
     preview.resize(640, 480);
     preview.exec();
 }

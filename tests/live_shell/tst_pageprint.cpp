@@ -1,8 +1,14 @@
 // PRINT draws the page in front onto one A4 page, scaled to fit and centred.
 // The page is drawn into a PDF through the preview's paint request and read
-// back with poppler's tools.
+// back with poppler's tools. The preview is modal: the main window takes no
+// input while it is open.
 
+#include <QApplication>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,6 +24,7 @@ class PagePrintTest : public QObject
 
 private slots:
     void pageFillsOneA4Sheet();
+    void previewIsModal();
 };
 
 // The tool's standard output; false in ok when it could not run or failed.
@@ -90,6 +97,52 @@ void PagePrintTest::pageFillsOneA4Sheet()
     QVERIFY2(right - left > image.width() * 0.8, "the page does not fill the sheet's width");
     const int above = top, below = image.height() - 1 - bottom;
     QVERIFY2(qAbs(above - below) <= image.height() / 20, qPrintable(QStringLiteral("above %1, below %2").arg(above).arg(below)));
+}
+
+void PagePrintTest::previewIsModal()
+{
+    Quarvel &w = window();
+    w.resize(1000, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.ui.mainTab->setCurrentIndex(1);                 // Elect-Related
+    w.ui.electronicsRelatedWidget->setCurrentIndex(0); // Heat Sink
+    QTabBar *tabs = w.ui.mainTab->tabBar();
+    const QPoint mathTab = tabs->mapTo(&w, tabs->tabRect(2).center());
+
+    QPrintPreviewDialog *seen = nullptr;
+    QWidget *modal = nullptr;
+    QSize size;
+    int tabAfterClick = -1;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(top);
+            if (!preview || !preview->isVisible())
+                continue;
+            poll.stop();
+            seen = preview;
+            modal = QApplication::activeModalWidget();
+            size = preview->size();
+            // A click on the main window's Math tab, as the window system
+            // delivers it, while the preview is open.
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, mathTab);
+            QApplication::processEvents();
+            tabAfterClick = w.ui.mainTab->currentIndex();
+            preview->reject();
+            return;
+        }
+    });
+    poll.start();
+    w.ui.printTB->click();
+    poll.stop();
+
+    QVERIFY2(seen, "PRINT opened no preview");
+    QCOMPARE(modal, static_cast<QWidget *>(seen));
+    QCOMPARE(size, QSize(640, 480));
+    QCOMPARE(tabAfterClick, 1);
+    QCOMPARE(w.ui.mainTab->currentIndex(), 1);
 }
 
 QTEST_MAIN(PagePrintTest)
