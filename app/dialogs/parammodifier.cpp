@@ -20,6 +20,9 @@ ParamModifier::ParamModifier(unsigned count, QWidget *parent)
         paramSpins[i]->hide();
     }
     connect(form.applyPB, &QPushButton::clicked, this, &QDialog::accept);
+    // Cancel ends the run as Escape or the window's close button do: the
+    // caller reads nothing and keeps its values.
+    connect(form.cancelPB, &QPushButton::clicked, this, &QDialog::reject);
     // Modal before it is shown: exec() on a dialog that is already visible
     // would otherwise leave the main window usable while the caller waits.
     setModal(true);

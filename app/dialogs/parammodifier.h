@@ -1,7 +1,8 @@
 #pragma once
 // A small modal dialog of up to 16 labelled numeric rows (caption, value box,
-// unit label) above an "Apply" button. A slot builds it on its stack with the
-// rows it needs, fills them, runs it and reads the values back when accepted.
+// unit label) above an "Apply" and a "Cancel" button. A slot builds it on its
+// stack with the rows it needs, fills them, runs it and reads the values back
+// when accepted ("Apply"); "Cancel", Escape or closing the window reject it.
 
 #include <QDialog>
 

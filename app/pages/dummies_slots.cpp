@@ -129,12 +129,16 @@ void Quarvel::ElectronicsLM317UseHeatSink(bool)
     ElectronicsLM317Eval();
 }
 
+// A thermal resistance below zero would put the junction below the ambient
+// temperature: the dialogs' boxes take none.
+static constexpr double lm317ThermalResMin = 0.0;
+
 void Quarvel::ElectronicsLM317SetHeatSinkType()
 {
     ParamModifier dialog(1, this);
     dialog.setWindowTitle(QStringLiteral("CHANGE HEAT SINK PARAMS"));
     dialog.setParam(0, QStringLiteral("Thermal Resistance @ Natural"), QStringLiteral("\u00b0C/W"), lm317HeatSinkRes,
-                    3, -1e6, 1e6, 1.0, QString());
+                    3, lm317ThermalResMin, 1e6, 1.0, QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
     lm317HeatSinkRes = dialog.paramValue(0);
@@ -146,9 +150,9 @@ void Quarvel::ElectronicsLM317SetJuncTemp()
     ParamModifier dialog(2, this);
     dialog.setWindowTitle(QStringLiteral("CHANGE LM317 THERMAL PARAMS"));
     dialog.setParam(0, QStringLiteral("Thermal Resistance, Junction-to-Ambient"), QStringLiteral("\u00b0C/W"),
-                    lm317ThermalResJA, 3, -1e6, 1e6, 1.0, QString());
+                    lm317ThermalResJA, 3, lm317ThermalResMin, 1e6, 1.0, QString());
     dialog.setParam(1, QStringLiteral("Thermal Resistance, Junction-to-Case"), QStringLiteral("\u00b0C/W"),
-                    lm317ThermalResJC, 3, -1e6, 1e6, 1.0, QString());
+                    lm317ThermalResJC, 3, lm317ThermalResMin, 1e6, 1.0, QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
     lm317ThermalResJA = dialog.paramValue(0);

@@ -33,6 +33,8 @@ private slots:
     void lm317HeatSink();
     void lm317JunctionDialog();
     void lm317HeatSinkDialog();
+    void lm317DialogsTakeNoNegative_data();
+    void lm317DialogsTakeNoNegative();
 };
 
 static QStringList report(void (Quarvel::*slot)())
@@ -43,16 +45,14 @@ static QStringList report(void (Quarvel::*slot)())
 }
 
 // Runs the slot while the parameter dialog it opens gets values (row, value)
-// and is applied, or is closed without "Apply".
+// and is applied, or is left with "Cancel".
 static void runParamDialog(void (Quarvel::*slot)(), QList<QPair<int, double>> values, bool apply)
 {
     Modal::whenShown<ParamModifier>([values, apply](ParamModifier *d) {
         for (const auto &v : values)
             d->findChild<QDoubleSpinBox *>(QStringLiteral("param_%1").arg(v.first))->setValue(v.second);
-        if (apply)
-            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("applyPB")), Qt::LeftButton);
-        else
-            d->reject();
+        QTest::mouseClick(d->findChild<QPushButton *>(apply ? QStringLiteral("applyPB") : QStringLiteral("cancelPB")),
+                          Qt::LeftButton);
     });
     (window().*slot)();
 }
@@ -201,7 +201,7 @@ void DummiesLiveTest::lm317JunctionDialog()
 {
     Ui_QuarvelClass &ui = window().ui;
     setLm317(10.0, 5.0, 0.5, 25.0, false);
-    // closed without "Apply": nothing changes; 25 + 70 * 2.5
+    // left with "Cancel": nothing changes; 25 + 70 * 2.5
     runParamDialog(&Quarvel::ElectronicsLM317SetJuncTemp, {{0, 50.0}, {1, 9.0}}, false);
     QCOMPARE(window().lm317ThermalResJA, 70.0);
     QCOMPARE(window().lm317ThermalResJC, 5.0);
@@ -230,6 +230,60 @@ void DummiesLiveTest::lm317HeatSinkDialog()
     QCOMPARE(window().lm317HeatSinkRes, 10.0);
     QCOMPARE(ui.lm317temp->text(), QStringLiteral("31.0 °C"));
     runParamDialog(&Quarvel::ElectronicsLM317SetHeatSinkType, {{0, 26.0}}, true);
+    setLm317(9.0, 5.0, 0.1, 25.0, false);
+}
+
+// A thermal resistance below zero (a junction colder than the air around it)
+// cannot be entered: not typed, not set, and "Apply" hands back no negative.
+void DummiesLiveTest::lm317DialogsTakeNoNegative_data()
+{
+    QTest::addColumn<bool>("junction"); // the junction dialog, else the heat-sink one
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("temperature"); // 9 V in, 5 V out, 0.1 A: 0.4 W
+    QTest::newRow("junction") << true << 2 << "25.0 °C";    // 25 + 0 * 0.4
+    QTest::newRow("heat sink") << false << 1 << "27.0 °C";  // 25 + (0 + 5) * 0.4
+}
+
+void DummiesLiveTest::lm317DialogsTakeNoNegative()
+{
+    QFETCH(bool, junction);
+    QFETCH(int, rows);
+    QFETCH(QString, temperature);
+    Quarvel &w = window();
+    setLm317(9.0, 5.0, 0.1, 25.0, !junction);
+    QList<double> minimums, typed;
+    Modal::whenShown<ParamModifier>([&](ParamModifier *d) {
+        for (int row = 0; row < rows; ++row) {
+            auto *box = d->findChild<QDoubleSpinBox *>(QStringLiteral("param_%1").arg(row));
+            minimums << box->minimum();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("-20"));
+            typed << box->value();
+            box->setValue(-1e6);
+        }
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("applyPB")), Qt::LeftButton);
+    });
+    if (junction)
+        w.ElectronicsLM317SetJuncTemp();
+    else
+        w.ElectronicsLM317SetHeatSinkType();
+
+    QCOMPARE(minimums.size(), rows);
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(minimums[row], 0.0);
+        QVERIFY2(typed[row] >= 0, qPrintable(QString::number(typed[row])));
+    }
+    if (junction) {
+        QCOMPARE(w.lm317ThermalResJA, 0.0);
+        QCOMPARE(w.lm317ThermalResJC, 0.0);
+    } else {
+        QCOMPARE(w.lm317HeatSinkRes, 0.0);
+    }
+    QCOMPARE(w.ui.lm317temp->text(), temperature);
+
+    w.lm317ThermalResJA = 70.0;
+    w.lm317ThermalResJC = 5.0;
+    w.lm317HeatSinkRes = 26.0;
     setLm317(9.0, 5.0, 0.1, 25.0, false);
 }
 

@@ -115,31 +115,35 @@ void ParamModifierTest::rowNotInUse()
     QVERIFY(box(dialog, 2)->isEnabled());
 }
 
-// "Apply" accepts the modal run; Escape rejects it.
+// "Apply" accepts the modal run; "Cancel" and Escape reject it.
 void ParamModifierTest::run_data()
 {
-    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
-    QTest::newRow("Apply") << true << int(QDialog::Accepted);
-    QTest::newRow("Escape") << false << int(QDialog::Rejected);
+    QTest::newRow("Apply") << "applyPB" << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "cancelPB" << int(QDialog::Rejected);
+    QTest::newRow("Escape") << QString() << int(QDialog::Rejected);
 }
 
 void ParamModifierTest::run()
 {
-    QFETCH(bool, apply);
+    QFETCH(QString, how);
     QFETCH(int, result);
     ParamModifier dialog(1, nullptr);
     dialog.setParam(0, QStringLiteral("R:"), QStringLiteral("Ω"), 47, 1, 0, 100, 1, QString());
-    QPushButton *applyButton = dialog.findChild<QPushButton *>(QStringLiteral("applyPB"));
-    QVERIFY(applyButton);
+    auto *applyButton = dialog.findChild<QPushButton *>(QStringLiteral("applyPB"));
+    auto *cancelButton = dialog.findChild<QPushButton *>(QStringLiteral("cancelPB"));
+    QVERIFY(applyButton && cancelButton);
     QCOMPARE(applyButton->text(), QStringLiteral("Apply"));
+    QCOMPARE(cancelButton->text(), QStringLiteral("Cancel"));
+    QVERIFY(applyButton->isVisible() && cancelButton->isVisible());
     QWidget *modal = nullptr;
     QTimer::singleShot(0, &dialog, [&] {
         modal = QApplication::activeModalWidget();
-        if (apply)
-            applyButton->click();
-        else
+        if (how.isEmpty())
             QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.findChild<QPushButton *>(how), Qt::LeftButton);
     });
     QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });   // never hang the run
     QCOMPARE(dialog.exec(), result);
