@@ -16,9 +16,10 @@ of the whole drawn circuit too (both transistors with their Cπ and Cμ; the
 cascode's upper transistor has the Cπ of its own current, α·Ic, from the same
 fT). The figures that are single-pole estimates by definition (the pair's fP2,
 the cascode's f1, f2 and Miller capacitance) are worked out below from their
-textbook formulas, and the JFET design rule (RS from the square law, RD putting the drain
-midway between VDD and the edge of saturation) is worked out by hand and then
-checked in ngspice: the designed resistors must give back the wanted point.
+textbook formulas, and the JFET design rule (RS from the square law, RD putting
+the drain midway between VDD and the edge of saturation) is worked out by hand
+and then checked in ngspice: the designed resistors must give back the wanted
+point.
 
 Output: one block per case, "case <name>", then "in <field> <value>" lines (SI
 units, as the page's input record holds them), "mode divider|series" for the
