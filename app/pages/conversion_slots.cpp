@@ -12,11 +12,9 @@
 #include <array>
 #include <optional>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "boxtext.h"
 #include "calc/conversion/airflow.h"
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
@@ -24,58 +22,13 @@
 
 namespace {
 
+// A result that has no number shows a text in its box (see boxtext.h).
+using boxtext::forgetMark;
+using boxtext::holdsNumber;
+using boxtext::markBox;
+
 const QString outOfRangeText = QStringLiteral("out of range");
 const QString noValueText = QStringLiteral("\u2014");
-const QString guardName = QStringLiteral("conversionTypingGuard");
-
-// A box that shows a text instead of a number holds its minimum with that text as
-// its special-value text. When the user starts typing into it, the text goes and
-// the whole content is selected, so that the first key replaces it. A key that
-// leaves the value at the minimum (a typed 0, say) changes no value, so the box
-// reports it itself: the page then follows what the box shows.
-class TypingGuard : public QObject
-{
-public:
-    explicit TypingGuard(QDoubleSpinBox *box) : QObject(box)
-    {
-        setObjectName(guardName);
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *box = static_cast<QDoubleSpinBox *>(watched);
-        if (box->specialValueText().isEmpty())
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
-            || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
-            || key->matches(QKeySequence::Paste);
-        if (!edits)
-            return false;
-        box->setSpecialValueText(QString());
-        box->selectAll();
-        const double before = box->value();
-        QCoreApplication::sendEvent(box, event);   // this filter now lets it pass
-        if (box->value() == before)
-            emit box->valueChanged(before);
-        return true;
-    }
-};
-
-// Shows `text` in the box in place of a number.
-void markBox(QDoubleSpinBox *box, const QString &text)
-{
-    if (!box->findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly))
-        new TypingGuard(box);
-    // The text first: a box whose signals are live then reports its new value
-    // with the text already in place.
-    box->setSpecialValueText(text);
-    box->setValue(box->minimum());
-}
-
 // Writes v into the box, or "out of range" when v does not fit (the box would
 // clamp it to a bound, showing a wrong number).
 void showValue(QDoubleSpinBox *box, double v)
@@ -87,22 +40,6 @@ void showValue(QDoubleSpinBox *box, double v)
     if (!box->specialValueText().isEmpty())
         box->setSpecialValueText(QString());
     box->setValue(v);
-}
-
-// True when the box shows a number, not a text in place of one (the text shows
-// only while the box holds its minimum).
-bool holdsNumber(const QDoubleSpinBox *box)
-{
-    return box->specialValueText().isEmpty() || box->value() != box->minimum();
-}
-
-// The typed box itself is not rewritten, but a text it showed in place of a
-// number goes once it holds a value again (after a step of its arrows, say; a
-// typed value has already taken it away, see TypingGuard).
-void forgetMark(QDoubleSpinBox *box)
-{
-    if (!box->specialValueText().isEmpty())
-        box->setSpecialValueText(QString());
 }
 
 // The live pattern: every box but boxes[changed] blocked, written from the row,

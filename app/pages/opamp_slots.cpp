@@ -107,7 +107,9 @@ OpAmpInput readPage(const Ui_QuarvelClass &ui)
 bool Quarvel::ElectronicsLoadOpAmpData()
 {
     QFile file(Paths::sysFile(QStringLiteral("electronics/opamp.dat")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as bytes: the reader takes LF, CR LF and lone CR line ends alike
+    // (text mode would drop every CR, joining the lines of a CR-only file).
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     std::istringstream in(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

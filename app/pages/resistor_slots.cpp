@@ -3,6 +3,8 @@
 
 #include "quarvel.h"
 
+#include "boxtext.h"
+#include "calc/conversion/unitconverters.h"
 #include "calc/electronics/attenuator.h"
 #include "calc/electronics/divider.h"
 #include "calc/electronics/eseries.h"
@@ -65,10 +67,15 @@ QComboBox *Quarvel::ohmUnitBox(int quantity) const
     }
 }
 
+// A box that shows "not computable" or "out of range" holds no value: what is
+// computed from it cannot be computed either (NaN), never from the 0 it holds.
 double Quarvel::ohmValue(int quantity) const
 {
     const auto q = static_cast<OhmQuantity>(quantity);
-    return ohmValueBox(q)->value() * factorAt(ohmUnitFactors(q), ohmUnitBox(q)->currentIndex());
+    const QDoubleSpinBox *box = ohmValueBox(q);
+    if (!boxtext::holdsNumber(box))
+        return std::nan("");
+    return box->value() * factorAt(ohmUnitFactors(q), ohmUnitBox(q)->currentIndex());
 }
 
 double Quarvel::ElectronicsOhmGetVolt(double *factor)
@@ -127,7 +134,9 @@ void Quarvel::ElectronicsOhmVariables(int index)
 // Shows a result in its box, in the unit chosen for it unless the value would
 // read as 0.000 (or overflow) there, when the box's unit follows the value:
 // rounding to the box's three decimals is for display only, results are
-// computed from the known values.
+// computed from the known values. A result that cannot be computed (a zero
+// divisor, or a known box without a value) or that is too large even in the
+// largest unit shows as such, never as the box's bound.
 void Quarvel::ohmShowResult(int quantity, double si)
 {
     const auto q = static_cast<OhmQuantity>(quantity);
@@ -138,18 +147,20 @@ void Quarvel::ohmShowResult(int quantity, double si)
         ohmChosenUnit[q] = unitBox->currentIndex();
     SignalBlock blockBox(box);
     SignalBlock blockUnit(unitBox);
-    if (std::isnan(si)) {
-        box->setValue(0.0);
-        return;
-    }
-    if (std::isinf(si)) {
-        box->setValue(box->maximum()); // a zero divisor: as far as the box goes
+    if (!std::isfinite(si)) {
+        boxtext::markBox(box, QStringLiteral("not computable"));
         return;
     }
     const int unit = ohmSensibleUnit(si, factors, ohmChosenUnit[q]);
+    const double shown = si / factorAt(factors, unit);
+    if (!conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum())) {
+        boxtext::markBox(box, QStringLiteral("out of range"));
+        return;
+    }
     if (unit != unitBox->currentIndex())
         unitBox->setCurrentIndex(unit);
-    box->setValue(si / factorAt(factors, unit));
+    boxtext::forgetMark(box);
+    box->setValue(shown);
 }
 
 // The edited box and the first enabled box of its partner order are the known
@@ -172,21 +183,25 @@ void Quarvel::ohmRecompute(int edited)
 
 void Quarvel::ElectronicsOhmVolt(double)
 {
+    boxtext::forgetMark(ui.ohmVolt); // a value of its own again
     ohmRecompute(OhmVoltage);
 }
 
 void Quarvel::ElectronicsOhmAmpere(double)
 {
+    boxtext::forgetMark(ui.ohmAmp); // a value of its own again
     ohmRecompute(OhmCurrent);
 }
 
 void Quarvel::ElectronicsOhmResistance(double)
 {
+    boxtext::forgetMark(ui.ohmOhm); // a value of its own again
     ohmRecompute(OhmResistance);
 }
 
 void Quarvel::ElectronicsOhmWatt(double)
 {
+    boxtext::forgetMark(ui.ohmPower); // a value of its own again
     ohmRecompute(OhmPower);
 }
 

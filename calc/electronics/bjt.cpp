@@ -457,17 +457,33 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
     // ve/vb1 = (hfe + 1)·tail/zb; the second collector current is gm·ve.
     out.gain = share * gm * rcl * (in.hfe + 1.0) * tail / zb;
 
-    // Input pole: the base node's resistance with Cπ (carrying vπ = vb1·rπ/zb)
-    // and Cμ multiplied by the first collector's gain gm·RC·rπ/zb (Miller).
-    const double rnode = parallel(parallel(in.rs, rth), zb);
-    const double cin = cbe * rpi / zb + in.ccb * (1.0 + gm * in.rc * rpi / zb);
-    out.fp1 = poleMHz(rnode, cin, "input node", out.notes);
-    // Output pole: the second transistor's Cμ across RC ‖ RL.
     if (out.gain == 0.0) {
-        out.notes.push_back("Note: the output has no signal (a resistance of 0 shorts it): no gain and no output pole");
-    } else {
-        out.fp2 = poleMHz(rcl, in.ccb, "output node", out.notes);
+        out.notes.push_back("Note: the output has no signal (a resistance of 0 shorts it): no gain, no bandwidth and no output pole");
+        return out;
     }
+    // fP1, the first pole of the response: the -3 dB frequency of the whole
+    // drawn circuit, both transistors with their Cπ and Cμ (the first one's Cμ
+    // multiplied by its collector's gain, the second's loading the output).
+    {
+        enum { B1, E, C1, C2 };
+        SmallSignalNetwork net(4);
+        net.source(B1, in.rs);
+        net.resistor(B1, gnd, rth);
+        net.resistor(B1, E, rpi);
+        net.capacitor(B1, E, cbe);
+        net.capacitor(B1, C1, in.ccb);
+        net.transconductance(C1, E, B1, E, gm);
+        net.resistor(C1, gnd, in.rc);
+        net.resistor(gnd, E, rpi); // the second base is at signal ground
+        net.capacitor(gnd, E, cbe);
+        net.capacitor(gnd, C2, in.ccb);
+        net.transconductance(C2, E, gnd, E, gm);
+        net.resistor(C2, gnd, rcl);
+        net.resistor(E, gnd, in.re);
+        out.fp1 = bandwidthMHz(net, C2, out.gain, "output", out.notes);
+    }
+    // fP2, the output pole alone: the second transistor's Cμ across RC ‖ RL.
+    out.fp2 = poleMHz(rcl, in.ccb, "output node", out.notes);
     return out;
 }
 
@@ -661,11 +677,29 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
         return out;
     }
     out.f2 = poleMHz(rcl, in.ccb, "output node", out.notes);
-    // Transistor 2 passes transistor 1's current on with α, which falls off like
-    // a pole at fT; the three poles combine to the estimate 1/√(Σ 1/f²).
-    const double ftMHz = in.ft / 1e6;
-    if (std::isfinite(out.f1) && std::isfinite(out.f2) && ftMHz > 0.0)
-        out.bandwidth = 1.0 / std::sqrt(1.0 / (out.f1 * out.f1) + 1.0 / (out.f2 * out.f2) + 1.0 / (ftMHz * ftMHz));
+    // The bandwidth is the -3 dB frequency of the whole drawn circuit: beside
+    // the two poles, transistor 1's Cμ feeds the signal forward into transistor
+    // 2's emitter, and transistor 2 (with the Cπ of its own current, from the
+    // same fT) passes its emitter current on with an α that falls off near fT.
+    {
+        const double cbe2 = in.ccb != 0.0 && in.ft != 0.0
+            ? std::fmax(ic2 / thermalVoltage / (twoPi * in.ft) - in.ccb, 0.0) : in.cbe;
+        enum { B1, E1, C1, C2 };
+        SmallSignalNetwork net(4);
+        net.source(B1, in.rs);
+        net.resistor(B1, gnd, r23);
+        net.resistor(B1, E1, rpi1);
+        net.capacitor(B1, E1, cbe1);
+        net.capacitor(B1, C1, in.ccb);
+        net.transconductance(C1, E1, B1, E1, gm1);
+        net.resistor(E1, gnd, in.re2);
+        net.resistor(gnd, C1, rpi2); // base 2 is at signal ground, its emitter is C1
+        net.capacitor(gnd, C1, cbe2);
+        net.capacitor(gnd, C2, in.ccb);
+        net.transconductance(C2, C1, gnd, C1, ic2 / thermalVoltage);
+        net.resistor(C2, gnd, rcl);
+        out.bandwidth = bandwidthMHz(net, C2, out.gain, "output", out.notes);
+    }
     return out;
 }
 

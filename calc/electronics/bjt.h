@@ -93,7 +93,8 @@ struct Bjt2Output
     double vc = 0, vb = 0, ve = 0;    // V, of one transistor
     double ic = 0, ib = 0, ie = 0;    // mA, of one transistor (RE carries 2·Ie)
     double gm = 0;                    // S
-    double fp1 = 0, fp2 = 0;          // input-side and output-side poles, MHz
+    double fp1 = 0;                   // first pole: upper -3 dB frequency of the whole stage, MHz
+    double fp2 = 0;                   // output pole alone (Cμ across RC ‖ RL), MHz
     double rin = 0;                   // Ω, at the first base, divider included
     double intrinsicRe = 0;           // α/gm, Ω
     double gain = 0;                  // from the source to the second collector (non-inverting)
@@ -131,8 +132,8 @@ struct Bjt3Output
     double rin = 0;                             // Ω, at base 1, divider included
     double gain = 0;                            // from the source to collector 2 (inverting)
     double millerCap = 0;                       // Ccb of transistor 1 times (1 + |its gain|), pF
-    double f1 = 0, f2 = 0;                      // input and output poles, MHz
-    double bandwidth = 0;                       // 1/√(1/f1² + 1/f2² + 1/fT²), MHz
+    double f1 = 0, f2 = 0;                      // input and output poles alone, MHz
+    double bandwidth = 0;                       // upper -3 dB frequency of the whole stage, MHz
     std::vector<std::string> notes;
 };
 

@@ -189,6 +189,11 @@ std::string ohmReport(const OhmReportInput &in)
     const auto m = static_cast<OhmQuantity>(in.measure);
     OhmQuantity a = OhmCurrent, b = OhmCurrent;
     knownPair(in.measure, in.known, a, b);
+    // A known box without a value (NaN: it showed a result that could not be
+    // computed) is never computed from.
+    for (OhmQuantity k : {a, b})
+        if (std::isnan(in.values[k]))
+            return formatText("Note: %c cannot be computed: %c has no value", symbol[m], symbol[k]);
     const double x = ohmFromPair(a, in.values[a], b, in.values[b])[m];
 
     if (!std::isfinite(x))

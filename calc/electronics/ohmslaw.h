@@ -55,7 +55,7 @@ struct OhmReportInput
 {
     int measure = 0;           // quantity to compute (OhmQuantity)
     int known = 0;             // index of the known pair
-    OhmValues values{};        // the four boxes in SI
+    OhmValues values{};        // the four boxes in SI; NaN for a box without a value
     std::array<int, 4> unit{}; // current index of each unit list
     int package = 1;
 };
@@ -63,5 +63,7 @@ struct OhmReportInput
 // "I = %10.3lf uA : %g e-/s", "W = ... : dT %7.1lf °C", "R = ... KΩ",
 // "V = ... V"; the result comes from the known pair only and is shown in a
 // sensible unit (starting from the one chosen on the page). When a known value
-// that the result divides by is 0: "Note: I cannot be computed: R is 0".
+// that the result divides by is 0: "Note: I cannot be computed: R is 0"; when a
+// known value is NaN (its box has no value): "Note: I cannot be computed: R has
+// no value".
 std::string ohmReport(const OhmReportInput &in);

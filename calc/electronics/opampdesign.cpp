@@ -27,6 +27,19 @@ std::string cutUtf8(std::string s, std::size_t limit)
     return s;
 }
 
+// The closed-loop bandwidth as "%6.1lf" in MHz while that shows it (0.05 MHz
+// and up), else in KHz (as the page writes it) or Hz, so that a low-power
+// part's 31.8 KHz never reads as 0.0 MHz.
+std::string bandwidthFigure(double mhz)
+{
+    if (!(std::fabs(mhz) < 0.05))
+        return formatText("%6.1lf MHz", mhz);
+    if (std::fabs(mhz) >= 0.05e-3)
+        return formatText("%6.1lf KHz", mhz * 1e3);
+    const double hz = mhz * 1e6;
+    return std::fabs(hz) >= 0.05 ? formatText("%6.1lf Hz", hz) : formatText("%6.2g Hz", hz);
+}
+
 } // namespace
 
 double resistorNoiseMicroVolt(double r, double t, double b)
@@ -189,9 +202,9 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
             lines.push_back(formatText("\tGain            = %6.1lf", out.gain1));
         }
         const double fMaxMHz = std::fmax(in.fMin, in.fMax) / 1000.0;
-        lines.push_back(formatText("\tBandwidth       = %6.1lf MHz - %s", out.bandwidth,
-                               fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
-                                                        : "Requested bandwidth NOT matched."));
+        lines.push_back("\tBandwidth       = " + bandwidthFigure(out.bandwidth) + " - "
+                        + (fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
+                                                    : "Requested bandwidth NOT matched."));
         lines.push_back(formatText("\tSlew rate       = %6.1lf V/us", out.requiredSlewRate));
         lines.push_back(formatText("\tAmplifier Noise = %6.1lf uVrms", out.amplifierNoise));
         lines.push_back(formatText("\tThermal Noise   = %6.1lf uVrms", out.thermalNoise));

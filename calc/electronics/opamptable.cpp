@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <optional>
 #include <string_view>
@@ -69,6 +70,74 @@ std::string quoted(std::string_view field)
     return "\"" + std::string(s.substr(0, cut)) + "...\"";
 }
 
+// Reads one line of any length, ended by LF, CR LF or a lone CR (the line end
+// is not kept); false at the end of the stream with nothing read.
+bool readLine(std::istream &in, std::string &line)
+{
+    line.clear();
+    std::streambuf *buf = in.rdbuf();
+    if (!buf)
+        return false;
+    using Traits = std::char_traits<char>;
+    for (;;) {
+        const Traits::int_type c = buf->sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof()))
+            return !line.empty();
+        const char ch = Traits::to_char_type(c);
+        if (ch == '\n')
+            return true;
+        if (ch == '\r') {
+            if (Traits::eq_int_type(buf->sgetc(), Traits::to_int_type('\n')))
+                buf->sbumpc();
+            return true;
+        }
+        line.push_back(ch);
+    }
+}
+
+std::string figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// Why a model's figures cannot describe a part, or "" when they can. Offset
+// voltage and bias current may carry either sign (data sheets give some bias
+// currents as flowing out of the input); the headroom and swing figures are
+// signed by design, but at the maximum supply they must leave an input and an
+// output range between the rails, or the page's limits would cross.
+std::string nonsense(const OpAmpModel &m)
+{
+    std::vector<std::string> why;
+    if (!(m.gbw > 0))
+        why.push_back("gain-bandwidth product " + figure(m.gbw) + " MHz is not above 0");
+    if (m.minSupply < 0)
+        why.push_back("minimum supply " + figure(m.minSupply) + " V is negative");
+    if (!(m.maxSupply > 0))
+        why.push_back("maximum supply " + figure(m.maxSupply) + " V is not above 0");
+    if (m.minSupply > m.maxSupply)
+        why.push_back("minimum supply " + figure(m.minSupply) + " V is above the maximum " + figure(m.maxSupply) + " V");
+    if (m.slewRate < 0)
+        why.push_back("slew rate " + figure(m.slewRate) + " V/us is negative");
+    if (m.noiseDensity < 0)
+        why.push_back("noise density " + figure(m.noiseDensity) + " nV/rtHz is negative");
+    if (m.cmrr < 0)
+        why.push_back("CMRR " + figure(m.cmrr) + " dB is negative");
+    if (m.outputCurrent < 0)
+        why.push_back("output current " + figure(m.outputCurrent) + " mA is negative");
+    if (m.maxSupply > 0 && !(m.maxSupply > m.inputHeadroomPos - m.inputHeadroomNeg))
+        why.push_back("input limits (" + figure(m.inputHeadroomNeg) + " V, " + figure(m.inputHeadroomPos)
+                      + " V) leave no input range at the maximum supply " + figure(m.maxSupply) + " V");
+    if (m.maxSupply > 0 && !(m.maxSupply > m.outputSwingPos - m.outputSwingNeg))
+        why.push_back("output swing limits (" + figure(m.outputSwingNeg) + " V, " + figure(m.outputSwingPos)
+                      + " V) leave no output range at the maximum supply " + figure(m.maxSupply) + " V");
+    std::string text;
+    for (const std::string &w : why)
+        text += (text.empty() ? "its " : "; its ") + w;
+    return text;
+}
+
 } // namespace
 
 double opAmpCmrrDb(double field)
@@ -81,10 +150,8 @@ OpAmpTable readOpAmpTable(std::istream &in)
     OpAmpTable table;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (readLine(in, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         std::string_view text(line);
         if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);
@@ -116,6 +183,11 @@ OpAmpTable readOpAmpTable(std::istream &in)
                                       + " is not a number; it reads as 0.");
         }
         m.cmrr = opAmpCmrrDb(m.cmrr);
+        const std::string why = nonsense(m);
+        if (!why.empty()) {
+            table.notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: " + why + ".");
+            continue;
+        }
         table.models.push_back(std::move(m));
     }
     return table;

@@ -44,10 +44,15 @@ struct OpAmpTable
 // Fields a model line has.
 constexpr int opAmpFieldCount = 15;
 
-// Reads the whole table. Lines may be of any length and end in LF or CR LF; a
-// UTF-8 byte-order mark at the start is ignored. A line with another number of
-// fields is skipped; a number field that does not hold a number reads as 0
-// ("." is the decimal point whatever the locale).
+// Reads the whole table. Lines may be of any length and end in LF, CR LF or a
+// lone CR; a UTF-8 byte-order mark at the start is ignored. A line with another
+// number of fields is skipped; a number field that does not hold a number reads
+// as 0 ("." is the decimal point whatever the locale). A model whose figures
+// cannot describe a part is skipped too: a gain-bandwidth product or maximum
+// supply not above 0, a negative minimum supply, a minimum supply above the
+// maximum, a negative slew rate, noise density, CMRR or output current, or
+// input or output limits that leave no range between the rails at the maximum
+// supply.
 OpAmpTable readOpAmpTable(std::istream &in);
 
 // The CMRR field in dB: a value above 150 is taken as a ratio and converted with

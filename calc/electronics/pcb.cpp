@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "calc/electronics/microstrip.h"
 
@@ -244,6 +245,74 @@ double widthCorrection(double t, double w, double h, double er)
 const char *tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
                       "for this geometry";
 
+// One published bound of a closed form: the ratio as the formula's authors
+// state it, its value here and the range in which the formula holds (ends
+// included).
+struct Bound
+{
+    const char *name;
+    double value;
+    double low, high; // -HUGE_VAL or HUGE_VAL for a side without a bound
+    const char *range;
+};
+
+// "Note: ..." naming every bound the geometry passes, with its figure; empty
+// inside them all.
+std::string rangeNote(std::initializer_list<Bound> bounds)
+{
+    std::string outside;
+    for (const Bound &b : bounds) {
+        if (b.value >= b.low && b.value <= b.high)
+            continue;
+        outside += (outside.empty() ? "" : ", ") + formatText("%s = %.3f (%s)", b.name, b.value, b.range);
+    }
+    if (outside.empty())
+        return std::string();
+    return "Note: outside the formula's range, its figures may be far off: " + outside;
+}
+
+// The ranges in which the page's closed forms are published as holding.
+//
+// Surface microstrip, Z = 87/√(εr + 1.41)·ln(5.98H/(0.8W + T)) (Kaupp's fit as
+// IPC-2141 gives it): within about 5 % for 0.1 ≤ W/H ≤ 2.0 and 1 ≤ εr ≤ 15.
+// Outside, it parts quickly from Hammerstad-Jensen (tests/calc/pcb/reference.py:
+// FR4 at W/H 3 reads 14 % low, at 4 28 %). Its thickness enters through
+// Wheeler's widening ΔW, which holds for T < H and T < W/2 (Bahl and Trivedi's
+// designer's guide to microstrip).
+//
+// Embedded microstrip, Z = 60/√εr'·ln(5.98H1/(0.8W + T)) with H1 the plane to
+// the trace and εr' = εr·(1 - e^(-1.55·H/H1)) the permittivity of the covered
+// strip (IPC-2141): 0.1 ≤ W/H1 ≤ 3.0 and 1 ≤ εr ≤ 15; the thickness again
+// through ΔW, so T < H1 and T < W/2.
+//
+// Symmetric stripline, Z = 60/√εr·ln(4B/(0.67π(0.8W + T))) with B = 2H + T
+// between the planes: Cohn's narrow-strip approximation, which IPC-2141 gives
+// for W/(B - T) < 0.35 and T/B < 0.25 (against Cohn's exact map in
+// reference.py a thin strip reads 4.7 % low at 0.35, 21 % at 1). εr has no
+// range: the line is wholly in the dielectric, so εr scales Z by 1/√εr exactly.
+//
+// Asymmetric stripline, Z = 80/√εr·ln(1.9(2H' + T)/(0.8W + T))·(1 - H'/(4H''))
+// with H' the gap to the nearer plane and H'' to the farther one: centred
+// (H' = H'') it is the symmetric form above for B = 2H' + T (1.9 = 4/(0.67π),
+// 80·(1 - 1/4) = 60), so it carries that form's narrow-strip range on the
+// near gap: W/(2H') < 0.35 and T/(2H' + T) < 0.25 (the page's start values,
+// W 1 mm and H' = H - H1 - T = 0.565 mm, lie well outside: W/(2H') is 0.885).
+std::string microstripRange(double t, double w, double h, double er, bool embedded)
+{
+    const double top = embedded ? 3.0 : 2.0;
+    return rangeNote({{embedded ? "W/H1" : "W/H", w / h, 0.1, top, embedded ? "0.1 to 3.0" : "0.1 to 2.0"},
+                      {"\u03b5r", er, 1.0, 15.0, "1 to 15"},
+                      {embedded ? "T/H1" : "T/H", t / h, -HUGE_VAL, 1.0, "below 1"},
+                      {"T/W", t / w, -HUGE_VAL, 0.5, "below 0.5"}});
+}
+
+// gap: the trace to its (nearer) plane, named in the page's symbols.
+std::string striplineRange(double t, double w, double gap, const char *widthName, const char *thickName)
+{
+    return rangeNote({{widthName, w / (2.0 * gap), -HUGE_VAL, 0.35, "below 0.35"},
+                      {thickName, t / (2.0 * gap + t), -HUGE_VAL, 0.25, "below 0.25"}});
+}
+
 } // namespace
 
 ImpedanceResult solveImpedance(const ImpedanceInput &in)
@@ -262,6 +331,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.z0 = 87.0 / std::sqrt(er + 1.41) * lambda;
         r.c0 = 0.67 * (er + 1.41) / lambda;
         r.tpd = r.c0 * r.z0;
+        r.rangeNote = microstripRange(t, w, h, er, false);
         break;
     }
     case EmbeddedMicrostrip: {
@@ -283,6 +353,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.tpd = 84.75 * std::sqrt(erCovered);
         r.c0 = r.tpd / r.z0;
         r.eeff = erCovered;
+        r.rangeNote = microstripRange(t, w, h1, er, true);
         break;
     }
     case SymmetricStripline: {
@@ -295,6 +366,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.z0 = 60.0 / std::sqrt(er) * lambda;
         r.tpd = 84.75 * std::sqrt(er);
         r.c0 = r.tpd / r.z0;
+        r.rangeNote = striplineRange(t, w, h, "W/2H", "T/(2H + T)");
         break;
     }
     case AsymmetricStripline: {
@@ -317,14 +389,20 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.tpd = std::sqrt(er) * 33.4 * 2.54;
         // a TEM line: its capacitance follows from its own delay and impedance
         r.c0 = r.tpd / r.z0;
+        if (above < h1)
+            r.rangeNote = striplineRange(t, w, above, "W/2(H - H1 - T)", "T/(2(H - H1 - T) + T)");
+        else
+            r.rangeNote = striplineRange(t, w, h1, "W/2H1", "T/(2H1 + T)");
         break;
     }
     default:
         r.note = "Note: unknown trace type";
         return r;
     }
-    if (!positiveFinite(r.z0) || !positiveFinite(r.c0) || !positiveFinite(r.tpd))
+    if (!positiveFinite(r.z0) || !positiveFinite(r.c0) || !positiveFinite(r.tpd)) {
         r.note = "Note: this geometry lies outside the range of the formula";
+        r.rangeNote.clear();
+    }
     return r;
 }
 
@@ -344,6 +422,8 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
+        if (!r.rangeNote.empty())
+            lines.push_back(r.rangeNote);
         lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
         lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/inch", r.c0));
         lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/cm", r.c0 / 2.54));

@@ -149,7 +149,10 @@ struct ImpedanceResult
     double c0 = 0;            // pF/inch
     double tpd = 0;           // ps/inch
     double eeff = 0;          // effective permittivity (microstrips)
-    std::string note;         // set when the geometry lies outside the formulas
+    std::string note;         // set when the formula gives no figures for the geometry
+    // Set, beside the figures, when the geometry lies outside the range in
+    // which the formula is published as holding: "Note: ..." with the ratios.
+    std::string rangeNote;
 };
 
 // Closed forms of IPC-2141: surface microstrip with Wheeler's thickness

@@ -88,6 +88,7 @@ private slots:
     void leavingTheTabEndsTheLiveView();
     void singleStageReport();
     void seriesBiasShowsEveryInput();
+    void pairAndCascodeBandwidths();
     void regionIndicators();
     void zeroResistanceNotedOnce();
     void jfetReport();
@@ -208,6 +209,26 @@ void AmplifierPagesTest::singleStageReport()
     QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
     QCOMPARE(lines.last(), QStringLiteral(" "));
     QCOMPARE(lines.size(), 34);
+}
+
+// The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
+// drawn circuits at the pages' start inputs; ngspice gives 34.68705 MHz and
+// 6955.370 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
+void AmplifierPagesTest::pairAndCascodeBandwidths()
+{
+    setLiveView(false);
+    showPage(false, 1);
+    setLiveView(true);
+    QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.68"));
+    evaluate();
+    QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.68")).size(), 1);
+    setLiveView(false);
+    showPage(false, 2);
+    setLiveView(true);
+    QCOMPARE(cell(14, 1).left(5), QStringLiteral("6955."));
+    evaluate();
+    QCOMPARE(logLines().filter(QStringLiteral("\tFrequency response = 6955.")).size(), 1);
+    setLiveView(false);
 }
 
 // Series bias: RB and Vin replace R1 and R2; RS stays, moved beside the

@@ -99,6 +99,7 @@ private slots:
     void showData();
     void evaluateInverting();
     void evaluateDifference();
+    void lowBandwidthInKilohertz();
     void utf8NameInReport();
     void fewerModels();
 };
@@ -288,6 +289,17 @@ void OpAmpLiveTest::evaluateDifference()
                                             "\tGain Vin 2      =  -10.0"}));
     QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("Resistor")));   // unequal spans
     QCOMPARE(lines.last(), QStringLiteral(" "));
+}
+
+// OPA2333 (GBW 0.35 MHz) at inverting gain 10, noise gain 11: 0.35 / 11 MHz =
+// 31.8 kHz, which "%6.1lf MHz" showed as 0.0 MHz.
+void OpAmpLiveTest::lowBandwidthInKilohertz()
+{
+    ui().opampSelectCB->setCurrentIndex(modelIndex("OPA2333"));
+    ui().opampPrintDataCB->setChecked(false);
+    const QStringList lines = evaluate(0, 10, 2, 0.1, 0.1, 1);
+    QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =   31.8 KHz - Requested bandwidth NOT matched.")));
+    ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
 }
 
 // A model name outside Latin-1 is printed as it is.

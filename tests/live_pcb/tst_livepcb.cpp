@@ -296,6 +296,13 @@ void LivePcbTest::traceTypeSwitch()
     QVERIFY(lines.filter(QStringLiteral("Note: ")).size() == 1);
     QVERIFY(lines.filter(QStringLiteral("impedance    Z")).isEmpty());
     ui().ztraceHeight1->setValue(1.0);
+    // at the start values the asymmetric stripline's trace is far too wide for
+    // the formula's range (W over twice the gap above it, 1 / (2 x 0.565) =
+    // 0.885, not below 0.35): the figures come with a note that says so
+    const QStringList outside = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    QCOMPARE(outside.filter(QStringLiteral("Note: ")).size(), 1);
+    QVERIFY(outside.filter(QStringLiteral("Note: ")).first().contains(QStringLiteral("W/2(H - H1 - T) = 0.885 (below 0.35)")));
+    QCOMPARE(outside.filter(QStringLiteral("impedance    Z")).size(), 1);
     ui().ztraceTypeCB->setCurrentIndex(1);
 }
 

@@ -107,6 +107,8 @@ private slots:
     void choiceKeepsNumbers();
     void unitOfKnownValue();
     void packages();
+    void notComputable();
+    void outOfRange();
     void ohmReport_data();
     void ohmReport();
     void toolBoxTurnsPages();
@@ -215,6 +217,66 @@ void ResistorPageTest::packages()
     ui().ohmResPackageCB->setCurrentIndex(0);
     QCOMPARE(ui().ohmRth->value(), 200.0);
     QCOMPARE(ui().ohmResPowLB->text(), QStringLiteral("0.0625W"));
+}
+
+// A result that cannot be computed shows so, not as the box's maximum (which
+// read "1000000.000 uA", a real 1 A); when that box later becomes a known value
+// nothing is computed from it until the user gives it a value.
+void ResistorPageTest::notComputable()
+{
+    const QString none = QStringLiteral("not computable");
+    showResistorPage(0);
+    baseUnits();
+    choose(0, 0); // I from V and R
+    enter("V 5 V");
+    enter("R 1 Ω");
+    enter("R 0 Ω"); // 5 V / 0 Ω
+    QCOMPARE(ui().ohmAmp->text(), none);
+    QCOMPARE(ui().ohmPower->text(), none);
+    ui().ohmAmpCB->setCurrentText(QStringLiteral("uA"));
+    QCOMPARE(ui().ohmAmp->text(), none);
+    QCOMPARE(evaluate(), QStringList{"Note: I cannot be computed: R is 0"});
+
+    choose(2, 0); // R from V and I: the current box is now known, without a value
+    QVERIFY(ui().ohmAmp->isEnabled());
+    QCOMPARE(ui().ohmAmp->text(), none);
+    enter("V 6 V");
+    QCOMPARE(ui().ohmOhm->text(), none); // not 6 V / 10^6 uA
+    QCOMPARE(ui().ohmPower->text(), none);
+    QCOMPARE(evaluate(), QStringList{"Note: R cannot be computed: I has no value"});
+
+    // typed into, the box has its value again: 6 V / 2 uA = 3 MΩ, 6 V x 2 uA = 12 uW
+    ui().ohmAmp->setFocus();
+    QTest::keyClicks(ui().ohmAmp, QStringLiteral("2"));
+    QCOMPARE(shown('I'), QStringLiteral("2.000 uA"));
+    QCOMPARE(shown('R'), QStringLiteral("3.000 MΩ"));
+    QCOMPARE(shown('P'), QStringLiteral("12.000 uW"));
+    QCOMPARE(evaluate(), QStringList{"R =      3.000 MΩ"});
+
+    // a result that can be computed again takes the text away: 1 V / 0.5 Ω = 2 A
+    choose(0, 0);
+    baseUnits();
+    enter("V 1 V");
+    enter("R 0 Ω");
+    QCOMPARE(ui().ohmAmp->text(), none);
+    enter("R 0.5 Ω");
+    QCOMPARE(ui().ohmAmp->text(), QStringLiteral("2.000"));
+    QCOMPARE(ui().ohmPower->text(), QStringLiteral("2.000"));
+}
+
+// A result past the box even in the largest unit shows so, not clamped:
+// 10^6 MΩ x 10^6 A = 10^18 V = 10^15 KV; P = I²R = 10^24 W = 10^18 MW.
+void ResistorPageTest::outOfRange()
+{
+    showResistorPage(0);
+    baseUnits();
+    choose(3, 0); // V from R and I
+    enter("R 1000000 MΩ");
+    enter("I 1000000 A");
+    QCOMPARE(ui().ohmVolt->text(), QStringLiteral("out of range"));
+    QCOMPARE(ui().ohmPower->text(), QStringLiteral("out of range"));
+    enter("I 1 mA"); // 10^12 Ω x 10^-3 A = 10^9 V = 10^6 KV, just fits
+    QCOMPARE(shown('V'), QStringLiteral("1000000.000 KV"));
 }
 
 void ResistorPageTest::ohmReport_data()

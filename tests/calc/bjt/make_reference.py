@@ -11,11 +11,15 @@ or Early resistance, and coupling and bypass capacitors of 1 F. From the operati
 point (.op) come the node voltages and currents; from an AC sweep the mid-band
 gain at 1 kHz (signed by its phase) and the upper -3 dB frequency.
 
-Figures that are hand estimates by definition (the pole frequencies of the
-differential and cascode pages) are worked out below from their textbook
-formulas, and the JFET design rule (RS from the square law, RD putting the drain
-midway between VDD and the edge of saturation) is worked out by hand and then
-checked in ngspice: the designed resistors must give back the wanted point.
+The differential pair's fP1 and the cascode's bandwidth are that -3 dB frequency
+of the whole drawn circuit too (both transistors with their Cπ and Cμ; the
+cascode's upper transistor has the Cπ of its own current, α·Ic, from the same
+fT). The figures that are single-pole estimates by definition (the pair's fP2,
+the cascode's f1, f2 and Miller capacitance) are worked out below from their
+textbook formulas, and the JFET design rule (RS from the square law, RD putting
+the drain midway between VDD and the edge of saturation) is worked out by hand
+and then checked in ngspice: the designed resistors must give back the wanted
+point.
 
 Output: one block per case, "case <name>", then "in <field> <value>" lines (SI
 units, as the page's input record holds them), "mode divider|series" for the
@@ -197,20 +201,16 @@ def differential(name, p):
     out = {"vc": vc, "ve": ve, "vb": vb, "ic": ic * 1e3, "ie": ie * 1e3, "ib": (ie - ic) * 1e3,
            "cbe": cje * 1e12}
     source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b1 1\nC2 c2 o 1\nRL o 0 %(rl).12g\n" % p
-    _, rows = run(dc(IS, cje) + source, "op\nac dec 100 1k 10k\nwrdata @DATA@ v(o)")
-    out["gain"], _ = ac_figures(rows)
-    # Hand estimates of the poles (Miller): the input node, with Cπ carrying
-    # vπ = vb·rπ/zb and Cμ multiplied by the first collector's gain gm·RC·rπ/zb;
-    # the output node, the second Cμ across RC ‖ RL.
+    _, rows = run(dc(IS, cje) + source, "op\nac dec 2000 1k 100G\nwrdata @DATA@ v(o)")
+    out["gain"], f3 = ac_figures(rows)
+    out["fp1"] = f3 / 1e6
+    # Hand estimate of the output pole: the second Cμ across RC ‖ RL.
     hfe = p["hfe"]
     gm = ic / VT
     rpi = hfe / gm
     re_i = rpi / (hfe + 1)
     zb = rpi + (hfe + 1) * par(p["re"], re_i)
     rth = par(p["r1"], p["r2"])
-    rnode = par(par(p["rs"], rth), zb)
-    cin = cje * rpi / zb + ccb * (1 + gm * p["rc"] * rpi / zb)
-    out["fp1"] = 1 / (TWO_PI * rnode * cin) / 1e6
     out["fp2"] = 1 / (TWO_PI * par(p["rc"], p["rl"]) * ccb) / 1e6
     out["rin"] = par(rth, zb)
     emit(name, p, out)
@@ -221,11 +221,12 @@ def differential(name, p):
 def cascode(name, p):
     core = ("VCC vcc 0 %(vp).12g\nR1 vcc b2 %(r1).12g\nR2 b2 b1 %(r2).12g\nR3 b1 0 %(r3).12g\nCB b2 0 1\n"
             "RC vcc c2 %(rc).12g\nRE1 e1 x %(re1).12g\nRE2 x 0 %(re2).12g\nCE e1 x 1\n"
-            "Q1 c1 b1 e1 QN\nQ2 c2 b2 c1 QN\n" % p)
+            "Q1 c1 b1 e1 QN\nQ2 c2 b2 c1 QN2\n" % p)
     ccb = p["ccb"]
 
-    def dc(IS, cje=0.0):
-        return transistor(IS, p["hfe"], cje, ccb) + "\n" + core
+    def dc(IS, cje=0.0, cje2=0.0):
+        return (transistor(IS, p["hfe"], cje, ccb) + "\n"
+                + transistor(IS, p["hfe"], cje2, ccb).replace("QN NPN", "QN2 NPN") + "\n" + core)
     IS = tune(dc, p["vbe"], "v(b1) v(e1)")
     values, _ = run(dc(IS), "op\nprint v(b1) v(e1) v(c1) v(b2) v(c2)")
     vb1, ve1, vc1 = values["v(b1)"], values["v(e1)"], values["v(c1)"]
@@ -234,14 +235,16 @@ def cascode(name, p):
     hfe = p["hfe"]
     ic1 = ie1 * hfe / (hfe + 1)
     cje = cpi(ic1, p["ft"], ccb, p["cbe"])
+    cje2 = cpi(ic1 * hfe / (hfe + 1), p["ft"], ccb, p["cbe"])
     out = {"vb1": vb1, "ve1": ve1, "vc1": vc1, "vb2": vb2, "ve2": vc1, "vc2": vc2,
            "ic": ic1 * 1e3, "ib": ie1 / (hfe + 1) * 1e3, "cbe": cje * 1e12}
     source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b1 1\nC2 c2 o 1\nRL o 0 %(rl).12g\n" % p
-    _, rows = run(dc(IS, cje) + source, "op\nac dec 100 1k 10k\nwrdata @DATA@ v(o)")
-    out["gain"], _ = ac_figures(rows)
-    # Hand estimates: the input pole with the lower transistor's Miller
-    # capacitance (its collector sees the upper emitter, rπ2/(hfe + 1)), the
-    # output pole, and their combination with fT.
+    _, rows = run(dc(IS, cje, cje2) + source, "op\nac dec 2000 1k 100G\nwrdata @DATA@ v(o)")
+    out["gain"], f3 = ac_figures(rows)
+    out["bandwidth"] = f3 / 1e6
+    # Hand estimates of the single poles: the input pole with the lower
+    # transistor's Miller capacitance (its collector sees the upper emitter,
+    # rπ2/(hfe + 1)) and the output pole.
     gm1 = ic1 / VT
     rpi1 = hfe / gm1
     rpi2 = hfe / (gm1 * hfe / (hfe + 1))
@@ -250,9 +253,7 @@ def cascode(name, p):
     miller = ccb * (1 + hfe * (rpi2 / (hfe + 1)) / zb1)
     f1 = 1 / (TWO_PI * par(par(p["rs"], r23), zb1) * (cje * rpi1 / zb1 + miller)) / 1e6
     f2 = 1 / (TWO_PI * par(p["rc"], p["rl"]) * ccb) / 1e6
-    ft = p["ft"] / 1e6
-    out.update({"rin": par(r23, zb1), "millerCap": miller * 1e12, "f1": f1, "f2": f2,
-                "bandwidth": 1 / math.sqrt(1 / f1 ** 2 + 1 / f2 ** 2 + 1 / ft ** 2)})
+    out.update({"rin": par(r23, zb1), "millerCap": miller * 1e12, "f1": f1, "f2": f2})
     emit(name, p, out)
 
 
@@ -304,9 +305,17 @@ def main():
     differential("differential-47k-10k",
                  dict(r1=47e3, r2=10e3, rc=4.7e3, re=1e3, rs=1e3, rl=10e3, vp=12, vbe=0.7, hfe=100,
                       ft=300e6, ccb=4 * pF, cbe=10 * pF))
+    # An ideal source (RS of 1 µΩ, the page's stand-in for 0): the output and the
+    # transistors alone set the bandwidth.
+    differential("differential-ideal-source",
+                 dict(r1=18e3, r2=3.9e3, rc=3e3, re=3.4e3, rs=1e-6, rl=470, vp=25, vbe=0.6, hfe=100,
+                      ft=400e6, ccb=2 * pF, cbe=15 * pF))
     cascode("cascode-page-defaults",
             dict(r1=18e3, r2=4e3, r3=8e3, rc=2000, re1=1000, re2=1000, rs=50, rl=50, vp=24, vbe=0.6,
                  hfe=100, ft=600e6, ccb=1 * pF, cbe=25 * pF))
+    cascode("cascode-re2-1k",
+            dict(r1=33e3, r2=22e3, r3=15e3, rc=2.2e3, re1=0, re2=1e3, rs=50, rl=10e3, vp=12, vbe=0.7,
+                 hfe=100, ft=300e6, ccb=4 * pF, cbe=10 * pF))
     cascode("cascode-re2-zero",
             dict(r1=33e3, r2=22e3, r3=15e3, rc=2.2e3, re1=1e3, re2=0, rs=50, rl=10e3, vp=12, vbe=0.7,
                  hfe=100, ft=300e6, ccb=4 * pF, cbe=10 * pF))

@@ -159,6 +159,7 @@ private slots:
     void cutOffSingleStage();
     void zeroResistances_data();
     void zeroResistances();
+    void idealSourceDifferential();
     void jfetKeepsSaturation();
     void jfetRefusesImpossibleDevices_data();
     void jfetRefusesImpossibleDevices();
@@ -262,14 +263,10 @@ void AmplifierTest::zeroResistances_data()
         Bjt1Input in = pageSingle(); in.rb = 0; in.rs = 0;
         const Bjt1Output o = bjt1Solve(in, false); v = bjt1SheetValues(o); return o.notes;
     }) << "bias network shorts the source";
-    QTest::newRow("differential: source of 0") << Solve([](std::vector<SheetValue> &v) {
-        Bjt2Input in = pageDifferential(); in.rs = 0;
-        const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
-    }) << "input node sees a resistance of 0";
     QTest::newRow("differential: collector of 0") << Solve([](std::vector<SheetValue> &v) {
         Bjt2Input in = pageDifferential(); in.rc = 0;
         const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
-    }) << "no gain and no output pole";
+    }) << "no gain, no bandwidth and no output pole";
     QTest::newRow("differential: divider of two zeros") << Solve([](std::vector<SheetValue> &v) {
         Bjt2Input in = pageDifferential(); in.r1 = in.r2 = 0;
         const Bjt2Output o = bjt2Solve(in); v = bjt2SheetValues(o); return o.notes;
@@ -306,6 +303,25 @@ void AmplifierTest::zeroResistances()
 
 // Whatever the bias, the designed drain stays above the edge of saturation
 // (VDS ≥ Vgs - Vp), halfway from it to VDD, or the page says it cannot.
+// A source of 0 Ω drives the first base directly: the pair still has a
+// bandwidth, set by the transistors and the output (the circuit with 1 µΩ is
+// in reference.txt), and no note.
+void AmplifierTest::idealSourceDifferential()
+{
+    Bjt2Input in = pageDifferential();
+    in.rs = 0;
+    const Bjt2Output out = bjt2Solve(in);
+    QVERIFY(out.notes.empty());
+    const QList<ReferenceCase> cases = readReference();
+    for (const ReferenceCase &c : cases)
+        if (c.name == QLatin1String("differential-ideal-source")) {
+            const double want = c.out["fp1"];
+            QVERIFY2(std::fabs(out.fp1 - want) <= c.relative * want, qPrintable(QString::number(out.fp1)));
+            return;
+        }
+    QFAIL("no differential-ideal-source case in reference.txt");
+}
+
 void AmplifierTest::jfetKeepsSaturation()
 {
     int designed = 0, refused = 0;

@@ -65,6 +65,8 @@ private slots:
     void reportTwoInputs();
     void reportRefusal();
     void bandwidthMatchedAtTheLimit();
+    void bandwidthDigits_data();
+    void bandwidthDigits();
     void longNameTitle();
 };
 
@@ -304,6 +306,40 @@ void OpAmpDesignTest::bandwidthMatchedAtTheLimit()
     const OpAmpModel model = testModel();
     const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    0.1 MHz - Requested bandwidth matched.")));
+}
+
+// A closed-loop bandwidth that would read 0.0 MHz is printed in kHz (or Hz).
+// Inverting gain 10 (noise gain 11): bandwidth = GBW / 11, by hand.
+void OpAmpDesignTest::bandwidthDigits_data()
+{
+    QTest::addColumn<double>("gbw");  // MHz
+    QTest::addColumn<double>("fMax"); // kHz
+    QTest::addColumn<QString>("line");
+    const QString no = QStringLiteral(" - Requested bandwidth NOT matched.");
+    const QString yes = QStringLiteral(" - Requested bandwidth matched.");
+    // 1 / 11 = 0.0909 MHz
+    QTest::newRow("0.09 MHz stays in MHz") << 1.0 << 100.0 << "\tBandwidth       =    0.1 MHz" + no;
+    // 0.56 / 11 = 0.0509 MHz, 0.54 / 11 = 0.0491 MHz = 49.1 kHz
+    QTest::newRow("just above 0.05 MHz") << 0.56 << 100.0 << "\tBandwidth       =    0.1 MHz" + no;
+    QTest::newRow("just below 0.05 MHz") << 0.54 << 100.0 << "\tBandwidth       =   49.1 KHz" + no;
+    // OPA2333, 0.35 MHz: 0.35 / 11 = 31.818 kHz
+    QTest::newRow("OPA2333 at gain 10") << 0.35 << 100.0 << "\tBandwidth       =   31.8 KHz" + no;
+    QTest::newRow("OPA2333, 20 kHz asked") << 0.35 << 20.0 << "\tBandwidth       =   31.8 KHz" + yes;
+    // 500 Hz / 11 = 45.45 Hz; 0.1 Hz / 11 = 0.00909 Hz
+    QTest::newRow("below 0.05 kHz") << 0.0005 << 100.0 << "\tBandwidth       =   45.5 Hz" + no;
+    QTest::newRow("below 0.05 Hz") << 1e-7 << 100.0 << "\tBandwidth       = 0.0091 Hz" + no;
+}
+
+void OpAmpDesignTest::bandwidthDigits()
+{
+    QFETCH(double, gbw);
+    QFETCH(double, fMax);
+    QFETCH(QString, line);
+    OpAmpModel model = testModel();
+    model.gbw = gbw;
+    const OpAmpInput in = request(0, 10000, 0.2, 0.2, 2, 10, fMax);
+    const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QVERIFY2(lines.contains(line), qPrintable(lines.filter(QStringLiteral("Bandwidth")).join('|')));
 }
 
 // A model name longer than a log line is cut on a character boundary.

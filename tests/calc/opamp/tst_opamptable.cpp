@@ -48,6 +48,8 @@ private slots:
     void numbers();
     void cmrr_data();
     void cmrr();
+    void nonsense_data();
+    void nonsense();
     void longLine();
 };
 
@@ -74,9 +76,21 @@ void OpAmpTableTest::lines_data()
                        "opamp.dat line 3 skipped: it has 16 fields where a model has 15.",
                        "opamp.dat line 4 skipped: it has 2 fields where a model has 15."};
     QTest::newRow("a bad number keeps its line")
-        << QByteArray("C;x;10;36;fast;13;3;18;65;86;40;-3;;-1.5;1.5\n") << QStringList{"C"}
-        << QStringList{"opamp.dat line 1: field 5 \"fast\" is not a number; it reads as 0.",
+        << QByteArray("C;x;10;36;3;13;low;18;65;86;40;-3;;-1.5;1.5\n") << QStringList{"C"}
+        << QStringList{"opamp.dat line 1: field 7 \"low\" is not a number; it reads as 0.",
                        "opamp.dat line 1: field 13 \"\" is not a number; it reads as 0."};
+    QTest::newRow("a bad gain-bandwidth product reads as 0 and cannot describe a part")
+        << QByteArray("C;x;10;36;fast;13;3;18;65;86;40;-3;0;-1.5;1.5\n") << QStringList()
+        << QStringList{"opamp.dat line 1: field 5 \"fast\" is not a number; it reads as 0.",
+                       "opamp.dat line 1 skipped: its gain-bandwidth product 0 MHz is not above 0."};
+    QTest::newRow("CR line ends") << good + "\r" + b + "\r" << QStringList{"A", "B"} << QStringList();
+    QTest::newRow("CR line ends, last line without one") << good + "\r" + b << QStringList{"A", "B"}
+                                                         << QStringList();
+    QTest::newRow("mixed line ends count lines alike")
+        << "// CR\r// LF\n// CR LF\r\n\r" + good + "\r\nshort\r" + b + "\nshort\n"
+        << QStringList{"A", "B"}
+        << QStringList{"opamp.dat line 6 skipped: it has 1 fields where a model has 15.",
+                       "opamp.dat line 8 skipped: it has 1 fields where a model has 15."};
     QTest::newRow("UTF-8 names, blanks kept")
         << QByteArray(" µA741 ;Ω and √Hz;10;36;1;0.5;1;20;80000;90;25;-2;2;-2;2\n") << QStringList{" µA741 "}
         << QStringList();
@@ -157,6 +171,65 @@ void OpAmpTableTest::cmrr()
     const OpAmpTable t = read("X;x;10;36;3;13;3;18;65;" + field + ";40;-3;0;-1.5;1.5");
     QCOMPARE(t.models.size(), std::size_t(1));
     QVERIFY2(std::fabs(t.models.front().cmrr - db) < 1e-4, qPrintable(QString::number(t.models.front().cmrr)));
+}
+
+// A record whose figures parse but cannot describe a part is skipped with a
+// note naming its line; each limit is tried on both sides. The line is `good`
+// (10 V to 36 V, 3 MHz, input 3 V inside the negative rail and up to the
+// positive one, output 1.5 V inside both) with the listed fields replaced.
+void OpAmpTableTest::nonsense_data()
+{
+    QTest::addColumn<QStringList>("changes"); // "field=value", fields counted from 1
+    QTest::addColumn<QString>("why");          // empty: the model is kept
+    const auto row = [](const char *name, const QStringList &changes, const char *why) {
+        QTest::newRow(name) << changes << QString::fromUtf8(why);
+    };
+    row("GBW negative", {"5=-0.3"}, "its gain-bandwidth product -0.3 MHz is not above 0");
+    row("GBW 0", {"5=0"}, "its gain-bandwidth product 0 MHz is not above 0");
+    row("GBW 1 kHz", {"5=0.001"}, "");
+    row("minimum supply above the maximum", {"3=40"}, "its minimum supply 40 V is above the maximum 36 V");
+    row("minimum supply at the maximum", {"3=36"}, "");
+    row("minimum supply negative", {"3=-1"}, "its minimum supply -1 V is negative");
+    row("minimum supply 0", {"3=0"}, "");
+    row("maximum supply 0", {"3=0", "4=0"}, "its maximum supply 0 V is not above 0");
+    row("slew rate negative", {"6=-13"}, "its slew rate -13 V/us is negative");
+    row("slew rate 0", {"6=0"}, "");
+    row("noise density negative", {"8=-18"}, "its noise density -18 nV/rtHz is negative");
+    row("noise density 0", {"8=0"}, "");
+    row("CMRR negative", {"10=-86"}, "its CMRR -86 dB is negative");
+    row("CMRR 0 dB", {"10=0"}, "");
+    row("output current negative", {"11=-40"}, "its output current -40 mA is negative");
+    row("output current 0", {"11=0"}, "");
+    // the input range at 36 V runs from -(18 + neg) to 18 - pos: empty when
+    // pos - neg reaches 36
+    row("input limits cross", {"12=-20", "13=16"},
+        "its input limits (-20 V, 16 V) leave no input range at the maximum supply 36 V");
+    row("input limits just apart", {"12=-20", "13=15.9"}, "");
+    row("output limits cross", {"14=-18", "15=18"},
+        "its output swing limits (-18 V, 18 V) leave no output range at the maximum supply 36 V");
+    row("output limits just apart", {"14=-18", "15=17.9"}, "");
+    row("offset and bias current of either sign", {"7=-3", "9=-65"}, "");
+    row("two faults", {"5=-1", "8=-1"},
+        "its gain-bandwidth product -1 MHz is not above 0; its noise density -1 nV/rtHz is negative");
+}
+
+void OpAmpTableTest::nonsense()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, why);
+    QList<QByteArray> fields = good.split(';');
+    for (const QString &change : changes) {
+        const QStringList c = change.split('=');
+        fields[c[0].toInt() - 1] = c[1].toUtf8();
+    }
+    const OpAmpTable t = read(good + "\n" + fields.join(';') + "\n" + good);
+    if (why.isEmpty()) {
+        QCOMPARE(t.models.size(), std::size_t(3));
+        QVERIFY(t.notes.empty());
+    } else {
+        QCOMPARE(t.models.size(), std::size_t(2));
+        QCOMPARE(notes(t), QStringList{"opamp.dat line 2 skipped: " + why + "."});
+    }
 }
 
 // A line far longer than any buffer is read whole; a long bad field is quoted

@@ -70,6 +70,8 @@ private slots:
     void impedanceReport();
     void impedanceRefusals_data();
     void impedanceRefusals();
+    void impedanceRange_data();
+    void impedanceRange();
     void ohmPrefix_data();
     void ohmPrefix();
 };
@@ -453,6 +455,97 @@ void PcbCalcTest::impedanceRefusals()
     const std::vector<std::string> report = pcb::impedanceReport(in, r);
     QVERIFY(clean(report));
     QVERIFY(!QString::fromStdString(report.at(report.size() - 2)).contains(QLatin1String("impedance    Z")));
+}
+
+// Each published range of the closed forms, tried on both sides; the ratios
+// in the notes are worked by hand from the row's figures (mm).
+void PcbCalcTest::impedanceRange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QString>("outside"); // what the note names; empty: no note
+    const int ms = SurfaceMicrostrip, em = EmbeddedMicrostrip, sy = SymmetricStripline, as = AsymmetricStripline;
+    // surface microstrip: 0.1 <= W/H <= 2.0, 1 <= er <= 15, T < H, T < W/2
+    QTest::newRow("surface, page start") << ms << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 0.11") << ms << 0.035 << 0.11 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 0.09") << ms << 0.035 << 0.09 << 1.0 << 1.0 << 4.6 << "W/H = 0.090 (0.1 to 2.0)";
+    QTest::newRow("surface, W/H 1.9") << ms << 0.035 << 1.9 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "W/H = 2.100 (0.1 to 2.0)";
+    QTest::newRow("surface, er 14.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 14.5 << "";
+    QTest::newRow("surface, er 15.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 15.5 << "εr = 15.500 (1 to 15)";
+    QTest::newRow("surface, er 1.1") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 1.1 << "";
+    QTest::newRow("surface, er 0.9") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 0.9 << "εr = 0.900 (1 to 15)";
+    // 0.09 / 0.2 = 0.45; 0.12 / 0.2 = 0.6
+    QTest::newRow("surface, T/W 0.45") << ms << 0.09 << 0.2 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, T/W 0.6") << ms << 0.12 << 0.2 << 1.0 << 1.0 << 4.6 << "T/W = 0.600 (below 0.5)";
+    // within W/H <= 2, T < W/2 keeps T below H: past H, T/W is past 0.5 too (1.05 / 2)
+    QTest::newRow("surface, T/H 1.05") << ms << 1.05 << 2.0 << 1.0 << 1.0 << 4.6
+                                       << "T/H = 1.050 (below 1), T/W = 0.525 (below 0.5)";
+    // embedded microstrip: 0.1 <= W/H1 <= 3.0, 1 <= er <= 15, T < H1, T < W/2
+    QTest::newRow("embedded, page start") << em << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 2.9") << em << 0.035 << 2.9 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 3.1") << em << 0.035 << 3.1 << 1.6 << 1.0 << 4.6 << "W/H1 = 3.100 (0.1 to 3.0)";
+    QTest::newRow("embedded, W/H1 0.11") << em << 0.035 << 0.11 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 0.09") << em << 0.035 << 0.09 << 1.6 << 1.0 << 4.6 << "W/H1 = 0.090 (0.1 to 3.0)";
+    QTest::newRow("embedded, er 16") << em << 0.035 << 1.0 << 1.6 << 1.0 << 16.0 << "εr = 16.000 (1 to 15)";
+    QTest::newRow("embedded, T/H1 0.9") << em << 0.9 << 3.0 << 3.0 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, T/H1 1.2") << em << 1.2 << 3.0 << 3.0 << 1.0 << 4.6 << "T/H1 = 1.200 (below 1)";
+    QTest::newRow("embedded, T/W 0.6") << em << 0.12 << 0.2 << 1.6 << 1.0 << 4.6 << "T/W = 0.600 (below 0.5)";
+    // symmetric stripline, H each side: W/2H < 0.35, T/(2H + T) < 0.25
+    QTest::newRow("symmetric, page start") << sy << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";  // 1/3.2 = 0.3125
+    QTest::newRow("symmetric, W/2H 0.34") << sy << 0.035 << 0.68 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("symmetric, W/2H 0.36") << sy << 0.035 << 0.72 << 1.0 << 1.0 << 4.6 << "W/2H = 0.360 (below 0.35)";
+    // 0.6 / 2.6 = 0.2308; 0.7 / 2.7 = 0.2593
+    QTest::newRow("symmetric, T 0.6 of 2.6") << sy << 0.6 << 0.5 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("symmetric, T 0.7 of 2.7") << sy << 0.7 << 0.5 << 1.0 << 1.0 << 4.6
+                                             << "T/(2H + T) = 0.259 (below 0.25)";
+    // symmetric stripline has no range of er: it scales Z exactly
+    QTest::newRow("symmetric, er 40") << sy << 0.035 << 1.0 << 1.6 << 1.0 << 40.0 << "";
+    // asymmetric stripline, H' the gap to the nearer plane (H1 below the trace,
+    // H - H1 - T above it): W/2H' < 0.35, T/(2H' + T) < 0.25
+    // page start: above 1.6 - 1 - 0.035 = 0.565, W/2H' = 1/1.13 = 0.885
+    QTest::newRow("asymmetric, page start") << as << 0.035 << 1.0 << 1.6 << 1.0 << 4.6
+        << "W/2(H - H1 - T) = 0.885 (below 0.35)";
+    // H' = min(1.6 - 0.5 - 0.035, 0.5) = 0.5
+    QTest::newRow("asymmetric, W/2H' 0.34") << as << 0.035 << 0.34 << 1.6 << 0.5 << 4.6 << "";
+    QTest::newRow("asymmetric, W/2H' 0.36") << as << 0.035 << 0.36 << 1.6 << 0.5 << 4.6
+        << "W/2H1 = 0.360 (below 0.35)";
+    // the nearer plane may be the upper one: H' = 1.6 - 1.0 - 0.035 = 0.565, 0.38 / 1.13 = 0.336
+    QTest::newRow("asymmetric, near the upper plane") << as << 0.035 << 0.38 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("asymmetric, too wide for the upper gap") << as << 0.035 << 0.42 << 1.6 << 1.0 << 4.6
+        << "W/2(H - H1 - T) = 0.372 (below 0.35)"; // 0.42 / 1.13
+    // H' = 0.5: 0.3 / 1.3 = 0.2308, 0.35 / 1.35 = 0.2593
+    QTest::newRow("asymmetric, T 0.3 of 1.3") << as << 0.3 << 0.3 << 1.6 << 0.5 << 4.6 << "";
+    QTest::newRow("asymmetric, T 0.35 of 1.35") << as << 0.35 << 0.3 << 1.6 << 0.5 << 4.6
+        << "T/(2H1 + T) = 0.259 (below 0.25)";
+}
+
+void PcbCalcTest::impedanceRange()
+{
+    QFETCH(int, type);
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    QFETCH(double, er);
+    QFETCH(QString, outside);
+    const ImpedanceInput in = impedance(type, t, w, h, h1, er);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(r.note.empty());
+    const QStringList lines = qLines(pcb::impedanceReport(in, r));
+    const QStringList notes = lines.filter(QStringLiteral("Note: "));
+    if (outside.isEmpty()) {
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('|')));
+        return;
+    }
+    // the note stands before the figures, which are still printed
+    QCOMPARE(notes, QStringList{"Note: outside the formula's range, its figures may be far off: " + outside});
+    const int at = lines.indexOf(notes.first());
+    QVERIFY(lines.at(at + 1).startsWith(QLatin1String("\tCharacteristic impedance    Z =")));
 }
 
 void PcbCalcTest::ohmPrefix_data()

@@ -273,6 +273,12 @@ void OhmsLawTest::reportLines_data()
     QTest::newRow("short circuit") << 0 << 0 << 1.0 << 0.0 << 0.0 << 0.0 << 5 << 1 << "Note: I cannot be computed: R is 0";
     QTest::newRow("no current") << 2 << 2 << 0.0 << 0.0 << 0.0 << 1.0 << 1 << 1 << "Note: R cannot be computed: I is 0";
     QTest::newRow("no voltage") << 0 << 1 << 0.0 << 0.0 << 0.0 << 1.0 << 5 << 1 << "Note: I cannot be computed: V is 0";
+    // a known box that showed "not computable" holds no value (NaN): nothing is
+    // computed from the 0 it holds
+    const double none = std::nan("");
+    QTest::newRow("R without value") << 0 << 0 << 1.0 << 0.0 << none << 0.0 << 5 << 1 << "Note: I cannot be computed: R has no value";
+    QTest::newRow("I without value") << 2 << 0 << 5.0 << none << 0.0 << 0.0 << 1 << 1 << "Note: R cannot be computed: I has no value";
+    QTest::newRow("P without value") << 3 << 1 << 0.0 << 2.0 << 0.0 << none << 4 << 1 << "Note: V cannot be computed: P has no value";
 }
 
 void OhmsLawTest::reportLines()
