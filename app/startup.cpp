@@ -138,6 +138,7 @@ void Quarvel::pageStartupG()
     ElectronicsLM317Eval();
     heatSinkEval();
     ElectronicsStepMotorEval();
+    ConversionPhotonWavelength(ui.photWave->value());
 }
 
 // H: the noise page's parameter panel.
