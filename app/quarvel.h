@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -551,6 +552,10 @@ private:
     void conversionPressure(int changed, double value);
     void conversionLength(int changed, double value);
     void conversionTemperature(int changed, double value);
+    // The photon page's wavelength in nm as last typed or computed, unrounded
+    // (the wavelength box shows it to 0.001 nm only, 0.000 for hard X-rays);
+    // none while the page has no wavelength. Flux and power follow from it.
+    std::optional<double> photonWavelengthNm;
 
     // == Mechanics helpers ==
 

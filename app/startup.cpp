@@ -126,8 +126,10 @@ void Quarvel::pageStartupF()
     ConversionFrequencyEval();
 }
 
-// G: the first evaluation of the unregulated power supply, and the pages whose
-// labels would otherwise disagree with their inputs until the first change.
+// G: the first evaluation of the unregulated power supply, and of every other
+// page that shows results, so that no page opens with figures its inputs
+// contradict (a placeholder 0.0 beside real inputs). The converters start on one
+// quantity, taken from one box, in all their units.
 void Quarvel::pageStartupG()
 {
     ElectronicsUnregulatedPowerEval();
@@ -138,6 +140,19 @@ void Quarvel::pageStartupG()
     ElectronicsLM317Eval();
     heatSinkEval();
     ElectronicsStepMotorEval();
+    ElectronicsSolenoidForceEval();
+    ElectronicsVoltMultEval();
+    MathTrigonometryEval();
+    MathNumericalBasesEval();
+
+    conversionPower(0, ui.pc1->value());
+    conversionEnergy(0, ui.ec1->value());
+    conversionPressure(0, ui.ps1->value());
+    conversionTemperature(0, ui.tempKelvin->value());
+    conversionLength(1, ui.lengthCnvMks_2->value());
+    ConversionAirFlowEval();
+    ConversionPhotonWavelength(ui.photWave->value());
+    ConversionWeightMassEval();
 }
 
 // H: the noise page's parameter panel.

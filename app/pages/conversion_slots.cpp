@@ -112,14 +112,6 @@ void chooseDuct(Ui_QuarvelClass &ui, bool rectangular)
     ui.airFlowCircleGB->setChecked(!rectangular);
 }
 
-// The photon page's wavelength, or none while its box shows no number.
-std::optional<double> photonWavelength(const QDoubleSpinBox *box)
-{
-    if (!holdsNumber(box))
-        return std::nullopt;
-    return box->value();
-}
-
 } // namespace
 
 void Quarvel::ElectronicsConversionSwitch(int index)
@@ -280,11 +272,14 @@ void Quarvel::ConversionFrequencyEval()
 // ---------------------------------------------------------------- photon
 // Wavelength (nm), photon energy (eV), photon flux (ph/s) and power (uW). A
 // figure that does not exist (no wavelength, an empty field, a zero energy)
-// leaves its dependent fields empty.
+// leaves its dependent fields empty. The flux and the power come from the
+// wavelength the page holds unrounded, whether it was typed into the box or
+// follows from a typed energy, never from the box's three decimals.
 
 void Quarvel::ConversionPhotonWavelength(double nm)
 {
     forgetMark(ui.photWave);
+    photonWavelengthNm = nm;
     const QSignalBlocker blockEnergy(ui.photEnergy);
     const QSignalBlocker blockFlux(ui.photFlux);
     const std::optional<double> power = fieldNumber(ui.photPower->text());
@@ -298,6 +293,7 @@ void Quarvel::ConversionPhotonEnergy(const QString &text)
     const QSignalBlocker blockFlux(ui.photFlux);
     const std::optional<double> energy = fieldNumber(text);
     const std::optional<double> nm = energy ? conversion::wavelengthFromPhotonEnergy(*energy) : std::nullopt;
+    photonWavelengthNm = nm;
     const std::optional<double> power = fieldNumber(ui.photPower->text());
     setField(ui.photFlux, nm && power ? conversion::photonFlux(*power, *nm) : std::nullopt);
     if (nm)
@@ -310,7 +306,7 @@ void Quarvel::ConversionPhotonFlux(const QString &text)
 {
     const QSignalBlocker blockPower(ui.photPower);
     const std::optional<double> flux = fieldNumber(text);
-    const std::optional<double> nm = photonWavelength(ui.photWave);
+    const std::optional<double> &nm = photonWavelengthNm;
     setField(ui.photPower, flux && nm ? conversion::emittedPower(*flux, *nm) : std::nullopt);
 }
 
@@ -318,7 +314,7 @@ void Quarvel::ConversionPhotonPower(const QString &text)
 {
     const QSignalBlocker blockFlux(ui.photFlux);
     const std::optional<double> power = fieldNumber(text);
-    const std::optional<double> nm = photonWavelength(ui.photWave);
+    const std::optional<double> &nm = photonWavelengthNm;
     setField(ui.photFlux, power && nm ? conversion::photonFlux(*power, *nm) : std::nullopt);
 }
 

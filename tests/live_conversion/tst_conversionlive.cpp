@@ -111,6 +111,8 @@ private slots:
     void outOfRangeGivesWayToTyping();
     void frequencyPage();
     void photonPage();
+    void photonKeepsExactWavelength_data();
+    void photonKeepsExactWavelength();
     void ductShapesStayExclusive();
     void airFlowPage();
     void weightMassPage();
@@ -304,6 +306,47 @@ void ConversionLiveTest::photonPage()
     checkShown({"photEnergy=", "photFlux="});
     typeInto(ui().photWave, "1000");
     checkShown({"photEnergy=1.23984198433", "photFlux=5.03411656754e+12"});
+}
+
+// Hard X-rays have wavelengths the box shows as 0.012 or 0.000 nm; the flux and
+// the power still follow from the wavelength of the typed energy, whichever of
+// them is typed afterwards.
+void ConversionLiveTest::photonKeepsExactWavelength_data()
+{
+    QTest::addColumn<QString>("energy");     // typed into photEnergy, with 1 uW
+    QTest::addColumn<QString>("fluxAt1uW");  // photFlux right after
+    QTest::addColumn<QString>("field");      // typed next
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shown>("shown");
+
+    QTest::newRow("100 keV, power typed again") << "100000" << "62415090.7446" << "photPower" << "1"
+        << Shown{"photWave=0.012", "photFlux=62415090.7446"};
+    QTest::newRow("100 keV, flux typed") << "100000" << "62415090.7446" << "photFlux" << "1000000"
+        << Shown{"photPower=0.01602176634", "photEnergy=100000"};
+    QTest::newRow("5 MeV, power typed") << "5000000" << "1248301.81489" << "photPower" << "2"
+        << Shown{"photWave=0.000", "photFlux=2496603.62978"};
+    QTest::newRow("5 MeV, flux typed") << "5000000" << "1248301.81489" << "photFlux" << "1000000"
+        << Shown{"photPower=0.801088317", "photWave=0.000"};
+}
+
+void ConversionLiveTest::photonKeepsExactWavelength()
+{
+    QFETCH(QString, energy);
+    QFETCH(QString, fluxAt1uW);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(Shown, shown);
+    showConverter(4);
+    typeInto(ui().photPower, "1");
+    typeInto(ui().photEnergy, energy);
+    checkShown({"photFlux=" + fluxAt1uW, "photPower=1"});
+    typeInto(find<QLineEdit>(qPrintable(field)), text);
+    checkShown(shown);
+
+    // a typed wavelength takes over again
+    typeInto(ui().photWave, "450");
+    typeInto(ui().photPower, "1");
+    checkShown({"photEnergy=2.75520440963", "photFlux=2.26535245539e+12"});
 }
 
 void ConversionLiveTest::ductShapesStayExclusive()

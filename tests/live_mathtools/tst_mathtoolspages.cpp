@@ -141,8 +141,8 @@ void MathToolsPagesTest::trigStartState()
     QVERIFY(ui.trigC->isEnabled());
     QVERIFY(!ui.trigAlpha->isEnabled());
     QVERIFY(!ui.trigBeta->isEnabled());
-    // Nothing is computed before the first change.
-    QCOMPARE(ui.trigOutput->text(), QString("0.0"));
+    // The result of the shown legs from the start: sqrt(100^2 + 100^2).
+    QCOMPARE(ui.trigOutput->text(), QString("141.421"));
     QCOMPARE(ui.trigEquation->text(), QString("A = sqrt(B * B + C * C)"));
 }
 

@@ -210,8 +210,9 @@ void LivePcbTest::unregulatedReport()
 
 void LivePcbTest::multiplierLiveAndReport()
 {
-    // Before any change the label holds the form's text; the report computes all
-    // the same. 1 mA from 10 nF stages at 50 Hz is far too much for the ladder.
+    // 1 mA from 10 nF stages at 50 Hz is far too much for the ladder (the page
+    // starts on 10 uF).
+    ui().vMultCapUnitCB->setCurrentIndex(1);
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
     QCOMPARE(lines.last(), QStringLiteral("\tEout = 67.9 V : Dec. Iload or Inc. C or f"));
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));

@@ -1,7 +1,9 @@
 // The nine converter pages of the Conversion tab as the form builds them: every
 // value box's precision, range and start value, the unit lists whose positions
 // the converters index their factor tables by, the start state of the option
-// group boxes, the reference tables and the pictures.
+// group boxes, the reference tables and the pictures. The boxes and texts that
+// the window computes at start from these values are checked by the start-state
+// table (tests/live_shell/tst_startstate.cpp); here they are the form's own.
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +23,15 @@
 #include "quarvelfixture.h"
 
 using QuarvelFixture::find;
+
+namespace {
+// A widget of the bare form, as its set-up step leaves it.
+template <typename T>
+T *formWidget(const char *name)
+{
+    return QuarvelFixture::bareForm().host.findChild<T *>(QLatin1String(name));
+}
+} // namespace
 
 class ConversionPagesTest : public QObject
 {
@@ -71,8 +82,8 @@ void ConversionPagesTest::valueBoxes_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("value");
 
-    // power: milliwatt .. BTU per hour
-    QTest::newRow("pc1 mW") << "pc1" << 0 << 0.0 << 1e13 << 1.0 << 0.0;
+    // power: milliwatt .. BTU per hour; the page starts on 1 mW
+    QTest::newRow("pc1 mW") << "pc1" << 0 << 0.0 << 1e13 << 1.0 << 1.0;
     QTest::newRow("pc2 W") << "pc2" << 3 << 0.0 << 1e12 << 1.0 << 0.0;
     for (int i = 3; i <= 10; ++i) {
         const QByteArray n = "pc" + QByteArray::number(i);
@@ -110,7 +121,7 @@ void ConversionPagesTest::valueBoxes_data()
     QTest::newRow("tempCelsius") << "tempCelsius" << 2 << -273.15 << 1e9 << 1.0 << 20.0;
     QTest::newRow("tempFahr") << "tempFahr" << 2 << -459.67 << 1e9 << 1.0 << 68.0;
     QTest::newRow("tempRank") << "tempRank" << 2 << 0.0 << 1e9 << 1.0 << 527.67;
-    // length: every box starts at 1 in its own unit
+    // length: the metre box starts at 1 (the window converts it into the others)
     QTest::newRow("km") << "lengthCnvMks_1" << 6 << 0.0 << 1e9 << 1.0 << 1.0;
     QTest::newRow("m") << "lengthCnvMks_2" << 6 << 0.0 << 1e18 << 1.0 << 1.0;
     QTest::newRow("cm") << "lengthCnvMks_3" << 4 << 0.0 << 1e18 << 1.0 << 1.0;
@@ -138,7 +149,7 @@ void ConversionPagesTest::valueBoxes()
     QFETCH(double, maximum);
     QFETCH(double, step);
     QFETCH(double, value);
-    auto *box = find<QDoubleSpinBox>(qPrintable(name));
+    auto *box = formWidget<QDoubleSpinBox>(qPrintable(name));
     QVERIFY2(box, qPrintable(name + " is missing"));
     QCOMPARE(box->decimals(), decimals);
     QCOMPARE(box->minimum(), minimum);
@@ -157,7 +168,8 @@ void ConversionPagesTest::unitLists_data()
     const QStringList duct{"in", "ft", "mm", "cm", "m"};
     const QStringList kinds{"Mass", "Weight"};
     const QStringList mass{"oz - ounce", "lb - pound", "ug - microgram", "mg - milligram", "g - gram", "kg - kilogram"};
-    QTest::newRow("airFlowUnitCB") << "airFlowUnitCB" << QStringList{"LFM", "m/s", "MPH", "CFM", "m3/hr", "L/s"} << 0;
+    // 1 m/s through the 1 in x 1 in duct: every result shows a figure
+    QTest::newRow("airFlowUnitCB") << "airFlowUnitCB" << QStringList{"LFM", "m/s", "MPH", "CFM", "m3/hr", "L/s"} << 1;
     QTest::newRow("airRectUnitCB") << "airRectUnitCB" << duct << 0;
     QTest::newRow("airCircleUnitCB") << "airCircleUnitCB" << duct << 0;
     QTest::newRow("cnvFreqUnitCB GHz") << "cnvFreqUnitCB" << QStringList{"Hz", "kHz", "MHz", "GHz", "THz"} << 3;
@@ -175,7 +187,7 @@ void ConversionPagesTest::unitLists()
     QFETCH(QString, name);
     QFETCH(QStringList, items);
     QFETCH(int, index);
-    auto *combo = find<QComboBox>(qPrintable(name));
+    auto *combo = formWidget<QComboBox>(qPrintable(name));
     QVERIFY2(combo, qPrintable(name + " is missing"));
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
@@ -215,7 +227,7 @@ void ConversionPagesTest::startTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    // Placeholders that the converters replace on the first change of an input.
+    // Placeholders of the form; the window replaces them at start.
     for (int i = 1; i <= 6; ++i)
         QTest::newRow(qPrintable(QStringLiteral("airOut_%1").arg(i))) << QStringLiteral("airOut_%1").arg(i) << "0.000";
     // The photon page's three fields agree with 450 nm and 1 uW from the start.
@@ -238,7 +250,7 @@ void ConversionPagesTest::startTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QWidget *w = find<QWidget>(qPrintable(name));
+    QWidget *w = formWidget<QWidget>(qPrintable(name));
     QVERIFY2(w, qPrintable(name + " is missing"));
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         QCOMPARE(edit->text(), text);

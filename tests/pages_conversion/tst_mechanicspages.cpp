@@ -116,8 +116,10 @@ void MechanicsPagesTest::lists_data()
                        "Columbium", "Copper", "Molybdenum", "Silver", "Lead", "Tantalum", "Tungsten", "Gold"} << 0;
     QTest::newRow("shape") << "mechMetalWeightCB"
         << QStringList{"Round", "Square", "Rectangle / Sheet / Flat", "Hexagonal", "Octagonal", "Tubular / Pipe"} << 0;
-    for (const char *n : {"mechMwParUnit1", "mechMwParUnit2", "mechMwParUnit3"})
-        QTest::newRow(n) << n << metalSize << 3;   // millimetres
+    // a round bar 1 cm across and 1 m long at start (a wall or width in mm)
+    QTest::newRow("mechMwParUnit1") << "mechMwParUnit1" << metalSize << 4;   // cm
+    QTest::newRow("mechMwParUnit2") << "mechMwParUnit2" << metalSize << 3;   // mm
+    QTest::newRow("mechMwParUnit3") << "mechMwParUnit3" << metalSize << 5;   // m
 }
 
 void MechanicsPagesTest::lists()

@@ -165,7 +165,9 @@ void PcbPagesTest::texts()
     QCOMPARE(text("traceWidthTempRiseLB"), QStringLiteral("\u00b0C"));
     QCOMPARE(text("traceWidthAmperLB"), QStringLiteral("A"));
     QCOMPARE(text("viasFinishedHoleDiamLB"), QStringLiteral("Finished hole diameter (d): "));
-    QCOMPARE(text("viasPlatingResistivityUnitLB"), QStringLiteral("10E-6 ohm * cm"));
+    // the via page reads the plating resistivity in units of 1e-6 ohm cm (1.96
+    // for copper plating), so its caption says 1E-6, not 10E-6 (that is 1e-5)
+    QCOMPARE(text("viasPlatingResistivityUnitLB"), QStringLiteral("1E-6 ohm * cm"));
     QCOMPARE(text("ctRiseTimeUnitLB"), QStringLiteral("ns"));
 
     // one note shared by the three permittivity boxes, one table by the two thickness boxes

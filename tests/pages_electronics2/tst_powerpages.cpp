@@ -94,7 +94,8 @@ void PowerPagesTest::combos_data()
 {
     comboColumns();
     cmb("upwrDiodeListCB", {"1N4007 x 4"}, 0);
-    cmb("vMultCapUnitCB", {"pF", "nF", "uF"}, 1);
+    // 10 uF stages deliver the 1 mA load the page starts with
+    cmb("vMultCapUnitCB", {"pF", "nF", "uF"}, 2);
 }
 
 void PowerPagesTest::combos()

@@ -84,6 +84,11 @@ print("2 eV: nm %.12g" % float(hc / E2 * 10**9), "flux at 1 uW %.12g" % float(F(
 E450 = hc / (F(450, 10**9))
 print("3 uW at 450 nm: flux %.12g" % float(F(3, 10**6) / E450))
 print("1e12 ph/s at 450 nm: uW %.12g" % float(10**12 * E450 * 10**6))
+for keV in (100, 5000):
+    E = keV * 1000 * e
+    print("%d keV: nm %.12g" % (keV, float(hc / E * 10**9)),
+          "flux at 1 uW %.12g" % float(F(1, 10**6) / E), "at 2 uW %.12g" % float(F(2, 10**6) / E),
+          "uW at 1e6 ph/s %.12g" % float(10**6 * E * 10**6))
 
 print("# air flow")
 def duct(value_si, speed, area):
