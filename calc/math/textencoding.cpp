@@ -1,6 +1,7 @@
 #include "calc/math/textencoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -47,14 +48,13 @@ bool isValidUtf8(std::string_view s)
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time: the usual case of a data file.
-        while (i + 8 <= n) {
-            std::uint64_t word = 0;
-            for (int k = 0; k < 8; ++k)
-                word |= static_cast<std::uint64_t>(byteAt(s, i + k)) << (8 * k);
-            if (word & 0x8080808080808080ULL)
+        // Thirty-two ASCII bytes at a time: the usual case of a data file.
+        while (i + 32 <= n) {
+            std::uint64_t words[4];
+            std::memcpy(words, s.data() + i, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
                 break;
-            i += 8;
+            i += 32;
         }
         if (i >= n)
             break;
