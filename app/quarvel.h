@@ -29,6 +29,9 @@ class QPrinter;
 class QTreeWidgetItem;
 class Highlighter;
 class QtMathParser;
+namespace ScriptFile {
+struct Reading;
+}
 class QComboBox;
 struct OpAmpOutput;
 
@@ -530,6 +533,10 @@ private:
     // (error box shown) leaves no points, so nothing half-computed or older can
     // be plotted as its result.
     bool calculatorIterate(CalculatorRun run);
+    // The editor's text is the kept script, read with loss (a NUL ended it, or
+    // characters could not be read): the exit save then leaves the file alone.
+    bool scriptReadLossy = false;
+    void logScriptReading(const ScriptFile::Reading &reading, bool kept);
 
     // == Math tools helpers ==
 

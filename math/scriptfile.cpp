@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "plot/filereplace.h"
+
+#include "calc/math/calculator.h"
 
 namespace ScriptFile {
 
@@ -12,27 +15,32 @@ static QString failure(const QString &path, const QString &reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool read(const QString &path, QString *text, QString *why)
+bool read(const QString &path, QString *text, QString *why, Reading *reading)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Binary: the line ends of every encoding are handled after decoding.
+    if (!file.open(QIODevice::ReadOnly)) {
         if (why)
             *why = failure(path, file.errorString());
         return false;
     }
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (why)
             *why = failure(path, file.errorString());
         return false;
     }
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    const ScriptFileText script = readScriptFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (text)
-        *text = QString::fromUtf8(bytes);
+        *text = QString::fromUtf8(script.text.data(), static_cast<int>(script.text.size()));
+    if (reading) {
+        reading->notes.clear();
+        for (const std::string &note :
+             scriptFileNotes(QFileInfo(path).fileName().toStdString(), script))
+            reading->notes << QString::fromStdString(note);
+        reading->lossy = script.lossy();
+    }
     return true;
 }
 

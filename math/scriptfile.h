@@ -2,13 +2,23 @@
 // Math script files (.ms): the editor's plain text, stored as UTF-8.
 
 #include <QString>
+#include <QStringList>
 
 namespace ScriptFile {
 
-// Reads the script at path. Line ends become "\n", a leading byte-order mark
-// is dropped and the text ends at the first NUL byte. When the file cannot be
-// read, answers false and *why says so (text is then left as it was).
-bool read(const QString &path, QString *text, QString *why);
+// What reading a script found besides its text.
+struct Reading
+{
+    QStringList notes;    // log lines: an encoding other than UTF-8, what could not be read
+    bool lossy = false;   // the text is not all of the file (see ScriptFileText)
+};
+
+// Reads the script at path. A file that is not UTF-8 is read without loss: by
+// the encoding its byte-order mark names, else as Windows-1252 (Latin-1). Line
+// ends become "\n", a leading byte-order mark is dropped and the text ends at
+// the first NUL character. When the file cannot be read, answers false and
+// *why says so (text is then left as it was).
+bool read(const QString &path, QString *text, QString *why, Reading *reading = nullptr);
 
 // Writes text to path as UTF-8 through a temporary file that replaces path only
 // once it has been written completely, so a failed save leaves the old file

@@ -3,6 +3,7 @@
 
 #include "quarvel.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,10 +44,21 @@ void bindVariables(QtMathParser &parser, CalculatorVariables &v)
     parser.defineVar("oa", &v.oa);
 }
 
+const char *const keptScript = "script/_latestMathEditor.ms";
+
 QString scriptFolder()
 {
-    return QFileInfo(Paths::writableSysFile(QStringLiteral("script/_latestMathEditor.ms")))
-        .absolutePath();
+    return QFileInfo(Paths::writableSysFile(QLatin1String(keptScript))).absolutePath();
+}
+
+// Whether path names the script kept between sessions (the user's copy or the
+// shipped one).
+bool isKeptScript(const QString &path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !file.isEmpty()
+           && (file == QFileInfo(Paths::readableSysFile(QLatin1String(keptScript))).canonicalFilePath()
+               || file == QFileInfo(Paths::writableSysFile(QLatin1String(keptScript))).canonicalFilePath());
 }
 
 } // namespace
@@ -92,8 +104,20 @@ void Quarvel::MathCalculatorEval()
             mathMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
             return;
         }
+        std::string expansionError;
+        const std::string expression = scriptExpression(script, &expansionError);
+        if (!expansionError.empty()) {
+            clearPlotPoints();
+            mathMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(expansionError));
+            return;
+        }
+        if (isEmptyExpression(expression)) {
+            clearPlotPoints();
+            mathMessage(QStringLiteral("PARSER ERROR"), QLatin1String(emptyExpressionMessage));
+            return;
+        }
         CalculatorRun run;
-        run.expression = QString::fromStdString(scriptExpression(script));
+        run.expression = QString::fromStdString(expression);
         run.points = script.points;
         run.start = 0;
         run.step = script.step;
@@ -101,6 +125,14 @@ void Quarvel::MathCalculatorEval()
         run.xLegend = QString::fromStdString(script.xLegend);
         run.yLegend = QString::fromStdString(script.yLegend);
         calculatorIterate(run);
+        return;
+    }
+
+    // An empty expression would evaluate to NaN: say what is wrong instead.
+    if (isEmptyExpression(typed.toStdString())) {
+        if (ui.calculatorIterGB->isChecked())
+            clearPlotPoints();
+        mathMessage(QStringLiteral("PARSER ERROR"), QLatin1String(emptyExpressionMessage));
         return;
     }
 
@@ -270,8 +302,10 @@ void Quarvel::MathCalculatoreModeEasy(bool checked)
 void Quarvel::MathCalculatorLoad(const QString &path)
 {
     QString text, why;
-    if (ScriptFile::read(path, &text, &why)) {
+    ScriptFile::Reading reading;
+    if (ScriptFile::read(path, &text, &why, &reading)) {
         ui.calculatorEditor->setPlainText(text);
+        logScriptReading(reading, true);
         return;
     }
     if (QFileInfo::exists(path))
@@ -286,6 +320,13 @@ void Quarvel::MathCalculatorSave(const QString &path)
     const QString text = ui.calculatorEditor->toPlainText();
     if (text.trimmed().isEmpty())
         return;
+    if (scriptReadLossy) {
+        const QByteArray line = "Script not saved: the kept script was read with loss, so "
+                                + QDir::toNativeSeparators(path).toUtf8() + " is left as it was.";
+        logPrint("%s", line.constData());
+        std::fprintf(stderr, "%s\n", line.constData());
+        return;
+    }
     QString why;
     if (!ScriptFile::write(path, text, &why)) {
         const QByteArray line = "Script not saved: " + why.toUtf8();
@@ -302,11 +343,26 @@ void Quarvel::MathCalculatorLoad()
     if (path.isEmpty())
         return;
     QString text, why;
-    if (!ScriptFile::read(path, &text, &why)) {
+    ScriptFile::Reading reading;
+    if (!ScriptFile::read(path, &text, &why, &reading)) {
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
         return;
     }
     ui.calculatorEditor->setPlainText(text);
+    logScriptReading(reading, isKeptScript(path));
+}
+
+// What a script read said of its file. When the kept script was read with
+// loss, the exit save leaves it alone from now on (until another script is
+// loaded), so that one session cannot cut it.
+void Quarvel::logScriptReading(const ScriptFile::Reading &reading, bool kept)
+{
+    scriptReadLossy = kept && reading.lossy;
+    for (const QString &note : reading.notes)
+        logPrint("%s", note.toUtf8().constData());
+    if (scriptReadLossy)
+        logPrint("%s", "The kept script is not saved at exit, so its file keeps what could not "
+                       "be read; the Save button writes the editor's text where you choose.");
 }
 
 void Quarvel::MathCalculatorSave()

@@ -20,6 +20,7 @@
 #include "calc/math/bases.h"
 #include "calc/math/interpolation.h"
 #include "calc/math/signaldata.h"
+#include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
 
 // ---------------------------------------------------------------- trigonometry
@@ -121,6 +122,14 @@ void Quarvel::MathSignalAnalysisPlot()
         copy = file.readAll();
         text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
     }
+    // A file of another encoding is read as UTF-8 text, and the log says so.
+    std::string decoded;
+    const TextEncoding encoding = detectTextEncoding(text);
+    if (encoding != TextEncoding::Utf8) {
+        logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), encoding).c_str());
+        decoded = decodeText(text).text;
+        text = decoded;
+    }
 
     QProgressDialog progress(QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Cancel"), 0, 1000, this);
@@ -163,10 +172,17 @@ void Quarvel::MathPolynomialsFile()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    std::istringstream in(file.readAll().toStdString());
+    const QByteArray bytes = file.readAll();
     file.close();
+    // A file of another encoding is read as UTF-8 text, and the log says so.
+    const DecodedText decoded =
+        decodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (decoded.encoding != TextEncoding::Utf8)
+        logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), decoded.encoding)
+                           .c_str());
+    std::istringstream in(decoded.text);
 
     const PointFile points = readPointFile(in);
     if (points.errorLine > 0) {

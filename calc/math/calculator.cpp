@@ -170,24 +170,33 @@ std::string replaceUnitSuffixes(const std::string &text)
     return out;
 }
 
-std::string applyDefinitions(const std::string &text,
-                             const std::map<std::string, std::string> &definitions)
+bool applyDefinitions(const std::string &text,
+                      const std::map<std::string, std::string> &definitions,
+                      std::size_t limit, std::string &out, std::string *name)
 {
-    std::string out = text;
+    out = text;
     for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        const std::string &name = it->first;
-        if (name.empty())
+        const std::string &key = it->first;
+        if (key.empty())
             continue;
         const std::string value = "(" + it->second + ")";
         std::string next;
         std::size_t from = 0;
-        for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at)) {
-            const std::size_t after = at + name.size();
+        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at)) {
+            const std::size_t after = at + key.size();
             const bool wholeWord = (at == 0 || !isWordChar(out[at - 1]))
                 && (after == out.size() || !isWordChar(out[after]));
             if (!wholeWord) {
                 ++at;
                 continue;
+            }
+            // What is built so far, the value and the rest of the text that
+            // stays at least: check before building, so a runaway stops early.
+            if (next.size() + (at - from) + value.size() + (out.size() - after) > limit) {
+                if (name)
+                    *name = key;
+                out.clear();
+                return false;
             }
             next.append(out, from, at - from);
             next += value;
@@ -195,6 +204,66 @@ std::string applyDefinitions(const std::string &text,
         }
         next.append(out, from, std::string::npos);
         out.swap(next);
+    }
+    return true;
+}
+
+std::string applyDefinitions(const std::string &text,
+                             const std::map<std::string, std::string> &definitions)
+{
+    std::string out;
+    applyDefinitions(text, definitions, std::string::npos, out, nullptr);
+    return out;
+}
+
+std::string scriptWithoutComments(const std::string &script)
+{
+    std::string out;
+    out.reserve(script.size());
+    bool inBlock = false;   // the line before ended inside "/*"
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        std::size_t stop = script.find('\n', start);
+        if (stop == std::string::npos)
+            stop = script.size();
+        const std::string_view line = std::string_view(script).substr(start, stop - start);
+        const std::size_t n = line.size();
+        std::vector<bool> comment(n, false);
+
+        // Block comments, searched like the editor does: each "*/" is looked
+        // for from the "/*" itself, and the next "/*" after the "*/".
+        std::size_t open = inBlock ? 0 : line.find("/*");
+        inBlock = false;
+        while (open != std::string_view::npos) {
+            const std::size_t close = line.find("*/", open);
+            const std::size_t end = close == std::string_view::npos ? n : close + 2;
+            if (close == std::string_view::npos)
+                inBlock = true;
+            std::fill(comment.begin() + static_cast<std::ptrdiff_t>(open),
+                      comment.begin() + static_cast<std::ptrdiff_t>(end), true);
+            open = end < n ? line.find("/*", end) : std::string_view::npos;
+        }
+
+        // The line comment, unless its "//" stands in the quoted text.
+        std::size_t slashes = line.find("//");
+        if (slashes != std::string_view::npos) {
+            const std::size_t firstQuote = line.find('"');
+            const std::size_t lastQuote = line.rfind('"');
+            if (firstQuote != lastQuote && firstQuote < slashes && slashes < lastQuote)
+                slashes = lastQuote + 1;
+            for (std::size_t i = slashes; i < n; ++i)
+                comment[i] = true;
+        }
+
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!comment[i])
+                out.push_back(line[i]);
+            else if (i == 0 || !comment[i - 1])
+                out.push_back(' ');
+        }
+        if (stop < script.size())
+            out.push_back('\n');
+        start = stop + 1;
     }
     return out;
 }
@@ -209,16 +278,17 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
     settings.xLegend = defaults.xLegend;
     settings.yLegend = defaults.yLegend;
 
+    const std::string code = scriptWithoutComments(script);
     std::size_t lineNumber = 0;
     std::size_t start = 0;
-    while (start <= script.size()) {
-        std::size_t stop = script.find('\n', start);
+    while (start <= code.size()) {
+        std::size_t stop = code.find('\n', start);
         if (stop == std::string::npos)
-            stop = script.size();
-        const std::string line = simplifiedText(std::string_view(script).substr(start, stop - start));
+            stop = code.size();
+        const std::string line = simplifiedText(std::string_view(code).substr(start, stop - start));
         start = stop + 1;
         ++lineNumber;
-        if (line.empty() || startsWith(line, "//"))
+        if (line.empty())
             continue;
 
         const std::vector<std::string_view> parts = splitText(line, ' ');
@@ -267,9 +337,71 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
     return settings;
 }
 
-std::string scriptExpression(const ScriptSettings &settings)
+std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 {
-    return replaceUnitSuffixes(applyDefinitions(settings.expression, settings.definitions));
+    std::string text, name;
+    if (!applyDefinitions(settings.expression, settings.definitions, maxScriptExpression, text,
+                          &name)) {
+        if (error)
+            *error = "The definitions make the expression longer than "
+                     + std::to_string(maxScriptExpression) + " characters (while replacing \""
+                     + name + "\"): definitions that use one another multiply its length.";
+        return std::string();
+    }
+    return replaceUnitSuffixes(text);
+}
+
+ScriptFileText readScriptFile(std::string_view bytes)
+{
+    ScriptFileText file;
+    DecodedText decoded = decodeText(bytes);
+    file.encoding = decoded.encoding;
+    file.malformed = decoded.malformed;
+    std::string &text = decoded.text;
+
+    std::string out;
+    out.reserve(text.size());
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\0') {
+            file.nulLine = line;
+            break;
+        }
+        if (c == '\r') {
+            // CR LF and a lone CR (old Mac files) both end a line.
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out.push_back('\n');
+            ++line;
+            continue;
+        }
+        if (c == '\n')
+            ++line;
+        out.push_back(c);
+    }
+    file.text.swap(out);
+    return file;
+}
+
+std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file)
+{
+    std::vector<std::string> notes;
+    if (file.encoding != TextEncoding::Utf8)
+        notes.push_back(textEncodingNote(fileName, file.encoding) + " Saving writes it as UTF-8.");
+    if (file.malformed > 0)
+        notes.push_back(fileName + ": " + std::to_string(file.malformed)
+                        + (file.malformed == 1 ? " character" : " characters")
+                        + " could not be read and show as \xEF\xBF\xBD.");
+    if (file.nulLine > 0)
+        notes.push_back(fileName + ": the text ends at a NUL character on line "
+                        + std::to_string(file.nulLine) + "; the rest of the file is not read.");
+    return notes;
+}
+
+bool isEmptyExpression(std::string_view text)
+{
+    return trimmedText(text).empty();
 }
 
 std::string calculatorResultLine(double value, int digits)

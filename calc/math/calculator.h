@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "calc/math/textencoding.h"
 
 // A unit or multiplier written right after a number ("10k", "4.7uF", "5keV")
 // and the factor that replaces it.
@@ -33,6 +36,17 @@ std::string replaceUnitSuffixes(const std::string &text);
 std::string applyDefinitions(const std::string &text,
                              const std::map<std::string, std::string> &definitions);
 
+// The same, stopping as soon as the text would grow beyond limit characters:
+// definitions that use one another multiply its length at every level. Answers
+// false when it stopped, with *name the definition being replaced then.
+bool applyDefinitions(const std::string &text,
+                      const std::map<std::string, std::string> &definitions,
+                      std::size_t limit, std::string &out, std::string *name);
+
+// The longest expression a script's definitions may build. Far beyond any
+// script written by hand, and still compiled and run at once.
+inline constexpr std::size_t maxScriptExpression = 65536;
+
 // What a run starts from before its script is read.
 struct ScriptDefaults
 {
@@ -53,15 +67,48 @@ struct ScriptSettings
     std::string error;               // set when a line cannot be used; the run is refused
 };
 
+// The script with its comments blanked out, as the script editor shows them:
+// from "/*" to the next "*/" (across lines, the closing "*/" included; "/*/"
+// opens and closes one), and from "//" to the end of the line. A "//" inside
+// the line's quoted text (from its first double quote to its last) is text;
+// the comment then begins after the closing quote. Each comment becomes one
+// blank, so the lines and their numbers stay.
+std::string scriptWithoutComments(const std::string &script);
+
 // Reads a script: "def NAME VALUE", "iterate N", "step S", "expr = EXPRESSION",
-// "title", "xLegend" and "yLegend" with a quoted text; lines starting with "//"
-// are comments, other lines are ignored. A keyword is recognised at the start
-// of a line, after its white space has been simplified.
+// "title", "xLegend" and "yLegend" with a quoted text; comments (above) are
+// skipped, other lines are ignored. A keyword is recognised at the start of a
+// line, after its white space has been simplified.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its
-// unit suffixes.
-std::string scriptExpression(const ScriptSettings &settings);
+// unit suffixes. When the definitions would make it longer than
+// maxScriptExpression, answers an empty text and *error says why.
+std::string scriptExpression(const ScriptSettings &settings, std::string *error = nullptr);
+
+// A script file's bytes as the editor's text: decoded without loss when it is
+// not UTF-8 (see decodeText), line ends CR LF and CR made "\n", and the text
+// ending at the first NUL character.
+struct ScriptFileText
+{
+    std::string text;                          // UTF-8
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::size_t malformed = 0;                 // characters read as U+FFFD
+    int nulLine = 0;                           // 1-based line of the NUL that ended the text; 0: none
+    // The text is not all of the file: writing it back would lose the rest.
+    bool lossy() const { return malformed > 0 || nulLine > 0; }
+};
+
+ScriptFileText readScriptFile(std::string_view bytes);
+
+// The log lines about a script file read: its encoding when not UTF-8 (saving
+// writes UTF-8), characters that could not be read, a NUL that ended it.
+std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file);
+
+// An expression with nothing to evaluate (empty, or blanks only) and what the
+// calculator says of it.
+bool isEmptyExpression(std::string_view text);
+inline constexpr const char *emptyExpressionMessage = "The expression is empty: there is nothing to evaluate.";
 
 // The largest run the calculator keeps in memory and plots: two arrays of
 // doubles here and a copy in the plot window.

@@ -61,6 +61,13 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
                 return r;
             }
             b[j] = (a[j] - a[j - 1]) / dx;
+            // Points far apart in value (1e308 and -1e308) overflow the
+            // differences; an overflowing span of x would make them wrongly 0.
+            if (!std::isfinite(dx) || !std::isfinite(b[j])) {
+                r.error = NewtonReport::Overflow;
+                r.diagonal.clear();
+                return r;
+            }
         }
         if (debug)
             r.lines.push_back(std::to_string(k) + ") Function values:");
@@ -116,6 +123,9 @@ std::string newtonErrorText(const NewtonReport &report)
                + " is incorrect";
     case NewtonReport::RepeatedX:
         return "Data entry error:\nthe points entered do not belong to a continuous function.";
+    case NewtonReport::Overflow:
+        return "Data entry error:\nthe divided differences of these points exceed the range "
+               "of numbers (about 1.8e308).";
     case NewtonReport::None:
         break;
     }
@@ -127,20 +137,28 @@ PointFile readPointFile(std::istream &in)
     PointFile file;
     std::string line;
     int number = 0;
+    int blankLine = 0;   // first of the blank lines read since the last point
+    bool first = true;
     while (std::getline(in, line)) {
         ++number;
         const std::string text = simplifiedText(line);
+        if (text.empty()) {
+            if (blankLine == 0)
+                blankLine = number;
+            continue;
+        }
         const std::vector<std::string_view> fields = splitText(text, ',');
-        if (fields.size() < 2) {
+        if (blankLine > 0 || fields.size() < 2) {
             file.xList.clear();
             file.yList.clear();
-            file.errorLine = number;
+            file.errorLine = blankLine > 0 ? blankLine : number;
             return file;
         }
-        if (number > 1) {
+        if (!first) {
             file.xList += ',';
             file.yList += ',';
         }
+        first = false;
         file.xList += fields[0];
         file.yList += fields[1];
     }

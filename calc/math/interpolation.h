@@ -12,7 +12,8 @@ struct NewtonReport
         None,
         TooFewPoints,    // fewer than two x values, or x and y counts differ
         BadNumber,       // the item at badPosition is not a number
-        RepeatedX        // two equal x values: no function goes through the points
+        RepeatedX,       // two equal x values: no function goes through the points
+        Overflow         // a divided difference (or the x span under it) exceeds the doubles
     };
     Error error = None;
     int badPosition = -1;           // 0-based position of the bad item
@@ -24,7 +25,8 @@ struct NewtonReport
     std::vector<double> diagonal;
     // The log lines, in order: the debug tables when asked for, then (when
     // there is no error) the diagonal and the polynomial. After a repeated x
-    // they hold the debug lines of the columns finished before it.
+    // they hold the debug lines of the columns finished before it, and so after
+    // an overflow.
     std::vector<std::string> lines;
     // Orders of the difference columns begun, in order (the last one is where
     // a repeated x was found).
@@ -42,7 +44,8 @@ std::string newtonErrorText(const NewtonReport &report);
 
 // A point file: one point per line, x and y as the first two comma-separated
 // fields (further fields ignored). The fields are taken as written; the
-// interpolation checks them.
+// interpolation checks them. Blank lines at the end of the file (most editors
+// leave one or more) are not points; a blank line before a point is an error.
 struct PointFile
 {
     std::string xList, yList;    // comma-separated, ready for the page

@@ -119,6 +119,8 @@ SignalData readSignalData(std::string_view text, const SignalFileFormat &format,
         // White space inside a field makes it no number, so trimming the
         // line and its fields is all the white space handling a line needs.
         const std::string_view clean = trimmedText(line);
+        if (clean.empty() && trimmedText(text.substr(pos)).empty())
+            break;   // only blank lines follow: the end of the data
 
         double x = 0, y = 0;
         if (!pairs) {

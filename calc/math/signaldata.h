@@ -32,6 +32,7 @@ using SignalProgress = std::function<bool(std::size_t done)>;
 
 // Reads a whole data file. A line end may be LF or CR LF; a UTF-8 byte-order
 // mark at the start is skipped. Every line is a point, so an empty line is a
-// syntax error as well.
+// syntax error as well, except the blank lines that end the file (most
+// editors leave one or more there).
 SignalData readSignalData(std::string_view text, const SignalFileFormat &format,
                           const SignalProgress &progress = SignalProgress());

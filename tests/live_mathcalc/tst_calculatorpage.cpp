@@ -31,6 +31,8 @@ private slots:
     void easyMode_data();
     void easyMode();
     void easyModeError();
+    void emptyExpression_data();
+    void emptyExpression();
     void iterateDefaultPage();
     void iterateRange_data();
     void iterateRange();
@@ -40,6 +42,7 @@ private slots:
     void scriptDefaultsAndComparisons();
     void scriptRefused_data();
     void scriptRefused();
+    void scriptComments();
     void plotButton();
     void modes();
     void helpPage();
@@ -130,6 +133,48 @@ void CalculatorPageTest::easyModeError()
     QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
     QVERIFY2(boxes[0].text.contains(QLatin1String("foo")), qPrintable(boxes[0].text));
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+}
+
+// Nothing to evaluate: said in every mode, no "> NaN" line, no plot.
+void CalculatorPageTest::emptyExpression_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("script");   // empty: easy or iterate mode
+    QTest::addColumn<bool>("iterate");
+    QTest::newRow("easy, empty") << "" << "" << false;
+    QTest::newRow("easy, blanks") << "   " << "" << false;
+    QTest::newRow("iterate") << " " << "" << true;
+    QTest::newRow("script without expr") << "" << "iterate 3\n" << false;
+    QTest::newRow("script, empty expr") << "x" << "expr =   // nothing\n" << false;
+}
+
+void CalculatorPageTest::emptyExpression()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, script);
+    QFETCH(bool, iterate);
+    setMode(true, true);
+    setIterate(3, 0, 1);
+    window().ui.calculatorCB->setEditText(QStringLiteral("x"));
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    ModalTools::closePlots();
+    QCOMPARE(window().plotCount, 3);
+
+    if (script.isEmpty()) {
+        setMode(true, iterate);
+    } else {
+        setMode(false, false);
+        window().ui.calculatorEditor->setPlainText(script);
+    }
+    window().ui.calculatorCB->setEditText(expression);
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
+    QCOMPARE(boxes[0].text, QStringLiteral("The expression is empty: there is nothing to evaluate."));
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
+    // A run that evaluates nothing leaves nothing to plot; easy mode keeps the points.
+    QCOMPARE(window().plotCount, iterate || !script.isEmpty() ? 0 : 3);
 }
 
 void CalculatorPageTest::iterateDefaultPage()
@@ -323,6 +368,14 @@ void CalculatorPageTest::scriptRefused_data()
                                         << "Line 2: \"iterate\" needs a whole number of points, "
                                            "at least 1 (found \"ten\").";
     QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "PARSER ERROR" << "";
+    // Eight copies per level, nine levels: 8^9 copies without the limit.
+    QTest::newRow("definitions that multiply")
+        << "def b (a+a+a+a+a+a+a+a)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
+           "def e (d+d+d+d+d+d+d+d)\ndef f (e+e+e+e+e+e+e+e)\ndef g (f+f+f+f+f+f+f+f)\n"
+           "def h (g+g+g+g+g+g+g+g)\ndef i (h+h+h+h+h+h+h+h)\ndef j (i+i+i+i+i+i+i+i)\nexpr = j"
+        << "SCRIPT ERROR"
+        << "The definitions make the expression longer than 65536 characters (while replacing "
+           "\"f\"): definitions that use one another multiply its length.";
 }
 
 void CalculatorPageTest::scriptRefused()
@@ -350,6 +403,19 @@ void CalculatorPageTest::scriptRefused()
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+}
+
+// Lines the editor shows as comment do not run.
+void CalculatorPageTest::scriptComments()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(
+        QStringLiteral("iterate 3\n/*\niterate 5\n*/\nexpr = x * 2 // twice x\nstep 1"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 3);
+    QCOMPARE(window().plotY[2], 4.0);
+    ModalTools::closePlots();
 }
 
 void CalculatorPageTest::plotButton()

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "codeeditor.h"
 #include "filesizelimit.h"
@@ -29,6 +30,8 @@ private slots:
     void highlighting_data();
     void highlighting();
     void blockComments();
+    void scriptSkipsWhatIsShownAsComment_data();
+    void scriptSkipsWhatIsShownAsComment();
     void roundTrip_data();
     void roundTrip();
     void readingDetails_data();
@@ -38,6 +41,9 @@ private slots:
     void failedSaveIsReported();
     void fullDiskKeepsOldScript();
     void keptBetweenSessions();
+    void keptScriptOfAnotherEncoding_data();
+    void keptScriptOfAnotherEncoding();
+    void loadedScriptSaysItsEncoding();
 
 private:
     QTemporaryDir dir;
@@ -159,6 +165,49 @@ void ScriptEditorTest::blockComments()
     QCOMPARE(formatAt(text, 3, 0).foreground().color(), QColor(Qt::darkBlue));
 }
 
+// The script reader skips exactly what the editor paints as comment (red):
+// each red run reads as one blank, the rest as written.
+void ScriptEditorTest::scriptSkipsWhatIsShownAsComment_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("lines inside a block") << "iterate 3\n/*\niterate 5\n*/\nstep 2";
+    QTest::newRow("blocks on one line") << "a /* b */ c /* d */ e";
+    QTest::newRow("block over lines") << "x /* open\nmore\nend */ y\nz";
+    QTest::newRow("never closed") << "x\n/* open\nstill\n";
+    QTest::newRow("slash star slash") << "/*/ x */ y";
+    QTest::newRow("line comment") << "iterate 6 // not 7";
+    QTest::newRow("line comment from the end of a block") << "/* a *// b";
+    QTest::newRow("block opened in a line comment") << "step 1 // see /* here\niterate 4\n*/ iterate 5";
+    QTest::newRow("slashes in a quoted text") << "title \"http://host\" rest";
+    QTest::newRow("block in a quoted text") << "title \"a/*b*/c\"";
+}
+
+void ScriptEditorTest::scriptSkipsWhatIsShownAsComment()
+{
+    QFETCH(QString, script);
+    QTextDocument document;
+    document.setPlainText(script);
+    (new Highlighter(&document))->rehighlight();
+    QStringList shown;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QVector<bool> red(text.size(), false);
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            for (int i = range.start; i < range.start + range.length && i < text.size(); ++i)
+                red[i] = range.format.foreground().color() == QColor(Qt::red);
+        QString code;
+        for (int i = 0; i < text.size(); ++i) {
+            if (!red[i])
+                code += text[i];
+            else if (i == 0 || !red[i - 1])
+                code += QLatin1Char(' ');
+        }
+        shown << code;
+    }
+    QCOMPARE(QString::fromStdString(scriptWithoutComments(script.toStdString())),
+             shown.join(QLatin1Char('\n')));
+}
+
 void ScriptEditorTest::roundTrip_data()
 {
     QTest::addColumn<QString>("script");
@@ -188,6 +237,9 @@ void ScriptEditorTest::readingDetails_data()
     QTest::newRow("CR LF") << QByteArray("iterate 3\r\nstep 1\r\n") << "iterate 3\nstep 1\n";
     QTest::newRow("NUL ends the text") << QByteArray("expr = x\0garbage", 16) << "expr = x";
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF// \xC3\xA9t\xC3\xA9") << "// été";
+    QTest::newRow("Latin-1") << QByteArray("// \xE9t\xE9 25 \xB0") << QStringLiteral("// \u00e9t\u00e9 25 \u00b0");
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE/\0/\0 \0\xA9\x03\r\0\n\0x\0", 16)
+                                          << QStringLiteral("// \u03a9\nx");
 }
 
 void ScriptEditorTest::readingDetails()
@@ -312,6 +364,94 @@ void ScriptEditorTest::keptBetweenSessions()
     QCOMPARE(saved, script.toUtf8());
     QCOMPARE(reloaded, script);
     QCOMPARE(afterEmpty, script.toUtf8());
+}
+
+static QByteArray fixture(const char *name)
+{
+    return fileBytes(QStringLiteral(QUARVEL_SCRIPT_FIXTURES "/") + QLatin1String(name));
+}
+
+// A kept script written by another editor: read whole and said so in the log,
+// and written back as UTF-8 with every character; one that could not be read
+// whole is left as it is at exit.
+void ScriptEditorTest::keptScriptOfAnotherEncoding_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("text");        // in the editor
+    QTest::addColumn<QStringList>("notes");   // the log's lines about the file
+    QTest::addColumn<bool>("rewritten");      // the exit save wrote the text as UTF-8
+    const QString kept = QStringLiteral("_latestMathEditor.ms");
+    QTest::newRow("Latin-1") << "latin1.ms"
+        << QStringLiteral("// Gr\u00f6\u00dfe: 4.7 \u00b5F at 25 \u00b0C, caf\u00e9\n"
+                          "title \"Gr\u00f6\u00dfe\"\nexpr = x * 2\n")
+        << QStringList{kept + " is not UTF-8: read as Windows-1252 (Latin-1). Saving writes it as UTF-8."}
+        << true;
+    QTest::newRow("UTF-16 with its mark") << "utf16le-bom.ms"
+        << QStringLiteral("// Gr\u00f6\u00dfe in \u00b5m, 25 \u00b0C, 10 k\u03a9\niterate 4\nexpr = x + 1\n")
+        << QStringList{kept + " is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark "
+                              "says. Saving writes it as UTF-8."}
+        << true;
+    QTest::newRow("NUL byte") << "nul.ms" << "expr = x * 3\niterate 2"
+        << QStringList{kept + ": the text ends at a NUL character on line 2; the rest of the file is "
+                              "not read.",
+                       "The kept script is not saved at exit, so its file keeps what could not be "
+                       "read; the Save button writes the editor's text where you choose."}
+        << false;
+}
+
+// Run through the start-up load and the exit save themselves, on a file of
+// the test's own: other test programs build windows that read the real kept
+// script at the same time.
+void ScriptEditorTest::keptScriptOfAnotherEncoding()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, text);
+    QFETCH(QStringList, notes);
+    QFETCH(bool, rewritten);
+    Quarvel &w = window();
+    const QString kept = dir.filePath(QStringLiteral("_latestMathEditor.ms"));
+    const QByteArray bytes = ::fixture(fixture.toLatin1().constData());
+    QVERIFY(!bytes.isEmpty());
+    writeBytes(kept, bytes);
+
+    w.MathCalculatorLoad(kept);   // as at start
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), text);
+    QCOMPARE(logLines(), notes);
+    clearLog();
+    w.MathCalculatorSave(kept);   // as at exit
+    QCOMPARE(fileBytes(kept), rewritten ? text.toUtf8() : bytes);
+    if (!rewritten)
+        QCOMPARE(logLines(), QStringList{"Script not saved: the kept script was read with loss, so "
+                                         + QDir::toNativeSeparators(kept) + " is left as it was."});
+
+    // A script read whole lifts the protection again.
+    writeBytes(kept, "expr = 1\n");
+    w.MathCalculatorLoad(kept);
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("expr = 2\n"));
+    w.MathCalculatorSave(kept);
+    QCOMPARE(fileBytes(kept), QByteArray("expr = 2\n"));
+}
+
+// A script loaded with the Load button says its encoding too, and loading
+// another file lifts the kept script's protection.
+void ScriptEditorTest::loadedScriptSaysItsEncoding()
+{
+    Quarvel &w = window();
+    const QString path = dir.filePath(QStringLiteral("other.ms"));
+    writeBytes(path, ::fixture("latin1.ms"));
+    ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    QVERIFY(w.ui.calculatorEditor->toPlainText().startsWith(QStringLiteral("// Gr\u00f6\u00dfe")));
+    QCOMPARE(logLines(), QStringList{"other.ms is not UTF-8: read as Windows-1252 (Latin-1). "
+                                     "Saving writes it as UTF-8."});
+
+    // A file cut at a NUL that is not the kept script: saving elsewhere works.
+    clearLog();
+    writeBytes(path, ::fixture("nul.ms"));
+    ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    QCOMPARE(logLines().size(), 1);
+    const QString copy = dir.filePath(QStringLiteral("copy.ms"));
+    w.MathCalculatorSave(copy);
+    QCOMPARE(fileBytes(copy), QByteArray("expr = x * 3\niterate 2"));
 }
 
 QTEST_MAIN(ScriptEditorTest)

@@ -89,12 +89,15 @@ private slots:
     void polyRefused_data();
     void polyRefused();
     void polyFile();
+    void polyFileOfOtherEditors();
 
     // Signal analysis
     void signalPlot_data();
     void signalPlot();
     void signalRefused_data();
     void signalRefused();
+    void signalFileOfOtherEditors_data();
+    void signalFileOfOtherEditors();
     void signalMissingFile();
     void signalBrowse();
 
@@ -102,6 +105,16 @@ private:
     QString writeFile(const QString &name, const QByteArray &content);
     QTemporaryDir dir;
 };
+
+namespace {
+
+// A file kept beside the calculator's table tests.
+QString fixture(const char *name)
+{
+    return QStringLiteral(QUARVEL_MATHTOOLS_FIXTURES "/") + QLatin1String(name);
+}
+
+} // namespace
 
 QString MathToolsPagesTest::writeFile(const QString &name, const QByteArray &content)
 {
@@ -391,6 +404,10 @@ void MathToolsPagesTest::polyRefused_data()
     QTest::newRow("repeated x, debug on") << "0,1,0" << "1,2,3"
         << "Data entry error:\nthe points entered do not belong to a continuous function."
         << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << false;
+    QTest::newRow("differences overflow, debug on") << "0,1e-300,2e-300" << "0,1,0"
+        << "Data entry error:\nthe divided differences of these points exceed the range of numbers "
+           "(about 1.8e308)."
+        << QStringList{"0) Function values:", "\t  1) 1e+300", "\t  2) -1e+300"} << false;
 }
 
 void MathToolsPagesTest::polyRefused()
@@ -459,6 +476,34 @@ void MathToolsPagesTest::polyFile()
     ModalTools::answeringFileDialog(empty, [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text(), QString());
     QCOMPARE(ui.poliYvalues->text(), QString());
+}
+
+// Files as other editors leave them: blank lines at the end, another encoding
+// (said in the log), and the fuzzer's points whose differences overflow.
+void MathToolsPagesTest::polyFileOfOtherEditors()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ModalTools::answeringFileDialog(fixture("points-blank-tail.txt"),
+                                    [] { window().MathPolynomialsFile(); });
+    QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
+    QCOMPARE(ui.poliYvalues->text(), QString("1,3,7"));
+    QVERIFY(reportLines().isEmpty());
+
+    ModalTools::answeringFileDialog(fixture("points-latin1.txt"),
+                                    [] { window().MathPolynomialsFile(); });
+    QCOMPARE(reportLines(),
+             QStringList{"points-latin1.txt is not UTF-8: read as Windows-1252 (Latin-1)."});
+    QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
+    QCOMPARE(ui.poliYvalues->text(), QString("1,3,7"));
+
+    clearLog();
+    ModalTools::answeringFileDialog(fixture("fuzz-crash-newton-overflow.txt"),
+                                    [] { window().MathPolynomialsFile(); });
+    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathPolynomialsEval(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
+    QVERIFY(reportLines().isEmpty());   // no "-inf" polynomial
 }
 
 // ------------------------------------------------------------ signal analysis
@@ -575,6 +620,39 @@ void MathToolsPagesTest::signalRefused()
     }
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().plotCount, 0);
+}
+
+void MathToolsPagesTest::signalFileOfOtherEditors_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::newRow("blank lines at the end") << "signal-blank-tail.dat" << "pairs , dot" << QStringList()
+                                            << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
+    QTest::newRow("UTF-16 with its mark") << "signal-utf16le-bom.dat" << "pairs ; dot"
+        << QStringList{"signal-utf16le-bom.dat is not UTF-8: read as UTF-16 (little-endian), as its "
+                       "byte-order mark says."}
+        << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 15};
+}
+
+void MathToolsPagesTest::signalFileOfOtherEditors()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    QFETCH(QStringList, log);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    showMathPage(2);
+    chooseFormat(format);
+    window().ui.saPath->setText(fixture(file.toLatin1().constData()));
+    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(reportLines(), log);
+    QCOMPARE(plotXs(), x);
+    QCOMPARE(plotYs(), y);
+    QCOMPARE(ModalTools::plotWindows().size(), 1);
 }
 
 void MathToolsPagesTest::signalMissingFile()

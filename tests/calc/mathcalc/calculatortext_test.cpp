@@ -1,7 +1,12 @@
 // The expression calculator's text handling: unit suffixes, script definitions,
-// script keywords, the points of a run and the result line.
+// script keywords and comments, script files of other encodings, the points of
+// a run and the result line.
 #include <QtTest>
 
+#include <QFile>
+#include <QTextCodec>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +27,15 @@ private slots:
     void scriptRefusals_data();
     void scriptRefusals();
     void scriptWithoutKeywordsKeepsDefaults();
+    void scriptComments_data();
+    void scriptComments();
+    void definitionsThatMultiply_data();
+    void definitionsThatMultiply();
+    void scriptFile_data();
+    void scriptFile();
+    void scriptFileNotes_data();
+    void scriptFileNotes();
+    void emptyExpression();
     void runPoints();
     void resultLine_data();
     void resultLine();
@@ -199,6 +213,214 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
     QCOMPARE(s.step, 1.0);
     QCOMPARE(s.expression, std::string("sin(x * pi / 180)"));
     QCOMPARE(s.title, std::string("PLOT"));
+}
+
+// What the editor shows as comment is skipped; what it shows as text is read.
+void CalculatorTextTest::scriptComments_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<qulonglong>("points");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("title");
+    const QString plain = "sin(x * pi / 180)";
+    QTest::newRow("lines inside a block") << "iterate 3\n/*\niterate 5\n*/" << 3ULL << plain << "PLOT";
+    QTest::newRow("block on one line") << "/* iterate 5 */ iterate 4" << 4ULL << plain << "PLOT";
+    QTest::newRow("block inside a line") << "expr = x /* half */ / 2" << 1000ULL << "x / 2" << "PLOT";
+    QTest::newRow("block closed in a later line")
+        << "iterate 2 /* from here\niterate 7\nto here */ iterate 6" << 6ULL << plain << "PLOT";
+    QTest::newRow("block never closed") << "iterate 2\n/* open\niterate 9" << 2ULL << plain << "PLOT";
+    QTest::newRow("slash star slash closes") << "/*/ iterate 8" << 8ULL << plain << "PLOT";
+    QTest::newRow("line comment after a keyword") << "iterate 6 // not 7" << 6ULL << plain << "PLOT";
+    QTest::newRow("line comment after an expression") << "expr = x*2 // doubled" << 1000ULL
+                                                      << "x*2" << "PLOT";
+    QTest::newRow("slashes in a quoted text") << "title \"http://host\" // where" << 1000ULL << plain
+                                              << "http://host";
+    QTest::newRow("block in a quoted text") << "title \"a/*b*/c\"" << 1000ULL << plain << "a c";
+    QTest::newRow("definition with a comment") << "def a 4 /* four */\nexpr = a" << 1000ULL
+                                               << "a" << "PLOT";
+}
+
+void CalculatorTextTest::scriptComments()
+{
+    QFETCH(QString, script);
+    QFETCH(qulonglong, points);
+    QFETCH(QString, expression);
+    QFETCH(QString, title);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    QCOMPARE(s.points, points);
+    QCOMPARE(QString::fromStdString(s.expression), expression);
+    QCOMPARE(QString::fromStdString(s.title), title);
+    // Lines keep their numbers: an error names the line the editor shows.
+    const std::string without = scriptWithoutComments(script.toStdString());
+    QCOMPARE(int(std::count(without.begin(), without.end(), '\n')),
+             int(script.count(QLatin1Char('\n'))));
+}
+
+static std::string fixture(const char *name)
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    return file.readAll().toStdString();
+}
+
+// Definitions that hold the one below n times grow the expression n-fold per
+// level. Below the limit they expand; beyond it the script is refused at once,
+// however deep the chain (nine levels of eight would be 8^9 copies).
+void CalculatorTextTest::definitionsThatMultiply_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("length");   // of the expression; 0: refused
+    QTest::addColumn<QString>("name"); // replaced when refused
+    // Each level writes "(" + value + ")" with value "(" 8 copies, 7 "+" ")":
+    // L(k) = 8 L(k-1) + 11 from L(0) = 1, so 19, 163, 1315, 10531, 84259.
+    QString fourLevels;
+    const char *names = "abcde";
+    for (int k = 1; k <= 4; ++k) {
+        QStringList copies;
+        for (int c = 0; c < 8; ++c)
+            copies << QString(QLatin1Char(names[k - 1]));
+        fourLevels += QStringLiteral("def %1 (%2)\n").arg(QString(QLatin1Char(names[k])), copies.join(QLatin1Char('+')));
+    }
+    QTest::newRow("four levels") << fourLevels + "expr = e" << 10531 << QString();
+    // Replaced from the top: the fifth replacement passes the limit.
+    QTest::newRow("five levels") << fourLevels + "def f (e+e+e+e+e+e+e+e)\nexpr = f" << 0 << "b";
+    QTest::newRow("nine levels (fixture)") << QString::fromStdString(fixture("def-chain-9.ms")) << 0
+                                           << "f";
+    // L(n) = 2 L(n-1) + 5 = 6 * 2^n - 5 passes 65536 at n = 14, the name "R"
+    // (the names run down from "_", one code point each).
+    QTest::newRow("thirty doublings (fuzzer's timeout)")
+        << QString::fromStdString(fixture("fuzz-timeout-def-chain-30.ms")) << 0 << "R";
+}
+
+void CalculatorTextTest::definitionsThatMultiply()
+{
+    QFETCH(QString, script);
+    QFETCH(int, length);
+    QFETCH(QString, name);
+    QVERIFY(!script.isEmpty());
+    QElapsedTimer timer;
+    timer.start();
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY(s.error.empty());
+    std::string error;
+    const std::string expression = scriptExpression(s, &error);
+    // A guard, not a benchmark: without the limit this takes minutes.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    if (length > 0) {
+        QVERIFY2(error.empty(), error.c_str());
+        QCOMPARE(int(expression.size()), length);
+        return;
+    }
+    QVERIFY(expression.empty());
+    QCOMPARE(QString::fromStdString(error),
+             "The definitions make the expression longer than 65536 characters (while replacing \""
+                 + name + "\"): definitions that use one another multiply its length.");
+}
+
+// A script file of any encoding becomes the same text; what cannot be read is
+// counted, and a NUL ends it.
+void CalculatorTextTest::scriptFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("malformed");
+    QTest::addColumn<int>("nulLine");
+    const auto utf16 = [](const char *codec, const QString &text) {
+        return QTextCodec::codecForName(codec)->fromUnicode(text);
+    };
+    const QString eacute = QString(QChar(0x00E9));
+    const QString degreesMicro = QString(QChar(0x00B0)) + QChar(0x00B5);
+    const QString pi = QString::fromUcs4(U"\U0001D70B");   // mathematical italic pi
+    using E = TextEncoding;
+    QTest::newRow("UTF-8") << QByteArray("expr = x\n// caf\xC3\xA9") << "expr = x\n// caf" + eacute
+                           << int(E::Utf8) << 0 << 0;
+    QTest::newRow("UTF-8 mark, CR LF") << QByteArray("\xEF\xBB\xBFiterate 3\r\nstep 1\r\n")
+                                       << "iterate 3\nstep 1\n" << int(E::Utf8) << 0 << 0;
+    QTest::newRow("old Mac line ends") << QByteArray("iterate 3\rstep 1\r") << "iterate 3\nstep 1\n"
+                                       << int(E::Utf8) << 0 << 0;
+    QTest::newRow("Latin-1") << QByteArray("// caf\xE9 25 \xB0\xB5") << "// caf" + eacute + " 25 "
+                                 + degreesMicro << int(E::Windows1252) << 0 << 0;
+    // Published Windows-1252 table: 0x80 euro, 0x85 ellipsis, 0x93/0x94 quotes;
+    // 0x81 is unassigned and keeps U+0081.
+    QTest::newRow("Windows-1252") << QByteArray("\x80 \x85 \x93\x94 \x81")
+        << QString(QChar(0x20AC)) + " " + QChar(0x2026) + " " + QChar(0x201C) + QChar(0x201D) + " "
+               + QChar(0x0081) << int(E::Windows1252) << 0 << 0;
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("a\xC0\xAF") << "a" + QString(QChar(0xC0))
+        + QChar(0xAF) << int(E::Windows1252) << 0 << 0;
+    QTest::newRow("UTF-16 little-endian") << "\xFF\xFE" + utf16("UTF-16LE", "// caf" + eacute + "\r\nexpr = x" + pi)
+                                          << "// caf" + eacute + "\nexpr = x" + pi << int(E::Utf16LE) << 0 << 0;
+    QTest::newRow("UTF-16 big-endian") << "\xFE\xFF" + utf16("UTF-16BE", "iterate 4\n" + degreesMicro)
+                                       << "iterate 4\n" + degreesMicro << int(E::Utf16BE) << 0 << 0;
+    QTest::newRow("UTF-16, lone surrogate") << QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8)
+        << "a" + QString(QChar(0xFFFD)) + "b" << int(E::Utf16LE) << 1 << 0;
+    QTest::newRow("UTF-16, odd last byte") << QByteArray("\xFF\xFE" "a\0b", 5)
+                                           << "a" + QString(QChar(0xFFFD)) << int(E::Utf16LE) << 1 << 0;
+    QTest::newRow("UTF-32 little-endian") << QByteArray("\xFF\xFE\0\0" "x\0\0\0" "\x0B\xD7\x01\0", 12)
+                                          << "x" + pi << int(E::Utf32LE) << 0 << 0;
+    QTest::newRow("UTF-32, beyond U+10FFFF") << QByteArray("\0\0\xFE\xFF" "\0\x11\0\0", 8)
+                                             << QString(QChar(0xFFFD)) << int(E::Utf32BE) << 1 << 0;
+    QTest::newRow("NUL ends the text") << QByteArray("expr = x\nA\0garbage", 18) << "expr = x\nA"
+                                       << int(E::Utf8) << 0 << 2;
+    QTest::newRow("NUL in UTF-16") << QByteArray("\xFF\xFE" "a\0\n\0\0\0b\0", 10) << "a\n"
+                                   << int(E::Utf16LE) << 0 << 2;
+    QTest::newRow("empty") << QByteArray() << QString() << int(E::Utf8) << 0 << 0;
+}
+
+void CalculatorTextTest::scriptFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    QFETCH(int, malformed);
+    QFETCH(int, nulLine);
+    const ScriptFileText file =
+        readScriptFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QCOMPARE(QString::fromUtf8(file.text.data(), int(file.text.size())), text);
+    QCOMPARE(int(file.encoding), encoding);
+    QCOMPARE(int(file.malformed), malformed);
+    QCOMPARE(file.nulLine, nulLine);
+    QCOMPARE(file.lossy(), malformed > 0 || nulLine > 0);
+}
+
+void CalculatorTextTest::scriptFileNotes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("UTF-8") << QByteArray("expr = x\xC3\xA9") << QStringList();
+    QTest::newRow("Latin-1 fixture") << QByteArray::fromStdString(fixture("latin1.ms"))
+        << QStringList{"s.ms is not UTF-8: read as Windows-1252 (Latin-1). Saving writes it as UTF-8."};
+    QTest::newRow("UTF-16 fixture") << QByteArray::fromStdString(fixture("utf16le-bom.ms"))
+        << QStringList{"s.ms is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark "
+                       "says. Saving writes it as UTF-8."};
+    QTest::newRow("NUL fixture") << QByteArray::fromStdString(fixture("nul.ms"))
+        << QStringList{"s.ms: the text ends at a NUL character on line 2; the rest of the file is "
+                       "not read."};
+    QTest::newRow("two lone surrogates") << QByteArray("\xFE\xFF\xDC\0\xDC\0", 6)
+        << QStringList{"s.ms is not UTF-8: read as UTF-16 (big-endian), as its byte-order mark says. "
+                       "Saving writes it as UTF-8.",
+                       "s.ms: 2 characters could not be read and show as " + QString(QChar(0xFFFD)) + "."};
+}
+
+void CalculatorTextTest::scriptFileNotes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, notes);
+    QVERIFY(!bytes.isEmpty());
+    QStringList found;
+    for (const std::string &note : ::scriptFileNotes(
+             "s.ms", readScriptFile(std::string_view(bytes.constData(), std::size_t(bytes.size())))))
+        found << QString::fromStdString(note);
+    QCOMPARE(found, notes);
+}
+
+void CalculatorTextTest::emptyExpression()
+{
+    QVERIFY(isEmptyExpression(""));
+    QVERIFY(isEmptyExpression(" \t\r\n"));
+    QVERIFY(!isEmptyExpression(" 0 "));
 }
 
 void CalculatorTextTest::runPoints()

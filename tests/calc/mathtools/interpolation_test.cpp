@@ -2,6 +2,8 @@
 // with and without the debug tables, the refusals, and point files.
 #include <QtTest>
 
+#include <QFile>
+
 #include <sstream>
 
 #include "calc/math/interpolation.h"
@@ -42,6 +44,7 @@ private slots:
     void repeatedXKeepsEarlierColumns();
     void pointFile_data();
     void pointFile();
+    void pointFixtures();
 };
 
 void InterpolationTest::polynomial_data()
@@ -135,6 +138,18 @@ void InterpolationTest::refused_data()
                                                    << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("adjacent repeat") << "1,1" << "2,3" << int(NewtonReport::RepeatedX) << 2
         << "Data entry error:\nthe points entered do not belong to a continuous function.";
+    // Differences beyond the largest double (about 1.8e308) would print "inf".
+    const QString overflow = "Data entry error:\nthe divided differences of these points exceed "
+                             "the range of numbers (about 1.8e308).";
+    QTest::newRow("first difference overflows") << "0,1" << "1e308,-1e308"
+                                                << int(NewtonReport::Overflow) << 2 << overflow;
+    // -1e308 - 1e308 overflows under the finite y values 0 and 1: the slope
+    // would read 0 instead of 5e-309.
+    QTest::newRow("span of x overflows") << "-1e308,1e308" << "0,1" << int(NewtonReport::Overflow)
+                                         << 2 << overflow;
+    // First column 1e300 and -1e300, the second -2e300 / 2e-300.
+    QTest::newRow("second difference overflows") << "0,1e-300,2e-300" << "0,1,0"
+                                                 << int(NewtonReport::Overflow) << 3 << overflow;
 }
 
 void InterpolationTest::refused()
@@ -173,7 +188,11 @@ void InterpolationTest::pointFile_data()
                                       << 0;
     QTest::newRow("empty file") << QByteArray() << "" << "" << 0;
     QTest::newRow("blank line") << QByteArray("1,2\n\n3,4\n") << "" << "" << 2;
+    QTest::newRow("blank lines before a point") << QByteArray("1,2\n\n \n3,4\n") << "" << "" << 2;
     QTest::newRow("one field") << QByteArray("1,2\n3,4\n5\n") << "" << "" << 3;
+    // Most editors end a file with a blank line or more: they are no points.
+    QTest::newRow("blank lines at the end") << QByteArray("1,2\n3,4\n\n \t\n\n") << "1,3" << "2,4" << 0;
+    QTest::newRow("blank file") << QByteArray("\n\n") << "" << "" << 0;
 }
 
 void InterpolationTest::pointFile()
@@ -187,6 +206,29 @@ void InterpolationTest::pointFile()
     QCOMPARE(p.errorLine, errorLine);
     QCOMPARE(QString::fromStdString(p.xList), x);
     QCOMPARE(QString::fromStdString(p.yList), y);
+}
+
+// Files kept beside the test: the fuzzer's find (points whose differences
+// overflow) and a file that ends in blank lines with CR LF line ends.
+void InterpolationTest::pointFixtures()
+{
+    const auto read = [](const char *name) {
+        QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/") + QLatin1String(name));
+        std::istringstream in(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
+                                                              : std::string());
+        return readPointFile(in);
+    };
+    const PointFile overflow = read("fuzz-crash-newton-overflow.txt");
+    QCOMPARE(overflow.errorLine, 0);
+    const NewtonReport r = newtonInterpolation(overflow.xList, overflow.yList, true);
+    QCOMPARE(r.error, NewtonReport::Overflow);
+    for (const std::string &line : r.lines)
+        QVERIFY2(line.find("inf") == std::string::npos, line.c_str());
+
+    const PointFile tail = read("points-blank-tail.txt");
+    QCOMPARE(tail.errorLine, 0);
+    QCOMPARE(QString::fromStdString(tail.xList), QString("0,1,2"));
+    QCOMPARE(QString::fromStdString(tail.yList), QString("1,3,7"));
 }
 
 QTEST_APPLESS_MAIN(InterpolationTest)

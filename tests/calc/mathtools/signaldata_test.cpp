@@ -76,6 +76,11 @@ void SignalDataTest::points_data()
                                                      << QVector<double>{1, 3} << QVector<double>{2, 4};
     QTest::newRow("tab with decimal comma") << QByteArray("0,5\t1,25\n") << pairs(F::Tab, true)
                                             << QVector<double>{0.5} << QVector<double>{1.25};
+    // Most editors end a file with a blank line or more: they are no data.
+    QTest::newRow("blank lines at the end") << QByteArray("1,2\n3,4\n\n \t\r\n\n") << pairs(F::Comma)
+                                            << QVector<double>{1, 3} << QVector<double>{2, 4};
+    QTest::newRow("only blank lines") << QByteArray("\n\n") << values()
+                                      << QVector<double>{} << QVector<double>{};
     QTest::newRow("further fields unused") << QByteArray("1,2,3\n4,5,x\n") << pairs(F::Comma)
                                            << QVector<double>{1, 4} << QVector<double>{2, 5};
     QTest::newRow("many repeats out of order")
@@ -106,7 +111,7 @@ void SignalDataTest::refused_data()
     QTest::addColumn<int>("line");
     using F = SignalFileFormat;
     QTest::newRow("blank line") << QByteArray("1\n\n3\n") << values() << 2;
-    QTest::newRow("trailing blank line") << QByteArray("1,2\n3,4\n\n") << pairs(F::Comma) << 3;
+    QTest::newRow("blank lines before a value") << QByteArray("1\n \n\r\n4") << values() << 2;
     QTest::newRow("two values on a line") << QByteArray("1\n2 3\n") << values() << 2;
     QTest::newRow("decimal comma not chosen") << QByteArray("1,5\n") << values() << 1;
     QTest::newRow("wrong separator") << QByteArray("1;2\n") << pairs(F::Comma) << 1;

@@ -1,0 +1,235 @@
+#include "calc/math/textencoding.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr char32_t replacement = 0xFFFD;
+
+// The characters of the bytes 0x80..0x9F in Windows-1252. The five bytes that
+// code page leaves unassigned keep the C1 control of the same value, so every
+// byte reads as a character of its own and the text can be written back whole.
+const char32_t windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::uint8_t byteAt(std::string_view s, std::size_t i)
+{
+    return static_cast<std::uint8_t>(s[i]);
+}
+
+// Well-formed UTF-8 as the Unicode standard defines it: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s)
+{
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Thirty-two ASCII bytes at a time: the usual case of a data file.
+        while (i + 32 <= n) {
+            std::uint64_t words[4];
+            std::memcpy(words, s.data() + i, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
+        if (i >= n)
+            break;
+        const std::uint8_t b = byteAt(s, i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        std::uint8_t low = 0x80, high = 0xBF;   // range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;          // no overlong forms
+            else if (b == 0xED)
+                high = 0x9F;         // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;          // no overlong forms
+            else if (b == 0xF4)
+                high = 0x8F;         // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        const std::uint8_t second = byteAt(s, i + 1);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((byteAt(s, i + k) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix)
+{
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+std::size_t markLength(TextEncoding e, std::string_view bytes)
+{
+    switch (e) {
+    case TextEncoding::Utf8: return startsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: return 2;
+    case TextEncoding::Utf32LE:
+    case TextEncoding::Utf32BE: return 4;
+    case TextEncoding::Windows1252: break;
+    }
+    return 0;
+}
+
+void decodeUtf16(std::string_view s, bool little, DecodedText &out)
+{
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const std::uint8_t a = byteAt(s, i), b = byteAt(s, i + 1);
+        return little ? static_cast<char32_t>(a | (b << 8)) : static_cast<char32_t>((a << 8) | b);
+    };
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i + 2 <= n) {
+        char32_t c = unit(i);
+        i += 2;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 <= n) {
+                const char32_t next = unit(i);
+                if (next >= 0xDC00 && next <= 0xDFFF) {
+                    i += 2;
+                    appendUtf8(out.text, 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00));
+                    continue;
+                }
+            }
+            c = replacement;
+            ++out.malformed;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            c = replacement;
+            ++out.malformed;
+        }
+        appendUtf8(out.text, c);
+    }
+    if (i < n) {
+        appendUtf8(out.text, replacement);
+        ++out.malformed;
+    }
+}
+
+void decodeUtf32(std::string_view s, bool little, DecodedText &out)
+{
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint32_t c = 0;
+        for (int k = 0; k < 4; ++k)
+            c |= static_cast<std::uint32_t>(byteAt(s, i + k)) << (little ? 8 * k : 8 * (3 - k));
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            c = replacement;
+            ++out.malformed;
+        }
+        appendUtf8(out.text, static_cast<char32_t>(c));
+    }
+    if (i < n) {
+        appendUtf8(out.text, replacement);
+        ++out.malformed;
+    }
+}
+
+} // namespace
+
+TextEncoding detectTextEncoding(std::string_view bytes)
+{
+    // UTF-32 first: its little-endian mark begins with the UTF-16 one.
+    if (startsWith(bytes, std::string_view("\xFF\xFE\0\0", 4)))
+        return TextEncoding::Utf32LE;
+    if (startsWith(bytes, std::string_view("\0\0\xFE\xFF", 4)))
+        return TextEncoding::Utf32BE;
+    if (startsWith(bytes, "\xFF\xFE"))
+        return TextEncoding::Utf16LE;
+    if (startsWith(bytes, "\xFE\xFF"))
+        return TextEncoding::Utf16BE;
+    return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+DecodedText decodeText(std::string_view bytes)
+{
+    DecodedText out;
+    out.encoding = detectTextEncoding(bytes);
+    const std::string_view body = bytes.substr(markLength(out.encoding, bytes));
+    switch (out.encoding) {
+    case TextEncoding::Utf8:
+        out.text.assign(body);
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        out.text.reserve(body.size());
+        decodeUtf16(body, out.encoding == TextEncoding::Utf16LE, out);
+        break;
+    case TextEncoding::Utf32LE:
+    case TextEncoding::Utf32BE:
+        out.text.reserve(body.size());
+        decodeUtf32(body, out.encoding == TextEncoding::Utf32LE, out);
+        break;
+    case TextEncoding::Windows1252:
+        out.text.reserve(body.size() + body.size() / 4);
+        for (char c : body) {
+            const auto b = static_cast<std::uint8_t>(c);
+            appendUtf8(out.text, b >= 0x80 && b < 0xA0 ? windows1252High[b - 0x80] : char32_t(b));
+        }
+        break;
+    }
+    return out;
+}
+
+std::string textEncodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf16LE: return "UTF-16 (little-endian)";
+    case TextEncoding::Utf16BE: return "UTF-16 (big-endian)";
+    case TextEncoding::Utf32LE: return "UTF-32 (little-endian)";
+    case TextEncoding::Utf32BE: return "UTF-32 (big-endian)";
+    case TextEncoding::Windows1252: break;
+    }
+    return "Windows-1252 (Latin-1)";
+}
+
+std::string textEncodingNote(const std::string &fileName, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return std::string();
+    return fileName + " is not UTF-8: read as " + textEncodingName(encoding)
+           + (encoding == TextEncoding::Windows1252 ? "." : ", as its byte-order mark says.");
+}

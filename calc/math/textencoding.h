@@ -1,0 +1,46 @@
+#pragma once
+// Text files of the Math tab that other programs may have written: scripts,
+// point files and data files. The system writes UTF-8; another editor may have
+// saved UTF-16 or UTF-32 with a byte-order mark, or an 8-bit Windows text. Each
+// is turned into UTF-8 without losing a character, and the log can say which
+// encoding was read.
+
+#include <string>
+#include <string_view>
+
+enum class TextEncoding {
+    Utf8,          // valid UTF-8, with or without a byte-order mark
+    Utf16LE,       // UTF-16 named by its byte-order mark
+    Utf16BE,
+    Utf32LE,       // UTF-32 named by its byte-order mark
+    Utf32BE,
+    Windows1252    // no mark and not valid UTF-8: one byte per character
+};
+
+// The encoding of a file's bytes: the one its byte-order mark names, else UTF-8
+// when all of it is valid UTF-8, else Windows-1252 (Latin-1 with the printable
+// characters of 0x80..0x9F, as Windows editors write it; every byte is a
+// character, so nothing is lost).
+TextEncoding detectTextEncoding(std::string_view bytes);
+
+struct DecodedText
+{
+    std::string text;                          // UTF-8, without a byte-order mark
+    TextEncoding encoding = TextEncoding::Utf8;
+    // Code units that name no character (a lone UTF-16 surrogate, a UTF-32
+    // value beyond U+10FFFF, an incomplete last unit) read as U+FFFD; this
+    // counts them. Zero for UTF-8 and Windows-1252 files, which never lose any.
+    std::size_t malformed = 0;
+};
+
+// The bytes as UTF-8 text, read in the encoding detectTextEncoding finds.
+DecodedText decodeText(std::string_view bytes);
+
+// The name of an encoding for a log line: "UTF-16 (little-endian)",
+// "Windows-1252 (Latin-1)".
+std::string textEncodingName(TextEncoding encoding);
+
+// The log line for a file that is not UTF-8: "points.txt is not UTF-8: read as
+// Windows-1252 (Latin-1)." (a byte-order mark adds ", as its byte-order mark
+// says"). Empty for a UTF-8 file.
+std::string textEncodingNote(const std::string &fileName, TextEncoding encoding);

@@ -1,0 +1,116 @@
+// Text files of other encodings: which encoding a file is read in, that an
+// 8-bit file reads every byte as a character of its own, and the log line.
+#include <QtTest>
+
+#include <QSet>
+#include <QTextCodec>
+
+#include "calc/math/textencoding.h"
+
+namespace {
+
+std::string_view view(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+}
+
+} // namespace
+
+class TextEncodingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void detect_data();
+    void detect();
+    void windows1252EveryByte();
+    void note_data();
+    void note();
+};
+
+void TextEncodingTest::detect_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    using E = TextEncoding;
+    QTest::newRow("empty") << QByteArray() << int(E::Utf8);
+    QTest::newRow("ASCII") << QByteArray("1,2\n3,4\n") << int(E::Utf8);
+    QTest::newRow("two, three and four bytes") << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
+                                               << int(E::Utf8);
+    QTest::newRow("largest character") << QByteArray("\xF4\x8F\xBF\xBF") << int(E::Utf8);
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "1") << int(E::Utf8);
+    QTest::newRow("Latin-1 e acute") << QByteArray("caf\xE9") << int(E::Windows1252);
+    // A bad byte after the eight-byte ASCII runs, and one inside them.
+    QTest::newRow("bad byte at the end of a long line") << QByteArray(100, 'x') + "\xB0"
+                                                        << int(E::Windows1252);
+    QTest::newRow("bad byte in the middle") << QByteArray(37, 'x') + "\x80" + QByteArray(40, 'y')
+                                            << int(E::Windows1252);
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << int(E::Windows1252);
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << int(E::Windows1252);
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << int(E::Windows1252);
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << int(E::Windows1252);
+    QTest::newRow("cut at the end") << QByteArray("ok \xE2\x82") << int(E::Windows1252);
+    QTest::newRow("lone continuation") << QByteArray("\xBF") << int(E::Windows1252);
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE" "1\0", 4) << int(E::Utf16LE);
+    QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0" "1", 4) << int(E::Utf16BE);
+    QTest::newRow("UTF-32 LE mark") << QByteArray("\xFF\xFE\0\0" "1\0\0\0", 8) << int(E::Utf32LE);
+    QTest::newRow("UTF-32 BE mark") << QByteArray("\0\0\xFE\xFF\0\0\0" "1", 8) << int(E::Utf32BE);
+}
+
+void TextEncodingTest::detect()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QCOMPARE(int(detectTextEncoding(view(bytes))), encoding);
+    const DecodedText d = decodeText(view(bytes));
+    QCOMPARE(int(d.encoding), encoding);
+    // Whatever the encoding, the text comes out as UTF-8 that Qt reads whole.
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(d.text.data(), int(d.text.size()), &state);
+    QCOMPARE(state.invalidChars, 0);
+}
+
+// Each of the 256 bytes is a character, each a different one: the page reads
+// them as Qt's Windows-1252 codec does, and the five bytes that code page
+// leaves unassigned keep the control character of their value.
+void TextEncodingTest::windows1252EveryByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const DecodedText d = decodeText(view(all));
+    QCOMPARE(d.encoding, TextEncoding::Windows1252);
+    QCOMPARE(int(d.malformed), 0);
+    const QString text = QString::fromUtf8(d.text.data(), int(d.text.size()));
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
+    QVERIFY(codec);
+    const QSet<int> unassigned = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b < 256; ++b) {
+        const QChar expected = unassigned.contains(b) ? QChar(b) : codec->toUnicode(all.mid(b, 1)).at(0);
+        QVERIFY2(text.at(b) == expected, qPrintable(QString("byte %1").arg(b, 2, 16)));
+    }
+}
+
+void TextEncodingTest::note_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("note");
+    using E = TextEncoding;
+    QTest::newRow("UTF-8") << int(E::Utf8) << QString();
+    QTest::newRow("8-bit") << int(E::Windows1252)
+                           << "data.txt is not UTF-8: read as Windows-1252 (Latin-1).";
+    QTest::newRow("UTF-16") << int(E::Utf16BE)
+        << "data.txt is not UTF-8: read as UTF-16 (big-endian), as its byte-order mark says.";
+}
+
+void TextEncodingTest::note()
+{
+    QFETCH(int, encoding);
+    QFETCH(QString, note);
+    QCOMPARE(QString::fromStdString(textEncodingNote("data.txt", TextEncoding(encoding))), note);
+}
+
+QTEST_APPLESS_MAIN(TextEncodingTest)
+#include "textencoding_test.moc"
