@@ -213,14 +213,15 @@ void LivePcbTest::multiplierLiveAndReport()
     // Before any change the label holds the form's text; the report computes all
     // the same. 1 mA from 10 nF stages at 50 Hz is far too much for the ladder.
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
-    QCOMPARE(lines.last(), QStringLiteral("\tEout = 67.9 V : Dec. Iload or Inc. C or f"));
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
+    QCOMPARE(lines.last(), QStringLiteral("\tEdrop = 14000.0 V and Eripple = 6000.000 V take all of the 67.9 V at no load"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
 
     // 10 µF: only the unit box changes
     ui().vMultCapUnitCB->setCurrentIndex(2);
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
     ui().vMultLoad->setValue(0.01);
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
     // back to 10 nF with a thousandth of the current: the same ladder figures
     ui().vMultLoad->setValue(0.000001);
     ui().vMultCapUnitCB->setCurrentIndex(1);
@@ -240,7 +241,14 @@ void LivePcbTest::zenerReport()
 {
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.545 Ω - 1.069 W"));
+    // less than 0.8 V over the zener: the warning first, the design all the same
     ui().zenVinMin->setValue(5.5);
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(0), QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tZener resistance  Rs :     3.636 Ω - 13.093 W"));
+    // no voltage over the series resistor: the warning alone
+    ui().zenVinMin->setValue(5.1);
     lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
     ui().zenVinMin->setValue(10);

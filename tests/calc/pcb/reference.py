@@ -147,12 +147,20 @@ def main():
           % (230 / 12, vpk, 1.5 * vpk, vr * 1000, vpk - vr, 60 / 12))
 
     # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl
-    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01)]:
+    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01),
+                            (2, 12, 50, 10e-9, 0.001)]:
         k = i / (f * c)
         v0 = 2 * n * vin * math.sqrt(2)
         drop = k * (2 * n ** 3 / 3 + n ** 2 / 2 - n / 6)
         ripple = k * n * (n + 1) / 2
-        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f" % (n, v0, drop, ripple, v0 - drop - ripple))
+        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f%s"
+              % (n, v0, drop, ripple, v0 - drop - ripple, "" if v0 > drop + ripple else "  (cannot deliver the load)"))
+
+    # Zener shunt regulator: Rs carries the load plus 10 mA at the lowest input
+    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100)]:
+        rs = (vmin - vz) / ((il + 10) / 1000)
+        print("zener %g..%g V, %g V, %g mA: Rs %.3f ohm, resistor %.3f W, zener %.3f W"
+              % (vmin, vmax, vz, il, rs, (vmax - vz) ** 2 / rs, (vmax - vz) / rs * vz))
 
 
 def closed_forms():
