@@ -84,6 +84,17 @@ def awg_mm(n):
     return 0.127 * 92 ** ((36 - n) / 39)
 
 
+# ------------------------------------------------- wire current by material
+def wire_current(d_mm, rho, gauge):
+    """Copper's published fit gives the current of a copper wire of that gauge;
+    another conductor may carry the current that makes the same heat per metre,
+    I^2 R' with R' = rho / A. Copper is annealed copper at 100 % IACS."""
+    i_cu = 0.847754 ** gauge * 167.3296
+    area = math.pi / 4 * (d_mm * 1e-3) ** 2           # m^2
+    heat = i_cu ** 2 * (1 / 58 * 1e-6) / area         # W/m in copper
+    return math.sqrt(heat / (rho * 1e-8 / area))
+
+
 # ------------------------------------------- the program's closed forms, by hand
 def ipc2221(i, dt, t_mm, l_cm, ta, k):
     a = (i / (k * dt ** 0.44)) ** (1 / 0.725)          # square mils
@@ -139,6 +150,14 @@ def main():
         print(n, "%.5f" % awg_mm(n), "mil %.5f" % (awg_mm(n) / 0.0254))
     d = 1.0 / 0.0254
     print("gauge of 1 mm: %.4f" % (36 - 39 * math.log(d / 5) / math.log(92)))
+
+    print("wire current (1 mm, 10 AWG) by resistivity, 1e-8 ohm m:")
+    g1 = 36 - 39 * math.log(1.0 / 0.0254 / 5) / math.log(92)
+    for rho in [1.724, 1.72, 1.68, 2.65, 144]:
+        i1 = wire_current(1.0, rho, g1)
+        i10 = wire_current(awg_mm(10), rho, 10)
+        print("  %7.3f: 1 mm %.4f A (bundle of 8 %.4f, of 15 %.4f), 10 AWG %.4f A"
+              % (rho, i1, i1 * 21 / 28, i1 * 14 / 28, i10))
 
     # Unregulated supply, by hand: Vin 230, 50 Hz, 60 VA, Vout 12, 2200 uF, 0.1 A, Vf 1.0
     vpk = 12 * math.sqrt(2) - 2 * 1.0
