@@ -100,7 +100,9 @@ double skinEffectCorrection(double x)
 {
     const double base = 1.0 / (x * 5.104);
     const double diff = std::pow(base, 0.036) - std::pow(base, -0.72);
-    const double c = std::pow(1.0 - std::exp(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
+    // 1 - e^-y by expm1: at very low frequency y is tiny and 1 - exp(-y) would
+    // round to 0, dropping the whole internal inductance.
+    const double c = std::pow(-std::expm1(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
     return c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
 }
 
@@ -128,7 +130,9 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
 {
     SingleCoilResult r;
     r.di = in.di > in.dc ? in.di : in.dc;
-    const double D = in.D, dc = in.dc;
+    // The wire lies on the former: its centres, where the current flows, sit on
+    // the former's diameter plus one wire diameter.
+    const double D = in.D + r.di, dc = in.dc;
     const double N = in.N;
 
     if (in.N <= 1) {
@@ -138,13 +142,8 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.p = dc;
         r.l = dc;
     } else {
+        // Always defined: the winding's circumference, pi (D + di), exceeds di.
         const double pmin = minimumClosePitch(r.di, D);
-        if (!(r.di < pi * D) || !std::isfinite(pmin)) {
-            r.refused = true;
-            r.notes.push_back("Note: Wire too thick for the coil former: its diameter including "
-                              "insulation must stay below π × D");
-            return r;
-        }
         if (in.mode == SingleCoilMode::Pitch) {
             r.p = in.lengthValue;
             r.l = r.p * N;
@@ -175,8 +174,8 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.Li = 0.0;
     }
     r.L = r.Ls + r.Lrw + r.Li;
-    // Field at the centre of a finite solenoid of length l and diameter D for
-    // 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
+    // Field at the centre of a finite solenoid of length l and winding diameter
+    // D for 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
     r.fieldGauss = mu0 * N / std::sqrt(r.l * r.l + D * D) * 1e4;
     return r;
 }
@@ -184,8 +183,6 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
 std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const SingleCoilResult &r)
 {
     std::vector<std::string> lines = r.notes;
-    if (r.refused)
-        return lines;
     lines.push_back("Round Coil Inductance Calculator");
     lines.push_back("Parameters:");
     lines.push_back(formatText("1) Number of turns (N) : %u", in.N));

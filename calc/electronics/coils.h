@@ -50,7 +50,7 @@ enum class SingleCoilMode { Pitch = 0, Length = 1 };
 
 struct SingleCoilInput
 {
-    double D = 0;          // former diameter
+    double D = 0;          // former diameter; the turns' centres lie on D + di
     unsigned N = 1;        // turns
     SingleCoilMode mode = SingleCoilMode::Length;
     double lengthValue = 0; // the pitch or the coil length, by mode
@@ -61,7 +61,6 @@ struct SingleCoilInput
 
 struct SingleCoilResult
 {
-    bool refused = false;      // nothing computed; notes say why
     std::vector<std::string> notes; // "Note: ..." lines, logged before the report
     double di = 0;             // insulated diameter actually used (never below dc)
     bool pitchAdjusted = false; // the pitch was raised to the close-wound minimum
