@@ -1,6 +1,14 @@
 #include "calc/electronics/coils.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "calc/textformat.h"
 #include "calc/units.h"
@@ -64,27 +72,252 @@ double loopMutualInductance(double r1, double r2, double z)
     return S * 4.934802200544679e-7 / A;
 }
 
-double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr)
+namespace {
+
+// loopMutualInductance for eight filament pairs at once: lane by lane the very
+// operations of the function above, so each result is its result to the bit,
+// while the eight chains of square roots overlap in the processor. A lane that
+// has stopped keeps its values while the others go on.
+constexpr int lanes = 8;
+
+void loopMutualInductances(const double *r1, const double *r2, const double *z, double *out)
 {
-    const double g = std::exp(-0.25) * d * 0.5; // geometric mean distance of the wire's section
-    double total = 0.0;
-    // Mutual terms: layer separation i, axial separation j (in turns); a pair at
-    // i > 0 and j > 0 stands for four placements (up/down, in/out), the others
-    // for two. (NT - j) turn pairs share each axial separation.
-    for (double i = 0; i <= NL - 1; i += 1.0) {
-        for (double j = (i == 0 ? 1.0 : 0.0); j <= NT - 1; j += 1.0) {
-            const double weight = (i >= 1 && j >= 1) ? 4.0 : 2.0;
-            const double C = (NT - j) * weight;
-            const double z = j * pa;
-            for (double k = 0; k <= NL - 1 - i; k += 1.0)
-                total += C * loopMutualInductance(r0 + k * pr, r0 + (k + i) * pr, z);
+    double A[lanes], B[lanes], S[lanes], w[lanes], prev[lanes];
+    bool live[lanes];
+    for (int l = 0; l < lanes; ++l) {
+        A[l] = std::sqrt((r1[l] + r2[l]) * (r1[l] + r2[l]) + z[l] * z[l]);
+        B[l] = std::sqrt((r1[l] - r2[l]) * (r1[l] - r2[l]) + z[l] * z[l]);
+        const double d = A[l] - B[l];
+        S[l] = d * d;
+        w[l] = 1.0;
+        prev[l] = d;
+        live[l] = true;
+    }
+    for (bool any = true; any;) {
+        any = false;
+        for (int l = 0; l < lanes; ++l) {
+            const double An = (A[l] + B[l]) / 2.0;
+            const double Bn = std::sqrt(A[l] * B[l]);
+            const double wn = w[l] * 2.0;
+            const double d = An - Bn;
+            const double Sn = S[l] + wn * d * d;
+            const bool on = live[l];
+            A[l] = on ? An : A[l];
+            B[l] = on ? Bn : B[l];
+            w[l] = on ? wn : w[l];
+            S[l] = on ? Sn : S[l];
+            const bool go = on && d < prev[l];
+            prev[l] = go ? d : prev[l];
+            live[l] = go;
+            any = any || go;
         }
     }
-    for (double u = 0; u <= NL - 1; u += 1.0) {
-        const double r = r0 + u * pr;
-        total += NT * loopMutualInductance(r, r, g);
+    for (int l = 0; l < lanes; ++l)
+        out[l] = S[l] * 4.934802200544679e-7 / A[l];
+}
+
+// Collects terms C * M(r1, r2, z) and computes them eight at a time into out,
+// in the order they were added.
+class Batch
+{
+public:
+    explicit Batch(double *out) : out_(out) {}
+
+    void add(double C, double r1, double r2, double z)
+    {
+        C_[n_] = C;
+        r1_[n_] = r1;
+        r2_[n_] = r2;
+        z_[n_] = z;
+        if (++n_ == lanes)
+            flush();
     }
+
+    void flush()
+    {
+        if (n_ == 0)
+            return;
+        for (int l = n_; l < lanes; ++l) { // idle lanes repeat the first pair
+            r1_[l] = r1_[0];
+            r2_[l] = r2_[0];
+            z_[l] = z_[0];
+        }
+        double m[lanes];
+        loopMutualInductances(r1_, r2_, z_, m);
+        for (int l = 0; l < n_; ++l)
+            *out_++ = C_[l] * m[l];
+        n_ = 0;
+    }
+
+private:
+    double *out_;
+    double C_[lanes], r1_[lanes], r2_[lanes], z_[lanes];
+    int n_ = 0;
+};
+
+// The terms of a multi-layer coil's filament sum, in the order of the plain
+// nested loop: for each layer separation i and axial offset j (in turns), the
+// layer pairs (k, k + i); then one self term per layer. A pair at i > 0 and
+// j > 0 stands for four placements (up/down, in/out), the others for two, and
+// (NT - j) turn pairs share each axial offset.
+class CoilTerms
+{
+public:
+    CoilTerms(double d, double NL, double NT, double r0, double pa, double pr)
+        : nt_(NT), r0_(r0), pa_(pa), pr_(pr), g_(std::exp(-0.25) * d * 0.5) // geometric mean distance of the wire
+    {
+        if (NL < 1 || NT < 1)
+            return;
+        layers_ = static_cast<std::uint64_t>(NL);
+        turns_ = static_cast<std::uint64_t>(NT);
+        start_.resize(layers_ + 1);
+        std::uint64_t at = 0;
+        for (std::uint64_t i = 0; i < layers_; ++i) {
+            start_[i] = at;
+            at += offsets(i) * (layers_ - i);
+        }
+        start_[layers_] = at;
+        count_ = at + layers_;
+    }
+
+    std::uint64_t count() const { return count_; }
+
+    // Terms [begin, end) into out[0 .. end - begin).
+    void fill(std::uint64_t begin, std::uint64_t end, double *out) const
+    {
+        Batch batch(out);
+        const std::uint64_t selfStart = start_[layers_];
+        std::uint64_t idx = begin;
+        while (idx < end && idx < selfStart) {
+            // the last block starting at or before idx (blocks may be empty)
+            const std::uint64_t i =
+                static_cast<std::uint64_t>(std::upper_bound(start_.begin(), start_.end() - 1, idx) - start_.begin()) - 1;
+            const std::uint64_t width = layers_ - i;
+            const std::uint64_t rel = idx - start_[i];
+            const double j = static_cast<double>((i == 0 ? 1 : 0) + rel / width);
+            const double weight = (i >= 1 && j >= 1) ? 4.0 : 2.0;
+            const double C = (nt_ - j) * weight;
+            const double z = j * pa_;
+            const double di = static_cast<double>(i);
+            for (std::uint64_t k = rel % width; k < width && idx < end; ++k, ++idx) {
+                const double dk = static_cast<double>(k);
+                batch.add(C, r0_ + dk * pr_, r0_ + (dk + di) * pr_, z);
+            }
+        }
+        for (; idx < end; ++idx) {
+            const double r = r0_ + static_cast<double>(idx - selfStart) * pr_;
+            batch.add(nt_, r, r, g_);
+        }
+        batch.flush();
+    }
+
+private:
+    std::uint64_t offsets(std::uint64_t i) const { return i == 0 ? turns_ - 1 : turns_; }
+
+    double nt_, r0_, pa_, pr_, g_;
+    std::uint64_t layers_ = 0, turns_ = 0, count_ = 0;
+    std::vector<std::uint64_t> start_{0};
+};
+
+// Adds the terms in their order, chunk by chunk. Worker threads compute the
+// chunks into a ring of buffers; this thread adds each chunk when its turn
+// comes, so the rounding, and the result, are those of the plain loop.
+double sumInOrder(const CoilTerms &terms, unsigned threads, std::size_t chunk)
+{
+    const std::uint64_t n = terms.count();
+    if (n == 0)
+        return 0.0;
+    chunk = std::max<std::size_t>(chunk, 1);
+    const std::uint64_t chunks = (n + chunk - 1) / chunk;
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks));
+
+    double total = 0.0;
+    auto range = [&](std::uint64_t c) {
+        return std::make_pair(c * chunk, std::min<std::uint64_t>(n, (c + 1) * chunk));
+    };
+    if (workers <= 1) {
+        std::vector<double> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(chunk, n)));
+        for (std::uint64_t c = 0; c < chunks; ++c) {
+            const auto [begin, end] = range(c);
+            terms.fill(begin, end, buffer.data());
+            for (std::uint64_t t = 0; t < end - begin; ++t)
+                total += buffer[t];
+        }
+        return total;
+    }
+
+    const std::uint64_t slots = 2ull * workers;
+    std::vector<std::vector<double>> buffers(slots, std::vector<double>(chunk));
+    std::vector<std::uint64_t> ready(slots, ~std::uint64_t(0)); // chunk held by each slot, when done
+    std::uint64_t consumed = 0;                                 // chunks added so far
+    std::atomic<std::uint64_t> next{0};
+    std::mutex mutex;
+    std::condition_variable slotFree, chunkReady;
+
+    auto work = [&] {
+        for (;;) {
+            const std::uint64_t c = next.fetch_add(1);
+            if (c >= chunks)
+                return;
+            const std::uint64_t slot = c % slots;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                slotFree.wait(lock, [&] { return c < consumed + slots; });
+            }
+            const auto [begin, end] = range(c);
+            terms.fill(begin, end, buffers[slot].data());
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ready[slot] = c;
+            }
+            chunkReady.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    try {
+        for (unsigned w = 0; w < workers; ++w)
+            pool.emplace_back(work);
+    } catch (const std::system_error &) {
+        // fewer threads than asked: those running share all the chunks
+    }
+    if (pool.empty())
+        return sumInOrder(terms, 1, chunk);
+
+    for (std::uint64_t c = 0; c < chunks; ++c) {
+        const std::uint64_t slot = c % slots;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            chunkReady.wait(lock, [&] { return ready[slot] == c; });
+        }
+        const auto [begin, end] = range(c);
+        const double *buffer = buffers[slot].data();
+        for (std::uint64_t t = 0; t < end - begin; ++t)
+            total += buffer[t];
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            consumed = c + 1;
+        }
+        slotFree.notify_all();
+    }
+    for (std::thread &t : pool)
+        t.join();
     return total;
+}
+
+} // namespace
+
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr)
+{
+    return multiLayerInductance(d, NL, NT, r0, pa, pr, 0, 16384);
+}
+
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr, unsigned threads,
+                            std::size_t chunkTerms)
+{
+    return sumInOrder(CoilTerms(d, NL, NT, r0, pa, pr), threads, chunkTerms);
 }
 
 double multiLayerPairTerms(double NL, double NT)

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 #include "calc/electronics/coils.h"
 
@@ -55,6 +56,24 @@ MultiCoilInput multiCoil(unsigned NT, unsigned NL, double Dmm, double pa, double
     return in;
 }
 
+// The multi-layer sum as a plain nested loop: every distinct (layer
+// separation i, axial offset j) with its count, over the layer pairs, then
+// the self term of each layer.
+double plainMultiLayerSum(double d, int NL, int NT, double r0, double pa, double pr)
+{
+    const double g = std::exp(-0.25) * d * 0.5;
+    double total = 0.0;
+    for (int i = 0; i < NL; ++i)
+        for (int j = (i == 0 ? 1 : 0); j < NT; ++j) {
+            const double C = (NT - j) * ((i >= 1 && j >= 1) ? 4.0 : 2.0);
+            for (int k = 0; k < NL - i; ++k)
+                total += C * loopMutualInductance(r0 + k * pr, r0 + (k + i) * pr, j * pa);
+        }
+    for (int u = 0; u < NL; ++u)
+        total += NT * loopMutualInductance(r0 + u * pr, r0 + u * pr, g);
+    return total;
+}
+
 } // namespace
 
 class CoilsTest : public QObject
@@ -68,6 +87,8 @@ private slots:
     void loopMutual();
     void multiLayerSum_data();
     void multiLayerSum();
+    void multiLayerSumOnEveryCore_data();
+    void multiLayerSumOnEveryCore();
     void skinEffect_data();
     void skinEffect();
     void singleLayerAgainstWheeler_data();
@@ -156,6 +177,38 @@ void CoilsTest::multiLayerSum()
     QFETCH(double, p);
     QFETCH(double, expected);
     QVERIFY(std::fabs(multiLayerInductance(0.0005, NL, NT, r0, p, p) / expected - 1.0) < 1e-10);
+}
+
+void CoilsTest::multiLayerSumOnEveryCore_data()
+{
+    QTest::addColumn<int>("NL");
+    QTest::addColumn<int>("NT");
+    QTest::newRow("3 layers x 10") << 3 << 10;
+    QTest::newRow("one layer of 25") << 1 << 25;
+    QTest::newRow("7 layers of one turn") << 7 << 1;
+    QTest::newRow("12 layers x 4") << 12 << 4;
+    QTest::newRow("20 layers x 15") << 20 << 15;
+}
+
+void CoilsTest::multiLayerSumOnEveryCore()
+{
+    // Spread over threads in chunks of any size, the sum is the plain loop's
+    // to the last bit: the terms are added in the same order.
+    QFETCH(int, NL);
+    QFETCH(int, NT);
+    const double d = 0.5e-3, r0 = 5.3e-3, pa = 0.7e-3, pr = 0.6e-3;
+    const double plain = plainMultiLayerSum(d, NL, NT, r0, pa, pr);
+    QVERIFY(plain > 0);
+    QCOMPARE(multiLayerPairTerms(NL, NT), double(NL * (NT - 1) + NT * NL * (NL - 1) / 2 + NL));
+    for (unsigned threads : {1u, 2u, 3u, 8u})
+        for (std::size_t chunk : {std::size_t(1), std::size_t(7), std::size_t(64), std::size_t(100000)}) {
+            const double sum = multiLayerInductance(d, NL, NT, r0, pa, pr, threads, chunk);
+            QVERIFY2(std::memcmp(&sum, &plain, sizeof sum) == 0,
+                     qPrintable(QStringLiteral("%1 threads, chunks of %2: %3 against %4")
+                                    .arg(threads).arg(chunk).arg(sum, 0, 'g', 17).arg(plain, 0, 'g', 17)));
+        }
+    const double byDefault = multiLayerInductance(d, NL, NT, r0, pa, pr);
+    QVERIFY(std::memcmp(&byDefault, &plain, sizeof plain) == 0);
 }
 
 void CoilsTest::skinEffect_data()
@@ -458,15 +511,28 @@ void CoilsTest::multiLayerDegenerateCounts()
 
 void CoilsTest::multiLayerRefusals()
 {
-    // The pair count: 1000 turns x 100 layers are about 5 million pairs.
+    // The term count: 1000 turns x 1000 layers are about 5e8 terms, above the
+    // 1e8 computed; 14141 layers of one turn are the most that one-turn layers
+    // may have (99 991 011 terms), 14142 are too many.
     QCOMPARE(multiLayerPairTerms(1, 1000000), 1e6);
     QCOMPARE(multiLayerPairTerms(3, 10), 27.0 + 30.0 + 3.0);
-    MultiCoilInput big = multiCoil(1000, 100, 10, 1, 1, 0);
+    QCOMPARE(multiLayerPairTerms(14141, 1), 99991011.0);
+    MultiCoilInput big = multiCoil(1000, 1000, 10, 1, 1, 0);
     const MultiCoilResult r = solveMultiCoil(big);
     QVERIFY(r.refused);
     const std::vector<std::string> lines = multiCoilReport(big, r);
     QCOMPARE(lines.size(), size_t(1));
-    QVERIFY(contains(lines, "Note: Too many turns to sum"));
+    QCOMPARE(QString::fromStdString(lines[0]),
+             QStringLiteral("Note: Too many turns to sum: 1000 turns x 1000 layers need 500500000 turn pairs, "
+                            "at most 100000000 are computed"));
+    QVERIFY(solveMultiCoil(multiCoil(1, 14142, 10, 1, 1, 0)).refused);
+
+    // Fine-wire bobbins of a million terms and more compute.
+    for (unsigned turns : {200u, 300u}) {
+        const MultiCoilResult bobbin = solveMultiCoil(multiCoil(turns, 100, 10, 1, 1, 0));
+        QVERIFY(!bobbin.refused);
+        QVERIFY(std::isfinite(bobbin.Ls) && bobbin.Ls > 0);
+    }
 
     // Layers that do not fit inside the outside diameter.
     MultiCoilInput tight = multiCoil(10, 20, 5, 1, 1, 0);
