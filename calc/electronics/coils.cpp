@@ -10,6 +10,10 @@
 #include <thread>
 #include <utility>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUARVEL_COIL_PORTABLE_ONLY)
+#include <immintrin.h>
+#endif
+
 #include "calc/textformat.h"
 #include "calc/units.h"
 
@@ -80,7 +84,7 @@ namespace {
 // has stopped keeps its values while the others go on.
 constexpr int lanes = 8;
 
-void loopMutualInductances(const double *r1, const double *r2, const double *z, double *out)
+void loopMutualInductancesPortable(const double *r1, const double *r2, const double *z, double *out)
 {
     double A[lanes], B[lanes], S[lanes], w[lanes], prev[lanes];
     bool live[lanes];
@@ -114,6 +118,67 @@ void loopMutualInductances(const double *r1, const double *r2, const double *z, 
     }
     for (int l = 0; l < lanes; ++l)
         out[l] = S[l] * 4.934802200544679e-7 / A[l];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUARVEL_COIL_PORTABLE_ONLY)
+#define QUARVEL_COIL_AVX2 1
+
+// The same eight lanes in two registers of four: square roots, sums, products
+// and quotients are rounded alike in every lane width, so the results are still
+// loopMutualInductance's to the bit.
+__attribute__((target("avx2"))) void loopMutualInductancesAvx2(const double *r1, const double *r2, const double *z,
+                                                                 double *out)
+{
+    constexpr int regs = lanes / 4;
+    __m256d A[regs], B[regs], S[regs], w[regs], prev[regs], live[regs];
+    const __m256d two = _mm256_set1_pd(2.0);
+    for (int p = 0; p < regs; ++p) {
+        const __m256d a = _mm256_loadu_pd(r1 + 4 * p), b = _mm256_loadu_pd(r2 + 4 * p);
+        const __m256d zz = _mm256_loadu_pd(z + 4 * p);
+        const __m256d sum = _mm256_add_pd(a, b), diff = _mm256_sub_pd(a, b), z2 = _mm256_mul_pd(zz, zz);
+        A[p] = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sum, sum), z2));
+        B[p] = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(diff, diff), z2));
+        const __m256d d = _mm256_sub_pd(A[p], B[p]);
+        S[p] = _mm256_mul_pd(d, d);
+        w[p] = _mm256_set1_pd(1.0);
+        prev[p] = d;
+        live[p] = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    }
+    for (int any = 1; any;) {
+        any = 0;
+        for (int p = 0; p < regs; ++p) {
+            const __m256d An = _mm256_div_pd(_mm256_add_pd(A[p], B[p]), two);
+            const __m256d Bn = _mm256_sqrt_pd(_mm256_mul_pd(A[p], B[p]));
+            const __m256d wn = _mm256_mul_pd(w[p], two);
+            const __m256d d = _mm256_sub_pd(An, Bn);
+            const __m256d Sn = _mm256_add_pd(S[p], _mm256_mul_pd(_mm256_mul_pd(wn, d), d));
+            const __m256d on = live[p];
+            A[p] = _mm256_blendv_pd(A[p], An, on);
+            B[p] = _mm256_blendv_pd(B[p], Bn, on);
+            w[p] = _mm256_blendv_pd(w[p], wn, on);
+            S[p] = _mm256_blendv_pd(S[p], Sn, on);
+            const __m256d go = _mm256_and_pd(on, _mm256_cmp_pd(d, prev[p], _CMP_LT_OQ));
+            prev[p] = _mm256_blendv_pd(prev[p], d, go);
+            live[p] = go;
+            any |= _mm256_movemask_pd(go);
+        }
+    }
+    const __m256d c = _mm256_set1_pd(4.934802200544679e-7);
+    for (int p = 0; p < regs; ++p)
+        _mm256_storeu_pd(out + 4 * p, _mm256_div_pd(_mm256_mul_pd(S[p], c), A[p]));
+}
+#endif
+
+void loopMutualInductances(const double *r1, const double *r2, const double *z, double *out)
+{
+#ifdef QUARVEL_COIL_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        loopMutualInductancesAvx2(r1, r2, z, out);
+        return;
+    }
+#endif
+    loopMutualInductancesPortable(r1, r2, z, out);
 }
 
 // Collects terms C * M(r1, r2, z) and computes them eight at a time into out,
