@@ -1,6 +1,18 @@
 #include "calc/electronics/coils.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUARVEL_COIL_PORTABLE_ONLY)
+#include <immintrin.h>
+#endif
 
 #include "calc/textformat.h"
 #include "calc/units.h"
@@ -64,27 +76,313 @@ double loopMutualInductance(double r1, double r2, double z)
     return S * 4.934802200544679e-7 / A;
 }
 
-double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr)
+namespace {
+
+// loopMutualInductance for eight filament pairs at once: lane by lane the very
+// operations of the function above, so each result is its result to the bit,
+// while the eight chains of square roots overlap in the processor. A lane that
+// has stopped keeps its values while the others go on.
+constexpr int lanes = 8;
+
+void loopMutualInductancesPortable(const double *r1, const double *r2, const double *z, double *out)
 {
-    const double g = std::exp(-0.25) * d * 0.5; // geometric mean distance of the wire's section
-    double total = 0.0;
-    // Mutual terms: layer separation i, axial separation j (in turns); a pair at
-    // i > 0 and j > 0 stands for four placements (up/down, in/out), the others
-    // for two. (NT - j) turn pairs share each axial separation.
-    for (double i = 0; i <= NL - 1; i += 1.0) {
-        for (double j = (i == 0 ? 1.0 : 0.0); j <= NT - 1; j += 1.0) {
-            const double weight = (i >= 1 && j >= 1) ? 4.0 : 2.0;
-            const double C = (NT - j) * weight;
-            const double z = j * pa;
-            for (double k = 0; k <= NL - 1 - i; k += 1.0)
-                total += C * loopMutualInductance(r0 + k * pr, r0 + (k + i) * pr, z);
+    double A[lanes], B[lanes], S[lanes], w[lanes], prev[lanes];
+    bool live[lanes];
+    for (int l = 0; l < lanes; ++l) {
+        A[l] = std::sqrt((r1[l] + r2[l]) * (r1[l] + r2[l]) + z[l] * z[l]);
+        B[l] = std::sqrt((r1[l] - r2[l]) * (r1[l] - r2[l]) + z[l] * z[l]);
+        const double d = A[l] - B[l];
+        S[l] = d * d;
+        w[l] = 1.0;
+        prev[l] = d;
+        live[l] = true;
+    }
+    for (bool any = true; any;) {
+        any = false;
+        for (int l = 0; l < lanes; ++l) {
+            const double An = (A[l] + B[l]) / 2.0;
+            const double Bn = std::sqrt(A[l] * B[l]);
+            const double wn = w[l] * 2.0;
+            const double d = An - Bn;
+            const double Sn = S[l] + wn * d * d;
+            const bool on = live[l];
+            A[l] = on ? An : A[l];
+            B[l] = on ? Bn : B[l];
+            w[l] = on ? wn : w[l];
+            S[l] = on ? Sn : S[l];
+            const bool go = on && d < prev[l];
+            prev[l] = go ? d : prev[l];
+            live[l] = go;
+            any = any || go;
         }
     }
-    for (double u = 0; u <= NL - 1; u += 1.0) {
-        const double r = r0 + u * pr;
-        total += NT * loopMutualInductance(r, r, g);
+    for (int l = 0; l < lanes; ++l)
+        out[l] = S[l] * 4.934802200544679e-7 / A[l];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUARVEL_COIL_PORTABLE_ONLY)
+#define QUARVEL_COIL_AVX2 1
+
+// The same eight lanes in two registers of four: square roots, sums, products
+// and quotients are rounded alike in every lane width, so the results are still
+// loopMutualInductance's to the bit.
+__attribute__((target("avx2"))) void loopMutualInductancesAvx2(const double *r1, const double *r2, const double *z,
+                                                                 double *out)
+{
+    constexpr int regs = lanes / 4;
+    __m256d A[regs], B[regs], S[regs], w[regs], prev[regs], live[regs];
+    const __m256d two = _mm256_set1_pd(2.0);
+    for (int p = 0; p < regs; ++p) {
+        const __m256d a = _mm256_loadu_pd(r1 + 4 * p), b = _mm256_loadu_pd(r2 + 4 * p);
+        const __m256d zz = _mm256_loadu_pd(z + 4 * p);
+        const __m256d sum = _mm256_add_pd(a, b), diff = _mm256_sub_pd(a, b), z2 = _mm256_mul_pd(zz, zz);
+        A[p] = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sum, sum), z2));
+        B[p] = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(diff, diff), z2));
+        const __m256d d = _mm256_sub_pd(A[p], B[p]);
+        S[p] = _mm256_mul_pd(d, d);
+        w[p] = _mm256_set1_pd(1.0);
+        prev[p] = d;
+        live[p] = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     }
+    for (int any = 1; any;) {
+        any = 0;
+        for (int p = 0; p < regs; ++p) {
+            const __m256d An = _mm256_div_pd(_mm256_add_pd(A[p], B[p]), two);
+            const __m256d Bn = _mm256_sqrt_pd(_mm256_mul_pd(A[p], B[p]));
+            const __m256d wn = _mm256_mul_pd(w[p], two);
+            const __m256d d = _mm256_sub_pd(An, Bn);
+            const __m256d Sn = _mm256_add_pd(S[p], _mm256_mul_pd(_mm256_mul_pd(wn, d), d));
+            const __m256d on = live[p];
+            A[p] = _mm256_blendv_pd(A[p], An, on);
+            B[p] = _mm256_blendv_pd(B[p], Bn, on);
+            w[p] = _mm256_blendv_pd(w[p], wn, on);
+            S[p] = _mm256_blendv_pd(S[p], Sn, on);
+            const __m256d go = _mm256_and_pd(on, _mm256_cmp_pd(d, prev[p], _CMP_LT_OQ));
+            prev[p] = _mm256_blendv_pd(prev[p], d, go);
+            live[p] = go;
+            any |= _mm256_movemask_pd(go);
+        }
+    }
+    const __m256d c = _mm256_set1_pd(4.934802200544679e-7);
+    for (int p = 0; p < regs; ++p)
+        _mm256_storeu_pd(out + 4 * p, _mm256_div_pd(_mm256_mul_pd(S[p], c), A[p]));
+}
+#endif
+
+void loopMutualInductances(const double *r1, const double *r2, const double *z, double *out)
+{
+#ifdef QUARVEL_COIL_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        loopMutualInductancesAvx2(r1, r2, z, out);
+        return;
+    }
+#endif
+    loopMutualInductancesPortable(r1, r2, z, out);
+}
+
+// Collects terms C * M(r1, r2, z) and computes them eight at a time into out,
+// in the order they were added.
+class Batch
+{
+public:
+    explicit Batch(double *out) : out_(out) {}
+
+    void add(double C, double r1, double r2, double z)
+    {
+        C_[n_] = C;
+        r1_[n_] = r1;
+        r2_[n_] = r2;
+        z_[n_] = z;
+        if (++n_ == lanes)
+            flush();
+    }
+
+    void flush()
+    {
+        if (n_ == 0)
+            return;
+        for (int l = n_; l < lanes; ++l) { // idle lanes repeat the first pair
+            r1_[l] = r1_[0];
+            r2_[l] = r2_[0];
+            z_[l] = z_[0];
+        }
+        double m[lanes];
+        loopMutualInductances(r1_, r2_, z_, m);
+        for (int l = 0; l < n_; ++l)
+            *out_++ = C_[l] * m[l];
+        n_ = 0;
+    }
+
+private:
+    double *out_;
+    double C_[lanes], r1_[lanes], r2_[lanes], z_[lanes];
+    int n_ = 0;
+};
+
+// The terms of a multi-layer coil's filament sum, in the order of the plain
+// nested loop: for each layer separation i and axial offset j (in turns), the
+// layer pairs (k, k + i); then one self term per layer. A pair at i > 0 and
+// j > 0 stands for four placements (up/down, in/out), the others for two, and
+// (NT - j) turn pairs share each axial offset.
+class CoilTerms
+{
+public:
+    CoilTerms(double d, double NL, double NT, double r0, double pa, double pr)
+        : nt_(NT), r0_(r0), pa_(pa), pr_(pr), g_(std::exp(-0.25) * d * 0.5) // geometric mean distance of the wire
+    {
+        if (NL < 1 || NT < 1)
+            return;
+        layers_ = static_cast<std::uint64_t>(NL);
+        turns_ = static_cast<std::uint64_t>(NT);
+        start_.resize(layers_ + 1);
+        std::uint64_t at = 0;
+        for (std::uint64_t i = 0; i < layers_; ++i) {
+            start_[i] = at;
+            at += offsets(i) * (layers_ - i);
+        }
+        start_[layers_] = at;
+        count_ = at + layers_;
+    }
+
+    std::uint64_t count() const { return count_; }
+
+    // Terms [begin, end) into out[0 .. end - begin).
+    void fill(std::uint64_t begin, std::uint64_t end, double *out) const
+    {
+        Batch batch(out);
+        const std::uint64_t selfStart = start_[layers_];
+        std::uint64_t idx = begin;
+        while (idx < end && idx < selfStart) {
+            // the last block starting at or before idx (blocks may be empty)
+            const std::uint64_t i =
+                static_cast<std::uint64_t>(std::upper_bound(start_.begin(), start_.end() - 1, idx) - start_.begin()) - 1;
+            const std::uint64_t width = layers_ - i;
+            const std::uint64_t rel = idx - start_[i];
+            const double j = static_cast<double>((i == 0 ? 1 : 0) + rel / width);
+            const double weight = (i >= 1 && j >= 1) ? 4.0 : 2.0;
+            const double C = (nt_ - j) * weight;
+            const double z = j * pa_;
+            const double di = static_cast<double>(i);
+            for (std::uint64_t k = rel % width; k < width && idx < end; ++k, ++idx) {
+                const double dk = static_cast<double>(k);
+                batch.add(C, r0_ + dk * pr_, r0_ + (dk + di) * pr_, z);
+            }
+        }
+        for (; idx < end; ++idx) {
+            const double r = r0_ + static_cast<double>(idx - selfStart) * pr_;
+            batch.add(nt_, r, r, g_);
+        }
+        batch.flush();
+    }
+
+private:
+    std::uint64_t offsets(std::uint64_t i) const { return i == 0 ? turns_ - 1 : turns_; }
+
+    double nt_, r0_, pa_, pr_, g_;
+    std::uint64_t layers_ = 0, turns_ = 0, count_ = 0;
+    std::vector<std::uint64_t> start_{0};
+};
+
+// Adds the terms in their order, chunk by chunk. Worker threads compute the
+// chunks into a ring of buffers; this thread adds each chunk when its turn
+// comes, so the rounding, and the result, are those of the plain loop.
+double sumInOrder(const CoilTerms &terms, unsigned threads, std::size_t chunk)
+{
+    const std::uint64_t n = terms.count();
+    if (n == 0)
+        return 0.0;
+    chunk = std::max<std::size_t>(chunk, 1);
+    const std::uint64_t chunks = (n + chunk - 1) / chunk;
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = static_cast<unsigned>(std::min<std::uint64_t>(threads, chunks));
+
+    double total = 0.0;
+    auto range = [&](std::uint64_t c) {
+        return std::make_pair(c * chunk, std::min<std::uint64_t>(n, (c + 1) * chunk));
+    };
+    if (workers <= 1) {
+        std::vector<double> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(chunk, n)));
+        for (std::uint64_t c = 0; c < chunks; ++c) {
+            const auto [begin, end] = range(c);
+            terms.fill(begin, end, buffer.data());
+            for (std::uint64_t t = 0; t < end - begin; ++t)
+                total += buffer[t];
+        }
+        return total;
+    }
+
+    const std::uint64_t slots = 2ull * workers;
+    std::vector<std::vector<double>> buffers(slots, std::vector<double>(chunk));
+    std::vector<std::uint64_t> ready(slots, ~std::uint64_t(0)); // chunk held by each slot, when done
+    std::uint64_t consumed = 0;                                 // chunks added so far
+    std::atomic<std::uint64_t> next{0};
+    std::mutex mutex;
+    std::condition_variable slotFree, chunkReady;
+
+    auto work = [&] {
+        for (;;) {
+            const std::uint64_t c = next.fetch_add(1);
+            if (c >= chunks)
+                return;
+            const std::uint64_t slot = c % slots;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                slotFree.wait(lock, [&] { return c < consumed + slots; });
+            }
+            const auto [begin, end] = range(c);
+            terms.fill(begin, end, buffers[slot].data());
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ready[slot] = c;
+            }
+            chunkReady.notify_one();
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    try {
+        for (unsigned w = 0; w < workers; ++w)
+            pool.emplace_back(work);
+    } catch (const std::system_error &) {
+        // fewer threads than asked: those running share all the chunks
+    }
+    if (pool.empty())
+        return sumInOrder(terms, 1, chunk);
+
+    for (std::uint64_t c = 0; c < chunks; ++c) {
+        const std::uint64_t slot = c % slots;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            chunkReady.wait(lock, [&] { return ready[slot] == c; });
+        }
+        const auto [begin, end] = range(c);
+        const double *buffer = buffers[slot].data();
+        for (std::uint64_t t = 0; t < end - begin; ++t)
+            total += buffer[t];
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            consumed = c + 1;
+        }
+        slotFree.notify_all();
+    }
+    for (std::thread &t : pool)
+        t.join();
     return total;
+}
+
+} // namespace
+
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr)
+{
+    return multiLayerInductance(d, NL, NT, r0, pa, pr, 0, 16384);
+}
+
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr, unsigned threads,
+                            std::size_t chunkTerms)
+{
+    return sumInOrder(CoilTerms(d, NL, NT, r0, pa, pr), threads, chunkTerms);
 }
 
 double multiLayerPairTerms(double NL, double NT)
@@ -100,7 +398,9 @@ double skinEffectCorrection(double x)
 {
     const double base = 1.0 / (x * 5.104);
     const double diff = std::pow(base, 0.036) - std::pow(base, -0.72);
-    const double c = std::pow(1.0 - std::exp(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
+    // 1 - e^-y by expm1: at very low frequency y is tiny and 1 - exp(-y) would
+    // round to 0, dropping the whole internal inductance.
+    const double c = std::pow(-std::expm1(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
     return c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
 }
 
@@ -128,7 +428,9 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
 {
     SingleCoilResult r;
     r.di = in.di > in.dc ? in.di : in.dc;
-    const double D = in.D, dc = in.dc;
+    // The wire lies on the former: its centres, where the current flows, sit on
+    // the former's diameter plus one wire diameter.
+    const double D = in.D + r.di, dc = in.dc;
     const double N = in.N;
 
     if (in.N <= 1) {
@@ -138,13 +440,8 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.p = dc;
         r.l = dc;
     } else {
+        // Always defined: the winding's circumference, pi (D + di), exceeds di.
         const double pmin = minimumClosePitch(r.di, D);
-        if (!(r.di < pi * D) || !std::isfinite(pmin)) {
-            r.refused = true;
-            r.notes.push_back("Note: Wire too thick for the coil former: its diameter including "
-                              "insulation must stay below π × D");
-            return r;
-        }
         if (in.mode == SingleCoilMode::Pitch) {
             r.p = in.lengthValue;
             r.l = r.p * N;
@@ -175,8 +472,8 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.Li = 0.0;
     }
     r.L = r.Ls + r.Lrw + r.Li;
-    // Field at the centre of a finite solenoid of length l and diameter D for
-    // 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
+    // Field at the centre of a finite solenoid of length l and winding diameter
+    // D for 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
     r.fieldGauss = mu0 * N / std::sqrt(r.l * r.l + D * D) * 1e4;
     return r;
 }
@@ -184,8 +481,6 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
 std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const SingleCoilResult &r)
 {
     std::vector<std::string> lines = r.notes;
-    if (r.refused)
-        return lines;
     lines.push_back("Round Coil Inductance Calculator");
     lines.push_back("Parameters:");
     lines.push_back(formatText("1) Number of turns (N) : %u", in.N));

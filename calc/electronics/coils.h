@@ -5,6 +5,7 @@
 //
 // Everything is in SI units (metres, hertz, henry) unless a name says otherwise.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,20 @@ double loopMutualInductance(double r1, double r2, double z);
 
 // Inductance (H) of NL coaxial layers of NT turns each: layer k at radius
 // r0 + k * pr, turns of a layer pa apart axially, wire diameter d. The sum runs
-// over every pair of turns; NL and NT hold whole numbers.
+// over every pair of turns, one term for each distinct (layer pair, axial
+// offset) with its count; NL and NT hold whole numbers. The terms are computed
+// on every core and added in the order of the plain nested loop, so the result
+// does not depend on the number of threads.
 double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr);
+// The same with a given number of threads (0: one per core) and terms per
+// chunk of work; threads = 1 is the plain loop.
+double multiLayerInductance(double d, double NL, double NT, double r0, double pa, double pr, unsigned threads,
+                            std::size_t chunkTerms);
 
-// How many filament pairs multiLayerInductance sums for NL layers of NT turns
-// (self terms included); the multi-layer page refuses coils above coilPairLimit.
+// How many terms multiLayerInductance sums for NL layers of NT turns (self
+// terms included); the multi-layer page refuses coils above coilPairLimit.
 double multiLayerPairTerms(double NL, double NT);
-constexpr double coilPairLimit = 1e6;
+constexpr double coilPairLimit = 1e8;
 
 // Change (H/m) of a round wire's internal inductance, relative to direct
 // current, at skin-depth ratio x = skin depth / conductor diameter: about 0 at
@@ -50,7 +58,7 @@ enum class SingleCoilMode { Pitch = 0, Length = 1 };
 
 struct SingleCoilInput
 {
-    double D = 0;          // former diameter
+    double D = 0;          // former diameter; the turns' centres lie on D + di
     unsigned N = 1;        // turns
     SingleCoilMode mode = SingleCoilMode::Length;
     double lengthValue = 0; // the pitch or the coil length, by mode
@@ -61,7 +69,6 @@ struct SingleCoilInput
 
 struct SingleCoilResult
 {
-    bool refused = false;      // nothing computed; notes say why
     std::vector<std::string> notes; // "Note: ..." lines, logged before the report
     double di = 0;             // insulated diameter actually used (never below dc)
     bool pitchAdjusted = false; // the pitch was raised to the close-wound minimum

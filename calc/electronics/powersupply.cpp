@@ -132,12 +132,14 @@ std::string multiplierText(const MultiplierResult &r)
 {
     if (r.usable)
         return formatText("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
-    return formatText("Eout = %.1lf V : Dec. Iload or Inc. C or f", r.noLoad);
+    // No output figure: the ideal no-load voltage beside the advice read as if
+    // the ladder delivered it.
+    return "Cannot deliver the load : Dec. Iload or Inc. C or f";
 }
 
 std::vector<std::string> multiplierReport(const MultiplierInput &in, const MultiplierResult &r)
 {
-    return {
+    std::vector<std::string> lines{
         "Voltage Multiplier",
         "Parameters:",
         formatText("1) Stages       : %d", in.stages),
@@ -148,6 +150,10 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
         formatText("6) Current load : %9.6lf A", in.load),
         "\t" + multiplierText(r),
     };
+    if (!r.usable)
+        lines.push_back(formatText("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V at no load",
+                                   r.drop, r.ripple, r.noLoad));
+    return lines;
 }
 
 // --------------------------------------------------------------------- zener
@@ -155,13 +161,18 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
 ZenerResult solveZener(const ZenerInput &in)
 {
     ZenerResult r;
-    // the series resistor needs some voltage across it at the lowest input
-    if (in.vz + 0.8 > in.vinMin) {
+    // The series resistor wants some voltage across it at the lowest input:
+    // below 0.8 V the design is poor but still computes; at none it has no
+    // resistor at all.
+    if (in.vz + 0.8 > in.vinMin)
         r.warning = "Zener Calculator: Minimum Input Voltage is too low!";
+    if (in.vinMin <= in.vz) {
+        r.refused = true;
         return r;
     }
     if (in.vinMax < in.vinMin) {
         r.warning = "Zener Calculator: Maximum Input Voltage is below the minimum!";
+        r.refused = true;
         return r;
     }
     // the load current plus 10 mA that keep the zener conducting, at the lowest input
@@ -174,9 +185,12 @@ ZenerResult solveZener(const ZenerInput &in)
 
 std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
 {
+    std::vector<std::string> lines;
     if (!r.warning.empty())
-        return {r.warning};
-    return {
+        lines.push_back(r.warning);
+    if (r.refused)
+        return lines;
+    const std::vector<std::string> report{
         "Zener Calculator",
         "Parameters:",
         formatText("1) Max. input voltage  : %7.1lf V", in.vinMax),
@@ -186,6 +200,8 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
         formatText("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
         formatText("\tZener power          : %9.3lf W", r.zenerPower),
     };
+    lines.insert(lines.end(), report.begin(), report.end());
+    return lines;
 }
 
 } // namespace psu

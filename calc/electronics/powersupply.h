@@ -109,7 +109,8 @@ struct ZenerInput
 
 struct ZenerResult
 {
-    std::string warning;    // set when no design is possible; nothing below is set
+    std::string warning;    // logged before the report
+    bool refused = false;   // no design is possible: the warning alone, nothing below is set
     double rs = 0;          // Ω
     double resistorPower = 0;  // W at the highest input
     double zenerPower = 0;     // W at the highest input without load

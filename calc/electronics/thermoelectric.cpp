@@ -2,7 +2,16 @@
 
 #include "calc/textformat.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tec {
+
+namespace {
+
+constexpr double zeroCelsius = 273.15; // K
+
+} // namespace
 
 Result solve(const Input &in)
 {
@@ -17,12 +26,37 @@ Result solve(const Input &in)
     }
     const double joule = in.i * in.i * in.r;
     r.s = (in.imax * in.imax * in.r * 0.5 + in.qmax) / in.imax;
-    r.delta = (r.s * in.i - joule * 0.5 - in.qload) / (in.k + in.g);
-    r.qc = in.qload + in.g * r.delta;
-    r.power = joule;
+    // The cold side's balance gives Tc = a + b Th.
+    const double b = in.k / (in.k + in.g);
+    const double a = (in.qload + in.g * in.ambient - r.s * in.i + joule * 0.5) / (in.k + in.g);
+    // The hot side's, for a Seebeck coefficient alpha: Th = num / den.
+    double hot = in.ambient;
+    bool settled = false;
+    for (int step = 0; step < 200 && !settled; ++step) {
+        const double kelvin = hot + zeroCelsius;
+        if (!(kelvin > 0))
+            break;
+        const double alpha = r.s / kelvin;
+        const double den = 1.0 + in.rs * (in.g * b - alpha * in.i * (1.0 - b));
+        if (!(den > 0))
+            break;
+        const double num =
+            in.ambient + in.rs * (in.qload + in.g * in.ambient - in.g * a + joule - alpha * in.i * a);
+        const double next = num / den;
+        settled = std::fabs(next - hot) <= 1e-12 * std::max(1.0, std::fabs(next));
+        hot = next;
+    }
+    if (!settled || !std::isfinite(hot)) {
+        r.note = "Note: no steady state: the heat sink cannot carry away the heat the module gives it";
+        return r;
+    }
+    r.hot = hot;
+    r.cold = a + b * hot;
+    r.delta = r.hot - r.cold;
+    r.seebeck = r.s / (r.hot + zeroCelsius);
+    r.qc = in.qload + in.g * (in.ambient - r.cold);
+    r.power = joule + r.seebeck * in.i * r.delta;
     r.qh = r.qc + r.power;
-    r.hot = in.ambient + in.rs * r.qh;
-    r.cold = r.hot - r.delta;
     r.valid = true;
     return r;
 }

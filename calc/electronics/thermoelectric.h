@@ -6,12 +6,18 @@
 //   S  = (Imax^2 R / 2 + Qmax) / Imax     module constant, W/A, from the data sheet
 //                                         point "Qmax at Imax with no temperature
 //                                         difference"
-//   Qc = S I - I^2 R / 2 - K dT           heat taken from the cold side
-//   Qh = S I + I^2 R / 2 - K dT = Qc + I^2 R   heat given to the heat sink: the cold
-//                                         side's heat plus the electrical input
-//   with dT = Th - Tc. The cold side carries the load's own heat Qload and what
-//   leaks into the load through its conductance G, Qc = Qload + G dT, so
-//   dT = (S I - I^2 R / 2 - Qload) / (K + G),  Th = Ta + Rs Qh,  Tc = Th - dT.
+//   Qc = S I - I^2 R / 2 - K dT           heat taken from the cold side, dT = Th - Tc
+//   P  = I^2 R + a I dT                   electrical input V I: the Joule heat and the
+//                                         work against the Seebeck voltage, with the
+//                                         Seebeck coefficient a = S / Th (Th in kelvin)
+//   Qh = Qc + P                           heat given to the heat sink
+//   Th = Ta + Rs Qh                       the heat sink between module and ambient
+// The cold side carries the load's own heat Qload and what leaks into the load
+// from the ambient through its conductance G: Qc = Qload + G (Ta - Tc).
+// For a given a the equations are linear in Th and Tc; a follows Th, so they are
+// solved again with a at the new Th until Th no longer moves. With Rs = 0 the hot
+// side stays at Ta and the data sheet's corners hold: dT = dTmax at Imax without
+// load, Qc = Qmax at Imax without temperature difference.
 
 #include <string>
 #include <vector>
@@ -37,7 +43,8 @@ struct Result
     std::string note;    // "Note: ..." when refused
     double s = 0;        // W/A, module constant
     double qc = 0;       // W, heat taken from the cold side
-    double power = 0;    // W, electrical input I^2 R
+    double seebeck = 0;  // V/K, S / Th (kelvin) at the solution
+    double power = 0;    // W, electrical input I^2 R + seebeck I dT
     double qh = 0;       // W, heat given to the heat sink
     double cold = 0;     // degC, cold side
     double hot = 0;      // degC, hot side (heat sink)

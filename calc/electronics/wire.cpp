@@ -11,6 +11,9 @@ namespace wire {
 namespace {
 
 const double pi = 3.141592653589793;
+// Annealed copper of the international standard (100 % IACS), 1/58 ohm mm^2/m,
+// in 1e-8 ohm m: the conductor the current-capacity fit was made for.
+const double copperResistivity = 100.0 / 58.0;
 
 } // namespace
 
@@ -94,7 +97,10 @@ Result solve(const Input &in)
     // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153
     r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt
                  * (1.0 + (in.temperature - 20) * in.tempCoefficient);
-    r.ampacity = std::pow(0.847754, r.gauge) * 167.3296;
+    // The fit is copper's. Another conductor of the same size may carry the
+    // current that heats it per metre as much as copper's does: I^2 rho equal,
+    // so copper's figure times sqrt(rho_Cu / rho).
+    r.ampacity = std::pow(0.847754, r.gauge) * 167.3296 * std::sqrt(copperResistivity / in.resistivity);
     // a bundle derates each wire linearly down to half at 15 wires and more
     const double crowd = std::max(1.0, std::min(static_cast<double>(in.bundle), 15.0));
     r.bundleAmpacity = (29.0 - crowd) * r.ampacity / 28.0;

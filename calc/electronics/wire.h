@@ -50,7 +50,7 @@ struct Result
 {
     double gauge = 0;
     double resistance = 0;       // Ω, at the wire's temperature
-    double ampacity = 0;         // A, one wire
+    double ampacity = 0;         // A, one wire: copper's figure scaled to the same heat per metre
     double bundleAmpacity = 0;   // A, each wire of the bundle
     double diameterMm = 0;
     double areaMm2 = 0;

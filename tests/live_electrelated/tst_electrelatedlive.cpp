@@ -221,16 +221,16 @@ void ElectRelatedLiveTest::tecModule()
     ui.tecAmbientTemp->setValue(25);
     ui.tecCurrent->setValue(3.0);
     // expected_values.py, "TEC1-12706 boxes"
-    QCOMPARE(ui.tecOutput->text(), QStringLiteral("6.8"));
-    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("51.7"));
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("15.5"));
+    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("60.4"));
     QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("44.9"));
 
     const QStringList lines = report(&Quarvel::ElectronicsTecReport);
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: TEC1-12706"));
     QCOMPARE(lines[9], QStringLiteral(" 8) TEC thermal conductivity                =   0.76 W/°C"));
-    QCOMPARE(lines[12], QStringLiteral("\tCold part temperature =    6.8 °C"));
-    QCOMPARE(lines[13], QStringLiteral("\tHeat sink temperature =   51.7 °C"));
+    QCOMPARE(lines[12], QStringLiteral("\tCold part temperature =   15.5 °C"));
+    QCOMPARE(lines[13], QStringLiteral("\tHeat sink temperature =   60.4 °C"));
     QCOMPARE(lines[14], QStringLiteral("\tTemperature jump      =   44.9 °C"));
 }
 

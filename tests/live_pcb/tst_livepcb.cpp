@@ -214,14 +214,15 @@ void LivePcbTest::multiplierLiveAndReport()
     // starts on 10 uF).
     ui().vMultCapUnitCB->setCurrentIndex(1);
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
-    QCOMPARE(lines.last(), QStringLiteral("\tEout = 67.9 V : Dec. Iload or Inc. C or f"));
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
+    QCOMPARE(lines.last(), QStringLiteral("\tEdrop = 14000.0 V and Eripple = 6000.000 V take all of the 67.9 V at no load"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
 
     // 10 µF: only the unit box changes
     ui().vMultCapUnitCB->setCurrentIndex(2);
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
     ui().vMultLoad->setValue(0.01);
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 67.9 V : Dec. Iload or Inc. C or f"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
     // back to 10 nF with a thousandth of the current: the same ladder figures
     ui().vMultLoad->setValue(0.000001);
     ui().vMultCapUnitCB->setCurrentIndex(1);
@@ -241,7 +242,14 @@ void LivePcbTest::zenerReport()
 {
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.545 Ω - 1.069 W"));
+    // less than 0.8 V over the zener: the warning first, the design all the same
     ui().zenVinMin->setValue(5.5);
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(0), QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tZener resistance  Rs :     3.636 Ω - 13.093 W"));
+    // no voltage over the series resistor: the warning alone
+    ui().zenVinMin->setValue(5.1);
     lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
     ui().zenVinMin->setValue(10);
@@ -316,11 +324,15 @@ void LivePcbTest::wirePresets()
     QCOMPARE(ui().wireParameterResistivity->value(), 144.0);
     QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.000001);
 
+    // the presets reach the boxes with all their digits
     ui().dielectricTypeCB->setCurrentIndex(3);                    // PTFE
     QCOMPARE(ui().coaxDielectric->value(), 2.1);
-    QCOMPARE(ui().coaxCableSpeed->value(), 69.0);
-    ui().twistDielectricTypeCB->setCurrentIndex(3);
-    QCOMPARE(ui().twistDielectric->value(), 2.1);
+    QCOMPARE(ui().coaxCableSpeed->value(), 69.01);
+    ui().dielectricTypeCB->setCurrentIndex(5);                    // FEP
+    QCOMPARE(ui().coaxDielectric->value(), 2.15);
+    QCOMPARE(ui().coaxCableSpeed->value(), 68.2);
+    ui().twistDielectricTypeCB->setCurrentIndex(5);
+    QCOMPARE(ui().twistDielectric->value(), 2.15);
     ui().dielectricTypeCB->setCurrentIndex(0);
     ui().twistDielectricTypeCB->setCurrentIndex(0);
     QCOMPARE(ui().coaxDielectric->value(), 1.0);
@@ -338,12 +350,25 @@ void LivePcbTest::cableReports()
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   =    18.202 AWG"));
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02190 Ω"));
     QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     =   0.007 kg (Annealed copper, 8.89 g/cm^3)"));
+    // nichrome carries what heats it per metre as much as copper (reference.py)
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(27);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(lines.at(6), QStringLiteral("\tSingle Wire Ampacity =    0.91 A"));
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
     ui().wireParameterUnitCB->setCurrentIndex(0);
     ui().wireParameterSize->setValue(20);
 
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
     QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
+    // solid PE on 1 / 3.5 mm: the preset's 2.3 and 65.94 % as they stand (reference.py)
+    ui().dielectricTypeCB->setCurrentIndex(2);
+    ui().innerDiamCoax->setValue(3.5);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QCOMPARE(lines.at(3), QStringLiteral("3) Dielectric Constant = 2.300"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05860 ns"));
+    ui().dielectricTypeCB->setCurrentIndex(0);
+    ui().innerDiamCoax->setValue(5.0);
     ui().innerDiamCoax->setValue(0.5);   // inside the 1 mm conductor
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
     QCOMPARE(lines.size(), 6);

@@ -183,19 +183,20 @@ void RlcLiveTest::singleLayerCoilWritesBack()
 
 void RlcLiveTest::singleLayerCoilInInches()
 {
-    // The same coil in inches reports the same figures as in mm.
+    // The same coil in inches reports the same figures as in mm (sizes that
+    // both units' boxes hold exactly: the wire sets the turns' diameter).
     find<QSpinBox>("indCalTurn")->setValue(10);
     find<QComboBox>("indCalModeCB")->setCurrentIndex(0);
     setValue("indCalDiam", 25.4, 0);
     setValue("indCalLength", 2.54, 0);
     setValue("indCalDw", 1.27, 0);
-    setValue("indCalDi", 1.5, 0);
+    setValue("indCalDi", 1.27, 0);
     const QStringList mm = evaluateRlc(0);
     setValue("indCalDiam", 1, 1);
     setValue("indCalLength", 0.1, 1);
     setValue("indCalDw", 0.05, 1);
     find<QComboBox>("indCalDiUnitCB")->setCurrentIndex(1);
-    setValue("indCalDi", 1.5 / 25.4);
+    setValue("indCalDi", 0.05);
     const QStringList inch = evaluateRlc(0);
     QCOMPARE(inch.mid(0, inch.size() - 1), mm.mid(0, mm.size() - 1));
     QVERIFY(mm.at(10).startsWith(QLatin1String("\tBase Inductance")));

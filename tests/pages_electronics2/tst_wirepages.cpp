@@ -60,11 +60,12 @@ void WirePagesTest::doubleSpins_data()
     dbl("wireParameterResistivityTemp", 0.000001, 100000, 6, 1, 0.00393);
     dbl("innerDiamCable", 0.001, 100000, 3, 1, 1);
     dbl("innerDiamCoax", 0.001, 100000, 3, 1, 5);
-    dbl("coaxDielectric", 0, 100000, 1, 1, 1);
-    dbl("coaxCableSpeed", 1, 100, 0, 1, 100);
+    // two decimals: the dielectric presets (2.15, 65.94 %) are used as they stand
+    dbl("coaxDielectric", 0, 100000, 2, 1, 1);
+    dbl("coaxCableSpeed", 1, 100, 2, 1, 100);
     dbl("innerDiamTwist", 0.001, 100000, 3, 1, 1);
     dbl("wireSepTwist", 0.001, 100000, 3, 1, 5);
-    dbl("twistDielectric", 0, 100000, 1, 1, 1);
+    dbl("twistDielectric", 0, 100000, 2, 1, 1);
 }
 
 void WirePagesTest::doubleSpins()

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Expected figures of the thermoelectric-cooler and step-motor tests, worked out
-by another route than the library: the cooler's energy balance is solved as a
-linear system (exact fractions, Gaussian elimination) instead of the closed form,
-and the step motor from the step time and the angular speed.
+by another route than the library: the cooler's heat balances are solved together
+by Newton's method in two unknowns (mpmath, 40 digits) instead of the library's
+fixed point on the hot side, and the step motor from the step time and the
+angular speed.
 
-Run: python3 expected_values.py   (prints the rows pasted into the tests)
+Needs mpmath (python3-mpmath). Run: python3 expected_values.py   (prints the rows
+pasted into the tests)
 """
-from fractions import Fraction as F
 import math
+
+from mpmath import mp, mpf, findroot
 
 
 def solve_linear(a, b):
@@ -24,20 +27,26 @@ def solve_linear(a, b):
 
 
 def cooler(qmax, r, i, imax, qload, g, k, rs, ta):
-    """Unknowns Th, Tc, Qc, Qh.
-    Qc = S I - I^2 R / 2 - K (Th - Tc)     cold junction
-    Qc = Qload + G (Th - Tc)               what the load gives the cold side
-    Qh = Qc + I^2 R                        heat sink receives cold heat plus input
-    Th = Ta + Rs Qh                        heat sink to ambient
+    """Unknowns Th, Tc (degC), found by Newton's method in two dimensions
+    (mpmath.findroot) on the balances as they stand:
+    Qc = S I - I^2 R / 2 - K (Th - Tc)       cold junction pumping
+    Qc = Qload + G (Ta - Tc)                 the load's heat and its leak from the ambient
+    Qh = Qc + I^2 R + alpha I (Th - Tc)      heat sink receives the cold heat plus V I,
+                                             alpha = S / Th, Th in kelvin
+    Th = Ta + Rs Qh                          heat sink to ambient
     """
-    qmax, r, i, imax, qload, g, k, rs, ta = map(F, (qmax, r, i, imax, qload, g, k, rs, ta))
+    mp.dps = 40
+    qmax, r, i, imax, qload, g, k, rs, ta = map(mpf, map(str, (qmax, r, i, imax, qload, g, k, rs, ta)))
     s = (imax * imax * r / 2 + qmax) / imax
-    a = [[k, -k, 1, 0],
-         [-g, g, 1, 0],
-         [0, 0, -1, 1],
-         [1, 0, 0, -rs]]
-    b = [s * i - i * i * r / 2, qload, i * i * r, ta]
-    th, tc, qc, qh = solve_linear(a, b)
+
+    def balances(th, tc):
+        qc = qload + g * (ta - tc)
+        pumped = s * i - i * i * r / 2 - k * (th - tc)
+        qh = qc + i * i * r + s / (th + mpf('273.15')) * i * (th - tc)
+        return [pumped - qc, ta + rs * qh - th]
+
+    th, tc = findroot(balances, (ta + 10, ta - 10))
+    qh = qload + g * (ta - tc) + i * i * r + s / (th + mpf('273.15')) * i * (th - tc)
     return float(tc), float(th), float(th - tc), float(qh)
 
 
@@ -60,6 +69,12 @@ if __name__ == "__main__":
         # TEC1-12706 of peltier.dat as the page's boxes hold it (K = 50.7 / 67
         # shown with two decimals), driven at 3 A
         "TEC1-12706 boxes": dict(base, qmax=50.7, r=1.98, i=3, imax=6.1, k=0.76),
+        # TEC1-12706 at 4 A with a 2 W load that leaks 0.3 W/degC, on a 1 degC/W sink
+        "TEC1-12706 loaded": dict(qmax=50.7, r=1.98, i=4, imax=6.1, qload=2, g=0.3, k=0.76, rs=1.0, ta=25),
+        # the data sheet's corners with an ideal heat sink: dTmax without load,
+        # Qmax without temperature difference
+        "corner dTmax": dict(qmax=50.7, r=1.98, i=6.1, imax=6.1, qload=0, g=0, k=50.7 / 67, rs=0, ta=25),
+        "corner Qmax": dict(qmax=50.7, r=1.98, i=6.1, imax=6.1, qload=50.7, g=0, k=50.7 / 67, rs=0, ta=25),
     }
     for name, c in cases.items():
         tc, th, dt, qh = cooler(**c)

@@ -209,6 +209,10 @@ void ComponentTablesTest::shippedTables()
         } else {
             QVERIFY2(r.values[2] > 0.5 && r.values[2] < 1.5, r.name.c_str()); // silicon forward drop
             QVERIFY2(r.values[3] > r.values[1], r.name.c_str());              // surge above continuous
+            // junction to ambient in free air: a junction-to-case figure (0.5 to
+            // 2.5 °C/W for the bridges made for a heat sink) would keep a 25 A
+            // bridge without a heat sink near the ambient temperature
+            QVERIFY2(r.values[4] >= 5, r.name.c_str());
         }
     }
 }

@@ -225,16 +225,25 @@ void ThermalTest::cooler_data()
     QTest::addColumn<QString>("labels");
     // from expected_values.py
     QTest::newRow("form start") << 6.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
-                                << 39.574551679 << 106.001599641 << 54.001066427 << "39.6 106.0 66.4";
+                                << 57.995057593 << 124.422247586 << 66.281498390 << "58.0 124.4 66.4";
     QTest::newRow("drive 0.1 A") << 0.1 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
-                                 << 23.286147947 << 25.024002607 << 0.016001738 << "23.3 25.0 1.7";
+                                 << 23.296857006 << 25.034711716 << 0.023141144 << "23.3 25.0 1.7";
     QTest::newRow("drive 3 A") << 3.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
-                               << 2.395911220 << 45.251564283 << 13.501042856 << "2.4 45.3 42.9";
-    // the heat leaking into the load is pumped too and reaches the heat sink
+                               << 9.650175737 << 52.505868095 << 18.337245396 << "9.7 52.5 42.9";
+    // the load's leak comes from the ambient, and is pumped to the heat sink too
     QTest::newRow("leaky load") << 3.0 << 2.0 << 0.4 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
-                                << 38.068181818 << 63.522727273 << 25.681818182 << "38.1 63.5 25.5";
+                                << 20.145415743 << 57.371367597 << 21.580911731 << "20.1 57.4 37.2";
     QTest::newRow("12706 class") << 4.0 << 10.0 << 0.05 << 53.0 << 1.98 << 6.1 << 53.0 / 66 << 0.4 << 30.0
-                                 << 8.679567283 << 47.447355770 << 43.618389424 << "8.7 47.4 38.8";
+                                 << 10.044492029 << 49.983611189 << 49.959027972 << "10.0 50.0 39.9";
+    // TEC1-12706 at 4 A, 2 W load leaking 0.3 W/°C, 1 °C/W sink: was 32.6 / 37.3
+    QTest::newRow("TEC1-12706 loaded") << 4.0 << 2.0 << 0.3 << 50.7 << 1.98 << 6.1 << 0.76 << 1.0 << 25.0
+                                       << 19.082272871 << 68.801461688 << 43.801461688 << "19.1 68.8 49.7";
+    // an ideal heat sink keeps the data sheet's corners: dTmax without load,
+    // Qmax without temperature difference
+    QTest::newRow("corner dTmax") << 6.1 << 0.0 << 0.0 << 50.7 << 1.98 << 6.1 << 50.7 / 67 << 0.0 << 25.0
+                                  << -42.0 << 25.0 << 93.347238202 << "-42.0 25.0 67.0";
+    QTest::newRow("corner Qmax") << 6.1 << 50.7 << 0.0 << 50.7 << 1.98 << 6.1 << 50.7 / 67 << 0.0 << 25.0
+                                 << 25.0 << 25.0 << 124.3758 << "25.0 25.0 0.0";
 }
 
 void ThermalTest::cooler()
@@ -267,8 +276,10 @@ void ThermalTest::cooler()
     QVERIFY2(near(res.cold, cold, 1e-8), qPrintable(QString::number(res.cold, 'g', 12)));
     QVERIFY2(near(res.hot, hot, 1e-8), qPrintable(QString::number(res.hot, 'g', 12)));
     QVERIFY2(near(res.qh, qh, 1e-8), qPrintable(QString::number(res.qh, 'g', 12)));
-    // energy balance: the heat sink receives the cold side's heat plus the input
-    QVERIFY(near(res.qh, res.qc + i * i * r, 1e-12));
+    // energy balance: the heat sink receives the cold side's heat plus the
+    // input V I, the Joule heat and the work against the Seebeck voltage
+    QVERIFY(near(res.power, i * i * r + res.seebeck * i * res.delta, 1e-12));
+    QVERIFY(near(res.qh, res.qc + res.power, 1e-12));
     QCOMPARE(q(tec::labelText(res.cold)) + ' ' + q(tec::labelText(res.hot)) + ' ' + q(tec::labelText(res.delta)),
              labels);
 }
@@ -304,6 +315,18 @@ void ThermalTest::coolerRefusals()
     QTEST(q(res.note), "note");
     QCOMPARE(tec::conductance(50, 0), 0.0);
     QCOMPARE(tec::conductance(50, 66), 50.0 / 66);
+
+    // 100 A through 1.5 ohm on a 1000 °C/W sink: the heat balances meet only
+    // above 10 000 °C, so there is no working point to show
+    in.imax = 8;
+    in.k = 0.7;
+    in.g = 10;
+    in.i = 100;
+    in.rs = 1000;
+    const tec::Result runaway = tec::solve(in);
+    QVERIFY(!runaway.valid);
+    QCOMPARE(q(runaway.note),
+             QStringLiteral("Note: no steady state: the heat sink cannot carry away the heat the module gives it"));
 }
 
 void ThermalTest::coolerReport()

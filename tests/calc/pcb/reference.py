@@ -84,6 +84,17 @@ def awg_mm(n):
     return 0.127 * 92 ** ((36 - n) / 39)
 
 
+# ------------------------------------------------- wire current by material
+def wire_current(d_mm, rho, gauge):
+    """Copper's published fit gives the current of a copper wire of that gauge;
+    another conductor may carry the current that makes the same heat per metre,
+    I^2 R' with R' = rho / A. Copper is annealed copper at 100 % IACS."""
+    i_cu = 0.847754 ** gauge * 167.3296
+    area = math.pi / 4 * (d_mm * 1e-3) ** 2           # m^2
+    heat = i_cu ** 2 * (1 / 58 * 1e-6) / area         # W/m in copper
+    return math.sqrt(heat / (rho * 1e-8 / area))
+
+
 # ------------------------------------------- the program's closed forms, by hand
 def ipc2221(i, dt, t_mm, l_cm, ta, k):
     a = (i / (k * dt ** 0.44)) ** (1 / 0.725)          # square mils
@@ -140,6 +151,14 @@ def main():
     d = 1.0 / 0.0254
     print("gauge of 1 mm: %.4f" % (36 - 39 * math.log(d / 5) / math.log(92)))
 
+    print("wire current (1 mm, 10 AWG) by resistivity, 1e-8 ohm m:")
+    g1 = 36 - 39 * math.log(1.0 / 0.0254 / 5) / math.log(92)
+    for rho in [1.724, 1.72, 1.68, 2.65, 144]:
+        i1 = wire_current(1.0, rho, g1)
+        i10 = wire_current(awg_mm(10), rho, 10)
+        print("  %7.3f: 1 mm %.4f A (bundle of 8 %.4f, of 15 %.4f), 10 AWG %.4f A"
+              % (rho, i1, i1 * 21 / 28, i1 * 14 / 28, i10))
+
     # Unregulated supply, by hand: Vin 230, 50 Hz, 60 VA, Vout 12, 2200 uF, 0.1 A, Vf 1.0
     vpk = 12 * math.sqrt(2) - 2 * 1.0
     vr = 0.1 / (2 * 50 * 2200e-6)
@@ -147,12 +166,20 @@ def main():
           % (230 / 12, vpk, 1.5 * vpk, vr * 1000, vpk - vr, 60 / 12))
 
     # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl
-    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01)]:
+    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01),
+                            (2, 12, 50, 10e-9, 0.001)]:
         k = i / (f * c)
         v0 = 2 * n * vin * math.sqrt(2)
         drop = k * (2 * n ** 3 / 3 + n ** 2 / 2 - n / 6)
         ripple = k * n * (n + 1) / 2
-        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f" % (n, v0, drop, ripple, v0 - drop - ripple))
+        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f%s"
+              % (n, v0, drop, ripple, v0 - drop - ripple, "" if v0 > drop + ripple else "  (cannot deliver the load)"))
+
+    # Zener shunt regulator: Rs carries the load plus 10 mA at the lowest input
+    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100)]:
+        rs = (vmin - vz) / ((il + 10) / 1000)
+        print("zener %g..%g V, %g V, %g mA: Rs %.3f ohm, resistor %.3f W, zener %.3f W"
+              % (vmin, vmax, vz, il, rs, (vmax - vz) ** 2 / rs, (vmax - vz) / rs * vz))
 
 
 def closed_forms():

@@ -41,6 +41,8 @@ private slots:
     void wireReport();
     void wireResistanceAndAmpacity_data();
     void wireResistanceAndAmpacity();
+    void wireAmpacityByMaterial_data();
+    void wireAmpacityByMaterial();
     void wireWeightUsesTheMaterial_data();
     void wireWeightUsesTheMaterial();
     void materialTable();
@@ -110,12 +112,14 @@ void CableCalcTest::wireResistanceAndAmpacity_data()
     QTest::addColumn<double>("ohmsPerMetre");
     QTest::addColumn<double>("single");
     QTest::addColumn<double>("perWireInBundle");
-    // 1 mm annealed copper: R = ρ/A = 1.72e-8 / 0.785398e-6 = 21.900 mΩ/m at 20 °C, x 1.1965 at 70 °C
-    QTest::newRow("1 mm, 70 °C, 20 wires") << 1.0 << 1 << 70 << 20u << 18.2019 << 0.026203 << 8.28 << 4.14;
-    QTest::newRow("1 mm, 20 °C, 15 wires") << 1.0 << 1 << 20 << 15u << 18.2019 << 0.021900 << 8.28 << 4.14;
-    QTest::newRow("1 mm, 20 °C, 8 wires") << 1.0 << 1 << 20 << 8u << 18.2019 << 0.021900 << 8.28 << 6.21;
+    // 1 mm annealed copper: R = ρ/A = 1.72e-8 / 0.785398e-6 = 21.900 mΩ/m at 20 °C, x 1.1965 at 70 °C;
+    // the current makes the heat per metre of 100 % IACS copper (1.7241) at its
+    // fitted figure (reference.py)
+    QTest::newRow("1 mm, 70 °C, 20 wires") << 1.0 << 1 << 70 << 20u << 18.2019 << 0.026203 << 8.2884 << 4.1442;
+    QTest::newRow("1 mm, 20 °C, 15 wires") << 1.0 << 1 << 20 << 15u << 18.2019 << 0.021900 << 8.2884 << 4.1442;
+    QTest::newRow("1 mm, 20 °C, 8 wires") << 1.0 << 1 << 20 << 8u << 18.2019 << 0.021900 << 8.2884 << 6.2163;
     // 10 AWG: 5.2612 mm², 3.2692 mΩ/m at 20 °C, x 0.7642 at -40 °C
-    QTest::newRow("10 AWG, -40 °C") << 10.0 << 0 << -40 << 1u << 10.0 << 0.0024984 << 32.08 << 32.08;
+    QTest::newRow("10 AWG, -40 °C") << 10.0 << 0 << -40 << 1u << 10.0 << 0.0024984 << 32.1213 << 32.1213;
 }
 
 void CableCalcTest::wireResistanceAndAmpacity()
@@ -131,8 +135,31 @@ void CableCalcTest::wireResistanceAndAmpacity()
     const wire::Result r = wire::solve(wireInput(size, unit, 100, 1, temperature, bundle, 2));   // 100 cm
     QVERIFY(std::fabs(r.gauge - gauge) < 0.0001);
     QVERIFY2(std::fabs(r.resistance / ohmsPerMetre - 1) < 0.0005, qPrintable(QString::number(r.resistance, 'g', 8)));
-    QVERIFY2(std::fabs(r.ampacity - single) < 0.005, qPrintable(QString::number(r.ampacity)));
-    QVERIFY2(std::fabs(r.bundleAmpacity - perWireInBundle) < 0.005, qPrintable(QString::number(r.bundleAmpacity)));
+    QVERIFY2(std::fabs(r.ampacity - single) < 0.0005, qPrintable(QString::number(r.ampacity)));
+    QVERIFY2(std::fabs(r.bundleAmpacity - perWireInBundle) < 0.0005, qPrintable(QString::number(r.bundleAmpacity)));
+}
+
+void CableCalcTest::wireAmpacityByMaterial_data()
+{
+    QTest::addColumn<double>("resistivity");
+    QTest::addColumn<double>("amperes");
+    // 1 mm wire at 20 °C: the current that heats it per metre as much as copper
+    // at the fitted 8.28 A (reference.py). Copper as the page starts stays put.
+    QTest::newRow("copper as the form starts, 1.724") << 1.724 << 8.2787;
+    QTest::newRow("copper, 1.68") << 1.68 << 8.3864;
+    QTest::newRow("aluminium, 2.65") << 2.65 << 6.6774;
+    QTest::newRow("nichrome, 144") << 144.0 << 0.9058;
+}
+
+void CableCalcTest::wireAmpacityByMaterial()
+{
+    QFETCH(double, resistivity);
+    QFETCH(double, amperes);
+    wire::Input in = wireInput(1, 1, 1, 0, 20, 1, 2);
+    in.resistivity = resistivity;
+    const wire::Result r = wire::solve(in);
+    QVERIFY2(std::fabs(r.ampacity - amperes) < 0.0005, qPrintable(QString::number(r.ampacity)));
+    QVERIFY2(std::fabs(r.bundleAmpacity - amperes) < 0.0005, qPrintable(QString::number(r.bundleAmpacity)));
 }
 
 void CableCalcTest::wireWeightUsesTheMaterial_data()

@@ -55,6 +55,7 @@ private slots:
     void multiplier();
     void multiplierReport();
     void zener();
+    void zenerLowMinimum();
     void zenerRefusals_data();
     void zenerRefusals();
 };
@@ -201,8 +202,12 @@ void PowerCalcTest::multiplier_data()
                                             << "Eout = 820.5 V : Edrop = 22.0 V : Eripple = 6.000 V";
     QTest::newRow("no load") << 5 << 10 << 50 << 1e-6 << 0.0
                              << "Eout = 141.4 V : Edrop = 0.0 V : Eripple = 0.000 V";
+    // drop 140 V and ripple 60 V against 67.9 V: no output figure at all
     QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10e-6 << 0.01
-                                              << "Eout = 67.9 V : Dec. Iload or Inc. C or f";
+                                              << "Cannot deliver the load : Dec. Iload or Inc. C or f";
+    // drop 14000 V and ripple 6000 V from 10 nF
+    QTest::newRow("10 nF at 1 mA") << 2 << 12 << 50 << 10e-9 << 0.001
+                                   << "Cannot deliver the load : Dec. Iload or Inc. C or f";
 }
 
 void PowerCalcTest::multiplier()
@@ -246,6 +251,16 @@ void PowerCalcTest::multiplierReport()
                           "5) Diode forward:     0.700 V",
                           "6) Current load :  0.001000 A",
                           "\tEout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"}));
+
+    // 10 nF: the report says why there is no output (reference.py)
+    in.capValue = 10;
+    in.capUnit = "nF";
+    in.capF = 10e-9;
+    const QStringList refused = qLines(psu::multiplierReport(in, solveMultiplier(in)));
+    QCOMPARE(refused.size(), 10);
+    QCOMPARE(refused.at(8), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
+    QCOMPARE(refused.at(9),
+             QStringLiteral("\tEdrop = 14000.0 V and Eripple = 6000.000 V take all of the 67.9 V at no load"));
 }
 
 void PowerCalcTest::zener()
@@ -263,13 +278,31 @@ void PowerCalcTest::zener()
                           "\tZener power          :     0.790 W"}));
 }
 
+void PowerCalcTest::zenerLowMinimum()
+{
+    // Less than 0.8 V over the zener at the lowest input: the warning, then the
+    // design all the same. Rs = (5.5 − 5.1) V / 110 mA; at 12 V the resistor
+    // drops 6.9 V (reference.py).
+    const ZenerInput in{12, 5.5, 5.1, 100};
+    QCOMPARE(qLines(zenerReport(in, solveZener(in))),
+             (QStringList{"Zener Calculator: Minimum Input Voltage is too low!",
+                          "Zener Calculator",
+                          "Parameters:",
+                          "1) Max. input voltage  :    12.0 V",
+                          "2) Min. input voltage  :     5.5 V",
+                          "3) Output voltage Vout :     5.1 V",
+                          "4) Output current   Il :   100.0 mA",
+                          "\tZener resistance  Rs :     3.636 Ω - 13.093 W",
+                          "\tZener power          :     9.677 W"}));
+}
+
 void PowerCalcTest::zenerRefusals_data()
 {
     QTest::addColumn<double>("vinMax");
     QTest::addColumn<double>("vinMin");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("minimum input too low") << 12.0 << 5.5 << "Zener Calculator: Minimum Input Voltage is too low!";
     QTest::newRow("minimum at the zener voltage") << 12.0 << 5.1 << "Zener Calculator: Minimum Input Voltage is too low!";
+    QTest::newRow("minimum below the zener voltage") << 12.0 << 4.0 << "Zener Calculator: Minimum Input Voltage is too low!";
     QTest::newRow("maximum below the minimum") << 4.0 << 10.0
                                                << "Zener Calculator: Maximum Input Voltage is below the minimum!";
 }

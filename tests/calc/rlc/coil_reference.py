@@ -9,11 +9,14 @@
   (no symmetry weights), each self term taken at the wire's geometric mean
   distance;
 - the skin effect on a round wire's internal inductance from the exact Bessel
-  function solution instead of the closed-form fit.
+  function solution instead of the closed-form fit;
+- the single-layer coil's report figures worked out in 30 digits, and the same
+  coils as filament sums with the turns on their centres (former diameter plus
+  one wire diameter), which the round-wire corrected current sheet must meet.
 
 Needs mpmath (python3-mpmath). Run: python3 coil_reference.py
 """
-from mpmath import mp, mpf, ellipk, ellipe, sqrt, pi, exp, besselj, j as J
+from mpmath import mp, mpf, ellipk, ellipe, sqrt, pi, exp, log, atan, cos, besselj, j as J
 
 mp.dps = 30
 mu0 = 4 * pi * mpf('1e-7')
@@ -62,6 +65,51 @@ def skin(q):
     return mu0 * z.imag / (2 * pi * a * 2 / q ** 2) - mu0 / (8 * pi)
 
 
+def skin_fit(q):
+    """The closed-form fit of the internal-inductance change that the program
+    uses, worked here in mpmath (30 digits, so 1 - exp(-y) keeps its digits)."""
+    q = mpf(q)
+    base = 1 / (q * mpf('5.104'))
+    diff = base ** mpf('0.036') - base ** mpf('-0.72')
+    c = (1 - exp(-(mpf('0.25') / q) ** mpf('3.8'))) ** (1 / mpf('3.8'))
+    return c * (q * mpf('2e-7')) * (1 - mpf('0.0239') / (1 + mpf('1.67') * diff ** 2) ** 4) - mpf('5e-8')
+
+
+def single_layer(D, di, dc, N, p, f=0):
+    """The single-layer page's model, with the current sheet on the turns'
+    centres, D + di: Nagaoka's coefficient from the elliptic integrals, Rosa's
+    round-wire corrections, the skin-effect fit over the helix's wire length.
+    Sizes in metres; returns the report's figures (lengths in mm, L in uH)."""
+    D, di, dc, p = mpf(D), mpf(di), mpf(dc), mpf(p)
+    Dw = D + di
+    if N == 1:
+        p = l = dc
+        Ls = mutual(Dw / 2, Dw / 2, exp(mpf('-0.25')) * dc / 2)
+        Ks = Km = Lrw = mpf(0)
+        psi = mpf(0)
+    else:
+        s = di / (pi * Dw)
+        p = max(p, di / sqrt(1 - s * s))          # close wound at the least
+        l = p * N
+        Ls = mu0 / (4 * pi) * (N * pi * Dw) ** 2 * nagaoka(Dw / l) / l
+        Ks = mpf('1.25') - log(2 * p / dc)
+        n = mpf(N)
+        Km = (log(2 * pi) - mpf('1.5') - log(n) / (6 * n) - mpf('0.33084236') / n - 1 / (120 * n ** 3)
+              + 1 / (504 * n ** 5) - mpf('0.0011923') / n ** 7 + mpf('0.0005068') / n ** 9)
+        Lrw = -mu0 / 2 * Dw * N * (Km + Ks)
+        psi = atan(p / (pi * Dw))
+    lw = N * pi * Dw / cos(psi)
+    if f > 0:
+        q = sqrt(mpf('1.72e-8') / (pi * mu0 * f)) / dc
+        Li = skin_fit(q) * lw
+    else:
+        q, Li = mpf(1), mpf(0)
+    field = mu0 * N / sqrt(l * l + Dw * Dw) * 10000
+    u = mpf(10) ** 6
+    return dict(p=p * 1000, l=l * 1000, lw=lw, x=q, Ks=Ks, Km=Km, Ls=Ls * u, Lrw=Lrw * u, Li=Li * u,
+                L=(Ls + Lrw + Li) * u, B=field)
+
+
 if __name__ == '__main__':
     print('mutual r1=r2=0.5 z=1      ', mutual(0.5, 0.5, 1))
     print('mutual r1=0.1 r2=0.2 z=0.05', mutual(0.1, 0.2, 0.05))
@@ -77,3 +125,25 @@ if __name__ == '__main__':
     print('single 10 turns D=10mm p=1mm (NL=1)', multilayer(mpf('0.0005'), 1, 10, mpf('0.005'), mpf('0.001'), 0))
     for q in ['0.01', '0.1', '0.5', '1', '2']:
         print('skin', q, skin(q))
+    for q in ['10', '10000']:
+        print('skin', q, skin(q))
+    m = mpf('0.001')
+    single = [
+        ('10 turns on 10 mm, 1 mm pitch, 0.5/0.6 mm wire', 10 * m, mpf('0.6') * m, mpf('0.5') * m, 10, 1 * m),
+        ('20 turns on 5 mm, 0.6 mm pitch, 0.5/0.55 mm wire', 5 * m, mpf('0.55') * m, mpf('0.5') * m, 20, mpf('0.6') * m),
+        ('30 turns on 20 mm, 1 mm pitch, 0.3/0.35 mm wire', 20 * m, mpf('0.35') * m, mpf('0.3') * m, 30, 1 * m),
+        ('5 turns on 2 mm, 1.2 mm pitch, 1.0/1.1 mm wire', 2 * m, mpf('1.1') * m, 1 * m, 5, mpf('1.2') * m),
+    ]
+    for name, D, di, dc, N, p in single:
+        r = single_layer(D, di, dc, N, p)
+        fil = multilayer(dc, 1, N, (D + di) / 2, r['p'] / 1000, 0) * 10 ** 6
+        print('single', name, ': Ls + Lrw %.6f uH, filament sum at the wire centres %.9f uH, former %.6f uH'
+              % (r['Ls'] + r['Lrw'], fil, multilayer(dc, 1, N, D / 2, r['p'] / 1000, 0) * 10 ** 6))
+    for name, args in [('report 10 turns 10 mm', (10 * m, mpf('0.6') * m, mpf('0.5') * m, 10, 1 * m)),
+                       ('report at 1 MHz', (10 * m, mpf('0.6') * m, mpf('0.5') * m, 10, 1 * m, 10 ** 6)),
+                       ('close wound 0.3 mm pitch', (10 * m, mpf('0.6') * m, mpf('0.5') * m, 10, mpf('0.3') * m)),
+                       ('one turn', (10 * m, mpf('0.6') * m, mpf('0.5') * m, 1, 1 * m)),
+                       ('20 mm, 10 turns, 8 mm, 0.01 mm wire, 1 Hz', (20 * m, mpf('0.01') * m, mpf('0.01') * m, 10,
+                                                                      mpf('0.8') * m, 1))]:
+        r = single_layer(*args)
+        print('single', name, ' '.join('%s %.6f' % (k, float(v)) for k, v in r.items()))

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 #include "calc/electronics/coils.h"
 
@@ -55,6 +56,24 @@ MultiCoilInput multiCoil(unsigned NT, unsigned NL, double Dmm, double pa, double
     return in;
 }
 
+// The multi-layer sum as a plain nested loop: every distinct (layer
+// separation i, axial offset j) with its count, over the layer pairs, then
+// the self term of each layer.
+double plainMultiLayerSum(double d, int NL, int NT, double r0, double pa, double pr)
+{
+    const double g = std::exp(-0.25) * d * 0.5;
+    double total = 0.0;
+    for (int i = 0; i < NL; ++i)
+        for (int j = (i == 0 ? 1 : 0); j < NT; ++j) {
+            const double C = (NT - j) * ((i >= 1 && j >= 1) ? 4.0 : 2.0);
+            for (int k = 0; k < NL - i; ++k)
+                total += C * loopMutualInductance(r0 + k * pr, r0 + (k + i) * pr, j * pa);
+        }
+    for (int u = 0; u < NL; ++u)
+        total += NT * loopMutualInductance(r0 + u * pr, r0 + u * pr, g);
+    return total;
+}
+
 } // namespace
 
 class CoilsTest : public QObject
@@ -68,14 +87,18 @@ private slots:
     void loopMutual();
     void multiLayerSum_data();
     void multiLayerSum();
+    void multiLayerSumOnEveryCore_data();
+    void multiLayerSumOnEveryCore();
     void skinEffect_data();
     void skinEffect();
     void singleLayerAgainstWheeler_data();
     void singleLayerAgainstWheeler();
+    void singleLayerAgainstFilamentSum_data();
+    void singleLayerAgainstFilamentSum();
     void singleLayerReport();
     void singleLayerCloseWound();
     void singleLayerOneTurnAndGauge();
-    void singleLayerWireTooThick();
+    void singleLayerThinFormer();
     void multiLayerReport();
     void multiLayerPolygon();
     void multiLayerNotes();
@@ -156,6 +179,38 @@ void CoilsTest::multiLayerSum()
     QVERIFY(std::fabs(multiLayerInductance(0.0005, NL, NT, r0, p, p) / expected - 1.0) < 1e-10);
 }
 
+void CoilsTest::multiLayerSumOnEveryCore_data()
+{
+    QTest::addColumn<int>("NL");
+    QTest::addColumn<int>("NT");
+    QTest::newRow("3 layers x 10") << 3 << 10;
+    QTest::newRow("one layer of 25") << 1 << 25;
+    QTest::newRow("7 layers of one turn") << 7 << 1;
+    QTest::newRow("12 layers x 4") << 12 << 4;
+    QTest::newRow("20 layers x 15") << 20 << 15;
+}
+
+void CoilsTest::multiLayerSumOnEveryCore()
+{
+    // Spread over threads in chunks of any size, the sum is the plain loop's
+    // to the last bit: the terms are added in the same order.
+    QFETCH(int, NL);
+    QFETCH(int, NT);
+    const double d = 0.5e-3, r0 = 5.3e-3, pa = 0.7e-3, pr = 0.6e-3;
+    const double plain = plainMultiLayerSum(d, NL, NT, r0, pa, pr);
+    QVERIFY(plain > 0);
+    QCOMPARE(multiLayerPairTerms(NL, NT), double(NL * (NT - 1) + NT * NL * (NL - 1) / 2 + NL));
+    for (unsigned threads : {1u, 2u, 3u, 8u})
+        for (std::size_t chunk : {std::size_t(1), std::size_t(7), std::size_t(64), std::size_t(100000)}) {
+            const double sum = multiLayerInductance(d, NL, NT, r0, pa, pr, threads, chunk);
+            QVERIFY2(std::memcmp(&sum, &plain, sizeof sum) == 0,
+                     qPrintable(QStringLiteral("%1 threads, chunks of %2: %3 against %4")
+                                    .arg(threads).arg(chunk).arg(sum, 0, 'g', 17).arg(plain, 0, 'g', 17)));
+        }
+    const double byDefault = multiLayerInductance(d, NL, NT, r0, pa, pr);
+    QVERIFY(std::memcmp(&byDefault, &plain, sizeof plain) == 0);
+}
+
 void CoilsTest::skinEffect_data()
 {
     // The closed-form fit against the exact Bessel-function solution.
@@ -166,6 +221,10 @@ void CoilsTest::skinEffect_data()
     QTest::newRow("q 0.5") << 0.5 << -5.11600343699446e-10;
     QTest::newRow("q 1") << 1.0 << -3.25153916713266e-11;
     QTest::newRow("q 2") << 2.0 << -2.03436172604742e-12;
+    // Very low frequency: 1 - exp(-y) must keep its digits (0.01 mm wire at
+    // 1 Hz is q = 6600), or the whole internal inductance seems to vanish.
+    QTest::newRow("q 10") << 10.0 << -3.25520796599216e-15;
+    QTest::newRow("q 10000") << 10000.0 << -3.2596e-27;
 }
 
 void CoilsTest::skinEffect()
@@ -180,7 +239,8 @@ void CoilsTest::singleLayerAgainstWheeler_data()
 {
     // Wheeler's formula for a single-layer coil, L(uH) = r^2 N^2 / (9 r + 10 l)
     // with r and l in inches, holds to about 1 % for l > 0.8 r; the current
-    // sheet inductance Ls must agree with it.
+    // sheet inductance Ls must agree with it, r being the radius of the turns'
+    // centres (former plus one wire diameter).
     QTest::addColumn<unsigned>("N");
     QTest::addColumn<double>("Dmm");
     QTest::addColumn<double>("pitchMm");
@@ -195,22 +255,63 @@ void CoilsTest::singleLayerAgainstWheeler()
     QFETCH(double, Dmm);
     QFETCH(double, pitchMm);
     const SingleCoilResult r = solveSingleCoil(singleCoil(N, Dmm, pitchMm, 0.3, 0.35, 0));
-    const double rIn = Dmm / 2 / 25.4, lIn = N * pitchMm / 25.4;
+    const double rIn = (Dmm + 0.35) / 2 / 25.4, lIn = N * pitchMm / 25.4;
     const double wheeler = rIn * rIn * N * N / (9 * rIn + 10 * lIn) * 1e-6;
     QVERIFY2(std::fabs(r.Ls / wheeler - 1.0) < 0.01, QByteArray::number(r.Ls / wheeler));
 }
 
+void CoilsTest::singleLayerAgainstFilamentSum_data()
+{
+    // The turns' centres lie on the former's diameter plus one wire diameter;
+    // the round-wire corrected current sheet there meets the filament sum of
+    // the turns (coil_reference.py). On the former itself the coil came out
+    // 9 % to 18 % low.
+    QTest::addColumn<unsigned>("N");
+    QTest::addColumn<double>("Dmm");
+    QTest::addColumn<double>("pitchMm");
+    QTest::addColumn<double>("dcMm");
+    QTest::addColumn<double>("diMm");
+    QTest::addColumn<double>("filamentSum"); // uH
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("10 turns on 10 mm") << 10u << 10.0 << 1.0 << 0.5 << 0.6 << 0.739828348 << 0.002;
+    QTest::newRow("20 turns on 5 mm") << 20u << 5.0 << 0.6 << 0.5 << 0.55 << 0.793501747 << 0.002;
+    QTest::newRow("30 turns on 20 mm") << 30u << 20.0 << 1.0 << 0.3 << 0.35 << 9.529074036 << 0.002;
+    // thick wire on a thin former: the corrections' limit
+    QTest::newRow("5 turns of 1 mm wire on 2 mm") << 5u << 2.0 << 1.2 << 1.0 << 1.1 << 0.026221415 << 0.006;
+}
+
+void CoilsTest::singleLayerAgainstFilamentSum()
+{
+    QFETCH(unsigned, N);
+    QFETCH(double, Dmm);
+    QFETCH(double, pitchMm);
+    QFETCH(double, dcMm);
+    QFETCH(double, diMm);
+    QFETCH(double, filamentSum);
+    QFETCH(double, tolerance);
+    const SingleCoilResult r = solveSingleCoil(singleCoil(N, Dmm, pitchMm, dcMm, diMm, 0));
+    QVERIFY2(std::fabs((r.Ls + r.Lrw) * 1e6 / filamentSum - 1.0) < tolerance,
+             QByteArray::number((r.Ls + r.Lrw) * 1e6, 'g', 8));
+    // the multi-layer page's one layer on the same former is the filament sum
+    MultiCoilInput one;
+    one.NT = N;
+    one.NL = 1;
+    one.D = Dmm * 1e-3;
+    one.axialValue = pitchMm * 1e-3;
+    one.radialValue = 1e-3;
+    one.d = dcMm * 1e-3;
+    one.di = diMm * 1e-3;
+    QVERIFY(std::fabs(solveMultiCoil(one).Ls * 1e6 / filamentSum - 1.0) < 1e-8);
+}
+
 void CoilsTest::singleLayerReport()
 {
-    // 10 turns on 10 mm at 1 mm pitch, 0.5 mm wire: the round-wire corrected
-    // inductance agrees with the plain filament sum of the ten turns
-    // (0.670567 uH, coil_reference.py) to 0.2 %.
+    // 10 turns on a 10 mm former at 1 mm pitch, 0.5 / 0.6 mm wire: the turns'
+    // centres on 10.6 mm (coil_reference.py).
     const SingleCoilInput in = singleCoil(10, 10, 1, 0.5, 0.6, 0);
     const SingleCoilResult r = solveSingleCoil(in);
-    QVERIFY(std::fabs(r.K - 0.6884226) < 1e-6);
-    QVERIFY(std::fabs(r.Ls * 1e6 - 0.679446) < 1e-5);
+    QVERIFY(std::fabs(r.Ls * 1e6 - 0.749198) < 1e-6);
     QVERIFY(std::fabs(r.Ks - (1.25 - std::log(4.0))) < 1e-12);
-    QVERIFY(std::fabs((r.Ls + r.Lrw) / 0.670567e-6 - 1.0) < 0.002);
     const std::vector<std::string> lines = singleCoilReport(in, r);
     const std::vector<std::string> expected = {
         "Round Coil Inductance Calculator",
@@ -219,43 +320,52 @@ void CoilsTest::singleLayerReport()
         "\tConductor Diameter              :    0.5000 mm",
         "\tWinding Pitch                   :    1.0000 mm",
         "\tCoil Length                     :   10.0000 mm",
-        "\tWire Length                     :    0.3143 m",
+        "\tWire Length                     :    0.3332 m",
         "\tSkin depth/wire diameter ratio  :    1.0000",
         "\tSelf Inductance Correction   Ks :   -0.1363",
         "\tMutual Inductance Correction Km :    0.2664",
-        "\tBase Inductance              Ls :    0.6794 uH",
-        "\tRound Wire Corrections      Lrw :   -0.0082 uH",
+        "\tBase Inductance              Ls :    0.7492 uH",
+        "\tRound Wire Corrections      Lrw :   -0.0087 uH",
         "\tFrequency Correction         Li :    0.0000 uH",
-        "\tCorrected Inductance            :    0.6713 uH",
+        "\tCorrected Inductance            :    0.7405 uH",
     };
     QCOMPARE(lines.size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i)
         QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
-    // Field at the centre for 1 A: mu0 N / sqrt(l^2 + D^2) = 8.886 gauss.
-    QCOMPARE(QString::fromStdString(lines.back()), QStringLiteral("\tMagnetic field @ 1A           B :     8.886 Gauss"));
+    // Field at the centre for 1 A: mu0 N / sqrt(l^2 + D^2) = 8.623 gauss.
+    QCOMPARE(QString::fromStdString(lines.back()), QStringLiteral("\tMagnetic field @ 1A           B :     8.623 Gauss"));
 
     // At 1 MHz the skin depth is 0.066 mm (0.132 of the wire) and the internal
-    // inductance of the 0.314 m of wire falls by 0.0075 uH.
+    // inductance of the 0.333 m of wire falls by 0.0080 uH.
     SingleCoilInput hf = in;
     hf.f = 1e6;
     const std::vector<std::string> hfLines = singleCoilReport(hf, solveSingleCoil(hf));
     QVERIFY(contains(hfLines, "ratio  :    0.1320"));
-    QVERIFY(contains(hfLines, "Li :   -0.0075 uH"));
+    QVERIFY(contains(hfLines, "Li :   -0.0080 uH"));
+    QVERIFY(contains(hfLines, "Corrected Inductance            :    0.7325 uH"));
+
+    // 0.01 mm wire at 1 Hz: the skin depth is 6600 wire diameters and the
+    // internal inductance is all there (Li 0, not -0.0314 uH).
+    SingleCoilInput lf = singleCoil(10, 20, 0.8, 0.01, 0.01, 1);
+    const std::vector<std::string> lfLines = singleCoilReport(lf, solveSingleCoil(lf));
+    QVERIFY(contains(lfLines, "Li :    0.0000 uH"));
+    QVERIFY(contains(lfLines, "Corrected Inductance            :    2.7777 uH"));
 }
 
 void CoilsTest::singleLayerCloseWound()
 {
-    // 0.3 mm pitch with 0.6 mm insulated wire on 10 mm: raised to the close
-    // wound pitch 0.6 / sqrt(1 - (0.6 / 10 pi)^2) = 0.60011 mm, the note first.
+    // 0.3 mm pitch with 0.6 mm insulated wire on a 10 mm former (turns on
+    // 10.6 mm): raised to the close wound pitch 0.6 / sqrt(1 - (0.6 / 10.6 pi)^2)
+    // = 0.600097 mm, the note first.
     SingleCoilInput in = singleCoil(10, 10, 0.3, 0.5, 0.6, 0);
     const SingleCoilResult r = solveSingleCoil(in);
     QVERIFY(r.pitchAdjusted);
-    QVERIFY(std::fabs(r.p * 1e3 - 0.6 / std::sqrt(1 - std::pow(0.6 / (10 * M_PI), 2))) < 1e-9);
+    QVERIFY(std::fabs(r.p * 1e3 - 0.6 / std::sqrt(1 - std::pow(0.6 / (10.6 * M_PI), 2))) < 1e-9);
     const std::vector<std::string> lines = singleCoilReport(in, r);
     QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Note: Adjusted Pitch for Close Wound Coil"));
     QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Round Coil Inductance Calculator"));
     QVERIFY(contains(lines, "Winding Pitch                   :    0.6001 mm"));
-    QVERIFY(contains(lines, "Coil Length                     :    6.0011 mm"));
+    QVERIFY(contains(lines, "Coil Length                     :    6.0010 mm"));
 
     // An insulated diameter below the bare one counts as the bare one.
     in.di = 0.1e-3;
@@ -264,32 +374,32 @@ void CoilsTest::singleLayerCloseWound()
 
 void CoilsTest::singleLayerOneTurnAndGauge()
 {
-    // One loop of 0.5 mm wire on 10 mm: 0.0209 uH, no corrections, and the wire
-    // is one circumference long.
+    // One loop of 0.5 mm wire on a 10 mm former, centred on 10.6 mm: 0.0225 uH,
+    // no corrections, and the wire is one circumference long (coil_reference.py).
     const SingleCoilInput in = singleCoil(1, 10, 1, 0.5, 0.6, 0);
     const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
     QVERIFY(contains(lines, "Winding Pitch                   :    0.5000 mm"));
     QVERIFY(contains(lines, "Coil Length                     :    0.5000 mm"));
     QVERIFY(contains(lines, "Ks :    0.0000"));
     QVERIFY(contains(lines, "Lrw :    0.0000 uH"));
-    QVERIFY(contains(lines, "Ls :    0.0209 uH"));
-    QVERIFY(contains(lines, "Wire Length                     :    0.0314 m"));
+    QVERIFY(contains(lines, "Ls :    0.0225 uH"));
+    QVERIFY(contains(lines, "Wire Length                     :    0.0333 m"));
 
     // AWG 24 is 0.511 mm; a gauge is whole, so 24.9 is gauge 24.
     QVERIFY(std::fabs(coilAwgDiameter(24) - 0.5106e-3) < 1e-7);
     QCOMPARE(coilAwgDiameter(24.9), coilAwgDiameter(24));
 }
 
-void CoilsTest::singleLayerWireTooThick()
+void CoilsTest::singleLayerThinFormer()
 {
-    // 0.4 mm insulated wire cannot be wound on a 0.1 mm former (its
-    // circumference is 0.31 mm): one note, no figures.
+    // 0.4 mm insulated wire on a 0.1 mm former: the turns lie on 0.5 mm, so the
+    // coil winds (10 pi 0.5 mm = 15.7 mm of wire at least) and every figure is
+    // a number.
     const SingleCoilInput in = singleCoil(10, 0.1, 1, 0.3, 0.4, 0);
-    const SingleCoilResult r = solveSingleCoil(in);
-    QVERIFY(r.refused);
-    const std::vector<std::string> lines = singleCoilReport(in, r);
-    QCOMPARE(lines.size(), size_t(1));
-    QVERIFY(lines[0].rfind("Note: Wire too thick", 0) == 0);
+    const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
+    QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Round Coil Inductance Calculator"));
+    QVERIFY(contains(lines, "Wire Length                     :    0.0186 m"));
+    QVERIFY(allFinite(lines));
 }
 
 void CoilsTest::multiLayerReport()
@@ -401,15 +511,28 @@ void CoilsTest::multiLayerDegenerateCounts()
 
 void CoilsTest::multiLayerRefusals()
 {
-    // The pair count: 1000 turns x 100 layers are about 5 million pairs.
+    // The term count: 1000 turns x 1000 layers are about 5e8 terms, above the
+    // 1e8 computed; 14141 layers of one turn are the most that one-turn layers
+    // may have (99 991 011 terms), 14142 are too many.
     QCOMPARE(multiLayerPairTerms(1, 1000000), 1e6);
     QCOMPARE(multiLayerPairTerms(3, 10), 27.0 + 30.0 + 3.0);
-    MultiCoilInput big = multiCoil(1000, 100, 10, 1, 1, 0);
+    QCOMPARE(multiLayerPairTerms(14141, 1), 99991011.0);
+    MultiCoilInput big = multiCoil(1000, 1000, 10, 1, 1, 0);
     const MultiCoilResult r = solveMultiCoil(big);
     QVERIFY(r.refused);
     const std::vector<std::string> lines = multiCoilReport(big, r);
     QCOMPARE(lines.size(), size_t(1));
-    QVERIFY(contains(lines, "Note: Too many turns to sum"));
+    QCOMPARE(QString::fromStdString(lines[0]),
+             QStringLiteral("Note: Too many turns to sum: 1000 turns x 1000 layers need 500500000 turn pairs, "
+                            "at most 100000000 are computed"));
+    QVERIFY(solveMultiCoil(multiCoil(1, 14142, 10, 1, 1, 0)).refused);
+
+    // Fine-wire bobbins of a million terms and more compute.
+    for (unsigned turns : {200u, 300u}) {
+        const MultiCoilResult bobbin = solveMultiCoil(multiCoil(turns, 100, 10, 1, 1, 0));
+        QVERIFY(!bobbin.refused);
+        QVERIFY(std::isfinite(bobbin.Ls) && bobbin.Ls > 0);
+    }
 
     // Layers that do not fit inside the outside diameter.
     MultiCoilInput tight = multiCoil(10, 20, 5, 1, 1, 0);
