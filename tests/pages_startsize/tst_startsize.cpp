@@ -1,11 +1,13 @@
 // The pages as a user first sees them: the real window at its start size, each
-// page brought to the front in turn. Side-list titles read whole, inputs placed
-// over a drawing stay on it, and the op-amp page's top row keeps its place
+// page brought to the front in turn. Side-list titles read whole, reference
+// charts fit their pane, inputs placed over a drawing stay on it, and the op-amp page's top row keeps its place
 // whatever configuration is chosen.
 
 #include <QtTest>
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionToolBox>
 #include <QTabWidget>
@@ -70,6 +72,8 @@ private slots:
     void initTestCase();
     void sideListTitlesReadWhole_data();
     void sideListTitlesReadWhole();
+    void codeChartsFitTheirPane_data();
+    void codeChartsFitTheirPane();
     void inputsStayOnTheDrawing_data();
     void inputsStayOnTheDrawing();
     void framesStayInsideTheirPage_data();
@@ -112,6 +116,29 @@ void StartSizeTest::sideListTitlesReadWhole()
                  qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(option.text)
                                 .arg(button->fontMetrics().horizontalAdvance(option.text)).arg(room)));
     }
+}
+
+void StartSizeTest::codeChartsFitTheirPane_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("colour code") << "resScroll1";
+    QTest::newRow("3 and 4 digit codes") << "resScroll3";
+    QTest::newRow("EIA-96 codes") << "resScroll4";
+}
+
+// The charts may be taller than their pane, never wider: nothing of them hides
+// behind a sideways scroll bar.
+void StartSizeTest::codeChartsFitTheirPane()
+{
+    QFETCH(QString, pane);
+    auto *area = window().findChild<QScrollArea *>(pane);
+    QVERIFY(area);
+    bringToFront(area);
+    QVERIFY(area->isVisible());
+    auto *chart = area->widget()->findChild<QLabel *>();
+    QVERIFY(chart && !chart->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
 }
 
 void StartSizeTest::inputsStayOnTheDrawing_data()
