@@ -2,6 +2,7 @@
 // so that a page can be looked at without clicking through the tabs.
 //
 //   pageshot <object-name> <out.png> [--page]     (object-name "QuarvelClass": the start view)
+//   pageshot HeatSinkSelector|PackageSelection <out.png>   (the selection dialog as it opens)
 //
 // Every tab widget, stacked widget and tool box above the named object is turned
 // to it; a tool box beside a stacked widget follows the stacked page. With
@@ -17,6 +18,8 @@
 #include <cstdio>
 
 #include "appearance.h"
+#include "dialogs/heatsinkselector.h"
+#include "dialogs/packageselection.h"
 #include "quarvel.h"
 
 static void bringToFront(QWidget *target)
@@ -51,6 +54,24 @@ int main(int argc, char *argv[])
 
     Quarvel window;
     const QString name = QString::fromLocal8Bit(argv[1]);
+    QScopedPointer<QDialog> dialog;
+    if (name == QLatin1String("HeatSinkSelector"))
+        dialog.reset(new HeatSinkSelector(&window));
+    else if (name == QLatin1String("PackageSelection"))
+        dialog.reset(new PackageSelection(&window));
+    if (dialog) {
+        dialog->show();
+        int status = 0;
+        QTimer::singleShot(300, [&]() {
+            if (!dialog->grab().save(QString::fromLocal8Bit(argv[2]))) {
+                std::fprintf(stderr, "pageshot: cannot write %s\n", argv[2]);
+                status = 1;
+            }
+            app.quit();
+        });
+        app.exec();
+        return status;
+    }
     QWidget *target = name == QLatin1String("QuarvelClass") ? &window : window.findChild<QWidget *>(name);
     if (!target) {
         std::fprintf(stderr, "pageshot: no widget named %s\n", argv[1]);
