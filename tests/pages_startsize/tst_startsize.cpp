@@ -1,7 +1,8 @@
 // The pages as a user first sees them: the real window at its start size, each
 // page brought to the front in turn. Side-list titles read whole, reference
-// charts fit their pane, inputs placed over a drawing stay on it, and the op-amp page's top row keeps its place
-// whatever configuration is chosen.
+// charts fit their pane, inputs placed over a drawing stay on it, frames stay
+// inside their page, and the op-amp page's top row keeps its place whatever
+// configuration is chosen.
 
 #include <QtTest>
 
@@ -57,8 +58,8 @@ QRect drawnPicture(const QLabel *label)
 {
     const QSize size = label->pixmap(Qt::ReturnByValue).size();
     const QRect box = label->contentsRect();
-    return QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
-                               size, box)
+    const Qt::LayoutDirection direction = label->layoutDirection();
+    return QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()), size, box)
         .translated(label->pos());
 }
 
