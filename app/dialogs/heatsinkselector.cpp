@@ -13,8 +13,13 @@ HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     form.setupUi(this);
     fillHeatSinkList();
     selectedNumber = -1;
-    // Nothing to hand back until a heat sink has been chosen.
+    // Nothing to hand back until a heat sink has been chosen: the value shows
+    // what to do instead of a figure, and its unit comes with the first choice.
     form.useItPB->setEnabled(false);
+    form.thermalResUnitLB->hide();
+    // No item is marked either: a list left without a current item would make
+    // its first item current, and so look chosen, as soon as it takes focus.
+    form.heatSinkList->setCurrentIndex(QModelIndex());
     connect(form.heatSinkList, &QListWidget::itemClicked, this, &HeatSinkSelector::itemClicked);
     connect(form.heatSinkLength, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &HeatSinkSelector::heatSinkLengthSlot);
@@ -68,4 +73,5 @@ void HeatSinkSelector::updateThermalResistance()
     selectedLength = heatsink::lookupLength(selectedNumber, length);
     selectedResistance = heatsink::heatSinkResistance(selectedNumber, length);
     form.thermalResValue->setText(QString::asprintf("%.3lf", selectedResistance));
+    form.thermalResUnitLB->show();
 }

@@ -11,8 +11,13 @@ PackageSelection::PackageSelection(QWidget *parent)
 {
     form.setupUi(this);
     fillPackageList();
-    // Nothing to hand back until a package has been chosen.
+    // Nothing to hand back until a package has been chosen: the value shows
+    // what to do instead of a figure, and its unit comes with the first choice.
     form.useItPB->setEnabled(false);
+    form.thermalResUnitLB->hide();
+    // No item is marked either: a list left without a current item would make
+    // its first item current, and so look chosen, as soon as it takes focus.
+    form.packageList->setCurrentIndex(QModelIndex());
     connect(form.packageList, &QListWidget::itemClicked, this, &PackageSelection::itemClicked);
     connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -44,6 +49,7 @@ void PackageSelection::itemClicked(QListWidgetItem *item)
     packageNumber = number;
     thermalResistance = heatsink::packageResistance(number);
     form.thermalResValue->setText(QString::asprintf("%.2lf", thermalResistance));
+    form.thermalResUnitLB->show();
     form.useItPB->setEnabled(true);
 }
 

@@ -98,9 +98,12 @@ BeamResult solveBeam(const BeamInput &in)
 
 std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
 {
+    // The title names the load case every section is computed for.
     static const char *const titles[] = {
-        "Deflection for Solid Rectangular Beams", "Deflection for Hollow Rectangular Beams",
-        "Deflection for Solid Round Beams", "Deflection for Round Tube Beams"};
+        "Deflection for Solid Rectangular Beams: cantilever with a point load at its free end",
+        "Deflection for Hollow Rectangular Beams: cantilever with a point load at its free end",
+        "Deflection for Solid Round Beams: cantilever with a point load at its free end",
+        "Deflection for Round Tube Beams: cantilever with a point load at its free end"};
     if (in.section < BeamSolidRectangle || in.section > BeamRoundTube)
         return {};
 

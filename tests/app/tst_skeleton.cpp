@@ -113,7 +113,8 @@ void SkeletonTest::toolBoxes()
     QCOMPARE(mechanics->count(), 5);
     QCOMPARE(mechanics->itemText(3), QStringLiteral("Beam Deflection"));
     QCOMPARE(mechanicsPages->widget(3)->objectName(), QStringLiteral("page_42"));
-    QCOMPARE(mechanics->minimumWidth(), 120);
+    // wide enough for "Beam Deflection"; the minimum wins over the maximum
+    QCOMPARE(mechanics->minimumWidth(), 130);
     QCOMPARE(mechanics->maximumWidth(), 100);
 }
 

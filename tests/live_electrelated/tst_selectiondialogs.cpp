@@ -27,6 +27,8 @@ private slots:
     void packageChoice_data();
     void packageChoice();
     void packageUseItWaitsForChoice();
+    void nothingChosenYet_data();
+    void nothingChosenYet();
 };
 
 template <typename T>
@@ -50,7 +52,6 @@ void SelectionDialogsTest::heatSinkGallery()
     for (int row = 0; row < list->count(); ++row)
         QVERIFY2(!list->item(row)->icon().pixmap(64, 64).isNull(), qPrintable(list->item(row)->text()));
     QCOMPARE(dialog.selectedNumber, -1);
-    QCOMPARE(child<QLabel>(&dialog, "thermalResValue")->text(), QStringLiteral("0.0"));
     QVERIFY(child<QSpinBox>(&dialog, "heatSinkLength")->isEnabled());
 }
 
@@ -154,7 +155,7 @@ void SelectionDialogsTest::heatSinkLengthBeforeChoice()
     child<QSpinBox>(&dialog, "heatSinkLength")->setValue(50);
     QVERIFY(warned);
     QCOMPARE(dialog.selectedNumber, -1);
-    QCOMPARE(child<QLabel>(&dialog, "thermalResValue")->text(), QStringLiteral("0.0"));
+    QCOMPARE(child<QLabel>(&dialog, "thermalResValue")->text(), QStringLiteral("(click a heat sink)"));
 }
 
 void SelectionDialogsTest::packageGallery()
@@ -166,7 +167,6 @@ void SelectionDialogsTest::packageGallery()
     QCOMPARE(list->item(14)->text(), QStringLiteral("15 : TO-3"));
     for (int row = 0; row < list->count(); ++row)
         QVERIFY2(!list->item(row)->icon().pixmap(64, 64).isNull(), qPrintable(list->item(row)->text()));
-    QCOMPARE(child<QLabel>(&dialog, "thermalResValue")->text(), QStringLiteral("0.0"));
 }
 
 void SelectionDialogsTest::packageChoice_data()
@@ -209,6 +209,40 @@ void SelectionDialogsTest::packageUseItWaitsForChoice()
     dialog.getSelection(&number, &resistance);
     QCOMPARE(number, -1);
     QCOMPARE(resistance, 0.0);
+}
+
+void SelectionDialogsTest::nothingChosenYet_data()
+{
+    QTest::addColumn<bool>("heatSink");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("heat sink") << true << "(click a heat sink)" << "48.000";
+    QTest::newRow("package") << false << "(click a package)" << "2.00";
+}
+
+// Before the first click a dialog says that nothing is chosen yet, with no
+// figure and no unit ("0.0 °C/W" would read as a resistance); the first click
+// brings both.
+void SelectionDialogsTest::nothingChosenYet()
+{
+    QFETCH(bool, heatSink);
+    QScopedPointer<QDialog> dialog(heatSink ? static_cast<QDialog *>(new HeatSinkSelector)
+                                            : static_cast<QDialog *>(new PackageSelection));
+    dialog->show();
+    auto *value = child<QLabel>(dialog.data(), "thermalResValue");
+    auto *unit = child<QLabel>(dialog.data(), "thermalResUnitLB");
+    auto *list = child<QListWidget>(dialog.data(), heatSink ? "heatSinkList" : "packageList");
+    QTEST(value->text(), "prompt");
+    QVERIFY(!unit->isVisible());
+    // no item looks chosen either, not even once the list has the focus
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list, &focusIn);
+    QVERIFY(!list->currentItem());
+    QVERIFY(list->selectedItems().isEmpty());
+    Modal::clickRow(list, 2);
+    QTEST(value->text(), "chosen");
+    QVERIFY(unit->isVisible());
+    QCOMPARE(unit->text(), QStringLiteral("°C/W"));
 }
 
 QTEST_MAIN(SelectionDialogsTest)

@@ -251,7 +251,8 @@ void MechanicsLiveTest::reports_data()
                   {"mechBeamWidth", 0.04}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.05},
                   {"mechBeamHeightUnitCB", 0}, {"mechBeamThick", 0.025}, {"mechBeamThickUnitCB", 0},
                   {"mechBeamForce", 1.0}, {"mechBeamForceUnitCB", 0}}
-        << QStringList{"Deflection for Hollow Rectangular Beams", "Parameters:",
+        << QStringList{"Deflection for Hollow Rectangular Beams: cantilever with a point load at its free end",
+                       "Parameters:",
                        "1) Material       = Wood",
                        "2) Length         =   1.000 m",
                        "3) Width          =   0.040 m",

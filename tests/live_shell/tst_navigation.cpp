@@ -357,7 +357,7 @@ void NavigationTest::evaluateRunsTheReport_data()
     QTest::newRow("falling") << other(4, 0) << "Mass falling";
     QTest::newRow("impact") << other(4, 1) << "Impact";
     QTest::newRow("vibration") << other(4, 2) << "Vibration";
-    QTest::newRow("beam") << other(4, 3) << "Deflection for Solid Rectangular Beams";
+    QTest::newRow("beam") << other(4, 3) << "Deflection for Solid Rectangular Beams: cantilever with a point load at its free end";
     QTest::newRow("metal weight") << other(4, 4) << "Weight for shape Round";
 }
 

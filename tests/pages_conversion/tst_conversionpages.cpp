@@ -51,6 +51,9 @@ private slots:
     void meltingTableIsFixedWidth();
     void gravityTable();
     void pictures();
+    void spectrumNamedColours_data();
+    void spectrumNamedColours();
+    void spectrumFollowsTheWavelength();
 };
 
 void ConversionPagesTest::initTestCase()
@@ -364,6 +367,62 @@ void ConversionPagesTest::pictures()
     QVERIFY(spectrum && !spectrum->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(spectrum->pixmap(Qt::ReturnByValue).size(), QSize(732, 139));
     QVERIFY(spectrum->hasScaledContents());
+}
+
+// The visible band of the spectrum picture spans x 36 .. 696 for 380 .. 780 nm,
+// its middle row is y 94.
+static QColor spectrumColour(double nm)
+{
+    const QImage picture = find<QLabel>("photSpectrum")->pixmap(Qt::ReturnByValue).toImage();
+    const int x = qBound(37, qRound(36 + (nm - 380.0) / 400.0 * 660.0), 694);
+    return picture.pixelColor(x, 94);
+}
+
+void ConversionPagesTest::spectrumNamedColours_data()
+{
+    // The middle of each colour's usual wavelength range and the hues (HSV,
+    // degrees) that name it.
+    QTest::addColumn<double>("nm");
+    QTest::addColumn<int>("lowHue");
+    QTest::addColumn<int>("highHue");
+    QTest::newRow("violet 415") << 415.0 << 250 << 300;
+    QTest::newRow("blue 465") << 465.0 << 200 << 245;
+    QTest::newRow("cyan 492") << 492.0 << 165 << 200;
+    QTest::newRow("green 530") << 530.0 << 85 << 150;
+    QTest::newRow("yellow 578") << 578.0 << 50 << 70;
+    QTest::newRow("orange 607") << 607.0 << 15 << 45;
+    QTest::newRow("red 690") << 690.0 << 0 << 10;
+}
+
+void ConversionPagesTest::spectrumNamedColours()
+{
+    QFETCH(double, nm);
+    QFETCH(int, lowHue);
+    QFETCH(int, highHue);
+    const QColor c = spectrumColour(nm);
+    QVERIFY2(c.hsvSaturation() > 200, qPrintable(c.name()));
+    const int hue = c.hsvHue() >= 350 ? c.hsvHue() - 360 : c.hsvHue(); // red on both sides of 0
+    QVERIFY2(lowHue <= hue && hue <= highHue, qPrintable(QStringLiteral("%1: hue %2").arg(c.name()).arg(hue)));
+}
+
+// Every 10 nm has a colour of its own: the hue turns from violet to red up to
+// 645 nm, and the red grows darker beyond it; no stretch of the band is one
+// flat colour.
+void ConversionPagesTest::spectrumFollowsTheWavelength()
+{
+    QColor previous;
+    for (int nm = 380; nm <= 780; nm += 10) {
+        const QColor c = spectrumColour(nm);
+        const QString at = QStringLiteral("%1 nm: %2").arg(nm).arg(c.name());
+        if (previous.isValid()) {
+            QVERIFY2(c != previous, qPrintable(at + QStringLiteral(", as 10 nm shorter")));
+            if (nm <= 640)
+                QVERIFY2(c.hsvHue() <= previous.hsvHue(), qPrintable(at));
+            if (nm >= 660)
+                QVERIFY2(c.value() < previous.value(), qPrintable(at));
+        }
+        previous = c;
+    }
 }
 
 QTEST_MAIN(ConversionPagesTest)

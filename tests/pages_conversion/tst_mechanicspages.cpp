@@ -178,6 +178,8 @@ void MechanicsPagesTest::pictures_data()
     QTest::newRow("falling") << "mechFallIcon" << QSize(144, 237) << int(Qt::AlignCenter);
     QTest::newRow("vibration") << "mecVibraIcon" << QSize(232, 127) << int(Qt::AlignLeft | Qt::AlignVCenter);
     QTest::newRow("metal weight") << "mechMetalWeightPixmap" << QSize(134, 137) << int(Qt::AlignCenter);
+    // one load case for every section: the cantilever with its end load
+    QTest::newRow("beam") << "mechBeamPixmap" << QSize(360, 150) << int(Qt::AlignCenter);
 }
 
 void MechanicsPagesTest::pictures()

@@ -193,7 +193,7 @@ void BjtPagesTest::geometry_data()
     geo("layoutWidget_8", "bjt2_2", 390, 20);
     geo("layoutWidget_9", "bjt2_2", 50, 250);
     geo("layoutWidget_10", "bjt2_2", 60, 90);
-    geo("layoutWidget_11", "bjt2_2", 70, 300);
+    geo("layoutWidget_11", "bjt2_2", 60, 342); // under R1's box, clear of R2 and vs
     geo("layoutWidget_12", "bjt2_2", 670, 230);
     geo("layoutWidget_13", "bjt2_2", 280, 330);
     geo("layoutWidget_14", "bjt2_2", 310, 80);

@@ -29,7 +29,7 @@ void OpAmpPageTest::index()
     QCOMPARE(toolBoxPages(index), (QStringList{"inverting", "notInverting", "invertingSummer", "difference"}));
     QCOMPARE(toolBoxTitles(index), (QStringList{"INVERTING", "NOT INVERTING", "INVERTING SUMMER", "DIFFERENCE"}));
     QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(index->minimumWidth(), 150);
+    QCOMPARE(index->minimumWidth(), 160); // "INVERTING SUMMER" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
 

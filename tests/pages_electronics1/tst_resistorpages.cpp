@@ -39,7 +39,7 @@ void ResistorPagesTest::structure()
     QCOMPARE(toolBoxTitles(index), (QStringList{"OHM LAW", "RESISTOR CALCULATOR", "VOLTAGE DIVIDER", "ATTENUATOR", "RESISTOR CODES"}));
     QCOMPARE(index->itemToolTip(4), QStringLiteral("How to recognize resistances"));
     QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(index->minimumWidth(), 150);
+    QCOMPARE(index->minimumWidth(), 180); // "RESISTOR CALCULATOR" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     const QStringList pages{"ohm", "page_2", "page_3", "page_5", "page_4"};
     QCOMPARE(stack->count(), pages.size());

@@ -121,7 +121,7 @@ void DummiesPagesTest::geometry_data()
     geo("lm317Power", 130, 30, 71, 20);
     geo("lm317temp", 220, 20, 51, 16);
     geo("lm317AlertLB", 10, 340, 571, 41);
-    geo("lm317UseHeatSink", 10, 310, 611, 181);
+    geo("lm317UseHeatSink", 10, 310, 571, 181); // inside its 591 px page
     geo("lm317JuncTempTB", 190, 10, 41, 41);
 }
 

@@ -39,7 +39,7 @@ void PowerPagesTest::structure()
     QCOMPARE(stackPages(stack), (QStringList{"page_28", "page_29", "page_46"}));
     QCOMPARE(index->currentIndex(), 0);
     QCOMPARE(stack->currentIndex(), 0);
-    QCOMPARE(index->minimumWidth(), 150);
+    QCOMPARE(index->minimumWidth(), 176); // "ZENER POWER SUPPLY" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 
     FIND_OR_FAIL(QCheckBox, lock, "upwrLockTrafRatio");
@@ -130,7 +130,7 @@ void PowerPagesTest::pictures_data()
 {
     pictureColumns();
     pic("unPwrPixmap", "pwr_1.png", 466, 400);
-    pic("zenerPixmap", "zenerCircuit.png", 364, 242);
+    pic("zenerPixmap", "zenerCircuit.png", 441, 311); // the whole label: the inputs lie on it
     pic("voltageMultiplierPixmap", "vMult.png", 280, 218);
 }
 

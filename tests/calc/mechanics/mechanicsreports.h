@@ -20,7 +20,8 @@ inline const QStringList impact750kg = {
 
 // Steel round tube, 20 mm across with a 2 mm wall, 1 m long, 10 kg at its end.
 inline const QStringList steelTubeBeam = {
-    "Deflection for Round Tube Beams", "Parameters:",
+    "Deflection for Round Tube Beams: cantilever with a point load at its free end",
+    "Parameters:",
     "1) Material       = Steel",
     "2) Length         =   1.000 m",
     "3) Diameter       =   0.020 m",
@@ -34,7 +35,8 @@ inline const QStringList steelTubeBeam = {
 
 // Aluminium round bar 0.5 in across, 10 in long, 10 lb at its end.
 inline const QStringList aluminiumBarBeam = {
-    "Deflection for Solid Round Beams", "Parameters:",
+    "Deflection for Solid Round Beams: cantilever with a point load at its free end",
+    "Parameters:",
     "1) Material = Aluminium",
     "2) Length   =  10.000 inch",
     "3) Diameter =   0.500 inch",

@@ -365,7 +365,8 @@ void MechanicsTest::beamReport_data()
     QTest::newRow("solid round, inches and pounds") << aluminiumBar() << MechanicsReports::aluminiumBarBeam;
     QTest::newRow("round tube, metric") << steelTube() << MechanicsReports::steelTubeBeam;
     QTest::newRow("solid rectangle, page start") << steelCube()
-        << QStringList{"Deflection for Solid Rectangular Beams", "Parameters:",
+        << QStringList{"Deflection for Solid Rectangular Beams: cantilever with a point load at its free end",
+                       "Parameters:",
                        "1) Material= Steel",
                        "2) Length  =   1.000 m",
                        "3) Width   =   1.000 m",
@@ -378,7 +379,8 @@ void MechanicsTest::beamReport_data()
                        "\tBending stress :    0.009 PSI"};
 
     QTest::newRow("hollow rectangle") << nylonBox()
-        << QStringList{"Deflection for Hollow Rectangular Beams", "Parameters:",
+        << QStringList{"Deflection for Hollow Rectangular Beams: cantilever with a point load at its free end",
+                       "Parameters:",
                        "1) Material       = Nylon",
                        "2) Length         =  20.000 inch",
                        "3) Width          =   2.000 inch",

@@ -1,0 +1,220 @@
+// The pages as a user first sees them: the real window at its start size, each
+// page brought to the front in turn. Side-list titles read whole, reference
+// charts fit their pane, inputs placed over a drawing stay on it, frames stay
+// inside their page, and the op-amp page's top row keeps its place whatever
+// configuration is chosen.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleOptionToolBox>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include "quarvelfixture.h"
+
+using QuarvelFixture::window;
+
+namespace {
+
+Ui_QuarvelClass &ui()
+{
+    return window().ui;
+}
+
+// Turns every tab widget, stacked widget and tool box above the widget to it,
+// then lets the window lay the page out.
+void bringToFront(QWidget *target)
+{
+    for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        auto *stack = qobject_cast<QStackedWidget *>(parent);
+        if (!stack)
+            continue;
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+            tabs->setCurrentWidget(w);
+            continue;
+        }
+        const int index = stack->indexOf(w);
+        // The tool box beside a stacked widget names its pages and switches them.
+        bool switched = false;
+        for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
+            if (box->count() == stack->count()) {
+                box->setCurrentIndex(index);
+                switched = true;
+            }
+        if (!switched)
+            stack->setCurrentWidget(w);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Where the label paints its picture: the pixmap's rectangle placed in the
+// label by its alignment (the pictures here are drawn unscaled).
+QRect drawnPicture(const QLabel *label)
+{
+    const QSize size = label->pixmap(Qt::ReturnByValue).size();
+    const QRect box = label->contentsRect();
+    const Qt::LayoutDirection direction = label->layoutDirection();
+    return QStyle::alignedRect(direction, QStyle::visualAlignment(direction, label->alignment()), size, box)
+        .translated(label->pos());
+}
+
+} // namespace
+
+class StartSizeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sideListTitlesReadWhole_data();
+    void sideListTitlesReadWhole();
+    void codeChartsFitTheirPane_data();
+    void codeChartsFitTheirPane();
+    void inputsStayOnTheDrawing_data();
+    void inputsStayOnTheDrawing();
+    void framesStayInsideTheirPage_data();
+    void framesStayInsideTheirPage();
+    void opAmpTopRowKeepsItsPlace();
+};
+
+void StartSizeTest::initTestCase()
+{
+    window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+}
+
+void StartSizeTest::sideListTitlesReadWhole_data()
+{
+    QTest::addColumn<QString>("list");
+    for (const char *name : {"resistorIndex", "rlcIndex", "opAmpIndex", "pcbIndex", "wireIndex", "powerIndex",
+                             "noiseIndex", "dummiesIndex", "antennaIndex", "conversionIndex", "mechanicsIndex"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A tool box draws each title in its button, cut with "…" where the button is
+// too narrow: measured the way the style lays the title out.
+void StartSizeTest::sideListTitlesReadWhole()
+{
+    QFETCH(QString, list);
+    auto *box = window().findChild<QToolBox *>(list);
+    QVERIFY(box);
+    bringToFront(box->widget(0));
+    const auto buttons = box->findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), box->count());
+    for (const QAbstractButton *button : buttons) {
+        QStyleOptionToolBox option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, button);
+        // the style keeps 4 px before the title and 8 px after it
+        const int room = contents.width() - 12;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(option.text) <= room,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(option.text)
+                                .arg(button->fontMetrics().horizontalAdvance(option.text)).arg(room)));
+    }
+}
+
+void StartSizeTest::codeChartsFitTheirPane_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("colour code") << "resScroll1";
+    QTest::newRow("3 and 4 digit codes") << "resScroll3";
+    QTest::newRow("EIA-96 codes") << "resScroll4";
+}
+
+// The charts may be taller than their pane, never wider: nothing of them hides
+// behind a sideways scroll bar.
+void StartSizeTest::codeChartsFitTheirPane()
+{
+    QFETCH(QString, pane);
+    auto *area = window().findChild<QScrollArea *>(pane);
+    QVERIFY(area);
+    bringToFront(area);
+    QVERIFY(area->isVisible());
+    auto *chart = area->widget()->findChild<QLabel *>();
+    QVERIFY(chart && !chart->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+}
+
+void StartSizeTest::inputsStayOnTheDrawing_data()
+{
+    QTest::addColumn<QString>("canvas");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("zener supply") << "zenerWidget" << "zenerPixmap";
+    QTest::newRow("BJT single stage") << "bjt3" << "bjt1Pixmap";
+    QTest::newRow("BJT differential") << "bjt2_2" << "bjt2Pixmap";
+    QTest::newRow("BJT cascode") << "bjt31" << "bjt3Pixmap";
+    QTest::newRow("BJT switch") << "bjt4" << "bjt4Pixmap";
+}
+
+// Every input placed over a drawing lies wholly on its white sheet: on the
+// drawn picture, or on a canvas that is painted white all over.
+void StartSizeTest::inputsStayOnTheDrawing()
+{
+    QFETCH(QString, canvas);
+    QFETCH(QString, picture);
+    auto *page = window().findChild<QWidget *>(canvas);
+    auto *label = window().findChild<QLabel *>(picture);
+    QVERIFY(page && label);
+    bringToFront(page);
+    QVERIFY(page->isVisible());
+    const bool whiteCanvas = page->autoFillBackground() && page->palette().color(QPalette::Window) == Qt::white;
+    const QRect sheet = whiteCanvas ? page->rect() : drawnPicture(label);
+    for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        // (a row whose fields are all hidden shrinks to nothing)
+        if (child == label || !child->isVisible() || child->geometry().isEmpty())
+            continue;
+        QVERIFY2(sheet.contains(child->geometry()),
+                 qPrintable(QStringLiteral("%1 at (%2, %3, %4 x %5) leaves the drawing")
+                                .arg(child->objectName())
+                                .arg(child->x()).arg(child->y()).arg(child->width()).arg(child->height())));
+    }
+}
+
+void StartSizeTest::framesStayInsideTheirPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("LM317") << "lm317widget";
+}
+
+// An absolutely placed frame that reaches past its page loses its border.
+void StartSizeTest::framesStayInsideTheirPage()
+{
+    QFETCH(QString, page);
+    auto *w = window().findChild<QWidget *>(page);
+    QVERIFY(w);
+    bringToFront(w);
+    for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+// Choosing a configuration changes the schematic and shows or hides the second
+// input group; the row with the op-amp and its supply stays where it was.
+void StartSizeTest::opAmpTopRowKeepsItsPlace()
+{
+    QWidget *const row[] = {ui().opampSelectLB, ui().opampSelectCB, ui().opampShowSettingsTB,
+                            ui().opampSupplyLB, ui().opampSupply, ui().opampSupplyUnitLB};
+    bringToFront(ui().opAmp);
+    QList<int> first;
+    for (int configuration = 0; configuration < 4; ++configuration) {
+        ui().opAmpIndex->setCurrentIndex(configuration);
+        QCoreApplication::processEvents();
+        QList<int> xs;
+        for (QWidget *w : row)
+            xs << w->mapTo(ui().opampWidget, QPoint()).x();
+        if (configuration == 0)
+            first = xs;
+        else
+            QVERIFY2(xs == first, qPrintable(QStringLiteral("configuration %1").arg(configuration)));
+    }
+    ui().opAmpIndex->setCurrentIndex(0);
+}
+
+QTEST_MAIN(StartSizeTest)
+#include "tst_startsize.moc"
