@@ -313,7 +313,11 @@ double sumInOrder(const CoilTerms &terms, unsigned threads, std::size_t chunk)
         return total;
     }
 
-    const std::uint64_t slots = 2ull * workers;
+    // The calling thread adds the chunks in order and, while the next one is
+    // not done yet, computes chunks itself: it never sleeps while there is
+    // work, so a busy machine that is slow to wake it does not stall the
+    // workers on a full ring.
+    const std::uint64_t slots = 4ull * (workers + 1);
     std::vector<std::vector<double>> buffers(slots, std::vector<double>(chunk));
     std::vector<std::uint64_t> ready(slots, ~std::uint64_t(0)); // chunk held by each slot, when done
     std::uint64_t consumed = 0;                                 // chunks added so far
@@ -321,29 +325,34 @@ double sumInOrder(const CoilTerms &terms, unsigned threads, std::size_t chunk)
     std::mutex mutex;
     std::condition_variable slotFree, chunkReady;
 
+    auto compute = [&](std::uint64_t c) {
+        const std::uint64_t slot = c % slots;
+        const auto [begin, end] = range(c);
+        terms.fill(begin, end, buffers[slot].data());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ready[slot] = c;
+        }
+        chunkReady.notify_one();
+    };
     auto work = [&] {
         for (;;) {
             const std::uint64_t c = next.fetch_add(1);
             if (c >= chunks)
                 return;
-            const std::uint64_t slot = c % slots;
             {
                 std::unique_lock<std::mutex> lock(mutex);
                 slotFree.wait(lock, [&] { return c < consumed + slots; });
             }
-            const auto [begin, end] = range(c);
-            terms.fill(begin, end, buffers[slot].data());
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                ready[slot] = c;
-            }
-            chunkReady.notify_one();
+            compute(c);
         }
     };
+    // The workers share the machine with the calling thread.
+    const unsigned helpers = workers > 1 ? workers - 1 : 1;
     std::vector<std::thread> pool;
-    pool.reserve(workers);
+    pool.reserve(helpers);
     try {
-        for (unsigned w = 0; w < workers; ++w)
+        for (unsigned w = 0; w < helpers; ++w)
             pool.emplace_back(work);
     } catch (const std::system_error &) {
         // fewer threads than asked: those running share all the chunks
@@ -353,9 +362,27 @@ double sumInOrder(const CoilTerms &terms, unsigned threads, std::size_t chunk)
 
     for (std::uint64_t c = 0; c < chunks; ++c) {
         const std::uint64_t slot = c % slots;
-        {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (ready[slot] == c)
+                    break;
+            }
+            // Take a chunk whose slot is free (consumed == c here), if any is left.
+            std::uint64_t h = next.load();
+            bool took = false;
+            while (h < chunks && h < c + slots)
+                if (next.compare_exchange_weak(h, h + 1)) {
+                    took = true;
+                    break;
+                }
+            if (took) {
+                compute(h);
+                continue;
+            }
             std::unique_lock<std::mutex> lock(mutex);
             chunkReady.wait(lock, [&] { return ready[slot] == c; });
+            break;
         }
         const auto [begin, end] = range(c);
         const double *buffer = buffers[slot].data();
