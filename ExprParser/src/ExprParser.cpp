@@ -10,6 +10,7 @@
 #include "ExprParserRegistrar.h"
 #include "FloatClass.h"
 #include "LocaleDecimal.h"
+#include "ProgramWatcher.h"
 #include "TextCompare.h"
 
 #include <typeinfo>
@@ -35,7 +36,33 @@ std::string folderOf(const std::string &path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Kinds of RunStep: StepCall runs the item; the others compute what their
+// item would return, without the call.
+enum StepKind {
+    StepCall,
+    StepCopy,        // the compiler's variable stub: copies the prefetched value
+    StepBoundVar,    // a MemVariableEvaluator: the double it points at
+    StepAdd,
+    StepMinus,
+    StepMult,
+    StepDiv,
+    StepUnaryMinus,
+    StepFollow,      // marks the short run of a program planned anew at every run
+};
+
 } // namespace
+
+// What the parser's own compiler and registrar tell the parser.
+class ExprParser::ComponentWatch final : public ProgramWatcher
+{
+public:
+    explicit ComponentWatch(ExprParser *parser) : parser(parser) {}
+    void programChanged() override { parser->followProgram(); }
+    void itemRemoved() override { parser->followRemoval(); }
+
+private:
+    ExprParser *parser;
+};
 
 // ---- MemVariableEvaluator and MemVariableFactory ----
 
@@ -111,7 +138,6 @@ ExprParser::ExprParser()
     defineDefaultOps();
     defineDefaultFuncs();
     defineDefaultConsts();
-    program = compiler->getProgram();
     resetExpression();
 }
 
@@ -154,6 +180,7 @@ ExprParser::~ExprParser()
 {
     delete compiler;
     delete registrar;
+    delete watch;
 }
 
 void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *otherRegistrar)
@@ -173,22 +200,34 @@ void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *o
     registrar = newRegistrar;
     compiler = newCompiler;
     watchComponents();
-    program = compiler->getProgram();
     refreshProgramCache();
 }
 
-namespace {
-// What a component without a counter offers: 0, while a plan records
-// the value 1 for it.
-const unsigned long long NoCounter = 0;
-} // namespace
-
 void ExprParser::watchComponents()
 {
+    program = compiler->getProgram();
+    if (!watch)
+        watch = new ComponentWatch(this);
     auto *ownCompiler = dynamic_cast<ExprParserCompiler *>(compiler);
     auto *ownRegistrar = dynamic_cast<ExprParserRegistrar *>(registrar);
-    versionCounter = ownCompiler ? ownCompiler->programVersionCounter() : &NoCounter;
-    removalCounter = ownRegistrar ? ownRegistrar->removalCounter() : &NoCounter;
+    if (ownCompiler)
+        ownCompiler->setWatcher(watch);
+    if (ownRegistrar)
+        ownRegistrar->setWatcher(watch);
+    followEachRun = !ownCompiler;
+}
+
+void ExprParser::followProgram()
+{
+    refreshProgramCache();
+}
+
+void ExprParser::followRemoval()
+{
+    // An item the program runs may be gone: the NaN program takes its place,
+    // as when it is undefined through the parser itself.
+    if (!replacingVar)
+        resetExpression();
 }
 
 // ---- registrar operations ----
@@ -207,14 +246,21 @@ void ExprParser::redefineVar(ExprVariableI *var)
         delete var;
         throw;
     }
+    // The program runs the new variable object now (the compiler has told
+    // the watch), so the registrar may delete the old one without a reset.
+    struct Replacing
+    {
+        bool &flag;
+        explicit Replacing(bool &flag) : flag(flag) { flag = true; }
+        ~Replacing() { flag = false; }
+    };
     try {
+        Replacing replacing(replacingVar);
         registrar->redefineVar(var);
     } catch (const ExprError &) {
         resetExpression();
         throw;
     }
-    // The program now runs the new variable object, and the old one is gone.
-    refreshProgramCache();
 }
 
 void ExprParser::undefineVar(const char *name)
@@ -338,7 +384,8 @@ void ExprParser::compile(const char *expression)
         resetExpression();
         throw;
     }
-    refreshProgramCache();
+    if (followEachRun)
+        refreshProgramCache();
 }
 
 bool ExprParser::isConstantExpr()
@@ -364,15 +411,14 @@ std::string ExprParser::getExpression()
 void ExprParser::resetExpression()
 {
     compiler->resetExpression();
-    refreshProgramCache();
+    if (followEachRun)
+        refreshProgramCache();
 }
 
 // ---- evaluation ----
 
 void ExprParser::refreshProgramCache()
 {
-    plannedVersion = versionCounter == &NoCounter ? 1 : *versionCounter;
-    plannedRemovals = *removalCounter;
     programBegin = program->data();
     programEnd = programBegin + program->size();
     itemCount = static_cast<unsigned>(program->size());
@@ -381,22 +427,9 @@ void ExprParser::refreshProgramCache()
         itemCount = 0;
     }
     planRun();
+    if (followEachRun)
+        shortRun.op = StepFollow;   // evaluate() plans anew before each run
 }
-
-namespace {
-// Kinds of RunStep: StepCall runs the item; the others compute what their
-// item would return, without the call.
-enum StepKind {
-    StepCall,
-    StepCopy,        // the compiler's variable stub: copies the prefetched value
-    StepBoundVar,    // a MemVariableEvaluator: the double it points at
-    StepAdd,
-    StepMinus,
-    StepMult,
-    StepDiv,
-    StepUnaryMinus,
-};
-} // namespace
 
 void ExprParser::planRun()
 {
@@ -511,7 +544,6 @@ void ExprParser::planShortRun()
         ++step;                                                                              \
     }
 
-
 // Tells the compiler which way a branch mostly goes, so that it lays that way
 // out as straight code.
 #if defined(__GNUC__) || defined(__clang__)
@@ -520,55 +552,38 @@ void ExprParser::planShortRun()
 #define EXPR_LIKELY(condition) (condition)
 #endif
 
-inline bool ExprParser::planIsCurrent() const
+inline double ExprParser::runShort()
 {
-    return *versionCounter == plannedVersion && *removalCounter == plannedRemovals;
-}
-
-void ExprParser::catchUp()
-{
-    // An item the program runs may have been deleted: the NaN program
-    // takes its place, as when it is undefined through the parser itself.
-    if (*removalCounter != plannedRemovals)
-        resetExpression();
-    else
-        refreshProgramCache();
-}
-
-double ExprParser::evaluate()
-{
-    if (!EXPR_LIKELY(planIsCurrent()))
-        catchUp();
-    if (itemCount == 0)
-        return constantResult;
-    if (shortRun.op != StepCall) {
-        // The same reads, writes and operation as the program's two steps, in
-        // the same order and with the same operand order, so results and the
-        // records' contents are unchanged; only the dispatch goes. The
-        // operation works on the values in registers rather than reading back
-        // the slot just written. Laid out to run straight through for a
-        // variable times a constant, the commonest short formula (a scale
-        // factor): at a few nanoseconds a run, each taken branch shows.
-        const double value = *shortRun.var->getValueAddress();
-        *shortRun.varSlot = value;
-        const double other = *shortRun.constSlot;
-        double a = other, b = value;
-        if (EXPR_LIKELY(shortRun.varFirst)) {
-            a = value;
-            b = other;
-        }
-        double result;
-        if (EXPR_LIKELY(shortRun.op == StepMult))
-            result = a * b;
-        else if (shortRun.op == StepAdd)
-            result = a + b;
-        else if (shortRun.op == StepMinus)
-            result = a - b;
-        else
-            result = a / b;
-        *shortRun.dest = result;
-        return result;
+    // The same reads, writes and operation as the program's two steps, in
+    // the same order and with the same operand order, so results and the
+    // records' contents are unchanged; only the dispatch goes. The
+    // operation works on the values in registers rather than reading back
+    // the slot just written. Laid out to run straight through for a
+    // variable times a constant, the commonest short formula (a scale
+    // factor): at a few nanoseconds a run, each taken branch shows.
+    const double value = *shortRun.var->getValueAddress();
+    *shortRun.varSlot = value;
+    const double other = *shortRun.constSlot;
+    double a = other, b = value;
+    if (EXPR_LIKELY(shortRun.varFirst)) {
+        a = value;
+        b = other;
     }
+    double result;
+    if (EXPR_LIKELY(shortRun.op == StepMult))
+        result = a * b;
+    else if (shortRun.op == StepAdd)
+        result = a + b;
+    else if (shortRun.op == StepMinus)
+        result = a - b;
+    else
+        result = a / b;
+    *shortRun.dest = result;
+    return result;
+}
+
+inline double ExprParser::runStepLoop()
+{
     const RunStep *step = runSteps.data();
     // The last step writes the last record's value: the result.
     double result = 0.0;
@@ -616,6 +631,35 @@ double ExprParser::evaluate()
     } while (remaining > 0);
     return result;
 }
+
+double ExprParser::evaluate()
+{
+    if (shortRun.op != StepCall) {
+        if (EXPR_LIKELY(shortRun.op != StepFollow))
+            return runShort();
+        return evaluateFollowing();
+    }
+    if (itemCount == 0)
+        return constantResult;
+    return runStepLoop();
+}
+
+double ExprParser::evaluateFollowing()
+{
+    // The compiler tells nobody of its changes: plan its program as it is now.
+    struct FollowAgain
+    {
+        ExprParser &parser;
+        ~FollowAgain() { parser.followEachRun = true; parser.shortRun.op = StepFollow; }
+    } followAgain{*this};
+    followEachRun = false;
+    refreshProgramCache();
+    if (itemCount == 0)
+        return constantResult;
+    if (shortRun.op != StepCall)
+        return runShort();
+    return runStepLoop();
+}
 #undef EXPR_RUN_STEP
 #undef EXPR_LIKELY
 
@@ -633,9 +677,8 @@ void ExprParser::evaluateBatch(unsigned count, double *results)
 
 double ExprParser::getLastResult()
 {
-    if (!planIsCurrent())
-        catchUp();
-    return itemCount > 0 ? programEnd[-1].value : constantResult;
+    // The last record holds the last run's result, or the folded value.
+    return program->empty() ? getNaN() : program->back().value;
 }
 
 bool ExprParser::isResultFinite()

@@ -154,11 +154,15 @@ private:
         bool varFirst;              // the variable is the left operand
         double *dest;               // the result's record
     };
+    class ComponentWatch;
     void planRun();
     void planShortRun();
-    bool planIsCurrent() const;
-    void catchUp();
     void watchComponents();
+    void followProgram();
+    void followRemoval();
+    double runShort();
+    double runStepLoop();
+    double evaluateFollowing();
 
     ExprRegistrarI *registrar;
     ExprCompilerI *compiler;
@@ -169,15 +173,14 @@ private:
     double constantResult;
     std::vector<RunStep> runSteps;
     ShortRun shortRun{};
-    // The components' change counters and their values when the plan was
-    // made. The program can change behind the parser's back (compiled
-    // through getCompiler()), and an item it runs can be deleted (undefined
-    // through getRegistrar()): evaluate() notices either before it runs
-    // anything. Components of another kind have no counter; theirs is a
-    // value the plan never records, so their program is planned anew at
-    // every run.
-    const unsigned long long *versionCounter = nullptr;
-    const unsigned long long *removalCounter = nullptr;
-    unsigned long long plannedVersion = 0;
-    unsigned long long plannedRemovals = 0;
+    // The plan follows every change of the program and every deletion of an
+    // item at the moment it happens, also when it is made through
+    // getCompiler() or getRegistrar(): the parser's own compiler and
+    // registrar tell this watch, so evaluate() checks nothing. A compiler of
+    // another kind tells nobody; its program is planned anew at every run.
+    ComponentWatch *watch = nullptr;
+    bool followEachRun = false;
+    // Set while the parser replaces a variable itself and takes care of the
+    // program: the registrar's deletion of the old variable then needs no reset.
+    bool replacingVar = false;
 };
