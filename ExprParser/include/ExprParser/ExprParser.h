@@ -135,23 +135,27 @@ private:
     struct RunStep
     {
         int kind;
-        double *dest;
-        const double *args;       // the record's arguments, or the value a stub copies
         unsigned argCount;
+        double *dest;
+        // A call's arguments (argCount doubles); the value a stub copies; the
+        // first operand of an operation. Operands are read where their values
+        // lie: in the record's argument slot, or in the prefetched value of a
+        // variable, whose stub then has no step.
+        const double *left;
+        const double *right;      // the second operand of a binary operation
         ExprParserItemI *item;
     };
-    // A program that is one built-in arithmetic operator on a bound variable
-    // and a constant ("x*2", "1/x"). Such short formulas are common, and for
-    // them the step loop's set-up and dispatch cost more than the work, so
-    // evaluate() runs them directly. op is the operator's step kind, or
-    // StepCall when the program is not of this form.
+    // How evaluate() runs the program as a whole. Most programs run their
+    // steps; a folded constant is returned as it is. A program that is one
+    // of the four arithmetic operators on a bound variable and a constant
+    // ("x*2", "1/x") is run directly: such short formulas are common, and for
+    // them the step loop's set-up and dispatch cost more than the work.
     struct ShortRun
     {
-        int op;
+        int form;
         MemVariableEvaluator *var;
-        double *varSlot;            // the operator's argument the variable fills
-        const double *constSlot;    // its other argument, which no step writes
-        bool varFirst;              // the variable is the left operand
+        double *varSlot;            // the operand slot the variable fills
+        double constant;            // the other operand, which no step writes
         double *dest;               // the result's record
     };
     class ComponentWatch;
@@ -160,7 +164,8 @@ private:
     void watchComponents();
     void followProgram();
     void followRemoval();
-    double runShort();
+    double runPlan();
+    double runShortForm(int form);
     double runStepLoop();
     double evaluateFollowing();
 
