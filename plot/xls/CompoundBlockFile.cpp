@@ -2,6 +2,9 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,12 +18,20 @@ CompoundBlockFile::~CompoundBlockFile()
     close();
 }
 
+void CompoundBlockFile::noteError(int code)
+{
+    if (error_ == 0)
+        error_ = code;
+}
+
 bool CompoundBlockFile::create(const std::u16string &path, bool exclusive)
 {
     close();
+    error_ = 0;
     name_ = path8FromUtf16(path);
     stream_ = std::fopen(name_.c_str(), exclusive ? "w+bx" : "w+b");
     if (!stream_) {
+        noteError(errno);
         name_.clear();
         return false;
     }
@@ -32,11 +43,13 @@ bool CompoundBlockFile::create(const std::u16string &path, bool exclusive)
 bool CompoundBlockFile::open(const std::u16string &path, unsigned mode)
 {
     close();
+    error_ = 0;
     if (!(mode & (ReadMode | WriteMode)))
         return false;
     name_ = path8FromUtf16(path);
     stream_ = std::fopen(name_.c_str(), (mode & WriteMode) ? "r+b" : "rb");
     if (!stream_) {
+        noteError(errno);
         name_.clear();
         return false;
     }
@@ -57,7 +70,10 @@ bool CompoundBlockFile::close()
 {
     bool ok = !failed_;
     if (stream_) {
-        ok = std::fclose(stream_) == 0 && ok;
+        if (std::fclose(stream_) != 0) {
+            noteError(errno);
+            ok = false;
+        }
         stream_ = nullptr;
     }
     name_.clear();
@@ -79,6 +95,7 @@ bool CompoundBlockFile::seekTo(uint64_t offset, LastAccess next)
     if (offset == position_ && last_ == next)
         return true;
     if (std::fseek(stream_, long(offset), SEEK_SET) != 0) {
+        noteError(errno);
         last_ = NoAccess;
         return false;
     }
@@ -110,9 +127,12 @@ bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
 {
     if (!stream_ || !(mode_ & WriteMode))
         return false;
+    errno = 0;
     const bool ok = seekTo(uint64_t(index) * blockSize_, Writing)
                     && std::fwrite(buffer, 1, blockSize_, stream_) == blockSize_;
     if (!ok) {
+        // A short write without a reason: the disk took no more.
+        noteError(errno != 0 ? errno : ENOSPC);
         failed_ = true;
         last_ = NoAccess;
         return false;
@@ -129,8 +149,22 @@ bool CompoundBlockFile::flush()
 {
     if (!stream_)
         return false;
-    if (std::fflush(stream_) != 0 || std::ferror(stream_))
+    errno = 0;
+    if (std::fflush(stream_) != 0 || std::ferror(stream_)) {
+        noteError(errno != 0 ? errno : EIO);
         failed_ = true;
+    }
+    return !failed_;
+}
+
+bool CompoundBlockFile::sync()
+{
+    if (!flush())
+        return false;
+    if (::fsync(fileno(stream_)) != 0) {
+        noteError(errno);
+        failed_ = true;
+    }
     return !failed_;
 }
 
@@ -186,6 +220,7 @@ bool CompoundBlockFile::erase(const std::vector<uint32_t> &indexes)
     // The same file, emptied and written again from its kept blocks.
     std::FILE *again = std::freopen(name_.c_str(), "w+b", stream_);
     if (!again) {
+        noteError(errno);
         stream_ = nullptr;
         name_.clear();
         mode_ = NoMode;

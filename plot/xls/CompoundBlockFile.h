@@ -35,6 +35,14 @@ public:
     // Hands every written block to the file system; false when one of them
     // could not be written (a full disk, for one), now or earlier.
     bool flush();
+    // flush(), then waits until the file system has the blocks on the disk
+    // itself, so that a file put in another's place after this is whole even
+    // if the machine stops right then.
+    bool sync();
+    // The system's error number (errno) of the first failure since the file
+    // was created or opened, or of the failed create or open; 0 when none.
+    // Kept after close(), so that a caller can still say why.
+    int error() const { return error_; }
     // Puts a block at index; later blocks move up by one.
     bool insert(uint32_t index, const uint8_t *buffer);
     // Moves block from to position to, one neighbour exchange at a time.
@@ -64,4 +72,6 @@ private:
     LastAccess last_ = NoAccess;
     // A write or flush failed since the file was opened.
     bool failed_ = false;
+    int error_ = 0;
+    void noteError(int code);
 };

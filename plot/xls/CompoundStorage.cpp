@@ -3,6 +3,7 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -130,10 +131,27 @@ bool CompoundStorage::close()
     return closed && written;
 }
 
+bool CompoundStorage::sync()
+{
+    if (!file_.isOpen())
+        return false;
+    if (!file_.sync())
+        failed_ = true;
+    return !failed_;
+}
+
+void CompoundStorage::outOfSectors()
+{
+    failed_ = true;
+    if (error_ == 0 && file_.error() == 0)
+        error_ = EFBIG;
+}
+
 bool CompoundStorage::create(const std::u16string &path, bool exclusive)
 {
     close();
     failed_ = false;
+    error_ = 0;
     if (!file_.create(path, exclusive))
         return false;
     header_ = CompoundHeader();
@@ -330,7 +348,7 @@ uint32_t CompoundStorage::storeRegularChain(const uint8_t *bytes, uint32_t size,
         if (j >= chain.size()) {
             const uint32_t s = takeFreeSector(false);
             if (s == EndOfChain) {
-                failed_ = true;
+                outOfSectors();
                 return start;
             }
             if (j == 0)
@@ -359,7 +377,7 @@ uint32_t CompoundStorage::storeMiniChain(const uint8_t *bytes, uint32_t size, ui
     if (size != 0 && root.start == EndOfChain) {
         const uint32_t s = takeFreeSector(false);
         if (s == EndOfChain) {
-            failed_ = true;
+            outOfSectors();
             return start;
         }
         std::memset(scratch_, 0, SectorSize);
@@ -383,7 +401,7 @@ uint32_t CompoundStorage::storeMiniChain(const uint8_t *bytes, uint32_t size, ui
     while (chain.size() < needed) {
         const uint32_t i = takeFreeSector(true);
         if (i == EndOfChain) {
-            failed_ = true;
+            outOfSectors();
             return start;
         }
         if (chain.empty())

@@ -3,6 +3,7 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -281,12 +282,19 @@ bool XlsDocument::saveAs(const char *path)
 {
     if (storage_.isOpen())
         storage_.close();
-    if (!path || !*path)
+    error_ = 0;
+    if (!path || !*path) {
+        error_ = ENOENT;
         return false;
-    if (!storage_.create(utf16FromPath8(path)))
+    }
+    if (!storage_.create(utf16FromPath8(path))) {
+        error_ = storage_.error();
         return false;
-    if (storage_.addStream(WorkbookStream) != CompoundStatus::Ok)
+    }
+    if (storage_.addStream(WorkbookStream) != CompoundStatus::Ok) {
+        error_ = storage_.error();
         return false;
+    }
     return save();
 }
 
@@ -299,8 +307,11 @@ bool XlsDocument::saveReplacing(const char *path)
 {
     if (storage_.isOpen())
         storage_.close();
-    if (!path || !*path)
+    error_ = 0;
+    if (!path || !*path) {
+        error_ = ENOENT;
         return false;
+    }
     // A name of our own beside the target, on the same file system, so the
     // rename below replaces the target in one step. An existing file of that
     // name is never touched: the exclusive create picks another.
@@ -315,27 +326,39 @@ bool XlsDocument::saveReplacing(const char *path)
             temporary += letters[random() % (sizeof letters - 1)];
         created = storage_.create(utf16FromPath8(temporary), true);
         std::error_code error;
-        if (!created && !std::filesystem::exists(temporary, error))
+        if (!created && !std::filesystem::exists(temporary, error)) {
+            error_ = storage_.error();
             return false;   // not a name taken: the folder takes no new file
+        }
     }
-    if (!created)
+    if (!created) {
+        error_ = EEXIST;
         return false;
-    const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save();
+    }
+    // On the disk before it takes the old file's place, as QSaveFile does.
+    const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save()
+                         && storage_.sync();
     const bool closed = storage_.close();
+    if (!written || !closed)
+        error_ = storage_.error();
     // The new file takes the old one's permissions along with its place.
     std::error_code error;
     const std::filesystem::file_status old = std::filesystem::status(path, error);
     if (!error && std::filesystem::exists(old))
         std::filesystem::permissions(temporary, old.permissions(), error);
     // rename() replaces an existing target in one step (POSIX).
-    if (written && closed && std::rename(temporary.c_str(), path) == 0)
-        return true;
+    if (written && closed) {
+        if (std::rename(temporary.c_str(), path) == 0)
+            return true;
+        error_ = errno;
+    }
     std::remove(temporary.c_str());
     return false;
 }
 
 bool XlsDocument::save()
 {
+    error_ = 0;
     if (!storage_.isOpen())
         return false;
     buildBiffSheets();
@@ -349,7 +372,11 @@ bool XlsDocument::save()
     std::vector<uint8_t> buffer(size_t(total), 0);
     if (writeBiffStream(buffer.data()) != total)
         return false;
-    return storage_.writeStream(WorkbookStream, buffer.data(), uint32_t(total)) == CompoundStatus::Ok;
+    if (storage_.writeStream(WorkbookStream, buffer.data(), uint32_t(total)) != CompoundStatus::Ok) {
+        error_ = storage_.error();
+        return false;
+    }
+    return true;
 }
 
 void XlsDocument::buildBiffSheets()

@@ -106,9 +106,15 @@ public:
     // Closes the open file; false when some of it did not reach the disk.
     bool close();
     // Writes the workbook into a new file beside path and puts it in path's
-    // place only when every write and the close succeeded, so a failed save
-    // leaves a file already at path as it was. No file stays open.
+    // place only when every write, the sync to the disk and the close
+    // succeeded, so a failed save leaves a file already at path as it was,
+    // and the file in its place is whole even if the machine stops right
+    // after. No file stays open.
     bool saveReplacing(const char *path);
+    // Why the last saveAs, save or saveReplacing failed: the system's error
+    // number (errno), such as ENOSPC for a full disk; 0 after a save that
+    // succeeded, or when the failure has no such reason.
+    int error() const { return error_; }
 
     // The passes of a save, in this order.
     void buildBiffSheets();
@@ -129,6 +135,7 @@ private:
     Biff8::Workbook globals_;
     std::vector<Biff8::Worksheet> worksheets_;
     std::vector<XlsSheet> sheets_;
+    int error_ = 0;
 };
 
 // The BIFF8 RK form of a number: the upper 30 bits of a double, optionally

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 
 using XlsTest::hexBits;
@@ -284,11 +285,16 @@ void XlsDocumentTest::failures()
     QVERIFY(!doc.save());                       // no file yet
     const QString missing = dir_.filePath("missing/folder/out.xls");
     QVERIFY(!doc.saveAs(QFile::encodeName(missing).constData()));
+    QCOMPARE(doc.error(), ENOENT);              // the reason, as the system gives it
     QVERIFY(!QFileInfo::exists(missing));
     QVERIFY(!doc.save());
-    if (QFileInfo::exists("/dev/full"))
+    if (QFileInfo::exists("/dev/full")) {
         QVERIFY(!doc.saveAs("/dev/full"));      // nothing can be written there
+        QCOMPARE(doc.error(), ENOSPC);
+    }
     QVERIFY(!doc.saveAs(""));
+    QVERIFY(doc.saveAs(QFile::encodeName(dir_.filePath("fine.xls")).constData()));
+    QCOMPARE(doc.error(), 0);
 }
 
 // A save that fails half-way (the disk is full after 16 KiB) leaves the file
@@ -307,6 +313,7 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
         FileSizeLimit full(16384);
         QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
     }
+    QCOMPARE(doc.error(), EFBIG);   // the reason: the file may not grow (a full disk gives ENOSPC)
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the file that was there before\n"));
@@ -320,10 +327,12 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
         FileSizeLimit full(1024);
         QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
     }
+    QCOMPARE(doc.error(), EFBIG);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     QCOMPARE(QFileInfo(file).size(), qint64(31));
 
     QVERIFY(doc.saveReplacing(QFile::encodeName(file).constData()));
+    QCOMPARE(doc.error(), 0);
     QVERIFY(!doc.storage().isOpen());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     const QString expect = dir_.filePath("replace.expect");
@@ -333,6 +342,7 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
 
     // Into a folder that does not exist: nothing, and no stray file.
     QVERIFY(!doc.saveReplacing(QFile::encodeName(dir_.filePath("missing/curve.xls")).constData()));
+    QCOMPARE(doc.error(), ENOENT);
 }
 
 QTEST_APPLESS_MAIN(XlsDocumentTest)
