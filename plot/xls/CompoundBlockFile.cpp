@@ -123,13 +123,16 @@ bool CompoundBlockFile::read(uint32_t index, uint8_t *buffer)
     return true;
 }
 
-bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
+bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer, uint32_t count)
 {
     if (!stream_ || !(mode_ & WriteMode))
         return false;
+    if (count == 0)
+        return true;
+    const size_t bytes = size_t(blockSize_) * count;
     errno = 0;
     const bool ok = seekTo(uint64_t(index) * blockSize_, Writing)
-                    && std::fwrite(buffer, 1, blockSize_, stream_) == blockSize_;
+                    && std::fwrite(buffer, 1, bytes, stream_) == bytes;
     if (!ok) {
         // A short write without a reason: the disk took no more.
         noteError(errno != 0 ? errno : ENOSPC);
@@ -137,9 +140,9 @@ bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
         last_ = NoAccess;
         return false;
     }
-    position_ += blockSize_;
-    if (index >= blockCount_) {
-        blockCount_ = index + 1;
+    position_ += bytes;
+    if (index + count > blockCount_) {
+        blockCount_ = index + count;
         fileSize_ = uint64_t(blockCount_) * blockSize_;
     }
     return true;

@@ -31,7 +31,9 @@ public:
     bool read(uint32_t index, uint8_t *buffer);
     // Writes one block. The file stays open for the whole session, and blocks
     // may wait in its buffer: flush() or close() tells whether they arrived.
-    bool write(uint32_t index, const uint8_t *buffer);
+    bool write(uint32_t index, const uint8_t *buffer) { return write(index, buffer, 1); }
+    // Writes count blocks from index on, in one piece.
+    bool write(uint32_t index, const uint8_t *buffer, uint32_t count);
     // Hands every written block to the file system; false when one of them
     // could not be written (a full disk, for one), now or earlier.
     bool flush();

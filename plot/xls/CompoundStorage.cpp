@@ -190,6 +190,12 @@ void CompoundStorage::writeBlock(uint32_t block, const uint8_t *data)
         failed_ = true;
 }
 
+void CompoundStorage::writeBlocks(uint32_t first, const uint8_t *data, uint32_t count)
+{
+    if (!file_.write(first, data, count))
+        failed_ = true;
+}
+
 void CompoundStorage::writeHeader()
 {
     header_.serialise(scratch_);
@@ -343,28 +349,35 @@ uint32_t CompoundStorage::storeRegularChain(const uint8_t *bytes, uint32_t size,
         chain.resize(needed);
         releaseSectors(surplus, false);
     }
-    uint8_t last[SectorSize];
-    for (uint32_t j = 0; j < needed; ++j) {
-        if (j >= chain.size()) {
-            const uint32_t s = takeFreeSector(false);
-            if (s == EndOfChain) {
-                outOfSectors();
-                return start;
-            }
-            if (j == 0)
-                start = s;
-            else
-                fat_[chain[j - 1]] = s;
-            chain.push_back(s);
+    // The whole chain first, then its bytes: each run of consecutive sectors
+    // goes to the file in one write.
+    while (chain.size() < needed) {
+        const uint32_t s = takeFreeSector(false);
+        if (s == EndOfChain) {
+            outOfSectors();
+            return start;
         }
-        const uint32_t offset = j * SectorSize;
-        const uint8_t *piece = bytes + offset;
-        if (size - offset < SectorSize) {
-            std::memcpy(last, piece, size - offset);
-            std::memset(last + (size - offset), 0, SectorSize - (size - offset));
-            piece = last;
-        }
-        writeBlock(chain[j] + 1, piece);
+        if (chain.empty())
+            start = s;
+        else
+            fat_[chain.back()] = s;
+        chain.push_back(s);
+    }
+    const uint32_t whole = size / SectorSize;
+    for (uint32_t j = 0; j < whole;) {
+        uint32_t k = j + 1;
+        while (k < whole && chain[k] == chain[k - 1] + 1)
+            ++k;
+        writeBlocks(chain[j] + 1, bytes + size_t(j) * SectorSize, k - j);
+        j = k;
+    }
+    if (whole < needed) {
+        // The last sector: the rest of the bytes, then zeros.
+        uint8_t last[SectorSize];
+        const uint32_t rest = size - whole * SectorSize;
+        std::memcpy(last, bytes + size_t(whole) * SectorSize, rest);
+        std::memset(last + rest, 0, SectorSize - rest);
+        writeBlock(chain[whole] + 1, last);
     }
     return start;
 }

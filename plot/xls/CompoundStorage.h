@@ -135,6 +135,7 @@ private:
     void releaseSectors(const std::vector<uint32_t> &sectors, bool mini);
     std::vector<uint8_t> loadChain(uint32_t start);
     void writeBlock(uint32_t block, const uint8_t *data);
+    void writeBlocks(uint32_t first, const uint8_t *data, uint32_t count);
     void writeHeader();
     void flushTables();
     void flushDirectory();
