@@ -184,47 +184,6 @@ CellBlock &CellBlock::operator=(const CellBlock &other)
     return *this;
 }
 
-void CellBlock::setNumber(uint16_t row, uint16_t column, double value)
-{
-    kind = int16_t(0x0203);
-    plainCode_ = 0x0203;
-    plainRow_ = row;
-    plainColumn_ = column;
-    plainNumber_ = value;
-    held_.reset();
-}
-
-void CellBlock::setRk(uint16_t row, uint16_t column, uint32_t rk)
-{
-    kind = int16_t(0x027E);
-    plainCode_ = 0x027E;
-    plainRow_ = row;
-    plainColumn_ = column;
-    plainWord_ = rk;
-    held_.reset();
-}
-
-void CellBlock::setLabelSst(uint16_t row, uint16_t column, uint32_t stringIndex)
-{
-    kind = int16_t(0x00FD);
-    plainCode_ = 0x00FD;
-    plainRow_ = row;
-    plainColumn_ = column;
-    plainWord_ = stringIndex;
-    held_.reset();
-}
-
-void CellBlock::setMulRk(uint16_t row, uint16_t firstColumn, uint32_t firstRk, uint32_t secondRk)
-{
-    kind = int16_t(0x00BD);
-    plainCode_ = 0x00BD;
-    plainRow_ = row;
-    plainColumn_ = firstColumn;
-    plainFirstRk_ = firstRk;
-    plainWord_ = secondRk;
-    held_.reset();
-}
-
 Record *CellBlock::current()
 {
     switch (uint16_t(kind)) {

@@ -333,11 +333,28 @@ public:
                 // pair of cells, and building, measuring, writing and freeing
                 // a record object for each cost most of a save; the record
                 // object is made only when one of the accessors above asks.
-                void setNumber(uint16_t row, uint16_t column, double value);
-                void setRk(uint16_t row, uint16_t column, uint32_t rk);
-                void setLabelSst(uint16_t row, uint16_t column, uint32_t stringIndex);
+                void setNumber(uint16_t row, uint16_t column, double value)
+                {
+                    setPlain(0x0203, row, column);
+                    plainNumber_ = value;
+                }
+                void setRk(uint16_t row, uint16_t column, uint32_t rk)
+                {
+                    setPlain(0x027E, row, column);
+                    plainWord_ = rk;
+                }
+                void setLabelSst(uint16_t row, uint16_t column, uint32_t stringIndex)
+                {
+                    setPlain(0x00FD, row, column);
+                    plainWord_ = stringIndex;
+                }
                 // A MULRK of two cells.
-                void setMulRk(uint16_t row, uint16_t firstColumn, uint32_t firstRk, uint32_t secondRk);
+                void setMulRk(uint16_t row, uint16_t firstColumn, uint32_t firstRk, uint32_t secondRk)
+                {
+                    setPlain(0x00BD, row, firstColumn);
+                    plainFirstRk_ = firstRk;
+                    plainWord_ = secondRk;
+                }
 
                 uint32_t recordSize()
                 {
@@ -428,6 +445,14 @@ public:
                     }
                     static const T constructed;
                     return constructed;
+                }
+                void setPlain(uint16_t code, uint16_t row, uint16_t column)
+                {
+                    kind = int16_t(code);
+                    plainCode_ = code;
+                    plainRow_ = row;
+                    plainColumn_ = column;
+                    held_.reset();
                 }
                 Record *current();
                 bool plainIsCurrent() const { return plainCode_ != NoPlainCode && plainCode_ == uint16_t(kind); }

@@ -71,10 +71,16 @@ bool encodable(double x)
 
 bool encodeExactly(double x, uint32_t &rk)
 {
-    if (!hundredthsTest(x))
+    // hundredthsTest(), encode() and decode() in one, sharing x * 100.
+    const double hundredfold = x * 100;
+    const uint32_t truncatedHundredfold = trunc32(hundredfold);
+    if (truncatedHundredfold * 100u != trunc32(x * 10000))
         return false;
-    rk = encode(x);
-    return Biff8::Bytes::doubleBits(decode(rk)) == Biff8::Bytes::doubleBits(x);
+    const bool scaled = trunc32(x) * 100u != truncatedHundredfold;
+    const uint32_t upper = uint32_t(Biff8::Bytes::doubleBits(scaled ? hundredfold : x) >> 32);
+    rk = (upper & ~3u) | (scaled ? 1u : 0u);
+    const double back = Biff8::Bytes::bitsDouble(uint64_t(upper & ~3u) << 32);
+    return Biff8::Bytes::doubleBits(scaled ? back / 100 : back) == Biff8::Bytes::doubleBits(x);
 }
 
 } // namespace XlsRk
@@ -115,12 +121,6 @@ XlsCell::Texts &XlsCell::texts()
     if (!texts_)
         texts_ = std::make_unique<Texts>();
     return *texts_;
-}
-
-void XlsCell::setDouble(double value)
-{
-    type_ = XlsCellType::Double;
-    double_ = value;
 }
 
 void XlsCell::setString(const char *text)
@@ -419,10 +419,11 @@ bool XlsDocument::save()
     error_ = 0;
     if (!storage_.isOpen())
         return false;
-    buildBiffSheets();
-    // setSheetOffsets() and setCellTableOffsets() in one, which also measures
-    // the stream.
-    const uint64_t total = placeStream();
+    // buildBiffSheets(), setSheetOffsets() and setCellTableOffsets() in one,
+    // which also measures the stream.
+    std::vector<CellTablePlace> places;
+    convertSheets(&places);
+    const uint64_t total = placeStream(places);
     if (total > 0xFFFFFFFFu)
         return false;
     // Zero-filled as the memory comes, without a pass over it.
@@ -443,6 +444,13 @@ bool XlsDocument::save()
 
 void XlsDocument::buildBiffSheets()
 {
+    convertSheets(nullptr);
+}
+
+void XlsDocument::convertSheets(std::vector<CellTablePlace> *places)
+{
+    if (places)
+        places->assign(sheets_.size(), CellTablePlace());
     worksheets_.clear();
     worksheets_.resize(sheets_.size());
     auto &sst = globals_.sharedStrings;
@@ -468,6 +476,7 @@ void XlsDocument::buildBiffSheets()
         auto &blocks = ws.cellTable.rowBlocks;
         blocks.resize((rowCount + RowsPerBlock - 1) / RowsPerBlock);
         bool anyCell = false;
+        uint16_t firstColumn = FirstColumnUnset;
         // Per column: the row whose RK form is known (none yet), whether it is exact, the RK.
         std::vector<uint32_t> rkRow(columnCount, UINT32_MAX);
         std::vector<uint8_t> rkExact(columnCount);
@@ -516,7 +525,7 @@ void XlsDocument::buildBiffSheets()
                     ws.index.firstRow = ws.dimensions.firstRow = r;
                     ws.index.dbCellPositions.assign((rowCount - r - 1) / RowsPerBlock + 1, 0);
                 }
-                ws.dimensions.firstColumn = std::min<uint16_t>(ws.dimensions.firstColumn, uint16_t(c));
+                firstColumn = std::min<uint16_t>(firstColumn, uint16_t(c));
                 if (!rowStarted) {
                     rowStarted = true;
                     RowBlock::Row &record = block.rows.emplace_back();
@@ -618,13 +627,19 @@ void XlsDocument::buildBiffSheets()
                     break;
                 }
             }
+            // A finished block is placed at once, while its records are at hand.
+            if (places && ((r + 1) % RowsPerBlock == 0 || r + 1 == rowCount)) {
+                CellTablePlace &place = (*places)[b];
+                const uint32_t before = placeRowBlock(block);
+                place.dbCells.push_back(place.size + before);
+                place.size += before + block.dbCell.recordSize();
+            }
         }
         if (!anyCell) {
             ws.index.firstRow = ws.dimensions.firstRow = 0;
             ws.index.dbCellPositions.assign(size_t((int64_t(rowCount) - 1) / RowsPerBlock + 1), 0);
         }
-        if (ws.dimensions.firstColumn == FirstColumnUnset)
-            ws.dimensions.firstColumn = 0;
+        ws.dimensions.firstColumn = firstColumn == FirstColumnUnset ? 0 : firstColumn;
     }
     // One DBCELL position per row block from the start, so that the sizes
     // the offset passes add up already include every position.
@@ -656,56 +671,64 @@ void XlsDocument::setCellTableOffsets()
         pos = placeCellTable(ws, pos);
 }
 
+uint32_t XlsDocument::placeRowBlock(RowBlock &block)
+{
+    uint32_t rowsSize = 0;
+    for (auto &row : block.rows)
+        rowsSize += row.recordSize();
+
+    // Offset u: from the second ROW record to the first cell (u = 0), then
+    // from one row's first cell to the next row's. The same walk over the
+    // cells adds up their size.
+    uint32_t cellsSize = 0;
+    size_t l = 0;
+    for (size_t u = 0; u < block.rows.size() && u < block.dbCell.rowOffsets.size(); ++u) {
+        uint32_t acc = u == 0 ? rowsSize - RowRecordSize : 0;
+        while (l < block.cells.size()) {
+            if (block.rows[u].row <= block.cells[l].row()) {
+                block.dbCell.rowOffsets[u] = uint16_t(acc);
+                break;
+            }
+            const uint32_t size = block.cells[l].recordSize();
+            acc += size;
+            cellsSize += size;
+            ++l;
+        }
+    }
+    for (; l < block.cells.size(); ++l)
+        cellsSize += block.cells[l].recordSize();
+    block.dbCell.firstRowOffset = rowsSize + cellsSize;
+    return rowsSize + cellsSize;
+}
+
 uint32_t XlsDocument::placeCellTable(Worksheet &ws, uint32_t pos)
 {
     pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
     auto &blocks = ws.cellTable.rowBlocks;
     for (size_t k = 0; k < blocks.size(); ++k) {
-        RowBlock &block = blocks[k];
-        uint32_t rowsSize = 0;
-        for (auto &row : block.rows)
-            rowsSize += row.recordSize();
-
-        // Offset u: from the second ROW record to the first cell (u = 0),
-        // then from one row's first cell to the next row's. The same walk
-        // over the cells adds up their size.
-        uint32_t cellsSize = 0;
-        size_t l = 0;
-        for (size_t u = 0; u < block.rows.size() && u < block.dbCell.rowOffsets.size(); ++u) {
-            uint32_t acc = u == 0 ? rowsSize - RowRecordSize : 0;
-            while (l < block.cells.size()) {
-                if (block.rows[u].row <= block.cells[l].row()) {
-                    block.dbCell.rowOffsets[u] = uint16_t(acc);
-                    break;
-                }
-                const uint32_t size = block.cells[l].recordSize();
-                acc += size;
-                cellsSize += size;
-                ++l;
-            }
-        }
-        for (; l < block.cells.size(); ++l)
-            cellsSize += block.cells[l].recordSize();
-
-        pos += rowsSize + cellsSize;
+        pos += placeRowBlock(blocks[k]);
         ws.index.dbCellPositions[k] = pos;
-        pos += block.dbCell.recordSize();
-        block.dbCell.firstRowOffset = rowsSize + cellsSize;
+        pos += blocks[k].dbCell.recordSize();
     }
     return pos + ws.window2.recordSize() + ws.eof.recordSize();
 }
 
-uint64_t XlsDocument::placeStream()
+uint64_t XlsDocument::placeStream(const std::vector<CellTablePlace> &places)
 {
-    // What setSheetOffsets() and setCellTableOffsets() do, in one walk over
-    // the records: a sheet's records start where the sheet before ends.
+    // What setSheetOffsets() and setCellTableOffsets() do: a sheet's records
+    // start where the sheet before ends. The cell tables were placed within
+    // themselves as they were made; here they get their place in the stream.
     fitIndexPositions();
     uint64_t pos = globals_.recordSize();
     for (size_t i = 0; i < worksheets_.size(); ++i) {
+        Worksheet &ws = worksheets_[i];
         if (i < globals_.boundSheets.size())
             globals_.boundSheets[i].offset = uint32_t(pos);
-        const uint32_t start = uint32_t(pos);
-        pos += placeCellTable(worksheets_[i], start) - start;
+        pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
+        const CellTablePlace &place = places[i];
+        for (size_t k = 0; k < place.dbCells.size(); ++k)
+            ws.index.dbCellPositions[k] = uint32_t(pos + place.dbCells[k]);
+        pos += place.size + ws.window2.recordSize() + ws.eof.recordSize();
     }
     return pos;
 }

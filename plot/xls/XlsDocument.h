@@ -45,7 +45,11 @@ public:
     const std::string &string() const;
     const std::u16string &wideString() const;
 
-    void setDouble(double value);
+    void setDouble(double value)
+    {
+        type_ = XlsCellType::Double;
+        double_ = value;
+    }
     // An empty (or null) text leaves the cell empty.
     void setString(const char *text);
     void setWideString(const char16_t *text);
@@ -190,12 +194,24 @@ public:
 private:
     friend class XlsSheet;
     void fitIndexPositions();
+    // Where a worksheet's cell table puts its DBCELL records, counted from the
+    // table's first byte, and the table's size.
+    struct CellTablePlace
+    {
+        std::vector<uint32_t> dbCells;
+        uint32_t size = 0;
+    };
+    // buildBiffSheets(); with places, each row block is also placed within its
+    // table (its DBCELL offsets filled) as soon as it is made.
+    void convertSheets(std::vector<CellTablePlace> *places);
+    // Fills a row block's DBCELL offsets; returns the size of its ROW and cell records.
+    static uint32_t placeRowBlock(Biff8::Worksheet::CellTable::RowBlock &block);
     // Fills the worksheet's DBCELL positions and row offsets for a worksheet
     // whose BOF stands at pos; returns where it ends.
     uint32_t placeCellTable(Biff8::Worksheet &ws, uint32_t pos);
-    // setSheetOffsets() and setCellTableOffsets() together; returns the size
-    // of the whole stream.
-    uint64_t placeStream();
+    // setSheetOffsets() and setCellTableOffsets() for cell tables placed
+    // within themselves; returns the size of the whole stream.
+    uint64_t placeStream(const std::vector<CellTablePlace> &places);
 
     CompoundStorage storage_;
     Biff8::Workbook globals_;
