@@ -112,6 +112,22 @@ void XlsDocumentTest::cellGrid()
     QCOMPARE(sheet->rowCount(), 6u);
     QCOMPARE(sheet->columnCount(), 4u);
     QCOMPARE(sheet->cell(5, 3)->type(), XlsCellType::Empty);
+    // Rows full of values, then a wider row: every value stays at its place.
+    for (uint32_t r = 0; r < 3000; ++r) {
+        sheet->cell(r, 0)->setDouble(r);
+        sheet->cell(r, 3)->setString(std::to_string(r).c_str());
+    }
+    sheet->cell(2999, 7)->setDouble(-1);
+    QCOMPARE(sheet->columnCount(), 8u);
+    for (uint32_t r = 0; r < 3000; r += 7) {
+        QCOMPARE(sheet->rows()[r][0].doubleValue(), double(r));
+        QCOMPARE(sheet->rows()[r][3].string(), std::to_string(r));
+        QCOMPARE(sheet->rows()[r].size(), size_t(8));
+        QCOMPARE(sheet->rows()[r][6].type(), XlsCellType::Empty);
+    }
+    doc.newWorkbook(1);
+    sheet = doc.sheetByName("Sheet1");
+    sheet->cell(5, 3);
     // The format holds rows 0 to 65535 and columns 0 to 255: past them there
     // is no cell to write through, and the grid stays as it was.
     QVERIFY(!sheet->cell(65536, 0));
