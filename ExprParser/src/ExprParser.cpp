@@ -574,6 +574,8 @@ void ExprParser::planRun()
         if (!skipped[i])
             runSteps[kept++] = runSteps[i];
     runSteps.resize(kept);
+    // The straight-line code runs a first pass of this many steps, then passes of 30.
+    firstPass = kept % 30 == 0 && kept > 0 ? 30 : kept % 30;
 
     planShortRun();
 
@@ -648,7 +650,8 @@ void ExprParser::planShortRun()
         case StepBoundVar:                                                                   \
             result = *static_cast<MemVariableEvaluator *>(step->item)->getValueAddress();    \
             break;                                                                           \
-        default: result = step->item->evaluate(step->argCount, step->left); break;           \
+        case StepCall: result = step->item->evaluate(step->argCount, step->left); break;     \
+        default: EXPR_UNREACHABLE;                                                           \
         }                                                                                    \
         *step->dest = result;                                                                \
         ++step;                                                                              \
@@ -664,11 +667,14 @@ inline double negate(double x) { return -x; }
 } // namespace
 
 // Tells the compiler which way a branch mostly goes, so that it lays that way
-// out as straight code.
+// out as straight code; and that a place is never reached (every step's kind
+// is one of the cases), so that a dispatch needs no range check.
 #if defined(__GNUC__) || defined(__clang__)
 #define EXPR_LIKELY(condition) __builtin_expect(static_cast<bool>(condition), 1)
+#define EXPR_UNREACHABLE __builtin_unreachable()
 #else
 #define EXPR_LIKELY(condition) (condition)
+#define EXPR_UNREACHABLE break
 #endif
 
 inline double ExprParser::runStepLoop()
@@ -681,7 +687,7 @@ inline double ExprParser::runStepLoop()
     // shorter pass. Each place has its own dispatch, which learns the kind of
     // the step it runs.
     size_t remaining = runSteps.size();
-    size_t pass = remaining % 30 == 0 ? 30 : remaining % 30;
+    size_t pass = firstPass;
     do {
         switch (pass) {
         case 30: EXPR_RUN_STEP [[fallthrough]];
@@ -724,6 +730,7 @@ inline double ExprParser::runStepLoop()
 #undef EXPR_RUN_STEP
 #undef EXPR_ONE_OPERAND_STEP
 #undef EXPR_BINARY_STEP
+#undef EXPR_UNREACHABLE
 
 namespace {
 bool isOneOperationForm(int form)

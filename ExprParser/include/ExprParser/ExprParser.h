@@ -177,6 +177,7 @@ private:
     unsigned itemCount;
     double constantResult;
     std::vector<RunStep> runSteps;
+    size_t firstPass = 30;
     ShortRun shortRun{};
     // The plan follows every change of the program and every deletion of an
     // item at the moment it happens, also when it is made through
