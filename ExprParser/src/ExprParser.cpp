@@ -601,7 +601,7 @@ void ExprParser::planShortRun()
         return;
     const RunStep &read = runSteps[0];
     const RunStep &op = runSteps[1];
-    if (read.kind != StepBoundVar || op.left == op.right)
+    if (read.kind != StepBoundVar || read.item != programBegin[0].item || op.left == op.right)
         return;
     const bool varFirst = read.dest == op.left;
     if (!varFirst && read.dest != op.right)
@@ -615,7 +615,7 @@ void ExprParser::planShortRun()
     default: return;
     }
     shortRun.form = varFirst ? form : form + 1;
-    shortRun.var = static_cast<MemVariableEvaluator *>(read.item);
+    shortRun.read = programBegin;
     shortRun.varSlot = read.dest;
     shortRun.constant = varFirst ? *op.right : *op.left;
     shortRun.dest = op.dest;
@@ -763,7 +763,7 @@ double ExprParser::runShortForm(int form)
 {
     if (form == ShortFollow)
         return evaluateFollowing();
-    const double value = *shortRun.var->getValueAddress();
+    const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
     *shortRun.varSlot = value;
     return applyShortForm(form, value, shortRun.constant);
 }
@@ -775,7 +775,7 @@ inline double ExprParser::runPlan()
     // factor), runs straight through: at a few nanoseconds a run, each taken
     // branch shows.
     if (EXPR_LIKELY(form == ShortMultVarFirst)) {
-        const double value = *shortRun.var->getValueAddress();
+        const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
         *shortRun.varSlot = value;
         return value * shortRun.constant;
     }

@@ -153,7 +153,9 @@ private:
     struct ShortRun
     {
         int form;
-        MemVariableEvaluator *var;
+        // The program's record that reads the variable: its item, a bound
+        // variable, is read anew at every run, as the step would.
+        const CompiledItem *read;
         double *varSlot;            // the operand slot the variable fills
         double constant;            // the other operand, which no step writes
         double *dest;               // the result's record
