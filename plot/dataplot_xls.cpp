@@ -33,8 +33,10 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
     // Written beside the target and put in its place only when whole, so a
     // failed save leaves a file already there as it was.
     if (!sheet || !document.saveReplacing(QFile::encodeName(path).constData())) {
+        // The system's reason, in the words the other exports use.
         if (why)
-            *why = tr("Cannot write %1.").arg(path);
+            *why = document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, qt_error_string(document.error()))
+                                         : tr("Cannot write %1.").arg(path);
         return false;
     }
     return true;

@@ -2,12 +2,14 @@
 #include "ExprParser/ExprParser.h"
 #include "ExprParser/ExprParserTools.h"
 
+#include "ExprBuiltinKinds.h"
 #include "FloatClass.h"
 #include "RandomSequence.h"
 #include "TextCompare.h"
 
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 using namespace ExprParserInternal;
 
@@ -232,6 +234,26 @@ public:
 };
 
 } // namespace
+
+int ExprParserInternal::builtinFunction(const ExprParserItemI *item)
+{
+    const std::type_info &type = typeid(*item);
+    if (type == typeid(SinFct))
+        return BuiltinSin;
+    if (type == typeid(CosFct))
+        return BuiltinCos;
+    if (type == typeid(TanFct))
+        return BuiltinTan;
+    if (type == typeid(SqrtFct))
+        return BuiltinSqrt;
+    if (type == typeid(AbsFct))
+        return BuiltinAbs;
+    if (type == typeid(LogFct))
+        return BuiltinLog;
+    if (type == typeid(Log10Fct))
+        return BuiltinLog10;
+    return BuiltinNone;
+}
 
 void ExprParser::defineDefaultFuncs()
 {

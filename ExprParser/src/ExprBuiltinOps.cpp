@@ -58,18 +58,6 @@ inline bool isZero(double v)
     return v == 0.0;
 }
 
-// The exponent as a 32-bit integer when it is integral and fits.
-inline bool integralExponent(double y, int &n)
-{
-    if (!(y >= -2147483648.0 && y <= 2147483647.0))
-        return false;
-    const int32_t truncated = static_cast<int32_t>(y);
-    if (static_cast<double>(truncated) != y)
-        return false;
-    n = truncated;
-    return true;
-}
-
 EXPR_OPERATOR(AddOp, "+", nullptr, "x + y", 500, false, "Addition operator",
               return x + args[1];)
 EXPR_OPERATOR(UnaryAddOp, "+", "unaryAdd", "+x", 800, true, "Unary addition operator",
@@ -82,8 +70,7 @@ EXPR_OPERATOR(DivOp, "/", nullptr, "x / y", 600, false, "Division operator",
               return x / args[1];)
 EXPR_OPERATOR(ExpOp, "^", nullptr, "x ^ y", 700, false,
               "Power operator. Calculates x raised to the power of y",
-              int n; if (integralExponent(args[1], n)) return integerPower(x, n);
-              return std::pow(x, args[1]);)
+              return builtinPower(x, args[1]);)
 EXPR_OPERATOR(UnaryMinusOp, "-", "unaryMinus", "-x", 800, true, "Unary minus operator",
               return -x;)
 EXPR_OPERATOR(ModuloOp, "%", nullptr, "x % y", 600, false,
@@ -119,7 +106,7 @@ EXPR_OPERATOR(NotOp, "!", nullptr, "!x", 800, true,
 
 } // namespace
 
-int ExprParserInternal::builtinArithmetic(const ExprParserItemI *item)
+int ExprParserInternal::builtinOperator(const ExprParserItemI *item)
 {
     const std::type_info &type = typeid(*item);
     if (type == typeid(AddOp))
@@ -130,6 +117,8 @@ int ExprParserInternal::builtinArithmetic(const ExprParserItemI *item)
         return BuiltinMult;
     if (type == typeid(DivOp))
         return BuiltinDiv;
+    if (type == typeid(ExpOp))
+        return BuiltinPower;
     if (type == typeid(UnaryMinusOp))
         return BuiltinUnaryMinus;
     return BuiltinNone;

@@ -10,6 +10,7 @@
 #include "ExprParserRegistrar.h"
 #include "FloatClass.h"
 #include "LocaleDecimal.h"
+#include "ProgramWatcher.h"
 #include "TextCompare.h"
 
 #include <typeinfo>
@@ -35,7 +36,88 @@ std::string folderOf(const std::string &path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Kinds of RunStep: StepCall runs the item; the others compute what their
+// item would return, without the call. An operation reads its operands where
+// they lie; its "Prev" forms take the named operand from the step just
+// before, which wrote it: the value is still in hand, and reading it back
+// from memory would only lengthen the chain of dependent steps.
+enum StepKind {
+    StepCall,
+    StepCopy,        // the compiler's variable stub: copies the prefetched value
+    StepBoundVar,    // a MemVariableEvaluator: the double it points at
+    // Binary operations: plain, left operand from the step before, right one.
+    StepAdd, StepAddPrevLeft, StepAddPrevRight,
+    StepMinus, StepMinusPrevLeft, StepMinusPrevRight,
+    StepMult, StepMultPrevLeft, StepMultPrevRight,
+    StepDiv, StepDivPrevLeft, StepDivPrevRight,
+    StepPower, StepPowerPrevLeft, StepPowerPrevRight,
+    // Operations on one operand: plain, operand from the step before.
+    StepUnaryMinus, StepUnaryMinusPrev,
+    StepSin, StepSinPrev,
+    StepCos, StepCosPrev,
+    StepTan, StepTanPrev,
+    StepSqrt, StepSqrtPrev,
+    StepAbs, StepAbsPrev,
+    StepLog, StepLogPrev,
+    StepLog10, StepLog10Prev,
+};
+
+// The plain step of a built-in operator or function, or StepCall.
+int stepKindOf(int builtin)
+{
+    switch (builtin) {
+    case BuiltinAdd: return StepAdd;
+    case BuiltinMinus: return StepMinus;
+    case BuiltinMult: return StepMult;
+    case BuiltinDiv: return StepDiv;
+    case BuiltinPower: return StepPower;
+    case BuiltinUnaryMinus: return StepUnaryMinus;
+    case BuiltinSin: return StepSin;
+    case BuiltinCos: return StepCos;
+    case BuiltinTan: return StepTan;
+    case BuiltinSqrt: return StepSqrt;
+    case BuiltinAbs: return StepAbs;
+    case BuiltinLog: return StepLog;
+    case BuiltinLog10: return StepLog10;
+    default: return StepCall;
+    }
+}
+
+bool isBinaryStep(int kind)
+{
+    return kind >= StepAdd && kind <= StepPower && (kind - StepAdd) % 3 == 0;
+}
+
+bool isOneOperandStep(int kind)
+{
+    return kind >= StepUnaryMinus && kind <= StepLog10 && (kind - StepUnaryMinus) % 2 == 0;
+}
+
+// How a program runs as a whole (ShortRun::form).
+enum ShortForm {
+    ShortSteps,              // its steps
+    ShortConstant,           // the folded value
+    // One operation on a bound variable and a constant, the variable first or second.
+    ShortMultVarFirst, ShortMultVarSecond,
+    ShortAddVarFirst, ShortAddVarSecond,
+    ShortMinusVarFirst, ShortMinusVarSecond,
+    ShortDivVarFirst, ShortDivVarSecond,
+    ShortFollow,             // planned anew at every run
+};
+
 } // namespace
+
+// What the parser's own compiler and registrar tell the parser.
+class ExprParser::ComponentWatch final : public ProgramWatcher
+{
+public:
+    explicit ComponentWatch(ExprParser *parser) : parser(parser) {}
+    void programChanged() override { parser->followProgram(); }
+    void itemRemoved() override { parser->followRemoval(); }
+
+private:
+    ExprParser *parser;
+};
 
 // ---- MemVariableEvaluator and MemVariableFactory ----
 
@@ -111,7 +193,6 @@ ExprParser::ExprParser()
     defineDefaultOps();
     defineDefaultFuncs();
     defineDefaultConsts();
-    program = compiler->getProgram();
     resetExpression();
 }
 
@@ -154,6 +235,7 @@ ExprParser::~ExprParser()
 {
     delete compiler;
     delete registrar;
+    delete watch;
 }
 
 void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *otherRegistrar)
@@ -173,22 +255,34 @@ void ExprParser::adoptComponents(ExprCompilerI *otherCompiler, ExprRegistrarI *o
     registrar = newRegistrar;
     compiler = newCompiler;
     watchComponents();
-    program = compiler->getProgram();
     refreshProgramCache();
 }
 
-namespace {
-// What a component without a counter offers: 0, while a plan records
-// the value 1 for it.
-const unsigned long long NoCounter = 0;
-} // namespace
-
 void ExprParser::watchComponents()
 {
+    program = compiler->getProgram();
+    if (!watch)
+        watch = new ComponentWatch(this);
     auto *ownCompiler = dynamic_cast<ExprParserCompiler *>(compiler);
     auto *ownRegistrar = dynamic_cast<ExprParserRegistrar *>(registrar);
-    versionCounter = ownCompiler ? ownCompiler->programVersionCounter() : &NoCounter;
-    removalCounter = ownRegistrar ? ownRegistrar->removalCounter() : &NoCounter;
+    if (ownCompiler)
+        ownCompiler->setWatcher(watch);
+    if (ownRegistrar)
+        ownRegistrar->setWatcher(watch);
+    followEachRun = !ownCompiler;
+}
+
+void ExprParser::followProgram()
+{
+    refreshProgramCache();
+}
+
+void ExprParser::followRemoval()
+{
+    // An item the program runs may be gone: the NaN program takes its place,
+    // as when it is undefined through the parser itself.
+    if (!replacingVar)
+        resetExpression();
 }
 
 // ---- registrar operations ----
@@ -207,14 +301,21 @@ void ExprParser::redefineVar(ExprVariableI *var)
         delete var;
         throw;
     }
+    // The program runs the new variable object now (the compiler has told
+    // the watch), so the registrar may delete the old one without a reset.
+    struct Replacing
+    {
+        bool &flag;
+        explicit Replacing(bool &flag) : flag(flag) { flag = true; }
+        ~Replacing() { flag = false; }
+    };
     try {
+        Replacing replacing(replacingVar);
         registrar->redefineVar(var);
     } catch (const ExprError &) {
         resetExpression();
         throw;
     }
-    // The program now runs the new variable object, and the old one is gone.
-    refreshProgramCache();
 }
 
 void ExprParser::undefineVar(const char *name)
@@ -338,7 +439,8 @@ void ExprParser::compile(const char *expression)
         resetExpression();
         throw;
     }
-    refreshProgramCache();
+    if (followEachRun)
+        refreshProgramCache();
 }
 
 bool ExprParser::isConstantExpr()
@@ -364,15 +466,14 @@ std::string ExprParser::getExpression()
 void ExprParser::resetExpression()
 {
     compiler->resetExpression();
-    refreshProgramCache();
+    if (followEachRun)
+        refreshProgramCache();
 }
 
 // ---- evaluation ----
 
 void ExprParser::refreshProgramCache()
 {
-    plannedVersion = versionCounter == &NoCounter ? 1 : *versionCounter;
-    plannedRemovals = *removalCounter;
     programBegin = program->data();
     programEnd = programBegin + program->size();
     itemCount = static_cast<unsigned>(program->size());
@@ -381,42 +482,32 @@ void ExprParser::refreshProgramCache()
         itemCount = 0;
     }
     planRun();
+    if (followEachRun)
+        shortRun.form = ShortFollow;   // evaluate() plans anew before each run
 }
-
-namespace {
-// Kinds of RunStep: StepCall runs the item; the others compute what their
-// item would return, without the call.
-enum StepKind {
-    StepCall,
-    StepCopy,        // the compiler's variable stub: copies the prefetched value
-    StepBoundVar,    // a MemVariableEvaluator: the double it points at
-    StepAdd,
-    StepMinus,
-    StepMult,
-    StepDiv,
-    StepUnaryMinus,
-};
-} // namespace
 
 void ExprParser::planRun()
 {
     runSteps.clear();
-    shortRun.op = StepCall;
+    shortRun.form = ShortConstant;
     if (itemCount == 0)
         return;
-    // Prefetch records stand first. A variable read by a single stub is
-    // written straight to that stub's destination, and the stub is left out.
+    shortRun.form = ShortSteps;
+    CompiledItem *const records = programBegin;
+    // Prefetch records stand first: each reads one variable once per run. The
+    // compiler's stubs then copy the value into the argument slots that use it.
     unsigned prefetchCount = 0;
-    while (prefetchCount < itemCount && programBegin[prefetchCount].isVarPrefetch)
+    while (prefetchCount < itemCount && records[prefetchCount].isVarPrefetch)
         ++prefetchCount;
-    std::vector<unsigned> stubUses(prefetchCount, 0);
-    std::vector<double *> singleUseDest(prefetchCount, nullptr);
-    std::vector<unsigned> stubOf(itemCount, prefetchCount);   // prefetch read by a stub
     std::unordered_map<const double *, unsigned> prefetchAt;
     for (unsigned p = 0; p < prefetchCount; ++p)
-        prefetchAt[&programBegin[p].value] = p;
+        prefetchAt[&records[p].value] = p;
+    std::vector<unsigned> stubUses(prefetchCount, 0);
+    std::vector<double *> singleUseDest(prefetchCount, nullptr);
+    std::vector<unsigned> stubOf(itemCount, prefetchCount);   // the prefetch a stub reads
+    std::unordered_map<const double *, unsigned> stubInto;   // slot -> the stub writing it
     for (unsigned i = prefetchCount; i < itemCount; ++i) {
-        const ExprParserItemI *item = programBegin[i].item;
+        const ExprParserItemI *item = records[i].item;
         if (typeid(*item) != typeid(ExprParserCompiler::ExprVarStub))
             continue;
         const auto found = prefetchAt.find(
@@ -424,159 +515,179 @@ void ExprParser::planRun()
         if (found == prefetchAt.end())
             continue;
         stubOf[i] = found->second;
+        stubInto[records[i].dest] = i;
         if (++stubUses[found->second] == 1)
-            singleUseDest[found->second] = programBegin[i].dest;
+            singleUseDest[found->second] = records[i].dest;
     }
+    // A variable read by a single stub is written by its prefetch straight to
+    // that stub's slot. A step that reads its operands in place (an operation,
+    // or a call with one argument) reads a variable read by several stubs from
+    // its prefetch record. Either way the stub has no step.
     std::vector<bool> skipped(itemCount, false);
     for (unsigned i = prefetchCount; i < itemCount; ++i)
         skipped[i] = stubOf[i] < prefetchCount && stubUses[stubOf[i]] == 1;
+    std::vector<int> kinds(itemCount, StepCall);
+    for (unsigned i = prefetchCount; i < itemCount; ++i) {
+        const ExprParserItemI *item = records[i].item;
+        int kind = stepKindOf(builtinOperator(item));
+        if (kind == StepCall)
+            kind = stepKindOf(builtinFunction(item));
+        const unsigned operands = isBinaryStep(kind) ? 2 : isOneOperandStep(kind) ? 1 : 0;
+        if (operands == records[i].argCount)
+            kinds[i] = kind;
+    }
+    auto readsInPlace = [&](unsigned i) {
+        return kinds[i] != StepCall || records[i].argCount == 1;
+    };
+    auto operand = [&](unsigned i, unsigned k) -> const double * {
+        double *slot = &records[i].args[k];
+        const auto stub = stubInto.find(slot);
+        if (stub == stubInto.end() || stubUses[stubOf[stub->second]] == 1)
+            return slot;
+        skipped[stub->second] = true;
+        return &records[stubOf[stub->second]].value;
+    };
 
     runSteps.reserve(itemCount);
     for (unsigned i = 0; i < itemCount; ++i) {
-        if (skipped[i])
-            continue;
-        CompiledItem &record = programBegin[i];
+        CompiledItem &record = records[i];
         ExprParserItemI *item = record.item;
-        RunStep step{StepCall, record.dest, record.args, record.argCount, item};
+        RunStep step{kinds[i], record.argCount, record.dest, record.args, nullptr, item};
         if (i < prefetchCount && stubUses[i] == 1)
             step.dest = singleUseDest[i];
         const std::type_info &type = typeid(*item);
         if (type == typeid(ExprParserCompiler::ExprVarStub)) {
             step.kind = StepCopy;
-            step.args = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
+            step.left = static_cast<const ExprParserCompiler::ExprVarStub *>(item)->getTarget();
         } else if (type == typeid(MemVariableEvaluator)) {
             step.kind = StepBoundVar;
-        } else {
-            switch (builtinArithmetic(item)) {
-            case BuiltinAdd: step.kind = StepAdd; break;
-            case BuiltinMinus: step.kind = StepMinus; break;
-            case BuiltinMult: step.kind = StepMult; break;
-            case BuiltinDiv: step.kind = StepDiv; break;
-            case BuiltinUnaryMinus: step.kind = StepUnaryMinus; break;
-            default: break;
-            }
+        } else if (i >= prefetchCount && readsInPlace(i)) {
+            step.left = operand(i, 0);
+            if (isBinaryStep(step.kind))
+                step.right = operand(i, 1);
         }
         runSteps.push_back(step);
     }
+    // Stubs are marked while their users are planned, which come later.
+    size_t kept = 0;
+    for (unsigned i = 0; i < itemCount; ++i)
+        if (!skipped[i])
+            runSteps[kept++] = runSteps[i];
+    runSteps.resize(kept);
+    // The straight-line code runs a first pass of this many steps, then passes of 30.
+    firstPass = kept % 30 == 0 && kept > 0 ? 30 : kept % 30;
+
     planShortRun();
+
+    // Operands the step just before wrote are taken as it left them.
+    const double *previous = nullptr;
+    for (RunStep &step : runSteps) {
+        if (isBinaryStep(step.kind) && step.left == previous)
+            step.kind += StepAddPrevLeft - StepAdd;
+        else if (isBinaryStep(step.kind) && step.right == previous)
+            step.kind += StepAddPrevRight - StepAdd;
+        else if (isOneOperandStep(step.kind) && step.left == previous)
+            step.kind += StepUnaryMinusPrev - StepUnaryMinus;
+        previous = step.dest;
+    }
 }
 
 void ExprParser::planShortRun()
 {
-    // Two steps: a bound variable written straight into one argument of a
-    // binary operator. The other argument is then written by no step, so it
+    // Two steps: a bound variable written straight into one operand of an
+    // arithmetic operation. The other operand is written by no step, so it
     // holds the constant the compiler put there.
     if (runSteps.size() != 2)
         return;
     const RunStep &read = runSteps[0];
     const RunStep &op = runSteps[1];
-    const bool binary = op.kind == StepAdd || op.kind == StepMinus || op.kind == StepMult
-                        || op.kind == StepDiv;
-    if (read.kind != StepBoundVar || !binary || op.argCount != 2)
+    if (read.kind != StepBoundVar || read.item != programBegin[0].item || op.left == op.right)
         return;
-    double *args = const_cast<double *>(op.args);
-    if (read.dest != args && read.dest != args + 1)
+    const bool varFirst = read.dest == op.left;
+    if (!varFirst && read.dest != op.right)
         return;
-    shortRun.op = op.kind;
-    shortRun.var = static_cast<MemVariableEvaluator *>(read.item);
+    int form;
+    switch (op.kind) {
+    case StepMult: form = ShortMultVarFirst; break;
+    case StepAdd: form = ShortAddVarFirst; break;
+    case StepMinus: form = ShortMinusVarFirst; break;
+    case StepDiv: form = ShortDivVarFirst; break;
+    default: return;
+    }
+    shortRun.form = varFirst ? form : form + 1;
+    shortRun.read = programBegin;
     shortRun.varSlot = read.dest;
-    shortRun.varFirst = read.dest == args;
-    shortRun.constSlot = shortRun.varFirst ? args + 1 : args;
+    shortRun.constant = varFirst ? *op.right : *op.left;
     shortRun.dest = op.dest;
 }
 
 // Runs one step: the result goes where its record's dest points, as the
-// record's item would put it. Written as a chain of tests, so that each place
-// of the straight-line code below keeps its own well-predicted branches.
+// record's item would put it, and stays in hand for the next step.
+#define EXPR_BINARY_STEP(Kind, operation)                                                     \
+    case Kind: result = operation(*step->left, *step->right); break;                         \
+    case Kind##PrevLeft: result = operation(result, *step->right); break;                    \
+    case Kind##PrevRight: result = operation(*step->left, result); break;
+#define EXPR_ONE_OPERAND_STEP(Kind, operation)                                                \
+    case Kind: result = operation(*step->left); break;                                       \
+    case Kind##Prev: result = operation(result); break;
 #define EXPR_RUN_STEP                                                                        \
     {                                                                                        \
-        const int kind = step->kind;                                                         \
-        if (kind == StepCopy)                                                                \
-            result = *step->args;                                                            \
-        else if (kind == StepBoundVar)                                                       \
+        switch (step->kind) {                                                                \
+            EXPR_BINARY_STEP(StepMult, multiply)                                             \
+            EXPR_BINARY_STEP(StepAdd, add)                                                   \
+            EXPR_BINARY_STEP(StepMinus, subtract)                                            \
+            EXPR_BINARY_STEP(StepDiv, divide)                                                \
+            EXPR_BINARY_STEP(StepPower, builtinPower)                                        \
+            EXPR_ONE_OPERAND_STEP(StepUnaryMinus, negate)                                    \
+            EXPR_ONE_OPERAND_STEP(StepSin, std::sin)                                         \
+            EXPR_ONE_OPERAND_STEP(StepCos, std::cos)                                         \
+            EXPR_ONE_OPERAND_STEP(StepTan, std::tan)                                         \
+            EXPR_ONE_OPERAND_STEP(StepSqrt, std::sqrt)                                       \
+            EXPR_ONE_OPERAND_STEP(StepAbs, std::fabs)                                        \
+            EXPR_ONE_OPERAND_STEP(StepLog, std::log)                                         \
+            EXPR_ONE_OPERAND_STEP(StepLog10, std::log10)                                     \
+        case StepCopy: result = *step->left; break;                                          \
+        case StepBoundVar:                                                                   \
             result = *static_cast<MemVariableEvaluator *>(step->item)->getValueAddress();    \
-        else if (kind == StepMult)                                                           \
-            result = step->args[0] * step->args[1];                                          \
-        else if (kind == StepAdd)                                                            \
-            result = step->args[0] + step->args[1];                                          \
-        else if (kind == StepMinus)                                                          \
-            result = step->args[0] - step->args[1];                                          \
-        else if (kind == StepDiv)                                                            \
-            result = step->args[0] / step->args[1];                                          \
-        else if (kind == StepUnaryMinus)                                                     \
-            result = -step->args[0];                                                         \
-        else                                                                                 \
-            result = step->item->evaluate(step->argCount, step->args);                       \
+            break;                                                                           \
+        case StepCall: result = step->item->evaluate(step->argCount, step->left); break;     \
+        default: EXPR_UNREACHABLE;                                                           \
+        }                                                                                    \
         *step->dest = result;                                                                \
         ++step;                                                                              \
     }
 
+namespace {
+// The operations as the built-in operators compute them.
+inline double multiply(double x, double y) { return x * y; }
+inline double add(double x, double y) { return x + y; }
+inline double subtract(double x, double y) { return x - y; }
+inline double divide(double x, double y) { return x / y; }
+inline double negate(double x) { return -x; }
+} // namespace
 
 // Tells the compiler which way a branch mostly goes, so that it lays that way
-// out as straight code.
+// out as straight code; and that a place is never reached (every step's kind
+// is one of the cases), so that a dispatch needs no range check.
 #if defined(__GNUC__) || defined(__clang__)
 #define EXPR_LIKELY(condition) __builtin_expect(static_cast<bool>(condition), 1)
+#define EXPR_UNREACHABLE __builtin_unreachable()
 #else
 #define EXPR_LIKELY(condition) (condition)
+#define EXPR_UNREACHABLE break
 #endif
 
-inline bool ExprParser::planIsCurrent() const
+inline double ExprParser::runStepLoop()
 {
-    return *versionCounter == plannedVersion && *removalCounter == plannedRemovals;
-}
-
-void ExprParser::catchUp()
-{
-    // An item the program runs may have been deleted: the NaN program
-    // takes its place, as when it is undefined through the parser itself.
-    if (*removalCounter != plannedRemovals)
-        resetExpression();
-    else
-        refreshProgramCache();
-}
-
-double ExprParser::evaluate()
-{
-    if (!EXPR_LIKELY(planIsCurrent()))
-        catchUp();
-    if (itemCount == 0)
-        return constantResult;
-    if (shortRun.op != StepCall) {
-        // The same reads, writes and operation as the program's two steps, in
-        // the same order and with the same operand order, so results and the
-        // records' contents are unchanged; only the dispatch goes. The
-        // operation works on the values in registers rather than reading back
-        // the slot just written. Laid out to run straight through for a
-        // variable times a constant, the commonest short formula (a scale
-        // factor): at a few nanoseconds a run, each taken branch shows.
-        const double value = *shortRun.var->getValueAddress();
-        *shortRun.varSlot = value;
-        const double other = *shortRun.constSlot;
-        double a = other, b = value;
-        if (EXPR_LIKELY(shortRun.varFirst)) {
-            a = value;
-            b = other;
-        }
-        double result;
-        if (EXPR_LIKELY(shortRun.op == StepMult))
-            result = a * b;
-        else if (shortRun.op == StepAdd)
-            result = a + b;
-        else if (shortRun.op == StepMinus)
-            result = a - b;
-        else
-            result = a / b;
-        *shortRun.dest = result;
-        return result;
-    }
     const RunStep *step = runSteps.data();
     // The last step writes the last record's value: the result.
     double result = 0.0;
     // Straight-line code entered by the step count: programs of up to 30 steps
     // run in one pass, longer ones as a loop over passes of 30 after a first,
-    // shorter pass.
+    // shorter pass. Each place has its own dispatch, which learns the kind of
+    // the step it runs.
     size_t remaining = runSteps.size();
-    size_t pass = remaining % 30 == 0 ? 30 : remaining % 30;
+    size_t pass = firstPass;
     do {
         switch (pass) {
         case 30: EXPR_RUN_STEP [[fallthrough]];
@@ -617,7 +728,89 @@ double ExprParser::evaluate()
     return result;
 }
 #undef EXPR_RUN_STEP
+#undef EXPR_ONE_OPERAND_STEP
+#undef EXPR_BINARY_STEP
+#undef EXPR_UNREACHABLE
+
+namespace {
+bool isOneOperationForm(int form)
+{
+    return form >= ShortMultVarFirst && form <= ShortDivVarSecond;
+}
+
+// The result of a one-operation form for the variable's value, the operands
+// in the written order.
+double applyShortForm(int form, double value, double constant)
+{
+    switch (form) {
+    case ShortMultVarFirst: return value * constant;
+    case ShortMultVarSecond: return constant * value;
+    case ShortAddVarFirst: return value + constant;
+    case ShortAddVarSecond: return constant + value;
+    case ShortMinusVarFirst: return value - constant;
+    case ShortMinusVarSecond: return constant - value;
+    case ShortDivVarFirst: return value / constant;
+    default: return constant / value;
+    }
+}
+} // namespace
+
+// A short formula reads its variable into the operand's slot, as the two
+// steps would, but leaves its result out of the operation's record: storing a
+// value that comes that late costs about as much again as the formula
+// (measured), and getLastResult() works the result out from the slot instead.
+double ExprParser::runShortForm(int form)
+{
+    if (form == ShortFollow)
+        return evaluateFollowing();
+    const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
+    *shortRun.varSlot = value;
+    return applyShortForm(form, value, shortRun.constant);
+}
+
+inline double ExprParser::runPlan()
+{
+    const int form = shortRun.form;
+    // A variable times a constant, the commonest short formula (a scale
+    // factor), runs straight through: at a few nanoseconds a run, each taken
+    // branch shows.
+    if (EXPR_LIKELY(form == ShortMultVarFirst)) {
+        const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
+        *shortRun.varSlot = value;
+        return value * shortRun.constant;
+    }
+    if (form == ShortConstant)
+        return constantResult;
+    if (form == ShortSteps)
+        return runStepLoop();
+    return runShortForm(form);
+}
 #undef EXPR_LIKELY
+
+double ExprParser::evaluate()
+{
+    return runPlan();
+}
+
+double ExprParser::evaluateFollowing()
+{
+    // The compiler tells nobody of its changes: plan its program as it is now.
+    struct FollowAgain
+    {
+        ExprParser &parser;
+        ~FollowAgain()
+        {
+            parser.followEachRun = true;
+            parser.shortRun.form = ShortFollow;
+        }
+    } followAgain{*this};
+    followEachRun = false;
+    refreshProgramCache();
+    const double result = runPlan();
+    if (isOneOperationForm(shortRun.form))
+        *shortRun.dest = result;   // the form it is about to leave kept it elsewhere
+    return result;
+}
 
 double ExprParser::evaluate(const char *expression)
 {
@@ -633,9 +826,10 @@ void ExprParser::evaluateBatch(unsigned count, double *results)
 
 double ExprParser::getLastResult()
 {
-    if (!planIsCurrent())
-        catchUp();
-    return itemCount > 0 ? programEnd[-1].value : constantResult;
+    if (isOneOperationForm(shortRun.form))
+        return applyShortForm(shortRun.form, *shortRun.varSlot, shortRun.constant);
+    // The last record holds the last run's result, or the folded value.
+    return program->empty() ? getNaN() : program->back().value;
 }
 
 bool ExprParser::isResultFinite()

@@ -105,11 +105,12 @@ void ExprParserCompiler::enableAutoVarDefinition(bool enable)
 
 void ExprParserCompiler::compile(const char *text)
 {
-    resetExpression();
-    releaseProgram();
-    syntax = registrar->getSyntax();
-    expression = text ? text : "";
+    // The watcher hears of the new program once it is complete (or of the
+    // NaN program when compiling fails), not of the empty one in between.
+    clearProgram();
     try {
+        syntax = registrar->getSyntax();
+        expression = text ? text : "";
         parseExpression(expression);
         placePrefetches();
 
@@ -136,7 +137,7 @@ void ExprParserCompiler::compile(const char *text)
         program.back().dest = &program.back().value;
     else
         pushNaNItem();
-    ++version;
+    programChanged();
 }
 
 bool ExprParserCompiler::isConstantExpr()
@@ -163,6 +164,13 @@ std::string ExprParserCompiler::getExpression()
 
 void ExprParserCompiler::resetExpression()
 {
+    clearProgram();
+    pushNaNItem();
+    programChanged();
+}
+
+void ExprParserCompiler::clearProgram()
+{
     clearUsedVars();
     posMap.clear();
     expression.clear();
@@ -171,7 +179,12 @@ void ExprParserCompiler::resetExpression()
     token.clear();
     lastToken.clear();
     releaseProgram();
-    pushNaNItem();
+}
+
+void ExprParserCompiler::programChanged()
+{
+    if (watcher)
+        watcher->programChanged();
 }
 
 bool ExprParserCompiler::redefineVar(ExprVariableI *var)
@@ -183,7 +196,7 @@ bool ExprParserCompiler::redefineVar(ExprVariableI *var)
     for (CompiledItem &record : program) {
         if (record.item && name == record.item->getSymbol()) {
             record.item = var;
-            ++version;
+            programChanged();
             return true;
         }
     }
@@ -774,7 +787,6 @@ void ExprParserCompiler::releaseProgram()
     for (CompiledItem &record : program)
         releaseItem(record);
     program.clear();
-    ++version;
 }
 
 void ExprParserCompiler::clearUsedVars()

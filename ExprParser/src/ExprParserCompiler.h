@@ -4,6 +4,7 @@
 
 #include "ExprParser/ExprExceptions.h"
 #include "ExprParser/ExprInterfaces.h"
+#include "ProgramWatcher.h"
 
 #include <string>
 #include <unordered_map>
@@ -78,10 +79,9 @@ public:
     [[noreturn]] void throwDefExcep(const char *id, const char *itemName) override;
     ExprCompilerI *clone(ExprRegistrarI *registrar) override;
 
-    // Goes up whenever the program changes (compiled, reset, a variable
-    // record replaced), so a holder of a plan for running it can tell that
-    // the plan is stale.
-    const unsigned long long *programVersionCounter() const { return &version; }
+    // Told whenever the program changes (compiled, reset, a variable record
+    // replaced), once it is complete again; null: nobody. A clone has none.
+    void setWatcher(ExprParserInternal::ProgramWatcher *newWatcher) { watcher = newWatcher; }
 
 private:
     friend class ExprCompilerDefState;
@@ -148,6 +148,8 @@ private:
     void pushNaNItem();
     void releaseItem(CompiledItem &record);
     void releaseProgram();
+    void clearProgram();
+    void programChanged();
     void clearUsedVars();
     void placePrefetches();
     void setPos(int pos) { curPos = pos; }
@@ -178,5 +180,5 @@ private:
     int foldCursor;
     ExprRegistrarI *registrar;
     ExprVarProviderI *varProvider;
-    unsigned long long version = 0;
+    ExprParserInternal::ProgramWatcher *watcher = nullptr;
 };

@@ -36,6 +36,7 @@ ExprParserRegistrar::ExprParserRegistrar() : syntax{'.', ','}, varFactory(nullpt
 
 ExprParserRegistrar::~ExprParserRegistrar()
 {
+    watcher = nullptr;   // whatever goes now goes with its program
     for (OpEntry &entry : ops)
         delete entry.op;
     for (FuncEntry &entry : funcs)
@@ -249,7 +250,7 @@ void ExprParserRegistrar::redefineVar(ExprVariableI *var)
     if (found->second->var != var) {
         delete found->second->var;
         found->second->var = var;
-        ++removals;
+        itemRemoved();
     }
 }
 
@@ -260,22 +261,22 @@ void ExprParserRegistrar::undefineVar(const char *name)
         raiseItemExcep("EXPRDEFEXCEP_ItemNotFound", name, "");
     VarEntry *entry = found->second;
     delete entry->var;
-    ++removals;
     vars.erase(vars.begin() + entry->position);
     delete entry;
     varIndex.erase(found);
     renumberVars();
+    itemRemoved();
 }
 
 void ExprParserRegistrar::undefineAllVars()
 {
-    ++removals;
     for (auto &pair : varIndex) {
         delete pair.second->var;
         delete pair.second;
     }
     varIndex.clear();
     vars.clear();
+    itemRemoved();
 }
 
 ExprVariableI *ExprParserRegistrar::getVar(const char *name)
@@ -325,7 +326,7 @@ void ExprParserRegistrar::undefineConst(const char *name)
         raiseItemExcep("EXPRDEFEXCEP_ItemNotFound", name, "");
     consts.erase(consts.begin() + pos);
     rebuildConstIndex();
-    ++removals;
+    itemRemoved();
 }
 
 void ExprParserRegistrar::defineFunc(ExprFunctionI *func)
@@ -361,7 +362,7 @@ void ExprParserRegistrar::undefineFunc(ExprFunctionI *func)
     rebuildFuncIndex();
     // The registered overload goes; an object offered in its place stays the caller's.
     delete registered;
-    ++removals;
+    itemRemoved();
 }
 
 void ExprParserRegistrar::defineOp(ExprOperatorI *op)
@@ -398,7 +399,7 @@ void ExprParserRegistrar::undefineOp(ExprOperatorI *op)
     ops.erase(ops.begin() + pos);
     shiftOpPositions(pos);
     delete op;
-    ++removals;
+    itemRemoved();
 }
 
 void ExprParserRegistrar::setSyntax(const ExprSyntax &candidate)
@@ -551,6 +552,12 @@ ExprRegistrarI *ExprParserRegistrar::clone()
 }
 
 // ---- bookkeeping after removals ----
+
+void ExprParserRegistrar::itemRemoved()
+{
+    if (watcher)
+        watcher->itemRemoved();
+}
 
 void ExprParserRegistrar::renumberVars()
 {

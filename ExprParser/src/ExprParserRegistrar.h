@@ -6,6 +6,7 @@
 #include "ExprParser/ExprExceptions.h"
 #include "ExprParser/ExprInterfaces.h"
 #include "ExprParser/ExprPluginInterfaces.h"
+#include "ProgramWatcher.h"
 
 #include <map>
 #include <string>
@@ -56,12 +57,15 @@ public:
     // Bucket of a symbol's first byte, read as unsigned.
     static unsigned opBucketOf(const char *symbol);
 
-    // Goes up whenever a defined item is deleted (undefined or replaced), so
-    // a holder of a compiled program can tell that it may name a gone item.
-    const unsigned long long *removalCounter() const { return &removals; }
+    // Told whenever a defined item is deleted (undefined or replaced), so
+    // that the holder of a compiled program naming it can drop the program;
+    // null: nobody. A clone has none.
+    void setWatcher(ExprParserInternal::ProgramWatcher *newWatcher) { watcher = newWatcher; }
 
 private:
-    unsigned long long removals = 0;
+    void itemRemoved();
+
+    ExprParserInternal::ProgramWatcher *watcher = nullptr;
 
     struct OpEntry
     {

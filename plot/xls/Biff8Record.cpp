@@ -71,16 +71,6 @@ uint32_t Record::writeBody(uint8_t *dst)
     return uint32_t(p - dst);
 }
 
-uint32_t Record::bodySize()
-{
-    return bodyLength;
-}
-
-uint32_t Record::recordSize()
-{
-    return recordLength;
-}
-
 uint32_t Record::pieceRecordSize()
 {
     const uint32_t size = bodySize();

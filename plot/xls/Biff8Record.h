@@ -42,8 +42,9 @@ public:
     // Fills the body from the fields and writes the record at dst, which must
     // hold recordSize() bytes. Returns the bytes written.
     virtual uint32_t write(uint8_t *dst);
-    virtual uint32_t bodySize();
-    virtual uint32_t recordSize();
+    // Inline, so that a call on a record of a known (final) class costs nothing.
+    virtual uint32_t bodySize() { return bodyLength; }
+    virtual uint32_t recordSize() { return recordLength; }
 
 protected:
     // bodySize() plus four header bytes per piece, stored in recordLength.

@@ -162,6 +162,28 @@ uint32_t RowBlock::DBCell::recordSize() { return pieceRecordSize(); }
 
 // ---- cell block: one record of each cell class, one of which counts ----
 
+CellBlock::CellBlock(const CellBlock &other)
+    : kind(other.kind), plainCode_(other.plainCode_), plainRow_(other.plainRow_),
+      plainColumn_(other.plainColumn_), plainWord_(other.plainWord_),
+      held_(other.held_ ? std::make_unique<Held>(*other.held_) : nullptr)
+{
+    plainNumber_ = other.plainNumber_;
+}
+
+CellBlock &CellBlock::operator=(const CellBlock &other)
+{
+    if (this != &other) {
+        kind = other.kind;
+        plainCode_ = other.plainCode_;
+        plainRow_ = other.plainRow_;
+        plainColumn_ = other.plainColumn_;
+        plainWord_ = other.plainWord_;
+        plainNumber_ = other.plainNumber_;
+        held_ = other.held_ ? std::make_unique<Held>(*other.held_) : nullptr;
+    }
+    return *this;
+}
+
 Record *CellBlock::current()
 {
     switch (uint16_t(kind)) {
@@ -177,7 +199,7 @@ Record *CellBlock::current()
     }
 }
 
-uint32_t CellBlock::recordSize()
+uint32_t CellBlock::heldRecordSize()
 {
     Record *r = current();
     return r ? r->recordSize() : 0;
@@ -185,11 +207,41 @@ uint32_t CellBlock::recordSize()
 
 uint32_t CellBlock::write(uint8_t *dst)
 {
+    if (plainIsCurrent()) {
+        // The bytes the record's own write() lays down.
+        uint8_t *b = dst + 4;
+        put16(b, plainRow_);
+        put16(b + 2, plainColumn_);
+        uint32_t body;
+        switch (plainCode_) {
+        case 0x0203:
+            put16(b + 4, 0);
+            putDouble(b + 6, plainNumber_);
+            body = 14;
+            break;
+        case 0x00BD:
+            put16(b + 4, 0);
+            put32(b + 6, plainFirstRk_);
+            put16(b + 10, 0);
+            put32(b + 12, plainWord_);
+            put16(b + 16, uint16_t(plainColumn_ + 1));
+            body = 18;
+            break;
+        default:   // RK, LABELSST
+            put16(b + 4, 0);
+            put32(b + 6, plainWord_);
+            body = 10;
+            break;
+        }
+        put16(dst, plainCode_);
+        put16(dst + 2, uint16_t(body));
+        return body + 4;
+    }
     Record *r = current();
     return r ? r->write(dst) : 0;
 }
 
-uint16_t CellBlock::row() const
+uint16_t CellBlock::heldRow() const
 {
     switch (uint16_t(kind)) {
     case 0x0006: return formula().row;
@@ -204,7 +256,7 @@ uint16_t CellBlock::row() const
     }
 }
 
-uint16_t CellBlock::column() const
+uint16_t CellBlock::heldColumn() const
 {
     switch (uint16_t(kind)) {
     case 0x0006: return formula().column;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
         class RowBlock
         {
         public:
-            class Row : public Record
+            class Row final : public Record
             {
             public:
                 uint16_t row = 0;
@@ -86,7 +87,7 @@ public:
                 uint32_t write(uint8_t *dst) override;
             };
 
-            class DBCell : public Record
+            class DBCell final : public Record
             {
             public:
                 uint32_t firstRowOffset = 0;     // back from this record to the block's first ROW
@@ -102,7 +103,7 @@ public:
             class CellBlock
             {
             public:
-                class Blank : public Record
+                class Blank final : public Record
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
@@ -111,7 +112,7 @@ public:
                     uint32_t write(uint8_t *dst) override;
                 };
 
-                class BoolErr : public Record
+                class BoolErr final : public Record
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
@@ -122,7 +123,7 @@ public:
                     uint32_t write(uint8_t *dst) override;
                 };
 
-                class LabelSST : public Record
+                class LabelSST final : public Record
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
@@ -132,7 +133,7 @@ public:
                     uint32_t write(uint8_t *dst) override;
                 };
 
-                class MulBlank : public Record
+                class MulBlank final : public Record
                 {
                 public:
                     uint16_t row = 0, firstColumn = 0;
@@ -145,7 +146,7 @@ public:
                     uint32_t recordSize() override;
                 };
 
-                class MulRK : public Record
+                class MulRK final : public Record
                 {
                 public:
                     struct Cell
@@ -163,7 +164,7 @@ public:
                     uint32_t recordSize() override;
                 };
 
-                class Number : public Record
+                class Number final : public Record
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
@@ -173,7 +174,7 @@ public:
                     uint32_t write(uint8_t *dst) override;
                 };
 
-                class RK : public Record
+                class RK final : public Record
                 {
                 public:
                     uint16_t row = 0, column = 0, xf = 0;
@@ -299,12 +300,16 @@ public:
                 // none.
                 int16_t kind = -1;
 
+                CellBlock() = default;
+                CellBlock(const CellBlock &other);
+                CellBlock(CellBlock &&) noexcept = default;
+                CellBlock &operator=(const CellBlock &other);
+                CellBlock &operator=(CellBlock &&) noexcept = default;
+                ~CellBlock() = default;
+
                 // One record of each cell class. Only the one of the kind
                 // counts, and a cell block keeps just the record last written
-                // to: the others read as constructed. A sheet has a cell
-                // block per cell, and holding all eight records in each made
-                // a large sheet's save spend most of its time building and
-                // freeing records that are never used.
+                // to: the others read as constructed.
                 Blank &blank() { return record<Blank>(); }
                 BoolErr &boolErr() { return record<BoolErr>(); }
                 LabelSST &labelSst() { return record<LabelSST>(); }
@@ -322,30 +327,148 @@ public:
                 const RK &rk() const { return record<RK>(); }
                 const Formula &formula() const { return record<Formula>(); }
 
-                uint32_t recordSize();
+                // The cell records a sheet of numbers and texts is made of,
+                // with XF index 0, made the block's record (kind) from their
+                // fields alone. A large sheet has a cell block per cell or
+                // pair of cells, and building, measuring, writing and freeing
+                // a record object for each cost most of a save; the record
+                // object is made only when one of the accessors above asks.
+                void setNumber(uint16_t row, uint16_t column, double value)
+                {
+                    setPlain(0x0203, row, column);
+                    plainNumber_ = value;
+                }
+                void setRk(uint16_t row, uint16_t column, uint32_t rk)
+                {
+                    setPlain(0x027E, row, column);
+                    plainWord_ = rk;
+                }
+                void setLabelSst(uint16_t row, uint16_t column, uint32_t stringIndex)
+                {
+                    setPlain(0x00FD, row, column);
+                    plainWord_ = stringIndex;
+                }
+                // A MULRK of two cells.
+                void setMulRk(uint16_t row, uint16_t firstColumn, uint32_t firstRk, uint32_t secondRk)
+                {
+                    setPlain(0x00BD, row, firstColumn);
+                    plainFirstRk_ = firstRk;
+                    plainWord_ = secondRk;
+                }
+
+                uint32_t recordSize()
+                {
+                    // Header and body, as the record's own recordSize() gives them.
+                    if (plainIsCurrent())
+                        return plainCode_ == 0x0203 ? 4 + 14 : plainCode_ == 0x00BD ? 4 + 6 + 6 * 2 : 4 + 10;
+                    return heldRecordSize();
+                }
                 uint32_t write(uint8_t *dst);
-                uint16_t row() const;
-                uint16_t column() const;   // first column of a MULRK or MULBLANK
+                uint16_t row() const { return plainIsCurrent() ? plainRow_ : heldRow(); }
+                // The first column of a MULRK or MULBLANK.
+                uint16_t column() const { return plainIsCurrent() ? plainColumn_ : heldColumn(); }
 
             private:
+                uint32_t heldRecordSize();
+                uint16_t heldRow() const;
+                uint16_t heldColumn() const;
+                using Held = std::variant<Blank, BoolErr, LabelSST, MulBlank, MulRK, Number, RK, Formula>;
+
+                // The code of the records that set*() keep as fields; none for the others.
+                static constexpr uint16_t NoPlainCode = 0;
+                template <typename T>
+                static constexpr uint16_t plainCodeOf()
+                {
+                    if constexpr (std::is_same_v<T, Number>)
+                        return 0x0203;
+                    else if constexpr (std::is_same_v<T, RK>)
+                        return 0x027E;
+                    else if constexpr (std::is_same_v<T, LabelSST>)
+                        return 0x00FD;
+                    else if constexpr (std::is_same_v<T, MulRK>)
+                        return 0x00BD;
+                    else
+                        return 0xFFFF;   // never kept as fields
+                }
+                template <typename T>
+                void fillFromPlain(T &record) const
+                {
+                    if constexpr (std::is_same_v<T, Number>) {
+                        record.row = plainRow_;
+                        record.column = plainColumn_;
+                        record.value = plainNumber_;
+                    } else if constexpr (std::is_same_v<T, RK>) {
+                        record.row = plainRow_;
+                        record.column = plainColumn_;
+                        record.rk = plainWord_;
+                    } else if constexpr (std::is_same_v<T, LabelSST>) {
+                        record.row = plainRow_;
+                        record.column = plainColumn_;
+                        record.stringIndex = plainWord_;
+                    } else if constexpr (std::is_same_v<T, MulRK>) {
+                        record.row = plainRow_;
+                        record.firstColumn = plainColumn_;
+                        record.lastColumn = uint16_t(plainColumn_ + 1);
+                        record.cells.resize(2);
+                        record.cells[0].rk = plainFirstRk_;
+                        record.cells[1].rk = plainWord_;
+                    }
+                }
                 template <typename T>
                 T &record()
                 {
-                    if (!std::holds_alternative<T>(held_))
-                        held_.emplace<T>();
-                    return std::get<T>(held_);
+                    if (!held_ || !std::holds_alternative<T>(*held_)) {
+                        T made;
+                        if (plainCode_ == plainCodeOf<T>())
+                            fillFromPlain(made);
+                        if (held_)
+                            held_->template emplace<T>(std::move(made));
+                        else
+                            held_ = std::make_unique<Held>(std::move(made));
+                    }
+                    // The record may be changed through the reference: it is
+                    // the block's record from now on.
+                    plainCode_ = NoPlainCode;
+                    return std::get<T>(*held_);
                 }
                 template <typename T>
                 const T &record() const
                 {
-                    if (const T *held = std::get_if<T>(&held_))
-                        return *held;
+                    if (held_ && std::holds_alternative<T>(*held_))
+                        return std::get<T>(*held_);
+                    if (plainCode_ == plainCodeOf<T>()) {
+                        // Made from the fields and kept beside them, equal.
+                        T made;
+                        fillFromPlain(made);
+                        held_ = std::make_unique<Held>(std::move(made));
+                        return std::get<T>(*held_);
+                    }
                     static const T constructed;
                     return constructed;
                 }
+                void setPlain(uint16_t code, uint16_t row, uint16_t column)
+                {
+                    kind = int16_t(code);
+                    plainCode_ = code;
+                    plainRow_ = row;
+                    plainColumn_ = column;
+                    held_.reset();
+                }
                 Record *current();
+                bool plainIsCurrent() const { return plainCode_ != NoPlainCode && plainCode_ == uint16_t(kind); }
 
-                std::variant<std::monostate, Blank, BoolErr, LabelSST, MulBlank, MulRK, Number, RK, Formula> held_;
+                // A record set by set*(), as its fields: its code (none when
+                // the record object is the block's record), row, column and
+                // value. Nothing else of such a record differs from a new one.
+                uint16_t plainCode_ = NoPlainCode;
+                uint16_t plainRow_ = 0;
+                uint16_t plainColumn_ = 0;
+                uint32_t plainWord_ = 0;       // the RK, the string index, a MULRK's second RK
+                union {
+                    double plainNumber_ = 0.0;
+                    uint32_t plainFirstRk_;    // a MULRK's first RK
+                };
+                mutable std::unique_ptr<Held> held_;
             };
 
             std::vector<Row> rows;

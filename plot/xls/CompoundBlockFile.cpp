@@ -2,29 +2,34 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 
-namespace {
-
-// Enough for a few hundred blocks per system call.
-constexpr size_t StreamBufferSize = 1 << 17;
-
-} // namespace
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 CompoundBlockFile::~CompoundBlockFile()
 {
     close();
 }
 
+void CompoundBlockFile::noteError(int code)
+{
+    if (error_ == 0)
+        error_ = code;
+}
+
 bool CompoundBlockFile::create(const std::u16string &path, bool exclusive)
 {
     close();
+    error_ = 0;
     name_ = path8FromUtf16(path);
-    stream_ = std::fopen(name_.c_str(), exclusive ? "w+bx" : "w+b");
-    if (!stream_) {
+    fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | (exclusive ? O_EXCL : 0), 0666);
+    if (fd_ < 0) {
+        noteError(errno);
         name_.clear();
         return false;
     }
-    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
     mode_ = ReadMode | WriteMode;
     return true;
 }
@@ -32,94 +37,100 @@ bool CompoundBlockFile::create(const std::u16string &path, bool exclusive)
 bool CompoundBlockFile::open(const std::u16string &path, unsigned mode)
 {
     close();
+    error_ = 0;
     if (!(mode & (ReadMode | WriteMode)))
         return false;
     name_ = path8FromUtf16(path);
-    stream_ = std::fopen(name_.c_str(), (mode & WriteMode) ? "r+b" : "rb");
-    if (!stream_) {
+    fd_ = ::open(name_.c_str(), ((mode & WriteMode) ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd_ < 0) {
+        noteError(errno);
         name_.clear();
         return false;
     }
-    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
     mode_ = mode;
-    if (std::fseek(stream_, 0, SEEK_END) != 0) {
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0) {
+        noteError(errno);
         close();
         return false;
     }
-    const long end = std::ftell(stream_);
-    fileSize_ = end > 0 ? uint64_t(end) : 0;
+    fileSize_ = uint64_t(end);
     blockCount_ = uint32_t((fileSize_ + blockSize_ - 1) / blockSize_);
-    position_ = fileSize_;
     return true;
 }
 
 bool CompoundBlockFile::close()
 {
     bool ok = !failed_;
-    if (stream_) {
-        ok = std::fclose(stream_) == 0 && ok;
-        stream_ = nullptr;
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0) {
+            noteError(errno);
+            ok = false;
+        }
+        fd_ = -1;
     }
     name_.clear();
     mode_ = NoMode;
     fileSize_ = 0;
     blockCount_ = 0;
     blockSize_ = BlockSize;
-    position_ = 0;
-    last_ = NoAccess;
     failed_ = false;
     return ok;
 }
 
-bool CompoundBlockFile::seekTo(uint64_t offset, LastAccess next)
-{
-    // The C library asks for a seek between a write and a read, whichever
-    // comes first. After NoAccess the stream always seeks: it may stand
-    // anywhere after a failed or short transfer.
-    if (offset == position_ && last_ == next)
-        return true;
-    if (std::fseek(stream_, long(offset), SEEK_SET) != 0) {
-        last_ = NoAccess;
-        return false;
-    }
-    position_ = offset;
-    last_ = next;
-    return true;
-}
-
 bool CompoundBlockFile::read(uint32_t index, uint8_t *buffer)
 {
-    if (!stream_ || !(mode_ & ReadMode) || index >= blockCount_)
+    if (fd_ < 0 || !(mode_ & ReadMode) || index >= blockCount_)
         return false;
-    if (!seekTo(uint64_t(index) * blockSize_, Reading))
-        return false;
-    const size_t got = std::fread(buffer, 1, blockSize_, stream_);
-    position_ += got;
+    const uint64_t offset = uint64_t(index) * blockSize_;
+    size_t got = 0;
+    bool error = false;
+    while (got < blockSize_) {
+        const ssize_t n = ::pread(fd_, buffer + got, blockSize_ - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0;
+            break;
+        }
+        got += size_t(n);
+    }
     // The last block of a file that does not end on a block boundary.
     if (got < blockSize_) {
         std::fill(buffer + got, buffer + blockSize_, 0);
-        last_ = NoAccess;   // short of a block (the end of the file, or an error)
-        const bool error = std::ferror(stream_);
-        std::clearerr(stream_);
         return got > 0 && !error;
     }
     return true;
 }
 
-bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
+bool CompoundBlockFile::writeAt(uint64_t offset, const uint8_t *bytes, size_t size)
 {
-    if (!stream_ || !(mode_ & WriteMode))
-        return false;
-    const bool ok = seekTo(uint64_t(index) * blockSize_, Writing)
-                    && std::fwrite(buffer, 1, blockSize_, stream_) == blockSize_;
-    if (!ok) {
-        failed_ = true;
-        last_ = NoAccess;
-        return false;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd_, bytes + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without a reason: the disk took no more.
+            noteError(n < 0 ? errno : ENOSPC);
+            failed_ = true;
+            return false;
+        }
+        done += size_t(n);
     }
-    position_ += blockSize_;
-    if (index >= blockCount_) {
-        blockCount_ = index + 1;
+    return true;
+}
+
+bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer, uint32_t count)
+{
+    if (fd_ < 0 || !(mode_ & WriteMode))
+        return false;
+    if (count == 0)
+        return true;
+    if (!writeAt(uint64_t(index) * blockSize_, buffer, size_t(blockSize_) * count))
+        return false;
+    if (index + count > blockCount_) {
+        blockCount_ = index + count;
         fileSize_ = uint64_t(blockCount_) * blockSize_;
     }
     return true;
@@ -127,16 +138,25 @@ bool CompoundBlockFile::write(uint32_t index, const uint8_t *buffer)
 
 bool CompoundBlockFile::flush()
 {
-    if (!stream_)
+    if (fd_ < 0)
         return false;
-    if (std::fflush(stream_) != 0 || std::ferror(stream_))
+    return !failed_;
+}
+
+bool CompoundBlockFile::sync()
+{
+    if (!flush())
+        return false;
+    if (::fsync(fd_) != 0) {
+        noteError(errno);
         failed_ = true;
+    }
     return !failed_;
 }
 
 bool CompoundBlockFile::insert(uint32_t index, const uint8_t *buffer)
 {
-    if (!stream_ || !(mode_ & WriteMode))
+    if (fd_ < 0 || !(mode_ & WriteMode))
         return false;
     if (index >= blockCount_)
         return write(index, buffer);
@@ -169,7 +189,7 @@ bool CompoundBlockFile::swap(uint32_t a, uint32_t b)
 
 bool CompoundBlockFile::erase(const std::vector<uint32_t> &indexes)
 {
-    if (!stream_ || !(mode_ & WriteMode) || !(mode_ & ReadMode))
+    if (fd_ < 0 || !(mode_ & WriteMode) || !(mode_ & ReadMode))
         return false;
     std::vector<uint8_t> kept;
     uint32_t removed = 0;
@@ -184,24 +204,13 @@ bool CompoundBlockFile::erase(const std::vector<uint32_t> &indexes)
         kept.insert(kept.end(), block, block + BlockSize);
     }
     // The same file, emptied and written again from its kept blocks.
-    std::FILE *again = std::freopen(name_.c_str(), "w+b", stream_);
-    if (!again) {
-        stream_ = nullptr;
-        name_.clear();
-        mode_ = NoMode;
+    if (::ftruncate(fd_, 0) != 0) {
+        noteError(errno);
         failed_ = true;
         return false;
     }
-    stream_ = again;
-    std::setvbuf(stream_, nullptr, _IOFBF, StreamBufferSize);
-    position_ = 0;
-    last_ = NoAccess;
-    const bool ok = std::fwrite(kept.data(), 1, kept.size(), stream_) == kept.size() && flush();
-    position_ = kept.size();
-    last_ = Writing;
+    const bool ok = writeAt(0, kept.data(), kept.size());
     blockCount_ -= removed;
     fileSize_ = uint64_t(blockCount_) * blockSize_;
-    if (!ok)
-        failed_ = true;
     return ok;
 }

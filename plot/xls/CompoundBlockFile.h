@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,25 @@ public:
     // the close itself, failed, so the file on disk is not what was written.
     // With no file open there is nothing to lose: true.
     bool close();
-    bool isOpen() const { return stream_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
 
     bool read(uint32_t index, uint8_t *buffer);
-    // Writes one block. The file stays open for the whole session, and blocks
-    // may wait in its buffer: flush() or close() tells whether they arrived.
-    bool write(uint32_t index, const uint8_t *buffer);
-    // Hands every written block to the file system; false when one of them
-    // could not be written (a full disk, for one), now or earlier.
+    // Writes one block. The file stays open for the whole session; each write
+    // goes to the file system at once, at its place in the file.
+    bool write(uint32_t index, const uint8_t *buffer) { return write(index, buffer, 1); }
+    // Writes count blocks from index on, in one piece.
+    bool write(uint32_t index, const uint8_t *buffer, uint32_t count);
+    // True when every block written since the file was opened reached the
+    // file system (a full disk, for one, fails a write).
     bool flush();
+    // flush(), then waits until the file system has the blocks on the disk
+    // itself, so that a file put in another's place after this is whole even
+    // if the machine stops right then.
+    bool sync();
+    // The system's error number (errno) of the first failure since the file
+    // was created or opened, or of the failed create or open; 0 when none.
+    // Kept after close(), so that a caller can still say why.
+    int error() const { return error_; }
     // Puts a block at index; later blocks move up by one.
     bool insert(uint32_t index, const uint8_t *buffer);
     // Moves block from to position to, one neighbour exchange at a time.
@@ -48,20 +57,18 @@ public:
     unsigned mode() const { return mode_; }
 
 private:
-    enum LastAccess { NoAccess, Reading, Writing };
-    bool seekTo(uint64_t offset, LastAccess next);
+    bool writeAt(uint64_t offset, const uint8_t *bytes, size_t size);
 
     std::string name_;
     unsigned mode_ = NoMode;
-    std::FILE *stream_ = nullptr;
+    // Positioned reads and writes on the descriptor: no stream position to
+    // keep, no buffer to empty at every seek between the file's regions.
+    int fd_ = -1;
     uint32_t blockSize_ = BlockSize;
     uint32_t blockCount_ = 0;
     uint64_t fileSize_ = 0;
-    // Where the stream stands and what it did last: a stream that goes on
-    // where it stopped, the same way, needs no seek, and a seek would empty
-    // its buffer at every block. NoAccess: the next access seeks.
-    uint64_t position_ = 0;
-    LastAccess last_ = NoAccess;
-    // A write or flush failed since the file was opened.
+    // A write failed since the file was opened.
     bool failed_ = false;
+    int error_ = 0;
+    void noteError(int code);
 };

@@ -3,6 +3,7 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -130,10 +131,27 @@ bool CompoundStorage::close()
     return closed && written;
 }
 
+bool CompoundStorage::sync()
+{
+    if (!file_.isOpen())
+        return false;
+    if (!file_.sync())
+        failed_ = true;
+    return !failed_;
+}
+
+void CompoundStorage::outOfSectors()
+{
+    failed_ = true;
+    if (error_ == 0 && file_.error() == 0)
+        error_ = EFBIG;
+}
+
 bool CompoundStorage::create(const std::u16string &path, bool exclusive)
 {
     close();
     failed_ = false;
+    error_ = 0;
     if (!file_.create(path, exclusive))
         return false;
     header_ = CompoundHeader();
@@ -169,6 +187,12 @@ bool CompoundStorage::create(const std::u16string &path, bool exclusive)
 void CompoundStorage::writeBlock(uint32_t block, const uint8_t *data)
 {
     if (!file_.write(block, data))
+        failed_ = true;
+}
+
+void CompoundStorage::writeBlocks(uint32_t first, const uint8_t *data, uint32_t count)
+{
+    if (!file_.write(first, data, count))
         failed_ = true;
 }
 
@@ -325,28 +349,35 @@ uint32_t CompoundStorage::storeRegularChain(const uint8_t *bytes, uint32_t size,
         chain.resize(needed);
         releaseSectors(surplus, false);
     }
-    uint8_t last[SectorSize];
-    for (uint32_t j = 0; j < needed; ++j) {
-        if (j >= chain.size()) {
-            const uint32_t s = takeFreeSector(false);
-            if (s == EndOfChain) {
-                failed_ = true;
-                return start;
-            }
-            if (j == 0)
-                start = s;
-            else
-                fat_[chain[j - 1]] = s;
-            chain.push_back(s);
+    // The whole chain first, then its bytes: each run of consecutive sectors
+    // goes to the file in one write.
+    while (chain.size() < needed) {
+        const uint32_t s = takeFreeSector(false);
+        if (s == EndOfChain) {
+            outOfSectors();
+            return start;
         }
-        const uint32_t offset = j * SectorSize;
-        const uint8_t *piece = bytes + offset;
-        if (size - offset < SectorSize) {
-            std::memcpy(last, piece, size - offset);
-            std::memset(last + (size - offset), 0, SectorSize - (size - offset));
-            piece = last;
-        }
-        writeBlock(chain[j] + 1, piece);
+        if (chain.empty())
+            start = s;
+        else
+            fat_[chain.back()] = s;
+        chain.push_back(s);
+    }
+    const uint32_t whole = size / SectorSize;
+    for (uint32_t j = 0; j < whole;) {
+        uint32_t k = j + 1;
+        while (k < whole && chain[k] == chain[k - 1] + 1)
+            ++k;
+        writeBlocks(chain[j] + 1, bytes + size_t(j) * SectorSize, k - j);
+        j = k;
+    }
+    if (whole < needed) {
+        // The last sector: the rest of the bytes, then zeros.
+        uint8_t last[SectorSize];
+        const uint32_t rest = size - whole * SectorSize;
+        std::memcpy(last, bytes + size_t(whole) * SectorSize, rest);
+        std::memset(last + rest, 0, SectorSize - rest);
+        writeBlock(chain[whole] + 1, last);
     }
     return start;
 }
@@ -359,7 +390,7 @@ uint32_t CompoundStorage::storeMiniChain(const uint8_t *bytes, uint32_t size, ui
     if (size != 0 && root.start == EndOfChain) {
         const uint32_t s = takeFreeSector(false);
         if (s == EndOfChain) {
-            failed_ = true;
+            outOfSectors();
             return start;
         }
         std::memset(scratch_, 0, SectorSize);
@@ -383,7 +414,7 @@ uint32_t CompoundStorage::storeMiniChain(const uint8_t *bytes, uint32_t size, ui
     while (chain.size() < needed) {
         const uint32_t i = takeFreeSector(true);
         if (i == EndOfChain) {
-            failed_ = true;
+            outOfSectors();
             return start;
         }
         if (chain.empty())

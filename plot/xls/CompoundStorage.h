@@ -99,6 +99,12 @@ public:
     // (a write, the last flush or the close itself).
     bool close();
     bool isOpen() const { return file_.isOpen(); }
+    // Flushes the file and waits until it is on the disk itself; false when
+    // any part of it failed to get there.
+    bool sync();
+    // The system's error number (errno) of the first failure since the file
+    // was created, kept after close(); 0 when there was none, or none is known.
+    int error() const { return error_ != 0 ? error_ : file_.error(); }
 
     CompoundStatus addStream(const std::u16string &path);
     CompoundStatus addStream(const char *path8);
@@ -129,9 +135,11 @@ private:
     void releaseSectors(const std::vector<uint32_t> &sectors, bool mini);
     std::vector<uint8_t> loadChain(uint32_t start);
     void writeBlock(uint32_t block, const uint8_t *data);
+    void writeBlocks(uint32_t first, const uint8_t *data, uint32_t count);
     void writeHeader();
     void flushTables();
     void flushDirectory();
+    void outOfSectors();
 
     uint8_t scratch_[512];
     CompoundBlockFile file_;
@@ -147,4 +155,7 @@ private:
     // Set when a block write failed or the file hit its size limit: the file
     // on disk is then incomplete, and every later change reports it.
     bool failed_ = false;
+    // A failure of the storage's own (the file outgrows what the header can
+    // describe), told as the system would tell it.
+    int error_ = 0;
 };

@@ -3,9 +3,12 @@
 #include "PathText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <unordered_map>
 
@@ -62,64 +65,116 @@ double decode(uint32_t rk)
 
 bool encodable(double x)
 {
-    return hundredthsTest(x)
-           && Biff8::Bytes::doubleBits(decode(encode(x))) == Biff8::Bytes::doubleBits(x);
+    uint32_t rk;
+    return encodeExactly(x, rk);
+}
+
+bool encodeExactly(double x, uint32_t &rk)
+{
+    // hundredthsTest(), encode() and decode() in one, sharing x * 100.
+    const double hundredfold = x * 100;
+    const uint32_t truncatedHundredfold = trunc32(hundredfold);
+    if (truncatedHundredfold * 100u != trunc32(x * 10000))
+        return false;
+    const bool scaled = trunc32(x) * 100u != truncatedHundredfold;
+    const uint32_t upper = uint32_t(Biff8::Bytes::doubleBits(scaled ? hundredfold : x) >> 32);
+    rk = (upper & ~3u) | (scaled ? 1u : 0u);
+    const double back = Biff8::Bytes::bitsDouble(uint64_t(upper & ~3u) << 32);
+    return Biff8::Bytes::doubleBits(scaled ? back / 100 : back) == Biff8::Bytes::doubleBits(x);
 }
 
 } // namespace XlsRk
 
 // ---- cells ----
 
-void XlsCell::setDouble(double value)
+XlsCell::XlsCell(const XlsCell &other)
+    : type_(other.type_), integer_(other.integer_), double_(other.double_),
+      texts_(other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr)
 {
-    type_ = XlsCellType::Double;
-    double_ = value;
+}
+
+XlsCell &XlsCell::operator=(const XlsCell &other)
+{
+    if (this != &other) {
+        type_ = other.type_;
+        integer_ = other.integer_;
+        double_ = other.double_;
+        texts_ = other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr;
+    }
+    return *this;
+}
+
+const std::string &XlsCell::string() const
+{
+    static const std::string none;
+    return texts_ ? texts_->narrow : none;
+}
+
+const std::u16string &XlsCell::wideString() const
+{
+    static const std::u16string none;
+    return texts_ ? texts_->wide : none;
+}
+
+XlsCell::Texts &XlsCell::texts()
+{
+    if (!texts_)
+        texts_ = std::make_unique<Texts>();
+    return *texts_;
 }
 
 void XlsCell::setString(const char *text)
 {
     if (!text || !*text) {
         type_ = XlsCellType::Empty;
-        text_.clear();
-        wideText_.clear();
+        texts_.reset();
         return;
     }
     type_ = XlsCellType::String;
-    text_ = text;
-    wideText_.clear();
+    texts().narrow = text;
+    texts_->wide.clear();
 }
 
 void XlsCell::setWideString(const char16_t *text)
 {
     if (!text || !*text) {
         type_ = XlsCellType::Empty;
-        text_.clear();
-        wideText_.clear();
+        texts_.reset();
         return;
     }
     type_ = XlsCellType::WideString;
-    wideText_ = text;
-    text_.clear();
+    texts().wide = text;
+    texts_->narrow.clear();
 }
 
 // ---- sheets ----
 
 XlsSheet::XlsSheet(XlsDocument *document, int32_t index) : document_(document), index_(index) {}
 
-XlsCell *XlsSheet::cell(uint32_t row, uint32_t column)
+XlsCell *XlsSheet::growTo(uint32_t row, uint32_t column)
 {
     if (row >= MaxRows || column >= MaxColumns)
         return nullptr;
     if (column >= columnCount_) {
-        columnCount_ = column + 1;
-        for (auto &r : rows_)
-            r.resize(columnCount_);
+        // Wider rows: every row moves to its new place, with empty cells after it.
+        const uint32_t columns = column + 1;
+        for (size_t k = 0; k < chunks_.size(); ++k) {
+            std::vector<XlsCell> wider(size_t(ChunkRows) * columns);
+            const uint32_t rows = std::min(ChunkRows, rowCount_ - uint32_t(k) * ChunkRows);
+            for (size_t r = 0; r < rows; ++r)
+                std::move(chunks_[k].begin() + r * columnCount_, chunks_[k].begin() + (r + 1) * columnCount_,
+                          wider.begin() + r * columns);
+            chunks_[k].swap(wider);
+        }
+        columnCount_ = columns;
     }
     if (row >= rowCount_) {
         rowCount_ = row + 1;
-        rows_.resize(rowCount_, std::vector<XlsCell>(columnCount_));
+        // A chunk holds its rows' empty cells from the start.
+        while (chunks_.size() * ChunkRows < rowCount_)
+            chunks_.emplace_back(size_t(ChunkRows) * columnCount_);
     }
-    return &rows_[row][column];
+    return &chunks_[row / ChunkRows][size_t(row % ChunkRows) * columnCount_ + column];
 }
 
 void XlsSheet::loadCells()
@@ -127,11 +182,15 @@ void XlsSheet::loadCells()
     const Worksheet &ws = document_->worksheets_[size_t(index_)];
     rowCount_ = std::min(ws.dimensions.lastRowPlusOne, MaxRows);
     columnCount_ = std::min<uint32_t>(ws.dimensions.lastColumnPlusOne, MaxColumns);
-    rows_.assign(rowCount_, std::vector<XlsCell>(columnCount_));
+    chunks_.clear();
+    while (chunks_.size() * ChunkRows < rowCount_)
+        chunks_.emplace_back(size_t(ChunkRows) * columnCount_);
     const auto &strings = document_->globals_.sharedStrings.strings;
 
     auto at = [&](uint32_t row, uint32_t column) -> XlsCell * {
-        return row < rowCount_ && column < columnCount_ ? &rows_[row][column] : nullptr;
+        return row < rowCount_ && column < columnCount_
+                   ? &chunks_[row / ChunkRows][size_t(row % ChunkRows) * columnCount_ + column]
+                   : nullptr;
     };
     auto putRk = [&](uint32_t row, uint32_t column, uint32_t rk) {
         XlsCell *c = at(row, column);
@@ -281,12 +340,19 @@ bool XlsDocument::saveAs(const char *path)
 {
     if (storage_.isOpen())
         storage_.close();
-    if (!path || !*path)
+    error_ = 0;
+    if (!path || !*path) {
+        error_ = ENOENT;
         return false;
-    if (!storage_.create(utf16FromPath8(path)))
+    }
+    if (!storage_.create(utf16FromPath8(path))) {
+        error_ = storage_.error();
         return false;
-    if (storage_.addStream(WorkbookStream) != CompoundStatus::Ok)
+    }
+    if (storage_.addStream(WorkbookStream) != CompoundStatus::Ok) {
+        error_ = storage_.error();
         return false;
+    }
     return save();
 }
 
@@ -299,8 +365,11 @@ bool XlsDocument::saveReplacing(const char *path)
 {
     if (storage_.isOpen())
         storage_.close();
-    if (!path || !*path)
+    error_ = 0;
+    if (!path || !*path) {
+        error_ = ENOENT;
         return false;
+    }
     // A name of our own beside the target, on the same file system, so the
     // rename below replaces the target in one step. An existing file of that
     // name is never touched: the exclusive create picks another.
@@ -315,45 +384,73 @@ bool XlsDocument::saveReplacing(const char *path)
             temporary += letters[random() % (sizeof letters - 1)];
         created = storage_.create(utf16FromPath8(temporary), true);
         std::error_code error;
-        if (!created && !std::filesystem::exists(temporary, error))
+        if (!created && !std::filesystem::exists(temporary, error)) {
+            error_ = storage_.error();
             return false;   // not a name taken: the folder takes no new file
+        }
     }
-    if (!created)
+    if (!created) {
+        error_ = EEXIST;
         return false;
-    const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save();
+    }
+    // On the disk before it takes the old file's place, as QSaveFile does.
+    const bool written = storage_.addStream(WorkbookStream) == CompoundStatus::Ok && save()
+                         && storage_.sync();
     const bool closed = storage_.close();
+    if (!written || !closed)
+        error_ = storage_.error();
     // The new file takes the old one's permissions along with its place.
     std::error_code error;
     const std::filesystem::file_status old = std::filesystem::status(path, error);
     if (!error && std::filesystem::exists(old))
         std::filesystem::permissions(temporary, old.permissions(), error);
     // rename() replaces an existing target in one step (POSIX).
-    if (written && closed && std::rename(temporary.c_str(), path) == 0)
-        return true;
+    if (written && closed) {
+        if (std::rename(temporary.c_str(), path) == 0)
+            return true;
+        error_ = errno;
+    }
     std::remove(temporary.c_str());
     return false;
 }
 
 bool XlsDocument::save()
 {
+    error_ = 0;
     if (!storage_.isOpen())
         return false;
-    buildBiffSheets();
-    setSheetOffsets();
-    setCellTableOffsets();
-    uint64_t total = globals_.recordSize();
-    for (Worksheet &ws : worksheets_)
-        total += ws.recordSize();
+    // buildBiffSheets(), setSheetOffsets() and setCellTableOffsets() in one,
+    // which also measures the stream.
+    std::vector<CellTablePlace> places;
+    convertSheets(&places);
+    const uint64_t total = placeStream(places);
     if (total > 0xFFFFFFFFu)
         return false;
-    std::vector<uint8_t> buffer(size_t(total), 0);
-    if (writeBiffStream(buffer.data()) != total)
+    // Zero-filled as the memory comes, without a pass over it.
+    const std::unique_ptr<uint8_t, void (*)(void *)> buffer(
+        static_cast<uint8_t *>(std::calloc(std::max<size_t>(size_t(total), 1), 1)), std::free);
+    if (!buffer) {
+        error_ = ENOMEM;
         return false;
-    return storage_.writeStream(WorkbookStream, buffer.data(), uint32_t(total)) == CompoundStatus::Ok;
+    }
+    if (writeBiffStream(buffer.get()) != total)
+        return false;
+    if (storage_.writeStream(WorkbookStream, buffer.get(), uint32_t(total)) != CompoundStatus::Ok) {
+        error_ = storage_.error();
+        return false;
+    }
+    return true;
 }
 
 void XlsDocument::buildBiffSheets()
 {
+    convertSheets(nullptr);
+}
+
+void XlsDocument::convertSheets(std::vector<CellTablePlace> *places)
+{
+    if (places)
+        places->assign(sheets_.size(), CellTablePlace());
     worksheets_.clear();
     worksheets_.resize(sheets_.size());
     auto &sst = globals_.sharedStrings;
@@ -379,21 +476,42 @@ void XlsDocument::buildBiffSheets()
         auto &blocks = ws.cellTable.rowBlocks;
         blocks.resize((rowCount + RowsPerBlock - 1) / RowsPerBlock);
         bool anyCell = false;
+        uint16_t firstColumn = FirstColumnUnset;
+        // Per column: the row whose RK form is known (none yet), whether it is exact, the RK.
+        std::vector<uint32_t> rkRow(columnCount, UINT32_MAX);
+        std::vector<uint8_t> rkExact(columnCount);
+        std::vector<uint32_t> rkValue(columnCount);
 
         for (uint32_t r = 0; r < rowCount; ++r) {
             RowBlock &block = blocks[r / RowsPerBlock];
-            // Cell blocks are large (one record of every cell kind each), so
-            // a block's list is sized once, for as many cell blocks as its
-            // rows have filled cells, and never moves them.
+            // A block's lists are sized once, for as many cell blocks as its
+            // rows have filled cells and as many rows as it holds, and never
+            // move their records.
             if (r % RowsPerBlock == 0) {
-                size_t filled = 0;
+                size_t filled = 0, rows = 0;
                 const uint32_t end = std::min(rowCount, r + RowsPerBlock);
-                for (uint32_t k = r; k < end; ++k)
-                    for (const XlsCell &cell : sheet.rows_[k])
-                        filled += cell.type_ != XlsCellType::Empty;
+                for (uint32_t k = r; k < end; ++k) {
+                    size_t inRow = 0;
+                    for (const XlsCell &cell : sheet.row(k))
+                        inRow += cell.type_ != XlsCellType::Empty;
+                    filled += inRow;
+                    rows += inRow > 0;
+                }
                 block.cells.reserve(filled);
+                block.rows.reserve(rows);
+                block.dbCell.rowOffsets.reserve(rows);
             }
-            const std::vector<XlsCell> &row = sheet.rows_[r];
+            const XlsSheet::Row row = sheet.row(r);
+            // Whether each double of the row has an exact RK form, and that
+            // form, worked out once: a cell is looked at as the start of a run
+            // and as part of the run before it.
+            auto rkOf = [&](uint32_t k) {
+                if (rkRow[k] != r) {
+                    rkRow[k] = r;
+                    rkExact[k] = XlsRk::encodeExactly(row[k].double_, rkValue[k]);
+                }
+                return rkExact[k];
+            };
             bool rowStarted = false;
             uint32_t c = 0;
             while (c < columnCount) {
@@ -407,14 +525,13 @@ void XlsDocument::buildBiffSheets()
                     ws.index.firstRow = ws.dimensions.firstRow = r;
                     ws.index.dbCellPositions.assign((rowCount - r - 1) / RowsPerBlock + 1, 0);
                 }
-                ws.dimensions.firstColumn = std::min<uint16_t>(ws.dimensions.firstColumn, uint16_t(c));
+                firstColumn = std::min<uint16_t>(firstColumn, uint16_t(c));
                 if (!rowStarted) {
                     rowStarted = true;
-                    RowBlock::Row record;
+                    RowBlock::Row &record = block.rows.emplace_back();
                     record.row = uint16_t(r);
                     record.firstColumn = 0;
                     record.lastColumnPlusOne = uint16_t(columnCount);
-                    block.rows.push_back(record);
                     block.dbCell.rowOffsets.push_back(0);
                 }
                 block.cells.emplace_back();
@@ -427,23 +544,23 @@ void XlsDocument::buildBiffSheets()
                         ++end;
                     return end - c;
                 };
-                auto putMulRk = [&](uint32_t length, auto rkOf) {
+                // A MULRK of the run's cells, rkAt(k) the RK of column k.
+                auto putMulRk = [&](uint32_t length, auto rkAt) {
+                    if (length == 2) {
+                        cb.setMulRk(uint16_t(r), uint16_t(c), rkAt(c), rkAt(c + 1));
+                        return;
+                    }
                     cb.kind = 0x00BD;
                     cb.mulRk().row = uint16_t(r);
                     cb.mulRk().firstColumn = uint16_t(c);
                     cb.mulRk().lastColumn = uint16_t(c + length - 1);
                     cb.mulRk().cells.resize(length);
                     for (uint32_t i = 0; i < length; ++i)
-                        cb.mulRk().cells[i].rk = rkOf(row[c + i]);
+                        cb.mulRk().cells[i].rk = rkAt(c + i);
                 };
-                auto putRk = [&](uint32_t rk) {
-                    cb.kind = 0x027E;
-                    cb.rk().row = uint16_t(r);
-                    cb.rk().column = uint16_t(c);
-                    cb.rk().rk = rk;
-                };
-                auto integerRk = [](const XlsCell &x) { return (uint32_t(x.integer_) << 2) | 2u; };
-                auto doubleRk = [](const XlsCell &x) { return XlsRk::encode(x.double_); };
+                auto putRk = [&](uint32_t rk) { cb.setRk(uint16_t(r), uint16_t(c), rk); };
+                auto integerRk = [&](uint32_t k) { return (uint32_t(row[k].integer_) << 2) | 2u; };
+                auto doubleRk = [&](uint32_t k) { return rkValue[k]; };
 
                 switch (cell.type_) {
                 case XlsCellType::Integer: {
@@ -452,28 +569,26 @@ void XlsDocument::buildBiffSheets()
                         putMulRk(length, integerRk);
                         c += length;
                     } else {
-                        putRk(integerRk(cell));
+                        putRk(integerRk(c));
                         c += 1;
                     }
                     break;
                 }
                 case XlsCellType::Double: {
                     // RK only for values it gives back bit for bit.
-                    const bool rk = XlsRk::encodable(cell.double_);
-                    const uint32_t length = runLength([rk](const XlsCell &x) {
-                        return x.type_ == XlsCellType::Double && XlsRk::encodable(x.double_) == rk;
-                    });
+                    const bool rk = rkOf(c);
+                    uint32_t length = 1;
+                    while (c + length < columnCount && row[c + length].type_ == XlsCellType::Double
+                           && rkOf(c + length) == rk)
+                        ++length;
                     if (rk && length >= 2) {
                         putMulRk(length, doubleRk);
                         c += length;
                     } else if (rk) {
-                        putRk(doubleRk(cell));
+                        putRk(doubleRk(c));
                         c += 1;
                     } else {
-                        cb.kind = 0x0203;
-                        cb.number().row = uint16_t(r);
-                        cb.number().column = uint16_t(c);
-                        cb.number().value = cell.double_;
+                        cb.setNumber(uint16_t(r), uint16_t(c), cell.double_);
                         c += 1;
                     }
                     break;
@@ -483,8 +598,8 @@ void XlsDocument::buildBiffSheets()
                     const bool wide = cell.type_ == XlsCellType::WideString;
                     sst.totalCount += 1;
                     uint32_t stringIndex;
-                    auto found = wide ? wideStrings.find(cell.wideText_) : wideStrings.end();
-                    auto foundNarrow = wide ? narrowStrings.end() : narrowStrings.find(cell.text_);
+                    auto found = wide ? wideStrings.find(cell.wideString()) : wideStrings.end();
+                    auto foundNarrow = wide ? narrowStrings.end() : narrowStrings.find(cell.string());
                     if (wide && found != wideStrings.end()) {
                         stringIndex = found->second;
                     } else if (!wide && foundNarrow != narrowStrings.end()) {
@@ -493,21 +608,18 @@ void XlsDocument::buildBiffSheets()
                         stringIndex = sst.uniqueCount;
                         Biff8::TextString s;
                         if (wide) {
-                            s.wide = cell.wideText_;
+                            s.wide = cell.wideString();
                             s.options = 1;
-                            wideStrings.emplace(cell.wideText_, stringIndex);
+                            wideStrings.emplace(cell.wideString(), stringIndex);
                         } else {
-                            s.narrow = cell.text_;
+                            s.narrow = cell.string();
                             s.options = 0;
-                            narrowStrings.emplace(cell.text_, stringIndex);
+                            narrowStrings.emplace(cell.string(), stringIndex);
                         }
                         sst.strings.push_back(std::move(s));
                         sst.uniqueCount += 1;
                     }
-                    cb.kind = 0x00FD;
-                    cb.labelSst().row = uint16_t(r);
-                    cb.labelSst().column = uint16_t(c);
-                    cb.labelSst().stringIndex = stringIndex;
+                    cb.setLabelSst(uint16_t(r), uint16_t(c), stringIndex);
                     c += 1;
                     break;
                 }
@@ -515,13 +627,19 @@ void XlsDocument::buildBiffSheets()
                     break;
                 }
             }
+            // A finished block is placed at once, while its records are at hand.
+            if (places && ((r + 1) % RowsPerBlock == 0 || r + 1 == rowCount)) {
+                CellTablePlace &place = (*places)[b];
+                const uint32_t before = placeRowBlock(block);
+                place.dbCells.push_back(place.size + before);
+                place.size += before + block.dbCell.recordSize();
+            }
         }
         if (!anyCell) {
             ws.index.firstRow = ws.dimensions.firstRow = 0;
             ws.index.dbCellPositions.assign(size_t((int64_t(rowCount) - 1) / RowsPerBlock + 1), 0);
         }
-        if (ws.dimensions.firstColumn == FirstColumnUnset)
-            ws.dimensions.firstColumn = 0;
+        ws.dimensions.firstColumn = firstColumn == FirstColumnUnset ? 0 : firstColumn;
     }
     // One DBCELL position per row block from the start, so that the sizes
     // the offset passes add up already include every position.
@@ -549,38 +667,70 @@ void XlsDocument::setCellTableOffsets()
 {
     fitIndexPositions();
     uint32_t pos = globals_.recordSize();
-    for (Worksheet &ws : worksheets_) {
-        pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
-        auto &blocks = ws.cellTable.rowBlocks;
-        for (size_t k = 0; k < blocks.size(); ++k) {
-            RowBlock &block = blocks[k];
-            uint32_t rowsSize = 0, cellsSize = 0;
-            for (auto &row : block.rows)
-                rowsSize += row.recordSize();
-            for (auto &cb : block.cells)
-                cellsSize += cb.recordSize();
-            pos += rowsSize + cellsSize;
-            ws.index.dbCellPositions[k] = pos;
-            pos += block.dbCell.recordSize();
-            block.dbCell.firstRowOffset = rowsSize + cellsSize;
+    for (Worksheet &ws : worksheets_)
+        pos = placeCellTable(ws, pos);
+}
 
-            // Offset u: from the second ROW record to the first cell (u = 0),
-            // then from one row's first cell to the next row's.
-            size_t l = 0;
-            for (size_t u = 0; u < block.rows.size() && u < block.dbCell.rowOffsets.size(); ++u) {
-                uint32_t acc = u == 0 ? rowsSize - RowRecordSize : 0;
-                while (l < block.cells.size()) {
-                    if (block.rows[u].row <= block.cells[l].row()) {
-                        block.dbCell.rowOffsets[u] = uint16_t(acc);
-                        break;
-                    }
-                    acc += block.cells[l].recordSize();
-                    ++l;
-                }
+uint32_t XlsDocument::placeRowBlock(RowBlock &block)
+{
+    uint32_t rowsSize = 0;
+    for (auto &row : block.rows)
+        rowsSize += row.recordSize();
+
+    // Offset u: from the second ROW record to the first cell (u = 0), then
+    // from one row's first cell to the next row's. The same walk over the
+    // cells adds up their size.
+    uint32_t cellsSize = 0;
+    size_t l = 0;
+    for (size_t u = 0; u < block.rows.size() && u < block.dbCell.rowOffsets.size(); ++u) {
+        uint32_t acc = u == 0 ? rowsSize - RowRecordSize : 0;
+        while (l < block.cells.size()) {
+            if (block.rows[u].row <= block.cells[l].row()) {
+                block.dbCell.rowOffsets[u] = uint16_t(acc);
+                break;
             }
+            const uint32_t size = block.cells[l].recordSize();
+            acc += size;
+            cellsSize += size;
+            ++l;
         }
-        pos += ws.window2.recordSize() + ws.eof.recordSize();
     }
+    for (; l < block.cells.size(); ++l)
+        cellsSize += block.cells[l].recordSize();
+    block.dbCell.firstRowOffset = rowsSize + cellsSize;
+    return rowsSize + cellsSize;
+}
+
+uint32_t XlsDocument::placeCellTable(Worksheet &ws, uint32_t pos)
+{
+    pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
+    auto &blocks = ws.cellTable.rowBlocks;
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        pos += placeRowBlock(blocks[k]);
+        ws.index.dbCellPositions[k] = pos;
+        pos += blocks[k].dbCell.recordSize();
+    }
+    return pos + ws.window2.recordSize() + ws.eof.recordSize();
+}
+
+uint64_t XlsDocument::placeStream(const std::vector<CellTablePlace> &places)
+{
+    // What setSheetOffsets() and setCellTableOffsets() do: a sheet's records
+    // start where the sheet before ends. The cell tables were placed within
+    // themselves as they were made; here they get their place in the stream.
+    fitIndexPositions();
+    uint64_t pos = globals_.recordSize();
+    for (size_t i = 0; i < worksheets_.size(); ++i) {
+        Worksheet &ws = worksheets_[i];
+        if (i < globals_.boundSheets.size())
+            globals_.boundSheets[i].offset = uint32_t(pos);
+        pos += ws.bof.recordSize() + ws.index.recordSize() + ws.dimensions.recordSize();
+        const CellTablePlace &place = places[i];
+        for (size_t k = 0; k < place.dbCells.size(); ++k)
+            ws.index.dbCellPositions[k] = uint32_t(pos + place.dbCells[k]);
+        pos += place.size + ws.window2.recordSize() + ws.eof.recordSize();
+    }
+    return pos;
 }
 
 uint32_t XlsDocument::writeBiffStream(uint8_t *dst)

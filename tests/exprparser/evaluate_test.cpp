@@ -27,6 +27,8 @@ private slots:
     void batchOverVector();
     void emptyVectorGivesNaN();
     void shortcutsGiveTheItemsResults();
+    void stepsGiveTheFormulasValues_data();
+    void stepsGiveTheFormulasValues();
     void operatorOnVariableAndConstant_data();
     void operatorOnVariableAndConstant();
     void operatorOnVariableFollowsTheVariable();
@@ -35,6 +37,10 @@ private slots:
 };
 
 static const double inf = std::numeric_limits<double>::infinity();
+
+// A formula in x and y, written out in C++.
+typedef double (*Formula)(double, double);
+Q_DECLARE_METATYPE(Formula)
 static const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 void EvaluateTest::values_data()
@@ -319,6 +325,89 @@ void EvaluateTest::shortcutsGiveTheItemsResults()
     QCOMPARE(parser.evaluate(), 2.5);
 }
 
+void EvaluateTest::stepsGiveTheFormulasValues_data()
+{
+    // Operations read their operands where they lie (a variable used several
+    // times is read from its one prefetch), take an operand from the step just
+    // before without reading it back, and run the common built-in functions
+    // without a call: each must give what the written formula gives, with the
+    // operands in the written order.
+    QTest::addColumn<QByteArray>("expression");
+    QTest::addColumn<Formula>("formula");
+    QTest::newRow("operands from the step before")
+        << QByteArray("(x+y)*(x-y) - (x*y)/(y-x) + (x/y)^2")
+        << Formula([](double x, double y) { return (x + y) * (x - y) - (x * y) / (y - x) + (x / y) * (x / y); });
+    QTest::newRow("right operand from the step before")
+        << QByteArray("x - x*y + x/(y*y) - y^(x*x) + 1/(x+y)")
+        << Formula([](double x, double y) { return x - x * y + x / (y * y) - std::pow(y, x * x) + 1 / (x + y); });
+    QTest::newRow("variables read in place")
+        << QByteArray("x*y + y*x - x/y + y/x - (x - y) + x*x + y^x + x^2")
+        << Formula([](double x, double y) { return x * y + y * x - x / y + y / x - (x - y) + x * x + std::pow(y, x) + x * x; });
+    QTest::newRow("unary minus")
+        << QByteArray("-x + -(x*y) - -y + x*-y")
+        << Formula([](double x, double y) { return -x + -(x * y) - -y + x * -y; });
+    QTest::newRow("functions of variables")
+        << QByteArray("sin(x) + cos(y) - tan(x) + sqrt(y) + abs(x) - log(x) + log10(y) + sin(y)")
+        << Formula([](double x, double y) {
+               return std::sin(x) + std::cos(y) - std::tan(x) + std::sqrt(y) + std::fabs(x) - std::log(x)
+                      + std::log10(y) + std::sin(y);
+           });
+    QTest::newRow("functions of results")
+        << QByteArray("sqrt(x*x+y*y) * cos(x-y) / abs(sin(x*y)) + log(abs(x)+1) - log10(abs(y)+2) + tan(x/3)")
+        << Formula([](double x, double y) {
+               return std::sqrt(x * x + y * y) * std::cos(x - y) / std::fabs(std::sin(x * y))
+                      + std::log(std::fabs(x) + 1) - std::log10(std::fabs(y) + 2) + std::tan(x / 3);
+           });
+    QTest::newRow("calls of one and of several arguments")
+        << QByteArray("floor(x) + min(x, y) + max(x*2, y) + fact(y) + if(x, y, x) + round(x*y)")
+        << Formula([](double x, double y) {
+               double factY = 1;   // of y truncated, 1 for 0 and below
+               for (int n = int(std::trunc(y)); n > 1; --n)
+                   factY *= n;
+               const double product = x * y;
+               const double rounded = product > 0 ? std::floor(product + 0.5) : std::ceil(product - 0.5);
+               return std::floor(x) + (y > x ? x : y) + (x * 2 > y ? x * 2 : y) + factY + (x == 0 ? x : y)
+                      + (rounded == 0 ? 0.0 : rounded);
+           });
+    QTest::newRow("powers")
+        << QByteArray("x^3 + y^-2 + x^0.5 + (x+y)^y + 2^x")
+        << Formula([](double x, double y) {
+               return std::pow(x, 3.0) + std::pow(y, -2.0) + std::pow(x, 0.5) + std::pow(x + y, y) + std::pow(2.0, x);
+           });
+    QTest::newRow("over several passes")
+        << QByteArray("x*y-x/y+x*x-y*y+(x+y)*(x-y)-x/(y+1)+y*(x-1)-x*(y-2)+(x*y)/(x+y)-x+y"
+                      "+x*y-x/y+x*x-y*y+(x+y)*(x-y)-x/(y+1)+y*(x-1)-x*(y-2)+(x*y)/(x+y)-x+y")
+        << Formula([](double x, double y) {
+               double r = 0;
+               for (int i = 0; i < 2; ++i)
+                   r = r + x * y - x / y + x * x - y * y + (x + y) * (x - y) - x / (y + 1) + y * (x - 1)
+                       - x * (y - 2) + (x * y) / (x + y) - x + y;
+               return r;
+           });
+}
+
+void EvaluateTest::stepsGiveTheFormulasValues()
+{
+    QFETCH(QByteArray, expression);
+    QFETCH(Formula, formula);
+    ExprParser parser;
+    double x = 0, y = 0;
+    parser.defineVar("x", &x);
+    parser.defineVar("y", &y);
+    parser.compile(expression.constData());
+    const double pairs[][2] = {{1.7, 3.25}, {2.5, 0.4}, {-1.25, 2.0}, {3.0, -0.5}, {0.0, 1.0}};
+    for (const auto &pair : pairs) {
+        x = pair[0];
+        y = pair[1];
+        const double expected = formula(x, y);
+        const double result = parser.evaluate();
+        QVERIFY2(sameDouble(result, expected),
+                 qPrintable(QString("x=%1 y=%2 gave %3, not %4").arg(x).arg(y).arg(result, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+        QVERIFY(sameDouble(parser.getLastResult(), expected));
+    }
+}
+
 void EvaluateTest::operatorOnVariableAndConstant_data()
 {
     // One operator on a bound variable and a constant runs without the step
@@ -360,9 +449,9 @@ void EvaluateTest::operatorOnVariableAndConstant()
         const double result = parser.evaluate();
         QVERIFY2(sameDouble(result, value),
                  qPrintable(QString("%1 gave %2").arg(result, 0, 'g', 17).arg(value, 0, 'g', 17)));
-        // The records hold what the step loop leaves: the result in the
-        // operator's record, the variable's value in its argument slot.
-        QVERIFY(sameDouble(program.back().value, value));
+        // The variable's value is in its argument slot, as the step loop
+        // leaves it, and the last result is the run's.
+        QVERIFY(sameDouble(parser.getLastResult(), value));
         QVERIFY(sameDouble(program.back().args[0], x) || sameDouble(program.back().args[1], x));
         QCOMPARE(parser.isResultNaN(), std::isnan(value));
         QCOMPARE(parser.isResultFinite(), std::isfinite(value));
@@ -414,7 +503,7 @@ void EvaluateTest::operatorOnVariableFollowsTheVariable()
     QCOMPARE(first.evaluate(), 4.0);
     x = 6;
     QCOMPARE(second.evaluate(), 3.0);
-    QCOMPARE(first.getCompiler()->getProgram()->back().value, 4.0);
+    QCOMPARE(first.getLastResult(), 4.0);   // read from its own records
 }
 
 void EvaluateTest::randomSequence()

@@ -64,21 +64,81 @@ void FacadeTest::failedCompileLeavesTheNaNProgram()
     QCOMPARE(parser.evaluate("x+1"), 4.0);
 }
 
+// A compiler of another kind than the parser's own: it hands every call to
+// one of the parser's compilers, but the parser cannot tell that.
+class ForwardingCompiler : public ExprCompilerI
+{
+public:
+    explicit ForwardingCompiler(ExprCompilerI *inner) : inner(inner) {}
+    ~ForwardingCompiler() override { delete inner; }
+    bool isAutoVarDefinitionEnabled() override { return inner->isAutoVarDefinitionEnabled(); }
+    void compile(const char *expression) override { inner->compile(expression); }
+    bool isConstantExpr() override { return inner->isConstantExpr(); }
+    unsigned getUsedVarCount() override { return inner->getUsedVarCount(); }
+    std::string getUsedVar(unsigned index) override { return inner->getUsedVar(index); }
+    std::string getExpression() override { return inner->getExpression(); }
+    void resetExpression() override { inner->resetExpression(); }
+    void enableAutoVarDefinition(bool enable) override { inner->enableAutoVarDefinition(enable); }
+    bool redefineVar(ExprVariableI *var) override { return inner->redefineVar(var); }
+    std::vector<CompiledItem> *getProgram() override { return inner->getProgram(); }
+    void setVarProvider(ExprVarProviderI *provider) override { inner->setVarProvider(provider); }
+    void appendToToken() override { inner->appendToToken(); }
+    void closeToken() override { inner->closeToken(); }
+    const char *getToken() override { return inner->getToken(); }
+    int getPos() override { return inner->getPos(); }
+    void pushValue(const double *value) override { inner->pushValue(value); }
+    ExprVariableI *getVarItem(const char *name) override { return inner->getVarItem(name); }
+    void pushVar(const char *name) override { inner->pushVar(name); }
+    void pushFunc(ExprFunctionI *func, int argCount) override { inner->pushFunc(func, argCount); }
+    void pushFuncByName(const char *name, int argCount) override { inner->pushFuncByName(name, argCount); }
+    void compileSubExpr(const char *text) override { inner->compileSubExpr(text); }
+    void enterDefaultState() override { inner->enterDefaultState(); }
+    void throwParsingExcep(const char *id, int pos, const char *itemName, int param1) override
+    {
+        inner->throwParsingExcep(id, pos, itemName, param1);
+    }
+    void throwParsingExcep(const char *id, int pos, const char *itemName) override
+    {
+        inner->throwParsingExcep(id, pos, itemName);
+    }
+    void throwParsingExcep(const char *id, int pos) override { inner->throwParsingExcep(id, pos); }
+    void throwDefExcep(const char *id, const char *itemName) override
+    {
+        inner->throwDefExcep(id, itemName);
+    }
+    ExprCompilerI *clone(ExprRegistrarI *registrar) override
+    {
+        return new ForwardingCompiler(inner->clone(registrar));
+    }
+
+private:
+    ExprCompilerI *inner;
+};
+
 void FacadeTest::programChangedThroughComponents_data()
 {
     QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("ownCompiler");
     QTest::addColumn<double>("expected");   // NaN: the NaN program runs
     const double NaN = std::nan("");
     // x is 3 throughout; the parser ran "x*2" (a two-step plan) or a longer
-    // formula before the change.
-    QTest::newRow("compiled anew: short") << 0 << 103.0;
-    QTest::newRow("compiled anew: long") << 1 << 3.0 * 3 + 4 * 3 - 1 + std::sin(3.0);
-    QTest::newRow("compiled anew: constant") << 2 << 42.0;
-    QTest::newRow("compile failed") << 3 << NaN;
-    QTest::newRow("reset") << 4 << NaN;
-    QTest::newRow("variable undefined") << 5 << NaN;
-    QTest::newRow("all variables undefined") << 6 << NaN;
-    QTest::newRow("variable replaced") << 7 << NaN;
+    // formula before the change. Changes made through a compiler of another
+    // kind are followed too, though nothing tells the parser of them.
+    for (const bool own : {true, false}) {
+        const QByteArray kind = own ? "" : ", other compiler";
+        QTest::newRow("compiled anew: short" + kind) << 0 << own << 103.0;
+        QTest::newRow("compiled anew: long" + kind) << 1 << own << 3.0 * 3 + 4 * 3 - 1 + std::sin(3.0);
+        QTest::newRow("compiled anew: constant" + kind) << 2 << own << 42.0;
+        QTest::newRow("compile failed" + kind) << 3 << own << NaN;
+        QTest::newRow("reset" + kind) << 4 << own << NaN;
+        QTest::newRow("compiled anew: division" + kind) << 11 << own << 0.75;
+        QTest::newRow("variable undefined" + kind) << 5 << own << NaN;
+        QTest::newRow("all variables undefined" + kind) << 6 << own << NaN;
+        QTest::newRow("variable replaced" + kind) << 7 << own << NaN;
+        QTest::newRow("function undefined" + kind) << 8 << own << NaN;
+        QTest::newRow("operator undefined" + kind) << 9 << own << NaN;
+        QTest::newRow("constant undefined" + kind) << 10 << own << NaN;
+    }
 }
 
 // The program changes, or an item it runs is deleted, through the parser's
@@ -88,11 +148,16 @@ void FacadeTest::programChangedThroughComponents_data()
 void FacadeTest::programChangedThroughComponents()
 {
     QFETCH(int, change);
+    QFETCH(bool, ownCompiler);
     QFETCH(double, expected);
-    for (const char *before : {"x*2", "x*x+2*x-sin(x)/x"}) {
-        ExprParser parser;
+    for (const char *before : {"x*2", "x*x+2*x-sin(x)/x", "2+3"}) {
+        ExprParser own;
+        ForwardingCompiler forwarding(own.getCompiler()->clone(own.getRegistrar()));
+        ExprParser adopted(&forwarding, own.getRegistrar());
+        ExprParser &parser = ownCompiler ? own : adopted;
         double x = 3, other = 9;
         parser.defineVar("x", &x);
+        parser.defineConst("k", 2);
         parser.evaluate(before);
         ExprCompilerI *compiler = parser.getCompiler();
         ExprRegistrarI *registrar = parser.getRegistrar();
@@ -111,10 +176,17 @@ void FacadeTest::programChangedThroughComponents()
             registrar->redefineVar(replacement);
             break;
         }
+        case 8: registrar->undefineFunc(registrar->getFunc(0)); break;
+        case 9: registrar->undefineOp(registrar->getOp(0)); break;
+        case 10: registrar->undefineConst("k"); break;
+        case 11: compiler->compile("x/4"); break;
         }
         QVERIFY2(sameDouble(parser.evaluate(), expected), before);
         QVERIFY2(sameDouble(parser.evaluate(), expected), before);   // and stays so
         QVERIFY2(sameDouble(parser.getLastResult(), expected), before);
+        // The parser's own operations still work on the program they make.
+        if (change != 5 && change != 6 && change != 10)
+            QCOMPARE(parser.evaluate("x*k"), change == 7 ? 18.0 : 6.0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -263,6 +264,8 @@ void PlotExportTest::failedWriteKeepsOldFile()
     const bool written = write(&why, true);
     QVERIFY(!written);
     QVERIFY2(why.contains(target), qPrintable(why));
+    if (name.endsWith(QLatin1String(".xls")))   // the system's reason, as the text exports give it
+        QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(target, qt_error_string(EFBIG)));
     if (picture)
         QCOMPARE(title, QStringLiteral("SAVE ERROR"));
     QCOMPARE(readFile(target), old);

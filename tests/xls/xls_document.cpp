@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 
 using XlsTest::hexBits;
@@ -111,6 +112,22 @@ void XlsDocumentTest::cellGrid()
     QCOMPARE(sheet->rowCount(), 6u);
     QCOMPARE(sheet->columnCount(), 4u);
     QCOMPARE(sheet->cell(5, 3)->type(), XlsCellType::Empty);
+    // Rows full of values, then a wider row: every value stays at its place.
+    for (uint32_t r = 0; r < 3000; ++r) {
+        sheet->cell(r, 0)->setDouble(r);
+        sheet->cell(r, 3)->setString(std::to_string(r).c_str());
+    }
+    sheet->cell(2999, 7)->setDouble(-1);
+    QCOMPARE(sheet->columnCount(), 8u);
+    for (uint32_t r = 0; r < 3000; r += 7) {
+        QCOMPARE(sheet->rows()[r][0].doubleValue(), double(r));
+        QCOMPARE(sheet->rows()[r][3].string(), std::to_string(r));
+        QCOMPARE(sheet->rows()[r].size(), size_t(8));
+        QCOMPARE(sheet->rows()[r][6].type(), XlsCellType::Empty);
+    }
+    doc.newWorkbook(1);
+    sheet = doc.sheetByName("Sheet1");
+    sheet->cell(5, 3);
     // The format holds rows 0 to 65535 and columns 0 to 255: past them there
     // is no cell to write through, and the grid stays as it was.
     QVERIFY(!sheet->cell(65536, 0));
@@ -284,11 +301,16 @@ void XlsDocumentTest::failures()
     QVERIFY(!doc.save());                       // no file yet
     const QString missing = dir_.filePath("missing/folder/out.xls");
     QVERIFY(!doc.saveAs(QFile::encodeName(missing).constData()));
+    QCOMPARE(doc.error(), ENOENT);              // the reason, as the system gives it
     QVERIFY(!QFileInfo::exists(missing));
     QVERIFY(!doc.save());
-    if (QFileInfo::exists("/dev/full"))
+    if (QFileInfo::exists("/dev/full")) {
         QVERIFY(!doc.saveAs("/dev/full"));      // nothing can be written there
+        QCOMPARE(doc.error(), ENOSPC);
+    }
     QVERIFY(!doc.saveAs(""));
+    QVERIFY(doc.saveAs(QFile::encodeName(dir_.filePath("fine.xls")).constData()));
+    QCOMPARE(doc.error(), 0);
 }
 
 // A save that fails half-way (the disk is full after 16 KiB) leaves the file
@@ -307,6 +329,7 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
         FileSizeLimit full(16384);
         QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
     }
+    QCOMPARE(doc.error(), EFBIG);   // the reason: the file may not grow (a full disk gives ENOSPC)
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the file that was there before\n"));
@@ -320,10 +343,12 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
         FileSizeLimit full(1024);
         QVERIFY(!doc.saveReplacing(QFile::encodeName(file).constData()));
     }
+    QCOMPARE(doc.error(), EFBIG);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     QCOMPARE(QFileInfo(file).size(), qint64(31));
 
     QVERIFY(doc.saveReplacing(QFile::encodeName(file).constData()));
+    QCOMPARE(doc.error(), 0);
     QVERIFY(!doc.storage().isOpen());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"curve.xls"});
     const QString expect = dir_.filePath("replace.expect");
@@ -333,6 +358,7 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
 
     // Into a folder that does not exist: nothing, and no stray file.
     QVERIFY(!doc.saveReplacing(QFile::encodeName(dir_.filePath("missing/curve.xls")).constData()));
+    QCOMPARE(doc.error(), ENOENT);
 }
 
 QTEST_APPLESS_MAIN(XlsDocumentTest)

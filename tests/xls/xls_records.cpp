@@ -94,6 +94,8 @@ private slots:
     void rkNumbers();
     void recordChoice_data();
     void recordChoice();
+    void cellBlockFields_data();
+    void cellBlockFields();
     void sharedStringsAreCountedOnce();
     void streamOffsets_data();
     void streamOffsets();
@@ -291,6 +293,81 @@ void XlsRecordsTest::recordChoice()
         QCOMPARE(s.size(), 4 + 6 + 6 * m.cells.size());
         QCOMPARE(at16(s, s.size() - 2), m.lastColumn);
     }
+}
+
+void XlsRecordsTest::cellBlockFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("NUMBER") << 0x0203;
+    QTest::newRow("RK") << 0x027E;
+    QTest::newRow("LABELSST") << 0x00FD;
+    QTest::newRow("MULRK of two") << 0x00BD;
+}
+
+// A cell block set from its fields writes, measures and reads as the record
+// object filled with the same fields; once the record is asked for and
+// changed, the change is what the block writes; a copy writes the same.
+void XlsRecordsTest::cellBlockFields()
+{
+    QFETCH(int, kind);
+    CellBlock fields, object;
+    auto bytes = [](CellBlock &cb) {
+        std::vector<uint8_t> out(cb.recordSize() + 16, 0xEE);
+        const uint32_t n = cb.write(out.data());
+        out.resize(n == cb.recordSize() ? n : 0);
+        return out;
+    };
+    object.kind = int16_t(kind);
+    switch (kind) {
+    case 0x0203:
+        fields.setNumber(7, 3, -1.5e-7);
+        object.number().row = 7, object.number().column = 3, object.number().value = -1.5e-7;
+        break;
+    case 0x027E:
+        fields.setRk(7, 3, 0x401C0001);
+        object.rk().row = 7, object.rk().column = 3, object.rk().rk = 0x401C0001;
+        break;
+    case 0x00FD:
+        fields.setLabelSst(7, 3, 70000);
+        object.labelSst().row = 7, object.labelSst().column = 3, object.labelSst().stringIndex = 70000;
+        break;
+    default:
+        fields.setMulRk(7, 3, 0x40080000, 0xC05F4001);
+        object.mulRk().row = 7, object.mulRk().firstColumn = 3, object.mulRk().lastColumn = 4;
+        object.mulRk().cells = {{0, 0x40080000}, {0, 0xC05F4001}};
+        break;
+    }
+    QCOMPARE(fields.kind, int16_t(kind));
+    const std::vector<uint8_t> expected = bytes(object);
+    QVERIFY(!expected.empty());
+    QCOMPARE(hex(bytes(fields)), hex(expected));
+    QCOMPARE(fields.row(), uint16_t(7));
+    QCOMPARE(fields.column(), uint16_t(3));
+    const CellBlock &readOnly = fields;
+    switch (kind) {
+    case 0x0203: QCOMPARE(readOnly.number().value, -1.5e-7); break;
+    case 0x027E: QCOMPARE(readOnly.rk().rk, 0x401C0001u); break;
+    case 0x00FD: QCOMPARE(readOnly.labelSst().stringIndex, 70000u); break;
+    default: QCOMPARE(readOnly.mulRk().cells.at(1).rk, 0xC05F4001u); break;
+    }
+    QCOMPARE(hex(bytes(fields)), hex(expected));   // reading changed nothing
+
+    // Changed through the record: the block writes the change.
+    switch (kind) {
+    case 0x0203: fields.number().row = 9, object.number().row = 9; break;
+    case 0x027E: fields.rk().row = 9, object.rk().row = 9; break;
+    case 0x00FD: fields.labelSst().row = 9, object.labelSst().row = 9; break;
+    default: fields.mulRk().row = 9, object.mulRk().row = 9; break;
+    }
+    QCOMPARE(fields.row(), uint16_t(9));
+    CellBlock copy = fields;
+    QCOMPARE(hex(bytes(fields)), hex(bytes(object)));
+    QCOMPARE(hex(bytes(copy)), hex(bytes(object)));
+
+    // Another record made the block's record: the first reads as constructed.
+    fields.kind = 0x0201;
+    QCOMPARE(fields.blank().row, uint16_t(0));
+    QCOMPARE(fields.number().value, 0.0);
 }
 
 void XlsRecordsTest::sharedStringsAreCountedOnce()

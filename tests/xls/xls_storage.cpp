@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 
 using namespace CompoundSector;
@@ -267,14 +268,15 @@ void XlsStorageTest::blockFile()
     QVERIFY(file.close());
     QCOMPARE(QFileInfo(path).size(), qint64(3 * 512));
 
-    // Blocks wait in the file's buffer; a block that never reaches the disk
-    // still fails the flush and the close.
+    // A block that never reaches the disk fails its write, and the flush and
+    // the close after it, with the system's reason.
     if (QFileInfo::exists("/dev/full")) {
         CompoundBlockFile full;
         QVERIFY(full.create(u"/dev/full"));
         full.write(0, block);
         QVERIFY(!full.flush());
         QVERIFY(!full.close());
+        QCOMPARE(full.error(), ENOSPC);
     }
 }
 

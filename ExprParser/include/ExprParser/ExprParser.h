@@ -135,30 +135,41 @@ private:
     struct RunStep
     {
         int kind;
-        double *dest;
-        const double *args;       // the record's arguments, or the value a stub copies
         unsigned argCount;
+        double *dest;
+        // A call's arguments (argCount doubles); the value a stub copies; the
+        // first operand of an operation. Operands are read where their values
+        // lie: in the record's argument slot, or in the prefetched value of a
+        // variable, whose stub then has no step.
+        const double *left;
+        const double *right;      // the second operand of a binary operation
         ExprParserItemI *item;
     };
-    // A program that is one built-in arithmetic operator on a bound variable
-    // and a constant ("x*2", "1/x"). Such short formulas are common, and for
-    // them the step loop's set-up and dispatch cost more than the work, so
-    // evaluate() runs them directly. op is the operator's step kind, or
-    // StepCall when the program is not of this form.
+    // How evaluate() runs the program as a whole. Most programs run their
+    // steps; a folded constant is returned as it is. A program that is one
+    // of the four arithmetic operators on a bound variable and a constant
+    // ("x*2", "1/x") is run directly: such short formulas are common, and for
+    // them the step loop's set-up and dispatch cost more than the work.
     struct ShortRun
     {
-        int op;
-        MemVariableEvaluator *var;
-        double *varSlot;            // the operator's argument the variable fills
-        const double *constSlot;    // its other argument, which no step writes
-        bool varFirst;              // the variable is the left operand
+        int form;
+        // The program's record that reads the variable: its item, a bound
+        // variable, is read anew at every run, as the step would.
+        const CompiledItem *read;
+        double *varSlot;            // the operand slot the variable fills
+        double constant;            // the other operand, which no step writes
         double *dest;               // the result's record
     };
+    class ComponentWatch;
     void planRun();
     void planShortRun();
-    bool planIsCurrent() const;
-    void catchUp();
     void watchComponents();
+    void followProgram();
+    void followRemoval();
+    double runPlan();
+    double runShortForm(int form);
+    double runStepLoop();
+    double evaluateFollowing();
 
     ExprRegistrarI *registrar;
     ExprCompilerI *compiler;
@@ -168,16 +179,16 @@ private:
     unsigned itemCount;
     double constantResult;
     std::vector<RunStep> runSteps;
+    size_t firstPass = 30;
     ShortRun shortRun{};
-    // The components' change counters and their values when the plan was
-    // made. The program can change behind the parser's back (compiled
-    // through getCompiler()), and an item it runs can be deleted (undefined
-    // through getRegistrar()): evaluate() notices either before it runs
-    // anything. Components of another kind have no counter; theirs is a
-    // value the plan never records, so their program is planned anew at
-    // every run.
-    const unsigned long long *versionCounter = nullptr;
-    const unsigned long long *removalCounter = nullptr;
-    unsigned long long plannedVersion = 0;
-    unsigned long long plannedRemovals = 0;
+    // The plan follows every change of the program and every deletion of an
+    // item at the moment it happens, also when it is made through
+    // getCompiler() or getRegistrar(): the parser's own compiler and
+    // registrar tell this watch, so evaluate() checks nothing. A compiler of
+    // another kind tells nobody; its program is planned anew at every run.
+    ComponentWatch *watch = nullptr;
+    bool followEachRun = false;
+    // Set while the parser replaces a variable itself and takes care of the
+    // program: the registrar's deletion of the old variable then needs no reset.
+    bool replacingVar = false;
 };
