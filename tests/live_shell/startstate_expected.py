@@ -79,7 +79,14 @@ out = 2 * n * vin * math.sqrt(2) - drop - ripple      # no-load 2n Vpk, less dro
 print("Eout = %.1f V : Edrop = %.1f V : Eripple = %.3f V" % (out, drop, ripple))
 
 print("# Unregulated supply: 230 V to 12 V, 0.1 A, 2200 uF, full wave at 50 Hz")
-print("ratio %.3f" % (230 / 12), "ripple %.0f mV" % (0.1 / (2 * 50 * 2200e-6) * 1000))
+ripple_v = 0.1 / (2 * 50 * 2200e-6)
+print("ratio %.3f" % (230 / 12), "ripple %.0f mV" % (ripple_v * 1000))
+# 1N4007 x 4 (rectifier.dat): VF 1.1 V, RthJA 50 degC/W. Two diodes conduct in
+# each half wave, so the peak loses two drops and each diode carries the load
+# current half of the time.
+vpk = 12 * math.sqrt(2) - 2 * 1.1
+pd = 0.1 * 1.1 / 2
+print("max %.2f V" % vpk, "min %.2f V" % (vpk - ripple_v), "diode %.3f W" % pd, "junction %.0f degC" % (25 + 50 * pd))
 
 print("# LM317: 9 V in, 5 V out, 0.1 A, 25 C, R1 240 ohm, 70 C/W junction to air")
 print("R2 %.0f" % (240 * (5 / 1.25 - 1)), "P %.3f W" % ((9 - 5) * 0.1), "T %.1f C" % (25 + (9 - 5) * 0.1 * 70))
@@ -116,3 +123,11 @@ lb = a * 2.6729 * a * 0.3462 * length
 kg = lb * float(pound)
 print("\\tWeight: %8.3f lb" % lb, "\\tWeight: %8.3f Kg" % kg, "\\tWeight: %8.0f g" % (kg * 1000))
 print("  cross-check from the density of 1100 (2.71 g/cm3): %.0f g" % (math.pi / 4 * 1 * 100 * 2.71))
+
+
+print("# T.E.C.: TEC1-03104 as the page opens")
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "electrelated"))
+from expected_values import cooler
+tc, th, dt, qh = cooler(qmax=8.2, r=0.78, i=0.1, imax=4, qload=0.001, g=0.000001, k=0.12, rs=1.5, ta=25)
+print("cold", fx(tc, 1), "hot", fx(th, 1), "delta", fx(dt, 1))

@@ -48,8 +48,10 @@ const std::vector<StartRow> &startRows()
           "bjt1R2UnitCB=K\u03a9", "bjt1Rc=1000.0", "bjt1Re1=240.0", "bjt1Re2=10.0", "bjt1Vbe=0.600", "bjt1Hfe=100"},
          {"bjt1Saturated=off", "bjt1Cutoff=off"}},
         {"unregulated supply", "page_28",
-         {"upwrAcIn=230", "upwrVout=12", "upwrHz=50", "upwrLoad=0.100", "upwrC1Cap=2200"},
-         {"upwrTrasfRatio=19.167", "upwrRipple=455 mV"}},
+         {"upwrAcIn=230", "upwrVout=12", "upwrHz=50", "upwrLoad=0.100", "upwrC1Cap=2200",
+          "upwrDiodeListCB=1N4007 x 4", "upwrAmbientTemp=25.0"},
+         {"upwrTrasfRatio=19.167", "upwrRipple=455 mV", "upwrOutDc=14.77 V", "upwrOutDcMin=14.32 V",
+          "upwrDiodePwr=0.055 W", "upwrDiodeTemp=28 \u00b0C"}},
         {"voltage multiplier", "page_46",
          {"vMultStages=2", "vMultVin=12", "vMultFreq=50", "vMultLoad=0.001000", "vMultCap=10.000",
           "vMultCapUnitCB=uF"},
@@ -62,9 +64,12 @@ const std::vector<StartRow> &startRows()
          {"hsDevPower=10", "hsRpd=1.520", "hsHeatSinkTermRes=2.500", "hsAmbientTemp=25.0",
           "hsCouplingTypeCB=TO-3 Contact with MICA plus conductive paste", "heatSinkFanGB=off"},
          {"hsT1=50.0 \u00b0C", "hsT2=70.2 \u00b0C"}},
-        // The cooler's temperatures are those of its energy balance, checked by
-        // the page's own tests; here the module it opens with.
-        {"T.E.C.", "tab_8", {"tecArchive=TEC1-03104", "tecCurrent=0.10"}, {"tecModel=TEC1-03104"}},
+        // The cooler's temperatures from its energy balance, solved by Newton's
+        // method (cooler() of tests/calc/electrelated/expected_values.py).
+        {"T.E.C.", "tab_8",
+         {"tecArchive=TEC1-03104", "tecQmax=8.20", "tecResistance=0.78", "tecCurrent=0.10", "tecMaxCurrent=4.00",
+          "tecLoad=0.001", "tecConduct=0.000001", "tecThermal=0.12", "tecHeatSinkRes=1.50", "tecAmbientTemp=25.0"},
+         {"tecModel=TEC1-03104", "tecOutput=22.1", "tecHeatSinkOutput=25.0", "tecDeltaT=3.0"}},
         {"step motor", "stepMotor",
          {"stepMotSupply=12.00", "stepMotCurr=4.00", "stepMotInd=2.20", "stepMotStep=400"},
          {"stepMotOutSpeed=   1.705", "stepMotOutSpeedRpm= 102.273", "stepMotOutTime=   1.467",
