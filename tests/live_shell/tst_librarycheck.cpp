@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <random>
 
+#include "copytree.h"
+
 class LibraryCheckTest : public QObject
 {
     Q_OBJECT
@@ -18,19 +20,6 @@ private slots:
 };
 
 namespace {
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        if (!QFile::copy(src, dst))
-            return false;
-    }
-    return true;
-}
-
 QByteArray randomBytes(unsigned seed, int size)
 {
     std::mt19937 engine(seed);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "quarvelfixture.h"
+#include "bringtofront.h"
 
 using QuarvelFixture::window;
 
@@ -143,27 +144,6 @@ QWidget *pageOf(QWidget *w)
         if (qobject_cast<QStackedWidget *>(w->parentWidget()))
             return w;
     return nullptr;
-}
-
-// Turns every tab widget, stacked widget and tool box above the page to it, as
-// the user's clicks do, so that Evaluate runs the page's report.
-void bringToFront(QWidget *page)
-{
-    for (QWidget *w = page; w && w->parentWidget(); w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (!stack)
-            continue;
-        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-            tabs->setCurrentWidget(w);
-            continue;
-        }
-        const int index = stack->indexOf(w);
-        stack->setCurrentIndex(index);
-        // the tool box that names this stack's pages
-        for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
-            if (box->count() == stack->count())
-                box->setCurrentIndex(index);
-    }
 }
 
 void checkShown(const QString &page, const QStringList &pairs)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "copytree.h"
+
 class StartupTablesTest : public QObject
 {
     Q_OBJECT
@@ -21,19 +23,6 @@ private:
 };
 
 namespace {
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        if (!QFile::copy(src, dst))
-            return false;
-    }
-    return true;
-}
-
 // The first line of a table that holds a record (not a comment, not blank).
 QByteArray firstRecord(const QString &path)
 {

@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "bringtofront.h"
 
 using QuarvelFixture::window;
 
@@ -23,33 +24,6 @@ namespace {
 Ui_QuarvelClass &ui()
 {
     return window().ui;
-}
-
-// Turns every tab widget, stacked widget and tool box above the widget to it,
-// then lets the window lay the page out.
-void bringToFront(QWidget *target)
-{
-    for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
-        QWidget *parent = w->parentWidget();
-        auto *stack = qobject_cast<QStackedWidget *>(parent);
-        if (!stack)
-            continue;
-        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-            tabs->setCurrentWidget(w);
-            continue;
-        }
-        const int index = stack->indexOf(w);
-        // The tool box beside a stacked widget names its pages and switches them.
-        bool switched = false;
-        for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
-            if (box->count() == stack->count()) {
-                box->setCurrentIndex(index);
-                switched = true;
-            }
-        if (!switched)
-            stack->setCurrentWidget(w);
-    }
-    QCoreApplication::processEvents();
 }
 
 // Where the label paints its picture: the pixmap's rectangle placed in the
@@ -104,6 +78,7 @@ void StartSizeTest::sideListTitlesReadWhole()
     auto *box = window().findChild<QToolBox *>(list);
     QVERIFY(box);
     bringToFront(box->widget(0));
+    QCoreApplication::processEvents();
     const auto buttons = box->findChildren<QAbstractButton *>();
     QCOMPARE(buttons.size(), box->count());
     for (const QAbstractButton *button : buttons) {
@@ -135,6 +110,7 @@ void StartSizeTest::codeChartsFitTheirPane()
     auto *area = window().findChild<QScrollArea *>(pane);
     QVERIFY(area);
     bringToFront(area);
+    QCoreApplication::processEvents();
     QVERIFY(area->isVisible());
     auto *chart = area->widget()->findChild<QLabel *>();
     QVERIFY(chart && !chart->pixmap(Qt::ReturnByValue).isNull());
@@ -163,6 +139,7 @@ void StartSizeTest::inputsStayOnTheDrawing()
     auto *label = window().findChild<QLabel *>(picture);
     QVERIFY(page && label);
     bringToFront(page);
+    QCoreApplication::processEvents();
     QVERIFY(page->isVisible());
     const bool whiteCanvas = page->autoFillBackground() && page->palette().color(QPalette::Window) == Qt::white;
     const QRect sheet = whiteCanvas ? page->rect() : drawnPicture(label);
@@ -190,6 +167,7 @@ void StartSizeTest::framesStayInsideTheirPage()
     auto *w = window().findChild<QWidget *>(page);
     QVERIFY(w);
     bringToFront(w);
+    QCoreApplication::processEvents();
     for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -201,6 +179,7 @@ void StartSizeTest::opAmpTopRowKeepsItsPlace()
     QWidget *const row[] = {ui().opampSelectLB, ui().opampSelectCB, ui().opampShowSettingsTB,
                             ui().opampSupplyLB, ui().opampSupply, ui().opampSupplyUnitLB};
     bringToFront(ui().opAmp);
+    QCoreApplication::processEvents();
     QList<int> first;
     for (int configuration = 0; configuration < 4; ++configuration) {
         ui().opAmpIndex->setCurrentIndex(configuration);

@@ -86,8 +86,6 @@ private slots:
     void exactNumbers();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
-    void smallExportOnFullDisk_data();
-    void smallExportOnFullDisk();
     void emptyCurveExports();
     void unknownEndingTellsUser();
     void unwritableFileTellsUser();
@@ -195,21 +193,33 @@ void PlotExportTest::exactNumbers()
 void PlotExportTest::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("dif") << "data.dif";
-    QTest::newRow("plain values") << "data.txt";
-    QTest::newRow("comma text") << "comma.txt";
-    QTest::newRow("workbook") << "data.xls";
-    QTest::newRow("wav") << "sound.wav";
-    QTest::newRow("png picture") << "plot.png";
-    QTest::newRow("svg picture") << "plot.svg";
+    QTest::addColumn<int>("points");
+    QTest::addColumn<qint64>("room");   // bytes the disk takes before it is full
+    QTest::newRow("dif") << "data.dif" << 20000 << qint64(4096);
+    QTest::newRow("plain values") << "data.txt" << 20000 << qint64(4096);
+    QTest::newRow("comma text") << "comma.txt" << 20000 << qint64(4096);
+    QTest::newRow("workbook") << "data.xls" << 20000 << qint64(4096);
+    QTest::newRow("wav") << "sound.wav" << 20000 << qint64(4096);
+    QTest::newRow("png picture") << "plot.png" << 20000 << qint64(4096);
+    QTest::newRow("svg picture") << "plot.svg" << 20000 << qint64(4096);
+    // An export of a few hundred bytes with room for only 64: the bytes wait in
+    // a buffer until the file is put in place, and a failure there once went
+    // unnoticed, so the old file was replaced by its cut copy and the export
+    // reported as done.
+    QTest::newRow("small dif") << "small.dif" << 20 << qint64(64);
+    QTest::newRow("small plain values") << "small.txt" << 20 << qint64(64);
+    QTest::newRow("small comma text") << "comma.txt" << 20 << qint64(64);
+    QTest::newRow("small wav") << "small.wav" << 20 << qint64(64);
 }
 
-// A write that fails half-way (here: the disk is full after 4 KiB) leaves the
+// A write that fails half-way (the disk is full after a few bytes) leaves the
 // file that was there before as it was, leaves nothing else behind, and is
 // reported; the same write with room replaces the file.
 void PlotExportTest::failedWriteKeepsOldFile()
 {
     QFETCH(QString, name);
+    QFETCH(int, points);
+    QFETCH(qint64, room);
     const QString folder = path(QStringLiteral("full-") + QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
     const QString target = folder + QLatin1Char('/') + name;
@@ -220,12 +230,12 @@ void PlotExportTest::failedWriteKeepsOldFile()
         file.write(old);
     }
     Plot plot;
-    QVector<double> x(20000), y(20000);
+    QVector<double> x(points), y(points);
     for (int i = 0; i < x.size(); ++i) {
         x[i] = i * 1e-3;
         y[i] = 0.9 * std::sin(i * 0.37);
     }
-    plot.add(QStringLiteral("long"), x, y);
+    plot.add(QStringLiteral("curve"), x, y);
     plot.setCalibration(8000);
     plot.window.resize(900, 500);
     plot.window.show();
@@ -238,7 +248,7 @@ void PlotExportTest::failedWriteKeepsOldFile()
     auto write = [&](QString *why, bool diskFull) {
         std::optional<FileSizeLimit> full;
         if (diskFull && !picture)
-            full.emplace(4096);
+            full.emplace(room);
         if (name == QLatin1String("comma.txt"))
             return plot.window.exportCsv(target, why);
         if (name.endsWith(QLatin1String(".wav")))
@@ -250,7 +260,7 @@ void PlotExportTest::failedWriteKeepsOldFile()
                     static_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click();
                     if (diskFull) {
                         captureMessageBox(&title, why);   // the failure
-                        full.emplace(4096);
+                        full.emplace(room);
                     }
                 }, &QMessageBox::staticMetaObject);
             });
@@ -273,66 +283,8 @@ void PlotExportTest::failedWriteKeepsOldFile()
 
     why.clear();
     QVERIFY2(write(&why, false), qPrintable(why));
-    QVERIFY(readFile(target).size() > 4096);
+    QVERIFY(readFile(target).size() > room);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-}
-
-void PlotExportTest::smallExportOnFullDisk_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("dif") << "small.dif";
-    QTest::newRow("plain values") << "small.txt";
-    QTest::newRow("comma text") << "comma.txt";
-    QTest::newRow("wav") << "small.wav";
-}
-
-// An export of a few hundred bytes with room for only 64: the bytes wait in a
-// buffer until the file is put in place, and a failure there once went
-// unnoticed, so the old file was replaced by its cut copy and the export
-// reported as done. It must fail, say why, and leave the old file whole.
-void PlotExportTest::smallExportOnFullDisk()
-{
-    QFETCH(QString, name);
-    const QString folder = path(QStringLiteral("small-") + QTest::currentDataTag());
-    QVERIFY(QDir().mkpath(folder));
-    const QString target = folder + QLatin1Char('/') + name;
-    const QByteArray old = "the file that was there before\n";
-    {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
-    Plot plot;
-    QVector<double> x(20), y(20);
-    for (int i = 0; i < x.size(); ++i) {
-        x[i] = 0.123456 * i;
-        y[i] = 0.654321 * std::sin(0.5 * i);
-    }
-    plot.add(QStringLiteral("short"), x, y);
-    plot.setCalibration(8000);
-    auto write = [&](QString *why) {
-        if (name == QLatin1String("comma.txt"))
-            return plot.window.exportCsv(target, why);
-        if (name.endsWith(QLatin1String(".wav")))
-            return plot.window.exportWavFile(target, 0, why);
-        return plot.window.exportData(target, 0, true, why);
-    };
-
-    QString why;
-    bool written = false;
-    {
-        FileSizeLimit full(64);
-        written = write(&why);
-    }
-    QVERIFY(!written);
-    QVERIFY2(why.contains(target), qPrintable(why));
-    QCOMPARE(readFile(target), old);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-
-    why.clear();
-    QVERIFY2(write(&why), qPrintable(why));
-    const int size = readFile(target).size();
-    QVERIFY2(size > 64 && size < 1000, qPrintable(QString::number(size)));
 }
 
 void PlotExportTest::emptyCurveExports()

@@ -24,27 +24,7 @@
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "quarvel.h"
-
-static void bringToFront(QWidget *target)
-{
-    for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
-        QWidget *parent = w->parentWidget();
-        if (auto *stack = qobject_cast<QStackedWidget *>(parent)) {
-            const int index = stack->indexOf(w);
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-                tabs->setCurrentWidget(w);
-            } else {
-                stack->setCurrentWidget(w);
-                // A tool box that names the pages of this stack follows it.
-                for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
-                    if (box->count() == stack->count())
-                        box->setCurrentIndex(index);
-            }
-        } else if (auto *box = qobject_cast<QToolBox *>(parent->parentWidget() ? parent->parentWidget()->parentWidget() : nullptr)) {
-            box->setCurrentWidget(w);
-        }
-    }
-}
+#include "bringtofront.h"
 
 int main(int argc, char *argv[])
 {
