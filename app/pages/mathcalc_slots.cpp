@@ -320,19 +320,19 @@ void Quarvel::MathCalculatorSave(const QString &path)
     const QString text = ui.calculatorEditor->toPlainText();
     if (text.trimmed().isEmpty())
         return;
-    if (scriptReadLossy) {
-        const QByteArray line = "Script not saved: the kept script was read with loss, so "
-                                + QDir::toNativeSeparators(path).toUtf8() + " is left as it was.";
-        logPrint("%s", line.constData());
-        std::fprintf(stderr, "%s\n", line.constData());
-        return;
-    }
-    QString why;
-    if (!ScriptFile::write(path, text, &why)) {
+    auto notSaved = [this](const QString &why) {
         const QByteArray line = "Script not saved: " + why.toUtf8();
         logPrint("%s", line.constData());
         std::fprintf(stderr, "%s\n", line.constData());
+    };
+    if (scriptReadLossy) {
+        notSaved(QStringLiteral("the kept script was read with loss, so %1 is left as it was.")
+                     .arg(QDir::toNativeSeparators(path)));
+        return;
     }
+    QString why;
+    if (!ScriptFile::write(path, text, &why))
+        notSaved(why);
 }
 
 void Quarvel::MathCalculatorLoad()

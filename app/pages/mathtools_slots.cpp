@@ -23,6 +23,22 @@
 #include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
 
+namespace {
+// A data file the user chose, as UTF-8 text without a byte-order mark: a file of
+// another encoding is decoded into *decoded (which then holds the text), and
+// the log says so.
+std::string_view utf8FileText(Quarvel &window, const QString &path, std::string_view bytes,
+                              std::string *decoded)
+{
+    const TextEncoding encoding = detectTextEncoding(bytes);
+    if (encoding == TextEncoding::Utf8) // without its byte-order mark, if it has one
+        return bytes.substr(bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    window.logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), encoding).c_str());
+    *decoded = decodeText(bytes).text;
+    return *decoded;
+}
+} // namespace
+
 // ---------------------------------------------------------------- trigonometry
 
 void Quarvel::MathTrigonometryEquation(int index)
@@ -122,14 +138,8 @@ void Quarvel::MathSignalAnalysisPlot()
         copy = file.readAll();
         text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
     }
-    // A file of another encoding is read as UTF-8 text, and the log says so.
     std::string decoded;
-    const TextEncoding encoding = detectTextEncoding(text);
-    if (encoding != TextEncoding::Utf8) {
-        logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), encoding).c_str());
-        decoded = decodeText(text).text;
-        text = decoded;
-    }
+    text = utf8FileText(*this, path, text, &decoded);
 
     QProgressDialog progress(QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Cancel"), 0, 1000, this);
@@ -176,13 +186,9 @@ void Quarvel::MathPolynomialsFile()
         return;
     const QByteArray bytes = file.readAll();
     file.close();
-    // A file of another encoding is read as UTF-8 text, and the log says so.
-    const DecodedText decoded =
-        decodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (decoded.encoding != TextEncoding::Utf8)
-        logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), decoded.encoding)
-                           .c_str());
-    std::istringstream in(decoded.text);
+    std::string decoded;
+    std::istringstream in(std::string(utf8FileText(
+        *this, path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &decoded)));
 
     const PointFile points = readPointFile(in);
     if (points.errorLine > 0) {
