@@ -5,6 +5,7 @@
 #include <QTableWidgetItem>
 #include <QVector>
 #include <cmath>
+#include <limits>
 
 #include <qwt_plot_curve.h>
 
@@ -17,7 +18,7 @@ void DataPlot::computeStatistics(int id)
     QVector<double> x(static_cast<int>(n)), y(static_cast<int>(n));
     copySamples(id, x.data(), y.data());
 
-    double minimum = 0, maximum = 0, s1 = 0, s2 = 0;
+    double minimum = 0, maximum = 0, largest = 0;
     if (n > 0)
         minimum = maximum = y[0];
     for (size_t i = 0; i < n; ++i) {
@@ -26,42 +27,79 @@ void DataPlot::computeStatistics(int id)
             maximum = v;
         if (v < minimum)
             minimum = v;
+        largest = std::fmax(largest, std::fabs(v));
+    }
+    // The sums run over the values divided by a power of two at least as large
+    // as the largest of them: finite data near the top of the double range
+    // (1e308, 1e308, -1e308) then gives a finite mean, sigma, norm and RMS
+    // where the plain sums overflow. Dividing by a power of two is exact, so
+    // ordinary data gets the very same figures as unscaled sums.
+    int exponent = 0;
+    if (std::isfinite(largest) && largest > 0)
+        std::frexp(largest, &exponent);
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double v = std::ldexp(y[int(i)], -exponent);
         s1 += v;
         s2 += v * v;
     }
     const double count = double(n);
-    const double mean = n ? s1 / count : 0;
+    const double scaledMean = n ? s1 / count : 0;
     // The spread around the mean is summed separately: the shortcut
     // (N*S2 - S1*S1) / N^2 loses every digit when the values sit far from
     // zero, and can even turn negative.
     double spread = 0;
     for (size_t i = 0; i < n; ++i) {
-        const double d = y[int(i)] - mean;
+        const double d = std::ldexp(y[int(i)], -exponent) - scaledMean;
         spread += d * d;
     }
+    const double scaledVariance = n ? spread / count : 0;
+    const double scaledPower = n ? s2 / count : 0;
 
     entry->sampleCount = unsigned(n);
     entry->minimum = minimum;
     entry->maximum = maximum;
-    entry->mean = mean;
-    entry->variance = n ? spread / count : 0;
-    entry->energy = s2;
-    entry->power = n ? s2 / count : 0;
-    entry->norm = std::sqrt(s2);
-    entry->rms = std::sqrt(entry->power);
+    entry->mean = std::ldexp(scaledMean, exponent);
+    // The squares (variance, energy, power) can lie beyond the double range
+    // though their roots do not: those fields then hold infinity, and their
+    // cells are written from the scaled sums.
+    entry->variance = std::ldexp(scaledVariance, 2 * exponent);
+    entry->energy = std::ldexp(s2, 2 * exponent);
+    entry->power = std::ldexp(scaledPower, 2 * exponent);
+    entry->norm = std::ldexp(std::sqrt(s2), exponent);
+    entry->rms = std::ldexp(std::sqrt(scaledPower), exponent);
+    // Sigma is the population standard deviation (divided by N, not N - 1).
+    const double sigma = std::ldexp(std::sqrt(scaledVariance), exponent);
 
     // A curve without samples has no minimum, maximum, mean or spread: those
     // cells show "-" rather than a figure that was never measured.
     const auto text = [n](double value, bool needsSamples) {
         return (needsSamples && n == 0) ? QStringLiteral("-") : QString::number(value, 'g', 6);
     };
+    // v x 2^twos in six significant digits, also where it lies beyond the
+    // double's normal range either way (the energy of values near 1e308 is
+    // about 1e616, that of values near 1e-160 lies among the subnormals).
+    const auto scaledText = [&text](double v, int twos) {
+        const double whole = std::ldexp(v, twos);
+        if (!std::isfinite(v) || v <= 0 || (std::isfinite(whole) && std::fabs(whole) >= std::numeric_limits<double>::min()))
+            return text(whole, false);
+        const double decimals = std::log10(v) + twos * std::log10(2.0);
+        double power10 = std::floor(decimals);
+        QString mantissa = QString::number(std::pow(10.0, decimals - power10), 'g', 6);
+        if (mantissa == QLatin1String("10")) {
+            mantissa = QStringLiteral("1");
+            power10 += 1;
+        }
+        return QStringLiteral("%1e%2%3").arg(mantissa, power10 < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+            .arg(qint64(std::fabs(power10)), 2, 10, QLatin1Char('0'));
+    };
     const struct { int row, column; QString text; } cells[] = {
         {0, 1, text(entry->minimum, true)},
         {1, 1, text(entry->maximum, true)},
         {2, 1, text(entry->mean, true)},
-        {3, 1, text(std::sqrt(entry->variance), true)},
-        {0, 3, text(entry->energy, false)},
-        {1, 3, text(entry->power, true)},
+        {3, 1, text(sigma, true)},
+        {0, 3, scaledText(s2, 2 * exponent)},
+        {1, 3, n ? scaledText(scaledPower, 2 * exponent) : text(0, true)},
         {2, 3, text(entry->norm, false)},
         {3, 3, text(entry->rms, true)},
     };

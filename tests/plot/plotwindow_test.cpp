@@ -356,6 +356,17 @@ void PlotWindowTest::statistics_data()
     // Equal values whose variance by sums of squares comes out below zero.
     QTest::newRow("six times 0.3") << QVector<double>(6, 0.3)
                                    << QStringList{"0.3", "0.3", "0.3", "0", "0.54", "0.09", "0.734847", "0.3"};
+    // At the ends of the double range (figures from statistics_expected.py):
+    // the sums must neither overflow nor underflow. Energy and power beyond
+    // the range are written as the numbers they are.
+    QTest::newRow("near the top of the range") << QVector<double>{1e308, 1e308, -1e308}
+        << QStringList{"-1e+308", "1e+308", "3.33333e+307", "9.42809e+307", "3e+616", "1e+616",
+                       "1.73205e+308", "1e+308"};
+    QTest::newRow("subnormal values") << QVector<double>{1e-310, -1e-310}
+        << QStringList{"-1e-310", "1e-310", "0", "1e-310", "2e-620", "1e-620", "1.41421e-310", "1e-310"};
+    QTest::newRow("squares among the subnormals") << QVector<double>{1.5e-160, 2.5e-160, 3.5e-160}
+        << QStringList{"1.5e-160", "3.5e-160", "2.5e-160", "8.16497e-161", "2.075e-319", "6.91667e-320",
+                       "4.55522e-160", "2.62996e-160"};
 }
 
 void PlotWindowTest::statistics()
