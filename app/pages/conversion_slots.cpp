@@ -377,8 +377,6 @@ void Quarvel::ConversionWeightMassGravityEval()
     if (ui.wmHeightUnitCB->currentIndex() != 0)
         height *= conversion::metresPerFoot;
     {
-        // Far above the surface the formula gives no gravity at all (below 0):
-        // the box then shows that it is out of range.
         const QSignalBlocker block(ui.wmGvalue);
         showValue(ui.wmGvalue, conversion::localGravity(ui.wmLatValue->value(), height));
     }

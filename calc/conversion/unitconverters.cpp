@@ -76,7 +76,7 @@ const std::array<double, lengthUnitCount> metresPerUnit = {
     1609.344,                               // international mile
     5.0292,                                 // rod, 16.5 ft
     0.9144,                                 // yard
-    0.314856,                               // Cape foot
+    1.033 * foot,                           // Cape foot, 1.033 English feet = 0.3148584 m
     foot,
     inch,
     inch / 1000.0,                          // mil

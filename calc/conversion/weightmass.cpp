@@ -40,7 +40,12 @@ double localGravity(double latitudeDegrees, double heightMetres)
     const double a = latitudeDegrees * 3.141592653589793 / 180.0;
     const double s1 = std::sin(a);
     const double s2 = std::sin(2.0 * a);
-    return 9.780327 * (1.0 + 0.0053024 * s1 * s1 - 0.0000058 * s2 * s2) - 3.086e-6 * heightMetres;
+    const double atSeaLevel = 9.780327 * (1.0 + 0.0053024 * s1 * s1 - 0.0000058 * s2 * s2);
+    // Gravity falls with the square of the distance from the centre. The
+    // linear free-air term (-3.086e-6 per metre) is only its first-order form,
+    // good near the ground and far off beyond it (6.717 against 7.324 at 1000 km).
+    const double ratio = earthMeanRadius / (earthMeanRadius + heightMetres);
+    return atSeaLevel * ratio * ratio;
 }
 
 } // namespace conversion

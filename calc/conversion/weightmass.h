@@ -25,9 +25,13 @@ struct WeightMassInput
 double convertWeightMass(const WeightMassInput &in);
 
 // Acceleration of gravity (m/s2) at a latitude (degrees) and a height above sea
-// level (metres): the 1980 international gravity formula with the free-air
-// correction of -3.086e-6 m/s2 per metre.
+// level (metres): the 1980 international gravity formula at sea level, and
+// the inverse-square law (R / (R + h))^2 for the height, R the mean radius of
+// that formula's ellipsoid. It holds at any height above the ground.
 double localGravity(double latitudeDegrees, double heightMetres);
+
+// Mean radius (2a + b) / 3 of the GRS80 ellipsoid, in metres.
+constexpr double earthMeanRadius = 6371008.8;
 
 constexpr double standardGravity = 9.80665;
 constexpr double metresPerFoot = 0.3048;

@@ -418,18 +418,20 @@ void ConversionLiveTest::weightMassPage()
     QVERIFY(u.wmLocalGB->isChecked());
     checkShown({"wmGvalue=9.803490", "wmOutput=9.803"});
     u.wmHeight->setValue(1000);
-    checkShown({"wmGvalue=9.800404"});
+    checkShown({"wmGvalue=9.800413"});
     u.wmHeightUnitCB->setCurrentIndex(1);   // ft
-    checkShown({"wmGvalue=9.802550"});
+    checkShown({"wmGvalue=9.802552"});
     u.wmLatValue->setValue(0);
     u.wmHeight->setValue(0);
     checkShown({"wmGvalue=9.780327", "wmOutput=9.780"});
-    // Thousands of kilometres up the formula gives no gravity: no weight
-    // becomes a mass there.
+    // 100 000 km up gravity is weak but still there (the inverse-square law;
+    // the linear free-air term would give none): a weight of 1 kg there is the
+    // weight of a 28.502 kg mass.
+    u.wmHeightUnitCB->setCurrentIndex(0);   // m
     u.wmHeight->setValue(100000000);
     u.wmInCB->setCurrentIndex(1);       // weight
     u.wmOutCB->setCurrentIndex(0);      // mass
-    checkShown({"wmGvalue=out of range", "wmOutput=out of range"});
+    checkShown({"wmGvalue=0.035085", "wmOutput=28.502"});
     clickGroup(u.wmLocalGB);
     QVERIFY(!u.wmLocalGB->isChecked());
     checkShown({"wmGvalue=9.806650", "wmOutput=0.102"});

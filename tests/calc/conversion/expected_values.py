@@ -65,6 +65,20 @@ show("1 km in ft", F(1000) / foot)
 show("1 mil in m", inch / 1000)
 show("1 rod in yd", rod / yard)
 show("1 um in mil", F(1, 10**6) / (inch / 1000))
+cape_foot = F(1033, 1000) * foot     # the Cape foot: 1.033 English feet
+show("1 Cape foot in m", cape_foot)
+show("1e6 m in Cape feet", F(10**6) / cape_foot)
+
+print("# length factors of the page (metres per unit) against their definitions")
+page_length = [("km", F(1000), F(1000)), ("m", F(1), F(1)), ("cm", F(1, 100), F(1, 100)),
+               ("mm", F(1, 1000), F(1, 1000)), ("um", F(1, 10**6), F(1, 10**6)),
+               ("mi", F("1609.344"), mile), ("rd", F("5.0292"), rod), ("yd", F("0.9144"), yard),
+               ("cf", F("0.3148584"), cape_foot), ("ft", F("0.3048"), foot),
+               ("in", F("0.0254"), inch), ("mil", F("2.54e-5"), inch / 1000)]
+for name, used, definition in page_length:
+    print(f"{name:4s} {dec(used):.17g} {'agrees' if used == definition else 'DIFFERS from ' + str(dec(definition))}")
+print("(the page's earlier Cape foot, 0.314856 m:",
+      "DIFFERS" if F("0.314856") != cape_foot else "agrees", ")")
 
 print("# frequency page")
 for f, what in [(10**9, "1 GHz"), (500 * 10**12, "500 THz"), (1, "1 Hz")]:
@@ -126,5 +140,27 @@ def gravity(lat, height):
     s2 = Decimal(math.sin(float(2 * a)))
     return Decimal("9.780327") * (1 + Decimal("0.0053024") * s1 * s1 - Decimal("0.0000058") * s2 * s2) \
         - Decimal("3.086e-6") * Decimal(height)
-for lat, height in [(0, 0), (45, 0), (90, 0), (-90, 0), (42, 0), (42, 1000), (42, 304.8)]:
+# The height by the inverse-square law, g0 (R / (R + h))^2, R the mean radius
+# R1 = (2a + b) / 3 of the 1980 formula's own ellipsoid (GRS80: a = 6378137 m,
+# b = 6356752.3141 m), 6371008.8 m. The linear free-air term -3.086e-6 h is
+# its first-order form near the ground: at 1000 km it gives 6.717 where the
+# inverse-square law gives 7.324.
+a_grs80 = Decimal("6378137")
+b_grs80 = Decimal("6356752.3141")
+R = ((2 * a_grs80 + b_grs80) / 3).quantize(Decimal("0.1"))
+
+
+def gravity(lat, height):
+    a = Decimal(lat) * pi / 180
+    s1 = Decimal(math.sin(float(a)))   # double trigonometry is ample for 7 digits
+    s2 = Decimal(math.sin(float(2 * a)))
+    g0 = Decimal("9.780327") * (1 + Decimal("0.0053024") * s1 * s1 - Decimal("0.0000058") * s2 * s2)
+    return g0 * (R / (R + Decimal(height))) ** 2
+
+
+print("R", R)
+for lat, height in [(0, 0), (45, 0), (90, 0), (-90, 0), (42, 0), (42, 1000), (42, 304.8),
+                    (42, 100000), (42, 1000000), (0, 35786000), (0, 10**8), (42, -10000), (42, 10**9)]:
     print("g at", lat, height, "%.6f" % gravity(lat, height))
+g_far = round(gravity(0, 10**8), 6)     # as the page's box holds it
+print("1 kg weight at the equator, 100000 km up, as mass in kg: %.3f" % (1 / g_far))

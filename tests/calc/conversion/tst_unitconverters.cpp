@@ -90,7 +90,8 @@ void UnitConvertersTest::conversions_data()
     QTest::newRow("rod in yd") << "length" << 6 << 1.0 << 7 << 5.5;
     QTest::newRow("mil in m") << "length" << 11 << 1.0 << 1 << 2.54e-5;
     QTest::newRow("um in mil, no metre rounding") << "length" << 4 << 1.0 << 11 << 0.03937007874015748;
-    QTest::newRow("Cape foot in m") << "length" << 8 << 1.0 << 1 << 0.314856;
+    QTest::newRow("Cape foot in m") << "length" << 8 << 1.0 << 1 << 0.3148584;
+    QTest::newRow("1e6 m in Cape feet") << "length" << 1 << 1e6 << 8 << 3176030.8761017651;
     QTest::newRow("km in m, large") << "length" << 0 << 1e9 << 1 << 1e12;
 }
 
