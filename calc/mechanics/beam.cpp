@@ -64,11 +64,11 @@ BeamResult solveBeam(const BeamInput &in)
         r.fibre = H / 2.0;
         break;
     case BeamHollowRectangle:
-        // A wall of half the smaller side or more leaves no inner box; the
-        // difference of the two rectangles then describes no real section.
-        if (2.0 * T >= H || 2.0 * T >= W) {
-            r.note = "Note: the wall leaves no hole (it must be thinner than half the height and "
-                     "half the width); no result.";
+        // A wall of exactly half a side closes the hole: the section is the
+        // solid bar (the inner term vanishes). A thicker wall describes no
+        // real section; the difference of the two rectangles would be nonsense.
+        if (2.0 * T > H || 2.0 * T > W) {
+            r.note = "Note: the wall is thicker than half the height or half the width; no result.";
             return r;
         }
         r.inertia = (W * H * H * H - (W - 2.0 * T) * (H - 2.0 * T) * (H - 2.0 * T) * (H - 2.0 * T)) / 12.0;
@@ -79,8 +79,9 @@ BeamResult solveBeam(const BeamInput &in)
         r.fibre = D / 2.0;
         break;
     case BeamRoundTube:
-        if (2.0 * T >= D) {
-            r.note = "Note: the wall leaves no hole (it must be thinner than half the diameter); no result.";
+        // A wall of exactly half the diameter leaves no hole: the solid bar.
+        if (2.0 * T > D) {
+            r.note = "Note: the wall is thicker than half the diameter; no result.";
             return r;
         }
         r.inertia = pi * (fourth(D) - fourth(D - 2.0 * T)) / 64.0;

@@ -33,7 +33,10 @@ constexpr double kilogramsPerPound = 0.453592;
 const MetalShapeLayout layouts[metalShapeCount] = {
     {"Diameter", nullptr, "Length", "mwRound"},
     {"Width", nullptr, "Length", "mwSqr"},
-    {"Thickness", "Width", "Length", "mwRect"},
+    // Width first, thickness second: the page opens its rows on 1 cm and
+    // 1 mm (a round bar 1 cm across, a tube with a 1 mm wall), which makes a
+    // thin wide flat as the drawing shows, not one thicker than wide.
+    {"Width", "Thickness", "Length", "mwRect"},
     {"Diameter", nullptr, "Length", "mwHexagon"},
     {"Diameter", nullptr, "Length", "mwOctagon"},
     {"Outer Diameter", "Wall", "Length", "mwTubular"},

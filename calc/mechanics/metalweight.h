@@ -13,7 +13,7 @@ namespace mechanics {
 enum MetalShape {
     MetalRound = 0,       // a = diameter
     MetalSquare = 1,      // a = side
-    MetalRectangle = 2,   // a = thickness, b = width
+    MetalRectangle = 2,   // a = width, b = thickness
     MetalHexagonal = 3,   // a = across flats
     MetalOctagonal = 4,   // a = across flats
     MetalTube = 5,        // a = outer diameter, b = wall

@@ -92,6 +92,7 @@ class MechanicsLiveTest : public QObject
 private slots:
     void initTestCase();
     void startState();
+    void flatOpensWideAndThin();
     void toolBoxSwitchesPages_data();
     void toolBoxSwitchesPages();
     void beamSectionRows_data();
@@ -120,6 +121,29 @@ void MechanicsLiveTest::startState()
     QCOMPARE(u.mechMwLbl3->text(), QStringLiteral("Length"));
     QVERIFY(hidden({u.mechMwLbl2, u.mechMwPar2, u.mechMwParUnit2}, true));
     QCOMPARE(picture(u.mechMetalWeightPixmap), resource("mwRound"));
+}
+
+// The flat chosen on the page as it opens reads a sheet 1 cm wide and 1 mm
+// thick, as its drawing shows; its weight from the volume times the stock
+// tables' density (mechanics_expected.py): 0.0599 lb, 27.2 g.
+void MechanicsLiveTest::flatOpensWideAndThin()
+{
+    Ui_QuarvelClass &u = ui();
+    showCalculator(MetalWeight);
+    u.mechMetalWeightCB->setCurrentIndex(2);
+    QCOMPARE(u.mechMwLbl1->text() + u.mechMwPar1->text() + u.mechMwParUnit1->currentText(),
+             QStringLiteral("Width1.000cm"));
+    QCOMPARE(u.mechMwLbl2->text() + u.mechMwPar2->text() + u.mechMwParUnit2->currentText(),
+             QStringLiteral("Thickness1.000mm"));
+    QCOMPARE(evaluate(), (QStringList{"Weight for shape Rectangle / Sheet / Flat", "Parameters:",
+                                      "1)   Quantity = 1",
+                                      "2)      Width =    1.000 cm",
+                                      "3)  Thickness =    1.000 mm",
+                                      "4)     Length =    1.000 m",
+                                      "\tWeight:    0.060 lb",
+                                      "\tWeight:    0.027 Kg",
+                                      "\tWeight:       27 g"}));
+    u.mechMetalWeightCB->setCurrentIndex(0);
 }
 
 void MechanicsLiveTest::toolBoxSwitchesPages_data()
@@ -186,7 +210,7 @@ void MechanicsLiveTest::stockShape_data()
 
     QTest::newRow("tube") << 5 << "Outer Diameter" << "Wall" << "mwTubular";
     QTest::newRow("square") << 1 << "Width" << "" << "mwSqr";
-    QTest::newRow("flat") << 2 << "Thickness" << "Width" << "mwRect";
+    QTest::newRow("flat") << 2 << "Width" << "Thickness" << "mwRect";
     QTest::newRow("hexagon") << 3 << "Diameter" << "" << "mwHexagon";
     QTest::newRow("octagon") << 4 << "Diameter" << "" << "mwOctagon";
     QTest::newRow("round") << 0 << "Diameter" << "" << "mwRound";
@@ -246,7 +270,7 @@ void MechanicsLiveTest::reports_data()
                   {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
                   {"mechBeamForceUnitCB", 1}}
         << MechanicsReports::aluminiumBarBeam;
-    QTest::newRow("beam: box wall without a hole") << int(Beam)
+    QTest::newRow("beam: box wall beyond half the width") << int(Beam)
         << Inputs{{"mechBeamType", 1}, {"mechBeamMat", 9}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamWidth", 0.04}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.05},
                   {"mechBeamHeightUnitCB", 0}, {"mechBeamThick", 0.025}, {"mechBeamThickUnitCB", 0},
@@ -259,8 +283,7 @@ void MechanicsLiveTest::reports_data()
                        "4) Height         =   0.050 m",
                        "5) Wall Thickness =   0.025 m",
                        "6) Force          =   1.000 Kg",
-                       "Note: the wall leaves no hole (it must be thinner than half the height and half "
-                       "the width); no result."};
+                       "Note: the wall is thicker than half the height or half the width; no result."};
     QTest::newRow("metal: copper pipe") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},
@@ -273,7 +296,7 @@ void MechanicsLiveTest::reports_data()
         << MechanicsReports::aluminiumRoundStock;
     QTest::newRow("metal: stainless flats") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 2}, {"mechMwMaterialCB", 16}, {"mechMwQtySB", 2},
-                  {"mechMwPar1", 10.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 100.0}, {"mechMwParUnit2", 3},
+                  {"mechMwPar1", 100.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 10.0}, {"mechMwParUnit2", 3},
                   {"mechMwPar3", 1.0}, {"mechMwParUnit3", 5}}
         << MechanicsReports::stainlessFlatStock;
 }

@@ -120,6 +120,15 @@ if __name__ == "__main__":
     beam("hollow Al", 10.5e6, 1.5 * INCH_PER_M, 40 * LBF_PER_KG, rect_inertia(W, H, T), H / 2)
     # Hollow rectangle in inches and pounds: nylon 20 in, 2 x 1 in (height 1), wall 0.25 in, 5 lb
     beam("hollow nylon", 300e3, 20, 5, rect_inertia(2, 1, 0.25), 0.5)
+    # Walls of exactly half a side: the hole closes, the section is the solid
+    # bar (steel, 1 m, 1 kg). Tube 20 mm with a 10 mm wall; boxes 100 x 50 mm
+    # (height 50) with a 25 mm wall and 40 x 100 mm (height 100) with 20 mm.
+    D = 0.02 * INCH_PER_M
+    beam("tube wall half", 30e6, INCH_PER_M, LBF_PER_KG, round_inertia(D, 0.0), D / 2)
+    W, H, T = 0.1 * INCH_PER_M, 0.05 * INCH_PER_M, 0.025 * INCH_PER_M
+    beam("box wall half the height", 30e6, INCH_PER_M, LBF_PER_KG, rect_inertia(W, H, T), H / 2)
+    W, H, T = 0.04 * INCH_PER_M, 0.1 * INCH_PER_M, 0.02 * INCH_PER_M
+    beam("box wall half the width", 30e6, INCH_PER_M, LBF_PER_KG, rect_inertia(W, H, T), H / 2)
 
     # Published densities, kg/m^3: aluminium 6061 2700, stainless 304 8000,
     # copper 8960, gold 19320, titanium 4510, lead 11340, brass 8500
@@ -131,3 +140,10 @@ if __name__ == "__main__":
     metal("titanium hexagon 1in x 2ft", polygon_area(6, inch), 0.6096, 1, 4510)
     metal("lead octagon 50mm x 0.5m", polygon_area(8, 0.05), 0.5, 1, 11340)
     metal("brass round 2cm x 1yd x10", math.pi / 4 * 0.02 ** 2, 0.9144, 10, 8500)
+
+    # The flat as the page opens it: 1 cm wide, 1 mm thick, 1 m long, one
+    # piece of "Aluminum 1100", from the volume and the stock tables' basis
+    # (carbon steel 0.2836 lb/in^3 times the material's factor 0.3462).
+    vol_in3 = 0.010 * 0.001 * 1.0 / inch ** 3
+    lb = vol_in3 * 0.2836 * 0.3462
+    print(f"metal flat at page start: {lb:.9g} lb {lb*0.453592:.9g} kg {lb*0.453592*1000:.9g} g")

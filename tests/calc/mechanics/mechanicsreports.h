@@ -61,8 +61,8 @@ inline const QStringList aluminiumRoundStock = {
 inline const QStringList stainlessFlatStock = {
     "Weight for shape Rectangle / Sheet / Flat", "Parameters:",
     "1)   Quantity = 2",
-    "2)  Thickness =   10.000 mm",
-    "3)      Width =  100.000 mm",
+    "2)      Width =  100.000 mm",
+    "3)  Thickness =   10.000 mm",
     "4)     Length =    1.000 m",
     "\tWeight:   35.651 lb",
     "\tWeight:   16.171 Kg",

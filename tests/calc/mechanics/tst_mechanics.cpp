@@ -125,7 +125,7 @@ MetalWeightInput aluminiumRound()
 
 MetalWeightInput stainlessFlats()
 {
-    return metal(16, MetalRectangle, 2, entry("Thickness", 10, Mm), entry("Length", 1, M), entry("Width", 100, Mm));
+    return metal(16, MetalRectangle, 2, entry("Width", 100, Mm), entry("Length", 1, M), entry("Thickness", 10, Mm));
 }
 
 MetalWeightInput copperPipe()
@@ -154,8 +154,8 @@ private slots:
     void beam();
     void beamReport_data();
     void beamReport();
-    void beamRefusesWallWithoutHole_data();
-    void beamRefusesWallWithoutHole();
+    void beamWallThickness_data();
+    void beamWallThickness();
     void metalUnits_data();
     void metalUnits();
     void metalWeight_data();
@@ -401,10 +401,15 @@ void MechanicsTest::beamReport()
     QCOMPARE(toList(mechanics::beamReport(in, solveBeam(in))), expected);
 }
 
-void MechanicsTest::beamRefusesWallWithoutHole_data()
+// A wall of exactly half a side closes the hole and leaves the solid bar (its
+// figures from mechanics_expected.py); a thicker wall describes no section.
+void MechanicsTest::beamWallThickness_data()
 {
     QTest::addColumn<BeamInput>("in");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("inertia");      // in^4, for a solved section
+    QTest::addColumn<double>("deflection");   // in
+    QTest::addColumn<double>("stress");       // psi
 
     auto box = [](double width, double height, double wall) {
         BeamInput in = beamInput(BeamHollowRectangle, 0, metres(1.0), kilograms(1.0));
@@ -419,30 +424,37 @@ void MechanicsTest::beamRefusesWallWithoutHole_data()
         in.wall = metres(wall);
         return in;
     };
-    QTest::newRow("box: wall half the height") << box(0.1, 0.05, 0.025) << true;
-    QTest::newRow("box: wall half the width") << box(0.04, 0.1, 0.02) << true;
-    QTest::newRow("box: wall beyond both") << box(0.04, 0.05, 0.5) << true;
-    QTest::newRow("box: a hole is left") << box(0.04, 0.05, 0.019) << false;
-    QTest::newRow("tube: wall half the diameter") << tube(0.02, 0.01) << true;
-    QTest::newRow("tube: wall beyond the diameter") << tube(0.02, 0.05) << true;
-    QTest::newRow("tube: a hole is left") << tube(0.02, 0.0099) << false;
+    QTest::newRow("box: wall half the height, solid") << box(0.1, 0.05, 0.025) << false
+                                                      << 2.50261958 << 0.000597305433 << 34.1359871;
+    QTest::newRow("box: wall half the width, solid") << box(0.04, 0.1, 0.02) << false
+                                                     << 8.00838266 << 0.000186657948 << 21.3349919;
+    QTest::newRow("box: wall beyond the width") << box(0.04, 0.05, 0.025) << true << 0.0 << 0.0 << 0.0;
+    QTest::newRow("box: wall beyond both") << box(0.04, 0.05, 0.5) << true << 0.0 << 0.0 << 0.0;
+    QTest::newRow("tube: wall half the diameter, solid") << tube(0.02, 0.01) << false
+                                                         << 0.0188693071 << 0.0792200935 << 1810.97036;
+    QTest::newRow("tube: wall beyond the diameter") << tube(0.02, 0.05) << true << 0.0 << 0.0 << 0.0;
+    QTest::newRow("tube: wall just beyond half") << tube(0.02, 0.0101) << true << 0.0 << 0.0 << 0.0;
 }
 
-void MechanicsTest::beamRefusesWallWithoutHole()
+void MechanicsTest::beamWallThickness()
 {
     QFETCH(BeamInput, in);
     QFETCH(bool, refused);
+    QFETCH(double, inertia);
+    QFETCH(double, deflection);
+    QFETCH(double, stress);
     const BeamResult r = solveBeam(in);
     const QStringList lines = toList(mechanics::beamReport(in, r));
     QCOMPARE(!r.solved, refused);
     if (refused) {
         // the parameters as entered, then why there is no result
         QCOMPARE(lines.size(), 2 + (in.section == BeamHollowRectangle ? 6 : 5) + 1);
-        QVERIFY(lines.last().startsWith("Note: the wall leaves no hole"));
+        QVERIFY(lines.last().startsWith("Note: the wall is thicker than half the"));
         QVERIFY(!lines.join('\n').contains("Deflection     :"));
     } else {
-        QVERIFY(r.inertia > 0);
-        QVERIFY(r.deflection > 0);
+        COMPARE_NEAR(r.inertia, inertia, 1e-8);
+        COMPARE_NEAR(r.deflection, deflection, 1e-7);
+        COMPARE_NEAR(r.stress, stress, 1e-8);
         QVERIFY(lines.last().startsWith("\tBending stress : "));
     }
 }
