@@ -1,7 +1,11 @@
 #include "calc/textformat.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 std::string vformatText(const char *fmt, va_list args)
@@ -56,4 +60,151 @@ std::string formatOhm(const char *fmt, double ohms)
     while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
         ++k;
     return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
+}
+
+namespace {
+
+// True when a printed number has no digit other than 0 (its sign, point and
+// padding aside): "0.000", "-0.0", "   0".
+bool readsAsZero(const std::string &text)
+{
+    for (char c : text)
+        if (c >= '1' && c <= '9')
+            return false;
+    return true;
+}
+
+// One floating conversion of a report line: `spec` is its printf text with
+// any '*' already replaced by numbers.
+std::string floatingText(const std::string &flags, int width, int precision, char conversion, double v)
+{
+    std::string spec = "%" + flags;
+    if (width >= 0)
+        spec += std::to_string(width);
+    if (precision >= 0)
+        spec += "." + std::to_string(precision);
+    std::string text = formatText((spec + conversion).c_str(), v);
+    const bool fixed = conversion == 'f' || conversion == 'F';
+    if (fixed && std::isfinite(v) && v != 0.0 && readsAsZero(text)) {
+        std::string significant = "%" + flags;
+        if (flags.find('#') == std::string::npos)
+            significant += '#';
+        if (width >= 0)
+            significant += std::to_string(width);
+        text = formatText((significant + ".3g").c_str(), v);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string formatResult(const char *fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    std::string out;
+    const char *p = fmt;
+    while (*p) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        std::string flags;
+        while (*p && std::strchr("-+ #0", *p))
+            flags += *p++;
+        int width = -1;
+        if (*p == '*') {
+            width = va_arg(args, int);
+            if (width < 0) {   // a negative width is a '-' flag and its size
+                flags += '-';
+                width = -width;
+            }
+            ++p;
+        } else if (std::isdigit(static_cast<unsigned char>(*p))) {
+            width = 0;
+            while (std::isdigit(static_cast<unsigned char>(*p)))
+                width = width * 10 + (*p++ - '0');
+        }
+        int precision = -1;
+        if (*p == '.') {
+            ++p;
+            precision = 0;
+            if (*p == '*') {
+                precision = va_arg(args, int);
+                ++p;
+            } else {
+                while (std::isdigit(static_cast<unsigned char>(*p)))
+                    precision = precision * 10 + (*p++ - '0');
+            }
+        }
+        std::string length;
+        while (*p && std::strchr("hlLjzt", *p))
+            length += *p++;
+        const char conversion = *p;
+        if (!conversion)
+            break;
+        ++p;
+        std::string spec = "%" + flags;
+        if (width >= 0)
+            spec += std::to_string(width);
+        if (precision >= 0)
+            spec += "." + std::to_string(precision);
+        switch (conversion) {
+        case 'd': case 'i':
+            if (length == "l")
+                out += formatText((spec + "ld").c_str(), va_arg(args, long));
+            else if (length == "ll")
+                out += formatText((spec + "lld").c_str(), va_arg(args, long long));
+            else if (length == "z")
+                out += formatText((spec + "zd").c_str(), va_arg(args, std::ptrdiff_t));
+            else
+                out += formatText((spec + "d").c_str(), va_arg(args, int));
+            break;
+        case 'u': case 'x': case 'X': case 'o': {
+            const std::string c(1, conversion);
+            if (length == "l")
+                out += formatText((spec + "l" + c).c_str(), va_arg(args, unsigned long));
+            else if (length == "ll")
+                out += formatText((spec + "ll" + c).c_str(), va_arg(args, unsigned long long));
+            else if (length == "z")
+                out += formatText((spec + "z" + c).c_str(), va_arg(args, std::size_t));
+            else
+                out += formatText((spec + c).c_str(), va_arg(args, unsigned));
+            break;
+        }
+        case 'c':
+            out += formatText((spec + "c").c_str(), va_arg(args, int));
+            break;
+        case 's':
+            out += formatText((spec + "s").c_str(), va_arg(args, const char *));
+            break;
+        case 'p':
+            out += formatText((spec + "p").c_str(), va_arg(args, void *));
+            break;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+            if (length == "L")
+                out += floatingText(flags, width, precision, conversion,
+                                    static_cast<double>(va_arg(args, long double)));
+            else
+                out += floatingText(flags, width, precision, conversion, va_arg(args, double));
+            break;
+        default:
+            // Not a conversion the report lines use: kept as written.
+            out += spec + length + conversion;
+            break;
+        }
+    }
+    va_end(args);
+    return out;
+}
+
+std::string nonZeroText(double v, int decimals)
+{
+    return floatingText("", -1, decimals, 'f', v);
 }

@@ -20,3 +20,19 @@ std::string vformatText(const char *fmt, va_list args);
 // fewer than four characters stand before the ".". 0 prints as 0 pΩ, 470 as
 // 470 Ω, 999.9996 as 1.000 KΩ.
 std::string formatOhm(const char *fmt, double ohms);
+
+// formatText for report lines with results: a fixed-point conversion (%f)
+// whose text would read as zero for a value that is not zero ("%7.3lf" of
+// 1.0e-4 reads "  0.000") prints that value with three significant digits in
+// the same field instead ("0.000100", "4.52e-07"), so a result that is not 0
+// never reads as 0. Zero itself, infinities, NaN and every other conversion
+// print exactly as formatText prints them.
+std::string formatResult(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// v in the "%.{decimals}f" layout, or with three significant digits ("%#.3g")
+// where that layout would read as zero for a v that is not zero.
+std::string nonZeroText(double v, int decimals);

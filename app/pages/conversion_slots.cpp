@@ -5,7 +5,8 @@
 // The live pattern: the slot of the changed box computes every other box of the
 // page from the new value alone, and writes them with their signals blocked, so
 // that no write runs another slot and the box being typed in is left as typed.
-// A result that does not fit its box's range is shown as "out of range".
+// A result that does not fit its box's range is shown as "out of range", one
+// that is not zero but too small for the box's decimals as "below range".
 
 #include "quarvel.h"
 
@@ -28,13 +29,19 @@ using boxtext::holdsNumber;
 using boxtext::markBox;
 
 const QString outOfRangeText = QStringLiteral("out of range");
+const QString belowRangeText = QStringLiteral("below range");
 const QString noValueText = QStringLiteral("\u2014");
 // Writes v into the box, or "out of range" when v does not fit (the box would
-// clamp it to a bound, showing a wrong number).
+// clamp it to a bound, showing a wrong number), or "below range" when the box
+// would round it to 0.
 void showValue(QDoubleSpinBox *box, double v)
 {
     if (!conversion::fitsBox(v, box->decimals(), box->minimum(), box->maximum())) {
         markBox(box, outOfRangeText);
+        return;
+    }
+    if (conversion::belowBoxResolution(v, box->decimals())) {
+        markBox(box, belowRangeText);
         return;
     }
     if (!box->specialValueText().isEmpty())

@@ -125,9 +125,10 @@ void Quarvel::ElectronicsSolenoidForceEval()
 {
     const double F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
                                    ui.solenoidGap->value());
-    ui.solenoidOutput_1->setText(QString::number(F, 'f', 8));
-    ui.solenoidOutput_2->setText(QString::number(F * 0.1019716213, 'f', 8));
-    ui.solenoidOutput_3->setText(QString::number(F * 0.2248089431, 'f', 8));
+    const std::array<std::string, 3> texts = solenoidForceTexts(F);
+    ui.solenoidOutput_1->setText(QString::fromStdString(texts[0]));
+    ui.solenoidOutput_2->setText(QString::fromStdString(texts[1]));
+    ui.solenoidOutput_3->setText(QString::fromStdString(texts[2]));
 }
 
 // -------------------------------------------------------------- RLC calculator

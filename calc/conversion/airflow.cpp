@@ -11,8 +11,12 @@ namespace {
 constexpr double foot = 0.3048;
 constexpr double pi = 3.141592653589793;
 
+// Rounded to its decimals, then six significant digits; a value that is not
+// zero but rounds to 0 keeps three significant digits instead of reading 0.
 std::string resultText(double v, int decimals)
 {
+    if (belowBoxResolution(v, decimals))
+        return formatText("%#.3g", v);
     return formatText("%.6g", roundDecimals(v, decimals));
 }
 

@@ -37,7 +37,9 @@ AirFlowResult solveAirFlow(const AirFlowInput &in);
 
 // The six result texts, in the order ft/min, m/s, MPH, CFM, m3/hr, L/s: each
 // rounded (MPH to 1 decimal, the others to 2) and written with six significant
-// digits; a speed that does not exist is written as "—".
+// digits; a figure that is not zero but rounds to 0 is written with three
+// significant digits ("0.00328", "1.00e-06"); a speed that does not exist is
+// written as "—".
 std::array<std::string, 6> airFlowTexts(const AirFlowResult &r);
 
 } // namespace conversion

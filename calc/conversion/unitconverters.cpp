@@ -19,6 +19,14 @@ bool inside(int index)
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
 
+// v rounded to `decimals`; a value that is not zero but would round to 0 is
+// kept as it is, so that its box can show it is below its range instead of 0.
+double roundedResult(double v, int decimals)
+{
+    const double r = roundDecimals(v, decimals);
+    return (r == 0.0 && std::isfinite(v) && v != 0.0) ? v : r;
+}
+
 // Every entry x * perUnit[from] / perUnit[to], rounded to `decimals` (none when
 // decimals is negative); the entry `from` is x.
 template <std::size_t N>
@@ -32,7 +40,7 @@ std::array<double, N> linearRow(const std::array<double, N> &perUnit, int from, 
         if (static_cast<int>(i) == from)
             row[i] = x;
         else
-            row[i] = decimals < 0 ? si / perUnit[i] : roundDecimals(si / perUnit[i], decimals);
+            row[i] = decimals < 0 ? si / perUnit[i] : roundedResult(si / perUnit[i], decimals);
     }
     return row;
 }
@@ -115,7 +123,7 @@ std::array<double, powerUnitCount> powerRow(int from, double x)
             v = dbw;
         else
             v = watts / wattsPerUnit[i];
-        row[i] = i == from ? v : roundDecimals(v, 12);
+        row[i] = i == from ? v : roundedResult(v, 12);
     }
     return row;
 }
@@ -150,6 +158,12 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
     }
     const double rankine = kelvin * 9.0 / 5.0;
     row = {kelvin, kelvin - 273.15, rankine - 459.67, rankine};
+    // The boxes carry two decimals, so no typed temperature lies within 1e-9
+    // of zero in another scale: such a figure is the binary noise of the
+    // offsets 273.15 and 459.67, and is 0 (not a value below the box's range).
+    for (double &v : row)
+        if (std::fabs(v) < 1e-9)
+            v = 0.0;
     row[from] = x;
     return row;
 }
@@ -162,6 +176,11 @@ double roundDecimals(double v, int decimals)
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
         return v;
     return std::round(scaled) / p;
+}
+
+bool belowBoxResolution(double v, int decimals)
+{
+    return std::isfinite(v) && v != 0.0 && roundDecimals(v, decimals) == 0.0;
 }
 
 bool fitsBox(double v, int decimals, double minimum, double maximum)

@@ -37,7 +37,8 @@ extern const std::array<double, lengthUnitCount> metresPerUnit;
 // The whole page for x typed in unit `from` (the entry `from` is x itself).
 // Power and pressure results are rounded to 12 decimals and energy results to
 // 10 (roundDecimals), which drops the binary noise of the unit factors before the
-// boxes round to their own decimals; lengths and temperatures are not rounded.
+// boxes round to their own decimals (a result that is not zero but would round
+// to 0 stays as it is); lengths and temperatures are not rounded.
 // A `from` outside the page gives a row of zeros.
 std::array<double, powerUnitCount> powerRow(int from, double x);
 std::array<double, energyUnitCount> energyRow(int from, double x);
@@ -53,5 +54,9 @@ double roundDecimals(double v, int decimals);
 // [minimum, maximum]; false for infinities and NaN. A box shows a value that
 // does not fit as out of range instead of clamping it to a bound.
 bool fitsBox(double v, int decimals, double minimum, double maximum);
+
+// True when v is not zero but rounds to 0 at the box's `decimals`: the box
+// would show 0 for it, so it shows that the value is below its range instead.
+bool belowBoxResolution(double v, int decimals);
 
 } // namespace conversion

@@ -428,7 +428,11 @@ double skinEffectCorrection(double x)
     // 1 - e^-y by expm1: at very low frequency y is tiny and 1 - exp(-y) would
     // round to 0, dropping the whole internal inductance.
     const double c = std::pow(-std::expm1(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
-    return c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
+    const double correction = c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
+    // The fit ends in a difference of two terms near 5e-8 H/m: below 1e-13 of
+    // that (at a few hundred hertz and less for thin wire) what is left is the
+    // rounding of the difference, not a correction, and it is none.
+    return std::fabs(correction) < 5e-21 ? 0.0 : correction;
 }
 
 double minimumClosePitch(double di, double Dw)
@@ -510,19 +514,19 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
     std::vector<std::string> lines = r.notes;
     lines.push_back("Round Coil Inductance Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(formatText("1) Number of turns (N) : %u", in.N));
-    lines.push_back(formatText("\tConductor Diameter              : %9.4lf mm", in.dc * toMm));
-    lines.push_back(formatText("\tWinding Pitch                   : %9.4lf mm", r.p * toMm));
-    lines.push_back(formatText("\tCoil Length                     : %9.4lf mm", r.l * toMm));
-    lines.push_back(formatText("\tWire Length                     : %9.4lf m", r.lw));
-    lines.push_back(formatText("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
-    lines.push_back(formatText("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
-    lines.push_back(formatText("\tMutual Inductance Correction Km : %9.4lf", r.Km));
-    lines.push_back(formatText("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
-    lines.push_back(formatText("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
-    lines.push_back(formatText("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
-    lines.push_back(formatText("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
-    lines.push_back(formatText("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
+    lines.push_back(formatResult("1) Number of turns (N) : %u", in.N));
+    lines.push_back(formatResult("\tConductor Diameter              : %9.4lf mm", in.dc * toMm));
+    lines.push_back(formatResult("\tWinding Pitch                   : %9.4lf mm", r.p * toMm));
+    lines.push_back(formatResult("\tCoil Length                     : %9.4lf mm", r.l * toMm));
+    lines.push_back(formatResult("\tWire Length                     : %9.4lf m", r.lw));
+    lines.push_back(formatResult("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
+    lines.push_back(formatResult("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
+    lines.push_back(formatResult("\tMutual Inductance Correction Km : %9.4lf", r.Km));
+    lines.push_back(formatResult("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
+    lines.push_back(formatResult("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
+    lines.push_back(formatResult("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
+    lines.push_back(formatResult("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
+    lines.push_back(formatResult("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
     return lines;
 }
 
@@ -536,7 +540,7 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
     const double terms = multiLayerPairTerms(NL, NT);
     if (terms > coilPairLimit) {
         r.refused = true;
-        r.notes.push_back(formatText("Note: Too many turns to sum: %u turns x %u layers need %.0lf turn pairs, "
+        r.notes.push_back(formatResult("Note: Too many turns to sum: %u turns x %u layers need %.0lf turn pairs, "
                                      "at most %.0lf are computed",
                                      in.NT, in.NL, terms, coilPairLimit));
         return r;
@@ -642,24 +646,24 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     if (r.refused)
         return lines;
     auto both = [&lines](const char *caption, double metres) {
-        lines.push_back(formatText("\t%s= %10.1lf mm", caption, metres * toMm));
-        lines.push_back(formatText("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
+        lines.push_back(formatResult("\t%s= %10.1lf mm", caption, metres * toMm));
+        lines.push_back(formatResult("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
     };
     lines.push_back("Multi-Layer Coil - Inductance Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(formatText("1) Number of Turns per Layer  = %u", in.NT));
-    lines.push_back(formatText("2) Number of Layers           = %u", in.NL));
+    lines.push_back(formatResult("1) Number of Turns per Layer  = %u", in.NT));
+    lines.push_back(formatResult("2) Number of Layers           = %u", in.NL));
     both("Conductor Diameter             ", in.d);
     both("Axial Pitch                    ", r.Pa);
     both("Radial Pitch                   ", r.Pr);
     both("Coil Length                    ", r.Lcc + in.di);
     both("Coil Outside Diameter          ", r.Dout + in.di);
-    lines.push_back(formatText("\tTotal Wire Length              = %10.3lf m", r.lw));
-    lines.push_back(formatText("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
-    lines.push_back(formatText("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
-    lines.push_back(formatText("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
-    lines.push_back(formatText("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
-    lines.push_back(formatText("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));
+    lines.push_back(formatResult("\tTotal Wire Length              = %10.3lf m", r.lw));
+    lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
+    lines.push_back(formatResult("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
+    lines.push_back(formatResult("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
+    lines.push_back(formatResult("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
+    lines.push_back(formatResult("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));
     return lines;
 }
 
@@ -669,4 +673,10 @@ double solenoidForce(double turns, double current, double area, double gap)
 {
     const double ni = turns * current;
     return ni * ni * mu0 * area / (2.0 * gap * gap);
+}
+
+std::array<std::string, 3> solenoidForceTexts(double newtons)
+{
+    return {nonZeroText(newtons, 8), nonZeroText(newtons * 0.1019716213, 8),
+            nonZeroText(newtons * 0.2248089431, 8)};
 }

@@ -5,6 +5,7 @@
 //
 // Everything is in SI units (metres, hertz, henry) unless a name says otherwise.
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -121,3 +122,6 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 // an air gap: mu0 (N I)^2 A / (2 g^2). Area and gap only enter as A / g^2, so
 // any one length unit will do (cm^2 and cm on the page).
 double solenoidForce(double turns, double current, double area, double gap);
+// The pull as the page's three labels show it: N, kgf and lbf, each with 8
+// decimals, or three significant digits where 8 decimals would read 0.
+std::array<std::string, 3> solenoidForceTexts(double newtons);

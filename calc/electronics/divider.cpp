@@ -88,8 +88,11 @@ std::vector<std::string> dividerReport(double vin, double vout, int scale, const
     if (!result.pairs.empty()) {
         const DividerPair &first = result.pairs.front();
         const double out = first.r2 / (first.r1 + first.r2) * vin;
-        const double error = (out - vout) / vout * 100.0;
-        lines.push_back(formatText("Real voltage output: %.3fV, Error: %f%%\n", out, error));
+        double error = (out - vout) / vout * 100.0;
+        // Within rounding of the arithmetic the ratio is exact: 0, not noise.
+        if (std::fabs(error) < 1e-10)
+            error = 0.0;
+        lines.push_back(formatResult("Real voltage output: %.3fV, Error: %f%%\n", out, error));
     }
     lines.emplace_back(" ");
     return lines;

@@ -167,8 +167,12 @@ std::vector<std::string> resistorFinderReport(double desired, ESeries series, co
         const bool parallel = row.kind == ResistorCombination::Parallel;
         // Rounded halves away from zero before printing; + 0.0 turns -0 into 0.
         const double combined = std::round(row.combined * 1000.0) / 1000.0 + 0.0;
-        const double percent = std::round(row.error * 100000.0) / 1000.0 + 0.0;
-        lines.push_back(formatText("R1 %s \u03a9 %2s %s %s \u03a9 = %11.3f \u03a9 (%+6.3f%%)",
+        double percent = std::round(row.error * 100000.0) / 1000.0 + 0.0;
+        // An error too small for three decimals is printed as it is (not as
+        // +0.000 %); one within rounding of the arithmetic is an exact match.
+        if (percent == 0.0 && std::fabs(row.error) > 1e-12)
+            percent = row.error * 100.0;
+        lines.push_back(formatResult("R1 %s \u03a9 %2s %s %s \u03a9 = %11.3f \u03a9 (%+6.3f%%)",
                                    formatResistance(row.r1, 8).c_str(), parallel ? "||" : "+", parallel ? "Rp" : "Rs",
                                    formatResistance(row.r2, 8).c_str(), combined, percent));
     }

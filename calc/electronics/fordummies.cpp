@@ -43,7 +43,7 @@ std::vector<std::string> report(const Result &r)
 {
     if (!r.valid)
         return {r.note};
-    return {formatText("R = %7.1lf \u03a9, Rw = %.3lf W", r.r, r.power)};
+    return {formatResult("R = %7.1lf \u03a9, Rw = %.3lf W", r.r, r.power)};
 }
 
 } // namespace led
@@ -69,15 +69,15 @@ std::vector<std::string> report(int mode, double r1, double r2, double c1)
     std::vector<std::string> lines;
     if (mode == 0) {
         const double w = pulseWidth(r1, c1);
-        lines.push_back(formatText("555 Pulse width = %10.6lf s, %7.3lf ms", w, w * 1000));
+        lines.push_back(formatResult("555 Pulse width = %10.6lf s, %7.3lf ms", w, w * 1000));
     } else {
         const Astable a = astable(r1, r2, c1);
         if (a.period > 0) {
-            lines.push_back(formatText("High level period t1  = %7.3lf ms", a.high * 1000));
-            lines.push_back(formatText("Low  level period t2  = %7.3lf ms", a.low * 1000));
-            lines.push_back(formatText("Square wave period T  = %7.3lf ms", a.period * 1000));
-            lines.push_back(formatText("Square wave frequency = %7.3lf Hz", 1 / a.period));
-            lines.push_back(formatText("Duty cycle            = %7.3lf %% ", a.high * 100 / a.period));
+            lines.push_back(formatResult("High level period t1  = %7.3lf ms", a.high * 1000));
+            lines.push_back(formatResult("Low  level period t2  = %7.3lf ms", a.low * 1000));
+            lines.push_back(formatResult("Square wave period T  = %7.3lf ms", a.period * 1000));
+            lines.push_back(formatResult("Square wave frequency = %7.3lf Hz", 1 / a.period));
+            lines.push_back(formatResult("Duty cycle            = %7.3lf %% ", a.high * 100 / a.period));
         } else {
             lines.emplace_back("Note: with C1 or both resistors at zero the timer does not oscillate");
         }
@@ -108,17 +108,17 @@ Result solve(const Input &in)
 
 std::string r2Text(double ohms)
 {
-    return formatText("%.0lf", ohms);
+    return formatResult("%.0lf", ohms);
 }
 
 std::string powerText(double watts)
 {
-    return formatText("%.3lf W", watts);
+    return formatResult("%.3lf W", watts);
 }
 
 std::string junctionText(double celsius)
 {
-    return formatText("%.1lf \u00b0C", celsius);
+    return formatResult("%.1lf \u00b0C", celsius);
 }
 
 } // namespace lm317

@@ -18,7 +18,7 @@ const char *const notDefined = "N.D.";
 
 std::string ratioText(double vin, double vout)
 {
-    return formatText("%.3lf", vin / vout);
+    return formatResult("%.3lf", vin / vout);
 }
 
 int lockedSecondary(double vin, double ratio)
@@ -77,37 +77,37 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
         l.capVoltage = std::string("Cf - VL : ") + notDefined;
         return l;
     }
-    l.diodeRatings = formatText("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
-    l.capVoltage = formatText("Cf - VL : %.0lf V", r.capVoltage);
-    l.peak = formatText("%.2lf V", r.peak);
-    l.minimum = formatText("%.2lf V", r.minimum);
-    l.ripple = r.ripple < 1.0 ? formatText("%.0lf mV", r.ripple * 1000.0) : formatText("%.3lf V", r.ripple);
-    l.diodePower = formatText("%.3lf W", r.diodePower);
-    l.junction = formatText("%.0lf °C", r.junction);
+    l.diodeRatings = formatResult("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
+    l.capVoltage = formatResult("Cf - VL : %.0lf V", r.capVoltage);
+    l.peak = formatResult("%.2lf V", r.peak);
+    l.minimum = formatResult("%.2lf V", r.minimum);
+    l.ripple = r.ripple < 1.0 ? formatResult("%.0lf mV", r.ripple * 1000.0) : formatResult("%.3lf V", r.ripple);
+    l.diodePower = formatResult("%.3lf W", r.diodePower);
+    l.junction = formatResult("%.0lf °C", r.junction);
     return l;
 }
 
 std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r)
 {
     const UnregulatedLabels l = unregulatedLabels(r);
-    const std::string junction = r.hasDiode ? formatText("%9.0lf °C", r.junction) : formatText("%9s", notDefined);
-    const std::string cap = r.hasDiode ? formatText("%.0lf V", r.capVoltage) : std::string(notDefined);
+    const std::string junction = r.hasDiode ? formatResult("%9.0lf °C", r.junction) : formatResult("%9s", notDefined);
+    const std::string cap = r.hasDiode ? formatResult("%.0lf V", r.capVoltage) : std::string(notDefined);
     return {
         "Unregulated power",
         "Params:",
-        formatText("1) AC Vin              : %9u Vrms", in.vin),
-        formatText("2) AC Vout             : %9u Vrms", in.vout),
-        formatText("3) Transformer power   : %9u VA", in.va),
-        formatText("4) AC line frequency   : %9u Hz", in.hz),
-        formatText("5) Ambient temperature : %9.1lf °C", in.ambient),
-        formatText("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
-        formatText("7) Supply current      : %9.3lf A", in.load),
-        formatText("\tMax output voltage   : %9s", l.peak.c_str()),
-        formatText("\tMin output voltage   : %9s", l.minimum.c_str()),
-        formatText("\tRipple on output     : %9s", l.ripple.c_str()),
-        formatText("\tDiode power          : %9s", l.diodePower.c_str()),
+        formatResult("1) AC Vin              : %9u Vrms", in.vin),
+        formatResult("2) AC Vout             : %9u Vrms", in.vout),
+        formatResult("3) Transformer power   : %9u VA", in.va),
+        formatResult("4) AC line frequency   : %9u Hz", in.hz),
+        formatResult("5) Ambient temperature : %9.1lf °C", in.ambient),
+        formatResult("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
+        formatResult("7) Supply current      : %9.3lf A", in.load),
+        formatResult("\tMax output voltage   : %9s", l.peak.c_str()),
+        formatResult("\tMin output voltage   : %9s", l.minimum.c_str()),
+        formatResult("\tRipple on output     : %9s", l.ripple.c_str()),
+        formatResult("\tDiode power          : %9s", l.diodePower.c_str()),
         "\tDiode Junction Temp. : " + junction,
-        formatText("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
+        formatResult("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
     };
 }
 
@@ -131,7 +131,7 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
 std::string multiplierText(const MultiplierResult &r)
 {
     if (r.usable)
-        return formatText("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
+        return formatResult("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
     // No output figure: the ideal no-load voltage beside the advice read as if
     // the ladder delivered it.
     return "Cannot deliver the load : Dec. Iload or Inc. C or f";
@@ -142,16 +142,16 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
     std::vector<std::string> lines{
         "Voltage Multiplier",
         "Parameters:",
-        formatText("1) Stages       : %d", in.stages),
-        formatText("2) Vin (RMS)    : %9.0lf V", static_cast<double>(in.vin)),
-        formatText("3) Capacitor    : %9.3lf %s", in.capValue, in.capUnit.c_str()),
-        formatText("4) Frequency    : %9.0lf Hz", static_cast<double>(in.hz)),
-        formatText("5) Diode forward: %9.3lf V", in.diodeVf),
-        formatText("6) Current load : %9.6lf A", in.load),
+        formatResult("1) Stages       : %d", in.stages),
+        formatResult("2) Vin (RMS)    : %9.0lf V", static_cast<double>(in.vin)),
+        formatResult("3) Capacitor    : %9.3lf %s", in.capValue, in.capUnit.c_str()),
+        formatResult("4) Frequency    : %9.0lf Hz", static_cast<double>(in.hz)),
+        formatResult("5) Diode forward: %9.3lf V", in.diodeVf),
+        formatResult("6) Current load : %9.6lf A", in.load),
         "\t" + multiplierText(r),
     };
     if (!r.usable)
-        lines.push_back(formatText("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V at no load",
+        lines.push_back(formatResult("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V at no load",
                                    r.drop, r.ripple, r.noLoad));
     return lines;
 }
@@ -193,12 +193,12 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
     const std::vector<std::string> report{
         "Zener Calculator",
         "Parameters:",
-        formatText("1) Max. input voltage  : %7.1lf V", in.vinMax),
-        formatText("2) Min. input voltage  : %7.1lf V", in.vinMin),
-        formatText("3) Output voltage Vout : %7.1lf V", in.vz),
-        formatText("4) Output current   Il : %7.1lf mA", in.loadMa),
-        formatText("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
-        formatText("\tZener power          : %9.3lf W", r.zenerPower),
+        formatResult("1) Max. input voltage  : %7.1lf V", in.vinMax),
+        formatResult("2) Min. input voltage  : %7.1lf V", in.vinMin),
+        formatResult("3) Output voltage Vout : %7.1lf V", in.vz),
+        formatResult("4) Output current   Il : %7.1lf mA", in.loadMa),
+        formatResult("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
+        formatResult("\tZener power          : %9.3lf W", r.zenerPower),
     };
     lines.insert(lines.end(), report.begin(), report.end());
     return lines;

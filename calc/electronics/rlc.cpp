@@ -69,7 +69,7 @@ const double subScales[5] = {1, 1e3, 1e6, 1e9, 1e12};
 std::string prefixed(const char *fmt, double v, const char *const units[5], double scaleOf)
 {
     const int k = subUnitIndex(scaleOf);
-    return formatText(fmt, v * subScales[k], units[k]);
+    return formatResult(fmt, v * subScales[k], units[k]);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ std::vector<std::string> rlcInputLines(const RlcInput &in)
     for (int i = 0; i < RlcInputCount; ++i) {
         if (!in.shown[i])
             continue;
-        lines.push_back(formatText(inputCaptions[i], n, in.entered[i]) + in.unit[i]);
+        lines.push_back(formatResult(inputCaptions[i], n, in.entered[i]) + in.unit[i]);
         ++n;
     }
     lines.push_back(" ");
@@ -114,7 +114,7 @@ std::vector<std::string> rlcReport(const RlcInput &in)
     const double Xc = 1.0 / (w * C);
     const double Xl = w * L;
     const double f0 = 1.0 / (std::sqrt(L * C) * twoPi);
-    const std::string omega = formatText("\tAngular frequency  omega = %8.3lf rad/s", w);
+    const std::string omega = formatResult("\tAngular frequency  omega = %8.3lf rad/s", w);
 
     lines.push_back(configs[in.config].title);
     for (const std::string &line : rlcInputLines(in))
@@ -132,7 +132,7 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         const double E = 0.5 * Q * in.V;
         const double I = in.V / R;
         const int k = subUnitIndex(tau);
-        lines.push_back(formatText("\tTime Constant = %8.3lf %s @ 63.2%%, %8.3lf %s @ 99.3%%", tau * subScales[k],
+        lines.push_back(formatResult("\tTime Constant = %8.3lf %s @ 63.2%%, %8.3lf %s @ 99.3%%", tau * subScales[k],
                                    time[k], t99 * subScales[k], time[k]));
         lines.push_back(prefixed("\tMax. Energy   = %8.3lf %s", E, energy, E));
         lines.push_back(prefixed("\tMax. Current  = %8.3lf %s", I, current, I));
@@ -144,39 +144,39 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tTotal RC impedance |Zrc| = %8.3lf %s", std::sqrt(R * R + Xc * Xc)));
         lines.push_back(omega);
-        lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(-1.0 / (w * C * R))));
+        lines.push_back(formatResult("\tPhase difference     phi = %g rad", std::atan(-1.0 / (w * C * R))));
         break;
     case RlcConfig::RlSeries:
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RL impedance |Zrl| = %8.3lf %s", std::sqrt(R * R + Xl * Xl)));
         lines.push_back(omega);
-        lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(Xl / R)));
+        lines.push_back(formatResult("\tPhase difference     phi = %g rad", std::atan(Xl / R)));
         break;
     case RlcConfig::LcSeries:
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
-        lines.push_back(formatText("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
         break;
     case RlcConfig::RlcSeries:
         lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive reactance     Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", std::sqrt(R * R + (Xl - Xc) * (Xl - Xc))));
-        lines.push_back(formatText("\tResonant frequency      f0 = %8.3lf Hz", f0));
-        lines.push_back(formatText("\tQuality factor           Q = %8.3lf", std::sqrt(L / C) * (1.0 / R)));
+        lines.push_back(formatResult("\tResonant frequency      f0 = %8.3lf Hz", f0));
+        lines.push_back(formatResult("\tQuality factor           Q = %8.3lf", std::sqrt(L / C) * (1.0 / R)));
         break;
     case RlcConfig::RcParallel:
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tTotal RC impedance |Zrc| = %8.3lf %s",
                                 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + (w * C) * (w * C))));
         lines.push_back(omega);
-        lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(-(w * C * R))));
+        lines.push_back(formatResult("\tPhase difference     phi = %g rad", std::atan(-(w * C * R))));
         break;
     case RlcConfig::RlParallel:
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RL impedance |Zrl| = %8.3lf %s", Xl * R / std::sqrt(Xl * Xl + R * R)));
         lines.push_back(omega);
-        lines.push_back(formatText("\tPhase difference     phi = %g rad", std::atan(R / Xl)));
+        lines.push_back(formatResult("\tPhase difference     phi = %g rad", std::atan(R / Xl)));
         break;
     case RlcConfig::LcParallel: {
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
@@ -186,7 +186,7 @@ std::vector<std::string> rlcReport(const RlcInput &in)
             lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
         else // an ideal tank at resonance draws no current
             lines.push_back("\tTotal RL impedance |Zlc| = infinite (at resonance)");
-        lines.push_back(formatText("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
         break;
     }
     case RlcConfig::RlcParallel: {
@@ -194,10 +194,10 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive  reactance    Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + b * b)));
-        lines.push_back(formatText("\tResonant frequency      f0 = %8.3lf Hz", f0));
-        lines.push_back(formatText("\tPhase difference       phi = %g rad", std::atan(R * b)));
+        lines.push_back(formatResult("\tResonant frequency      f0 = %8.3lf Hz", f0));
+        lines.push_back(formatResult("\tPhase difference       phi = %g rad", std::atan(R * b)));
         // A parallel tank's Q grows with R: Q = R sqrt(C / L).
-        lines.push_back(formatText("\tQuality factor           Q = %8.3lf", R * std::sqrt(C / L)));
+        lines.push_back(formatResult("\tQuality factor           Q = %8.3lf", R * std::sqrt(C / L)));
         break;
     }
     }

@@ -26,7 +26,7 @@ StepMotorOutput solve(double supply, double current, double inductanceMilliHenry
 
 std::string labelText(double value)
 {
-    return formatText("%8.3lf", value);
+    return formatResult("%8.3lf", value);
 }
 
 std::vector<std::string> report(double supply, double current, double inductanceMilliHenry, int steps,
@@ -35,15 +35,15 @@ std::vector<std::string> report(double supply, double current, double inductance
     std::vector<std::string> lines;
     lines.emplace_back("Step Motor Calculator");
     lines.emplace_back("Parameters:");
-    lines.push_back(formatText("1) Supply voltage    : %6.1lf V", supply));
-    lines.push_back(formatText("2) Phase current     : %6.1lf A", current));
-    lines.push_back(formatText("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
-    lines.push_back(formatText("4) Steps/revolutions : %6d", steps));
-    lines.push_back(formatText("\tSpeed    : %6.3lf rev/s", out.speed));
-    lines.push_back(formatText("\tSpeed    : %6.3lf rpm", out.rpm));
-    lines.push_back(formatText("\tTime/step: %6.3lf ms", out.timePerStep));
-    lines.push_back(formatText("\tPower    : %6.1lf w", out.power));
-    lines.push_back(formatText("\tTorque   : %6.1lf Nm", out.torque));
+    lines.push_back(formatResult("1) Supply voltage    : %6.1lf V", supply));
+    lines.push_back(formatResult("2) Phase current     : %6.1lf A", current));
+    lines.push_back(formatResult("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
+    lines.push_back(formatResult("4) Steps/revolutions : %6d", steps));
+    lines.push_back(formatResult("\tSpeed    : %6.3lf rev/s", out.speed));
+    lines.push_back(formatResult("\tSpeed    : %6.3lf rpm", out.rpm));
+    lines.push_back(formatResult("\tTime/step: %6.3lf ms", out.timePerStep));
+    lines.push_back(formatResult("\tPower    : %6.1lf w", out.power));
+    lines.push_back(formatResult("\tTorque   : %6.1lf Nm", out.torque));
     return lines;
 }
 

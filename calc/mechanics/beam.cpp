@@ -110,19 +110,19 @@ std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
 
     std::vector<std::string> lines{titles[in.section], "Parameters:"};
     auto entry = [&lines](const char *fmt, const BeamEntry &e) {
-        lines.push_back(formatText(fmt, e.value, e.unitText.c_str()));
+        lines.push_back(formatResult(fmt, e.value, e.unitText.c_str()));
     };
     const char *name = in.materialName.c_str();
     switch (in.section) {
     case BeamSolidRectangle:
-        lines.push_back(formatText("1) Material= %s", name));
+        lines.push_back(formatResult("1) Material= %s", name));
         entry("2) Length  = %7.3lf %s", in.length);
         entry("3) Width   = %7.3lf %s", in.width);
         entry("4) Height  = %7.3lf %s", in.height);
         entry("5) Force   = %7.3lf %s", in.load);
         break;
     case BeamHollowRectangle:
-        lines.push_back(formatText("1) Material       = %s", name));
+        lines.push_back(formatResult("1) Material       = %s", name));
         entry("2) Length         = %7.3lf %s", in.length);
         entry("3) Width          = %7.3lf %s", in.width);
         entry("4) Height         = %7.3lf %s", in.height);
@@ -130,13 +130,13 @@ std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
         entry("6) Force          = %7.3lf %s", in.load);
         break;
     case BeamSolidRound:
-        lines.push_back(formatText("1) Material = %s", name));
+        lines.push_back(formatResult("1) Material = %s", name));
         entry("2) Length   = %7.3lf %s", in.length);
         entry("3) Diameter = %7.3lf %s", in.diameter);
         entry("4) Force    = %7.3lf %s", in.load);
         break;
     case BeamRoundTube:
-        lines.push_back(formatText("1) Material       = %s", name));
+        lines.push_back(formatResult("1) Material       = %s", name));
         entry("2) Length         = %7.3lf %s", in.length);
         entry("3) Diameter       = %7.3lf %s", in.diameter);
         entry("4) Wall Thickness = %7.3lf %s", in.wall);
@@ -149,11 +149,11 @@ std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
         return lines;
     }
     const double pascal = out.stress * pascalPerPsi;
-    lines.push_back(formatText("\tDeflection     : %8.1lf mm", out.deflection * millimetresPerInch));
-    lines.push_back(formatText("\tDeflection     : %8.3lf inch", out.deflection));
-    lines.push_back(formatText("\tBending stress : %8.3lf KPa", pascal / 1000.0));
-    lines.push_back(formatText("\tBending stress : %8.3lf atm", pascal / pascalPerAtmosphere));
-    lines.push_back(formatText("\tBending stress : %8.3lf PSI", out.stress));
+    lines.push_back(formatResult("\tDeflection     : %8.1lf mm", out.deflection * millimetresPerInch));
+    lines.push_back(formatResult("\tDeflection     : %8.3lf inch", out.deflection));
+    lines.push_back(formatResult("\tBending stress : %8.3lf KPa", pascal / 1000.0));
+    lines.push_back(formatResult("\tBending stress : %8.3lf atm", pascal / pascalPerAtmosphere));
+    lines.push_back(formatResult("\tBending stress : %8.3lf PSI", out.stress));
     return lines;
 }
 

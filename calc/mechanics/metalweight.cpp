@@ -105,11 +105,11 @@ MetalWeightResult solveMetalWeight(const MetalWeightInput &in)
 
 std::vector<std::string> metalWeightReport(const MetalWeightInput &in, const MetalWeightResult &out)
 {
-    std::vector<std::string> lines{formatText("Weight for shape %s", in.shapeName.c_str()), "Parameters:"};
+    std::vector<std::string> lines{formatResult("Weight for shape %s", in.shapeName.c_str()), "Parameters:"};
     auto row = [&lines](int n, const MetalEntry &e) {
-        lines.push_back(formatText("%d) %10s = %8.3lf %s", n, e.caption.c_str(), e.value, e.unitText.c_str()));
+        lines.push_back(formatResult("%d) %10s = %8.3lf %s", n, e.caption.c_str(), e.value, e.unitText.c_str()));
     };
-    lines.push_back(formatText("1) %10s = %d", "Quantity", in.quantity));
+    lines.push_back(formatResult("1) %10s = %d", "Quantity", in.quantity));
     row(2, in.first);
     if (in.shape == MetalRectangle || in.shape == MetalTube) {
         row(3, in.second);
@@ -122,9 +122,9 @@ std::vector<std::string> metalWeightReport(const MetalWeightInput &in, const Met
         return lines;
     }
     const double kilograms = out.pounds * kilogramsPerPound;
-    lines.push_back(formatText("\tWeight: %8.3lf lb", out.pounds));
-    lines.push_back(formatText("\tWeight: %8.3lf Kg", kilograms));
-    lines.push_back(formatText("\tWeight: %8.0lf g", kilograms * 1000.0));
+    lines.push_back(formatResult("\tWeight: %8.3lf lb", out.pounds));
+    lines.push_back(formatResult("\tWeight: %8.3lf Kg", kilograms));
+    lines.push_back(formatResult("\tWeight: %8.0lf g", kilograms * 1000.0));
     return lines;
 }
 

@@ -22,14 +22,14 @@ std::vector<std::string> fallingReport(const FallingInput &in, const FallingResu
     return {
         "Mass falling",
         "Parameters:",
-        formatText("1) Body mass        = %7.3lf Kg", in.mass),
-        formatText("2) Ground clearance = %7.3lf m", in.height),
-        formatText("3) Stopping space   = %7.3lf m", in.stop),
-        formatText("\tSpeed            : %.2lf m/s, %.4lf Km/h", out.speed, out.speed * metresPerSecondToKmh),
-        formatText("\tDeceleration time: %.3lf s", out.time),
+        formatResult("1) Body mass        = %7.3lf Kg", in.mass),
+        formatResult("2) Ground clearance = %7.3lf m", in.height),
+        formatResult("3) Stopping space   = %7.3lf m", in.stop),
+        formatResult("\tSpeed            : %.2lf m/s, %.4lf Km/h", out.speed, out.speed * metresPerSecondToKmh),
+        formatResult("\tDeceleration time: %.3lf s", out.time),
         // the force also as the weight of that many kilograms
-        formatText("\tImpact force     : %.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
-        formatText("\tDeceleration as g: %.1lf g", out.deceleration / standardGravity),
+        formatResult("\tImpact force     : %.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
+        formatResult("\tDeceleration as g: %.1lf g", out.deceleration / standardGravity),
     };
 }
 
@@ -46,12 +46,12 @@ std::vector<std::string> impactReport(const ImpactInput &in, const ImpactResult 
     return {
         "Impact",
         "Parameters:",
-        formatText("1) Body mass         = %7.3lf Kg", in.mass),
-        formatText("2) Speed             = %7.3lf m/s", in.speed),
-        formatText("3) Deceleration time = %7.3lf s", in.time),
-        formatText("\tSpeed            : %7.4lf Km/h", in.speed * metresPerSecondToKmh),
-        formatText("\tImpact force     : %7.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
-        formatText("\tDeceleration as g: %7.1lf g", out.deceleration / standardGravity),
+        formatResult("1) Body mass         = %7.3lf Kg", in.mass),
+        formatResult("2) Speed             = %7.3lf m/s", in.speed),
+        formatResult("3) Deceleration time = %7.3lf s", in.time),
+        formatResult("\tSpeed            : %7.4lf Km/h", in.speed * metresPerSecondToKmh),
+        formatResult("\tImpact force     : %7.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
+        formatResult("\tDeceleration as g: %7.1lf g", out.deceleration / standardGravity),
     };
 }
 
@@ -76,17 +76,17 @@ std::vector<std::string> vibrationReport(const VibrationInput &in, const Vibrati
     std::vector<std::string> lines{
         "Vibration",
         "Parameters:",
-        formatText("1) Body mass         = %7.3lf Kg", in.mass),
-        formatText("2) Elastic constant  = %7.3lf N/m", in.stiffness),
-        formatText("3) Applied force     = %7.3lf N", in.force),
-        formatText("4) Applied frequency = %7.3lf Hz", in.frequency),
-        formatText("\tSystem frequency: %7.3lf Hz", out.naturalFrequency),
+        formatResult("1) Body mass         = %7.3lf Kg", in.mass),
+        formatResult("2) Elastic constant  = %7.3lf N/m", in.stiffness),
+        formatResult("3) Applied force     = %7.3lf N", in.force),
+        formatResult("4) Applied frequency = %7.3lf Hz", in.frequency),
+        formatResult("\tSystem frequency: %7.3lf Hz", out.naturalFrequency),
     };
     if (out.resonant)
         lines.push_back("Note: the applied frequency is the system frequency; without damping the "
                         "amplitude grows without bound, so no amplitude is given.");
     else
-        lines.push_back(formatText("\tAmplitude       : %7.3lf m", out.amplitude));
+        lines.push_back(formatResult("\tAmplitude       : %7.3lf m", out.amplitude));
     return lines;
 }
 

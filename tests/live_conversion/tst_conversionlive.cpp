@@ -150,14 +150,17 @@ void ConversionLiveTest::typedValueFillsPage_data()
     QTest::addColumn<Shown>("shown");
 
     const QString out = "out of range";
+    // A figure that is not 0 but rounds to 0 at a box's decimals shows that it
+    // is below the box's range (1 W is 1e-9 GW, the box shows 6 decimals).
+    const QString below = "below range";
     QTest::newRow("1 W") << 0 << "pc2" << "1"
-        << Shown{"pc1=1000", "pc3=0.001000", "pc4=0.000001", "pc5=0.000000", "pc6=30.000000",
+        << Shown{"pc1=1000", "pc3=0.001000", "pc4=0.000001", "pc5=" + below, "pc6=30.000000",
                  "pc7=0.000000", "pc8=0.001341", "pc9=0.001340", "pc10=3.412142"};
     // Below 1 mW the decibel figures are negative.
     QTest::newRow("0.000001 hp(E)") << 0 << "pc9" << "0.000001"
         << Shown{"pc1=1", "pc2=0.001", "pc6=-1.272612", "pc7=-31.272612"};
     QTest::newRow("-10 dBm") << 0 << "pc6" << "-10"
-        << Shown{"pc1=0", "pc2=0.000", "pc7=-40.000000", "pc10=0.000341"};
+        << Shown{"pc1=" + below, "pc2=" + below, "pc7=-40.000000", "pc10=0.000341"};
     QTest::newRow("1 hp(I)") << 0 << "pc8" << "1"
         << Shown{"pc2=745.700", "pc9=0.999598", "pc7=28.725641", "pc6=58.725641"};
     // 0 W has no decibel figure at all; 1e9 GW is more milliwatts than the box holds.
@@ -189,9 +192,12 @@ void ConversionLiveTest::typedValueFillsPage_data()
 
     // Lengths come from the typed value, not through a rounded metre box.
     QTest::newRow("1 mil") << 6 << "lengthCnvImp_7" << "1"
-        << Shown{"lengthCnvMks_2=0.000025", "lengthCnvMks_5=25.4", "lengthCnvImp_6=0.00"};
+        << Shown{"lengthCnvMks_2=0.000025", "lengthCnvMks_5=25.4", "lengthCnvImp_6=" + below};
     QTest::newRow("1 um") << 6 << "lengthCnvMks_5" << "1"
-        << Shown{"lengthCnvMks_2=0.000001", "lengthCnvMks_4=0.001", "lengthCnvImp_7=0.0"};
+        << Shown{"lengthCnvMks_2=0.000001", "lengthCnvMks_4=0.001", "lengthCnvImp_7=" + below};
+    // 0 °F from Rankine: the offsets' binary noise is 0, not a value below range.
+    QTest::newRow("459.67 R") << 5 << "tempRank" << "459.67"
+        << Shown{"tempFahr=0.00", "tempCelsius=-17.78", "tempKelvin=255.37"};
     QTest::newRow("7 um") << 6 << "lengthCnvMks_5" << "7"
         << Shown{"lengthCnvImp_7=0.3", "lengthCnvMks_4=0.007"};
     QTest::newRow("1 mile") << 6 << "lengthCnvImp_1" << "1"
@@ -308,7 +314,8 @@ void ConversionLiveTest::photonPage()
     checkShown({"photEnergy=1.23984198433", "photFlux=5.03411656754e+12"});
 }
 
-// Hard X-rays have wavelengths the box shows as 0.012 or 0.000 nm; the flux and
+// Hard X-rays have wavelengths the box shows as 0.012 nm or as below its range
+// (0.000248 nm at 5 MeV, finer than its three decimals); the flux and
 // the power still follow from the wavelength of the typed energy, whichever of
 // them is typed afterwards.
 void ConversionLiveTest::photonKeepsExactWavelength_data()
@@ -324,9 +331,9 @@ void ConversionLiveTest::photonKeepsExactWavelength_data()
     QTest::newRow("100 keV, flux typed") << "100000" << "62415090.7446" << "photFlux" << "1000000"
         << Shown{"photPower=0.01602176634", "photEnergy=100000"};
     QTest::newRow("5 MeV, power typed") << "5000000" << "1248301.81489" << "photPower" << "2"
-        << Shown{"photWave=0.000", "photFlux=2496603.62978"};
+        << Shown{"photWave=below range", "photFlux=2496603.62978"};
     QTest::newRow("5 MeV, flux typed") << "5000000" << "1248301.81489" << "photFlux" << "1000000"
-        << Shown{"photPower=0.801088317", "photWave=0.000"};
+        << Shown{"photPower=0.801088317", "photWave=below range"};
 }
 
 void ConversionLiveTest::photonKeepsExactWavelength()
@@ -441,6 +448,16 @@ void ConversionLiveTest::weightMassPage()
     checkShown({"wmOutput=out of range"});
     typeInto(u.wmGvalue, "9.80665");
     checkShown({"wmOutput=0.102"});
+
+    // 1 ug is 1e-9 kg: below what the box's three decimals show, not 0.
+    u.wmInCB->setCurrentIndex(0);       // mass
+    u.wmInUnitCB->setCurrentIndex(2);   // ug
+    u.wmOutCB->setCurrentIndex(0);      // mass
+    u.wmOutUnitCB->setCurrentIndex(5);  // kg
+    typeInto(u.wmIn, "1");
+    checkShown({"wmOutput=below range"});
+    u.wmOutUnitCB->setCurrentIndex(3);  // mg
+    checkShown({"wmOutput=0.001"});
 }
 
 QTEST_MAIN(ConversionLiveTest)

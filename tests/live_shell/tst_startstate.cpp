@@ -82,7 +82,7 @@ const std::vector<StartRow> &startRows()
          {"baseNumSrc=1024", "baseNumFrom=10", "baseNumTo=16"},
          {"baseNumOut=400", "baseNumRoman=MXXIV"}},
         {"power", "page_21", {"pc1=1"},
-         {"pc2=0.001", "pc3=0.000001", "pc4=0.000000", "pc5=0.000000", "pc6=0.000000", "pc7=-30.000000",
+         {"pc2=0.001", "pc3=0.000001", "pc4=below range", "pc5=below range", "pc6=0.000000", "pc7=-30.000000",
           "pc8=0.000001", "pc9=0.000001", "pc10=0.003412"}},
         {"energy", "page_22", {"ec1=0.000"},
          {"ec2=0.000000", "ec3=0.000000", "ec4=0.000000", "ec5=0.000000", "ec6=0.000", "ec7=0.000000",

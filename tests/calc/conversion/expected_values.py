@@ -113,6 +113,13 @@ def duct(value_si, speed, area):
     return [float(v / (foot / 60)), float(v), float(v / (mile / 3600)),
             float(q / (foot**3 / 60)), float(q * 3600), float(q * 1000)]
 print("1 LFM 1x1 in", duct(foot / 60, True, inch * inch))
+# Figures that round to 0 at their label's decimals are written with three
+# significant digits ("%#.3g").
+def labels(values, decimals=(2, 2, 1, 2, 2, 2)):
+    return ["%#.3g" % v if round(v, d) == 0 and v != 0 else "%.6g" % round(v, d)
+            for v, d in zip(values, decimals)]
+print("1 LFM 1x1 in, labels", labels(duct(foot / 60, True, inch * inch)))
+print("1e-6 L/s 1x1 in, labels", labels(duct(F(1, 10**9), False, inch * inch)))
 print("1000 CFM 12x12 in", duct(1000 * foot**3 / 60, False, foot * foot))
 pi = Decimal("3.141592653589793238462643383279502884197")
 r = Decimal("0.1")

@@ -33,8 +33,11 @@ void AirFlowWeightTest::airFlow_data()
     QTest::addColumn<QStringList>("texts");
 
     // Flow units: LFM 0, m/s 1, MPH 2, CFM 3, m3/hr 4, L/s 5.
+    // A figure that rounds to 0 at its decimals keeps three significant digits.
     QTest::newRow("1 LFM, 1 in square") << 1.0 << 0 << true << 1.0 << 0
-        << QStringList{"1", "0.01", "0", "0.01", "0.01", "0"};
+        << QStringList{"1", "0.01", "0.0114", "0.01", "0.01", "0.00328"};
+    QTest::newRow("1e-6 L/s, 1 in square") << 1e-6 << 5 << true << 1.0 << 0
+        << QStringList{"0.000305", "1.55e-06", "3.47e-06", "2.12e-06", "3.60e-06", "1.00e-06"};
     QTest::newRow("1000 CFM, 1 ft square") << 1000.0 << 3 << true << 12.0 << 0
         << QStringList{"1000", "5.08", "11.4", "1000", "1699.01", "471.95"};
     QTest::newRow("same duct in ft") << 1000.0 << 3 << true << 1.0 << 1

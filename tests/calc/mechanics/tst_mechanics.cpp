@@ -372,8 +372,10 @@ void MechanicsTest::beamReport_data()
                        "3) Width   =   1.000 m",
                        "4) Height  =   1.000 m",
                        "5) Force   =   1.000 Kg",
-                       "\tDeflection     :      0.0 mm",
-                       "\tDeflection     :    0.000 inch",
+                       // below the lines' decimals: three significant digits
+                       // (tests/calc/reports/small_results.py), not 0.0
+                       "\tDeflection     : 1.90e-07 mm",
+                       "\tDeflection     : 7.47e-09 inch",
                        "\tBending stress :    0.059 KPa",
                        "\tBending stress :    0.001 atm",
                        "\tBending stress :    0.009 PSI"};

@@ -1,0 +1,182 @@
+// A result that is not zero never reads as 0: where the fixed decimals of a
+// report line or a label would print it as zero, it prints with three
+// significant digits. One table over the calculator pages (expected lines from
+// small_results.py, each worked out from the physics), and the line formatter
+// itself.
+
+#include <QtTest>
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/conversion/airflow.h"
+#include "calc/conversion/radiation.h"
+#include "calc/conversion/unitconverters.h"
+#include "calc/electronics/coils.h"
+#include "calc/electronics/fordummies.h"
+#include "calc/electronics/powersupply.h"
+#include "calc/electronics/rlc.h"
+#include "calc/electronics/stepmotor.h"
+#include "calc/mechanics/beam.h"
+#include "calc/mechanics/metalweight.h"
+#include "calc/mechanics/motion.h"
+#include "calc/textformat.h"
+#include "reportlines.h"
+
+class SmallResultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pages_data();
+    void pages();
+    void formatter_data();
+    void formatter();
+};
+
+namespace {
+
+template <std::size_t N>
+QStringList qLines(const std::array<std::string, N> &texts)
+{
+    return ::qLines(std::vector<std::string>(texts.begin(), texts.end()));
+}
+
+} // namespace
+
+void SmallResultsTest::pages_data()
+{
+    QTest::addColumn<QStringList>("lines");     // what the page prints
+    QTest::addColumn<QStringList>("expected");  // lines that must be among them
+
+    using namespace mechanics;
+    {
+        VibrationInput in{10.0, 1e5, 10.0, 1.0};
+        QTest::newRow("vibration amplitude 1.0e-4 m") << qLines(vibrationReport(in, solveVibration(in)))
+            << QStringList{"\tAmplitude       : 0.000100 m"};
+    }
+    {
+        FallingInput in{1.0, 1e6, 0.001};
+        QTest::newRow("falling 1e6 m onto 1 mm") << qLines(fallingReport(in, solveFalling(in)))
+            << QStringList{"\tDeceleration time: 4.52e-07 s"};
+    }
+    {
+        ImpactInput in{0.001, 0.001, 1e6};
+        QTest::newRow("impact of 1 g at 1 mm/s") << qLines(impactReport(in, solveImpact(in)))
+            << QStringList{"\tImpact force     : 1.00e-12 N, 1.02e-13 Kg", "\tDeceleration as g: 1.02e-10 g"};
+    }
+    {
+        // The page's start case: a steel cube 1 m on a side, 1 m long, 1 kg.
+        BeamInput in;
+        in.section = BeamSolidRectangle;
+        in.materialName = "Steel";
+        in.length = in.width = in.height = {1.0, 0, "m"};
+        in.load = {1.0, 0, "Kg"};
+        QTest::newRow("beam at the page's start") << qLines(beamReport(in, solveBeam(in)))
+            << QStringList{"\tDeflection     : 1.90e-07 mm", "\tDeflection     : 7.47e-09 inch"};
+    }
+    {
+        MetalWeightInput in;
+        in.material = 11;   // Aluminum 6061
+        in.shape = MetalRound;
+        in.shapeName = "Round";
+        in.first = {"Diameter", 0.01, 3, "mm"};
+        in.length = {"Length", 1.0, 3, "mm"};
+        QTest::newRow("metal wire 0.01 mm x 1 mm") << qLines(metalWeightReport(in, solveMetalWeight(in)))
+            << QStringList{"\tWeight: 4.71e-10 lb", "\tWeight: 2.13e-10 Kg", "\tWeight: 2.13e-07 g"};
+    }
+    {
+        RlcInput in;
+        in.config = static_cast<int>(RlcConfig::RlcSeries);
+        in.R = 1e6;
+        in.L = 1e-6;
+        in.C = 1.0;
+        in.f = 50.0;
+        QTest::newRow("series RLC, Q of 1e-9") << qLines(rlcReport(in))
+            << QStringList{"\tQuality factor           Q = 1.00e-09"};
+    }
+    QTest::newRow("NE555 pulse of 1.1 ps") << qLines(ne555::report(0, 1.0, 1.0, 1e-12))
+        << QStringList{"555 Pulse width =   1.10e-12 s, 1.10e-09 ms"};
+    QTest::newRow("LED at 1 uA") << qLines(led::report(led::solve(3.0, 2.0, 1e-6)))
+        << QStringList{"R = 1000000.0 \u03a9, Rw = 1.00e-06 W"};
+    {
+        lm317::Input in;
+        in.vin = 10.0;
+        in.vout = 5.0;
+        in.current = 1e-5;
+        in.thetaJA = 50.0;
+        QTest::newRow("LM317 power label at 10 uA")
+            << QStringList{qText(lm317::powerText(lm317::solve(in).power))} << QStringList{"5.00e-05 W"};
+    }
+    {
+        const StepMotorOutput out = stepmotor::solve(1.0, 1.0, 1000.0, 10000);
+        QTest::newRow("step motor at 5e-5 rev/s")
+            << qLines(stepmotor::report(1.0, 1.0, 1000.0, 10000, out)) + QStringList{qText(stepmotor::labelText(out.speed))}
+            << QStringList{"\tSpeed    : 5.00e-05 rev/s", "5.00e-05"};
+    }
+    {
+        psu::MultiplierInput in;
+        in.stages = 2;
+        in.vin = 100;
+        in.hz = 50;
+        in.load = 1e-6;
+        in.capF = 1.0;
+        QTest::newRow("voltage multiplier at 1 uA")
+            << QStringList{qText(psu::multiplierText(psu::solveMultiplier(in)))}
+            << QStringList{"Eout = 565.7 V : Edrop = 1.40e-07 V : Eripple = 6.00e-08 V"};
+    }
+    QTest::newRow("solenoid pull labels") << qLines(solenoidForceTexts(solenoidForce(1, 0.001, 1.0, 10.0)))
+        << QStringList{"6.28e-15", "6.41e-16", "1.41e-15"};
+    {
+        conversion::AirFlowInput in;
+        in.value = 1e-6;
+        in.unit = 5;   // L/s
+        in.rectangular = true;
+        in.height = in.width = 1.0;
+        in.rectUnit = 0;   // in
+        QTest::newRow("air flow of 1e-6 L/s") << qLines(conversion::airFlowTexts(conversion::solveAirFlow(in)))
+            << QStringList{"0.000305", "1.55e-06", "3.47e-06", "2.12e-06", "3.60e-06", "1.00e-06"};
+    }
+}
+
+void SmallResultsTest::pages()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(line, lines.join('\n'))));
+}
+
+void SmallResultsTest::formatter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero stays zero") << qText(formatResult("%7.3lf m", 0.0)) << "  0.000 m";
+    QTest::newRow("minus zero stays as printf prints it") << qText(formatResult("%.1f", -0.0)) << "-0.0";
+    QTest::newRow("a figure with a digit is kept") << qText(formatResult("%7.3lf", 0.0006)) << "  0.001";
+    QTest::newRow("below the decimals") << qText(formatResult("%7.3lf", 0.0004)) << "0.000400";
+    QTest::newRow("negative, below the decimals") << qText(formatResult("%.2f V", -0.001)) << "-0.00100 V";
+    QTest::newRow("width kept") << qText(formatResult("[%12.1lf]", 0.01)) << "[      0.0100]";
+    QTest::newRow("left-aligned") << qText(formatResult("[%-9.0f]", 0.25)) << "[0.250    ]";
+    QTest::newRow("star width and precision") << qText(formatResult("%*.*f", 8, 2, 0.001)) << " 0.00100";
+    QTest::newRow("other conversions as printf") << qText(formatResult("%d) %s = %u %c %5.1e %g %%", 3, "R", 7u, 'x', 1e-9, 2e-9))
+        << "3) R = 7 x 1.0e-09 2e-09 %";
+    QTest::newRow("long conversions") << qText(formatResult("%ld %lld %zu", 1L, 2LL, std::size_t(3))) << "1 2 3";
+    QTest::newRow("infinity as printf") << qText(formatResult("%.3f", std::numeric_limits<double>::infinity())) << "inf";
+    QTest::newRow("label text") << qText(nonZeroText(3e-9, 8)) << "3.00e-09";
+    QTest::newRow("label text, a figure with a digit") << qText(nonZeroText(0.01972920, 8)) << "0.01972920";
+}
+
+void SmallResultsTest::formatter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+QTEST_APPLESS_MAIN(SmallResultsTest)
+#include "tst_smallresults.moc"
