@@ -115,3 +115,11 @@ print(f"air flow labels: '{sig(vs / (0.3048 / 60))}' '{sig(vs)}' '{sig(vs / 0.44
 # Photon: 5 MeV; its wavelength in nm is below the box's three decimals
 h, c, e = 6.62607015e-34, 299792458, 1.602176634e-19
 print("photon 5 MeV:", "%.6g nm" % (h * c / (5e6 * e) * 1e9))
+
+# Resistor finder: 1000 Ohm for a wanted 1000.002 Ohm, -2.0e-6 relative
+err = 1000 / 1000.002 - 1
+print(f"resistor finder: '({'%+#6.3g' % (err * 100)}%)'")
+
+# Divider: 1 k / 1 k from 10 V for a wanted 5.00000001 V
+out = 1000 / 2000 * 10
+print(f"divider: 'Real voltage output: {out:.3f}V, Error: {sig((out - 5.00000001) / 5.00000001 * 100)}%'")

@@ -16,6 +16,8 @@
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
 #include "calc/electronics/coils.h"
+#include "calc/electronics/divider.h"
+#include "calc/electronics/eseries.h"
 #include "calc/electronics/fordummies.h"
 #include "calc/electronics/powersupply.h"
 #include "calc/electronics/rlc.h"
@@ -127,6 +129,23 @@ void SmallResultsTest::pages_data()
         QTest::newRow("voltage multiplier at 1 uA")
             << QStringList{qText(psu::multiplierText(psu::solveMultiplier(in)))}
             << QStringList{"Eout = 565.7 V : Edrop = 1.40e-07 V : Eripple = 6.00e-08 V"};
+    }
+    {
+        // A finder row 2e-6 off the wanted value: its error is not +0.000 %.
+        ResistorFinderResult found;
+        ResistorCombination row;
+        row.r1 = row.combined = 1000.0;
+        row.error = 1000.0 / 1000.002 - 1.0;
+        found.rows = {row};
+        const QStringList lines = qLines(resistorFinderReport(1000.002, ESeries::E96, found));
+        QTest::newRow("resistor finder, error of 2e-6") << QStringList{lines.value(1).section(' ', -1)}
+            << QStringList{"(-0.000200%)"};
+    }
+    {
+        DividerResult pairs;
+        pairs.pairs = {{1.0, 1.0}};
+        QTest::newRow("divider 2e-9 off") << qLines(dividerReport(10.0, 5.00000001, 1000, pairs))
+            << QStringList{"Real voltage output: 5.000V, Error: -2.00e-07%\n"};
     }
     QTest::newRow("solenoid pull labels") << qLines(solenoidForceTexts(solenoidForce(1, 0.001, 1.0, 10.0)))
         << QStringList{"6.28e-15", "6.41e-16", "1.41e-15"};
