@@ -2,8 +2,9 @@
 """Reference figures for the PCB, cable and power-supply tests, worked out by
 other routes than the program's closed forms: physical constants instead of the
 rounded factors, Hammerstad-Jensen for the microstrip, Cohn's exact conformal
-map and Wheeler's thick-strip formula for the stripline, the AWG definition, and
-the supply formulas by hand. Run it to print the figures the tests hold."""
+map and Wheeler's thick-strip formula for the stripline, the crosstalk model in
+SI units, the exact two-wire line, the AWG definition, and the supply formulas
+by hand. Run it to print the figures the tests hold."""
 
 import math
 
@@ -205,7 +206,7 @@ def main():
         z, t, l, c = two_wire(d, s_, er)
         print(d, s_, er, "%.4f %.5f %.4f %.5f | %.5f %.4f %.5f" % (z, t, l, c, t / 2.54, l / 2.54, c / 2.54))
 
-    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff")
+    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff of the thin strip of width ur")
     for w, h, t, er in [(1, 1.6, 0.035, 4.6), (3.0, 1.6, 0.035, 4.6), (0.3, 0.2, 0.018, 4.2), (0.5, 0.25, 0.035, 3.5),
                         (2.0, 1.0, 0.035, 10.2), (0.5, 1.0, 0.0, 3.0)]:
         z, ee = hj_microstrip(w, h, t, er)
