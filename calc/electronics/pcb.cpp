@@ -231,7 +231,7 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(formatText("\tCross Talk Coefficient = %8.3lf dB", r.coefficientDb));
+        lines.push_back(formatText("\tCross Talk Coefficient = %s dB", resultNumber(r.coefficientDb, 3, 8).c_str()));
         lines.push_back(formatText("\tCoupled Voltage        = %s V", resultNumber(r.coupledVolt, 3, 8).c_str()));
     }
     return lines;

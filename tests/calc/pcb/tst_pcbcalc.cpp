@@ -694,6 +694,15 @@ void PcbCalcTest::smallResultsKeepTheirDigits()
     QCOMPARE(ctLines.at(4), QStringLiteral("3) Length of Parallel Routes=   0.05 mm"));
     QCOMPARE(ctLines.at(9), QStringLiteral("\tCoupled Voltage        = 0.000281 V"));
 
+    // a saturated run 0.001 mm apart over 1.6 mm: 20 log10(1 + (0.001/1.6)^2)
+    // = 20 x 3.90625e-7 / ln 10 = 3.39e-6 dB below the source, not -0.000
+    ct.parallel = {1000, "mm"};
+    ct.spacing = {0.001, "mm"};
+    ct.parallelInch = crosstalkLengthInch(1000, 0);
+    ct.spacingInch = crosstalkLengthInch(0.001, 0);
+    QCOMPARE(qLines(crosstalkReport(ct, solveCrosstalk(ct))).at(8),
+             QStringLiteral("\tCross Talk Coefficient = -0.00000339 dB"));
+
     // 0.01 mm of trace at er 0.1: 0.01e-3 m x sqrt(0.64 x 0.1 + 0.36) / 0.299792458 m/ns
     // = 0.0217 ps by microstrip, 0.01e-3 x sqrt(0.1) / 0.2998 = 0.0105 ps by stripline
     const QStringList delay = qLines(traceDelayReport(solveTraceDelay(0.01, 0.1)));
