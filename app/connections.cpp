@@ -64,6 +64,10 @@ const Connection connections[] = {
     {41, "wireIndex", SIGNAL(currentChanged(int)), SLOT(ElectronicsWireSwitch(int)), nullptr},
     {42, "wireParameterResistivityPresetCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsWireMaterial(int)), nullptr},
     {43, "dielectricTypeCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsCoaxialCableType(int)), nullptr},
+    // the coaxial page's permittivity and velocity factor follow each other, so
+    // that they describe one line (made with the preset's connection)
+    {43, "coaxDielectric", SIGNAL(valueChanged(double)), SLOT(ElectronicsCoaxialPermittivity(double)), nullptr},
+    {43, "coaxCableSpeed", SIGNAL(valueChanged(double)), SLOT(ElectronicsCoaxialVelocity(double)), nullptr},
     {44, "twistDielectricTypeCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsTwistedCableType(int)), nullptr},
     {45, "rlcIndex", SIGNAL(currentChanged(int)), SLOT(ElectronicsRlcSwitch(int)), nullptr},
     {46, "mlCoilPolyGB", SIGNAL(clicked(bool)), SLOT(ElectronicsMultiLayerType(bool)), nullptr},

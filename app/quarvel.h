@@ -228,6 +228,8 @@ public slots:
     void ElectronicsWireSwitch(int index);
     void ElectronicsWireMaterial(int index);
     void ElectronicsCoaxialCableType(int index);
+    void ElectronicsCoaxialPermittivity(double permittivity);
+    void ElectronicsCoaxialVelocity(double velocityFactor);
     void ElectronicsTwistedCableType(int index);
     void ElectronicsWireEval();
     void ElectronicsCoaxialCableEval();

@@ -60,7 +60,8 @@ void Quarvel::ElectronicsViasEval()
 void Quarvel::ElectronicsTraceDelayEval()
 {
     const double lengthMm = pcb::traceDelayLengthMm(ui.pcbTraceDelayLenth->value(), ui.traceDelayUnitCB->currentIndex());
-    logPrintLines(pcb::traceDelayReport(pcb::solveTraceDelay(lengthMm, ui.pcbTraceDelayDielectric->value())));
+    logPrintLines(pcb::traceDelayReport(pcb::solveTraceDelay(lengthMm, ui.pcbTraceDelayDielectric->value()),
+                                       ui.traceDelayUnitCB->currentIndex()));
 }
 
 void Quarvel::ElectronicsZTraceEval()

@@ -4,6 +4,8 @@
 
 #include "quarvel.h"
 
+#include <QSignalBlocker>
+
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
 
@@ -27,8 +29,31 @@ void Quarvel::ElectronicsCoaxialCableType(int index)
     const cable::Dielectric *d = cable::dielectric(index);
     if (!d)
         return;
+    // the preset's pair as the table gives it, neither box rounding the other
+    const QSignalBlocker permittivity(ui.coaxDielectric);
+    const QSignalBlocker velocity(ui.coaxCableSpeed);
     ui.coaxDielectric->setValue(d->permittivity);
     ui.coaxCableSpeed->setValue(d->velocityFactor);
+}
+
+// A coaxial line filled with one dielectric has VF = 100/sqrt(er) %: typing
+// either box sets the other, so the report (which works from er) describes
+// the line both boxes show. A permittivity below 1 has no velocity factor; the
+// report refuses it and the velocity box keeps its figure.
+void Quarvel::ElectronicsCoaxialPermittivity(double permittivity)
+{
+    if (!(permittivity >= 1))
+        return;
+    const QSignalBlocker blocker(ui.coaxCableSpeed);
+    ui.coaxCableSpeed->setValue(cable::velocityFactorOf(permittivity));
+}
+
+void Quarvel::ElectronicsCoaxialVelocity(double velocityFactor)
+{
+    if (!(velocityFactor > 0))
+        return;
+    const QSignalBlocker blocker(ui.coaxDielectric);
+    ui.coaxDielectric->setValue(cable::permittivityOf(velocityFactor));
 }
 
 void Quarvel::ElectronicsTwistedCableType(int index)
@@ -62,7 +87,6 @@ void Quarvel::ElectronicsCoaxialCableEval()
     in.permittivity = ui.coaxDielectric->value();
     in.inner = cable::lengthMm(ui.innerDiamCable->value(), ui.innerDiamCableUnitCB->currentIndex());
     in.outer = cable::lengthMm(ui.innerDiamCoax->value(), ui.innerDiamCoaxUnitCB->currentIndex());
-    in.velocityFactor = ui.coaxCableSpeed->value();
     logPrintLines(cable::coaxReport(in, cable::solveCoax(in)));
 }
 

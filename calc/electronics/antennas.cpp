@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 namespace {
@@ -43,15 +44,16 @@ std::vector<std::string> patchReport(double h, double er, double f, const PatchR
     std::vector<std::string> lines;
     lines.push_back("Microstrip Patch Antenna Calculator");
     lines.push_back("Parameters:");
-    lines.push_back(formatText("1) Substrate Height    = %5.1lf mm", h));
-    lines.push_back(formatText("2) Dielectric constant = %5.1lf", er));
-    lines.push_back(formatText("3) Frequency           = %5.1lf MHz", f));
+    // a height typed in mil keeps the digits of its exact conversion (63 mil: 1.6002 mm)
+    lines.push_back(formatText("1) Substrate Height    = %s mm", echoNumber(h, 1, 5).c_str()));
+    lines.push_back(formatText("2) Dielectric constant = %s", echoNumber(er, 1, 5).c_str()));
+    lines.push_back(formatText("3) Frequency           = %s MHz", echoNumber(f, 1, 5).c_str()));
     if (r.refused) {
         lines.push_back(r.note);
         return lines;
     }
-    lines.push_back(formatText("\tW = %7.3lf mm", r.W));
-    lines.push_back(formatText("\tL = %7.3lf mm", r.L));
+    lines.push_back(formatText("\tW = %s mm", resultNumber(r.W, 3, 7).c_str()));
+    lines.push_back(formatText("\tL = %s mm", resultNumber(r.L, 3, 7).c_str()));
     return lines;
 }
 
@@ -98,19 +100,23 @@ std::vector<std::string> helixReport(double N, double Sl, double f, const HelixR
                                    r.Clambda, r.pitchAngle));
     lines.push_back("Helix antenna design");
     lines.push_back("Parameters:");
-    lines.push_back(formatText("1) Frequency       = %5.1lf MHz", f));
-    lines.push_back(formatText("2) Number of turns = %5.0lf", N));
-    lines.push_back(formatText("3) Turn spacing    = %5.1lf wavelengths", Sl));
-    lines.push_back(formatText("\tWavelength                          = %6.1lf mm", r.lambda));
-    lines.push_back(formatText("\tIdeal diameter (internal)         D = %6.1lf mm", r.D));
+    lines.push_back(formatText("1) Frequency       = %s MHz", echoNumber(f, 1, 5).c_str()));
+    // the turns box takes tenths of a turn
+    lines.push_back(formatText("2) Number of turns = %s", echoNumber(N, 0, 5).c_str()));
+    lines.push_back(formatText("3) Turn spacing    = %s wavelengths", echoNumber(Sl, 1, 5).c_str()));
+    auto length = [&](const char *caption, double mm) {
+        lines.push_back(formatText("\t%s = %s mm", caption, resultNumber(mm, 1, 6).c_str()));
+    };
+    length("Wavelength                         ", r.lambda);
+    length("Ideal diameter (internal)         D", r.D);
     if (r.gainValid)
         lines.push_back(formatText("\tGain                                = %6.1lf dBi", r.gain));
-    lines.push_back(formatText("\tConductor diameter                d = %6.1lf mm", r.d));
-    lines.push_back(formatText("\tWinding step (between centers)    S = %6.1lf mm", r.S));
-    lines.push_back(formatText("\tSeparation of the adapter section a = %6.1lf mm", r.a));
-    lines.push_back(formatText("\tTotal conductor length              = %6.1lf mm", r.conductor));
-    lines.push_back(formatText("\tMinimum reflector diameter        R = %6.1lf mm", r.R));
-    lines.push_back(formatText("\tTotal antenna length              L = %6.1lf mm", r.L));
+    length("Conductor diameter                d", r.d);
+    length("Winding step (between centers)    S", r.S);
+    length("Separation of the adapter section a", r.a);
+    length("Total conductor length             ", r.conductor);
+    length("Minimum reflector diameter        R", r.R);
+    length("Total antenna length              L", r.L);
     lines.push_back("Performance:");
     if (!r.gainValid) {
         lines.push_back("Note: This turn spacing lies outside the range of the helix formulas "
@@ -123,7 +129,7 @@ std::vector<std::string> helixReport(double N, double Sl, double f, const HelixR
     lines.push_back(formatText("\tBandwidth  (@ -3dB)       Fmax/Fmin = %6.2lf", r.r3));
     lines.push_back(formatText("\tBandwidth  (@ -3dB)            Fmax = %6.2lf MHz", f * std::sqrt(r.r3)));
     lines.push_back(formatText("\tBandwidth  (@ -3dB)            Fmin = %6.2lf MHz", f / std::sqrt(r.r3)));
-    lines.push_back(formatText("\tBeam width (@ -3dB)                 = %6.2lf degree", r.beamWidth));
+    lines.push_back(formatText("\tBeam width (@ -3dB)                 = %s degree", resultNumber(r.beamWidth, 2, 6).c_str()));
     return lines;
 }
 

@@ -1,10 +1,20 @@
 #include "calc/electronics/cable.h"
 
+#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 #include <cmath>
 
 namespace cable {
+
+namespace {
+
+const double pi = 3.141592653589793;
+const double lightSpeed = 299792458.0;        // m/s
+const double mu0 = 4e-7 * pi;                 // H/m
+const double epsilon0 = 1.0 / (mu0 * lightSpeed * lightSpeed);   // F/m
+
+} // namespace
 
 const std::vector<Dielectric> &dielectrics()
 {
@@ -30,6 +40,16 @@ const Dielectric *dielectric(int index)
     return &table[static_cast<std::size_t>(index)];
 }
 
+double velocityFactorOf(double permittivity)
+{
+    return 100.0 / std::sqrt(permittivity);
+}
+
+double permittivityOf(double velocityFactor)
+{
+    return (100.0 / velocityFactor) * (100.0 / velocityFactor);
+}
+
 double lengthMm(double value, int unitIndex)
 {
     switch (unitIndex) {
@@ -48,8 +68,8 @@ CoaxResult solveCoax(const CoaxInput &in)
         r.note = "Note: the shield must be wider than the inner conductor (D above d)";
         return r;
     }
-    if (!(in.permittivity > 0)) {
-        r.note = "Note: the dielectric needs a relative permittivity above 0";
+    if (!(in.permittivity >= 1)) {
+        r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
         return r;
     }
     const double ratio = in.outer / in.inner;
@@ -59,7 +79,8 @@ CoaxResult solveCoax(const CoaxInput &in)
     r.impedance = 138.06 * std::log10(ratio) / std::sqrt(in.permittivity);
     // first TE11 mode: λc ≈ π·(D + d)/2
     r.cutoff = 190.85 / ((in.outer + in.inner) * std::sqrt(in.permittivity));
-    r.delay = 1.0 / (0.299792458 * in.velocityFactor / 100.0);
+    // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
+    r.delay = 1.0 / (0.299792458 * velocityFactorOf(in.permittivity) / 100.0);
     return r;
 }
 
@@ -67,18 +88,22 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 {
     std::vector<std::string> lines = {
         "Coaxial cable characterization parameters:",
-        formatText("1) Inner conductor     = %.3lf mm", in.inner),
-        formatText("2) Diameter shield     = %.3lf mm", in.outer),
-        formatText("3) Dielectric Constant = %.3lf", in.permittivity),
+        formatText("1) Inner conductor     = %s mm", echoNumber(in.inner, 3).c_str()),
+        formatText("2) Diameter shield     = %s mm", echoNumber(in.outer, 3).c_str()),
+        formatText("3) Dielectric Constant = %s", echoNumber(in.permittivity, 3).c_str()),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(formatText("\tDistributed Capacitance of the Coax Cable (C') = %9.5lf pF/m", r.capacitance));
-        lines.push_back(formatText("\tDistributed Inductance  of the Coax Cable (L') = %9.5lf nH/m", r.inductance));
-        lines.push_back(formatText("\tCoax Impedance .......................... (Z0) = %9.5lf Ω", r.impedance));
-        lines.push_back(formatText("\tCutoff Frequency of the Coax Cable        (fc) = %9.5lf GHz", r.cutoff));
-        lines.push_back(formatText("\tDelay for a length of 1 m                      = %9.5lf ns", r.delay));
+        lines.push_back(formatText("\tDistributed Capacitance of the Coax Cable (C') = %s pF/m",
+                                   resultNumber(r.capacitance, 5, 9).c_str()));
+        lines.push_back(formatText("\tDistributed Inductance  of the Coax Cable (L') = %s nH/m",
+                                   resultNumber(r.inductance, 5, 9).c_str()));
+        lines.push_back(formatText("\tCoax Impedance .......................... (Z0) = %s Ω",
+                                   resultNumber(r.impedance, 5, 9).c_str()));
+        lines.push_back(formatText("\tCutoff Frequency of the Coax Cable        (fc) = %s GHz",
+                                   resultNumber(r.cutoff, 5, 9).c_str()));
+        lines.push_back(formatText("\tDelay for a length of 1 m                      = %s ns", resultNumber(r.delay, 5, 9).c_str()));
     }
     lines.push_back(" ");
     return lines;
@@ -93,15 +118,24 @@ TwistedResult solveTwisted(const TwistedInput &in)
         r.note = "Note: the wires cannot be closer than their diameter (S, centre to centre, below D)";
         return r;
     }
+    if (!(in.spacing > in.diameter)) {
+        r.note = "Note: wires that touch short the line (S, centre to centre, equal to D); give S above D";
+        return r;
+    }
     if (!(in.permittivity > 0)) {
         r.note = "Note: the dielectric needs a relative permittivity above 0";
         return r;
     }
-    const double x = std::log(2.0 * in.spacing / in.diameter);
-    r.impedance = 120.0 / std::sqrt(in.permittivity) * x;
-    r.delay = std::sqrt(in.permittivity) * 0.08472;
-    r.inductance = x * 1.016e-8;
-    r.capacitance = 0.7065 / x * in.permittivity;
+    // The exact two-wire line: its field is that of two line charges at the
+    // wires' inverse points, which gives acosh(S/D) where the far-apart limit
+    // ln(2S/D) holds only for S >> D. Per inch: L = mu0/pi*x, C = pi*eps0*er/x,
+    // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x).
+    const double x = std::acosh(in.spacing / in.diameter);
+    const double inch = 0.0254;
+    r.inductance = mu0 / pi * x * inch;
+    r.capacitance = pi * epsilon0 * in.permittivity / x * inch * 1e12;
+    r.impedance = std::sqrt(mu0 / epsilon0) / (pi * std::sqrt(in.permittivity)) * x;
+    r.delay = std::sqrt(in.permittivity) / lightSpeed * inch * 1e9;
     return r;
 }
 
@@ -109,21 +143,26 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
 {
     std::vector<std::string> lines = {
         "Twisted-Wire parameters:",
-        formatText("1) Wire size           = %6.3lf %s", in.diameterEntry.value, in.diameterEntry.unit.c_str()),
-        formatText("2) Wire spacing        = %6.3lf %s", in.spacingEntry.value, in.spacingEntry.unit.c_str()),
-        formatText("3) Dielectric Constant = %6.3lf", in.permittivity),
+        formatText("1) Wire size           = %s %s", echoNumber(in.diameterEntry.value, 3, 6).c_str(),
+                   in.diameterEntry.unit.c_str()),
+        formatText("2) Wire spacing        = %s %s", echoNumber(in.spacingEntry.value, 3, 6).c_str(),
+                   in.spacingEntry.unit.c_str()),
+        formatText("3) Dielectric Constant = %s", echoNumber(in.permittivity, 3, 6).c_str()),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
         return lines;
     }
-    lines.push_back(formatText("\tImpedance   = %7.3lf Ω", r.impedance));
-    lines.push_back(formatText("\tDelay       = %7.3lf ns/cm", r.delay / 2.54));
-    lines.push_back(formatText("\tInductance  = %7.3lf nH/cm", r.inductance * 1e9 / 2.54));
-    lines.push_back(formatText("\tCapacitance = %7.3lf pF/cm", r.capacitance / 2.54));
-    lines.push_back(formatText("\tDelay       = %7.3lf ns/in", r.delay));
-    lines.push_back(formatText("\tInductance  = %7.3lf nH/in", r.inductance * 1e9));
-    lines.push_back(formatText("\tCapacitance = %7.3lf pF/in", r.capacitance));
+    auto result = [&](const char *caption, double value, const char *unit) {
+        lines.push_back(formatText("\t%s = %s %s", caption, resultNumber(value, 3, 7).c_str(), unit));
+    };
+    result("Impedance  ", r.impedance, "Ω");
+    result("Delay      ", r.delay / 2.54, "ns/cm");
+    result("Inductance ", r.inductance * 1e9 / 2.54, "nH/cm");
+    result("Capacitance", r.capacitance / 2.54, "pF/cm");
+    result("Delay      ", r.delay, "ns/in");
+    result("Inductance ", r.inductance * 1e9, "nH/in");
+    result("Capacitance", r.capacitance, "pF/in");
     return lines;
 }
 

@@ -12,13 +12,19 @@ struct Dielectric
 {
     const char *name;
     double permittivity;     // relative
-    double velocityFactor;   // % of the speed of light, 100/sqrt(permittivity)
+    double velocityFactor;   // % of the speed of light, 100/sqrt(permittivity) to two decimals
 };
 
 // The presets in the order of the pages' dielectric boxes ("Air" .. "Silicone rubber at 4GHz").
 const std::vector<Dielectric> &dielectrics();
 // Preset at index, or nullptr outside the table.
 const Dielectric *dielectric(int index);
+
+// A line filled with one dielectric carries its wave at c/sqrt(er): the
+// velocity factor in % of a permittivity, and the permittivity of a velocity
+// factor. The coaxial page keeps its two boxes to these.
+double velocityFactorOf(double permittivity);
+double permittivityOf(double velocityFactor);
 
 // "mm", "cm", "inch" -> mm
 double lengthMm(double value, int unitIndex);
@@ -32,12 +38,12 @@ struct Entry
 
 // ---------------------------------------------------------------------- coax
 
+// The line's wave speed, and so its delay, follows from the permittivity too.
 struct CoaxInput
 {
     double inner = 0;            // d, mm
     double outer = 0;            // D, mm
     double permittivity = 0;
-    double velocityFactor = 0;   // %
 };
 
 struct CoaxResult

@@ -1,10 +1,24 @@
 #pragma once
-// Effective relative permittivity of a microstrip line, for the PCB trace
-// impedance calculator. (The patch antenna's design rule uses the square-root
-// term alone, without the narrow-strip term, so it does not call this.)
+// Microstrip lines: a strip of width w and thickness t over a ground plane, on
+// a substrate of height h (same unit) and relative permittivity er, air above.
 
-// Hammerstad's closed form for a strip of width w over a substrate of height h
-// (same unit) and relative permittivity er:
+// Hammerstad's short closed form of the effective permittivity:
 //   (er + 1)/2 + (er - 1)/2 * F,  F = 1/sqrt(1 + 12 h/w)  [+ 0.04 (1 - w/h)^2 when w/h < 1].
 // The result lies between 1 and er for any sensible geometry.
 double microstripEffectivePermittivity(double er, double w, double h);
+
+// Impedance and effective permittivity of one line from one model:
+// Hammerstad and Jensen's quasi-static equations with their thickness
+// correction (the strip is widened by du1 in air and by dur in the dielectric).
+// Published accuracy for a thin strip: the air impedance within 0.03 % for
+// w/h up to 1000, the effective permittivity within 0.2 % for 0.01 <= w/h <= 100
+// and er <= 128. The line's delay is sqrt(eeff)/c and its capacitance
+// sqrt(eeff)/(c z0), so all four figures describe the same line.
+struct MicrostripLine
+{
+    double z0 = 0;     // ohm
+    double eeff = 0;   // effective relative permittivity, thickness included
+};
+
+// er must be 1 or more, w and h above 0, t 0 or more.
+MicrostripLine hammerstadJensen(double w, double h, double t, double er);

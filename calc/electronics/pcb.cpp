@@ -1,5 +1,6 @@
 #include "calc/electronics/pcb.h"
 
+#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ namespace {
 
 const double pi = 3.141592653589793;
 const double lightMPerNs = 0.299792458;
+// the time light takes for an inch in vacuum, ps
+const double lightPsPerInch = 25.4 / lightMPerNs;
 
 double pick(const double (&table)[2], int index)
 {
@@ -78,11 +81,11 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 {
     std::vector<std::string> lines;
     lines.push_back("TRACE WIDTH for ->");
-    lines.push_back(formatText("- Thickness       : %4.3lf mm", in.thicknessMm));
-    lines.push_back(formatText("- Length          : %5.2lf cm", in.lengthCm));
-    lines.push_back(formatText("- Current         : %5.2lf A", in.current));
-    lines.push_back(formatText("- Amb. Temperat.  : %5.2lf °C", in.ambient));
-    lines.push_back(formatText("- Temperature Rise: %5.2lf °C", in.rise));
+    lines.push_back(formatText("- Thickness       : %s mm", echoNumber(in.thicknessMm, 3, 4).c_str()));
+    lines.push_back(formatText("- Length          : %s cm", echoNumber(in.lengthCm, 2, 5).c_str()));
+    lines.push_back(formatText("- Current         : %s A", echoNumber(in.current, 2, 5).c_str()));
+    lines.push_back(formatText("- Amb. Temperat.  : %s °C", echoNumber(in.ambient, 2, 5).c_str()));
+    lines.push_back(formatText("- Temperature Rise: %s °C", echoNumber(in.rise, 2, 5).c_str()));
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
@@ -90,10 +93,11 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
         const char *titles[2] = {"- Inner layer:", "- External layer:"};
         for (int i = 0; i < 2; ++i) {
             lines.push_back(titles[i]);
-            lines.push_back(formatText("\tWidth         : %6.3lf mm, %.1lf mil", layers[i]->widthMm, layers[i]->widthMil));
-            lines.push_back(formatText("\tResistance    : %6.3lf Ω", layers[i]->resistance));
-            lines.push_back(formatText("\tVoltage drop  : %6.3lf V", layers[i]->drop));
-            lines.push_back(formatText("\tPower loss    : %6.3lf W", layers[i]->loss));
+            lines.push_back(formatText("\tWidth         : %s mm, %s mil", resultNumber(layers[i]->widthMm, 3, 6).c_str(),
+                                       resultNumber(layers[i]->widthMil, 1).c_str()));
+            lines.push_back(formatText("\tResistance    : %s Ω", resultNumber(layers[i]->resistance, 3, 6).c_str()));
+            lines.push_back(formatText("\tVoltage drop  : %s V", resultNumber(layers[i]->drop, 3, 6).c_str()));
+            lines.push_back(formatText("\tPower loss    : %s W", resultNumber(layers[i]->loss, 3, 6).c_str()));
         }
     }
     lines.push_back(" ");
@@ -127,11 +131,11 @@ std::vector<std::string> viaReport(const ViaResult &r)
 {
     return {
         "Via Calculator:",
-        formatText("\tResistance    : %.10lf Ω", r.resistance),
-        formatText("\tVoltage drop  : %.10lf V", r.drop),
-        formatText("\tPower loss    : %.10lf W", r.loss),
-        formatText("\tAmpacity      : %.2lf A", r.ampacity),
-        formatText("\tThermal Res.  : %.2lf °C/W", r.thermal),
+        formatText("\tResistance    : %s Ω", resultNumber(r.resistance, 10).c_str()),
+        formatText("\tVoltage drop  : %s V", resultNumber(r.drop, 10).c_str()),
+        formatText("\tPower loss    : %s W", resultNumber(r.loss, 10).c_str()),
+        formatText("\tAmpacity      : %s A", resultNumber(r.ampacity, 2).c_str()),
+        formatText("\tThermal Res.  : %s °C/W", resultNumber(r.thermal, 2).c_str()),
         " ",
     };
 }
@@ -155,14 +159,19 @@ TraceDelayResult solveTraceDelay(double lengthMm, double er)
     return r;
 }
 
-std::vector<std::string> traceDelayReport(const TraceDelayResult &r)
+std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitIndex)
 {
+    // the length as typed keeps its digits; the other unit is a result
+    const double mm = r.lengthM * 1000.0, mil = mm / 0.0254;
+    const bool typedMil = unitIndex == 1;
+    const std::string mmText = typedMil ? resultNumber(mm, 1) : echoNumber(mm, 1);
+    const std::string milText = typedMil ? echoNumber(mil, 1) : resultNumber(mil, 1);
     return {
-        formatText("TRACE DELAY for a length of %.1lf mm or %.1lf mil", r.lengthM * 1000.0, r.lengthM * 1000.0 / 0.0254),
-        formatText("\tStriplines delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.striplineDelay, r.striplineSpeed,
-               r.striplineSpeed * 100.0 / lightMPerNs),
-        formatText("\tMicrostrip delay: %.1lf ps, speed = %lf m/ns, %.1lf%%", r.microstripDelay, r.microstripSpeed,
-               r.microstripSpeed * 100.0 / lightMPerNs),
+        formatText("TRACE DELAY for a length of %s mm or %s mil", mmText.c_str(), milText.c_str()),
+        formatText("\tStriplines delay: %s ps, speed = %lf m/ns, %.1lf%%", resultNumber(r.striplineDelay, 1).c_str(),
+                   r.striplineSpeed, r.striplineSpeed * 100.0 / lightMPerNs),
+        formatText("\tMicrostrip delay: %s ps, speed = %lf m/ns, %.1lf%%", resultNumber(r.microstripDelay, 1).c_str(),
+                   r.microstripSpeed, r.microstripSpeed * 100.0 / lightMPerNs),
         " ",
     };
 }
@@ -186,8 +195,12 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
         r.note = "Note: traces on a substrate of no height do not couple; give H above 0";
         return r;
     }
-    // the coupled length against the distance the edge travels during the rise time
-    r.k = std::sqrt(0.475 * in.er + 0.67) * 1.017 * in.parallelInch * 2.0 / in.riseTimeNs;
+    // The coupled length against the distance the edge travels during the rise
+    // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
+    // is the microstrip's delay in ns per foot; the run is in inches, so the
+    // delay per inch is a twelfth of it (84.75 ps·√(…), the impedance page's).
+    const double delayNsPerInch = 1.017 / 12.0 * std::sqrt(0.475 * in.er + 0.67);
+    r.k = 2.0 * delayNsPerInch * in.parallelInch / in.riseTimeNs;
     const double ratio = in.spacingInch / in.heightInch;
     const double y = 1.0 + ratio * ratio;
     if (r.k <= 1.0) {
@@ -205,18 +218,21 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
     std::vector<std::string> lines = {
         "Trace crosstalk calculator",
         "Parameters:",
-        formatText("1) Source Rise Time         = %6.1lf ns", in.riseTimeNs),
-        formatText("2) Source Voltage           = %6.1lf V", in.sourceVolt),
-        formatText("3) Length of Parallel Routes= %6.1lf %s", in.parallel.value, in.parallel.unit.c_str()),
-        formatText("4) Substrate Height         = %6.1lf %s", in.height.value, in.height.unit.c_str()),
-        formatText("5) Trace Spacing            = %6.1lf %s", in.spacing.value, in.spacing.unit.c_str()),
-        formatText("6) Dielectric constant      = %6.1lf", in.er),
+        formatText("1) Source Rise Time         = %s ns", echoNumber(in.riseTimeNs, 1, 6).c_str()),
+        formatText("2) Source Voltage           = %s V", echoNumber(in.sourceVolt, 1, 6).c_str()),
+        formatText("3) Length of Parallel Routes= %s %s", echoNumber(in.parallel.value, 1, 6).c_str(),
+                   in.parallel.unit.c_str()),
+        formatText("4) Substrate Height         = %s %s", echoNumber(in.height.value, 1, 6).c_str(),
+                   in.height.unit.c_str()),
+        formatText("5) Trace Spacing            = %s %s", echoNumber(in.spacing.value, 1, 6).c_str(),
+                   in.spacing.unit.c_str()),
+        formatText("6) Dielectric constant      = %s", echoNumber(in.er, 1, 6).c_str()),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(formatText("\tCross Talk Coefficient = %8.3lf dB", r.coefficientDb));
-        lines.push_back(formatText("\tCoupled Voltage        = %8.3lf V", r.coupledVolt));
+        lines.push_back(formatText("\tCross Talk Coefficient = %s dB", resultNumber(r.coefficientDb, 3, 8).c_str()));
+        lines.push_back(formatText("\tCoupled Voltage        = %s V", resultNumber(r.coupledVolt, 3, 8).c_str()));
     }
     return lines;
 }
@@ -230,17 +246,6 @@ double impedanceLengthMm(double value, int unitIndex)
 }
 
 namespace {
-
-// Wheeler's widening of a strip of thickness t over height h: a thick strip
-// behaves as a thin one this much wider. Tends to 0 with t.
-double widthCorrection(double t, double w, double h, double er)
-{
-    if (t <= 0)
-        return 0;
-    const double a = t / h;
-    const double b = t / (pi * w + 1.1 * pi * t);
-    return (t / pi) * std::log(10.87312731383618 / std::sqrt(a * a + b * b)) * (er + 1.0) / (2.0 * er);
-}
 
 const char *tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
                       "for this geometry";
@@ -271,19 +276,19 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
     return "Note: outside the formula's range, its figures may be far off: " + outside;
 }
 
-// The ranges in which the page's closed forms are published as holding.
+// The ranges in which the page's models are published as holding.
 //
-// Surface microstrip, Z = 87/√(εr + 1.41)·ln(5.98H/(0.8W + T)) (Kaupp's fit as
-// IPC-2141 gives it): within about 5 % for 0.1 ≤ W/H ≤ 2.0 and 1 ≤ εr ≤ 15.
-// Outside, it parts quickly from Hammerstad-Jensen (tests/calc/pcb/reference.py:
-// FR4 at W/H 3 reads 14 % low, at 4 28 %). Its thickness enters through
-// Wheeler's widening ΔW, which holds for T < H and T < W/2 (Bahl and Trivedi's
-// designer's guide to microstrip).
+// Surface microstrip: Hammerstad and Jensen's equations (microstrip.h) give the
+// impedance within 0.03 % and the effective permittivity within 0.2 % for
+// 0.01 <= W/H <= 100 and er up to 128. Their thickness correction widens the
+// strip as Wheeler's does, which holds for T < H and T < W/2 (Bahl and
+// Trivedi's designer's guide to microstrip).
 //
-// Embedded microstrip, Z = 60/√εr'·ln(5.98H1/(0.8W + T)) with H1 the plane to
-// the trace and εr' = εr·(1 - e^(-1.55·H/H1)) the permittivity of the covered
-// strip (IPC-2141): 0.1 ≤ W/H1 ≤ 3.0 and 1 ≤ εr ≤ 15; the thickness again
-// through ΔW, so T < H1 and T < W/2.
+// Embedded microstrip, Z = 60/sqrt(er')*ln(5.98H1/(0.8W + T)) with H1 the plane
+// to the trace and er' = er*(1 - e^(-1.55*H/H1)) the permittivity of the
+// covered strip (IPC-2141): 0.1 <= W/H1 <= 3.0 and 1 <= er <= 15. The formula
+// holds the thickness itself (0.8W + T); it is published for T < H1 and
+// T < W/2.
 //
 // Symmetric stripline, Z = 60/√εr·ln(4B/(0.67π(0.8W + T))) with B = 2H + T
 // between the planes: Cohn's narrow-strip approximation, which IPC-2141 gives
@@ -297,12 +302,19 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 // 80·(1 - 1/4) = 60), so it carries that form's narrow-strip range on the
 // near gap: W/(2H') < 0.35 and T/(2H' + T) < 0.25 (the page's start values,
 // W 1 mm and H' = H - H1 - T = 0.565 mm, lie well outside: W/(2H') is 0.885).
-std::string microstripRange(double t, double w, double h, double er, bool embedded)
+std::string surfaceRange(double t, double w, double h, double er)
 {
-    const double top = embedded ? 3.0 : 2.0;
-    return rangeNote({{embedded ? "W/H1" : "W/H", w / h, 0.1, top, embedded ? "0.1 to 3.0" : "0.1 to 2.0"},
+    return rangeNote({{"W/H", w / h, 0.01, 100.0, "0.01 to 100"},
+                      {"\u03b5r", er, 1.0, 128.0, "1 to 128"},
+                      {"T/H", t / h, -HUGE_VAL, 1.0, "below 1"},
+                      {"T/W", t / w, -HUGE_VAL, 0.5, "below 0.5"}});
+}
+
+std::string embeddedRange(double t, double w, double h1, double er)
+{
+    return rangeNote({{"W/H1", w / h1, 0.1, 3.0, "0.1 to 3.0"},
                       {"\u03b5r", er, 1.0, 15.0, "1 to 15"},
-                      {embedded ? "T/H1" : "T/H", t / h, -HUGE_VAL, 1.0, "below 1"},
+                      {"T/H1", t / h1, -HUGE_VAL, 1.0, "below 1"},
                       {"T/W", t / w, -HUGE_VAL, 0.5, "below 0.5"}});
 }
 
@@ -321,17 +333,18 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
     const double t = in.t, w = in.w, h = in.h, h1 = in.h1, er = in.er;
     switch (in.type) {
     case SurfaceMicrostrip: {
-        r.eeff = microstripEffectivePermittivity(er, w, h);
-        const double dw = widthCorrection(t, w, h, r.eeff);
-        const double lambda = std::log(5.98 * h / (0.8 * (w + dw) + t));
-        if (!positiveFinite(lambda)) {
-            r.note = tooWide;
+        if (!(er >= 1.0)) {
+            r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
             return r;
         }
-        r.z0 = 87.0 / std::sqrt(er + 1.41) * lambda;
-        r.c0 = 0.67 * (er + 1.41) / lambda;
-        r.tpd = r.c0 * r.z0;
-        r.rangeNote = microstripRange(t, w, h, er, false);
+        // One model for the impedance and the permittivity, so that the delay
+        // (sqrt(Eeff)/c), the capacitance (delay / Z) and Z describe one line.
+        const MicrostripLine line = hammerstadJensen(w, h, t, er);
+        r.z0 = line.z0;
+        r.eeff = line.eeff;
+        r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
+        r.c0 = r.tpd / r.z0;
+        r.rangeNote = surfaceRange(t, w, h, er);
         break;
     }
     case EmbeddedMicrostrip: {
@@ -343,17 +356,17 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         }
         // the cover over the trace raises the permittivity the field sees, up to er
         const double erCovered = er * (1.0 - std::exp(-1.55 * h / h1));
-        const double dw = widthCorrection(t, w, h1, erCovered);
-        const double lambda = std::log(5.98 * h1 / (0.8 * (w + dw) + t));
+        // 0.8W + T: the formula holds the copper's thickness itself
+        const double lambda = std::log(5.98 * h1 / (0.8 * w + t));
         if (!positiveFinite(lambda)) {
             r.note = tooWide;
             return r;
         }
         r.z0 = 60.0 / std::sqrt(erCovered) * lambda;
-        r.tpd = 84.75 * std::sqrt(erCovered);
-        r.c0 = r.tpd / r.z0;
         r.eeff = erCovered;
-        r.rangeNote = microstripRange(t, w, h1, er, true);
+        r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
+        r.c0 = r.tpd / r.z0;
+        r.rangeNote = embeddedRange(t, w, h1, er);
         break;
     }
     case SymmetricStripline: {
@@ -413,32 +426,30 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
     std::vector<std::string> lines;
     lines.push_back(formatText("%s calculator", in.typeName.c_str()));
     lines.push_back("Parameters:");
-    lines.push_back(formatText("%d) Trace thickness     = %7.3lf %s", n++, in.thick.value, in.thick.unit.c_str()));
-    lines.push_back(formatText("%d) Trace width         = %7.3lf %s", n++, in.width.value, in.width.unit.c_str()));
-    lines.push_back(formatText("%d) Dielectric height   = %7.3lf %s", n++, in.height.value, in.height.unit.c_str()));
+    auto echo = [&](const char *caption, const Entry &e) {
+        lines.push_back(formatText("%d) %s= %s %s", n++, caption, echoNumber(e.value, 3, 7).c_str(), e.unit.c_str()));
+    };
+    echo("Trace thickness     ", in.thick);
+    echo("Trace width         ", in.width);
+    echo("Dielectric height   ", in.height);
     if (withH1)
-        lines.push_back(formatText("%d) Height of trace     = %7.3lf %s", n++, in.height1.value, in.height1.unit.c_str()));
-    lines.push_back(formatText("%d) Dielectric constant = %7.3lf", n++, in.er));
+        echo("Height of trace     ", in.height1);
+    lines.push_back(formatText("%d) Dielectric constant = %s", n++, echoNumber(in.er, 3, 7).c_str()));
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
         if (!r.rangeNote.empty())
             lines.push_back(r.rangeNote);
         lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
-        lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/inch", r.c0));
-        lines.push_back(formatText("\tCapacitance per unit length C = %10.4lf pF/cm", r.c0 / 2.54));
-        lines.push_back(formatText("\tPropagation delay        Tpd  = %10.4lf ps/inch", r.tpd));
-        lines.push_back(formatText("\tPropagation delay        Tpd  = %10.4lf ps/cm", r.tpd / 2.54));
+        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/inch", resultNumber(r.c0, 4, 10).c_str()));
+        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/cm", resultNumber(r.c0 / 2.54, 4, 10).c_str()));
+        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/inch", resultNumber(r.tpd, 4, 10).c_str()));
+        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/cm", resultNumber(r.tpd / 2.54, 4, 10).c_str()));
         if (in.type == SurfaceMicrostrip || in.type == EmbeddedMicrostrip)
             lines.push_back(formatText("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
     }
     lines.push_back(" ");
     return lines;
 }
-
-// ------------------------------------------------------------ ohm with prefix
-
-namespace {
-} // namespace
 
 } // namespace pcb

@@ -98,7 +98,9 @@ struct TraceDelayResult
 };
 
 TraceDelayResult solveTraceDelay(double lengthMm, double er);
-std::vector<std::string> traceDelayReport(const TraceDelayResult &r);
+// unitIndex: the unit the length was typed in ("mm" 0, "mil" 1), whose figure
+// the header line echoes with all its digits.
+std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitIndex = 0);
 
 // ------------------------------------------------------------------ crosstalk
 
@@ -155,9 +157,10 @@ struct ImpedanceResult
     std::string rangeNote;
 };
 
-// Closed forms of IPC-2141: surface microstrip with Wheeler's thickness
-// correction and Hammerstad's effective permittivity, embedded microstrip,
-// symmetric and asymmetric stripline.
+// Surface microstrip by Hammerstad and Jensen (impedance and effective
+// permittivity of one model, thickness included; the delay is sqrt(Eeff)/c and
+// C0 = Tpd / Z); the closed forms of IPC-2141 for the embedded microstrip and
+// the symmetric and asymmetric stripline.
 ImpedanceResult solveImpedance(const ImpedanceInput &in);
 std::vector<std::string> impedanceReport(const ImpedanceInput &in, const ImpedanceResult &r);
 

@@ -1,5 +1,6 @@
 #include "calc/electronics/wire.h"
 
+#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 
@@ -21,7 +22,15 @@ const std::vector<Material> &materials()
 {
     // Resistivity and its temperature coefficient near 20 °C; densities at room
     // temperature from the elements' and alloys' data sheets (annealed copper as
-    // defined by the IACS standard, 8.89 g/cm³).
+    // defined by the IACS standard, 8.89 g/cm³). A coefficient of 0 is one the
+    // tables do not give.
+    //
+    // Nichrome (Ni 80 / Cr 20) is 100 to 110 µΩ·cm with about 0.0004/K in the
+    // textbook tables of resistivity at 20 °C (Giancoli's and Serway's physics
+    // texts; the alloy makers give 108 to 112 µΩ·cm); manganese, the element,
+    // is 144 to 185 µΩ·cm (CRC Handbook of Chemistry and Physics, electrical
+    // resistivity of the elements: 144 µΩ·cm at room temperature), with no
+    // coefficient given.
     static const std::vector<Material> table = {
         {"Silver", 1.59, 0.0038, 10490},
         {"Copper", 1.68, 0.00404, 8960},
@@ -49,8 +58,8 @@ const std::vector<Material> &materials()
         {"Constantan", 49, 0.000008, 8890},
         {"Stainless steel", 69, 0.00094, 8000},
         {"Mercury", 98, 0.0009, 13534},
-        {"Manganese", 110, 0.0004, 7210},
-        {"Nichrome", 144, 0, 8400},
+        {"Manganese", 144, 0, 7210},
+        {"Nichrome", 110, 0.0004, 8400},
     };
     return table;
 }
@@ -114,17 +123,18 @@ std::vector<std::string> report(const Input &in, const Result &r)
 {
     return {
         "Wire characterization parameters:",
-        formatText("1) Wire size   = %9.3lf AWG", r.gauge),
+        formatText("1) Wire size   = %s AWG", resultNumber(r.gauge, 3, 9).c_str()),
         formatText("2) Temperature = %9.0lf C", static_cast<double>(in.temperature)),
-        formatText("3) Length      = %9.1lf m", in.lengthFt * 0.3048),
+        // typed in m, cm, ft or inches: the metres keep every digit of it
+        formatText("3) Length      = %s m", echoNumber(in.lengthFt * 0.3048, 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),
-        formatText("\tResistance           = %7.5lf Ω", r.resistance),
-        formatText("\tSingle Wire Ampacity = %7.2lf A", r.ampacity),
-        formatText("\tWire Bundle Ampacity = %7.2lf A", r.bundleAmpacity),
-        formatText("\tConductor Diameter   = %7.3lf mm", r.diameterMm),
-        formatText("\tConductor Area       = %7.3lf mm^2", r.areaMm2),
-        formatText("\tConductor Weight     = %7.3lf kg (%s, %.2lf g/cm^3)", r.weightKg, in.materialName.c_str(),
-               in.density / 1000.0),
+        formatText("\tResistance           = %s Ω", resultNumber(r.resistance, 5, 7).c_str()),
+        formatText("\tSingle Wire Ampacity = %s A", resultNumber(r.ampacity, 2, 7).c_str()),
+        formatText("\tWire Bundle Ampacity = %s A", resultNumber(r.bundleAmpacity, 2, 7).c_str()),
+        formatText("\tConductor Diameter   = %s mm", resultNumber(r.diameterMm, 3, 7).c_str()),
+        formatText("\tConductor Area       = %s mm^2", resultNumber(r.areaMm2, 3, 7).c_str()),
+        formatText("\tConductor Weight     = %s kg (%s, %.2lf g/cm^3)", resultNumber(r.weightKg, 3, 7).c_str(),
+                   in.materialName.c_str(), in.density / 1000.0),
         " ",
     };
 }

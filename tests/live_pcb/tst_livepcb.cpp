@@ -80,6 +80,7 @@ private slots:
     void traceTypeSwitch();
     void wirePresets();
     void cableReports();
+    void coaxBoxesDescribeOneLine();
 };
 
 void LivePcbTest::initTestCase()
@@ -267,8 +268,9 @@ void LivePcbTest::pcbReports_data()
                            << "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%";
     // the form starts on the embedded microstrip
     QTest::newRow("impedance") << 3 << 14 << "Embedded Microstrip calculator"
-                               << "\tCharacteristic impedance    Z =    56.4591 Ω";
-    QTest::newRow("crosstalk") << 4 << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    3.370 V";
+                               << "\tCharacteristic impedance    Z =    57.5378 Ω";
+    // the delay per inch, K = 0.0564 (reference.py): -25.012 dB, 0.281 V
+    QTest::newRow("crosstalk") << 4 << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
 }
 
 void LivePcbTest::pcbReports()
@@ -320,7 +322,10 @@ void LivePcbTest::wirePresets()
     ui().wireParameterResistivityPresetCB->setCurrentIndex(22);   // Manganin
     QCOMPARE(ui().wireParameterResistivity->value(), 48.2);
     QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.000002);
-    ui().wireParameterResistivityPresetCB->setCurrentIndex(27);   // Nichrome: 0, held at the box's minimum
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(27);   // Nichrome
+    QCOMPARE(ui().wireParameterResistivity->value(), 110.0);
+    QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.0004);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(26);   // Manganese: no coefficient, the box's minimum
     QCOMPARE(ui().wireParameterResistivity->value(), 144.0);
     QCOMPARE(ui().wireParameterResistivityTemp->value(), 0.000001);
 
@@ -353,20 +358,27 @@ void LivePcbTest::cableReports()
     // nichrome carries what heats it per metre as much as copper (reference.py)
     ui().wireParameterResistivityPresetCB->setCurrentIndex(27);
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
-    QCOMPARE(lines.at(6), QStringLiteral("\tSingle Wire Ampacity =    0.91 A"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tSingle Wire Ampacity =    1.04 A"));
     ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
     ui().wireParameterUnitCB->setCurrentIndex(0);
     ui().wireParameterSize->setValue(20);
+    // 4 cm of wire: the length line keeps its figure
+    ui().wireParameterLengthCB->setCurrentIndex(1);
+    ui().wireParameterLength->setValue(4);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("3) Length      =      0.04 m"));
+    ui().wireParameterLengthCB->setCurrentIndex(0);
+    ui().wireParameterLength->setValue(1);
 
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
     QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
-    // solid PE on 1 / 3.5 mm: the preset's 2.3 and 65.94 % as they stand (reference.py)
+    // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (reference.py)
     ui().dielectricTypeCB->setCurrentIndex(2);
     ui().innerDiamCoax->setValue(3.5);
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
     QCOMPARE(lines.at(3), QStringLiteral("3) Dielectric Constant = 2.300"));
-    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05860 ns"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05875 ns"));
     ui().dielectricTypeCB->setCurrentIndex(0);
     ui().innerDiamCoax->setValue(5.0);
     ui().innerDiamCoax->setValue(0.5);   // inside the 1 mm conductor
@@ -378,8 +390,45 @@ void LivePcbTest::cableReports()
     ui().wireSepTwistUnitLB->setCurrentIndex(1);   // 5 cm apart
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 2);
     QCOMPARE(lines.at(2), QStringLiteral("2) Wire spacing        =  5.000 cm"));
-    QCOMPARE(lines.at(4), QStringLiteral("\tImpedance   = 552.620 Ω"));
+    // the exact line: 119.917 x acosh(50) (reference.py, two_wire)
+    QCOMPARE(lines.at(4), QStringLiteral("\tImpedance   = 552.226 Ω"));
     ui().wireSepTwistUnitLB->setCurrentIndex(0);
+}
+
+void LivePcbTest::coaxBoxesDescribeOneLine()
+{
+    ui().dielectricTypeCB->setCurrentIndex(0);   // air: 1.00 and 100 %
+    // a permittivity typed on the Air preset carries the velocity factor with it
+    ui().coaxDielectric->setValue(2.3);
+    QCOMPARE(ui().coaxCableSpeed->value(), 65.94);   // 100/sqrt(2.3) = 65.938
+    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    // a PE line's impedance, 138.06 x log10(5) / sqrt(2.3) = 63.63008 ohm (hand),
+    // beside a PE line's delay (it was an air line's 3.33564 ns)
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.63008 Ω"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05875 ns"));
+
+    // a velocity factor typed sets the permittivity: 50 % is er 4
+    ui().coaxCableSpeed->setValue(50);
+    QCOMPARE(ui().coaxDielectric->value(), 4.0);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QCOMPARE(lines.at(3), QStringLiteral("3) Dielectric Constant = 4.000"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   6.67128 ns"));
+
+    // a preset sets both as its table gives them
+    ui().dielectricTypeCB->setCurrentIndex(7);   // butyl rubber
+    QCOMPARE(ui().coaxDielectric->value(), 3.1);
+    QCOMPARE(ui().coaxCableSpeed->value(), 56.8);
+
+    // below vacuum's 1 no velocity factor fits: the box keeps its figure and
+    // the report refuses the line
+    ui().coaxDielectric->setValue(0.5);
+    QCOMPARE(ui().coaxCableSpeed->value(), 56.8);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QVERIFY(lines.at(4).startsWith(QLatin1String("Note: ")));
+
+    ui().dielectricTypeCB->setCurrentIndex(0);
+    QCOMPARE(ui().coaxDielectric->value(), 1.0);
+    QCOMPARE(ui().coaxCableSpeed->value(), 100.0);
 }
 
 QTEST_MAIN(LivePcbTest)

@@ -335,14 +335,14 @@ void RlcLiveTest::antennaPagesFollowTheToolBox()
     QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  277.000 mm"));
     QCOMPARE(w.ui.yagiDirectorsLB->text(), QStringLiteral("Elements:"));
 
-    // Patch in mil: 63 mil is reported as 1.6 mm.
+    // Patch in mil: 63 mil is reported as the 1.6002 mm it is computed with.
     w.ui.antennaIndex->setCurrentIndex(0);
     setValue("msSubHeight", 63, 1);
     setValue("msDielectric", 4.4);
     setValue("msFrequency", 2400);
     QuarvelFixture::clearLog();
     w.exposedWidget(true);
-    QCOMPARE(QuarvelFixture::logLines().mid(2), (QStringList{"1) Substrate Height    =   1.6 mm",
+    QCOMPARE(QuarvelFixture::logLines().mid(2), (QStringList{"1) Substrate Height    = 1.6002 mm",
                                                              "2) Dielectric constant =   4.4",
                                                              "3) Frequency           = 2400.0 MHz",
                                                              "\tW =  38.010 mm", "\tL =  29.422 mm"}));

@@ -75,16 +75,16 @@ def centred_lines(chart, lines, y, size, fill, step):
 
 # ---------------------------------------------------------------- colour code
 
-BANDS = [  # name, fill, ink, digit, multiplier, tolerance, temperature coefficient
-    ("Black", "#000000", "#ffffff", "0", "× 1", "", ""),
+BANDS = [  # name, fill, ink, digit, multiplier, tolerance, temperature coefficient (IEC 60062)
+    ("Black", "#000000", "#ffffff", "0", "× 1", "", "250 ppm/K"),
     ("Brown", "#8b4513", "#ffffff", "1", "× 10", "± 1 %", "100 ppm/K"),
     ("Red", "#e00000", "#ffffff", "2", "× 100", "± 2 %", "50 ppm/K"),
     ("Orange", "#ff8c00", "#000000", "3", "× 1 K", "", "15 ppm/K"),
     ("Yellow", "#ffe000", "#000000", "4", "× 10 K", "", "25 ppm/K"),
-    ("Green", "#00a000", "#ffffff", "5", "× 100 K", "± 0.5 %", ""),
+    ("Green", "#00a000", "#ffffff", "5", "× 100 K", "± 0.5 %", "20 ppm/K"),
     ("Blue", "#0050e0", "#ffffff", "6", "× 1 M", "± 0.25 %", "10 ppm/K"),
     ("Violet", "#8a2be2", "#ffffff", "7", "× 10 M", "± 0.1 %", "5 ppm/K"),
-    ("Grey", "#909090", "#000000", "8", "× 100 M", "± 0.05 %", ""),
+    ("Grey", "#909090", "#000000", "8", "× 100 M", "± 0.05 %", "1 ppm/K"),
     ("White", "#ffffff", "#000000", "9", "× 1 G", "", ""),
     ("Gold", "#d4af37", "#000000", "", "× 0.1", "± 5 %", ""),
     ("Silver", "#c0c0c0", "#000000", "", "× 0.01", "± 10 %", ""),

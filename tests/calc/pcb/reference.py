@@ -2,14 +2,18 @@
 """Reference figures for the PCB, cable and power-supply tests, worked out by
 other routes than the program's closed forms: physical constants instead of the
 rounded factors, Hammerstad-Jensen for the microstrip, Cohn's exact conformal
-map and Wheeler's thick-strip formula for the stripline, the AWG definition, and
-the supply formulas by hand. Run it to print the figures the tests hold."""
+map and Wheeler's thick-strip formula for the stripline, the crosstalk model in
+SI units, the exact two-wire line, the AWG definition, and the supply formulas
+by hand. Run it to print the figures the tests hold."""
 
 import math
+
+import mpmath
 
 C0 = 299792458.0
 MU0 = 4e-7 * math.pi
 EPS0 = 1.0 / (MU0 * C0 * C0)
+mpmath.mp.dps = 30
 ETA0 = MU0 * C0                      # free-space impedance, 376.73 ohm
 
 
@@ -47,7 +51,8 @@ def hj_eeff(u, er):
 
 
 def hj_microstrip(w, h, t, er):
-    """Z0 and effective permittivity with the thickness correction of Hammerstad-Jensen."""
+    """Z0 and the effective permittivity of the thin strip of width ur, with the
+    thickness correction of Hammerstad-Jensen."""
     u = w / h
     tn = t / h
     if tn > 0:
@@ -59,6 +64,57 @@ def hj_microstrip(w, h, t, er):
     ee = hj_eeff(ur, er)
     z = hj_z0_air(ur) / math.sqrt(ee)
     return z, ee
+
+
+def hj_line(w, h, t, er):
+    """The whole line of Hammerstad and Jensen (1980): Z0 = Z01(ur)/sqrt(ee(ur)),
+    the thick strip's permittivity ee(ur)*(Z01(u1)/Z01(ur))^2, and from them the
+    delay sqrt(eeff)/c in ps/inch and the capacitance delay/Z0 in pF/inch."""
+    u = w / h
+    tn = t / h
+    if tn > 0:
+        du1 = tn / math.pi * math.log(1 + 4 * math.e / (tn / math.tanh(math.sqrt(6.517 * u)) ** 2))
+        dur = 0.5 * (1 + 1 / math.cosh(math.sqrt(er - 1))) * du1
+    else:
+        du1 = dur = 0
+    u1, ur = u + du1, u + dur
+    z = hj_z0_air(ur) / math.sqrt(hj_eeff(ur, er))
+    ee = hj_eeff(ur, er) * (hj_z0_air(u1) / hj_z0_air(ur)) ** 2
+    tpd = math.sqrt(ee) / C0 * 0.0254 * 1e12
+    return z, ee, tpd, tpd / z
+
+
+def ipc_surface(w, h, t, er):
+    """IPC-2141's surface microstrip as published: the thickness once, in 0.8W + T."""
+    return 87 / math.sqrt(er + 1.41) * math.log(5.98 * h / (0.8 * w + t))
+
+
+# ------------------------------------------------------------------ crosstalk
+def crosstalk(tr_ns, vs, lp_mm, h_mm, s_mm, er):
+    """The page's model in SI units: the microstrip delay 1.017 ns per foot
+    times sqrt(0.475 er + 0.67), taken per metre (a foot is 0.3048 m); the
+    coupling-length factor is twice the run's delay over the rise time, capped
+    at 1; Y = 1 + (S/H)^2. Returns K, dB, volts and the run where K reaches 1 (mm)."""
+    delay_s_per_m = 1.017e-9 / 0.3048 * math.sqrt(0.475 * er + 0.67)
+    k = 2 * delay_s_per_m * lp_mm * 1e-3 / (tr_ns * 1e-9)
+    y = 1 + (s_mm / h_mm) ** 2
+    kk = min(k, 1.0)
+    saturation_mm = tr_ns * 1e-9 / (2 * delay_s_per_m) * 1e3
+    return k, 20 * math.log10(kk / y), vs * kk / y, saturation_mm
+
+
+# ---------------------------------------------------------- two-wire line
+def two_wire(d, s, er):
+    """The exact line of two round wires of diameter d, centres s apart
+    (Ramo, Whinnery and Van Duzer, table of transmission lines):
+    L = mu0/pi acosh(s/d), C = pi eps0 er / acosh(s/d), Z = sqrt(L/C).
+    Per inch: Z ohm, delay ns, L nH, C pF."""
+    x = mpmath.acosh(mpmath.mpf(s) / d)
+    inch = mpmath.mpf("0.0254")
+    l = MU0 / mpmath.pi * x
+    c = mpmath.pi * EPS0 * er / x
+    z = mpmath.sqrt(l / c)
+    return float(z), float(mpmath.sqrt(l * c) * inch * 1e9), float(l * inch * 1e9), float(c * inch * 1e12)
 
 
 # ------------------------------------------------------------------ stripline
@@ -111,11 +167,11 @@ def via(d_mil, t_mil, l_mil, i, rho):
 
 
 def ipc_embedded(w, h, h1, t, er):
+    """IPC-2141 as published: the thickness once, in 0.8W + T; the delay of
+    the covered strip's permittivity, sqrt(er')/c."""
     e1 = er * (1 - math.exp(-1.55 * h / h1))
-    a, b = t / h1, t / (math.pi * w + 1.1 * math.pi * t)
-    dw = t / math.pi * math.log(4 * math.e / math.sqrt(a * a + b * b)) * (e1 + 1) / (2 * e1)
-    z = 60 / math.sqrt(e1) * math.log(5.98 * h1 / (0.8 * (w + dw) + t))
-    tpd = 84.75 * math.sqrt(e1)
+    z = 60 / math.sqrt(e1) * math.log(5.98 * h1 / (0.8 * w + t))
+    tpd = math.sqrt(e1) / C0 * 0.0254 * 1e12
     return z, tpd / z, tpd, e1
 
 
@@ -132,8 +188,25 @@ def main():
     for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
         print(d, D, er, ["%.5f" % v for v in coax(d, D, er)])
     print("coax delay 1 m at VF 65.94: %.5f ns" % (1e9 / (C0 * 0.6594)))
+    # one dielectric: VF = 1/sqrt(er), the delay of 1 m sqrt(er)/c
+    for er in [1.0, 2.3, 4.0]:
+        print("coax delay 1 m in er %g: %.5f ns, VF %.2f %%" % (er, math.sqrt(er) / C0 * 1e9, 100 / math.sqrt(er)))
 
-    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff")
+    print("crosstalk (tr, Vs, Lp, H, S, er): K, dB, V, K = 1 from (mm)")
+    for case in [(10, 5, 50, 1.6, 0.1, 4.6), (10, 5, 50, 1.6, 0.125, 4.6), (10, 5, 1000, 1.6, 1.6, 4.6),
+                 (1, 3.3, 25.4, 0.2, 0.2, 4.2)]:
+        print(case, "%.6f %.4f %.4f %.2f" % crosstalk(*case))
+
+    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff, Tpd ps/in, C0 pF/in; IPC-2141 as published")
+    for w, h, t, er in [(0.3, 0.2, 0.035, 4.3), (1, 1.6, 0.035, 4.6), (20, 1.6, 0.035, 4.6), (0.5, 1.0, 0.0, 3.0)]:
+        print(w, h, t, er, "%.4f %.4f %.4f %.4f" % hj_line(w, h, t, er), "IPC %.4f" % ipc_surface(w, h, t, er))
+
+    print("two-wire line (D, S, er) per inch: Z, delay ns, L nH, C pF; per cm")
+    for d, s_, er in [(1, 1.2, 1), (0.51, 0.95, 2), (1, 5, 1), (1, 50, 1)]:
+        z, t, l, c = two_wire(d, s_, er)
+        print(d, s_, er, "%.4f %.5f %.4f %.5f | %.5f %.4f %.5f" % (z, t, l, c, t / 2.54, l / 2.54, c / 2.54))
+
+    print("surface microstrip (W, H, T, er): Hammerstad-Jensen Z0, eeff of the thin strip of width ur")
     for w, h, t, er in [(1, 1.6, 0.035, 4.6), (3.0, 1.6, 0.035, 4.6), (0.3, 0.2, 0.018, 4.2), (0.5, 0.25, 0.035, 3.5),
                         (2.0, 1.0, 0.035, 10.2), (0.5, 1.0, 0.0, 3.0)]:
         z, ee = hj_microstrip(w, h, t, er)
@@ -153,7 +226,7 @@ def main():
 
     print("wire current (1 mm, 10 AWG) by resistivity, 1e-8 ohm m:")
     g1 = 36 - 39 * math.log(1.0 / 0.0254 / 5) / math.log(92)
-    for rho in [1.724, 1.72, 1.68, 2.65, 144]:
+    for rho in [1.724, 1.72, 1.68, 2.65, 110, 144]:
         i1 = wire_current(1.0, rho, g1)
         i10 = wire_current(awg_mm(10), rho, 10)
         print("  %7.3f: 1 mm %.4f A (bundle of 8 %.4f, of 15 %.4f), 10 AWG %.4f A"

@@ -45,6 +45,7 @@ private slots:
     void wireAmpacityByMaterial();
     void wireWeightUsesTheMaterial_data();
     void wireWeightUsesTheMaterial();
+    void wireEchoAndSmallResults();
     void materialTable();
     void lengthUnits_data();
     void lengthUnits();
@@ -53,8 +54,12 @@ private slots:
     void coaxReport();
     void coaxRefusals_data();
     void coaxRefusals();
+    void velocityFactorAndPermittivity_data();
+    void velocityFactorAndPermittivity();
     void dielectricPresets();
     void twistedPair();
+    void twistedExactLine_data();
+    void twistedExactLine();
     void twistedRefusals_data();
     void twistedRefusals();
 };
@@ -148,7 +153,8 @@ void CableCalcTest::wireAmpacityByMaterial_data()
     QTest::newRow("copper as the form starts, 1.724") << 1.724 << 8.2787;
     QTest::newRow("copper, 1.68") << 1.68 << 8.3864;
     QTest::newRow("aluminium, 2.65") << 2.65 << 6.6774;
-    QTest::newRow("nichrome, 144") << 144.0 << 0.9058;
+    QTest::newRow("nichrome, 110") << 110.0 << 1.0364;
+    QTest::newRow("manganese, 144") << 144.0 << 0.9058;
 }
 
 void CableCalcTest::wireAmpacityByMaterial()
@@ -191,12 +197,41 @@ void CableCalcTest::materialTable()
     QCOMPARE(QString::fromLatin1(wire::material(22)->name), QStringLiteral("Manganin"));
     QCOMPARE(wire::material(22)->resistivity, 48.2);
     QCOMPARE(wire::material(22)->tempCoefficient, 0.000002);
+    // Nichrome (Ni 80 / Cr 20): 100 to 110 µΩ·cm and about 0.0004/K in the
+    // textbook tables at 20 °C; manganese 144 µΩ·cm (CRC Handbook of Chemistry
+    // and Physics), no coefficient given
     QCOMPARE(QString::fromLatin1(wire::material(27)->name), QStringLiteral("Nichrome"));
-    QCOMPARE(wire::material(27)->resistivity, 144.0);
+    QCOMPARE(wire::material(27)->resistivity, 110.0);
+    QCOMPARE(wire::material(27)->tempCoefficient, 0.0004);
+    QCOMPARE(QString::fromLatin1(wire::material(26)->name), QStringLiteral("Manganese"));
+    QCOMPARE(wire::material(26)->resistivity, 144.0);
+    QCOMPARE(wire::material(26)->tempCoefficient, 0.0);
     QVERIFY(!wire::material(28));
     QVERIFY(!wire::material(-1));
     for (const wire::Material &m : wire::materials())
         QVERIFY2(m.density > 500 && m.density < 22000, m.name);
+}
+
+void CableCalcTest::wireEchoAndSmallResults()
+{
+    // 4 cm is echoed as 0.04 m, not 0.0 m beside a non-zero resistance
+    wire::Input in = wireInput(20, 0, 4, 1, 20, 1, 2);
+    QStringList lines = qLines(wire::report(in, wire::solve(in)));
+    QCOMPARE(lines.at(3), QStringLiteral("3) Length      =      0.04 m"));
+    // 1.5 inches: 0.0381 m
+    in = wireInput(20, 0, 1.5, 3, 20, 1, 2);
+    QCOMPARE(qLines(wire::report(in, wire::solve(in))).at(3), QStringLiteral("3) Length      =    0.0381 m"));
+    // a 0.01 mm copper wire, 1 cm long (hand, annealed copper 1.72e-8 ohm m):
+    // area pi/4 x 0.01^2 = 7.85398e-5 mm^2, weight 1e-2 m x 7.85398e-11 m^2 x
+    // 8890 kg/m^3 = 6.98e-9 kg; none of them prints as zero
+    in = wireInput(0.01, 1, 1, 1, 20, 1, 2);
+    lines = qLines(wire::report(in, wire::solve(in)));
+    QCOMPARE(lines.at(3), QStringLiteral("3) Length      =      0.01 m"));
+    QCOMPARE(lines.at(8), QStringLiteral("\tConductor Diameter   =   0.010 mm"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tConductor Area       = 0.0000785 mm^2"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     = 0.00000000698 kg (Annealed copper, 8.89 g/cm^3)"));
+    // the gauge's current fit falls below a hundredth of an ampere
+    QVERIFY2(!lines.at(6).contains(QLatin1String(" 0.00 A")), qPrintable(lines.at(6)));
 }
 
 void CableCalcTest::lengthUnits_data()
@@ -236,7 +271,7 @@ void CableCalcTest::coax()
     QFETCH(int, outerUnit);
     QFETCH(double, er);
     QFETCH(QVector<double>, expected);
-    const cable::CoaxResult r = cable::solveCoax({d, cable::lengthMm(outer, outerUnit), er, 100});
+    const cable::CoaxResult r = cable::solveCoax({d, cable::lengthMm(outer, outerUnit), er});
     QVERIFY(r.note.empty());
     const double got[4] = {r.capacitance, r.inductance, r.impedance, r.cutoff};
     // the rounded factors of the closed forms hold to better than 0.01 %
@@ -249,7 +284,7 @@ void CableCalcTest::coax()
 void CableCalcTest::coaxReport()
 {
     const cable::Dielectric *pe = cable::dielectric(2);
-    const cable::CoaxInput in{1, 3.5, pe->permittivity, pe->velocityFactor};
+    const cable::CoaxInput in{1, 3.5, pe->permittivity};
     QCOMPARE(qLines(cable::coaxReport(in, cable::solveCoax(in))),
              (QStringList{"Coaxial cable characterization parameters:",
                           "1) Inner conductor     = 1.000 mm",
@@ -259,8 +294,14 @@ void CableCalcTest::coaxReport()
                           "\tDistributed Inductance  of the Coax Cable (L') = 250.55259 nH/m",
                           "\tCoax Impedance .......................... (Z0) =  49.52873 Ω",
                           "\tCutoff Frequency of the Coax Cable        (fc) =  27.96506 GHz",
-                          "\tDelay for a length of 1 m                      =   5.05860 ns",
+                          // sqrt(2.3) / c (reference.py): the line of the other figures
+                          "\tDelay for a length of 1 m                      =   5.05875 ns",
                           " "}));
+
+    // a shield given in inches keeps every digit in mm: 0.001 inch is 0.0254 mm
+    const cable::CoaxInput thin{0.01, cable::lengthMm(0.001, 2), 1};
+    QCOMPARE(qLines(cable::coaxReport(thin, cable::solveCoax(thin))).at(2),
+             QStringLiteral("2) Diameter shield     = 0.0254 mm"));
 }
 
 void CableCalcTest::coaxRefusals_data()
@@ -271,6 +312,8 @@ void CableCalcTest::coaxRefusals_data()
     QTest::newRow("shield narrower than the conductor") << 5.0 << 1.0 << 1.0;
     QTest::newRow("equal diameters") << 2.0 << 2.0 << 1.0;
     QTest::newRow("no permittivity") << 1.0 << 5.0 << 0.0;
+    // no velocity factor belongs to it: the wave would outrun light
+    QTest::newRow("permittivity below vacuum's") << 1.0 << 5.0 << 0.5;
 }
 
 void CableCalcTest::coaxRefusals()
@@ -278,12 +321,34 @@ void CableCalcTest::coaxRefusals()
     QFETCH(double, d);
     QFETCH(double, outer);
     QFETCH(double, er);
-    const cable::CoaxInput in{d, outer, er, 100};
+    const cable::CoaxInput in{d, outer, er};
     const cable::CoaxResult r = cable::solveCoax(in);
     QVERIFY(!r.note.empty());
     const QStringList report = qLines(cable::coaxReport(in, r));
     QCOMPARE(report.size(), 6);   // title, three parameters, the note, the blank
     QCOMPARE(report.at(4), QString::fromStdString(r.note));
+}
+
+void CableCalcTest::velocityFactorAndPermittivity_data()
+{
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("vf");
+    // VF = 100/sqrt(er) % (reference.py)
+    QTest::newRow("air") << 1.0 << 100.0;
+    QTest::newRow("solid PE") << 2.3 << 65.938047;
+    QTest::newRow("silicone rubber") << 4.0 << 50.0;
+    QTest::newRow("slowest the box takes") << 10000.0 << 1.0;
+}
+
+void CableCalcTest::velocityFactorAndPermittivity()
+{
+    QFETCH(double, er);
+    QFETCH(double, vf);
+    QVERIFY2(std::fabs(cable::velocityFactorOf(er) - vf) < 1e-6, qPrintable(QString::number(cable::velocityFactorOf(er))));
+    QVERIFY(std::fabs(cable::permittivityOf(vf) / er - 1) < 1e-7);
+    // the delay of 1 m is the velocity factor's: 1 / (0.299792458 m/ns x VF)
+    const cable::CoaxResult r = cable::solveCoax({1, 3.5, er});
+    QVERIFY(std::fabs(r.delay - 1 / (0.299792458 * vf / 100)) < 1e-5);
 }
 
 void CableCalcTest::dielectricPresets()
@@ -304,18 +369,57 @@ void CableCalcTest::twistedPair()
     in.permittivity = 1;
     in.diameterEntry = {0.1, "cm"};
     in.spacingEntry = {5, "mm"};
+    // the exact two-wire line (reference.py, two_wire): Z 274.9015 ohm,
+    // 0.084725 ns, 23.2911 nH and 0.308202 pF per inch
     QCOMPARE(qLines(cable::twistedReport(in, cable::solveTwisted(in))),
              (QStringList{"Twisted-Wire parameters:",
                           "1) Wire size           =  0.100 cm",
                           "2) Wire spacing        =  5.000 mm",
                           "3) Dielectric Constant =  1.000",
-                          "\tImpedance   = 276.310 Ω",
+                          "\tImpedance   = 274.901 Ω",
                           "\tDelay       =   0.033 ns/cm",
-                          "\tInductance  =   9.210 nH/cm",
+                          "\tInductance  =   9.170 nH/cm",
                           "\tCapacitance =   0.121 pF/cm",
                           "\tDelay       =   0.085 ns/in",
-                          "\tInductance  =  23.394 nH/in",
-                          "\tCapacitance =   0.307 pF/in"}));
+                          "\tInductance  =  23.291 nH/in",
+                          "\tCapacitance =   0.308 pF/in"}));
+}
+
+void CableCalcTest::twistedExactLine_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("impedance");     // ohm
+    QTest::addColumn<double>("inductance");    // nH/inch
+    QTest::addColumn<double>("capacitance");   // pF/inch
+    // reference.py, two_wire: Z = eta0/(pi sqrt(er)) acosh(S/D), L = mu0/pi acosh,
+    // C = pi eps0 er / acosh. The far-apart form ln(2S/D) read 105.1 and 111.6 ohm.
+    QTest::newRow("close wires in air") << 1.0 << 1.2 << 1.0 << 74.631833902 << 6.323203038 << 1.135243176;
+    QTest::newRow("insulated pair") << 0.51 << 0.95 << 2.0 << 104.620358847 << 12.535573766 << 1.145280341;
+    QTest::newRow("far apart") << 1.0 << 5.0 << 1.0 << 274.901490006 << 23.291105763 << 0.308202332;
+}
+
+void CableCalcTest::twistedExactLine()
+{
+    QFETCH(double, diameter);
+    QFETCH(double, spacing);
+    QFETCH(double, er);
+    QFETCH(double, impedance);
+    QFETCH(double, inductance);
+    QFETCH(double, capacitance);
+    cable::TwistedInput in;
+    in.diameter = diameter;
+    in.spacing = spacing;
+    in.permittivity = er;
+    const cable::TwistedResult r = cable::solveTwisted(in);
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.impedance / impedance - 1) < 1e-7, qPrintable(QString::number(r.impedance, 'f', 6)));
+    QVERIFY2(std::fabs(r.inductance * 1e9 / inductance - 1) < 1e-7, qPrintable(QString::number(r.inductance * 1e9, 'f', 6)));
+    QVERIFY2(std::fabs(r.capacitance / capacitance - 1) < 1e-7, qPrintable(QString::number(r.capacitance, 'f', 6)));
+    // one line: Z = sqrt(L/C) and the delay sqrt(LC) = sqrt(er)/c
+    QVERIFY(std::fabs(r.impedance / std::sqrt(r.inductance / (r.capacitance * 1e-12)) - 1) < 1e-9);
+    QVERIFY(std::fabs(r.delay - std::sqrt(er) * 0.0254 / 0.299792458) < 1e-9);
 }
 
 void CableCalcTest::twistedRefusals_data()
@@ -326,7 +430,9 @@ void CableCalcTest::twistedRefusals_data()
     QTest::addColumn<bool>("refused");
     QTest::newRow("wires overlap") << 1.0 << 0.6 << 1.0 << true;
     QTest::newRow("spacing half the diameter") << 1.0 << 0.5 << 1.0 << true;
-    QTest::newRow("wires touch") << 1.0 << 1.0 << 1.0 << false;
+    // touching wires short the line: the exact line gives 0 ohm and an endless capacitance
+    QTest::newRow("wires touch") << 1.0 << 1.0 << 1.0 << true;
+    QTest::newRow("wires a hair apart") << 1.0 << 1.001 << 1.0 << false;
     QTest::newRow("no permittivity") << 1.0 << 5.0 << 0.0 << true;
 }
 

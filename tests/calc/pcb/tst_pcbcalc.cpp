@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/electronics/pcb.h"
+#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 #include "reportlines.h"
@@ -74,6 +75,9 @@ private slots:
     void impedanceRange();
     void ohmPrefix_data();
     void ohmPrefix();
+    void numberTexts_data();
+    void numberTexts();
+    void smallResultsKeepTheirDigits();
 };
 
 void PcbCalcTest::traceWidth_data()
@@ -127,13 +131,15 @@ void PcbCalcTest::traceWidth()
 
 void PcbCalcTest::traceWidthReport()
 {
-    // a length in inches and a thickness in mil are echoed in cm and mm
+    // a length in inches and a thickness in mil are echoed in cm and mm with
+    // every digit of the exact conversion: 1.378 x 0.0254 = 0.0350012 mm,
+    // 3.937 x 2.54 = 9.99998 cm
     const TraceWidthInput in{traceThicknessMm(1.378, 1), traceLengthCm(3.937, 1), 0.5, 25, 10};
     const QStringList got = qLines(pcb::traceWidthReport(in, solveTraceWidth(in)));
     QCOMPARE(got, (QStringList{
                       "TRACE WIDTH for ->",
-                      "- Thickness       : 0.035 mm",
-                      "- Length          : 10.00 cm",
+                      "- Thickness       : 0.0350012 mm",
+                      "- Length          : 9.99998 cm",
                       "- Current         :  0.50 A",
                       "- Amb. Temperat.  : 25.00 °C",
                       "- Temperature Rise: 10.00 °C",
@@ -218,45 +224,67 @@ void PcbCalcTest::traceDelay()
     QCOMPARE(mm, (QStringList{"TRACE DELAY for a length of 100.0 mm or 3937.0 mil",
                               "\tStriplines delay: 691.7 ps, speed = 0.144573 m/ns, 48.2%",
                               "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%", " "}));
-    // 3937 mil is 99.9998 mm: the same delays to the printed precision
-    const QStringList mil = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(3937, 1), 4.3)));
+    // 3937 mil is 99.9998 mm: the same delays to the printed precision, and
+    // the header echoes the mil as typed; the mm are a result, to one decimal
+    const QStringList mil = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(3937, 1), 4.3), 1));
     QCOMPARE(mil.mid(1), mm.mid(1));
+    QCOMPARE(mil.at(0), QStringLiteral("TRACE DELAY for a length of 100.0 mm or 3937.0 mil"));
+    // a typed 0.25 mm keeps its second decimal (9.84252 mil, a result, to one)
+    QCOMPARE(qLines(traceDelayReport(solveTraceDelay(0.25, 4.3))).at(0),
+             QStringLiteral("TRACE DELAY for a length of 0.25 mm or 9.8 mil"));
 }
 
 void PcbCalcTest::crosstalk_data()
 {
+    QTest::addColumn<double>("rise");       // ns
+    QTest::addColumn<double>("volt");       // V
     QTest::addColumn<double>("parallel");   // mm
     QTest::addColumn<double>("height");     // mm
     QTest::addColumn<double>("spacing");    // mm
+    QTest::addColumn<double>("er");
     QTest::addColumn<double>("k");
     QTest::addColumn<double>("db");
-    QTest::addColumn<double>("volt");
-    // tr 10 ns, 5 V, Er 4.6 in every row
-    QTest::newRow("short run") << 50.0 << 1.6 << 0.1 << 0.6765 << -3.428 << 3.370;
-    // Y = 1 + (1.6/1.6)^2 = 2: a long run couples the whole edge, Vs/Y
-    QTest::newRow("long run saturates") << 200.0 << 1.6 << 1.6 << 2.706 << -6.021 << 2.5;
+    QTest::addColumn<double>("coupled");
+    // reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
+    // K = 2 x delay x run / rise time; K reaches 1 at 886.87 mm for the page's
+    // start values (where the delay per foot used per inch gave 74 mm)
+    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.056378 << -25.0117 << 0.28079;
+    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.056378 << -25.0307
+                                      << 0.280180;
+    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.999017 << -0.0424
+                                              << 4.97565;
+    // Y = 1 + (0.1/1.6)^2: past 886.87 mm the whole edge couples, Vs/Y
+    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.001272 << -0.0339
+                                          << 4.98054;
+    // Y = 1 + (1.6/1.6)^2 = 2
+    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127558 << -6.0206 << 2.5;
+    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276706 << -17.1802
+                                              << 0.45656;
 }
 
 void PcbCalcTest::crosstalk()
 {
+    QFETCH(double, rise);
+    QFETCH(double, volt);
     QFETCH(double, parallel);
     QFETCH(double, height);
     QFETCH(double, spacing);
+    QFETCH(double, er);
     QFETCH(double, k);
     QFETCH(double, db);
-    QFETCH(double, volt);
+    QFETCH(double, coupled);
     CrosstalkInput in;
-    in.riseTimeNs = 10;
-    in.sourceVolt = 5;
-    in.er = 4.6;
+    in.riseTimeNs = rise;
+    in.sourceVolt = volt;
+    in.er = er;
     in.parallelInch = crosstalkLengthInch(parallel, 0);
     in.heightInch = crosstalkLengthInch(height, 0);
     in.spacingInch = crosstalkLengthInch(spacing, 0);
     const CrosstalkResult r = solveCrosstalk(in);
     QVERIFY(r.note.empty());
-    QVERIFY(std::fabs(r.k - k) < 0.001);
-    QVERIFY(std::fabs(r.coefficientDb - db) < 0.001);
-    QVERIFY(std::fabs(r.coupledVolt - volt) < 0.001);
+    QVERIFY2(std::fabs(r.k - k) < 1e-6, qPrintable(QString::number(r.k, 'f', 7)));
+    QVERIFY2(std::fabs(r.coefficientDb - db) < 1e-4, qPrintable(QString::number(r.coefficientDb, 'f', 5)));
+    QVERIFY2(std::fabs(r.coupledVolt - coupled) < 1e-5, qPrintable(QString::number(r.coupledVolt, 'f', 6)));
 }
 
 void PcbCalcTest::crosstalkReportEchoesUnits()
@@ -277,10 +305,19 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
                                          "2) Source Voltage           =    5.0 V",
                                          "3) Length of Parallel Routes= 1968.5 mil",
                                          "4) Substrate Height         =    1.6 mm",
-                                         "5) Trace Spacing            =    3.9 mil",
+                                         "5) Trace Spacing            =  3.937 mil",
                                          "6) Dielectric constant      =    4.6"}));
     QCOMPARE(got.size(), 10);   // no closing blank line
-    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =   -3.428 dB"));
+    // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (reference.py)
+    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.012 dB"));
+    QCOMPARE(got.at(9), QStringLiteral("\tCoupled Voltage        =    0.281 V"));
+
+    // every digit the boxes take comes back: 0.125 mm, er 4.65
+    in.spacing = {0.125, "mm"};
+    in.er = 4.65;
+    const QStringList typed = qLines(crosstalkReport(in, solveCrosstalk(in)));
+    QCOMPARE(typed.at(6), QStringLiteral("5) Trace Spacing            =  0.125 mm"));
+    QCOMPARE(typed.at(7), QStringLiteral("6) Dielectric constant      =   4.65"));
 
     // without a parallel run or a substrate there is nothing to couple: a note, no -inf dB
     in.parallelInch = 0;
@@ -299,13 +336,28 @@ void PcbCalcTest::microstripAgainstHammerstadJensen_data()
     QTest::addColumn<double>("er");
     QTest::addColumn<double>("z0");
     QTest::addColumn<double>("eeff");
-    // Hammerstad-Jensen with its thickness correction (reference.py)
-    QTest::newRow("1 mm on 1.6 mm FR4") << 1.0 << 1.6 << 0.035 << 4.6 << 84.2960 << 3.2104;
-    QTest::newRow("3 mm on 1.6 mm FR4") << 3.0 << 1.6 << 0.035 << 4.6 << 49.1768 << 3.4657;
-    QTest::newRow("0.3 mm on 0.2 mm") << 0.3 << 0.2 << 0.018 << 4.2 << 56.8570 << 3.1470;
-    QTest::newRow("2 mm on 1 mm ceramic") << 2.0 << 1.0 << 0.035 << 10.2 << 32.5828 << 7.3203;
+    QTest::addColumn<double>("tpd");   // ps/inch
+    QTest::addColumn<double>("c0");    // pF/inch
+    // Hammerstad-Jensen with its thickness correction, the delay sqrt(eeff)/c
+    // and C0 = Tpd / Z0 (reference.py, hj_line)
+    QTest::newRow("1 mm on 1.6 mm FR4") << 1.0 << 1.6 << 0.035 << 4.6 << 84.295976 << 3.153830 << 150.463842
+                                        << 1.784947;
+    QTest::newRow("3 mm on 1.6 mm FR4") << 3.0 << 1.6 << 0.035 << 4.6 << 49.176762 << 3.434933 << 157.026201
+                                        << 3.193098;
+    // thin dielectric, thick copper: IPC-2141 as published gives 53.52 ohm here,
+    // Wheeler's widening inside it (the thickness twice) gave 50.47
+    QTest::newRow("0.3 mm on 0.2 mm, 35 um") << 0.3 << 0.2 << 0.035 << 4.3 << 55.077231 << 3.066395 << 148.363495
+                                             << 2.693736;
+    QTest::newRow("0.3 mm on 0.2 mm, 18 um") << 0.3 << 0.2 << 0.018 << 4.2 << 56.856980 << 3.053016 << 148.039478
+                                             << 2.603717;
+    QTest::newRow("2 mm on 1 mm ceramic") << 2.0 << 1.0 << 0.035 << 10.2 << 32.582815 << 7.203639 << 227.399225
+                                          << 6.979115;
     // no copper thickness: the width correction vanishes instead of turning undefined
-    QTest::newRow("zero thickness") << 0.5 << 1.0 << 0.0 << 3.0 << 112.1078 << 2.2110;
+    QTest::newRow("zero thickness") << 0.5 << 1.0 << 0.0 << 3.0 << 112.107844 << 2.211048 << 125.983041
+                                    << 1.123767;
+    // a strip far wider than high (the narrow-strip fit refused it)
+    QTest::newRow("20 mm on 1.6 mm") << 20.0 << 1.6 << 0.035 << 4.6 << 11.899207 << 4.094219 << 171.434626
+                                     << 14.407231;
 }
 
 void PcbCalcTest::microstripAgainstHammerstadJensen()
@@ -316,12 +368,18 @@ void PcbCalcTest::microstripAgainstHammerstadJensen()
     QFETCH(double, er);
     QFETCH(double, z0);
     QFETCH(double, eeff);
+    QFETCH(double, tpd);
+    QFETCH(double, c0);
     const ImpedanceResult r = solveImpedance(impedance(SurfaceMicrostrip, t, w, h, 1, er));
     QVERIFY(r.note.empty());
-    // the closed form claims 5 % in 0.1 < W/H < 2; its permittivity is Hammerstad's
-    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 0.05, qPrintable(QString::number(r.z0)));
-    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 0.01, qPrintable(QString::number(r.eeff)));
+    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
+    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
+    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY2(std::fabs(r.c0 / c0 - 1) < 1e-6, qPrintable(QString::number(r.c0, 'f', 6)));
     QVERIFY(r.eeff > 1 && r.eeff < er);
+    // one line: its delay is that of its Eeff, its capacitance delay over Z
+    // (25.4 mm at 0.299792458 mm/ps: 84.7253 ps per inch in vacuum)
+    QVERIFY(std::fabs(r.tpd - std::sqrt(r.eeff) * 25.4 / 0.299792458) < 1e-9);
     QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
 }
 
@@ -374,9 +432,12 @@ void PcbCalcTest::embeddedMicrostrip()
     // the cover can only raise the permittivity the line sees up to the material's own
     QVERIFY(r.eeff > 1 && r.eeff <= er);
     QVERIFY(std::fabs(r.eeff - er * (1 - std::exp(-1.55 * h / h1))) < 1e-12);
-    // a TEM line: delay, capacitance and impedance agree, and the delay is that of Eeff
+    // a TEM line: delay, capacitance and impedance agree, and the delay is
+    // that of Eeff at the speed of light (84.7253 ps per inch in vacuum)
     QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
-    QVERIFY(std::fabs(r.tpd - 84.75 * std::sqrt(r.eeff)) < 1e-9);
+    QVERIFY(std::fabs(r.tpd - 25.4 / 0.299792458 * std::sqrt(r.eeff)) < 1e-9);
+    // IPC-2141 as published: the thickness once, in 0.8W + T (reference.py)
+    QVERIFY(std::fabs(r.z0 - 60 / std::sqrt(r.eeff) * std::log(5.98 * h1 / (0.8 + 0.035))) < 1e-9);
     // burying a trace lowers its impedance below that of the same trace on the surface
     const ImpedanceResult surface = solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, h1, 1, er));
     QVERIFY2(r.z0 < surface.z0, qPrintable(QString("%1 %2").arg(r.z0).arg(surface.z0)));
@@ -406,12 +467,13 @@ void PcbCalcTest::impedanceReport()
                                    "2) Trace width         =   1.000 mm",
                                    "3) Dielectric height   =   1.600 mm",
                                    "4) Dielectric constant =   4.600",
-                                   "\tCharacteristic impedance    Z =    85.0624 Ω",
-                                   "\tCapacitance per unit length C =     1.6799 pF/inch",
-                                   "\tCapacitance per unit length C =     0.6614 pF/cm",
-                                   "\tPropagation delay        Tpd  =   142.8997 ps/inch",
-                                   "\tPropagation delay        Tpd  =    56.2597 ps/cm",
-                                   "\tEffective dielectric     Eeff =     3.2106",
+                                   // Hammerstad-Jensen (reference.py, hj_line)
+                                   "\tCharacteristic impedance    Z =    84.2960 Ω",
+                                   "\tCapacitance per unit length C =     1.7849 pF/inch",
+                                   "\tCapacitance per unit length C =     0.7027 pF/cm",
+                                   "\tPropagation delay        Tpd  =   150.4638 ps/inch",
+                                   "\tPropagation delay        Tpd  =    59.2377 ps/cm",
+                                   "\tEffective dielectric     Eeff =     3.1538",
                                    " "}));
 
     ImpedanceInput in = impedance(EmbeddedMicrostrip, 0.035, 1, 1.6, 1, 4.6);
@@ -419,7 +481,10 @@ void PcbCalcTest::impedanceReport()
     const QStringList embedded = qLines(pcb::impedanceReport(in, solveImpedance(in)));
     QCOMPARE(embedded.at(5), QStringLiteral("4) Height of trace     =  39.370 mil"));
     QCOMPARE(embedded.at(6), QStringLiteral("5) Dielectric constant =   4.600"));
-    QCOMPARE(embedded.at(7), QStringLiteral("\tCharacteristic impedance    Z =    56.4591 Ω"));
+    // IPC-2141 as published (reference.py, ipc_embedded)
+    QCOMPARE(embedded.at(7), QStringLiteral("\tCharacteristic impedance    Z =    57.5378 Ω"));
+    QCOMPARE(embedded.at(8), QStringLiteral("\tCapacitance per unit length C =     3.0231 pF/inch"));
+    QCOMPARE(embedded.at(10), QStringLiteral("\tPropagation delay        Tpd  =   173.9404 ps/inch"));
     QCOMPARE(embedded.at(12), QStringLiteral("\tEffective dielectric     Eeff =     4.2148"));
 
     const QStringList stripline = qLines(pcb::impedanceReport(impedance(SymmetricStripline, 0.035, 1, 1.6, 1, 4.6),
@@ -436,11 +501,13 @@ void PcbCalcTest::impedanceRefusals_data()
     QTest::addColumn<double>("w");
     QTest::addColumn<double>("h");
     QTest::addColumn<double>("h1");
-    QTest::newRow("surface, strip far wider than high") << int(SurfaceMicrostrip) << 20.0 << 1.6 << 1.0;
-    QTest::newRow("embedded, trace above the dielectric") << int(EmbeddedMicrostrip) << 1.0 << 1.0 << 1.6;
-    QTest::newRow("symmetric, strip far wider than the gap") << int(SymmetricStripline) << 20.0 << 1.6 << 1.0;
-    QTest::newRow("asymmetric, trace outside the planes") << int(AsymmetricStripline) << 1.0 << 1.0 << 1.6;
-    QTest::newRow("asymmetric, strip far wider than the gap") << int(AsymmetricStripline) << 30.0 << 1.6 << 1.0;
+    QTest::addColumn<double>("er");
+    QTest::newRow("surface, permittivity below vacuum's") << int(SurfaceMicrostrip) << 1.0 << 1.6 << 1.0 << 0.9;
+    QTest::newRow("embedded, trace above the dielectric") << int(EmbeddedMicrostrip) << 1.0 << 1.0 << 1.6 << 4.6;
+    QTest::newRow("symmetric, strip far wider than the gap") << int(SymmetricStripline) << 20.0 << 1.6 << 1.0 << 4.6;
+    QTest::newRow("asymmetric, trace outside the planes") << int(AsymmetricStripline) << 1.0 << 1.0 << 1.6 << 4.6;
+    QTest::newRow("asymmetric, strip far wider than the gap") << int(AsymmetricStripline) << 30.0 << 1.6 << 1.0
+                                                              << 4.6;
 }
 
 void PcbCalcTest::impedanceRefusals()
@@ -449,7 +516,8 @@ void PcbCalcTest::impedanceRefusals()
     QFETCH(double, w);
     QFETCH(double, h);
     QFETCH(double, h1);
-    const ImpedanceInput in = impedance(type, 0.035, w, h, h1, 4.6);
+    QFETCH(double, er);
+    const ImpedanceInput in = impedance(type, 0.035, w, h, h1, er);
     const ImpedanceResult r = solveImpedance(in);
     QVERIFY(!r.note.empty());
     const std::vector<std::string> report = pcb::impedanceReport(in, r);
@@ -469,16 +537,18 @@ void PcbCalcTest::impedanceRange_data()
     QTest::addColumn<double>("er");
     QTest::addColumn<QString>("outside"); // what the note names; empty: no note
     const int ms = SurfaceMicrostrip, em = EmbeddedMicrostrip, sy = SymmetricStripline, as = AsymmetricStripline;
-    // surface microstrip: 0.1 <= W/H <= 2.0, 1 <= er <= 15, T < H, T < W/2
+    // surface microstrip (Hammerstad-Jensen): 0.01 <= W/H <= 100, 1 <= er <= 128,
+    // T < H, T < W/2; below er 1 it is refused (impedanceRefusals)
     QTest::newRow("surface, page start") << ms << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
-    QTest::newRow("surface, W/H 0.11") << ms << 0.035 << 0.11 << 1.0 << 1.0 << 4.6 << "";
-    QTest::newRow("surface, W/H 0.09") << ms << 0.035 << 0.09 << 1.0 << 1.0 << 4.6 << "W/H = 0.090 (0.1 to 2.0)";
-    QTest::newRow("surface, W/H 1.9") << ms << 0.035 << 1.9 << 1.0 << 1.0 << 4.6 << "";
-    QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "W/H = 2.100 (0.1 to 2.0)";
-    QTest::newRow("surface, er 14.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 14.5 << "";
-    QTest::newRow("surface, er 15.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 15.5 << "εr = 15.500 (1 to 15)";
-    QTest::newRow("surface, er 1.1") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 1.1 << "";
-    QTest::newRow("surface, er 0.9") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 0.9 << "εr = 0.900 (1 to 15)";
+    QTest::newRow("surface, W/H 0.011") << ms << 0.0 << 0.011 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 0.009") << ms << 0.0 << 0.009 << 1.0 << 1.0 << 4.6 << "W/H = 0.009 (0.01 to 100)";
+    QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 99") << ms << 0.035 << 99.0 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 101") << ms << 0.035 << 101.0 << 1.0 << 1.0 << 4.6 << "W/H = 101.000 (0.01 to 100)";
+    QTest::newRow("surface, er 15.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 15.5 << "";
+    QTest::newRow("surface, er 127") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 127.0 << "";
+    QTest::newRow("surface, er 130") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 130.0 << "εr = 130.000 (1 to 128)";
+    QTest::newRow("surface, er 1") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 1.0 << "";
     // 0.09 / 0.2 = 0.45; 0.12 / 0.2 = 0.6
     QTest::newRow("surface, T/W 0.45") << ms << 0.09 << 0.2 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, T/W 0.6") << ms << 0.12 << 0.2 << 1.0 << 1.0 << 4.6 << "T/W = 0.600 (below 0.5)";
@@ -564,6 +634,81 @@ void PcbCalcTest::ohmPrefix()
     QFETCH(double, ohms);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(formatOhm("%7.3lf %s", ohms)), text);
+}
+
+void PcbCalcTest::numberTexts_data()
+{
+    QTest::addColumn<bool>("echo");      // an input echoed, else a result
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    // inputs keep every digit given, and at least the line's decimals
+    QTest::newRow("echo 0.25 at one decimal") << true << 0.25 << 1 << 5 << " 0.25";
+    QTest::newRow("echo 0.125 at one decimal") << true << 0.125 << 1 << 6 << " 0.125";
+    QTest::newRow("echo 4 cm in metres") << true << 4.0 / 30.48 * 0.3048 << 1 << 9 << "     0.04";
+    QTest::newRow("echo 1.5 keeps one decimal") << true << 1.5 << 1 << 6 << "   1.5";
+    QTest::newRow("echo 10 turns") << true << 10.0 << 0 << 5 << "   10";
+    QTest::newRow("echo 10.5 turns") << true << 10.5 << 0 << 5 << " 10.5";
+    QTest::newRow("echo 63 mil in mm") << true << 63.0 / 39.370078740157 << 1 << 5 << "1.6002";
+    QTest::newRow("echo zero") << true << 0.0 << 1 << 5 << "  0.0";
+    QTest::newRow("echo a third stops at twelve digits") << true << 1.0 / 3.0 << 1 << 0 << "0.333333333333";
+    // results: the line's decimals unless they would print a zero
+    QTest::newRow("result as the line prints it") << false << 0.2808 << 3 << 8 << "   0.281";
+    QTest::newRow("result rounding to a digit stays") << false << 0.0014 << 3 << 0 << "0.001";
+    QTest::newRow("result below the decimals") << false << 0.0004 << 3 << 7 << "0.000400";
+    QTest::newRow("negative result below the decimals") << false << -0.00004567 << 2 << 0 << "-0.0000457";
+    QTest::newRow("zero stays zero") << false << 0.0 << 3 << 7 << "  0.000";
+    QTest::newRow("far below: exponent") << false << 1.234e-15 << 3 << 0 << "1.23e-15";
+}
+
+void PcbCalcTest::numberTexts()
+{
+    QFETCH(bool, echo);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(echo ? echoNumber(value, decimals, width) : resultNumber(value, decimals, width)),
+             text);
+}
+
+// A non-zero result never prints as zero on the PCB pages.
+void PcbCalcTest::smallResultsKeepTheirDigits()
+{
+    // a 0.05 mm run: K = 2 x 1.017/12 x sqrt(0.475 x 4.6 + 0.67) x (0.05/25.4) / 10
+    // and 5 K / Y = 0.000281 V, which three decimals would print as 0.000
+    CrosstalkInput ct;
+    ct.riseTimeNs = 10;
+    ct.sourceVolt = 5;
+    ct.er = 4.6;
+    ct.parallel = {0.05, "mm"};
+    ct.height = {1.6, "mm"};
+    ct.spacing = {0.1, "mm"};
+    ct.parallelInch = crosstalkLengthInch(0.05, 0);
+    ct.heightInch = crosstalkLengthInch(1.6, 0);
+    ct.spacingInch = crosstalkLengthInch(0.1, 0);
+    const double k = 2 * 1.017 / 12 * std::sqrt(0.475 * 4.6 + 0.67) * (0.05 / 25.4) / 10;
+    QCOMPARE(QString::number(5 * k / (1 + 1 / 256.0), 'f', 6), QStringLiteral("0.000281"));
+    const QStringList ctLines = qLines(crosstalkReport(ct, solveCrosstalk(ct)));
+    QCOMPARE(ctLines.at(4), QStringLiteral("3) Length of Parallel Routes=   0.05 mm"));
+    QCOMPARE(ctLines.at(9), QStringLiteral("\tCoupled Voltage        = 0.000281 V"));
+
+    // a saturated run 0.001 mm apart over 1.6 mm: 20 log10(1 + (0.001/1.6)^2)
+    // = 20 x 3.90625e-7 / ln 10 = 3.39e-6 dB below the source, not -0.000
+    ct.parallel = {1000, "mm"};
+    ct.spacing = {0.001, "mm"};
+    ct.parallelInch = crosstalkLengthInch(1000, 0);
+    ct.spacingInch = crosstalkLengthInch(0.001, 0);
+    QCOMPARE(qLines(crosstalkReport(ct, solveCrosstalk(ct))).at(8),
+             QStringLiteral("\tCross Talk Coefficient = -0.00000339 dB"));
+
+    // 0.01 mm of trace at er 0.1: 0.01e-3 m x sqrt(0.64 x 0.1 + 0.36) / 0.299792458 m/ns
+    // = 0.0217 ps by microstrip, 0.01e-3 x sqrt(0.1) / 0.2998 = 0.0105 ps by stripline
+    const QStringList delay = qLines(traceDelayReport(solveTraceDelay(0.01, 0.1)));
+    QCOMPARE(delay.at(0), QStringLiteral("TRACE DELAY for a length of 0.01 mm or 0.4 mil"));
+    QVERIFY2(delay.at(1).startsWith(QStringLiteral("\tStriplines delay: 0.0105 ps")), qPrintable(delay.at(1)));
+    QVERIFY2(delay.at(2).startsWith(QStringLiteral("\tMicrostrip delay: 0.0217 ps")), qPrintable(delay.at(2)));
 }
 
 QTEST_APPLESS_MAIN(PcbCalcTest)

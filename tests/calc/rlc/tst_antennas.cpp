@@ -111,14 +111,19 @@ void AntennasTest::patch()
 
 void AntennasTest::patchReportLines()
 {
-    // 63 mil is 1.6002 mm: reported as 1.6 mm, computed with the exact height.
+    // 63 mil is 63 x 0.0254 = 1.6002 mm: reported and computed so.
     const double h = patchHeightMm(63.0, 1);
     QVERIFY(std::fabs(h - 1.60020) < 1e-5);
     QCOMPARE(patchHeightMm(1.6, 0), 1.6);
     QCOMPARE(qLines(patchReport(h, 4.4, 2400, solvePatch(h, 4.4, 2400))),
-             (QStringList{"Microstrip Patch Antenna Calculator", "Parameters:", "1) Substrate Height    =   1.6 mm",
+             (QStringList{"Microstrip Patch Antenna Calculator", "Parameters:", "1) Substrate Height    = 1.6002 mm",
                           "2) Dielectric constant =   4.4", "3) Frequency           = 2400.0 MHz", "\tW =  38.010 mm",
                           "\tL =  29.422 mm"}));
+    // 1 mil is 0.0254 mm, not 0.0; a dielectric of 4.45 keeps its second decimal
+    const double thin = patchHeightMm(1.0, 1);
+    const QStringList tiny = qLines(patchReport(thin, 4.45, 2400, solvePatch(thin, 4.45, 2400)));
+    QCOMPARE(tiny.at(2), QStringLiteral("1) Substrate Height    = 0.0254 mm"));
+    QCOMPARE(tiny.at(3), QStringLiteral("2) Dielectric constant =  4.45"));
 }
 
 void AntennasTest::patchRefusals()
@@ -151,7 +156,7 @@ void AntennasTest::helix()
         "Parameters:",
         "1) Frequency       = 1000.0 MHz",
         "2) Number of turns =    10",
-        "3) Turn spacing    =   0.2 wavelengths",
+        "3) Turn spacing    =  0.25 wavelengths",
         "\tWavelength                          =  300.0 mm",
         "\tIdeal diameter (internal)         D =  103.2 mm",
         "\tGain                                =   12.9 dBi",
@@ -166,6 +171,15 @@ void AntennasTest::helix()
     };
     QCOMPARE(lines.mid(0, expected.size()), expected);
     QCOMPARE(lines.last(), QStringLiteral("\tBeam width (@ -3dB)                 =  30.42 degree"));
+    // Inputs keep their digits: 10.5 turns, 0.25 wavelength. At 100 GHz
+    // (lambda 3 mm) the adapter's 0.482 x 0.02 x 3 = 0.0289 mm (hand) no
+    // longer prints as 0.0; the step 0.25 x 3 = 0.75 mm prints at the line's
+    // one decimal, as before.
+    const QStringList fine = qLines(helixReport(10.5, 0.25, 100000, solveHelix(10.5, 0.25, 100000)));
+    QCOMPARE(fine.at(3), QStringLiteral("2) Number of turns =  10.5"));
+    QCOMPARE(fine.at(4), QStringLiteral("3) Turn spacing    =  0.25 wavelengths"));
+    QVERIFY2(fine.contains(QStringLiteral("\tSeparation of the adapter section a = 0.0289 mm")), qPrintable(fine.join('|')));
+    QVERIFY2(fine.contains(QStringLiteral("\tWinding step (between centers)    S =    0.8 mm")), qPrintable(fine.join('|')));
     // The band edges at -1 and -3 dB: 1031.4 / 969.5 and 1072.1 / 932.8 MHz.
     const double edges[] = {1031.4245, 969.5329, 1072.0501, 932.7922};
     const int rows[] = {16, 17, 19, 20};
