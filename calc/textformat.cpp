@@ -111,8 +111,9 @@ std::string formatOhm(const char *fmt, double ohms)
     }
     while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
         ++k;
-    // Beyond TΩ: powers of ten rather than a figure of many digits.
-    if (std::isfinite(ohms) && integerText(ohms * largeFactors[k]).size() >= 4)
+    // Far beyond TΩ (a million TΩ and more): powers of ten rather than a
+    // figure of many digits.
+    if (std::isfinite(ohms) && integerText(ohms * largeFactors[k]).size() > 6)
         return powersOfTen(fmt, ohms);
     return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
 }

@@ -724,7 +724,7 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
         out.bandwidth = bandwidthMHz(net, C2, out.gain, "output", out.notes);
     }
     addAboveTransitionNote(in.ft, {{"f1", out.f1}, {"f2", out.f2}, {"the frequency response", out.bandwidth}},
-                           out.notes);
+                           out.frequencyNotes);
     return out;
 }
 
@@ -764,6 +764,7 @@ std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
     lines.push_back(reportValue("\tf1                 = ", " MHz", out.f1));
     lines.push_back(reportValue("\tf2                 = ", " MHz", out.f2));
     lines.push_back(reportValue("\tFrequency response = ", " MHz", out.bandwidth));
+    addNotes(lines, out.frequencyNotes);
     lines.push_back(reportText(" "));
     return lines;
 }

@@ -428,13 +428,15 @@ void AmplifierTest::cascodeAboveTransition()
     QFETCH(QString, note);
     const Bjt3Output out = bjt3Solve(in);
     QStringList notes;
-    for (const std::string &n : out.notes)
-        if (n.find("above fT") != std::string::npos)
-            notes << QString::fromStdString(n);
+    for (const std::string &n : out.frequencyNotes)
+        notes << QString::fromStdString(n);
     QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
-    // the report prints it first, before the title
+    // the report prints it right after the frequency figures it qualifies
+    const std::vector<ReportLine> lines = bjt3Report(in, out);
+    QCOMPARE(QString::fromStdString(lines[lines.size() - 2 - notes.size()].text).left(21),
+             QStringLiteral("\tFrequency response ="));
     if (!note.isEmpty())
-        QCOMPARE(QString::fromStdString(bjt3Report(in, out).front().text), note);
+        QCOMPARE(QString::fromStdString(lines[lines.size() - 2].text), note);
 }
 
 QTEST_APPLESS_MAIN(AmplifierTest)

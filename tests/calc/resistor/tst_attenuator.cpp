@@ -126,8 +126,8 @@ void AttenuatorTest::title()
 // ten beyond TΩ or below what pΩ shows (1000 dB printed a 40-digit TΩ figure and
 // 0.000 pΩ). K = 10^50 at 1000 dB, by hand: Pi R2 = 25 (K^2 - 1) / K = 2.5e51,
 // Tee R2 = 100 K / (K^2 - 1) = 1e-48, bridged R1 = 50 (K - 1) = 5e51 and
-// R2 = 50 / (K - 1) = 5e-49; at 290 dB Pi R2 = 25 x 10^14.5 = 7.906e15 ohm, at
-// 270 dB 25 x 10^13.5 = 7.906e14 ohm = 790.569 TΩ.
+// R2 = 50 / (K - 1) = 5e-49; at 340 dB Pi R2 = 25 x 10^17 = 2.5e18 ohm (a
+// seven-digit TΩ figure), at 330 dB 25 x 10^16.5 = 7.906e17 ohm = 790569.415 TΩ.
 void AttenuatorTest::report_data()
 {
     QTest::addColumn<PadType>("type");
@@ -145,12 +145,12 @@ void AttenuatorTest::report_data()
     QTest::newRow("bridged 1000 dB") << PadType::BridgedTee << 1000
                                      << QStringList{"Attenuator (Bridge Tee) of 1000 dB with impedance 50 Ω:",
                                                     "\tR1 = 5.000e+51 Ω", "\tR2 = 5.000e-49 Ω", " "};
-    QTest::newRow("Pi 290 dB") << PadType::Pi << 290
-                               << QStringList{"Attenuator (Pi) of 290 dB with impedance 50 Ω:",
-                                              "\tR1 =  50.000 Ω", "\tR2 = 7.906e+15 Ω", " "};
-    QTest::newRow("Pi 270 dB, last in TΩ") << PadType::Pi << 270
-                                           << QStringList{"Attenuator (Pi) of 270 dB with impedance 50 Ω:",
-                                                          "\tR1 =  50.000 Ω", "\tR2 = 790.569 TΩ", " "};
+    QTest::newRow("Pi 340 dB") << PadType::Pi << 340
+                               << QStringList{"Attenuator (Pi) of 340 dB with impedance 50 Ω:",
+                                              "\tR1 =  50.000 Ω", "\tR2 = 2.500e+18 Ω", " "};
+    QTest::newRow("Pi 330 dB, still in TΩ") << PadType::Pi << 330
+                                            << QStringList{"Attenuator (Pi) of 330 dB with impedance 50 Ω:",
+                                                           "\tR1 =  50.000 Ω", "\tR2 = 790569.415 TΩ", " "};
 }
 
 void AttenuatorTest::report()
