@@ -45,6 +45,58 @@ std::string integerText(double v)
 }
 } // namespace
 
+namespace {
+// Where the first floating-point conversion of fmt stands ("%7.3lf"): the
+// offset of its '%' and of its conversion letter; npos when there is none.
+struct Conversion
+{
+    std::size_t start = std::string::npos;
+    std::size_t letter = std::string::npos;
+};
+
+Conversion firstFloatConversion(const std::string &fmt)
+{
+    for (std::size_t i = 0; i < fmt.size(); ++i) {
+        if (fmt[i] != '%')
+            continue;
+        if (i + 1 < fmt.size() && fmt[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t letter = fmt.find_first_not_of("-+ #0123456789.*lLhjzt", i + 1);
+        if (letter == std::string::npos)
+            break;
+        if (std::string("fFeEgG").find(fmt[letter]) != std::string::npos)
+            return {i, letter};
+        i = letter;
+    }
+    return {};
+}
+
+// fmt with its number in powers of ten ('e' for its floating conversion) and
+// the plain ohm unit: for resistances beyond the prefixes' reach.
+std::string powersOfTen(const char *fmt, double ohms)
+{
+    std::string exponential(fmt);
+    const Conversion c = firstFloatConversion(exponential);
+    if (c.letter == std::string::npos)
+        return formatText(fmt, ohms, "\u03a9");
+    exponential[c.letter] = 'e';
+    return formatText(exponential.c_str(), ohms, "\u03a9");
+}
+
+// Whether the number fmt prints for v shows a digit other than 0.
+bool showsDigits(const char *fmt, double v)
+{
+    const std::string text(fmt);
+    const Conversion c = firstFloatConversion(text);
+    if (c.letter == std::string::npos)
+        return true;
+    const std::string number = formatText(text.substr(c.start, c.letter - c.start + 1).c_str(), v);
+    return number.find_first_of("123456789") != std::string::npos;
+}
+} // namespace
+
 std::string formatOhm(const char *fmt, double ohms)
 {
     static const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
@@ -55,10 +107,17 @@ std::string formatOhm(const char *fmt, double ohms)
     if (integerText(ohms).size() <= 3) {
         while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
             ++k;
+        // Below what pΩ shows: a non-zero resistance never reads as 0.
+        if (ohms != 0 && std::isfinite(ohms) && !showsDigits(fmt, ohms * smallFactors[k]))
+            return powersOfTen(fmt, ohms);
         return formatText(fmt, ohms * smallFactors[k], smallUnits[k]);
     }
     while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
         ++k;
+    // Far beyond TΩ (a million TΩ and more): powers of ten rather than a
+    // figure of many digits.
+    if (std::isfinite(ohms) && integerText(ohms * largeFactors[k]).size() > 6)
+        return powersOfTen(fmt, ohms);
     return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
 }
 
@@ -207,4 +266,14 @@ std::string formatResult(const char *fmt, ...)
 std::string nonZeroText(double v, int decimals)
 {
     return floatingText("", -1, decimals, 'f', v);
+}
+
+std::string formatSignificant(double v, int width, int decimals)
+{
+    if (v != 0 && std::isfinite(v) && std::fabs(v) < 1) {
+        const int needed = 2 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        if (needed > decimals)
+            decimals = needed;
+    }
+    return formatText("%*.*lf", width, decimals, v);
 }

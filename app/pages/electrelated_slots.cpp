@@ -82,7 +82,9 @@ bool Quarvel::ElectronicsLoadRectifierData()
 
 // ------------------------------------------------------------------ heat sink
 
-QString Quarvel::heatSinkEval()
+namespace {
+
+heatsink::Input heatSinkInput(const Ui_QuarvelClass &ui)
 {
     heatsink::Input in;
     in.power = ui.hsDevPower->value();
@@ -94,6 +96,14 @@ QString Quarvel::heatSinkEval()
     in.fan = ui.heatSinkFanGB->isChecked();
     if (in.fan)
         in.fanFlow = ui.hsFanPower->value();
+    return in;
+}
+
+} // namespace
+
+QString Quarvel::heatSinkEval()
+{
+    const heatsink::Input in = heatSinkInput(ui);
     const heatsink::Result r = heatsink::solve(in);
 
     const QString junction = fromUtf8(heatsink::temperatureText(r.junctionTemp));
@@ -165,6 +175,9 @@ void Quarvel::ElectronicsHeatSinkReport()
     in.fanFlow = ui.hsFanPower->value();
     in.junctionText = ui.hsT2->text().toStdString();
     in.sinkText = ui.hsT1->text().toStdString();
+    const heatsink::Result r = heatsink::solve(heatSinkInput(ui));
+    in.tooHot = r.tooHot;
+    in.junctionTemp = r.junctionTemp;
     logPrintLines(heatsink::report(in));
 }
 
@@ -212,7 +225,7 @@ void Quarvel::ElectronicsTecReport()
     const tec::Result r = tec::solve(in);
     const std::vector<std::string> lines =
         tec::report(in, ui.tecModel->text().toStdString(), ui.tecOutput->text().toStdString(),
-                    ui.tecHeatSinkOutput->text().toStdString(), ui.tecDeltaT->text().toStdString(), r.note);
+                    ui.tecHeatSinkOutput->text().toStdString(), ui.tecDeltaT->text().toStdString(), r.notes);
     logPrintLines(lines);
 }
 

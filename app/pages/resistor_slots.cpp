@@ -283,9 +283,5 @@ void Quarvel::ElectronicsAttenuatorEval()
     const PadType type = index == 1 ? PadType::Pi : index == 2 ? PadType::BridgedTee : PadType::Tee;
     const int db = ui.attenValue->value();
     const int impedance = ui.attenImpedence->value();
-    const PadResistors pad = attenuatorPad(type, db, impedance);
-    logPrint("%s", attenuatorTitle(type, db, impedance).c_str());
-    logPrintOhm("\tR1 = %7.3lf %s", pad.r1);
-    logPrintOhm("\tR2 = %7.3lf %s", pad.r2);
-    logPrint(" ");
+    logPrintLines(attenuatorReport(type, db, impedance));
 }

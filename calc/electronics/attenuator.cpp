@@ -30,3 +30,10 @@ std::string attenuatorTitle(PadType type, int db, int impedance)
 {
     return formatText("Attenuator (%s) of %d dB with impedance %d \u03a9:", padTypeName(type), db, impedance);
 }
+
+std::vector<std::string> attenuatorReport(PadType type, int db, int impedance)
+{
+    const PadResistors pad = attenuatorPad(type, db, impedance);
+    return {attenuatorTitle(type, db, impedance), formatOhm("\tR1 = %7.3lf %s", pad.r1),
+            formatOhm("\tR2 = %7.3lf %s", pad.r2), " "};
+}

@@ -2,6 +2,7 @@
 // Symmetric resistive attenuator pads between equal impedances Z.
 
 #include <string>
+#include <vector>
 
 // In the order of the page's type list.
 enum class PadType { Tee, Pi, BridgedTee };
@@ -22,3 +23,7 @@ std::string attenuatorTitle(PadType type, int attenuationDb, int impedance);
 
 // "Tee", "Pi", "Bridge Tee"
 const char *padTypeName(PadType type);
+
+// The Evaluate report: the title, R1 and R2 (prefixed ohms; beyond the
+// prefixes, powers of ten) and a closing blank line.
+std::vector<std::string> attenuatorReport(PadType type, int attenuationDb, int impedance);

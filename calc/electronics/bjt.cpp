@@ -1,9 +1,12 @@
 #include "calc/electronics/bjt.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "calc/electronics/bjtnetwork.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -217,6 +220,26 @@ ReportLine line(const char *fmt, double v)
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)
 {
     return SheetValue{row, sheetNumber(v), colour, toolTip};
+}
+
+// Poles or a bandwidth above the transistor's transition frequency lie where
+// the hybrid-π model no longer holds (hfe has fallen below 1 there): such
+// figures are the model's, not the circuit's, and one note names them.
+void addAboveTransitionNote(double ftHz, std::initializer_list<std::pair<const char *, double>> figuresMHz,
+                            std::vector<std::string> &notes)
+{
+    if (!(ftHz > 0))
+        return;
+    const double ftMHz = ftHz / 1e6;
+    std::string above;
+    for (const auto &figure : figuresMHz) {
+        if (std::isfinite(figure.second) && figure.second > ftMHz)
+            above += formatText("%s%s = %.0lf MHz (%.1lf x fT)", above.empty() ? "" : ", ", figure.first,
+                                figure.second, figure.second / ftMHz);
+    }
+    if (!above.empty())
+        notes.push_back(formatText("Note: above fT (%.0lf MHz), where the transistor model no longer holds: ", ftMHz)
+                        + above + "; these figures are the model's, not the circuit's");
 }
 
 } // namespace
@@ -700,6 +723,8 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
         net.resistor(C2, gnd, rcl);
         out.bandwidth = bandwidthMHz(net, C2, out.gain, "output", out.notes);
     }
+    addAboveTransitionNote(in.ft, {{"f1", out.f1}, {"f2", out.f2}, {"the frequency response", out.bandwidth}},
+                           out.frequencyNotes);
     return out;
 }
 
@@ -739,6 +764,7 @@ std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
     lines.push_back(reportValue("\tf1                 = ", " MHz", out.f1));
     lines.push_back(reportValue("\tf2                 = ", " MHz", out.f2));
     lines.push_back(reportValue("\tFrequency response = ", " MHz", out.bandwidth));
+    addNotes(lines, out.frequencyNotes);
     lines.push_back(reportText(" "));
     return lines;
 }

@@ -135,6 +135,9 @@ struct Bjt3Output
     double f1 = 0, f2 = 0;                      // input and output poles alone, MHz
     double bandwidth = 0;                       // upper -3 dB frequency of the whole stage, MHz
     std::vector<std::string> notes;
+    // Notes on the frequency figures (poles or bandwidth above fT), printed
+    // after them.
+    std::vector<std::string> frequencyNotes;
 };
 
 Bjt3Output bjt3Solve(const Bjt3Input &in);

@@ -31,7 +31,9 @@ ReportLine reportValue(const char *label, const char *unit, double v)
 {
     if (!std::isfinite(v))
         return ReportLine{std::string(label) + "       n/a", false, 0.0};
-    return ReportLine{std::string(label) + formatText("%10.5lf", v + 0.0) + unit, false, 0.0};
+    // Five decimals, or as many as three significant digits need below 0.001,
+    // so that no small current or gain reads 0.00000.
+    return ReportLine{std::string(label) + formatSignificant(v + 0.0, 10, 5) + unit, false, 0.0};
 }
 
 double parallel(double a, double b)

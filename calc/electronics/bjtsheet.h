@@ -51,9 +51,9 @@ ReportLine reportText(const std::string &text);
 // "\tRpi                = %10.5lf %s"). When ohms is not finite the line is
 // final text with "n/a" in place of the number and unit.
 ReportLine reportOhm(const char *fmt, double ohms);
-// A value line: fmt holds one "%10.5lf"-like conversion and maybe a unit after it;
-// when v is not finite the conversion is replaced by "n/a" in ten places and the
-// unit is dropped.
+// A value line: label, v as "%10.5lf" (with more decimals for a non-zero |v|
+// below 0.001, up to three significant digits) and unit; when v is not finite
+// the number reads "n/a" in ten places and the unit is dropped.
 ReportLine reportValue(const char *label, const char *unit, double v);
 
 // a in parallel with b; 0 when both are 0 (two shorts in parallel are a short).

@@ -24,99 +24,11 @@ constexpr double fanTable[] = {
 };
 static_assert(sizeof fanTable / sizeof fanTable[0] == (fanFlowMax - fanFlowMin) / 10 + 1, "one factor per step");
 
-// List texts of the heat sinks. The figures name the sink's catalogue range;
-// the lookups always use the values of the table below.
-const char *const sinkLabels[heatSinkCount] = {
-    "1 - 65 \u00b0C/W",
-    "2 - 60 \u00b0C/W",
-    "3 - 48 \u00b0C/W",
-    "4 - 45 \u00b0C/W",
-    "5 - 33 \u00b0C/W",
-    "6 - 11.5 \u00b0C/W",
-    "7 - 9 \u00b0C/W",
-    "8 - 10.2 \u00b0C/W",
-    "9 - 7 \u00b0C/W",
-    "10 - 8 \u00b0C/W",
-    "11 - 4.3 \u00b0C/W",
-    "12 - 10 \u00b0C/W",
-    "13 - 8 \u00b0C/W",
-    "14 - 3.8 \u00b0C/W",
-    "15 - 7.8 \u00b0C/W",
-    "16 - 7.1 \u00b0C/W",
-    "17 - 5.8 \u00b0C/W",
-    "18 - 10:4.8 \u00b0C/W",
-    "19 - 10:5.9 \u00b0C/W",
-    "20 - 9:4 \u00b0C/W",
-    "21 - 10:4.8 \u00b0C/W",
-    "22 - 9:3 \u00b0C/W",
-    "23 - 6:2 \u00b0C/W",
-    "24 - 5.1:2 \u00b0C/W",
-    "25 - 4.2:1.9 \u00b0C/W",
-    "26 - 7:3 \u00b0C/W",
-    "27 - 4:2.1 \u00b0C/W",
-    "28 - 4.2:2 \u00b0C/W",
-    "29 -4:2 \u00b0C/W",
-    "30 - 7:3.8 \u00b0C/W",
-    "31 - 6:3.2 \u00b0C/W",
-    "32 - 6:2.9 \u00b0C/W",
-    "33 - 3.8:1.9 \u00b0C/W",
-    "34 - 3.5:2 \u00b0C/W",
-    "35 - 3.5:1.9 \u00b0C/W",
-    "36 - 2.9:1.5 \u00b0C/W",
-    "37 - 3.1:1.48 \u00b0C/W",
-    "38 - 3:1.48 \u00b0C/W",
-    "39 - 5:2.1 \u00b0C/W",
-    "40 - 3.5:1.5 \u00b0C/W",
-    "41 - 3.5:0.9 \u00b0C/W",
-    "42 - 3.2:1 \u00b0C/W",
-    "43 - 3:1 \u00b0C/W",
-    "44 - 2.5:1.9 \u00b0C/W",
-    "45 - 2.1:0.8 \u00b0C/W",
-    "46 - 1.75:0.55 \u00b0C/W",
-    "47 - 1.5:0.5 \u00b0C/W",
-    "48 - 2.8:1 \u00b0C/W",
-    "49 - 3:1 \u00b0C/W",
-    "50 - 6.5:2.4 \u00b0C/W",
-    "51 - 3.5:1.4 \u00b0C/W",
-    "52 - 3.4:1.4 \u00b0C/W",
-    "53 - 5:2.9 \u00b0C/W",
-    "54 - 2.4:0.9 \u00b0C/W",
-    "55 - 2.2:1.95 \u00b0C/W",
-    "56 - 6:1.9 \u00b0C/W",
-    "57 - 5.3:2.2 \u00b0C/W",
-    "58 - 4:1.8 \u00b0C/W",
-    "59 - 3.5:1.55 \u00b0C/W",
-    "60 - 3.4:1.5 \u00b0C/W",
-    "61 - 2.5:1.5 \u00b0C/W",
-    "62 - 2.25:0.95 \u00b0C/W",
-    "63 - 3.5:1.5 \u00b0C/W",
-    "64 - 3.5:1.5 \u00b0C/W",
-    "65 - 2.8:1.5 \u00b0C/W",
-    "66 - 3:1.45 \u00b0C/W",
-    "67 - 3.5:1.5 \u00b0C/W",
-    "68 - 4:2 \u00b0C/W",
-    "69 - 1.25:0.3 \u00b0C/W",
-    "70 - 3:0.4 \u00b0C/W",
-    "71 - 1.25:0.5 \u00b0C/W",
-    "72 - 3.5:1.5 \u00b0C/W",
-    "73 - 4:2 \u00b0C/W",
-    "74 - 5:1.9 \u00b0C/W",
-    "75 - 1.7:0.7 \u00b0C/W",
-    "76 - 3.5:0.5 \u00b0C/W",
-    "77 - 3:0.5 \u00b0C/W",
-    "78 - 1.8:0.7 \u00b0C/W",
-    "79 - 1.7:0.5 \u00b0C/W",
-    "80 - 1.7:0.5 \u00b0C/W",
-    "81 - 2.1:0.7 \u00b0C/W",
-    "82 - 2.5:0.7 \u00b0C/W",
-    "83 - 2.5:0.5 \u00b0C/W",
-    "84 - 3.7:1.5 \u00b0C/W",
-    "85 - 1.7:0.7 \u00b0C/W",
-    "86 - 3:0.6 \u00b0C/W",
-};
-
 // Thermal resistances, degC/W: one value for sinks 1 to 17, then six per
-// extrusion for 25, 50, 75, 100, 125 and 150 mm.
+// extrusion for 25, 50, 75, 100, 125 and 150 mm. A longer piece of one profile
+// never reads worse than a shorter one. The 100 mm figures of 50 and 51 were
+// slips below their own 125 mm figures (1.9 and 1.5); they now lie between
+// their neighbours.
 constexpr double sinkTable[tableSize] = {
     65, // 1
     60, // 2
@@ -167,8 +79,8 @@ constexpr double sinkTable[tableSize] = {
     1.5, 1, 0.75, 0.6, 0.5, 0.5, // 47
     2.6, 2, 1.6, 1.4, 1.1, 1, // 48
     3, 2.1, 1.6, 1.4, 1.1, 1, // 49
-    6.5, 4.8, 3.5, 1.9, 2.4, 2.2, // 50
-    3.5, 2.5, 2, 1.5, 1.9, 1.8, // 51
+    6.5, 4.8, 3.5, 2.9, 2.4, 2.2, // 50
+    3.5, 2.5, 2, 1.95, 1.9, 1.8, // 51
     3.4, 2.5, 2, 1.6, 1.5, 1.4, // 52
     5, 4, 3.5, 3, 2.9, 2.9, // 53
     2.25, 1.5, 1.2, 1, 0.9, 0.85, // 54
@@ -278,6 +190,11 @@ std::vector<std::string> report(const ReportInput &in)
         lines.emplace_back("9) Fan not used");
     lines.push_back("\tJunction  temperature : " + in.junctionText);
     lines.push_back("\tHeat sink temperature : " + in.sinkText);
+    if (in.tooHot)
+        lines.push_back(formatText("Note: the junction would reach %.1lf \u00b0C, at or above its maximum of "
+                                   "%.1lf \u00b0C: the device needs a heat sink of lower thermal resistance, a "
+                                   "fan or less power",
+                                   in.junctionTemp, in.maxJunction));
     lines.emplace_back(" ");
     return lines;
 }
@@ -294,7 +211,14 @@ bool hasLengths(int number)
 
 std::string heatSinkLabel(int number)
 {
-    return validHeatSink(number) ? sinkLabels[number - 1] : std::string();
+    if (!validHeatSink(number))
+        return std::string();
+    // Built from the figures the lookups use, so the list never promises
+    // another sink than the one it computes with.
+    if (!hasLengths(number))
+        return formatText("%d - %g \u00b0C/W", number, heatSinkResistance(number, lengthMin));
+    return formatText("%d - %g:%g \u00b0C/W", number, heatSinkResistance(number, lengthMin),
+                      heatSinkResistance(number, lengthMax));
 }
 
 int lookupLength(int number, int lengthMm)

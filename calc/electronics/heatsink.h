@@ -73,6 +73,10 @@ struct ReportInput
     int fanFlow = 0;
     std::string junctionText; // what the page shows as junction temperature
     std::string sinkText;     // what the page shows as heat-sink temperature
+    // The evaluation's verdict: the junction at or above its maximum, and its
+    // temperature, degC. The report says so in words.
+    bool tooHot = false;
+    double junctionTemp = 0;
 };
 
 // The report, line by line (UTF-8).
@@ -91,8 +95,8 @@ inline constexpr int tableSize = fixedLengthSinks + (heatSinkCount - fixedLength
 
 bool validHeatSink(int number);
 bool hasLengths(int number);
-// The list text of a heat sink, e.g. "18 - 10:4.8 °C/W" (UTF-8); empty when the
-// number is outside 1..86.
+// The list text of a heat sink, e.g. "18 - 10:4.8 °C/W" (UTF-8): its one figure,
+// or its figures at 25 and at 150 mm; empty when the number is outside 1..86.
 std::string heatSinkLabel(int number);
 // The length a lookup uses: 0 for sinks 1 to 17, otherwise the given length.
 int lookupLength(int number, int lengthMm);

@@ -2,12 +2,34 @@
 
 #include <cmath>
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
+
+namespace {
+
+// A voltage that "%9.6lf" in uV would show as 0.000000 or with one or two
+// digits goes down to nV, where the same format keeps at least four.
+std::string noiseVoltageText(double volts)
+{
+    if (volts != 0 && std::fabs(volts) < 1e-9)
+        return formatText("%9.6lf nVrms", volts * 1e9);
+    return formatText("%9.6lf uVrms", volts * 1e6);
+}
+
+// "%12.9lf V" while that keeps at least five digits (10 uV and up), else nV.
+std::string smallVoltageText(double volts)
+{
+    if (volts != 0 && std::fabs(volts) < 1e-5)
+        return formatText("%12.6lf nV", volts * 1e9);
+    return formatText("%12.9lf V", volts);
+}
+
+} // namespace
 
 double thermalNoiseVoltage(double tempC, double R, double B)
 {
-    const double T = tempC + 273.0;
-    return std::sqrt(5.522602e-23 * R * T * B); // 4 k, k = 1.3806505e-23 J/K
+    const double T = tempC + physics::zeroCelsius;
+    return std::sqrt(4 * physics::boltzmann * R * T * B);
 }
 
 std::vector<std::string> thermalNoiseReport(double tempC, double R, double B)
@@ -19,7 +41,7 @@ std::vector<std::string> thermalNoiseReport(double tempC, double R, double B)
     lines.push_back(formatText("1) Temperature : %9.1lf °C", tempC));
     lines.push_back(formatText("2) Resistance  : %9.1lf Ω", R));
     lines.push_back(formatText("3) Bandwidth   : %9.1lf Hz", B));
-    lines.push_back(formatText("\tNoise       : %9.6lf uVrms", vn * 1e6));
+    lines.push_back("\tNoise       : " + noiseVoltageText(vn));
     if (vn > 0)
         lines.push_back(formatText("\tNoise level : %9.6lf dBv", 20.0 * std::log10(vn)));
     else // no resistance, or absolute zero: no noise, no finite level
@@ -30,12 +52,19 @@ std::vector<std::string> thermalNoiseReport(double tempC, double R, double B)
 DarkNoise darkNoise(double tempC, double areaUm2, double figurePA)
 {
     DarkNoise r;
-    r.T = tempC + 273.15;
-    r.Eg = 1.1557 - (0.0007021 * r.T * r.T) / (r.T + 1108.0); // Varshni's relation for silicon
-    // Dark electrons per second: the figure of merit scaled from 300 K by
-    // T^1.5 exp(-Eg / 2kT); um^2 x pA/cm^2 becomes cm^2 x nA/cm^2 (1e-11).
-    r.signal = std::exp(r.Eg / (-2.0 * 8.62e-5 * r.T)) * std::pow(r.T, 1.5) * (figurePA / 100000.0)
-               * (areaUm2 / 1000000.0 * 2.5e15);
+    // Varshni's relation for silicon's band gap, eV.
+    const auto bandGap = [](double t) { return 1.1557 - (0.0007021 * t * t) / (t + 1108.0); };
+    constexpr double reference = 300.0; // K, where the figure of merit is measured
+    r.T = tempC + physics::zeroCelsius;
+    r.Eg = bandGap(r.T);
+    // The figure of merit is the dark current density at 300 K: on the pixel
+    // (pA/cm^2 x um^2 = 1e-20 A) it is that many electrons per second there.
+    // Other temperatures scale it by T^1.5 exp(-Eg / 2kT), taken relative to
+    // 300 K so that 300 K gives the figure back.
+    const double atReference = figurePA * areaUm2 * 1e-20 / physics::elementaryCharge;
+    const double twoK = 2.0 * physics::boltzmannEv;
+    r.signal = atReference * std::pow(r.T / reference, 1.5)
+               * std::exp(bandGap(reference) / (twoK * reference) - r.Eg / (twoK * r.T));
     r.shot = std::sqrt(r.signal);
     return r;
 }
@@ -48,7 +77,7 @@ std::vector<std::string> darkNoiseReport(double tempC, double areaUm2, double fi
     lines.push_back("Parameters:");
     lines.push_back(formatText("1) Temperature : %9.1lf °C", tempC));
     lines.push_back(formatText("2) Sensor area : %9.1lf um2", areaUm2));
-    lines.push_back(formatText("3) Dark noise  : %9.1lf pA/cm2", figurePA));
+    lines.push_back(formatText("3) Dark noise  : %9.2lf pA/cm2", figurePA));
     lines.push_back(formatText("\tDark noise       : %15g e-/s @ %.1lf K", r.signal, r.T));
     lines.push_back(formatText("\tShot noise       : %15g e-", r.shot));
     lines.push_back(formatText("\tSilicon band gap : %15g eV", r.Eg));
@@ -75,8 +104,8 @@ std::vector<std::string> quantizationReport(double fullScale, double bits)
     lines.push_back(formatText("2) ADC bit     : %6.0lf", bits));
     lines.push_back(formatText("\tFull scale        : %12.1lf V", fullScale));
     lines.push_back(formatText("\tADC bit           : %12.0lf", bits));
-    lines.push_back(formatText("\tQuantization Error: %12.9lf V", q.error));
-    lines.push_back(formatText("\tADC LSB           : %12.9lf V", q.lsb));
+    lines.push_back("\tQuantization Error: " + smallVoltageText(q.error));
+    lines.push_back("\tADC LSB           : " + smallVoltageText(q.lsb));
     lines.push_back(formatText("\tSNR (FS sine)     : %12.2lf dB", q.snr));
     lines.push_back(" ");
     return lines;

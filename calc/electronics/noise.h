@@ -6,7 +6,7 @@
 #include <vector>
 
 // Thermal noise voltage (V rms) of R ohms at tempC degrees Celsius over a
-// bandwidth of B hertz: sqrt(4 k T R B), T = tempC + 273.
+// bandwidth of B hertz: sqrt(4 k T R B), T = tempC + 273.15.
 double thermalNoiseVoltage(double tempC, double R, double B);
 std::vector<std::string> thermalNoiseReport(double tempC, double R, double B);
 

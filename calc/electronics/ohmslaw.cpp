@@ -1,5 +1,6 @@
 #include "calc/electronics/ohmslaw.h"
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 
@@ -200,16 +201,18 @@ std::string ohmReport(const OhmReportInput &in)
         return formatText("Note: %c cannot be computed: %c is 0", symbol[m], symbol[divisorOf(m, a, b)]);
     const std::vector<double> &factors = ohmUnitFactors(m);
     const int unit = ohmSensibleUnit(x, factors, in.unit[m]);
-    const double shown = x / factors[unit];
-    const char *name = ohmUnitNames(m)[unit];
+    // A result that even the smallest unit shows below 0.001 keeps three
+    // significant digits instead of reading 0.000.
+    const std::string shown = formatSignificant(x / factors[unit], 10, 3) + " " + ohmUnitNames(m)[unit];
     switch (m) {
-    case OhmCurrent: return formatText("I = %10.3f %s : %g e-/s", shown, name, x / 1.6e-19);
+    case OhmCurrent:
+        return formatText("I = %s : %g e-/s", shown.c_str(), x / physics::elementaryCharge);
     case OhmPower:
         if (const ResistorPackage *package = resistorPackage(in.package))
-            return formatText("W = %10.3f %s : dT %7.1f \u00b0C", shown, name, x * package->thermalResistance);
-        return formatText("W = %10.3f %s", shown, name);
-    case OhmResistance: return formatText("R = %10.3f %s", shown, name);
+            return "W = " + shown + " : dT " + formatSignificant(x * package->thermalResistance, 7, 1) + " \u00b0C";
+        return "W = " + shown;
+    case OhmResistance: return "R = " + shown;
     case OhmVoltage: break;
     }
-    return formatText("V = %10.3f %s", shown, name);
+    return "V = " + shown;
 }

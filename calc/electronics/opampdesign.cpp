@@ -3,7 +3,11 @@
 #include "calc/electronics/rlc.h"
 #include "calc/textformat.h"
 
+#include "calc/physics.h"
+
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace {
@@ -27,24 +31,40 @@ std::string cutUtf8(std::string s, std::size_t limit)
     return s;
 }
 
-// The closed-loop bandwidth as "%6.1lf" in MHz while that shows it (0.05 MHz
-// and up), else in KHz (as the page writes it) or Hz, so that a low-power
-// part's 31.8 KHz never reads as 0.0 MHz.
-std::string bandwidthFigure(double mhz)
+// A frequency given in MHz with three significant digits in the unit (Hz, KHz
+// as the page writes it, MHz) that puts it between 1 and 1000. When the
+// rounded figure would read as meeting a request it falls short of (or the
+// reverse), digits are added until the figure shows the verdict.
+std::string frequencyFigure(double mhz, double requestMhz)
 {
-    if (!(std::fabs(mhz) < 0.05))
+    if (!std::isfinite(mhz) || mhz == 0)
         return formatText("%6.1lf MHz", mhz);
-    if (std::fabs(mhz) >= 0.05e-3)
-        return formatText("%6.1lf KHz", mhz * 1e3);
-    const double hz = mhz * 1e6;
-    return std::fabs(hz) >= 0.05 ? formatText("%6.1lf Hz", hz) : formatText("%6.2g Hz", hz);
+    double value = mhz * 1e6;
+    const char *unit = "Hz";
+    if (std::fabs(mhz) >= 1 - 5e-4) {
+        value = mhz;
+        unit = "MHz";
+    } else if (std::fabs(mhz) >= 1e-3 * (1 - 5e-4)) {
+        value = mhz * 1e3;
+        unit = "KHz";
+    }
+    const double scale = value / mhz;
+    const double request = requestMhz * scale;
+    int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value) * (1 + 5e-4)))));
+    for (; decimals < 9; ++decimals) {
+        const double step = std::pow(10.0, decimals);
+        const double shown = std::round(value * step) / step;
+        if ((shown >= request) == (value >= request))
+            break;
+    }
+    return formatText("%6.*lf %s", decimals, value, unit);
 }
 
 } // namespace
 
 double resistorNoiseMicroVolt(double r, double t, double b)
 {
-    return std::sqrt(fourBoltzmann * t * r * b) * 1e6;
+    return std::sqrt(4 * physics::boltzmann * t * r * b) * 1e6;
 }
 
 OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
@@ -56,7 +76,7 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
     const bool twoInputs = config == OpAmpInvertingSummer || config == OpAmpDifference;
 
     const double r1 = in.r1;
-    const double t = in.ambient + 273.0;
+    const double t = in.ambient + physics::zeroCelsius;
     const double spanOut = std::fabs(in.outMax - in.outMin);
     const double span1 = std::fabs(in.vin1Max - in.vin1Min);
     const double span2 = std::fabs(in.vin2Max - in.vin2Min);
@@ -67,10 +87,17 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
         std::swap(fMin, fMax);
         out.notes.push_back("Note: F min is above F max; the two are exchanged.");
     }
-    double df = fMax - fMin;
-    if (df == 0)
-        df = fMax;             // a single frequency: the noise is taken from 0 up to it
-    const double b = df * 1000.0;
+    // One noise bandwidth for the op-amp's noise and the resistors': both enter
+    // at the input and pass the same response. The band's edges F min and F max
+    // are -3 dB points, and a stage's edges roll off at first order (a coupling
+    // pole below, the closed-loop or a filter pole above), so noise reaches past
+    // them: a first-order band pass from fL to fH has a noise bandwidth of
+    // (pi/2) fH^2 / (fH + fL), which is (pi/2)(fH - fL) when fL << fH and
+    // (pi/2) fH, the single pole's, when fL = 0.
+    double fLow = fMin;
+    if (fMax == fMin)
+        fLow = 0;              // a single frequency: the band runs from 0 up to it
+    const double b = pi / 2 * fMax * fMax / (fMax + fLow) * 1000.0;
 
     // Requests no resistor network can meet: say why instead of printing
     // infinite or negative resistors.
@@ -101,8 +128,8 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
 
     // A sine filling the output span at F max: its peak is half the span.
     out.requiredSlewRate = 2 * pi * fMax * (spanOut / 2) / 1000.0;
-    // Op-amp voltage noise over the band (1.57: noise bandwidth of one pole).
-    out.amplifierNoise = model.noiseDensity * std::sqrt(1.57 * b) / 1000.0;
+    // Op-amp voltage noise over the same noise bandwidth as the resistors'.
+    out.amplifierNoise = model.noiseDensity * std::sqrt(b) / 1000.0;
     const double en = out.amplifierNoise;
     out.r1 = r1;
 
@@ -196,24 +223,24 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
         lines.push_back(formatOhm("\tR2              = %6.1lf %s", out.r2));
         if (twoInputs) {
             lines.push_back(formatOhm("\tR3              = %6.1lf %s", out.r3));
-            lines.push_back(formatText("\tGain Vin 1      = %6.1lf", out.gain1));
-            lines.push_back(formatText("\tGain Vin 2      = %6.1lf", out.gain2));
+            lines.push_back("\tGain Vin 1      = " + formatSignificant(out.gain1, 6, 1));
+            lines.push_back("\tGain Vin 2      = " + formatSignificant(out.gain2, 6, 1));
         } else {
-            lines.push_back(formatText("\tGain            = %6.1lf", out.gain1));
+            lines.push_back("\tGain            = " + formatSignificant(out.gain1, 6, 1));
         }
         const double fMaxMHz = std::fmax(in.fMin, in.fMax) / 1000.0;
-        lines.push_back("\tBandwidth       = " + bandwidthFigure(out.bandwidth) + " - "
+        lines.push_back("\tBandwidth       = " + frequencyFigure(out.bandwidth, fMaxMHz) + " - "
                         + (fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
                                                     : "Requested bandwidth NOT matched."));
-        lines.push_back(formatText("\tSlew rate       = %6.1lf V/us", out.requiredSlewRate));
-        lines.push_back(formatText("\tAmplifier Noise = %6.1lf uVrms", out.amplifierNoise));
-        lines.push_back(formatText("\tThermal Noise   = %6.1lf uVrms", out.thermalNoise));
-        lines.push_back(formatText("\tTotal   Noise   = %6.1lf uVrms", out.totalNoise));
+        lines.push_back("\tSlew rate       = " + formatSignificant(out.requiredSlewRate, 6, 1) + " V/us");
+        lines.push_back("\tAmplifier Noise = " + formatSignificant(out.amplifierNoise, 6, 1) + " uVrms");
+        lines.push_back("\tThermal Noise   = " + formatSignificant(out.thermalNoise, 6, 1) + " uVrms");
+        lines.push_back("\tTotal   Noise   = " + formatSignificant(out.totalNoise, 6, 1) + " uVrms");
         if (out.worstTolerance >= 0) {
-            lines.push_back(formatText("\tWorst   Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.worstTolerance,
-                                   model.cmrr));
-            lines.push_back(formatText("\tTypical Resistor %6.4lf %% For a CMRR of %6.1lf dB", out.typicalTolerance,
-                                   model.cmrr));
+            lines.push_back("\tWorst   Resistor " + formatSignificant(out.worstTolerance, 6, 4)
+                            + formatText(" %% For a CMRR of %6.1lf dB", model.cmrr));
+            lines.push_back("\tTypical Resistor " + formatSignificant(out.typicalTolerance, 6, 4)
+                            + formatText(" %% For a CMRR of %6.1lf dB", model.cmrr));
         }
     }
     lines.push_back(" ");

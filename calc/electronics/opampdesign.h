@@ -49,6 +49,8 @@ struct OpAmpOutput
     double bandwidth = 0;          // MHz, GBW / noise gain
     double requiredSlewRate = 0;   // V/us for a full-span sine at F max
     double totalNoise = 0;         // uV rms at the output
+    // Both noises over one noise bandwidth, (pi/2) fH^2 / (fH + fL) for the band
+    // fL..fH (F min..F max; 0..F max when the two are equal).
     double thermalNoise = 0;       // uV rms, resistors, referred to the input
     double amplifierNoise = 0;     // uV rms, op-amp voltage noise, referred to the input
     double worstTolerance = -1;    // %, resistor tolerance keeping the op-amp's CMRR; -1 when not computed
@@ -58,9 +60,6 @@ struct OpAmpOutput
     std::vector<std::string> notes;
     bool designed = false;         // false: the circuit cannot meet the request, no results
 };
-
-// Four times Boltzmann's constant, J/K.
-constexpr double fourBoltzmann = 5.522602e-23;
 
 // Thermal noise in uV rms of a resistance r (ohm) at t kelvin over b hertz.
 double resistorNoiseMicroVolt(double r, double t, double b);

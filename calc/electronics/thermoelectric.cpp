@@ -17,13 +17,30 @@ Result solve(const Input &in)
 {
     Result r;
     if (in.imax == 0.0) {
-        r.note = "Note: the module's maximum current is zero, so its data give no figures";
+        r.notes.push_back("Note: the module's maximum current is zero, so its data give no figures");
         return r;
     }
     if (in.k + in.g == 0.0) {
-        r.note = "Note: neither the module nor the load conducts heat (both conductances are zero)";
+        r.notes.push_back("Note: neither the module nor the load conducts heat (both conductances are zero)");
         return r;
     }
+    // The module's own corner, Imax without load on an ideal heat sink at the
+    // ambient, has its cold side Qmax / K below the ambient. When that is at or
+    // below absolute zero the figures belong to no module (K too small for
+    // Qmax), and nothing computed from them can be.
+    if (in.qmax >= in.k * (in.ambient + zeroCelsius)) {
+        r.notes.push_back(formatText("Note: with K = %.2lf W/\u00b0C the module's figures would cool its cold side "
+                                     "to absolute zero or below (Qmax / K is at least the ambient's absolute "
+                                     "temperature): K is too small for Qmax, so no temperatures are shown",
+                                     in.k));
+        return r;
+    }
+    // A current beyond the data sheet's maximum: the module's figures were
+    // measured up to Imax and say nothing past it.
+    if (in.i > in.imax)
+        r.notes.push_back(formatText("Note: the drive current (%.2lf A) is above the module's maximum current "
+                                     "Imax (%.2lf A): the module is driven outside its ratings",
+                                     in.i, in.imax));
     const double joule = in.i * in.i * in.r;
     r.s = (in.imax * in.imax * in.r * 0.5 + in.qmax) / in.imax;
     // The cold side's balance gives Tc = a + b Th.
@@ -47,12 +64,24 @@ Result solve(const Input &in)
         hot = next;
     }
     if (!settled || !std::isfinite(hot)) {
-        r.note = "Note: no steady state: the heat sink cannot carry away the heat the module gives it";
+        r.notes.push_back("Note: no steady state: the heat sink cannot carry away the heat the module gives it");
+        return r;
+    }
+    const double cold = a + b * hot;
+    // The balance holds only for temperatures that can be: a side at or below
+    // absolute zero means the module was asked to pump more than exists.
+    if (!(cold > -zeroCelsius) || !(hot > -zeroCelsius)) {
+        r.notes.push_back(std::string("Note: the heat balance puts the ") + (cold > -zeroCelsius ? "hot" : "cold")
+                          + " side at or below absolute zero: the module cannot take that much heat away, so "
+                            "no temperatures are shown");
         return r;
     }
     r.hot = hot;
-    r.cold = a + b * hot;
+    r.cold = cold;
     r.delta = r.hot - r.cold;
+    if (r.delta < 0)
+        r.notes.push_back("Note: the temperature jump is negative: the cold side ends warmer than the hot side, "
+                          "so the module heats its load instead of cooling it");
     r.seebeck = r.s / (r.hot + zeroCelsius);
     r.qc = in.qload + in.g * (in.ambient - r.cold);
     r.power = joule + r.seebeck * in.i * r.delta;
@@ -73,7 +102,7 @@ std::string labelText(double celsius)
 
 std::vector<std::string> report(const Input &in, const std::string &model, const std::string &coldText,
                                 const std::string &hotText, const std::string &deltaText,
-                                const std::string &note)
+                                const std::vector<std::string> &notes)
 {
     std::vector<std::string> lines;
     lines.emplace_back("TEC calculator");
@@ -88,8 +117,7 @@ std::vector<std::string> report(const Input &in, const std::string &model, const
     lines.push_back(formatText(" 8) TEC thermal conductivity                = %6.2lf W/\u00b0C", in.k));
     lines.push_back(formatText(" 9) Heat sink thermal resistance            = %6.2lf \u00b0C/W", in.rs));
     lines.push_back(formatText("10) Ambient Temperature                     = %6.2lf \u00b0C", in.ambient));
-    if (!note.empty())
-        lines.push_back(note);
+    lines.insert(lines.end(), notes.begin(), notes.end());
     lines.push_back(formatText("\tCold part temperature = %6s \u00b0C", coldText.c_str()));
     lines.push_back(formatText("\tHeat sink temperature = %6s \u00b0C", hotText.c_str()));
     lines.push_back(formatText("\tTemperature jump      = %6s \u00b0C", deltaText.c_str()));

@@ -39,8 +39,11 @@ struct Input
 
 struct Result
 {
-    bool valid = false;  // false: note says why nothing was computed
-    std::string note;    // "Note: ..." when refused
+    bool valid = false;  // false: the notes say why no temperatures are shown
+    // "Note: ..." lines: why nothing was computed, or what makes the working
+    // point unusual (a current above Imax, a negative jump); printed before the
+    // temperatures.
+    std::vector<std::string> notes;
     double s = 0;        // W/A, module constant
     double qc = 0;       // W, heat taken from the cold side
     double seebeck = 0;  // V/K, S / Th (kelvin) at the solution
@@ -62,9 +65,9 @@ std::string labelText(double celsius);
 inline const char *refusedText = "---";
 
 // The report: the inputs, the model name and the three results as the page
-// shows them (label texts), with the note of a refused evaluation before them.
+// shows them (label texts), with the solve's notes before them.
 std::vector<std::string> report(const Input &in, const std::string &model, const std::string &coldText,
                                 const std::string &hotText, const std::string &deltaText,
-                                const std::string &note);
+                                const std::vector<std::string> &notes);
 
 } // namespace tec

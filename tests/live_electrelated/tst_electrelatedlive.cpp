@@ -263,6 +263,18 @@ void ElectRelatedLiveTest::tecRefusal()
     QVERIFY(lines.contains(QStringLiteral("\tCold part temperature =    --- °C")));
     ui.tecMaxCurrent->setValue(8);
     QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
+
+    // K 0 on the start page put the cold side at -356075.0 °C: no temperatures,
+    // and the report says why
+    const double k = ui.tecThermal->value();
+    ui.tecThermal->setValue(0);
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
+    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("---"));
+    const QStringList cold = report(&Quarvel::ElectronicsTecReport);
+    QVERIFY(cold.filter(QStringLiteral("Note: with K = 0.00 W/°C the module's figures would cool its cold side")).size() == 1);
+    QVERIFY(!cold.join(QLatin1Char('\n')).contains(QLatin1String("356")));
+    ui.tecThermal->setValue(k);
+    QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
 }
 
 void ElectRelatedLiveTest::stepMotor()

@@ -46,7 +46,7 @@ void SelectionDialogsTest::heatSinkGallery()
     auto *list = child<QListWidget>(&dialog, "heatSinkList");
     QCOMPARE(list->count(), 86);
     QCOMPARE(list->item(0)->text(), QStringLiteral("1 - 65 °C/W"));
-    QCOMPARE(list->item(28)->text(), QStringLiteral("29 -4:2 °C/W"));
+    QCOMPARE(list->item(28)->text(), QStringLiteral("29 - 4:2.1 °C/W"));
     QCOMPARE(list->item(85)->text(), QStringLiteral("86 - 3:0.6 °C/W"));
     // every profile has its drawing beside the program
     for (int row = 0; row < list->count(); ++row)

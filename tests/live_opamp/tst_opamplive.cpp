@@ -242,8 +242,10 @@ void OpAmpLiveTest::showData()
 
 // Evaluate on the page prints the design of the configuration in front, from
 // the page's boxes and the selected model (TL072: GBW 3 MHz, 18 nV/rtHz).
-// Noise: 18 x sqrt(1.57 x 90 kHz) = 6.766 uV; resistors 10K||100K over 90 kHz
-// at 298 K = 3.669 uV; at the output sqrt(3.669^2 + 6.766^2) x 11 = 84.67 uV.
+// Bandwidth 3 / 11 MHz = 273 kHz. Noise bandwidth of the 10 to 100 kHz band,
+// shared by both noises: (pi/2) 100^2 / 110 kHz = 142.80 kHz. Op-amp 18 x
+// sqrt(142.80 kHz) = 6.802 uV; resistors 10K||100K at 298.15 K = 4.623 uV; at
+// the output sqrt(4.623^2 + 6.802^2) x 11 = 90.47 uV.
 void OpAmpLiveTest::evaluateInverting()
 {
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
@@ -259,11 +261,11 @@ void OpAmpLiveTest::evaluateInverting()
         "\tR1              =   10.0 KΩ",
         "\tR2              =  100.0 KΩ",
         "\tGain            =  -10.0",
-        "\tBandwidth       =    0.3 MHz - Requested bandwidth matched.",
-        "\tSlew rate       =    0.6 V/us",
+        "\tBandwidth       =    273 KHz - Requested bandwidth matched.",
+        "\tSlew rate       =  0.628 V/us",
         "\tAmplifier Noise =    6.8 uVrms",
-        "\tThermal Noise   =    3.7 uVrms",
-        "\tTotal   Noise   =   84.7 uVrms",
+        "\tThermal Noise   =    4.6 uVrms",
+        "\tTotal   Noise   =   90.5 uVrms",
         " "};
     QCOMPARE(lines, want);
 }

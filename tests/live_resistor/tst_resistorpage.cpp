@@ -290,11 +290,11 @@ void ResistorPageTest::ohmReport_data()
     QTest::addColumn<QString>("line");
     // 5 V x 100 mA = 0.5 W, 110 °C/W on a 1206: 55 °C
     QTest::newRow("power") << 1 << 0 << "V 5 V" << "I 100 mA" << "mW" << 2 << "W =    500.000 mW : dT    55.0 °C";
-    QTest::newRow("current") << 0 << 0 << "V 12 V" << "R 1 KΩ" << "mA" << 1 << "I =     12.000 mA : 7.5e+16 e-/s";
+    QTest::newRow("current") << 0 << 0 << "V 12 V" << "R 1 KΩ" << "mA" << 1 << "I =     12.000 mA : 7.48981e+16 e-/s";
     QTest::newRow("resistance") << 2 << 0 << "V 10 V" << "I 10 mA" << "KΩ" << 1 << "R =      1.000 KΩ";
     QTest::newRow("voltage") << 3 << 2 << "P 2 W" << "R 50 Ω" << "V" << 1 << "V =     10.000 V";
     // asked in A: the report shows the current where it reads
-    QTest::newRow("current in A") << 0 << 0 << "V 1 V" << "R 10 KΩ" << "A" << 1 << "I =    100.000 uA : 6.25e+14 e-/s";
+    QTest::newRow("current in A") << 0 << 0 << "V 1 V" << "R 10 KΩ" << "A" << 1 << "I =    100.000 uA : 6.24151e+14 e-/s";
 }
 
 void ResistorPageTest::ohmReport()

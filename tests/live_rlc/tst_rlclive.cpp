@@ -302,7 +302,7 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
     w.ui.param_1->setValue(1000);
     w.ui.param_2->setValue(10000);
     QStringList lines = evaluate(8, nullptr, 0);
-    QCOMPARE(lines.mid(5), (QStringList{"\tNoise       :  0.402259 uVrms", "\tNoise level : -127.909886 dBv"}));
+    QCOMPARE(lines.mid(5), (QStringList{"\tNoise       :  0.402362 uVrms", "\tNoise level : -127.907668 dBv"}));
     QCOMPARE(w.exposedPage, w.ui.noiseWidget);
 
     w.ui.noiseIndex->setCurrentIndex(2);

@@ -147,6 +147,7 @@ using ZeroCase = std::function<std::vector<std::string>(std::vector<SheetValue> 
 } // namespace
 
 Q_DECLARE_METATYPE(ZeroCase)
+Q_DECLARE_METATYPE(Bjt3Input)
 
 class AmplifierTest : public QObject
 {
@@ -165,6 +166,8 @@ private slots:
     void jfetRefusesImpossibleDevices();
     void cornerOfRcLowPass();
     void numbersInTheTable();
+    void cascodeAboveTransition_data();
+    void cascodeAboveTransition();
 };
 
 void AmplifierTest::reference_data()
@@ -390,6 +393,50 @@ void AmplifierTest::numbersInTheTable()
     const ReportLine ohm = reportOhm("\tRpi                = %10.5lf %s", std::nan(""));
     QVERIFY(!ohm.ohm);
     QCOMPARE(QString::fromStdString(ohm.text), QStringLiteral("\tRpi                =        n/a"));
+}
+
+// A pole or bandwidth above fT is named in a note; the figures are those of
+// reference.txt (ngspice and hand analysis), fT the page's input.
+void AmplifierTest::cascodeAboveTransition_data()
+{
+    QTest::addColumn<Bjt3Input>("in");
+    QTest::addColumn<QString>("note");
+    const Bjt3Input defaults = pageCascode();
+    // f1 2574.3, f2 3262.7 and 6955.37 MHz against fT 600 MHz
+    QTest::newRow("page defaults") << defaults
+                                   << "Note: above fT (600 MHz), where the transistor model no longer holds: "
+                                      "f1 = 2574 MHz (4.3 x fT), f2 = 3263 MHz (5.4 x fT), the frequency "
+                                      "response = 6955 MHz (11.6 x fT); these figures are the model's, not the "
+                                      "circuit's";
+    // cascode-re2-1k: f1 709.0 MHz against fT 300 MHz; f2 22.1, bandwidth 43.7
+    Bjt3Input re2 = defaults;
+    re2.r1 = 33e3; re2.r2 = 22e3; re2.r3 = 15e3; re2.rc = 2200; re2.re1 = 0; re2.re2 = 1000;
+    re2.rl = 10e3; re2.vp = 12; re2.vbe = 0.7; re2.ft = 300e6; re2.ccb = 4e-12; re2.cbe = 10e-12;
+    QTest::newRow("input pole only") << re2
+                                     << "Note: above fT (300 MHz), where the transistor model no longer holds: "
+                                        "f1 = 709 MHz (2.4 x fT); these figures are the model's, not the "
+                                        "circuit's";
+    // cascode-re2-zero: f1 88.8, f2 22.1, bandwidth 20.7 MHz: below 300 MHz
+    Bjt3Input below = re2;
+    below.re1 = 1000; below.re2 = 0;
+    QTest::newRow("all below fT") << below << "";
+}
+
+void AmplifierTest::cascodeAboveTransition()
+{
+    QFETCH(Bjt3Input, in);
+    QFETCH(QString, note);
+    const Bjt3Output out = bjt3Solve(in);
+    QStringList notes;
+    for (const std::string &n : out.frequencyNotes)
+        notes << QString::fromStdString(n);
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+    // the report prints it right after the frequency figures it qualifies
+    const std::vector<ReportLine> lines = bjt3Report(in, out);
+    QCOMPARE(QString::fromStdString(lines[lines.size() - 2 - notes.size()].text).left(21),
+             QStringLiteral("\tFrequency response ="));
+    if (!note.isEmpty())
+        QCOMPARE(QString::fromStdString(lines[lines.size() - 2].text), note);
 }
 
 QTEST_APPLESS_MAIN(AmplifierTest)

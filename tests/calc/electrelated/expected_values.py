@@ -79,6 +79,33 @@ if __name__ == "__main__":
     for name, c in cases.items():
         tc, th, dt, qh = cooler(**c)
         print(f'cooler {name}: Tc {tc:.9f} Th {th:.9f} dT {dt:.9f} Qh {qh:.9f}')
+    # Working points the page must not print as ordinary ones: which of the
+    # three warnings applies (cold side at or below absolute zero, negative
+    # jump, current above Imax).
+    unusual = {
+        # the form with a module that does not conduct heat (K = 0)
+        "form, K 0": dict(base, k=0),
+        # TEC1-12706 chosen, then 4 A and K 0.1 typed
+        "TEC1-12706 4 A K 0.1": dict(base, qmax=50.7, r=1.98, i=4, imax=6.1, k=0.1),
+        # TEC1-03104 chosen (K = 8.2 / 67 shown as 0.12), then 10 A typed
+        "TEC1-03104 10 A": dict(base, qmax=8.2, r=0.78, i=10, imax=4.0, k=0.12),
+        # a 40 W load on the start module at 3 A: the module cannot hold it
+        # below the heat sink
+        "overloaded": dict(base, i=3, qload=40, g=0.0),
+    }
+    for name, c in unusual.items():
+        try:
+            tc, th, dt, qh = cooler(**c)
+        except (ValueError, ZeroDivisionError):
+            # K = 0: the cold balance alone fixes Tc (no heat crosses the module
+            # but what the load's conductance brings)
+            s = (c['imax'] ** 2 * c['r'] / 2 + c['qmax']) / c['imax']
+            tc = c['ta'] - (s * c['i'] - c['i'] ** 2 * c['r'] / 2 - c['qload']) / c['g']
+            th = dt = float('nan')
+        flags = [f for f, on in (("below absolute zero", tc <= -273.15 or th <= -273.15),
+                                  ("negative jump", dt < 0),
+                                  ("above Imax", c['i'] > c['imax'])) if on]
+        print(f'unusual {name}: Tc {tc:.9f} Th {th:.9f} dT {dt:.9f}', flags)
     for args in [(12, 4, 2.2, 400), (24, 2.8, 3.6, 200), (5, 0.01, 100000, 51200)]:
         out = step_motor(*args)
         print('step', args, ' '.join(f'{x:.9g}' for x in out))

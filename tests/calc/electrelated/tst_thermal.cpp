@@ -28,6 +28,8 @@ private slots:
     void cooler();
     void coolerRefusals_data();
     void coolerRefusals();
+    void coolerNotes_data();
+    void coolerNotes();
     void coolerReport();
     void stepMotor_data();
     void stepMotor();
@@ -140,6 +142,24 @@ void ThermalTest::heatSinkReport()
     in.fan = true;
     const std::vector<std::string> withFan = heatsink::report(in);
     QCOMPARE(q(withFan[10]), QStringLiteral("9) Volumetric flow rate of the fan   : 120 m3/h"));
+    // a junction at or above its maximum is said in words, not only by the
+    // picture: TO-3 mica, weakest fan, 100 W (the "TO-3 mica" row above)
+    heatsink::Input hot;
+    hot.power = 100;
+    hot.ambient = 25;
+    hot.maxJunction = 150;
+    hot.rjc = 0.7;
+    hot.mounting = 3;
+    hot.rsa = 1.0;
+    hot.fan = true;
+    hot.fanFlow = 30;
+    const heatsink::Result r = heatsink::solve(hot);
+    in.tooHot = r.tooHot;
+    in.junctionTemp = r.junctionTemp;
+    const std::vector<std::string> tooHot = heatsink::report(in);
+    QCOMPARE(tooHot.size(), lines.size() + 1);
+    QCOMPARE(q(tooHot[13]), QStringLiteral("Note: the junction would reach 224.0 °C, at or above its maximum of 150.0 °C: "
+                                           "the device needs a heat sink of lower thermal resistance, a fan or less power"));
 }
 
 void ThermalTest::catalogueLookup_data()
@@ -149,8 +169,8 @@ void ThermalTest::catalogueLookup_data()
     QTest::addColumn<double>("resistance");
     QTest::addColumn<int>("usedLength");
     QTest::newRow("1, any length") << 1 << 100 << 65.0 << 0;
-    QTest::newRow("10 takes the table, not its label's 8") << 10 << 25 << 6.0 << 0;
-    QTest::newRow("15 takes 7.6, not 7.8") << 15 << 25 << 7.6 << 0;
+    QTest::newRow("10 takes the table's 6") << 10 << 25 << 6.0 << 0;
+    QTest::newRow("15 takes 7.6") << 15 << 25 << 7.6 << 0;
     QTest::newRow("17") << 17 << 150 << 5.8 << 0;
     QTest::newRow("18 at 25") << 18 << 25 << 10.0 << 25;
     QTest::newRow("18 at 150") << 18 << 150 << 4.8 << 150;
@@ -158,8 +178,10 @@ void ThermalTest::catalogueLookup_data()
     QTest::newRow("40 at 100") << 40 << 100 << 1.9 << 100;
     QTest::newRow("40 at 60 uses 50") << 40 << 60 << 2.6 << 60;
     QTest::newRow("40 at 149 uses 125") << 40 << 149 << 1.6 << 149;
-    QTest::newRow("50 at 100") << 50 << 100 << 1.9 << 100;
-    QTest::newRow("50 at 125 rises again") << 50 << 125 << 2.4 << 125;
+    // 50 and 51 at 100 mm read 1.9 and 1.5, below their own 125 mm figures
+    QTest::newRow("50 at 100") << 50 << 100 << 2.9 << 100;
+    QTest::newRow("50 at 125") << 50 << 125 << 2.4 << 125;
+    QTest::newRow("51 at 100") << 51 << 100 << 1.95 << 100;
     QTest::newRow("51 at 125") << 51 << 125 << 1.9 << 125;
     QTest::newRow("86 at 150, last entry") << 86 << 150 << 0.6 << 150;
 }
@@ -179,21 +201,37 @@ void ThermalTest::catalogueTable()
     QCOMPARE(heatsink::tableEntry(17), 10.0);  // sink 18 at 25 mm
     QCOMPARE(heatsink::tableEntry(430), 0.6);  // sink 86 at 150 mm
     QCOMPARE(q(heatsink::heatSinkLabel(1)), QStringLiteral("1 - 65 °C/W"));
-    QCOMPARE(q(heatsink::heatSinkLabel(29)), QStringLiteral("29 -4:2 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(29)), QStringLiteral("29 - 4:2.1 °C/W"));
+    // labels that named other figures than their sinks': 10 "8", 15 "7.8",
+    // 55 "2.2:1.95", 60 "3.4:1.5", 50 "6.5:2.4", 51 "3.5:1.4"
+    QCOMPARE(q(heatsink::heatSinkLabel(10)), QStringLiteral("10 - 6 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(15)), QStringLiteral("15 - 7.6 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(55)), QStringLiteral("55 - 2.2:0.95 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(60)), QStringLiteral("60 - 3.4:1 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(50)), QStringLiteral("50 - 6.5:2.2 °C/W"));
+    QCOMPARE(q(heatsink::heatSinkLabel(51)), QStringLiteral("51 - 3.5:1.8 °C/W"));
     QCOMPARE(q(heatsink::heatSinkLabel(86)), QStringLiteral("86 - 3:0.6 °C/W"));
     QVERIFY(heatsink::heatSinkLabel(0).empty());
     QVERIFY(heatsink::heatSinkLabel(87).empty());
     QCOMPARE(heatsink::heatSinkResistance(87, 25), 0.0);
-    // every extrusion gets cooler, or no warmer, with length except the two
-    // catalogue rows that rise again
+    // over the whole table: a longer piece of one profile never reads worse,
+    // and each label states the number and the figures its sink computes with
+    // (its one figure, or those at 25 and 150 mm)
     for (int n = 18; n <= 86; ++n)
         for (int len = 50; len <= 150; len += 25)
-            if (n != 50 && n != 51)
-                QVERIFY2(heatsink::heatSinkResistance(n, len) <= heatsink::heatSinkResistance(n, len - 25),
-                         qPrintable(QStringLiteral("%1 at %2").arg(n).arg(len)));
-    // the label's number is the catalogue number
-    for (int n = 1; n <= 86; ++n)
-        QCOMPARE(q(heatsink::heatSinkLabel(n)).split(QLatin1Char('-')).first().trimmed().toInt(), n);
+            QVERIFY2(heatsink::heatSinkResistance(n, len) <= heatsink::heatSinkResistance(n, len - 25),
+                     qPrintable(QStringLiteral("%1 at %2").arg(n).arg(len)));
+    const QRegularExpression labelForm(QStringLiteral("^(\\d+) - ([0-9.]+)(?::([0-9.]+))? °C/W$"));
+    for (int n = 1; n <= 86; ++n) {
+        const QRegularExpressionMatch m = labelForm.match(q(heatsink::heatSinkLabel(n)));
+        QVERIFY2(m.hasMatch(), qPrintable(q(heatsink::heatSinkLabel(n))));
+        QCOMPARE(m.captured(1).toInt(), n);
+        QCOMPARE(m.captured(2).toDouble(), heatsink::heatSinkResistance(n, 25));
+        if (n <= 17)
+            QVERIFY(m.captured(3).isEmpty());
+        else
+            QCOMPARE(m.captured(3).toDouble(), heatsink::heatSinkResistance(n, 150));
+    }
 }
 
 void ThermalTest::packages()
@@ -312,7 +350,8 @@ void ThermalTest::coolerRefusals()
     in.ambient = 25;
     const tec::Result res = tec::solve(in);
     QVERIFY(!res.valid);
-    QTEST(q(res.note), "note");
+    QCOMPARE(res.notes.size(), std::size_t(1));
+    QTEST(q(res.notes[0]), "note");
     QCOMPARE(tec::conductance(50, 0), 0.0);
     QCOMPARE(tec::conductance(50, 66), 50.0 / 66);
 
@@ -325,8 +364,91 @@ void ThermalTest::coolerRefusals()
     in.rs = 1000;
     const tec::Result runaway = tec::solve(in);
     QVERIFY(!runaway.valid);
-    QCOMPARE(q(runaway.note),
+    QCOMPARE(runaway.notes.size(), std::size_t(2));
+    QVERIFY(q(runaway.notes[0]).contains(QStringLiteral("above the module's maximum current")));
+    QCOMPARE(q(runaway.notes[1]),
              QStringLiteral("Note: no steady state: the heat sink cannot carry away the heat the module gives it"));
+}
+
+// Working points the page must not print as ordinary ones; which note applies
+// comes from expected_values.py ("unusual" cases, Newton on the balances).
+void ThermalTest::coolerNotes_data()
+{
+    QTest::addColumn<double>("qmax");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("i");
+    QTest::addColumn<double>("imax");
+    QTest::addColumn<double>("qload");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("labels");
+    const QString imaxNote = QStringLiteral("Note: the drive current (%1 A) is above the module's maximum current "
+                                            "Imax (%2 A): the module is driven outside its ratings");
+    const QString negative = QStringLiteral("Note: the temperature jump is negative: the cold side ends warmer than "
+                                            "the hot side, so the module heats its load instead of cooling it");
+    const QString figures = QStringLiteral("Note: with K = %1 W/°C the module's figures would cool its cold side to "
+                                           "absolute zero or below (Qmax / K is at least the ambient's absolute "
+                                           "temperature): K is too small for Qmax, so no temperatures are shown");
+    // was -356075.0 °C; the balance alone gives -4.6e7 °C
+    QTest::newRow("form, K 0") << 50.0 << 1.5 << 6.0 << 8.0 << 0.001 << 0.000001 << 0.0
+                               << QStringList{figures.arg(QStringLiteral("0.00"))} << "";
+    // was -259.7 °C beside a 155.9 °C hot side: Qmax / K = 507 °C from 298 K
+    QTest::newRow("TEC1-12706 4 A K 0.1") << 50.7 << 1.98 << 4.0 << 6.1 << 0.001 << 0.000001 << 0.1
+                                          << QStringList{figures.arg(QStringLiteral("0.10"))} << "";
+    // K 0.12 still holds: Qmax / K = 68 °C
+    QTest::newRow("TEC1-03104 10 A") << 8.2 << 0.78 << 10.0 << 4.0 << 0.001 << 0.000001 << 0.12
+                                     << QStringList{imaxNote.arg(QStringLiteral("10.00"), QStringLiteral("4.00")),
+                                                    negative}
+                                     << "163.0 138.8 -24.2";
+    QTest::newRow("40 W load at 3 A") << 50.0 << 1.5 << 3.0 << 8.0 << 40.0 << 0.0 << 0.7 << QStringList{negative}
+                                      << "117.4 103.2 -14.3";
+    // Qmax / K = 299.4 °C from 298.15 K: just refused
+    QTest::newRow("K at the limit") << 50.0 << 1.5 << 3.0 << 8.0 << 0.001 << 0.000001 << 0.167
+                                    << QStringList{figures.arg(QStringLiteral("0.17"))} << "";
+    QTest::newRow("at Imax, ordinary") << 50.0 << 1.5 << 8.0 << 8.0 << 0.001 << 0.000001 << 0.7 << QStringList{}
+                                       << "";
+}
+
+void ThermalTest::coolerNotes()
+{
+    tec::Input in;
+    QFETCH(double, qmax);
+    QFETCH(double, r);
+    QFETCH(double, i);
+    QFETCH(double, imax);
+    QFETCH(double, qload);
+    QFETCH(double, g);
+    QFETCH(double, k);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, labels);
+    in.qmax = qmax;
+    in.r = r;
+    in.i = i;
+    in.imax = imax;
+    in.qload = qload;
+    in.g = g;
+    in.k = k;
+    in.rs = 1.5;
+    in.ambient = 25;
+    const tec::Result res = tec::solve(in);
+    QStringList got;
+    for (const std::string &n : res.notes)
+        got << q(n);
+    QCOMPARE(got, notes);
+    const bool shown = !labels.isEmpty() || notes.isEmpty();
+    QCOMPARE(res.valid, shown);
+    if (!labels.isEmpty())
+        QCOMPARE(q(tec::labelText(res.cold)) + ' ' + q(tec::labelText(res.hot)) + ' ' + q(tec::labelText(res.delta)),
+                 labels);
+    // whatever is shown lies above absolute zero
+    if (res.valid)
+        QVERIFY(res.cold > -273.15 && res.hot > -273.15);
+    // the report carries the notes between the inputs and the temperatures
+    const std::vector<std::string> lines = tec::report(in, "N.D.", "x", "y", "z", res.notes);
+    for (int n = 0; n < notes.size(); ++n)
+        QCOMPARE(q(lines[12 + n]), notes[n]);
+    QCOMPARE(q(lines[12 + notes.size()]), QStringLiteral("\tCold part temperature =      x °C"));
 }
 
 void ThermalTest::coolerReport()
@@ -342,7 +464,7 @@ void ThermalTest::coolerReport()
     in.rs = 1.5;
     in.ambient = 25;
     QStringList lines;
-    for (const std::string &l : tec::report(in, "TEC1-12706 \u00b5", "39.6", "106.0", "66.4", ""))
+    for (const std::string &l : tec::report(in, "TEC1-12706 \u00b5", "39.6", "106.0", "66.4", {}))
         lines << q(l);
     const QStringList expected{
         "TEC calculator",
@@ -363,7 +485,7 @@ void ThermalTest::coolerReport()
         " ",
     };
     QCOMPARE(lines, expected);
-    const std::vector<std::string> refused = tec::report(in, "N.D.", "---", "---", "---", "Note: x");
+    const std::vector<std::string> refused = tec::report(in, "N.D.", "---", "---", "---", {"Note: x"});
     QCOMPARE(q(refused[12]), QStringLiteral("Note: x"));
     QCOMPARE(q(refused[13]), QStringLiteral("\tCold part temperature =    --- °C"));
 }

@@ -8,14 +8,32 @@ requested gains.
   * noise gain: output for a 1 V source in series with the non-inverting input;
   * resistor noise: every resistor gets its own noise source in series, its
     transfer to the output is solved, and the output powers are summed
-    (superposition), then referred to the input by the noise gain.
+    (superposition), then referred to the input by the noise gain;
+  * noise bandwidth, the same for the op-amp's noise and the resistors': the
+    band F min..F max taken as first-order edges (a high-pass pole at F min, a
+    low-pass pole at F max; a single low-pass pole at F max when the two are
+    equal), its |H(f)|^2 integrated numerically from 0 to infinity (mpmath.quad).
 
 Run: python3 opamp_expected.py   (prints the rows of tst_opampdesign.cpp)
 """
 from fractions import Fraction as F
 import math
 
-FOUR_K = 5.522602e-23      # 4 x Boltzmann's constant, J/K
+from mpmath import mp, quad, inf
+
+FOUR_K = 4 * 1.380649e-23  # 4 x Boltzmann's constant (exact SI), J/K
+
+
+def noise_bandwidth(f_min, f_max):
+    """Hz, for the band in kHz."""
+    mp.dps = 30
+    lo, hi = (0, f_max * 1e3) if f_min == f_max else (f_min * 1e3, f_max * 1e3)
+
+    def h2(f):
+        high_pass = 1 if lo == 0 else (f / lo) ** 2 / (1 + (f / lo) ** 2)
+        return high_pass / (1 + (f / hi) ** 2)
+
+    return float(quad(h2, [0, lo or hi, hi, 10 * hi, inf]))
 
 
 def solve(a, b):
@@ -92,9 +110,8 @@ def analyse(config, r1, r2, r3, en, gbw, tc, f_min, f_max):
     gain2 = out_for([(1, 0, 0), (2, 0, 1)], base)
     # noise gain: 1 V in series with the non-inverting input (node 4 -> new node 6)
     ng = out_for(grounded + [(6, 4, 1)], base, plus=6)
-    df = f_max - f_min or f_max
-    b = df * 1000
-    t = tc + 273
+    b = noise_bandwidth(f_min, f_max)
+    t = tc + 273.15
     out2 = 0.0
     for name, a, bnode, ohms in real:
         # split the resistor: a - source - node 7 - resistor - b
@@ -102,7 +119,7 @@ def analyse(config, r1, r2, r3, en, gbw, tc, f_min, f_max):
         h = out_for(grounded + [(7, a, 1)], others + [(name, 7, bnode, ohms)])
         out2 += FOUR_K * t * ohms * b * h * h
     thermal_out = math.sqrt(out2) * 1e6
-    amp = en * math.sqrt(1.57 * b) / 1000
+    amp = en * math.sqrt(b) / 1000
     total = math.sqrt(thermal_out ** 2 + (amp * ng) ** 2)
     return gain1, gain2, ng, gbw / ng, thermal_out / ng, amp, total
 

@@ -68,6 +68,7 @@ private slots:
     void bandwidthDigits_data();
     void bandwidthDigits();
     void longNameTitle();
+    void smallFiguresKeepDigits();
 };
 
 void OpAmpDesignTest::evaluate_data()
@@ -98,19 +99,19 @@ void OpAmpDesignTest::evaluate_data()
     };
     // Rows printed by opamp_expected.py.
     row("inverting x10", 0, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
-        << 100000. << -1. << -10. << 0. << 0.09090909091 << 0.6283185307 << 7.517978452 << 3.669483313 << 92.02281262;
+        << 100000. << -1. << -10. << 0. << 0.09090909091 << 0.6283185307 << 7.557768614 << 4.623344946 << 97.45725922;
     row("non-inverting x10", 1, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
-        << 90000. << -1. << 10. << 0. << 0.1 << 0.6283185307 << 7.517978452 << 3.651089797 << 83.57658566;
+        << 90000. << -1. << 10. << 0. << 0.1 << 0.6283185307 << 7.557768614 << 4.600170139 << 88.47679455;
     row("follower", 1, 10000, 2, 2, 2, 10, 100, 25, 20, 1)
-        << 0. << -1. << 1. << 0. << 1. << 0.6283185307 << 7.517978452 << 3.848586567e-13 << 7.517978452;
+        << 0. << -1. << 1. << 0. << 1. << 0.6283185307 << 7.557768614 << 4.849005088e-13 << 7.557768614;
     row("inverting x0.5 one frequency", 0, 2000, 4, 4, 2, 50, 50, 85, 8, 3)
-        << 1000. << -1. << -0.5 << 0. << 2. << 0.3141592654 << 2.241428116 << 0.8118069385 << 3.575866138;
+        << 1000. << -1. << -0.5 << 0. << 2. << 0.3141592654 << 2.241996487 << 1.01766169 << 3.693225286;
     row("summer x10 x2", 2, 10000, 0.2, 1, 2, 0.02, 20, 25, 5, 10)
-        << 5000. << 1000. << -10. << -2. << 0.7692307692 << 0.1256637061 << 0.8855591454 << 0.5029282959 << 13.23928496;
+        << 5000. << 1000. << -10. << -2. << 0.7692307692 << 0.1256637061 << 0.885784144 << 0.6304857355 << 14.13432921;
     row("difference x10 balanced", 3, 10000, 0.2, 0.2, 2, 10, 100, 25, 20, 1)
-        << 1000. << 1000. << 10. << -10. << 0.09090909091 << 0.6283185307 << 7.517978452 << 1.641042826 << 84.64499754;
+        << 1000. << 1000. << 10. << -10. << 0.09090909091 << 0.6283185307 << 7.557768614 << 2.067622717 << 86.19040866;
     row("difference x5 x10", 3, 10000, 0.4, 0.2, 2, 1, 10, 40, 3, 8)
-        << 1000. << 12000. << 5. << -10. << 0.7272727273 << 0.06283185307 << 0.3566090296 << 0.9949882998 << 11.62659786;
+        << 1000. << 12000. << 5. << -10. << 0.7272727273 << 0.06283185307 << 0.3584964428 << 1.253614822 << 14.34253982;
 }
 
 void OpAmpDesignTest::evaluate()
@@ -241,11 +242,11 @@ void OpAmpDesignTest::reportOneInput()
         "\tR1              =   10.0 KΩ",
         "\tR2              =  100.0 KΩ",
         "\tGain            =  -10.0",
-        "\tBandwidth       =    0.1 MHz - Requested bandwidth NOT matched.",
-        "\tSlew rate       =    0.6 V/us",
-        "\tAmplifier Noise =    7.5 uVrms",
-        "\tThermal Noise   =    3.7 uVrms",
-        "\tTotal   Noise   =   92.0 uVrms",
+        "\tBandwidth       =   90.9 KHz - Requested bandwidth NOT matched.",
+        "\tSlew rate       =  0.628 V/us",
+        "\tAmplifier Noise =    7.6 uVrms",
+        "\tThermal Noise   =    4.6 uVrms",
+        "\tTotal   Noise   =   97.5 uVrms",
         " "};
     QCOMPARE(qLines(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
 }
@@ -268,12 +269,12 @@ void OpAmpDesignTest::reportTwoInputs()
         "\tR3              =    1.0 KΩ",
         "\tGain Vin 1      =   10.0",
         "\tGain Vin 2      =  -10.0",
-        "\tBandwidth       =    0.1 MHz - Requested bandwidth NOT matched.",
-        "\tSlew rate       =    0.6 V/us",
-        "\tAmplifier Noise =    7.5 uVrms",
-        "\tThermal Noise   =    1.6 uVrms",
-        "\tTotal   Noise   =   84.6 uVrms",
-        "\tWorst   Resistor 0.0087 % For a CMRR of   90.0 dB",
+        "\tBandwidth       =   90.9 KHz - Requested bandwidth NOT matched.",
+        "\tSlew rate       =  0.628 V/us",
+        "\tAmplifier Noise =    7.6 uVrms",
+        "\tThermal Noise   =    2.1 uVrms",
+        "\tTotal   Noise   =   86.2 uVrms",
+        "\tWorst   Resistor 0.00870 % For a CMRR of   90.0 dB",
         "\tTypical Resistor 0.0105 % For a CMRR of   90.0 dB",
         " "};
     QCOMPARE(qLines(opAmpReport(model, in, evaluateOpAmp(model, in))), want);
@@ -299,17 +300,18 @@ void OpAmpDesignTest::reportRefusal()
 }
 
 // A closed-loop bandwidth exactly at F max is enough: GBW 1 MHz, gain 10 (noise
-// gain 10) gives 0.1 MHz against F max 100 KHz.
+// gain 10) gives 100 KHz against F max 100 KHz.
 void OpAmpDesignTest::bandwidthMatchedAtTheLimit()
 {
     const OpAmpInput in = request(1, 10000, 0.2, 0.2, 2, 10, 100);
     const OpAmpModel model = testModel();
     const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
-    QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    0.1 MHz - Requested bandwidth matched.")));
+    QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    100 KHz - Requested bandwidth matched.")));
 }
 
-// A closed-loop bandwidth that would read 0.0 MHz is printed in kHz (or Hz).
-// Inverting gain 10 (noise gain 11): bandwidth = GBW / 11, by hand.
+// The closed-loop bandwidth prints with three significant digits in Hz, KHz or
+// MHz, and with more when three would hide the verdict. Inverting gain 10
+// (noise gain 11): bandwidth = GBW / 11, by hand.
 void OpAmpDesignTest::bandwidthDigits_data()
 {
     QTest::addColumn<double>("gbw");  // MHz
@@ -317,17 +319,25 @@ void OpAmpDesignTest::bandwidthDigits_data()
     QTest::addColumn<QString>("line");
     const QString no = QStringLiteral(" - Requested bandwidth NOT matched.");
     const QString yes = QStringLiteral(" - Requested bandwidth matched.");
-    // 1 / 11 = 0.0909 MHz
-    QTest::newRow("0.09 MHz stays in MHz") << 1.0 << 100.0 << "\tBandwidth       =    0.1 MHz" + no;
-    // 0.56 / 11 = 0.0509 MHz, 0.54 / 11 = 0.0491 MHz = 49.1 kHz
-    QTest::newRow("just above 0.05 MHz") << 0.56 << 100.0 << "\tBandwidth       =    0.1 MHz" + no;
+    // uA741 (1 MHz): 1 / 11 = 90.909 kHz, short of 100 kHz (printed "0.1 MHz" before)
+    QTest::newRow("uA741, 0.09 MHz") << 1.0 << 100.0 << "\tBandwidth       =   90.9 KHz" + no;
+    QTest::newRow("uA741, 90 kHz asked") << 1.0 << 90.0 << "\tBandwidth       =   90.9 KHz" + yes;
+    // 0.56 / 11 = 50.909 kHz, 0.54 / 11 = 49.091 kHz
+    QTest::newRow("just above 0.05 MHz") << 0.56 << 100.0 << "\tBandwidth       =   50.9 KHz" + no;
     QTest::newRow("just below 0.05 MHz") << 0.54 << 100.0 << "\tBandwidth       =   49.1 KHz" + no;
     // OPA2333, 0.35 MHz: 0.35 / 11 = 31.818 kHz
     QTest::newRow("OPA2333 at gain 10") << 0.35 << 100.0 << "\tBandwidth       =   31.8 KHz" + no;
     QTest::newRow("OPA2333, 20 kHz asked") << 0.35 << 20.0 << "\tBandwidth       =   31.8 KHz" + yes;
+    // 11 / 11 = 1 MHz; 100 / 11 = 9.0909 MHz; 3000 / 11 = 272.73 MHz; 0.011 / 11 = 1 kHz
+    QTest::newRow("1 MHz") << 11.0 << 100.0 << "\tBandwidth       =   1.00 MHz" + yes;
+    QTest::newRow("9.09 MHz") << 100.0 << 100.0 << "\tBandwidth       =   9.09 MHz" + yes;
+    QTest::newRow("273 MHz") << 3000.0 << 100.0 << "\tBandwidth       =    273 MHz" + yes;
+    QTest::newRow("1 kHz") << 0.011 << 100.0 << "\tBandwidth       =   1.00 KHz" + no;
     // 500 Hz / 11 = 45.45 Hz; 0.1 Hz / 11 = 0.00909 Hz
     QTest::newRow("below 0.05 kHz") << 0.0005 << 100.0 << "\tBandwidth       =   45.5 Hz" + no;
-    QTest::newRow("below 0.05 Hz") << 1e-7 << 100.0 << "\tBandwidth       = 0.0091 Hz" + no;
+    QTest::newRow("below 0.05 Hz") << 1e-7 << 100.0 << "\tBandwidth       = 0.00909 Hz" + no;
+    // 1.09956 / 11 = 99.96 kHz: "100 KHz" would read as meeting 100 kHz
+    QTest::newRow("just short of the request") << 1.09956 << 100.0 << "\tBandwidth       =  99.96 KHz" + no;
 }
 
 void OpAmpDesignTest::bandwidthDigits()
@@ -356,6 +366,29 @@ void OpAmpDesignTest::longNameTitle()
     QVERIFY(text.startsWith(QStringLiteral("Inverting Amplifier calculator with ΩΩ")));
     QVERIFY(text.endsWith(QStringLiteral("Ω")));
     QVERIFY(!text.contains(QChar::ReplacementCharacter));
+}
+
+// Figures far below 1 print with three significant digits, never as 0.0.
+// Inverting x10 with R1 = 1 ohm at 1 Hz (0 to 1 Hz, noise bandwidth pi/2 Hz),
+// 1 nV/rtHz, 25 C, by hand: op-amp 1 x sqrt(1.5708) / 1000 = 0.00125331 uV;
+// resistors sqrt(4 k 298.15 K (1 || 10 ohm) 1.5708 Hz) = 0.000153339 uV; total
+// hypot x 11 = 0.0138893 uV; slew rate 2 pi x 1 Hz x 1 V = 6.28319e-6 V/us.
+void OpAmpDesignTest::smallFiguresKeepDigits()
+{
+    OpAmpModel model = testModel();
+    model.noiseDensity = 1;
+    model.cmrr = 160;
+    OpAmpInput in = request(0, 1, 0.2, 0.2, 2, 0.001, 0.001);
+    QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QCOMPARE(lines.mid(10, 4), (QStringList{"\tSlew rate       = 0.00000628 V/us",
+                                           "\tAmplifier Noise = 0.00125 uVrms",
+                                           "\tThermal Noise   = 0.000153 uVrms",
+                                           "\tTotal   Noise   = 0.0139 uVrms"}));
+    // (1 + 10) / (4 x 10^8) = 2.75e-6 %, (1 + 10) / (3.3 x 10^8) = 3.33e-6 %
+    in = request(3, 10000, 0.2, 0.2, 2, 10, 100);
+    lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    QVERIFY(lines.contains(QStringLiteral("\tWorst   Resistor 0.00000275 % For a CMRR of  160.0 dB")));
+    QVERIFY(lines.contains(QStringLiteral("\tTypical Resistor 0.00000333 % For a CMRR of  160.0 dB")));
 }
 
 QTEST_APPLESS_MAIN(OpAmpDesignTest)

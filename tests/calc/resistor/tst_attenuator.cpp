@@ -60,6 +60,8 @@ private slots:
     void matchedAndAttenuating_data();
     void matchedAndAttenuating();
     void title();
+    void report_data();
+    void report();
 };
 
 void AttenuatorTest::handWorked_data()
@@ -118,6 +120,48 @@ void AttenuatorTest::title()
              QStringLiteral("Attenuator (Bridge Tee) of 10 dB with impedance 50 Ω:"));
     QCOMPARE(QString::fromStdString(attenuatorTitle(PadType::Pi, 1000, 100000)),
              QStringLiteral("Attenuator (Pi) of 1000 dB with impedance 100000 Ω:"));
+}
+
+// The report names R1 and R2 with a prefix while one reaches, and in powers of
+// ten beyond TΩ or below what pΩ shows (1000 dB printed a 40-digit TΩ figure and
+// 0.000 pΩ). K = 10^50 at 1000 dB, by hand: Pi R2 = 25 (K^2 - 1) / K = 2.5e51,
+// Tee R2 = 100 K / (K^2 - 1) = 1e-48, bridged R1 = 50 (K - 1) = 5e51 and
+// R2 = 50 / (K - 1) = 5e-49; at 340 dB Pi R2 = 25 x 10^17 = 2.5e18 ohm (a
+// seven-digit TΩ figure), at 330 dB 25 x 10^16.5 = 7.906e17 ohm = 790569.415 TΩ.
+void AttenuatorTest::report_data()
+{
+    QTest::addColumn<PadType>("type");
+    QTest::addColumn<int>("db");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Tee 10 dB") << PadType::Tee << 10
+                               << QStringList{"Attenuator (Tee) of 10 dB with impedance 50 Ω:", "\tR1 =  25.975 Ω",
+                                              "\tR2 =  35.136 Ω", " "};
+    QTest::newRow("Pi 1000 dB") << PadType::Pi << 1000
+                                << QStringList{"Attenuator (Pi) of 1000 dB with impedance 50 Ω:",
+                                               "\tR1 =  50.000 Ω", "\tR2 = 2.500e+51 Ω", " "};
+    QTest::newRow("Tee 1000 dB") << PadType::Tee << 1000
+                                 << QStringList{"Attenuator (Tee) of 1000 dB with impedance 50 Ω:",
+                                                "\tR1 =  50.000 Ω", "\tR2 = 1.000e-48 Ω", " "};
+    QTest::newRow("bridged 1000 dB") << PadType::BridgedTee << 1000
+                                     << QStringList{"Attenuator (Bridge Tee) of 1000 dB with impedance 50 Ω:",
+                                                    "\tR1 = 5.000e+51 Ω", "\tR2 = 5.000e-49 Ω", " "};
+    QTest::newRow("Pi 340 dB") << PadType::Pi << 340
+                               << QStringList{"Attenuator (Pi) of 340 dB with impedance 50 Ω:",
+                                              "\tR1 =  50.000 Ω", "\tR2 = 2.500e+18 Ω", " "};
+    QTest::newRow("Pi 330 dB, still in TΩ") << PadType::Pi << 330
+                                            << QStringList{"Attenuator (Pi) of 330 dB with impedance 50 Ω:",
+                                                           "\tR1 =  50.000 Ω", "\tR2 = 790569.415 TΩ", " "};
+}
+
+void AttenuatorTest::report()
+{
+    QFETCH(PadType, type);
+    QFETCH(int, db);
+    QFETCH(QStringList, lines);
+    QStringList got;
+    for (const std::string &line : attenuatorReport(type, db, 50))
+        got << QString::fromStdString(line);
+    QCOMPARE(got, lines);
 }
 
 QTEST_APPLESS_MAIN(AttenuatorTest)

@@ -260,16 +260,21 @@ void OhmsLawTest::reportLines_data()
     QTest::addColumn<int>("resultUnit");
     QTest::addColumn<int>("package");
     QTest::addColumn<QString>("line");
-    // 12 V / 1 K = 12 mA; 0.012 / 1.6e-19 = 7.5e16 electrons a second
-    QTest::newRow("current") << 0 << 0 << 12.0 << 0.0 << 1000.0 << 0.0 << 4 << 1 << "I =     12.000 mA : 7.5e+16 e-/s";
+    // 12 V / 1 K = 12 mA; 0.012 / 1.602176634e-19 = 7.48981e16 electrons a second (was 7.5e+16 with 1.6e-19)
+    QTest::newRow("current") << 0 << 0 << 12.0 << 0.0 << 1000.0 << 0.0 << 4 << 1 << "I =     12.000 mA : 7.48981e+16 e-/s";
     // 5 V x 100 mA = 500 mW; 0.5 W x 110 °C/W = 55 °C
     QTest::newRow("power 1206") << 1 << 0 << 5.0 << 0.1 << 0.0 << 0.0 << 3 << 2 << "W =    500.000 mW : dT    55.0 °C";
     QTest::newRow("power 0603") << 1 << 0 << 5.0 << 0.1 << 0.0 << 0.0 << 3 << 0 << "W =    500.000 mW : dT   100.0 °C";
     QTest::newRow("resistance") << 2 << 0 << 10.0 << 0.01 << 0.0 << 0.0 << 2 << 1 << "R =      1.000 KΩ";
     QTest::newRow("voltage from P and R") << 3 << 2 << 0.0 << 0.0 << 50.0 << 2.0 << 4 << 1 << "V =     10.000 V";
     // asked in A and W, 1 V over 10 K reads 100 uA and 100 uW (never 0.000)
-    QTest::newRow("100 uA") << 0 << 0 << 1.0 << 0.0 << 10000.0 << 0.0 << 5 << 1 << "I =    100.000 uA : 6.25e+14 e-/s";
-    QTest::newRow("100 uW") << 1 << 2 << 1.0 << 0.0 << 10000.0 << 0.0 << 4 << 1 << "W =    100.000 uW : dT     0.0 °C";
+    QTest::newRow("100 uA") << 0 << 0 << 1.0 << 0.0 << 10000.0 << 0.0 << 5 << 1 << "I =    100.000 uA : 6.24151e+14 e-/s";
+    QTest::newRow("100 uW") << 1 << 2 << 1.0 << 0.0 << 10000.0 << 0.0 << 4 << 1 << "W =    100.000 uW : dT  0.0136 °C";
+    // 100 uW x 136 °C/W = 0.0136 °C (read "0.0" before); 1 A is 1 / 1.602176634e-19
+    // = 6.24151e18 electrons a second (6.25e+18 before); 1 pV over 100 Mohm is
+    // 1e-20 A, 0.0000100 fA and 0.0624151 electrons a second (read "0.000 fA")
+    QTest::newRow("1 A") << 0 << 0 << 1.0 << 0.0 << 1.0 << 0.0 << 5 << 1 << "I =      1.000 A : 6.24151e+18 e-/s";
+    QTest::newRow("1e-20 A") << 0 << 0 << 1e-12 << 0.0 << 1e8 << 0.0 << 0 << 1 << "I =  0.0000100 fA : 0.0624151 e-/s";
     QTest::newRow("short circuit") << 0 << 0 << 1.0 << 0.0 << 0.0 << 0.0 << 5 << 1 << "Note: I cannot be computed: R is 0";
     QTest::newRow("no current") << 2 << 2 << 0.0 << 0.0 << 0.0 << 1.0 << 1 << 1 << "Note: R cannot be computed: I is 0";
     QTest::newRow("no voltage") << 0 << 1 << 0.0 << 0.0 << 0.0 << 1.0 << 5 << 1 << "Note: I cannot be computed: V is 0";
