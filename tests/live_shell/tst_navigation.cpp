@@ -111,7 +111,7 @@ private slots:
 void NavigationTest::everyConnectionIsMade()
 {
     QCOMPARE(window().connectionsFailed(), QList<int>());
-    QCOMPARE(window().connectionsMade(), 291);
+    QCOMPARE(window().connectionsMade(), 293);
 }
 
 // Pages whose labels are computed live show, from the start, what their inputs
