@@ -149,6 +149,7 @@ QString multiCoilSvg(const MultiCoilDrawing &d)
       << "  <text x=\"" << n(d.endCentre.x()) << "\" y=\"177\" font-family=\"DejaVu Sans\" font-size=\"11\" "
          "fill=\"#404040\" text-anchor=\"middle\">end view</text>\n"
       << "</svg>\n";
+    s.flush();
     return svg;
 }
 
