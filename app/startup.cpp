@@ -48,8 +48,6 @@ void Quarvel::pageStartupB()
     };
     for (const auto &p : pictures)
         p.label->setPixmap(QPixmap(Paths::sysFile(QLatin1String(p.file))));
-    // The multi-layer coil is drawn for the page's first choices.
-    ElectronicsMultiLayerPicture();
 
     QWidget *const hidden[] = {ui.rlcCalcIndGB,    ui.rlcCalcFreqGB,      ui.bjt1RB,
                                ui.bjt1RBUnitCB,    ui.bjt1Vin,            ui.bjt1VinUnitCB,

@@ -236,6 +236,26 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
 
 void RlcLiveTest::multiLayerPicture()
 {
+    // At start the form shows its own copy of the drawing for its first
+    // choices ("Coil Form", round), so that start-up renders no drawing; the
+    // copy went through the build's palette, which moves a few edge pixels by
+    // a shade.
+    QCOMPARE(win().ui.mlCoilFormCB->currentIndex(), 0);
+    QVERIFY(!win().ui.mlCoilPolyGB->isChecked());
+    const QImage start = QImage(":/Quarvel/images/multiCoil.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = multiCoilPicture(CoilDiameterRef::Form, 0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(start.size(), drawn.size());
+    int off = 0, worst = 0;
+    for (int y = 0; y < start.height(); ++y)
+        for (int x = 0; x < start.width(); ++x) {
+            const QRgb a = start.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            worst = qMax(worst, d);
+            off += d > 8;
+        }
+    // (a line moved by one pixel would put hundreds of pixels off by far more)
+    QVERIFY2(worst <= 32 && off < 200, qPrintable(QStringLiteral("%1 pixels off, at most by %2").arg(off).arg(worst)));
+
     QGroupBox *poly = win().ui.mlCoilPolyGB;
     poly->setChecked(true);
     win().ElectronicsMultiLayerType(true);
