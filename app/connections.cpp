@@ -316,14 +316,18 @@ const Connection connections[] = {
     {289, "mechBeamType", SIGNAL(currentIndexChanged(int)), SLOT(MechanicsBeamType(int)), nullptr},
     {290, "mechMetalWeightCB", SIGNAL(currentIndexChanged(int)), SLOT(MechanicsMetalWeightType(int)), nullptr},
     {291, "wmHeightUnitCB", SIGNAL(currentIndexChanged(int)), SLOT(ConversionWeightMassGravityEval(int)), nullptr},
+    {292, "mlCoilFormCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsMultiLayerPicture()), nullptr},
+    {293, "mlCoilPoly", SIGNAL(valueChanged(int)), SLOT(ElectronicsMultiLayerPicture()), nullptr},
 };
+// The constructor's last block ends here; the name lookup is dropped after it.
+constexpr int lastConnection = 293;
 } // namespace
 
 void Quarvel::makeConnections(int first, int last)
 {
     // Senders are looked up by name; one walk over the form's ~1850 objects
-    // serves every block of connections (a findChild per row would walk it 291
-    // times).
+    // serves every block of connections (a findChild per row would walk it once
+    // per row).
     if (connectionSenders.isEmpty()) {
         for (QObject *o : findChildren<QObject *>()) {
             const QString name = o->objectName();
@@ -351,6 +355,6 @@ void Quarvel::makeConnections(int first, int last)
             qWarning("Connection %d (%s) could not be made", c.number, c.sender);
         }
     }
-    if (last >= 291)
+    if (last >= lastConnection)
         connectionSenders.clear();
 }

@@ -25,6 +25,23 @@ static void leaveLiveView(Ui_QuarvelClass &ui)
     ui.logStackedWidget->setCurrentIndex(0); // the page of outputLog
 }
 
+// True while a BJT or JFET page is in front: the Electronics tab with its BJT or
+// JFET tab. Only then do the live view and the help button have a page to act on.
+static bool amplifierInFront(const Ui_QuarvelClass &ui)
+{
+    const int tab = ui.electronicsMainTab->currentIndex();
+    return ui.mainTab->currentIndex() == Electronics && (tab == Bjt || tab == Jfet);
+}
+
+// The live-view and help buttons follow the page in front, whichever tab change
+// brought it there or took it away.
+static void followAmplifierPage(Ui_QuarvelClass &ui)
+{
+    const bool amplifier = amplifierInFront(ui);
+    ui.realTimeViewTB->setEnabled(amplifier);
+    ui.relatedHelpTB->setEnabled(amplifier);
+}
+
 void Quarvel::electronicsTabEnable()
 {
     ui.evaluatePB->setEnabled(true);
@@ -53,6 +70,7 @@ void Quarvel::mathTabEnable()
 void Quarvel::MainTabSlot(int index)
 {
     leaveLiveView(ui);
+    followAmplifierPage(ui);
     ui.evaluatePB->setEnabled(true);
     switch (index) {
     case Electronics: electronicsTabEnable(); break;
@@ -68,13 +86,11 @@ void Quarvel::MainTabSlot(int index)
     }
 }
 
-void Quarvel::ElectronicsTabSlot(int index)
+void Quarvel::ElectronicsTabSlot(int)
 {
     electronicsTabEnable();
     leaveLiveView(ui);
-    const bool amplifier = index == Bjt || index == Jfet;
-    ui.realTimeViewTB->setEnabled(amplifier);
-    ui.relatedHelpTB->setEnabled(amplifier);
+    followAmplifierPage(ui);
 }
 
 void Quarvel::ElectronicsResistorTabSlot(int index)
@@ -341,6 +357,8 @@ void Quarvel::paintRequested(QPrinter *printer)
 
 void Quarvel::realTimeView(bool checked)
 {
+    if (checked && !amplifierInFront(ui))
+        return;
     if (ui.electronicsMainTab->currentIndex() == Bjt) {
         switch (ui.bjtTabWidget->currentIndex()) {
         case 0: ElectronicsBjt1Show(checked); break;
@@ -356,6 +374,10 @@ void Quarvel::realTimeView(bool checked)
 
 void Quarvel::relatedHelp()
 {
+    // Another tab in front: the help of the Electronics tab's hidden page would
+    // not be about what the user looks at.
+    if (!amplifierInFront(ui))
+        return;
     if (ui.electronicsMainTab->currentIndex() == Bjt) {
         switch (ui.bjtTabWidget->currentIndex()) {
         case 0: ElectronicsBjt1Help(); break;

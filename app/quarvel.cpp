@@ -76,7 +76,7 @@ Quarvel::Quarvel(QWidget *parent)
     ui.logStackedWidget->hide();
     makeConnections(280, 287);
     pageStartupH();
-    makeConnections(288, 291);
+    makeConnections(288, 293);
 }
 
 Quarvel::~Quarvel()

@@ -150,6 +150,7 @@ public slots:
 public slots:
     void ElectronicsRlcSwitch(int index);
     void ElectronicsMultiLayerType(bool polygon);
+    void ElectronicsMultiLayerPicture();
     void ElectronicsRlcCalcSwitch(int index);
     void ElectronicsSolenoidParam(int);
     void ElectronicsSolenoidParam(double);

@@ -10,6 +10,7 @@
 #include "calc/electronics/coils.h"
 #include "calc/electronics/rlc.h"
 #include "calc/units.h"
+#include "multicoil_picture.h"
 
 namespace {
 
@@ -78,15 +79,28 @@ void Quarvel::ElectronicsInductorEval()
 
 // ------------------------------------------------------------ multi-layer coil
 
+// The picture shows D where "Diameter of" measures it and the end view of the
+// chosen shape.
+static void drawMultiLayerCoil(Ui_QuarvelClass &ui, bool polygon)
+{
+    const auto ref = static_cast<CoilDiameterRef>(qBound(0, ui.mlCoilFormCB->currentIndex(), 3));
+    const unsigned sides = polygon ? static_cast<unsigned>(ui.mlCoilPoly->value()) : 0u;
+    ui.multiLayerCoilPixmap->setPixmap(multiCoilPicture(ref, sides));
+}
+
+void Quarvel::ElectronicsMultiLayerPicture()
+{
+    drawMultiLayerCoil(ui, ui.mlCoilPolyGB->isChecked());
+}
+
 void Quarvel::ElectronicsMultiLayerType(bool polygon)
 {
+    drawMultiLayerCoil(ui, polygon);
     if (polygon) {
-        ui.multiLayerCoilPixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/polyCoil.png")));
         ui.multiLayerCoilPixmap->setToolTip(QCoreApplication::translate(
             "QuarvelClass",
             "<html><head/><body><p><img src=\":/Quarvel/images/polyCoil_1.png\"/></p></body></html>"));
     } else {
-        ui.multiLayerCoilPixmap->setPixmap(QPixmap(QStringLiteral(":/Quarvel/images/multiCoil.png")));
         ui.multiLayerCoilPixmap->setToolTip(QString());
     }
 }

@@ -3,6 +3,7 @@
 // Evaluate dispatch and read back from the log.
 
 #include <QComboBox>
+#include <cmath>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QToolBox>
 #include <QtTest>
 
+#include "pages/multicoil_picture.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::find;
@@ -65,6 +67,11 @@ private slots:
     void singleLayerCoilInInches();
     void multiLayerCoilRefusesTooManyTurns();
     void multiLayerPicture();
+    void multiLayerDrawingPlacesD_data();
+    void multiLayerDrawingPlacesD();
+    void multiLayerDrawingEndView_data();
+    void multiLayerDrawingEndView();
+    void multiLayerPictureFollowsThePage();
     void solenoidForceFollowsItsInputs();
     void noisePanelSwitches();
     void noiseReportsTheShownCalculator();
@@ -229,17 +236,159 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
 
 void RlcLiveTest::multiLayerPicture()
 {
+    // At start the form shows its own copy of the drawing for its first
+    // choices ("Coil Form", round), so that start-up renders no drawing; the
+    // copy went through the build's palette, which moves a few edge pixels by
+    // a shade.
+    QCOMPARE(win().ui.mlCoilFormCB->currentIndex(), 0);
+    QVERIFY(!win().ui.mlCoilPolyGB->isChecked());
+    const QImage start = QImage(":/Quarvel/images/multiCoil.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = multiCoilPicture(CoilDiameterRef::Form, 0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(start.size(), drawn.size());
+    int off = 0, worst = 0;
+    for (int y = 0; y < start.height(); ++y)
+        for (int x = 0; x < start.width(); ++x) {
+            const QRgb a = start.pixel(x, y), b = drawn.pixel(x, y);
+            const int d = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            worst = qMax(worst, d);
+            off += d > 8;
+        }
+    // (a line moved by one pixel would put hundreds of pixels off by far more)
+    QVERIFY2(worst <= 32 && off < 200, qPrintable(QStringLiteral("%1 pixels off, at most by %2").arg(off).arg(worst)));
+
     QGroupBox *poly = win().ui.mlCoilPolyGB;
     poly->setChecked(true);
     win().ElectronicsMultiLayerType(true);
-    QCOMPARE(win().ui.multiLayerCoilPixmap->pixmap(Qt::ReturnByValue).toImage(),
-             QPixmap(":/Quarvel/images/polyCoil.png").toImage());
     QVERIFY(win().ui.multiLayerCoilPixmap->toolTip().contains(QLatin1String("polyCoil_1.png")));
     poly->setChecked(false);
     win().ElectronicsMultiLayerType(false);
-    QCOMPARE(win().ui.multiLayerCoilPixmap->pixmap(Qt::ReturnByValue).toImage(),
-             QPixmap(":/Quarvel/images/multiCoil.png").toImage());
     QVERIFY(win().ui.multiLayerCoilPixmap->toolTip().isEmpty());
+}
+
+void RlcLiveTest::multiLayerDrawingPlacesD_data()
+{
+    QTest::addColumn<int>("ref");
+    QTest::addColumn<QString>("measures");
+    QTest::newRow("Coil Form") << 0 << "form";
+    QTest::newRow("Inside Winding Center to Center") << 1 << "innermost centres";
+    QTest::newRow("Outside Winding Center to Center") << 2 << "outermost centres";
+    QTest::newRow("Outside Winding Overall") << 3 << "outermost insulation";
+}
+
+// D/2 runs from the axis to the level that "Diameter of" names, read off the
+// drawn turns: the form they rest on, the centres of the innermost or of the
+// outermost layer, or the outermost layer's outer edge. The rendered picture
+// has the dimension's arrow tip there.
+void RlcLiveTest::multiLayerDrawingPlacesD()
+{
+    QFETCH(int, ref);
+    QFETCH(QString, measures);
+    const MultiCoilDrawing d = multiCoilDrawing(static_cast<CoilDiameterRef>(ref), 0);
+    QCOMPARE(d.turns.size(), 32);
+    double innermost = d.turns.first().y(), outermost = innermost;
+    for (const QPointF &c : d.turns) {
+        innermost = qMax(innermost, c.y()); // nearest the axis, which lies below
+        outermost = qMin(outermost, c.y());
+    }
+    QVERIFY(d.axisY > d.formTop);
+    QCOMPARE(d.formTop, innermost + d.wireRadius); // the winding rests on the form
+    double level = 0;
+    if (measures == QLatin1String("form"))
+        level = d.formTop;
+    else if (measures == QLatin1String("innermost centres"))
+        level = innermost;
+    else if (measures == QLatin1String("outermost centres"))
+        level = outermost;
+    else
+        level = outermost - d.wireRadius;
+    QCOMPARE(d.dimensionTop, level);
+    // the extension line reaches what is measured: the form's end, or a turn
+    QCOMPARE(d.extensionEnd, ref == 0 ? d.formLeft : d.turns.first().x());
+
+    const QImage picture = multiCoilPicture(static_cast<CoilDiameterRef>(ref), 0).toImage();
+    const auto blue = [&picture](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.blue() > c.red() + 60;
+    };
+    const int x = qRound(d.dimensionX), top = qRound(d.dimensionTop);
+    QVERIFY(blue(x, top + 3));  // inside the arrow head
+    QVERIFY(!blue(x, top - 3)); // nothing of the dimension above its tip
+    QVERIFY(blue(x, qRound(d.axisY) - 20));
+}
+
+void RlcLiveTest::multiLayerDrawingEndView_data()
+{
+    QTest::addColumn<unsigned>("sides");
+    QTest::addColumn<int>("corners");
+    QTest::newRow("round") << 0u << 0;
+    QTest::newRow("triangle") << 3u << 3;
+    QTest::newRow("square") << 4u << 4;
+    QTest::newRow("pentagon") << 5u << 5;
+    QTest::newRow("hexagon") << 6u << 6;
+    QTest::newRow("octagon") << 8u << 8;
+    QTest::newRow("360 sides") << 360u << 360;
+    // beyond, a polygon differs from its circle by less than 45 px x (1 - cos(pi/361)) = 0.0017 px
+    QTest::newRow("361 sides, drawn round") << 361u << 0;
+    QTest::newRow("a million sides, drawn round") << 1000000u << 0;
+}
+
+// The end view is the chosen regular polygon: its corners on the circle of the
+// diameter D, every side 2 R sin(pi/n) long, the first corner straight above
+// the centre.
+void RlcLiveTest::multiLayerDrawingEndView()
+{
+    QFETCH(unsigned, sides);
+    QFETCH(int, corners);
+    const MultiCoilDrawing d = multiCoilDrawing(CoilDiameterRef::Form, sides);
+    QCOMPARE(d.endCorners.size(), corners);
+    if (corners == 0)
+        return;
+    const double R = d.endRadius;
+    const double side = 2 * R * std::sin(M_PI / corners);
+    QVERIFY(qAbs(d.endCorners.first().x() - d.endCentre.x()) < 1e-9);
+    QVERIFY(qAbs(d.endCorners.first().y() - (d.endCentre.y() - R)) < 1e-9);
+    for (int k = 0; k < corners; ++k) {
+        const QPointF a = d.endCorners[k], b = d.endCorners[(k + 1) % corners];
+        QVERIFY(qAbs(std::hypot(a.x() - d.endCentre.x(), a.y() - d.endCentre.y()) - R) < 1e-9);
+        QVERIFY(qAbs(std::hypot(b.x() - a.x(), b.y() - a.y()) - side) < 1e-9);
+    }
+}
+
+// On the page, the picture follows "Diameter of", the polygon box and its
+// number of sides as they change; the report reads the same boxes.
+void RlcLiveTest::multiLayerPictureFollowsThePage()
+{
+    Ui_QuarvelClass &ui = win().ui;
+    auto shown = [&ui]() { return ui.multiLayerCoilPixmap->pixmap(Qt::ReturnByValue).toImage(); };
+    auto drawn = [](int ref, unsigned sides) {
+        return multiCoilPicture(static_cast<CoilDiameterRef>(ref), sides).toImage();
+    };
+    ui.mlCoilPolyGB->setChecked(false);
+    win().ElectronicsMultiLayerType(false);
+    QList<QImage> byMode;
+    for (int ref = 3; ref >= 0; --ref) {
+        ui.mlCoilFormCB->setCurrentIndex(ref);
+        QCOMPARE(shown(), drawn(ref, 0));
+        byMode.prepend(shown());
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            QVERIFY2(byMode[a] != byMode[b], qPrintable(QStringLiteral("modes %1 and %2").arg(a).arg(b)));
+
+    ui.mlCoilFormCB->setCurrentIndex(2);
+    ui.mlCoilPoly->setValue(5);
+    QCOMPARE(shown(), drawn(2, 0)); // the polygon box is off: still round
+    QTest::keyClick(ui.mlCoilPolyGB, Qt::Key_Space); // on, as the user checks it
+    QVERIFY(ui.mlCoilPolyGB->isChecked());
+    QCOMPARE(shown(), drawn(2, 5));
+    ui.mlCoilPoly->setValue(8);
+    QCOMPARE(shown(), drawn(2, 8));
+    QVERIFY(drawn(2, 8) != drawn(2, 5));
+    QTest::keyClick(ui.mlCoilPolyGB, Qt::Key_Space); // off again
+    QCOMPARE(shown(), drawn(2, 0));
+    ui.mlCoilPoly->setValue(3);
+    ui.mlCoilFormCB->setCurrentIndex(0);
+    QCOMPARE(shown(), drawn(0, 0));
 }
 
 void RlcLiveTest::solenoidForceFollowsItsInputs()

@@ -1,6 +1,7 @@
 // The shell's wiring on the real window: every numbered connection is made, the
 // top-bar buttons follow the page in front, and Evaluate/PRINT find the page.
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "helper.h"
 #include "quarvelfixture.h"
 
 using namespace QuarvelFixture;
@@ -99,6 +101,7 @@ private slots:
     void startStateAgreesWithTheInputs();
     void topBarFollowsThePage_data();
     void topBarFollowsThePage();
+    void amplifierButtonsFollowEveryTabChange();
     void leavingTheAmplifierTabsLeavesLiveView();
     void liveViewFollowsTheAmplifierPage();
     void evaluateFindsThePage_data();
@@ -141,53 +144,110 @@ void NavigationTest::topBarFollowsThePage_data()
 {
     QTest::addColumn<Path>("path");
     QTest::addColumn<bool>("evaluate");
-    QTest::addColumn<int>("live"); // 1 enabled, 0 disabled, -1 not checked
+    QTest::addColumn<bool>("live"); // the live-view and help buttons
 
-    QTest::newRow("ohm's law") << electronics(0, 0) << true << 0;
-    QTest::newRow("attenuator") << electronics(0, 3) << true << 0;
-    QTest::newRow("resistor codes") << electronics(0, 4) << false << 0;
-    QTest::newRow("single-layer coil") << electronics(1, 0) << true << 0;
-    QTest::newRow("solenoid force") << electronics(1, 2) << false << 0;
-    QTest::newRow("rlc calculator") << electronics(1, 3) << true << 0;
-    QTest::newRow("bjt single") << electronics(2, 0) << true << 1;
-    QTest::newRow("bjt switch") << electronics(2, 3) << true << 1;
-    QTest::newRow("bjt equations") << electronics(2, 4) << false << 1;
-    QTest::newRow("jfet amplifier") << electronics(3, 0) << true << 1;
-    QTest::newRow("jfet equations") << electronics(3, 1) << false << 1;
-    QTest::newRow("op-amp") << electronics(4) << true << 0;
-    QTest::newRow("pcb crosstalk") << electronics(5, 4) << true << 0;
-    QTest::newRow("coax") << electronics(6, 1) << true << 0;
-    QTest::newRow("zener") << electronics(7, 1) << true << 0;
-    QTest::newRow("noise") << electronics(8) << true << 0;
-    QTest::newRow("led") << electronics(9, 0) << true << 0;
-    QTest::newRow("ne555") << electronics(9, 1) << true << 0;
-    QTest::newRow("lm317") << electronics(9, 2) << false << 0;
-    QTest::newRow("heat sink") << other(1, 0) << true << -1;
-    QTest::newRow("trigonometry") << other(2, 0) << false << -1;
-    QTest::newRow("calculator") << other(2, 1) << true << -1;
-    QTest::newRow("signal analysis") << other(2, 2) << false << -1;
-    QTest::newRow("polynomials") << other(2, 3) << true << -1;
-    QTest::newRow("bases") << other(2, 4) << true << -1;
-    QTest::newRow("conversion") << other(3) << true << -1;
-    QTest::newRow("mechanics") << other(4, 0) << true << -1;
-    QTest::newRow("encyclopedia") << other(5, 0) << false << -1;
-    QTest::newRow("library") << other(6) << false << -1;
-    QTest::newRow("credits") << other(7) << false << -1;
-    QTest::newRow("about") << other(8) << false << -1;
+    QTest::newRow("ohm's law") << electronics(0, 0) << true << false;
+    QTest::newRow("attenuator") << electronics(0, 3) << true << false;
+    QTest::newRow("resistor codes") << electronics(0, 4) << false << false;
+    QTest::newRow("single-layer coil") << electronics(1, 0) << true << false;
+    QTest::newRow("solenoid force") << electronics(1, 2) << false << false;
+    QTest::newRow("rlc calculator") << electronics(1, 3) << true << false;
+    QTest::newRow("bjt single") << electronics(2, 0) << true << true;
+    QTest::newRow("bjt switch") << electronics(2, 3) << true << true;
+    QTest::newRow("bjt equations") << electronics(2, 4) << false << true;
+    QTest::newRow("jfet amplifier") << electronics(3, 0) << true << true;
+    QTest::newRow("jfet equations") << electronics(3, 1) << false << true;
+    QTest::newRow("op-amp") << electronics(4) << true << false;
+    QTest::newRow("pcb crosstalk") << electronics(5, 4) << true << false;
+    QTest::newRow("coax") << electronics(6, 1) << true << false;
+    QTest::newRow("zener") << electronics(7, 1) << true << false;
+    QTest::newRow("noise") << electronics(8) << true << false;
+    QTest::newRow("led") << electronics(9, 0) << true << false;
+    QTest::newRow("ne555") << electronics(9, 1) << true << false;
+    QTest::newRow("lm317") << electronics(9, 2) << false << false;
+    QTest::newRow("heat sink") << other(1, 0) << true << false;
+    QTest::newRow("trigonometry") << other(2, 0) << false << false;
+    QTest::newRow("calculator") << other(2, 1) << true << false;
+    QTest::newRow("signal analysis") << other(2, 2) << false << false;
+    QTest::newRow("polynomials") << other(2, 3) << true << false;
+    QTest::newRow("bases") << other(2, 4) << true << false;
+    QTest::newRow("conversion") << other(3) << true << false;
+    QTest::newRow("mechanics") << other(4, 0) << true << false;
+    QTest::newRow("encyclopedia") << other(5, 0) << false << false;
+    QTest::newRow("library") << other(6) << false << false;
+    QTest::newRow("credits") << other(7) << false << false;
+    QTest::newRow("about") << other(8) << false << false;
 }
 
 void NavigationTest::topBarFollowsThePage()
 {
     QFETCH(Path, path);
     QFETCH(bool, evaluate);
-    QFETCH(int, live);
+    QFETCH(bool, live);
+    go(electronics(2, 0)); // an amplifier page was in front before
     go(path);
     Ui_QuarvelClass &ui = window().ui;
     QCOMPARE(ui.evaluatePB->isEnabled(), evaluate);
-    if (live >= 0) {
-        QCOMPARE(ui.realTimeViewTB->isEnabled(), live == 1);
-        QCOMPARE(ui.relatedHelpTB->isEnabled(), live == 1);
-    }
+    QCOMPARE(ui.realTimeViewTB->isEnabled(), live);
+    QCOMPARE(ui.relatedHelpTB->isEnabled(), live);
+}
+
+namespace {
+// The help page that running action opened (closed at once), or an empty name
+// when it opened none.
+QString helpOpenedBy(const std::function<void()> &action)
+{
+    QString page;
+    QTimer::singleShot(0, [&]() {
+        if (auto *helper = qobject_cast<Helper *>(QApplication::activeModalWidget())) {
+            page = QFileInfo(helper->ui.helper->source().toLocalFile()).fileName();
+            helper->reject();
+        }
+    });
+    action();
+    QCoreApplication::processEvents();
+    return page;
+}
+} // namespace
+
+// The live-view and help buttons are enabled while a BJT or JFET page is in
+// front, whichever tab change brings it there or takes it away: the main tab,
+// the Electronics tab (also while another main tab hides it) or both.
+void NavigationTest::amplifierButtonsFollowEveryTabChange()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    auto enabled = [&ui]() { return ui.realTimeViewTB->isEnabled() && ui.relatedHelpTB->isEnabled(); };
+    auto disabled = [&ui]() { return !ui.realTimeViewTB->isEnabled() && !ui.relatedHelpTB->isEnabled(); };
+    ui.jfetTabWidget->setCurrentIndex(0); // the JFET tab shows its amplifier
+    go(electronics(2, 0));                // BJT single stage
+    QVERIFY(enabled());
+    QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QStringLiteral("bjt1.htm"));
+
+    ui.mainTab->setCurrentIndex(2); // Math
+    ui.mathTabWidget->setCurrentIndex(1); // Calculator
+    QVERIFY(disabled());
+    // Even reached some other way, "?" opens nothing here and the live view
+    // shows no amplifier table.
+    QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QString());
+    window().realTimeView(true);
+    QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
+
+    ui.mainTab->setCurrentIndex(0); // back: the BJT page is in front again
+    QVERIFY(enabled());
+    ui.electronicsMainTab->setCurrentIndex(3); // JFET
+    QVERIFY(enabled());
+    ui.mainTab->setCurrentIndex(6); // Library
+    QVERIFY(disabled());
+    ui.electronicsMainTab->setCurrentIndex(2); // BJT, behind the Library
+    QVERIFY(disabled());
+    ui.electronicsMainTab->setCurrentIndex(5); // PCB, behind the Library
+    ui.mainTab->setCurrentIndex(0);
+    QVERIFY(disabled());
+    ui.electronicsMainTab->setCurrentIndex(3); // JFET
+    QVERIFY(enabled());
+    QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QStringLiteral("jfet1.htm"));
+    ui.mainTab->setCurrentIndex(8); // About
+    QVERIFY(disabled());
 }
 
 // The live view is unchecked (without running its slot) on every tab change,
@@ -203,7 +263,7 @@ void NavigationTest::leavingTheAmplifierTabsLeavesLiveView()
     ui.mainTab->setCurrentIndex(2); // Math
     QVERIFY(!ui.realTimeViewTB->isChecked());
     QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
-    QVERIFY(ui.realTimeViewTB->isEnabled()); // still acts on the BJT page
+    QVERIFY(!ui.realTimeViewTB->isEnabled()); // no amplifier page in front
     QCOMPARE(clicks.count(), 0);
 
     go(electronics(2, 0));

@@ -288,7 +288,8 @@ void BjtPagesTest::equationPages()
     QCOMPARE(toolBoxPages(dc).first(), QStringLiteral("equBjtDc1"));
     QCOMPARE(toolBoxPages(dc).last(), QStringLiteral("equBjtDc11"));
     QCOMPARE(toolBoxPages(ac).last(), QStringLiteral("equBjtAc9"));
-    QCOMPARE(dc->maximumWidth(), 150);
+    QCOMPARE(dc->minimumWidth(), 176); // "Bipolar Junction Transistor" reads whole
+    QCOMPARE(dc->maximumWidth(), 176);
     QCOMPARE(ac->maximumWidth(), 150);
     QCOMPARE(dc->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
     QCOMPARE(dc->currentIndex(), 0);

@@ -136,7 +136,8 @@ void JfetPagesTest::equationPages()
         "JFET Voltage-Divider", "JFET Common-Gate"}));
     QCOMPARE(toolBoxPages(ac).last(), QStringLiteral("equFetAc12"));
     QCOMPARE(dc->maximumWidth(), 150);
-    QCOMPARE(ac->maximumWidth(), 230);
+    QCOMPARE(ac->minimumWidth(), 272); // every "JFET or D-MOSFET ..." title reads whole
+    QCOMPARE(ac->maximumWidth(), 272);
     QCOMPARE(dc->currentIndex(), 0);
     QCOMPARE(ac->currentIndex(), 0);
     QVERIFY(find<QScrollArea>("equationDcFetScrollArea")->widgetResizable());

@@ -166,7 +166,7 @@ void RlcPagesTest::pictures()
     for (const char *label : {"inductanceIconLB", "multiLayerCoilPixmap", "rlcConfigTypeLB", "solenoidForcePixmap"})
         QVERIFY2(hasPicture(find<QLabel>(label)), label);
     // The calculators switch to these pictures.
-    for (const char *name : {"polyCoil", "polyCoil_1", "rlc_s1a", "rlc_s2", "rlc_s3", "rlc_s4",
+    for (const char *name : {"polyCoil_1", "rlc_s1a", "rlc_s2", "rlc_s3", "rlc_s4",
                              "rlc_p1", "rlc_p2", "rlc_p3", "rlc_p4"})
         QVERIFY2(!QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QLatin1String(name))).isNull(), name);
 }

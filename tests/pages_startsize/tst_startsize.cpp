@@ -49,6 +49,8 @@ private slots:
     void sideListTitlesReadWhole();
     void codeChartsFitTheirPane_data();
     void codeChartsFitTheirPane();
+    void equationPicturesFitTheirPane_data();
+    void equationPicturesFitTheirPane();
     void inputsStayOnTheDrawing_data();
     void inputsStayOnTheDrawing();
     void framesStayInsideTheirPage_data();
@@ -62,12 +64,18 @@ void StartSizeTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
 }
 
+// Every side list of the window: the tool boxes beside the calculator pages and
+// the equation lists of the BJT and JFET pages.
 void StartSizeTest::sideListTitlesReadWhole_data()
 {
     QTest::addColumn<QString>("list");
-    for (const char *name : {"resistorIndex", "rlcIndex", "opAmpIndex", "pcbIndex", "wireIndex", "powerIndex",
-                             "noiseIndex", "dummiesIndex", "antennaIndex", "conversionIndex", "mechanicsIndex"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QStringList names;
+    for (const QToolBox *box : window().findChildren<QToolBox *>())
+        names << box->objectName();
+    names.sort();
+    QCOMPARE(names.size(), 15);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 // A tool box draws each title in its button, cut with "…" where the button is
@@ -116,6 +124,38 @@ void StartSizeTest::codeChartsFitTheirPane()
     QVERIFY(chart && !chart->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     QVERIFY(!area->horizontalScrollBar()->isVisible());
+}
+
+void StartSizeTest::equationPicturesFitTheirPane_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("BJT DC") << "bjtEquationToolBoxDC" << "equationDcScrollArea";
+    QTest::newRow("BJT AC") << "bjtEquationToolBoxAC" << "equationAcScrollArea";
+    QTest::newRow("FET DC") << "fetEquationToolBoxDC" << "equationDcFetScrollArea";
+    QTest::newRow("FET AC") << "fetEquationToolBoxAC" << "equationAcFetScrollArea";
+}
+
+// The equation lists are wide enough for their titles and leave their
+// pictures room: every picture of a list shows whole across its pane.
+void StartSizeTest::equationPicturesFitTheirPane()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, pane);
+    auto *box = window().findChild<QToolBox *>(list);
+    auto *area = window().findChild<QScrollArea *>(pane);
+    QVERIFY(box && area);
+    bringToFront(box->widget(0));
+    for (int item = 0; item < box->count(); ++item) {
+        box->setCurrentIndex(item);
+        QCoreApplication::processEvents();
+        QVERIFY(area->isVisible());
+        QVERIFY(!area->widget()->findChild<QLabel *>()->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY2(area->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("\"%1\" scrolls sideways by %2 px")
+                                .arg(box->itemText(item)).arg(area->horizontalScrollBar()->maximum())));
+    }
+    box->setCurrentIndex(0);
 }
 
 void StartSizeTest::inputsStayOnTheDrawing_data()
