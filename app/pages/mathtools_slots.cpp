@@ -99,11 +99,17 @@ void Quarvel::MathTrigonometryEval()
 
     const double solved[5] = {s.values.a, s.values.b, s.values.c, s.values.alpha, s.values.beta};
     for (int i = 0; i < 5; ++i) {
-        if (given[i])
-            continue;
-        // The written values must not start another evaluation.
-        const QSignalBlocker blocker(boxes[i]);
-        boxtext::showResult(boxes[i], solved[i]);
+        if (!given[i]) {
+            // The written values must not start another evaluation.
+            const QSignalBlocker blocker(boxes[i]);
+            boxtext::showResult(boxes[i], solved[i]);
+        }
+        // The narrow angle boxes cannot show the whole mark: the tool tip says
+        // it, with the figure (a given box holds a typed number by now).
+        boxes[i]->setToolTip(boxtext::holdsNumber(boxes[i])
+                                 ? QString()
+                                 : QStringLiteral("Out of range of this box: %1")
+                                       .arg(QString::number(solved[i], 'g', 12)));
     }
     ui.trigOutput->setText(QString::fromStdString(triangleResultText(s.r)));
     ui.trigOutput->setToolTip(QString());

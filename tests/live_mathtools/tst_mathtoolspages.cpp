@@ -261,6 +261,7 @@ void MathToolsPagesTest::trigClampedBoxUnclampedResult()
     ui.trigB->setValue(1);
     ui.trigAlpha->setValue(30);
     QCOMPARE(ui.trigA->text(), QString("2.000"));
+    QCOMPARE(ui.trigA->toolTip(), QString());
     QCOMPARE(ui.trigC->text(), QString("1.732"));
     QCOMPARE(ui.trigOutput->text(), QString("2.000"));
 }
@@ -326,7 +327,9 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     // sqrt(2) * 1e9 = 1414213562.373 is beyond A's box (at most 1e9).
     QCOMPARE(ui.trigOutput->text(), QString("1414213562.373"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
+    QCOMPARE(ui.trigA->toolTip(), QString("Out of range of this box: 1414213562.37"));
     QCOMPARE(ui.trigAlpha->text(), QString("45.000"));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString());
 
     // "B by A & alpha" takes A as given: the box holds no value, so nothing is
     // computed from it (not 1e9 * sin(45 degrees) from a clamped bound).
@@ -343,6 +346,7 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     QTest::keyClicks(ui.trigA, "10");
     QCOMPARE(ui.trigA->text(), QString("10"));
     QCOMPARE(ui.trigA->value(), 10.0);
+    QCOMPARE(ui.trigA->toolTip(), QString());
     QCOMPARE(ui.trigB->text(), QString("7.071"));
     QCOMPARE(ui.trigOutput->text(), QString("7.071"));
     QVERIFY(ui.trigOutput->toolTip().isEmpty());
