@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "logtext.h"
 #include "paths.h"
@@ -18,32 +19,6 @@ static int registerResources()
 }
 static const int resourcesRegistered = registerResources();
 
-namespace {
-
-// Length of the longest prefix of buf[0..len) that ends on a whole UTF-8
-// character, so that a line cut at the buffer's end holds no broken character.
-size_t utf8Boundary(const char *buf, size_t len)
-{
-    auto byte = [buf](size_t i) { return static_cast<unsigned char>(buf[i]); };
-    size_t p = len;
-    int continuation = 0;
-    while (p > 0 && continuation < 3 && (byte(p - 1) & 0xC0) == 0x80) {
-        --p;
-        ++continuation;
-    }
-    if (p == 0)
-        return len;
-    const unsigned char lead = byte(p - 1);
-    size_t need = 1;
-    if ((lead & 0xE0) == 0xC0)
-        need = 2;
-    else if ((lead & 0xF0) == 0xE0)
-        need = 3;
-    else if ((lead & 0xF8) == 0xF0)
-        need = 4;
-    return (p - 1 + need <= len) ? len : p - 1;
-}
-} // namespace
 
 Quarvel::Quarvel(QWidget *parent)
     : QWidget(parent)
@@ -90,17 +65,25 @@ void Quarvel::emergencySave()
 }
 
 namespace {
-// One log line formatted printf-style into 4096 bytes and read as UTF-8; a line
-// cut at the buffer's end keeps no broken character.
+// One log line formatted printf-style, whole however long (a report line such
+// as a polynomial of many points must stay whole to be copied and used), and
+// read as UTF-8.
 QString formatLogLine(const char *fmt, va_list args)
 {
     char buffer[4096];
+    va_list again;
+    va_copy(again, args);
     const int wanted = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    size_t len = 0;
-    if (wanted > 0)
-        len = static_cast<size_t>(wanted) < sizeof buffer ? static_cast<size_t>(wanted)
-                                                          : utf8Boundary(buffer, sizeof buffer - 1);
-    return QString::fromUtf8(buffer, static_cast<int>(len));
+    QString line;
+    if (wanted > 0 && static_cast<size_t>(wanted) < sizeof buffer) {
+        line = QString::fromUtf8(buffer, wanted);
+    } else if (wanted > 0) {
+        std::vector<char> longer(static_cast<size_t>(wanted) + 1);
+        std::vsnprintf(longer.data(), longer.size(), fmt, again);
+        line = QString::fromUtf8(longer.data(), wanted);
+    }
+    va_end(again);
+    return line;
 }
 } // namespace
 

@@ -43,7 +43,7 @@ public:
     explicit Quarvel(QWidget *parent = nullptr);
     ~Quarvel() override;
 
-    // One report line, printf-style, at most 4095 bytes once formatted; read as
+    // One report line, printf-style, whole however long; read as
     // UTF-8. Shows the log pane when it is hidden.
     void logPrint(const char *fmt, ...)
 #if defined(__GNUC__)

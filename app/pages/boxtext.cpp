@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "calc/conversion/unitconverters.h"
+
 namespace {
 
 const QString guardName = QStringLiteral("boxTextTypingGuard");
@@ -69,6 +71,16 @@ void forgetMark(QDoubleSpinBox *box)
 {
     if (!box->specialValueText().isEmpty())
         box->setSpecialValueText(QString());
+}
+
+void showResult(QDoubleSpinBox *box, double value)
+{
+    if (!conversion::fitsBox(value, box->decimals(), box->minimum(), box->maximum())) {
+        markBox(box, QStringLiteral("out of range"));
+        return;
+    }
+    forgetMark(box);
+    box->setValue(value);
 }
 
 } // namespace boxtext

@@ -22,4 +22,9 @@ bool holdsNumber(const QDoubleSpinBox *box);
 // has already taken the text away): the text goes.
 void forgetMark(QDoubleSpinBox *box);
 
+// Writes a result into the box, or marks the box "out of range" when the value,
+// rounded to the box's decimals, lies outside its range (the box would clamp it
+// to a bound and show a wrong figure). The caller blocks the box's signals.
+void showResult(QDoubleSpinBox *box, double value);
+
 } // namespace boxtext

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 
+#include "calc/conversion/radiation.h"
 #include "calc/math/calculator.h"
 #include "helper.h"
 #include "paths.h"
@@ -72,10 +73,11 @@ void Quarvel::MathCalculatorPostfix(QString &text)
 
 void Quarvel::MathCalculatorAddConstants(QtMathParser &parser)
 {
-    parser.defineConst("c", 299792458.0);        // speed of light, m/s
-    parser.defineConst("g", 9.80665);            // standard gravity, m/s²
-    parser.defineConst("h", 6.6260689633e-34);   // Planck constant, J·s
-    parser.defineConst("ec", 1.6021764874e-19);  // elementary charge, C
+    // The exact SI values, the same the Conversion tab computes with.
+    parser.defineConst("c", conversion::speedOfLight);   // speed of light, m/s
+    parser.defineConst("g", 9.80665);                    // standard gravity, m/s²
+    parser.defineConst("h", conversion::planck);         // Planck constant, J·s
+    parser.defineConst("ec", conversion::electronVolt);  // elementary charge, C (1 eV in J)
 }
 
 void Quarvel::MathCalculatorEvalCB(int)

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "boxtext.h"
 #include "calc/math/bases.h"
 #include "calc/math/interpolation.h"
 #include "calc/math/signaldata.h"
@@ -57,18 +58,38 @@ void Quarvel::MathTrigonometryParam(double)
     MathTrigonometryEval();
 }
 
+// Only what the equation computes is written back: a given box is the one the
+// user types into, and writing it (even its own value) would reformat its text
+// under the cursor ("2" becomes "2.000") and lose the next key. A computed value
+// that does not fit its box shows "out of range" there; the result line keeps
+// the figure. Such a box holds no value, so an equation that takes it as given
+// computes nothing until a number is typed into it.
 void Quarvel::MathTrigonometryEval()
 {
     const int index = ui.trigFunctionCB->currentIndex();
-    TriangleValues given;
-    given.a = ui.trigA->value();
-    given.b = ui.trigB->value();
-    given.c = ui.trigC->value();
-    given.alpha = ui.trigAlpha->value();
-    given.beta = ui.trigBeta->value();
+    const TriangleEquation &e = triangleEquation(index);
+    ui.trigEquation->setText(QString::fromUtf8(e.text));
 
-    const TriangleSolution s = solveTriangle(index, given);
-    ui.trigEquation->setText(QString::fromUtf8(triangleEquation(index).text));
+    QDoubleSpinBox *const boxes[5] = {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta};
+    const bool given[5] = {e.givenA, e.givenB, e.givenC, e.givenAlpha, e.givenBeta};
+    static const char *const names[5] = {"A", "B", "C", "\u03B1", "\u03B2"};
+    for (int i = 0; i < 5; ++i) {
+        if (given[i] && !boxtext::holdsNumber(boxes[i])) {
+            ui.trigOutput->setText(QStringLiteral("no value"));
+            ui.trigOutput->setToolTip(QStringLiteral("%1 shows no number: type a value into it.")
+                                          .arg(QString::fromUtf8(names[i])));
+            return;
+        }
+    }
+
+    TriangleValues in;
+    in.a = ui.trigA->value();
+    in.b = ui.trigB->value();
+    in.c = ui.trigC->value();
+    in.alpha = ui.trigAlpha->value();
+    in.beta = ui.trigBeta->value();
+
+    const TriangleSolution s = solveTriangle(index, in);
     if (!s.solved) {
         // The boxes keep what the user typed, so the leg can be corrected.
         ui.trigOutput->setText(QStringLiteral("no triangle"));
@@ -76,16 +97,20 @@ void Quarvel::MathTrigonometryEval()
         return;
     }
 
-    // The written values must not start another evaluation.
-    const auto write = [](QDoubleSpinBox *box, double value) {
-        const QSignalBlocker blocker(box);
-        box->setValue(value);
-    };
-    write(ui.trigA, s.values.a);
-    write(ui.trigB, s.values.b);
-    write(ui.trigC, s.values.c);
-    write(ui.trigAlpha, s.values.alpha);
-    write(ui.trigBeta, s.values.beta);
+    const double solved[5] = {s.values.a, s.values.b, s.values.c, s.values.alpha, s.values.beta};
+    for (int i = 0; i < 5; ++i) {
+        if (!given[i]) {
+            // The written values must not start another evaluation.
+            const QSignalBlocker blocker(boxes[i]);
+            boxtext::showResult(boxes[i], solved[i]);
+        }
+        // The narrow angle boxes cannot show the whole mark: the tool tip says
+        // it, with the figure (a given box holds a typed number by now).
+        boxes[i]->setToolTip(boxtext::holdsNumber(boxes[i])
+                                 ? QString()
+                                 : QStringLiteral("Out of range of this box: %1")
+                                       .arg(QString::number(solved[i], 'g', 12)));
+    }
     ui.trigOutput->setText(QString::fromStdString(triangleResultText(s.r)));
     ui.trigOutput->setToolTip(QString());
 }

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <set>
 
+#include "calc/conversion/radiation.h"
 #include "calc/math/plaintext.h"
 #include "calc/textformat.h"
 
@@ -100,14 +103,23 @@ std::string lineError(std::size_t lineNumber, const std::string &what)
 
 const std::vector<UnitSuffix> &unitSuffixes()
 {
+    // The electron volt from the one elementary charge the program uses:
+    // "*1.602176634*10^-19" for eV, the prefixes by the power of ten.
+    static const std::string eV[5] = {
+        formatText("*%.10g*10^-19", conversion::electronVolt * 1e19),
+        formatText("*%.10g*10^-16", conversion::electronVolt * 1e19),
+        formatText("*%.10g*10^-13", conversion::electronVolt * 1e19),
+        formatText("*%.10g*10^-10", conversion::electronVolt * 1e19),
+        formatText("*%.10g*10^-7", conversion::electronVolt * 1e19),
+    };
     static const std::vector<UnitSuffix> table = {
         {"THz", "*10^12"},  {"GHz", "*10^9"},   {"MHz", "*10^6"},   {"kHz", "*10^3"},
         {"Hz", "*1"},       {"nH", "*10^-9"},   {"uH", "*10^-6"},   {"mH", "*10^-3"},
         {"H", "*1"},        {"pF", "*10^-12"},  {"nF", "*10^-9"},   {"uF", "*10^-6"},
         {"mF", "*10^-3"},   {"F", "*1"},        {"GW", "*10^9"},    {"MW", "*10^6"},
         {"kW", "*10^3"},    {"mW", "*10^-3"},   {"uW", "*10^-6"},   {"nW", "*10^-9"},
-        {"W", "*1"},        {"keV", "*1.60218*10^-16"}, {"MeV", "*1.60218*10^-13"},
-        {"GeV", "*1.60218*10^-10"}, {"TeV", "*1.60218*10^-7"}, {"eV", "*1.60218*10^-19"},
+        {"W", "*1"},        {"keV", eV[1].c_str()}, {"MeV", eV[2].c_str()},
+        {"GeV", eV[3].c_str()}, {"TeV", eV[4].c_str()}, {"eV", eV[0].c_str()},
         {"pA", "*10^-12"},  {"nA", "*10^-9"},   {"uA", "*10^-6"},   {"mA", "*10^-3"},
         {"A", "*1"},        {"pV", "*10^-12"},  {"nV", "*10^-9"},   {"uV", "*10^-6"},
         {"mV", "*10^-3"},   {"V", "*1"},        {"kV", "*10^3"},    {"G", "*10^9"},
@@ -170,40 +182,115 @@ std::string replaceUnitSuffixes(const std::string &text)
     return out;
 }
 
-bool applyDefinitions(const std::string &text,
-                      const std::map<std::string, std::string> &definitions,
-                      std::size_t limit, std::string &out, std::string *name)
+namespace {
+
+// The definition name that stands as a whole word at position i of text, the
+// longest when several fit ("ab" before "a"); definitions.end() when none.
+// lengths: the lengths of the names, longest first.
+std::map<std::string, std::string>::const_iterator
+nameAt(const std::string &text, std::size_t i, const std::map<std::string, std::string> &definitions,
+       const std::vector<std::size_t> &lengths)
 {
-    out = text;
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        const std::string &key = it->first;
-        if (key.empty())
+    if (i > 0 && isWordChar(text[i - 1]))
+        return definitions.end();
+    for (std::size_t length : lengths) {
+        const std::size_t after = i + length;
+        if (after > text.size() || (after < text.size() && isWordChar(text[after])))
             continue;
-        const std::string value = "(" + it->second + ")";
-        std::string next;
-        std::size_t from = 0;
-        for (std::size_t at = out.find(key); at != std::string::npos; at = out.find(key, at)) {
-            const std::size_t after = at + key.size();
-            const bool wholeWord = (at == 0 || !isWordChar(out[at - 1]))
-                && (after == out.size() || !isWordChar(out[after]));
-            if (!wholeWord) {
-                ++at;
-                continue;
-            }
-            // What is built so far, the value and the rest of the text that
-            // stays at least: check before building, so a runaway stops early.
-            if (next.size() + (at - from) + value.size() + (out.size() - after) > limit) {
-                if (name)
-                    *name = key;
-                out.clear();
-                return false;
-            }
-            next.append(out, from, at - from);
-            next += value;
-            from = at = after;
+        const auto it = definitions.find(text.substr(i, length));
+        if (it != definitions.end())
+            return it;
+    }
+    return definitions.end();
+}
+
+std::string lineOf(const std::string &name, const std::map<std::string, std::size_t> *lines)
+{
+    if (lines) {
+        const auto it = lines->find(name);
+        if (it != lines->end())
+            return name + " (line " + std::to_string(it->second) + ")";
+    }
+    return name;
+}
+
+} // namespace
+
+bool expandDefinitions(const std::string &text,
+                       const std::map<std::string, std::string> &definitions,
+                       const std::map<std::string, std::size_t> *lines, std::size_t limit,
+                       std::string &out, std::string &error)
+{
+    out.clear();
+    error.clear();
+    // The texts being read, the expression at the bottom and above it the
+    // definition whose value is being written in place of its name. Values are
+    // written out as they are read, so the work and the memory stay within the
+    // limit however the definitions chain (a stack, not recursion: a script
+    // may chain thousands of them).
+    struct Frame
+    {
+        const std::string *name;     // null: the expression itself
+        const std::string *source;
+        std::size_t at;              // how far it is read
+    };
+    std::vector<std::size_t> lengths;
+    for (const auto &definition : definitions)
+        if (!definition.first.empty())
+            lengths.push_back(definition.first.size());
+    std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    std::vector<Frame> stack{{nullptr, &text, 0}};
+    std::set<std::string_view> open;  // the names of the frames above the expression
+    const auto tooLong = [&](const std::string &name) {
+        error = "The definitions make the expression longer than " + std::to_string(limit)
+                + " characters (while replacing \"" + name
+                + "\"): definitions that use one another multiply its length.";
+        out.clear();
+        return false;
+    };
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        const std::string &source = *frame.source;
+        std::size_t i = frame.at;
+        auto name = definitions.end();
+        for (; i < source.size(); ++i) {
+            name = nameAt(source, i, definitions, lengths);
+            if (name != definitions.end())
+                break;
         }
-        next.append(out, from, std::string::npos);
-        out.swap(next);
+        out.append(source, frame.at, i - frame.at);
+        // The limit is on what definitions add: an expression typed long is the
+        // user's own.
+        if (frame.name && out.size() > limit)
+            return tooLong(*frame.name);
+        if (name == definitions.end()) {
+            if (frame.name) {
+                out += ')';
+                open.erase(*frame.name);
+            }
+            stack.pop_back();
+            continue;
+        }
+        frame.at = i + name->first.size();
+        if (open.count(name->first)) {
+            // The name uses itself through the ones written above it.
+            std::size_t k = 1;
+            while (*stack[k].name != name->first)
+                ++k;
+            std::string chain;
+            for (; k < stack.size(); ++k)
+                chain += lineOf(*stack[k].name, lines) + " -> ";
+            error = "The definitions form a cycle and have no value: " + chain
+                    + lineOf(name->first, lines) + ".";
+            out.clear();
+            return false;
+        }
+        out += '(';
+        if (out.size() > limit)
+            return tooLong(name->first);
+        open.insert(name->first);
+        stack.push_back({&name->first, &name->second, 0});
     }
     return true;
 }
@@ -211,8 +298,8 @@ bool applyDefinitions(const std::string &text,
 std::string applyDefinitions(const std::string &text,
                              const std::map<std::string, std::string> &definitions)
 {
-    std::string out;
-    applyDefinitions(text, definitions, std::string::npos, out, nullptr);
+    std::string out, error;
+    expandDefinitions(text, definitions, nullptr, std::string::npos, out, error);
     return out;
 }
 
@@ -293,8 +380,21 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
 
         const std::vector<std::string_view> parts = splitText(line, ' ');
         if (startsWith(line, "def")) {
-            if (parts.size() >= 3)
-                settings.definitions[std::string(parts[1])] = parts[2];
+            if (parts.size() >= 3) {
+                // The value is the whole rest of the line, its blanks removed as
+                // the parser removes them: "2 * pi * 50" is 2*pi*50.
+                const std::size_t from = parts[0].size() + 1 + parts[1].size() + 1;
+                std::string value;
+                for (std::size_t i = from; i < line.size(); ++i)
+                    if (line[i] != ' ')
+                        value.push_back(line[i]);
+                const std::string name(parts[1]);
+                settings.definitions[name] = value;
+                settings.definitionLines[name] = lineNumber;
+            } else if (settings.error.empty()) {
+                settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
+                                                       "VALUE (found \"" + line + "\").");
+            }
         } else if (startsWith(line, "iterate")) {
             if (parts.size() >= 2) {
                 unsigned long long count = 0;
@@ -339,13 +439,11 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
 
 std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 {
-    std::string text, name;
-    if (!applyDefinitions(settings.expression, settings.definitions, maxScriptExpression, text,
-                          &name)) {
+    std::string text, why;
+    if (!expandDefinitions(settings.expression, settings.definitions, &settings.definitionLines,
+                           maxScriptExpression, text, why)) {
         if (error)
-            *error = "The definitions make the expression longer than "
-                     + std::to_string(maxScriptExpression) + " characters (while replacing \""
-                     + name + "\"): definitions that use one another multiply its length.";
+            *error = why;
         return std::string();
     }
     return replaceUnitSuffixes(text);

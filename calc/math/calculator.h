@@ -31,17 +31,21 @@ const std::vector<UnitSuffix> &unitSuffixes();
 std::string replaceUnitSuffixes(const std::string &text);
 
 // Replaces each definition name that stands as a whole word in text by its
-// value in brackets. The names are applied one after the other in descending
-// order, so a value may use a name that sorts before its own.
+// value in brackets. A value may use other definitions, whatever their order in
+// the script; their names are replaced in it the same way. Where several names
+// fit at one place the longest wins ("ab" before "a"). Answers false, with an
+// empty out and error saying why, when definitions use one another in a cycle
+// (error names it, with the definitions' lines when lines is given) or when a
+// text would grow beyond limit characters: definitions that use one another
+// multiply its length at every level.
+bool expandDefinitions(const std::string &text,
+                       const std::map<std::string, std::string> &definitions,
+                       const std::map<std::string, std::size_t> *lines, std::size_t limit,
+                       std::string &out, std::string &error);
+
+// The same without a limit; an empty text when the definitions form a cycle.
 std::string applyDefinitions(const std::string &text,
                              const std::map<std::string, std::string> &definitions);
-
-// The same, stopping as soon as the text would grow beyond limit characters:
-// definitions that use one another multiply its length at every level. Answers
-// false when it stopped, with *name the definition being replaced then.
-bool applyDefinitions(const std::string &text,
-                      const std::map<std::string, std::string> &definitions,
-                      std::size_t limit, std::string &out, std::string *name);
 
 // The longest expression a script's definitions may build. Far beyond any
 // script written by hand, and still compiled and run at once.
@@ -63,7 +67,8 @@ struct ScriptSettings
     unsigned long long points = 0;
     double step = 0;
     std::string title, xLegend, yLegend;
-    std::map<std::string, std::string> definitions;
+    std::map<std::string, std::string> definitions;             // name -> value
+    std::map<std::string, std::size_t> definitionLines;         // name -> line of its last "def"
     std::string error;               // set when a line cannot be used; the run is refused
 };
 
@@ -75,14 +80,15 @@ struct ScriptSettings
 // blank, so the lines and their numbers stay.
 std::string scriptWithoutComments(const std::string &script);
 
-// Reads a script: "def NAME VALUE", "iterate N", "step S", "expr = EXPRESSION",
+// Reads a script: "def NAME VALUE" (VALUE the rest of the line, blanks
+// removed), "iterate N", "step S", "expr = EXPRESSION",
 // "title", "xLegend" and "yLegend" with a quoted text; comments (above) are
 // skipped, other lines are ignored. A keyword is recognised at the start of a
 // line, after its white space has been simplified.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its
-// unit suffixes. When the definitions would make it longer than
+// unit suffixes. When the definitions form a cycle or would make it longer than
 // maxScriptExpression, answers an empty text and *error says why.
 std::string scriptExpression(const ScriptSettings &settings, std::string *error = nullptr);
 

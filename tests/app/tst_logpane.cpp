@@ -30,7 +30,7 @@ private slots:
     void paragraphs_data();
     void paragraphs();
     void showsHiddenPaneButKeepsTablePage();
-    void longLineIsCutOnCharacterBoundary();
+    void longLineStaysWhole();
     void lineWrittenDuringChangeWaits();
     void showLogToggles();
     void ctrlLTogglesPane();
@@ -98,24 +98,24 @@ void LogPaneTest::showsHiddenPaneButKeepsTablePage()
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
 }
 
-void LogPaneTest::longLineIsCutOnCharacterBoundary()
+void LogPaneTest::longLineStaysWhole()
 {
-    // 3000 two-byte characters: 6000 bytes, more than a line may hold. 4095 is
-    // odd, so the last whole character ends at byte 4094.
+    // 3000 two-byte characters: 6000 bytes, beyond the first formatting buffer
+    // (4096 bytes), which used to cut the line at 4095 bytes.
     QByteArray omegas;
     for (int i = 0; i < 3000; ++i)
         omegas += "\xCE\xA9";
     clearLog();
     window().logPrint("%s", omegas.constData());
-    const QString line = logLines().first();
-    QCOMPARE(line.size(), 2047);
-    QVERIFY(!line.contains(QChar::ReplacementCharacter));
+    QCOMPARE(logLines(), QStringList{QString(3000, QChar(0x3A9))});
 
-    // A plain ASCII line is cut at exactly 4095 bytes.
-    clearLog();
-    const QByteArray ascii(5000, 'x');
-    window().logPrint("%s", ascii.constData());
-    QCOMPARE(logLines().first().size(), 4095);
+    // Around the buffer's size, and a formatted line far beyond it.
+    for (int size : {4095, 4096, 4097, 100000}) {
+        clearLog();
+        const QByteArray ascii(size, 'x');
+        window().logPrint("%s|%d", ascii.constData(), size);
+        QCOMPARE(logLines(), QStringList{QString(size, 'x') + '|' + QString::number(size)});
+    }
 }
 
 void LogPaneTest::lineWrittenDuringChangeWaits()

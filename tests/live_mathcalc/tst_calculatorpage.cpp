@@ -40,6 +40,7 @@ private slots:
     void iterateAboveTheLimit();
     void workedScript();
     void scriptDefaultsAndComparisons();
+    void scriptDefinitions();
     void scriptRefused_data();
     void scriptRefused();
     void scriptComments();
@@ -98,16 +99,28 @@ void CalculatorPageTest::easyMode_data()
     QTest::newRow("half") << "1/2" << 6 << "> 0.5";
     QTest::newRow("speed of light") << "c" << 6 << "> 2.99792e+08";
     QTest::newRow("gravity") << "g" << 8 << "> 9.80665";
-    QTest::newRow("h over ec") << "h/ec" << 6 << "> 4.13567e-15";   // 4.135667e-15 eV·s
+    // The exact SI values: h = 6.62607015e-34 J s, e = 1.602176634e-19 C, so
+    // h/e = 4.135667696...e-15 V s (the 2006 figures gave 6.6260689633e-34
+    // and 1.6021764874e-19).
+    QTest::newRow("h") << "h" << 10 << "> 6.62607015e-34";
+    QTest::newRow("ec") << "ec" << 12 << "> 1.602176634e-19";
+    QTest::newRow("h over ec") << "h/ec" << 10 << "> 4.135667697e-15";
+    QTest::newRow("eV is ec joules") << "1eV/ec" << 12 << "> 1";
     QTest::newRow("run variables are 0") << "x+y+i+oa+dT+len+ans" << 6 << "> 0";
     QTest::newRow("suffix divides") << "1/2k" << 6 << "> 0.0005";
     QTest::newRow("kilo volt") << "2kV" << 6 << "> 2000";
-    QTest::newRow("keV") << "5keV" << 6 << "> 8.0109e-16";
-    QTest::newRow("TeV") << "5TeV" << 6 << "> 8.0109e-07";
+    QTest::newRow("keV") << "5keV" << 6 << "> 8.01088e-16";
+    QTest::newRow("TeV") << "5TeV" << 6 << "> 8.01088e-07";
     QTest::newRow("RC time") << "10k * 10uF" << 6 << "> 0.1";
     QTest::newRow("isFinite reachable") << "isFinite(1/0) + isFinite(1)" << 6 << "> 1";
     QTest::newRow("hex digits") << "hex(1F) + bin(11)" << 6 << "> 34";
     QTest::newRow("comparison") << "3 >= 2" << 6 << "> 1";
+    // The rules the help page warns of, as this parser reads them.
+    QTest::newRow("unary minus before power") << "-2^2" << 6 << "> 4";
+    QTest::newRow("powers from the left") << "2^3^2" << 6 << "> 64";
+    QTest::newRow("blanks removed") << "2 3" << 6 << "> 23";
+    QTest::newRow("power of ten instead of exponent") << "10 ^ -3" << 6 << "> 0.001";
+    QTest::newRow("suffix instead of exponent") << "1mA" << 6 << "> 0.001";
     QTest::newRow("infinity") << "1/0" << 6 << "> inf";
     QTest::newRow("not a number") << "0/0" << 6 << "> NaN";
 }
@@ -133,6 +146,15 @@ void CalculatorPageTest::easyModeError()
     QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
     QVERIFY2(boxes[0].text.contains(QLatin1String("foo")), qPrintable(boxes[0].text));
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+
+    // A number has no exponent part, as the help page says.
+    for (const char *text : {"1e-3", "1.5e-3", "2e3"}) {
+        window().ui.calculatorCB->setEditText(QLatin1String(text));
+        const QList<ModalTools::Box> refused = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0].title, QStringLiteral("PARSER ERROR"));
+        QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+    }
 }
 
 // Nothing to evaluate: said in every mode, no "> NaN" line, no plot.
@@ -356,6 +378,28 @@ void CalculatorPageTest::scriptDefaultsAndComparisons()
     QCOMPARE(window().plotY[3], 1.0);
 }
 
+// A definition's value is the rest of its line, and definitions may use ones
+// written after them.
+void CalculatorPageTest::scriptDefinitions()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("def w 2 * pi * 50\n"
+                                                              "def a b+1\n"
+                                                              "def b 2\n"
+                                                              "iterate 3\n"
+                                                              "step 0.001\n"
+                                                              "expr = a * sin(w * x)\n"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 3);
+    // 3 sin(100 pi x) at x = 0.001 and 0.002: 3 sin(0.1 pi) = 0.927051, 3 sin(0.2 pi)
+    // = 1.763356 (w = 2 alone gave 3 sin(0.002) = 0.006).
+    QCOMPARE(window().plotY[0], 0.0);
+    QVERIFY(std::fabs(window().plotY[1] - 3 * std::sin(0.1 * M_PI)) < 1e-12);
+    QVERIFY(std::fabs(window().plotY[2] - 3 * std::sin(0.2 * M_PI)) < 1e-12);
+    ModalTools::closePlots();
+}
+
 void CalculatorPageTest::scriptRefused_data()
 {
     QTest::addColumn<QString>("script");
@@ -368,6 +412,10 @@ void CalculatorPageTest::scriptRefused_data()
                                         << "Line 2: \"iterate\" needs a whole number of points, "
                                            "at least 1 (found \"ten\").";
     QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "PARSER ERROR" << "";
+    QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
+    QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
+        << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def w\").";
     // Eight copies per level, nine levels: 8^9 copies without the limit.
     QTest::newRow("definitions that multiply")
         << "def b (a+a+a+a+a+a+a+a)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
@@ -375,7 +423,7 @@ void CalculatorPageTest::scriptRefused_data()
            "def h (g+g+g+g+g+g+g+g)\ndef i (h+h+h+h+h+h+h+h)\ndef j (i+i+i+i+i+i+i+i)\nexpr = j"
         << "SCRIPT ERROR"
         << "The definitions make the expression longer than 65536 characters (while replacing "
-           "\"f\"): definitions that use one another multiply its length.";
+           "\"b\"): definitions that use one another multiply its length.";
 }
 
 void CalculatorPageTest::scriptRefused()

@@ -13,6 +13,7 @@
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
+#include "qtmathparser.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -75,6 +76,9 @@ private slots:
     void trigSolves();
     void trigWritesStartNoEvaluation();
     void trigClampedBoxUnclampedResult();
+    void trigTypedValuesStay_data();
+    void trigTypedValuesStay();
+    void trigOutOfRangeIsNoInput();
     void trigNoTriangle();
 
     // Numerical bases
@@ -88,6 +92,7 @@ private slots:
     void polyReport();
     void polyRefused_data();
     void polyRefused();
+    void polyLongLineParsesBack();
     void polyFile();
     void polyFileOfOtherEditors();
 
@@ -242,10 +247,109 @@ void MathToolsPagesTest::trigClampedBoxUnclampedResult()
     ui.trigFunctionCB->setCurrentIndex(1);
     ui.trigB->setValue(1e9);
     ui.trigAlpha->setValue(0.001);
-    // 1e9 / sin(0.001 degrees), worked out with Python's math module.
+    // 1e9 / sin(0.001 degrees), worked out with Python's math module; A and
+    // C (1e9 * tan(89.999 degrees), as large) do not fit their boxes, which say
+    // so in place of their bound 1000000000.000.
     QCOMPARE(ui.trigOutput->text(), QString("57295779515991.195"));
-    QCOMPARE(ui.trigA->value(), 1e9);
+    QCOMPARE(ui.trigA->text(), QString("out of range"));
+    QCOMPARE(ui.trigC->text(), QString("out of range"));
     QCOMPARE(ui.trigBeta->value(), 89.999);
+    QCOMPARE(ui.trigBeta->text(), QString("89.999"));
+
+    // A fitting result takes the mark away again: B = 1 and alpha = 30 degrees
+    // give A = 2 and C = sqrt(3) = 1.732.
+    ui.trigB->setValue(1);
+    ui.trigAlpha->setValue(30);
+    QCOMPARE(ui.trigA->text(), QString("2.000"));
+    QCOMPARE(ui.trigA->toolTip(), QString());
+    QCOMPARE(ui.trigC->text(), QString("1.732"));
+    QCOMPARE(ui.trigOutput->text(), QString("2.000"));
+}
+
+void MathToolsPagesTest::trigTypedValuesStay_data()
+{
+    QTest::addColumn<int>("equation");
+    QTest::addColumn<QString>("first");      // box typed into first, and what
+    QTest::addColumn<QString>("firstKeys");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondKeys");
+    QTest::addColumn<QStringList>("shown");  // "box=text" afterwards (typed boxes as typed)
+    QTest::addColumn<QString>("output");
+    // By hand: sqrt(2.5^2 + 12.75^2) = sqrt(168.8125) = 12.99279...,
+    // asin(2.5 / 12.99279) = 11.094 degrees.
+    QTest::newRow("A by B & C") << 0 << "trigB" << "2.5" << "trigC" << "12.75"
+                                << QStringList{"trigB=2.5", "trigC=12.75", "trigA=12.993",
+                                               "trigAlpha=11.094", "trigBeta=78.906"}
+                                << "12.993";
+    // By hand: 10 / sin(30.5 degrees) = 10 / 0.5075384 = 19.703, beta = 59.5,
+    // C = 10 / tan(30.5 degrees) = 16.977.
+    QTest::newRow("A by B & alpha") << 1 << "trigB" << "10" << "trigAlpha" << "30.5"
+                                    << QStringList{"trigB=10", "trigAlpha=30.5",
+                                                   "trigA=19.703", "trigC=16.977", "trigBeta=59.500"}
+                                    << "19.703";
+}
+
+// As a user types: the whole box selected, then one key at a time, each key
+// solving the triangle again while the box is being typed in.
+void MathToolsPagesTest::trigTypedValuesStay()
+{
+    QFETCH(int, equation);
+    QFETCH(QString, first);
+    QFETCH(QString, firstKeys);
+    QFETCH(QString, second);
+    QFETCH(QString, secondKeys);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    ui.trigFunctionCB->setCurrentIndex(equation);
+    for (const auto &typed : {qMakePair(first, firstKeys), qMakePair(second, secondKeys)}) {
+        QDoubleSpinBox *box = find<QDoubleSpinBox>(qPrintable(typed.first));
+        QVERIFY(box->isEnabled());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed.second);
+        QCOMPARE(box->text(), typed.second);
+    }
+    for (const QString &pair : shown) {
+        const QString name = pair.section('=', 0, 0);
+        QCOMPARE(find<QDoubleSpinBox>(qPrintable(name))->text(), pair.section('=', 1));
+    }
+    QCOMPARE(ui.trigOutput->text(), output);
+}
+
+void MathToolsPagesTest::trigOutOfRangeIsNoInput()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.trigFunctionCB->setCurrentIndex(0);
+    ui.trigB->setValue(1e9);
+    ui.trigC->setValue(1e9);
+    // sqrt(2) * 1e9 = 1414213562.373 is beyond A's box (at most 1e9).
+    QCOMPARE(ui.trigOutput->text(), QString("1414213562.373"));
+    QCOMPARE(ui.trigA->text(), QString("out of range"));
+    QCOMPARE(ui.trigA->toolTip(), QString("Out of range of this box: 1414213562.37"));
+    QCOMPARE(ui.trigAlpha->text(), QString("45.000"));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString());
+
+    // "B by A & alpha" takes A as given: the box holds no value, so nothing is
+    // computed from it (not 1e9 * sin(45 degrees) from a clamped bound).
+    const double b = ui.trigB->value();
+    ui.trigFunctionCB->setCurrentIndex(6);
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    QVERIFY(ui.trigOutput->toolTip().startsWith("A "));
+    QCOMPARE(ui.trigB->value(), b);
+    QCOMPARE(ui.trigA->text(), QString("out of range"));
+
+    // Typing into the box replaces the mark: 10 * sin(45 degrees) = 7.071.
+    showMathPage(0);
+    ui.trigA->setFocus();
+    QTest::keyClicks(ui.trigA, "10");
+    QCOMPARE(ui.trigA->text(), QString("10"));
+    QCOMPARE(ui.trigA->value(), 10.0);
+    QCOMPARE(ui.trigA->toolTip(), QString());
+    QCOMPARE(ui.trigB->text(), QString("7.071"));
+    QCOMPARE(ui.trigOutput->text(), QString("7.071"));
+    QVERIFY(ui.trigOutput->toolTip().isEmpty());
 }
 
 void MathToolsPagesTest::trigNoTriangle()
@@ -384,6 +488,42 @@ void MathToolsPagesTest::polyReport()
     QCOMPARE(plotXs(), QVector<double>({0, 1, 2}));
     QCOMPARE(plotYs(), QVector<double>({1, 3, 7}));
     ui.poliDebugCB->setChecked(false);
+}
+
+// 28 points of sin x make a polynomial line of about 6000 bytes: it stays whole
+// in the log, and the calculator's parser reads it back to the points.
+void MathToolsPagesTest::polyLongLineParsesBack()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    QStringList xs, ys;
+    for (int i = 0; i < 28; ++i) {
+        xs << QString::number(0.25 * i);
+        ys << QString::number(std::sin(0.25 * i), 'g', 17);
+    }
+    ui.poliXvalues->setText(xs.join(','));
+    ui.poliYvalues->setText(ys.join(','));
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QString line = reportLines().last();
+    QVERIFY2(line.startsWith("P27(x) = "), qPrintable(line.left(40)));
+    QVERIFY(line.size() > 4095);
+    // Term k has k factors: 27 * 28 / 2 of them, the last one (x - 6.5).
+    QCOMPARE(line.count(" * (x"), 378);
+    QVERIFY(line.endsWith(" * (x - 6.5)"));
+
+    QtMathParser parser(true);
+    double x = 0;
+    QVERIFY(parser.defineVar("x", &x));
+    for (int i = 0; i < 28; ++i) {
+        x = 0.25 * i;
+        bool ok = false;
+        const double p = parser.evaluate(line.mid(int(qstrlen("P27(x) = "))), &ok);
+        QVERIFY2(ok, qPrintable(parser.lastError()));
+        // The coefficients are printed with 8 significant digits; the terms
+        // reach about 100 at the far end (the sum of C(27, k) 0.2487^k), so
+        // the points come back within a few 1e-7.
+        QVERIFY2(std::fabs(p - std::sin(x)) < 1e-5, qPrintable(QString("x = %1: %2").arg(x).arg(p)));
+    }
 }
 
 void MathToolsPagesTest::polyRefused_data()

@@ -23,6 +23,9 @@ private slots:
     void definitions_data();
     void definitions();
     void workedScript();
+    void definitionLines();
+    void definitionCycles_data();
+    void definitionCycles();
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
@@ -51,9 +54,13 @@ void CalculatorTextTest::suffixes_data()
     QTest::newRow("micro farad") << "10uF" << "(10*10^-6)";
     QTest::newRow("kilo volt") << "2kV" << "(2*10^3)";
     QTest::newRow("kilo hertz over k") << "10kHz" << "(10*10^3)";
-    QTest::newRow("kilo electron volt") << "5keV" << "(5*1.60218*10^-16)";
-    QTest::newRow("tera electron volt") << "5TeV" << "(5*1.60218*10^-7)";
-    QTest::newRow("electron volt after 5") << "5eV" << "(5*1.60218*10^-19)";
+    // The electron volt is the elementary charge in joules, exactly
+    // 1.602176634e-19 since the SI of 2019.
+    QTest::newRow("kilo electron volt") << "5keV" << "(5*1.602176634*10^-16)";
+    QTest::newRow("mega electron volt") << "5MeV" << "(5*1.602176634*10^-13)";
+    QTest::newRow("giga electron volt") << "5GeV" << "(5*1.602176634*10^-10)";
+    QTest::newRow("tera electron volt") << "5TeV" << "(5*1.602176634*10^-7)";
+    QTest::newRow("electron volt after 5") << "5eV" << "(5*1.602176634*10^-19)";
     QTest::newRow("exponent then unit") << "2e3V" << "(2e3*1)";
     QTest::newRow("signed exponent") << "4.7e-3mA" << "(4.7e-3*10^-3)";
     QTest::newRow("leading point") << ".5M" << "(.5*10^6)";
@@ -107,6 +114,12 @@ void CalculatorTextTest::definitions_data()
     QTest::newRow("value uses a smaller name")
         << QStringList{"w", "2*pi*f", "f", "50Hz"} << "sin(w*x)" << "sin((2*pi*(50Hz))*x)";
     QTest::newRow("no definitions") << QStringList{} << "x+1" << "x+1";
+    // Whatever the order of the lines: a value may use a name that sorts after
+    // its own, and a chain of them.
+    QTest::newRow("value uses a later name") << QStringList{"a", "b+1", "b", "2"} << "a" << "((2)+1)";
+    QTest::newRow("chain both ways")
+        << QStringList{"a", "c*2", "c", "b-1", "b", "7"} << "a+b" << "(((7)-1)*2)+(7)";
+    QTest::newRow("cycle") << QStringList{"a", "b+1", "b", "a*2"} << "a" << "";
 }
 
 void CalculatorTextTest::definitions()
@@ -153,6 +166,50 @@ void CalculatorTextTest::workedScript()
              std::string("((5*1)) * sin((2*pi*(50*1)) * x) * (1 - oa)"));
 }
 
+// A definition's value is the whole rest of its line, its blanks removed as
+// the parser removes them; definitions may use one another in any order.
+void CalculatorTextTest::definitionLines()
+{
+    const std::string script = "def w 2 * pi * 50\n"
+                               "def  a   b + 1   // spaced\n"
+                               "def b 2\n"
+                               "expr = a * sin(w * x)\n";
+    const ScriptSettings s = readScript(script, pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    QCOMPARE(s.definitions.at("w"), std::string("2*pi*50"));
+    QCOMPARE(s.definitions.at("a"), std::string("b+1"));
+    QCOMPARE(s.definitionLines.at("a"), size_t(2));
+    std::string error;
+    QCOMPARE(scriptExpression(s, &error), std::string("((2)+1) * sin((2*pi*50) * x)"));
+    QVERIFY2(error.empty(), error.c_str());
+}
+
+void CalculatorTextTest::definitionCycles_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("two names")
+        << "def a b+1\ndef b a*2\nexpr = a"
+        << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
+    QTest::newRow("itself") << "iterate 2\ndef r 2*r\nexpr = r+1"
+                            << "The definitions form a cycle and have no value: r (line 2) -> r (line 2).";
+    QTest::newRow("reached through another")
+        << "def top m+1\ndef m n\ndef n p/2\ndef p m\nexpr = top"
+        << "The definitions form a cycle and have no value: m (line 2) -> n (line 3) -> p (line 4) "
+           "-> m (line 2).";
+}
+
+void CalculatorTextTest::definitionCycles()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    std::string why;
+    QCOMPARE(scriptExpression(s, &why), std::string());
+    QCOMPARE(QString::fromStdString(why), error);
+}
+
 void CalculatorTextTest::scriptKeywords()
 {
     const std::string script = "  iterate   10  \r\n"
@@ -194,6 +251,9 @@ void CalculatorTextTest::scriptRefusals_data()
                                          "least 1 (found \"-5\").";
     QTest::newRow("step text") << "step 0,5" << "Line 1: \"step\" needs a number (found \"0,5\").";
     QTest::newRow("step with two signs") << "step +-5" << "Line 1: \"step\" needs a number (found \"+-5\").";
+    QTest::newRow("def without a value") << "def a 1\ndef w\nexpr = w"
+                                         << "Line 2: \"def\" needs a name and a value: def NAME VALUE "
+                                            "(found \"def w\").";
     QTest::newRow("first problem reported") << "step x\niterate 0"
                                             << "Line 1: \"step\" needs a number (found \"x\").";
 }
@@ -284,14 +344,20 @@ void CalculatorTextTest::definitionsThatMultiply_data()
         fourLevels += QStringLiteral("def %1 (%2)\n").arg(QString(QLatin1Char(names[k])), copies.join(QLatin1Char('+')));
     }
     QTest::newRow("four levels") << fourLevels + "expr = e" << 10531 << QString();
-    // Replaced from the top: the fifth replacement passes the limit.
+    // Values are written out as they are read; the run stops at the first
+    // character beyond the limit and names the definition that wrote it
+    // (definition_limit.py beside this file works these out).
     QTest::newRow("five levels") << fourLevels + "def f (e+e+e+e+e+e+e+e)\nexpr = f" << 0 << "b";
     QTest::newRow("nine levels (fixture)") << QString::fromStdString(fixture("def-chain-9.ms")) << 0
-                                           << "f";
-    // L(n) = 2 L(n-1) + 5 = 6 * 2^n - 5 passes 65536 at n = 14, the name "R"
-    // (the names run down from "_", one code point each).
+                                           << "b";
     QTest::newRow("thirty doublings (fuzzer's timeout)")
-        << QString::fromStdString(fixture("fuzz-timeout-def-chain-30.ms")) << 0 << "R";
+        << QString::fromStdString(fixture("fuzz-timeout-def-chain-30.ms")) << 0 << "C";
+    // A chain of single names adds two brackets a level: 20000 levels stay
+    // within the limit (40001 characters), written without recursion.
+    QString chain = QStringLiteral("def n0 x\n");
+    for (int k = 1; k < 20000; ++k)
+        chain += QStringLiteral("def n%1 n%2\n").arg(k).arg(k - 1);
+    QTest::newRow("20000 names in a chain") << chain + "expr = n19999" << 40001 << QString();
 }
 
 void CalculatorTextTest::definitionsThatMultiply()
