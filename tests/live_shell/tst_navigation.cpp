@@ -114,7 +114,7 @@ private slots:
 void NavigationTest::everyConnectionIsMade()
 {
     QCOMPARE(window().connectionsFailed(), QList<int>());
-    QCOMPARE(window().connectionsMade(), 293);
+    QCOMPARE(window().connectionsMade(), 295);
 }
 
 // Pages whose labels are computed live show, from the start, what their inputs
