@@ -131,8 +131,8 @@ void wrapPage(QWidget *page)
 {
     auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
     auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget());
-    const QSignalBlocker blockStack(stack);
-    const QSignalBlocker blockTabs(tabs);
+    // (No signal is blocked: a tab widget drops a tab when its stack tells it
+    // that the page has gone.)
     const int index = stack->indexOf(page);
     const bool current = stack->currentIndex() == index;
     if (tabs) {
@@ -158,16 +158,17 @@ void wrapPage(QWidget *page)
     }
 }
 
-// The first time the log pane appears it takes the height it prefers (about a
-// dozen lines) and the tabs the rest, whatever the window's height; both keep
-// their minimum. Later the divider stays where the user leaves it.
+// The first time the log pane appears it takes the height it opened with when
+// that height was its minimum (about a dozen lines) and the tabs the rest,
+// whatever the window's height; both keep their minimum. Later the divider stays where the user leaves it.
 class LogPaneOpener : public QObject
 {
 public:
-    LogPaneOpener(QSplitter *splitter, QWidget *logPane)
+    LogPaneOpener(QSplitter *splitter, QWidget *logPane, int height)
         : QObject(logPane)
         , splitter(splitter)
         , logPane(logPane)
+        , height(height)
     {
         logPane->installEventFilter(this);
     }
@@ -183,7 +184,7 @@ public:
                 if (i != index)
                     total += sizes[i];
             total += sizes[index];
-            const int wanted = qMax(logPane->sizeHint().height(), logPane->minimumSizeHint().height());
+            const int wanted = qMax(height, logPane->minimumSizeHint().height());
             const int others = total - wanted;
             if (sizes.size() == 2 && others > 0) {
                 sizes[index] = wanted;
@@ -198,6 +199,7 @@ public:
 private:
     QSplitter *splitter;
     QWidget *logPane;
+    int height;
 };
 
 } // namespace
@@ -267,6 +269,8 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
     // never below them; its preferred height (about a dozen lines) is no
     // longer a minimum. The tabs above it no longer ask for their preferred
     // height (or 640 px) as a minimum either: their pages scroll.
+    // The height the pane used to open with: the least the form let it have.
+    const int openingHeight = smallestSize(logPane).height();
     auto *log = qobject_cast<QPlainTextEdit *>(logText);
     if (log) {
         QSizePolicy policy = log->sizePolicy();
@@ -291,7 +295,7 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
             above->setSizePolicy(policy);
         }
         splitter->setCollapsible(splitter->indexOf(logPane), false);
-        new LogPaneOpener(splitter, logPane);
+        new LogPaneOpener(splitter, logPane, openingHeight);
     }
 }
 
