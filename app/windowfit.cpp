@@ -1,18 +1,17 @@
 #include "windowfit.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -158,9 +157,10 @@ void wrapPage(QWidget *page)
     }
 }
 
-// The first time the log pane appears it takes the height it opened with when
-// that height was its minimum (about a dozen lines) and the tabs the rest,
-// whatever the window's height; both keep their minimum. Later the divider stays where the user leaves it.
+// The first time the log pane appears it takes the height it has always opened
+// with (about a dozen lines, once its minimum) and the tabs the rest, whatever
+// the window's height; both keep their minimum. Later the divider stays where
+// the user leaves it.
 class LogPaneOpener : public QObject
 {
 public:
@@ -180,10 +180,8 @@ public:
             const int index = splitter->indexOf(logPane);
             QList<int> sizes = splitter->sizes();
             int total = 0;
-            for (int i = 0; i < sizes.size(); ++i)
-                if (i != index)
-                    total += sizes[i];
-            total += sizes[index];
+            for (int size : sizes)
+                total += size;
             const int wanted = qMax(height, logPane->minimumSizeHint().height());
             const int others = total - wanted;
             if (sizes.size() == 2 && others > 0) {
@@ -266,10 +264,10 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
     }
 
     // The log pane may be dragged or squeezed down to a few lines of report,
-    // never below them; its preferred height (about a dozen lines) is no
-    // longer a minimum. The tabs above it no longer ask for their preferred
-    // height (or 640 px) as a minimum either: their pages scroll.
-    // The height the pane used to open with: the least the form let it have.
+    // never below them: its preferred height (about a dozen lines, the height
+    // it opens with) is no longer its minimum. The tabs above it no longer ask
+    // for their preferred height (nor 640 px) as a minimum either: their pages
+    // scroll.
     const int openingHeight = smallestSize(logPane).height();
     auto *log = qobject_cast<QPlainTextEdit *>(logText);
     if (log) {
