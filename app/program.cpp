@@ -7,6 +7,7 @@
 #include "appearance.h"
 #include "messagehandler.h"
 #include "quarvel.h"
+#include "windowfit.h"
 
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
@@ -24,6 +25,7 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
     {
         Quarvel window;
         logWindow = &window;
+        WindowFit::fitToScreen(&window);
         if (beforeShow)
             beforeShow(window);
         window.show();

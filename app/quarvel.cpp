@@ -9,6 +9,7 @@
 
 #include "logtext.h"
 #include "paths.h"
+#include "windowfit.h"
 
 // The embedded pictures are registered before anything else runs, as soon as the
 // program's static objects are built.
@@ -26,6 +27,9 @@ Quarvel::Quarvel(QWidget *parent)
     const QString appDir = Paths::appDir();
 
     ui.setupUi(this);
+    // Before any tab signal is connected: wrapping pages changes tab indexes
+    // for a moment.
+    WindowFit::makePagesScrollable(this, ui.logStackedWidget, ui.outputLog);
     pageStartupA();
     plotX = nullptr;
     plotY = nullptr;

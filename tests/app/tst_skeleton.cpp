@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "quarvelfixture.h"
+#include "windowfit.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;
@@ -67,7 +68,7 @@ void SkeletonTest::tabs()
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->iconSize(), QSize(24, 24));
     for (int i = 0; i < tabs->count(); ++i) {
-        QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+        QCOMPARE(PageScrollArea::pageOf(tabs->widget(i))->objectName(), pages[i]);
         QCOMPARE(tabs->tabText(i), titles[i]);
         QVERIFY2(!tabs->tabIcon(i).pixmap(24, 24).isNull(), qPrintable(titles[i] + " has no icon"));
     }
@@ -106,13 +107,13 @@ void SkeletonTest::toolBoxes()
     QCOMPARE(conversion->itemText(8), QStringLiteral("Pressure"));
     // Tool box and page agree from the start.
     QCOMPARE(conversion->currentIndex(), conversionPages->currentIndex());
-    QCOMPARE(conversionPages->currentWidget()->objectName(), QStringLiteral("page_36"));
+    QCOMPARE(PageScrollArea::pageOf(conversionPages->currentWidget())->objectName(), QStringLiteral("page_36"));
 
     auto *mechanics = find<QToolBox>("mechanicsIndex");
     auto *mechanicsPages = find<QStackedWidget>("mechanicsStackedWidget");
     QCOMPARE(mechanics->count(), 5);
     QCOMPARE(mechanics->itemText(3), QStringLiteral("Beam Deflection"));
-    QCOMPARE(mechanicsPages->widget(3)->objectName(), QStringLiteral("page_42"));
+    QCOMPARE(PageScrollArea::pageOf(mechanicsPages->widget(3))->objectName(), QStringLiteral("page_42"));
     // wide enough for "Beam Deflection"; the minimum wins over the maximum
     QCOMPARE(mechanics->minimumWidth(), 130);
     QCOMPARE(mechanics->maximumWidth(), 100);

@@ -16,6 +16,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "windowfit.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;
@@ -137,9 +138,9 @@ void ConversionLiveTest::startState()
 void ConversionLiveTest::toolBoxShowsItsPage()
 {
     showConverter(6);
-    QCOMPARE(ui().conversionStackedWidget->currentWidget()->objectName(), QString("page_34"));
+    QCOMPARE(PageScrollArea::pageOf(ui().conversionStackedWidget->currentWidget())->objectName(), QString("page_34"));
     showConverter(0);
-    QCOMPARE(ui().conversionStackedWidget->currentWidget()->objectName(), QString("page_21"));
+    QCOMPARE(PageScrollArea::pageOf(ui().conversionStackedWidget->currentWidget())->objectName(), QString("page_21"));
 }
 
 void ConversionLiveTest::typedValueFillsPage_data()

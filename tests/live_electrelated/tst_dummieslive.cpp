@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "dialogs/parammodifier.h"
+#include "windowfit.h"
 #include "modal.h"
 #include "quarvelfixture.h"
 
@@ -79,10 +80,10 @@ void DummiesLiveTest::pageSwitch()
     ui.mainTab->setCurrentIndex(0);
     ui.electronicsMainTab->setCurrentIndex(9);
     ui.dummiesIndex->setCurrentIndex(2);
-    QCOMPARE(ui.dummiesStackedWidget->currentWidget()->objectName(), QStringLiteral("page_27"));
+    QCOMPARE(PageScrollArea::pageOf(ui.dummiesStackedWidget->currentWidget())->objectName(), QStringLiteral("page_27"));
     QVERIFY(!ui.evaluatePB->isEnabled());
     ui.dummiesIndex->setCurrentIndex(1);
-    QCOMPARE(ui.dummiesStackedWidget->currentWidget()->objectName(), QStringLiteral("page_20"));
+    QCOMPARE(PageScrollArea::pageOf(ui.dummiesStackedWidget->currentWidget())->objectName(), QStringLiteral("page_20"));
     QVERIFY(ui.evaluatePB->isEnabled());
     ui.dummiesIndex->setCurrentIndex(2);
     ui.dummiesIndex->setCurrentIndex(0);

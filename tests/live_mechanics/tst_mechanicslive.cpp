@@ -16,6 +16,7 @@
 #include <QToolBox>
 
 #include "../calc/mechanics/mechanicsreports.h"
+#include "windowfit.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::window;
@@ -164,7 +165,7 @@ void MechanicsLiveTest::toolBoxSwitchesPages()
     QFETCH(QString, page);
     QuarvelFixture::clearLog();
     showCalculator(item);
-    QCOMPARE(ui().mechanicsStackedWidget->currentWidget()->objectName(), page);
+    QCOMPARE(PageScrollArea::pageOf(ui().mechanicsStackedWidget->currentWidget())->objectName(), page);
     // switching computes nothing
     QVERIFY(QuarvelFixture::logLines().join(QString()).trimmed().isEmpty());
 }

@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "app/dialogs/parammodifier.h"
+#include "bringtofront.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::window;
@@ -65,8 +66,7 @@ int modelIndex(const char *name)
 QStringList evaluate(int config, double r1, int r1Unit, double vin1, double vin2, double out)
 {
     Ui_QuarvelClass &u = ui();
-    u.mainTab->setCurrentIndex(0);
-    u.electronicsMainTab->setCurrentWidget(u.opAmp);
+    bringToFront(u.opAmp);
     u.opAmpIndex->setCurrentIndex(config);
     u.opampSupply->setValue(15);
     u.opampR1->setValue(r1);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "quarvelfixture.h"
+#include "windowfit.h"
 #include "bringtofront.h"
 
 using QuarvelFixture::window;
@@ -142,7 +143,7 @@ QWidget *pageOf(QWidget *w)
 {
     for (; w && w->parentWidget(); w = w->parentWidget())
         if (qobject_cast<QStackedWidget *>(w->parentWidget()))
-            return w;
+            return PageScrollArea::pageOf(w);
     return nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include "quarvelfixture.h"
+#include "windowfit.h"
 
 using QuarvelFixture::find;
 
@@ -71,7 +72,7 @@ void ConversionPagesTest::pagesFollowToolBox()
     QCOMPARE(index->count(), pages.size());
     QCOMPARE(stack->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(stack->widget(i)->objectName(), pages[i]);
+        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages[i]);
     // The tab opens on one converter: the item named is the page shown.
     QCOMPARE(stack->currentIndex(), index->currentIndex());
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "formcheck.h"
+#include "windowfit.h"
 
 using namespace FormCheck;
 
@@ -40,7 +41,7 @@ void BjtPagesTest::tabs()
     const QStringList titles{"SINGLE", "DIFFERENTIAL", "CASCODE", "SWITCH", "EQUATIONS"};
     QCOMPARE(tabs->count(), 5);
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(tabs->widget(i)->objectName(), pages.at(i));
+        QCOMPARE(PageScrollArea::pageOf(tabs->widget(i))->objectName(), pages.at(i));
         QCOMPARE(tabs->tabText(i), titles.at(i));
         QVERIFY(tabs->tabIcon(i).isNull());
     }

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "formcheck.h"
+#include "windowfit.h"
 
 using namespace FormCheck;
 
@@ -30,8 +31,8 @@ void JfetPagesTest::tabs()
 {
     FIND_OR_FAIL(QTabWidget, tabs, "jfetTabWidget");
     QCOMPARE(tabs->count(), 2);
-    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("jfetAmplifier"));
-    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("jfetEquations"));
+    QCOMPARE(PageScrollArea::pageOf(tabs->widget(0))->objectName(), QStringLiteral("jfetAmplifier"));
+    QCOMPARE(PageScrollArea::pageOf(tabs->widget(1))->objectName(), QStringLiteral("jfetEquations"));
     QCOMPARE(tabs->tabText(0), QStringLiteral("N-BIAS"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("EQUATIONS"));
     QCOMPARE(tabs->currentIndex(), 0);
@@ -122,7 +123,7 @@ void JfetPagesTest::equationPages()
 {
     FIND_OR_FAIL(QTabWidget, tab, "fetEquationTab");
     QCOMPARE(tab->count(), 2);
-    QCOMPARE(tab->widget(0)->objectName(), QStringLiteral("fetDC"));
+    QCOMPARE(PageScrollArea::pageOf(tab->widget(0))->objectName(), QStringLiteral("fetDC"));
     QCOMPARE(tab->tabText(0), QStringLiteral("DC"));
     QCOMPARE(tab->tabText(1), QStringLiteral("AC"));
     QCOMPARE(tab->currentIndex(), 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "formcheck.h"
+#include "windowfit.h"
 
 using namespace FormCheck;
 
@@ -44,7 +45,7 @@ void ResistorPagesTest::structure()
     const QStringList pages{"ohm", "page_2", "page_3", "page_5", "page_4"};
     QCOMPARE(stack->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(stack->widget(i)->objectName(), pages.at(i));
+        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages.at(i));
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(stack->frameShape(), QFrame::WinPanel);
     QCOMPARE(stack->frameShadow(), QFrame::Sunken);
@@ -55,7 +56,7 @@ void ResistorPagesTest::structure()
     const QStringList titles{"Color Codes", "Marking Code", "Marking Code", "Series"};
     const QStringList tabs{"tab", "tab_4", "tab_5", "tab_6"};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(docs->widget(i)->objectName(), tabs.at(i));
+        QCOMPARE(PageScrollArea::pageOf(docs->widget(i))->objectName(), tabs.at(i));
         QCOMPARE(docs->tabText(i), titles.at(i));
     }
 }

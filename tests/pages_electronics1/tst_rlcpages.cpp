@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 
 #include "formcheck.h"
+#include "windowfit.h"
 
 using namespace FormCheck;
 
@@ -37,7 +38,7 @@ void RlcPagesTest::structure()
     const QStringList pages{"page_15", "page_23", "page_16", "page_24"};
     QCOMPARE(stack->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(stack->widget(i)->objectName(), pages.at(i));
+        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages.at(i));
     QCOMPARE(stack->currentIndex(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include <QToolBox>
 
 #include "formhost.h"
+#include "windowfit.h"
 
 using FormHost::find;
 using FormHost::text;
@@ -264,7 +265,7 @@ void ElectRelatedPagesTest::antennaSwitcher()
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(index->widget(i)->objectName(), items[i]);
         QCOMPARE(index->itemText(i), titles[i]);
-        QCOMPARE(stack->widget(i)->objectName(), pages[i]);
+        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages[i]);
     }
     QCOMPARE(index->currentIndex(), 0);
     QCOMPARE(stack->currentIndex(), 0);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "formhost.h"
+#include "windowfit.h"
 
 using FormHost::find;
 using FormHost::text;
@@ -54,7 +55,7 @@ void ReferencePagesTest::encyclopediaTabs()
     QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->currentIndex(), 0);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+        QCOMPARE(PageScrollArea::pageOf(tabs->widget(i))->objectName(), pages[i]);
         QCOMPARE(tabs->tabText(i), titles[i]);
         QVERIFY(tabs->tabIcon(i).isNull());
         auto *browser = find<QTextBrowser>(browsers[i]);

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "quarvelfixture.h"
+#include "windowfit.h"
 
 namespace FormTables {
 
@@ -126,7 +127,7 @@ inline QStringList stackPages(const QStackedWidget *stack)
 {
     QStringList out;
     for (int i = 0; i < stack->count(); ++i)
-        out << stack->widget(i)->objectName();
+        out << PageScrollArea::pageOf(stack->widget(i))->objectName();
     return out;
 }
 
