@@ -11,8 +11,9 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QSet>
-#include <QTextStream>
 #include <QTreeWidget>
+
+#include <limits>
 
 #include "libraryindex.h"
 #include "libraryopen.h"
@@ -20,6 +21,7 @@
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
+#include "regularfile.h"
 
 namespace {
 
@@ -62,15 +64,20 @@ void addResult(QListWidget *list, const QString &title, int number, bool highlig
 
 bool Quarvel::libraryLoad(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logPrint("Library index cannot be read: %s (%s)", text8(path).constData(),
-                 text8(file.errorString()).constData());
+    // Read as bytes, only from a regular file: the reader takes every kind of
+    // line end (text mode would drop lone CRs and join the lines), and a FIFO
+    // in the index's place would hold the start for ever.
+    const FileBytes file = readRegularFile(path);
+    if (!file.ok) {
+        logPrint("Library index cannot be read: %s (%s)", text8(path).constData(), text8(file.error).constData());
         return false;
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    LibraryIndexContents contents = readLibraryIndex(in, ui.libraryList, Paths::appDir());
+    if (file.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        logPrint("Library index cannot be read: %s (it is too large)", text8(path).constData());
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    LibraryIndexContents contents = readLibraryIndex(text, ui.libraryList, Paths::appDir());
     libraryIndex = contents.entries;
     libraryRoot = contents.root;
     libraryReader = contents.reader;

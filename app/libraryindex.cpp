@@ -1,10 +1,11 @@
 #include "libraryindex.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
-#include <QTextStream>
 #include <QTreeWidget>
 
 namespace {
@@ -24,8 +25,12 @@ void setCategoryLook(QTreeWidgetItem *item, const QString &name, const QString &
 {
     item->setText(0, name);
     item->setData(0, Qt::UserRole, ContainerData);
-    if (!icon.isEmpty()) {
-        const QPixmap picture(resolved(icon, baseDir));
+    // Only a regular file is read as a picture: a FIFO named here would hold
+    // the start as one in a table's place would.
+    // (A name with a NUL in it names no file.)
+    const QString iconPath = icon.isEmpty() ? QString() : resolved(icon, baseDir);
+    if (!iconPath.isEmpty() && !iconPath.contains(QChar(0)) && QFileInfo(iconPath).isFile()) {
+        const QPixmap picture(iconPath);
         if (!picture.isNull())
             item->setIcon(0, QIcon(picture));
     }
@@ -46,19 +51,41 @@ struct ReadState
 
 } // namespace
 
-LibraryIndexContents readLibraryIndex(QTextStream &in, QTreeWidget *tree, const QString &baseDir)
+LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir)
 {
     LibraryIndexContents out;
     ReadState st;
     tree->clear();
+    // The tree is built apart from the widget and handed over whole at the
+    // end: an item added to a widget's tree costs time in proportion to the
+    // items already there, so a large index would take minutes.
+    QList<QTreeWidgetItem *> topItems;
+    QHash<QString, QIcon> icons;
     const QLatin1Char semicolon(';');
 
     int lineNumber = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().simplified();
+    int moreProblems = 0;
+    int pos = 0;
+    const int size = text.size();
+    // A byte-order mark written by some editors is not part of the first line.
+    if (size > 0 && text.at(0) == QChar(0xFEFF))
+        pos = 1;
+    while (pos < size) {
+        // A line ends at LF, CR LF or a lone CR: an index saved with CR-only
+        // line ends reads line by line, not as one long line.
+        int end = pos;
+        while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QString line = text.mid(pos, end - pos).simplified();
+        pos = end;
+        if (pos < size)
+            pos += text.at(pos) == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n') ? 2 : 1;
         ++lineNumber;
         auto skip = [&](const QString &why) {
-            out.problems << QStringLiteral("line %1: %2; skipped").arg(lineNumber).arg(why);
+            if (out.problems.size() < libraryListedProblems)
+                out.problems << QStringLiteral("line %1: %2; skipped").arg(lineNumber).arg(why);
+            else
+                ++moreProblems;
         };
 
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -82,7 +109,8 @@ LibraryIndexContents readLibraryIndex(QTextStream &in, QTreeWidget *tree, const 
             const int end = line.indexOf(semicolon);
             const QString name = line.mid(2, end < 0 ? -1 : end - 2);
             const QString icon = fields.size() > 1 ? fields.at(1).simplified() : QString();
-            auto *item = new QTreeWidgetItem(tree);
+            auto *item = new QTreeWidgetItem;
+            topItems.append(item);
             setCategoryLook(item, name, icon, Qt::blue, baseDir);
             st.current = item;
             st.lastTop = item;
@@ -127,7 +155,8 @@ LibraryIndexContents readLibraryIndex(QTextStream &in, QTreeWidget *tree, const 
             }
             st.afterDocument = true;
             if (!st.current) {
-                st.current = new QTreeWidgetItem(tree);
+                st.current = new QTreeWidgetItem;
+                topItems.append(st.current);
                 st.current->setText(0, QStringLiteral("Root"));
                 st.current->setData(0, Qt::UserRole, ContainerData);
             }
@@ -136,13 +165,24 @@ LibraryIndexContents readLibraryIndex(QTextStream &in, QTreeWidget *tree, const 
             item->setData(0, Qt::UserRole, st.next);
             item->setForeground(0, QBrush(Qt::darkBlue));
             const QString icon = libraryIconFor(entry.file);
-            if (!icon.isEmpty())
-                item->setIcon(0, QIcon(icon));
+            if (!icon.isEmpty()) {
+                // One icon of each kind, shared: making one per document
+                // costs more than the rest of the document's reading.
+                auto found = icons.find(icon);
+                if (found == icons.end())
+                    found = icons.insert(icon, QIcon(icon));
+                item->setIcon(0, *found);
+            }
             out.entries.insert(st.next, entry);
             ++st.next;
         }
     }
 
+    if (moreProblems > 0)
+        out.problems << QStringLiteral("%1 more %2 skipped, not listed one by one")
+                            .arg(moreProblems)
+                            .arg(moreProblems == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    tree->addTopLevelItems(topItems);
     tree->expandAll();
     tree->adjustSize();
     return out;

@@ -10,7 +10,6 @@
 
 #include "libraryentry.h"
 
-class QTextStream;
 class QTreeWidget;
 
 // Everything one reading of the index yields besides the tree.
@@ -19,16 +18,22 @@ struct LibraryIndexContents
     QMap<int, LibraryEntry> entries; // by running number 0, 1, 2, ... in file order
     QString root;                    // from the "$root" line; empty without one
     QString reader;                  // viewer from the "$reader" line; empty without one
-    QStringList problems;            // one text per line that was skipped, "line N: why"
+    // One text per line that was skipped, "line N: why", for the first
+    // libraryListedProblems of them; then one that counts the others.
+    QStringList problems;
 };
 
-// Reads the index text into tree (emptied first) and returns the rest. Category
+// Skipped lines of the index listed one by one before the rest are counted.
+constexpr int libraryListedProblems = 10;
+
+// Reads the index text into tree (emptied first) and returns the rest. Lines
+// end in LF, CR LF or a lone CR; a byte-order mark at the start is skipped. Category
 // items and the automatic "Root" container carry -1 in their user data
 // (column 0, Qt::UserRole), documents their running number. Malformed lines are
 // skipped, each named in problems; reading always goes on to the end. Relative
 // icon paths on category lines are taken from baseDir. The tree is left fully
 // expanded.
-LibraryIndexContents readLibraryIndex(QTextStream &in, QTreeWidget *tree, const QString &baseDir);
+LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir);
 
 // Where a document lies: the root text directly followed by the file text, as
 // the index writes them (a root ends with its separator). A path that is still

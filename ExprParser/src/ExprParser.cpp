@@ -13,6 +13,7 @@
 #include "ProgramWatcher.h"
 #include "TextCompare.h"
 
+#include <cmath>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -614,7 +615,15 @@ void ExprParser::planShortRun()
     case StepDiv: form = ShortDivVarFirst; break;
     default: return;
     }
+    // With a NaN on both sides the hardware passes on either one, as the
+    // compiler happens to order the operands; the result is worked out again
+    // by getLastResult(), which must give the very NaN the run gave. A NaN
+    // constant therefore leaves the formula to the step loop, which stores
+    // its result. With one NaN at most, every order gives the same bits.
+    if (std::isnan(varFirst ? *op.right : *op.left))
+        return;
     shortRun.form = varFirst ? form : form + 1;
+    shortRun.ran = false;
     shortRun.read = programBegin;
     shortRun.varSlot = read.dest;
     shortRun.constant = varFirst ? *op.right : *op.left;
@@ -765,6 +774,7 @@ double ExprParser::runShortForm(int form)
         return evaluateFollowing();
     const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
     *shortRun.varSlot = value;
+    shortRun.ran = true;
     return applyShortForm(form, value, shortRun.constant);
 }
 
@@ -777,6 +787,7 @@ inline double ExprParser::runPlan()
     if (EXPR_LIKELY(form == ShortMultVarFirst)) {
         const double value = *static_cast<const MemVariableEvaluator *>(shortRun.read->item)->getValueAddress();
         *shortRun.varSlot = value;
+        shortRun.ran = true;
         return value * shortRun.constant;
     }
     if (form == ShortConstant)
@@ -826,7 +837,10 @@ void ExprParser::evaluateBatch(unsigned count, double *results)
 
 double ExprParser::getLastResult()
 {
-    if (isOneOperationForm(shortRun.form))
+    // A short formula not yet run has no result but its record's, as any
+    // other program (not the operation on an empty slot: 2/x would answer
+    // +inf for a value nobody computed).
+    if (isOneOperationForm(shortRun.form) && shortRun.ran)
         return applyShortForm(shortRun.form, *shortRun.varSlot, shortRun.constant);
     // The last record holds the last run's result, or the folded value.
     return program->empty() ? getNaN() : program->back().value;

@@ -4,7 +4,7 @@
 
 #include "quarvel.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <algorithm>
 #include <iterator>
@@ -18,6 +18,7 @@
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "paths.h"
+#include "regularfile.h"
 
 namespace {
 
@@ -27,15 +28,21 @@ QString fromUtf8(const std::string &s)
 }
 
 // Reads the component table electronics/<fileName> beside the program into list
-// and its names into box, and logs each skipped line; false (list and box
-// untouched) when the file cannot be opened.
+// and its names into box, and logs the skipped lines; false (list and box
+// untouched) when the file cannot be read. A missing file is no news (the
+// pages say what they lack); one that is there but cannot be read, such as a
+// FIFO or a folder in its place, is named with the reason.
 bool loadTable(Quarvel &window, const char *fileName, componenttable::Table (*read)(std::istream &),
                QList<ComponentData> &list, QComboBox *box)
 {
-    QFile file(Paths::sysFile(QStringLiteral("electronics/") + QLatin1String(fileName)));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = Paths::sysFile(QStringLiteral("electronics/") + QLatin1String(fileName));
+    const FileBytes file = readRegularFile(path);
+    if (!file.ok) {
+        if (QFileInfo::exists(path))
+            window.logPrint("%s", fileReadError(path, file).toUtf8().constData());
         return false;
-    std::istringstream in(file.readAll().toStdString());
+    }
+    std::istringstream in(file.bytes);
     const componenttable::Table table = read(in);
     box->clear();
     list.clear();
@@ -46,8 +53,8 @@ bool loadTable(Quarvel &window, const char *fileName, componenttable::Table (*re
         list.append(c);
         box->addItem(c.name);
     }
-    for (const componenttable::Skipped &skipped : table.skipped)
-        window.logPrint("%s", componenttable::skippedText(fileName, skipped).c_str());
+    for (const std::string &line : componenttable::skippedLines(fileName, table))
+        window.logPrint("%s", line.c_str());
     return true;
 }
 

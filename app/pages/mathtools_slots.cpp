@@ -23,6 +23,7 @@
 #include "calc/math/signaldata.h"
 #include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
+#include "regularfile.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -131,11 +132,6 @@ void Quarvel::MathSignalAnalysisPlot()
     const QString path = ui.saPath->text();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1").arg(path));
-        return;
-    }
 
     SignalFileFormat format;
     format.layout = ui.saDat1->isChecked()   ? SignalFileFormat::Values
@@ -147,38 +143,40 @@ void Quarvel::MathSignalAnalysisPlot()
                                                : SignalFileFormat::Comma;
     format.decimalComma = ui.saD2->isChecked();
 
-    setPlotPoints(nullptr, nullptr, 0);
-
-    // The file is read in place when it can be mapped; a large file shows its
-    // progress (and can be given up) once the reading takes more than a moment.
-    QByteArray copy;
-    std::string_view text;
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar *mapped = file.map(0, size))
-            text = std::string_view(reinterpret_cast<const char *>(mapped),
-                                    static_cast<std::size_t>(size));
-    }
-    if (text.empty() && !file.atEnd()) {
-        copy = file.readAll();
-        text = std::string_view(copy.constData(), static_cast<std::size_t>(copy.size()));
-    }
-    std::string decoded;
-    text = utf8FileText(*this, path, text, &decoded);
-
+    // A large file shows its progress (and can be given up) once the reading
+    // takes more than a moment: the first fifth of the bar for the bytes, the
+    // rest for the lines. The bytes are copied, never mapped: the dialog runs
+    // the event loop, and a file cut short meanwhile must give an error, not
+    // take the program down.
     QProgressDialog progress(QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Cancel"), 0, 1000, this);
     progress.setWindowTitle(QStringLiteral("Signal analysis"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     progress.setAutoReset(false);
+    const FileBytes file = readRegularFile(path, [&progress](std::int64_t done, std::int64_t total) {
+        progress.setValue(static_cast<int>(200.0 * static_cast<double>(done) / static_cast<double>(total)));
+        return !progress.wasCanceled();
+    });
+    if (file.cancelled) {
+        progress.reset();
+        return;
+    }
+    if (!file.ok) {
+        progress.reset();
+        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
+        return;
+    }
+    setPlotPoints(nullptr, nullptr, 0);
+
+    std::string decoded;
+    const std::string_view text = utf8FileText(*this, path, file.bytes, &decoded);
     const double total = text.empty() ? 1.0 : static_cast<double>(text.size());
     const SignalData data = readSignalData(text, format, [&progress, total](std::size_t done) {
-        progress.setValue(static_cast<int>(1000.0 * static_cast<double>(done) / total));
+        progress.setValue(200 + static_cast<int>(800.0 * static_cast<double>(done) / total));
         return !progress.wasCanceled();
     });
     progress.reset();
-    file.close();
 
     if (data.errorLine > 0) {
         mathMessage(QStringLiteral("READ ERROR"),
@@ -206,19 +204,26 @@ void Quarvel::MathPolynomialsFile()
                                                       QStringLiteral("Text file (*.txt *.dat)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes file = readRegularFile(path);
+    if (!file.ok) {
+        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    }
     std::string decoded;
-    std::istringstream in(std::string(utf8FileText(
-        *this, path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &decoded)));
+    std::istringstream in(std::string(utf8FileText(*this, path, file.bytes, &decoded)));
 
     const PointFile points = readPointFile(in);
     if (points.errorLine > 0) {
         mathMessage(QStringLiteral("READ ERROR"),
                          QStringLiteral("Syntax error at line %1").arg(points.errorLine));
+        return;
+    }
+    // The whole file or nothing: a box cuts a longer text at its limit.
+    const int boxLength = std::min(ui.poliXvalues->maxLength(), ui.poliYvalues->maxLength());
+    const std::string refusal =
+        pointFileRefusal(QFileInfo(path).fileName().toStdString(), points, static_cast<std::size_t>(boxLength));
+    if (!refusal.empty()) {
+        mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(refusal));
         return;
     }
     ui.poliXvalues->setText(QString::fromStdString(points.xList));

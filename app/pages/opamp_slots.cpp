@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSignalBlocker>
 
 #include "app/dialogs/parammodifier.h"
 #include "app/paths.h"
+#include "app/regularfile.h"
 #include "calc/electronics/opampdesign.h"
 #include "calc/electronics/opamptable.h"
 #include "calc/units.h"
@@ -106,13 +107,17 @@ OpAmpInput readPage(const Ui_QuarvelClass &ui)
 
 bool Quarvel::ElectronicsLoadOpAmpData()
 {
-    QFile file(Paths::sysFile(QStringLiteral("electronics/opamp.dat")));
     // Read as bytes: the reader takes LF, CR LF and lone CR line ends alike
     // (text mode would drop every CR, joining the lines of a CR-only file).
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a FIFO in its place would hold the start.
+    const QString path = Paths::sysFile(QStringLiteral("electronics/opamp.dat"));
+    FileBytes file = readRegularFile(path);
+    if (!file.ok) {
+        if (QFileInfo::exists(path))
+            logPrint("%s", fileReadError(path, file).toUtf8().constData());
         return false;
-    const QByteArray bytes = file.readAll();
-    std::istringstream in(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    std::istringstream in(std::move(file.bytes));
     const OpAmpTable table = readOpAmpTable(in);
 
     ui.opampSelectCB->clear();

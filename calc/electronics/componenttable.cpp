@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+
+#include "calc/textlines.h"
 
 namespace componenttable {
 
@@ -53,7 +56,7 @@ std::string simplified(const std::string &text)
     return out;
 }
 
-double fieldNumber(const std::string &field)
+std::optional<double> readNumber(const std::string &field)
 {
     std::string::size_type begin = 0;
     std::string::size_type end = field.size();
@@ -65,26 +68,91 @@ double fieldNumber(const std::string &field)
     if (begin < end && field[begin] == '+' && end - begin > 1 && field[begin + 1] != '-')
         ++begin;
     if (begin == end)
-        return 0.0;
+        return std::nullopt;
     double value = 0.0;
     const char *first = field.data() + begin;
     const char *last = field.data() + end;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     // The whole field must be the number; "inf" and "nan" are not component data.
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
-        return 0.0;
+        return std::nullopt;
     return value;
 }
 
+double fieldNumber(const std::string &field)
+{
+    return readNumber(field).value_or(0.0);
+}
+
+namespace {
+
+// A field quoted in a reason, cut so that a long one keeps the log readable.
+std::string quoted(const std::string &field)
+{
+    constexpr std::size_t shown = 40;
+    if (field.size() <= shown)
+        return "\"" + field + "\"";
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
+        --cut; // keep whole UTF-8 characters
+    return "\"" + field.substr(0, cut) + "...\"";
+}
+
+// Why a name cannot name a component, or "" when it can: it must hold
+// something, be UTF-8 and hold no control characters (a UTF-16 file read as
+// bytes has a NUL between its letters).
+std::string nameRefusal(const std::string &name)
+{
+    if (simplified(name).empty())
+        return "the name (field 1) is empty";
+    std::size_t i = 0;
+    const std::size_t n = name.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7F)
+            return "the name (field 1) holds control characters";
+        int length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
+                                                                  : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+        if (length == 0 || i + length > n)
+            return "the name (field 1) is not UTF-8 text";
+        for (int k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80)
+                return "the name (field 1) is not UTF-8 text";
+        if (length > 1) {
+            const unsigned char d = static_cast<unsigned char>(name[i + 1]);
+            // overlong forms, surrogates and code points beyond U+10FFFF
+            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90)
+                || (c == 0xF4 && d >= 0x90))
+                return "the name (field 1) is not UTF-8 text";
+            // C1 control characters U+0080..U+009F
+            if (c == 0xC2 && d < 0xA0)
+                return "the name (field 1) holds control characters";
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return std::string();
+}
+
+// Collects the skipped lines: the first few listed, the rest counted.
+void noteSkipped(Table &table, int line, std::string reason)
+{
+    if (table.skipped.size() < listedSkips)
+        table.skipped.push_back({line, std::move(reason)});
+    else
+        ++table.moreSkipped;
+}
+
+} // namespace
+
 // Reads the lines of in; check() may refuse a record that has the right number
-// of fields (it returns why, or nothing).
+// of fields and numbers in them (it returns why, or nothing).
 template <typename Check>
 Table readLines(std::istream &in, int fieldCount, Check check)
 {
     Table table;
     std::string raw;
     int lineNumber = 0;
-    while (std::getline(in, raw)) {
+    while (readTextLine(in, raw)) {
         ++lineNumber;
         // A byte-order mark written by some editors is not part of the first name.
         if (lineNumber == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0)
@@ -94,22 +162,49 @@ Table readLines(std::istream &in, int fieldCount, Check check)
             continue;
         const std::vector<std::string> fields = splitFields(line);
         if (static_cast<int>(fields.size()) != fieldCount) {
-            table.skipped.push_back({lineNumber, fieldCountText(fields.size(), fieldCount)});
+            noteSkipped(table, lineNumber, fieldCountText(fields.size(), fieldCount));
             continue;
         }
         Record record;
         record.name = fields[0];
-        for (int k = 0; k < 5; ++k)
-            record.values[k] = fieldNumber(fields[k + 1]);
-        const std::string refusal = check(record);
+        std::string refusal = nameRefusal(record.name);
+        // Every field after the name is a number, also those no page reads.
+        for (int k = 1; refusal.empty() && k < fieldCount; ++k) {
+            const std::optional<double> value = readNumber(fields[k]);
+            if (!value)
+                refusal = "field " + std::to_string(k + 1) + " " + quoted(simplified(fields[k])) + " is not a number";
+            else if (k <= 5)
+                record.values[k - 1] = *value;
+        }
+        if (refusal.empty())
+            refusal = check(record);
         if (!refusal.empty()) {
-            table.skipped.push_back({lineNumber, refusal});
+            noteSkipped(table, lineNumber, std::move(refusal));
             continue;
         }
         table.records.push_back(record);
     }
     return table;
 }
+
+namespace {
+
+std::string figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// "its resistance 0 ohm is not above 0" when v <= 0, "" otherwise.
+std::string notPositive(const char *what, double v, const char *unit)
+{
+    if (v > 0)
+        return std::string();
+    return std::string("its ") + what + " " + figure(v) + " " + unit + " is not above 0";
+}
+
+} // namespace
 
 Table read(std::istream &in, int fieldCount)
 {
@@ -118,25 +213,71 @@ Table read(std::istream &in, int fieldCount)
 
 Table readPeltier(std::istream &in)
 {
-    // The page divides by both: the module constant by the maximum current, the
-    // thermal conductance by the maximum temperature difference.
+    // The page divides by both the maximum current (the module constant) and
+    // the maximum temperature difference (the thermal conductance); the
+    // resistance, the maximum current and Qmax go into boxes that hold 0 to
+    // 1000, so a larger figure would be cut there without a word.
     return readLines(in, peltierFields, [](const Record &r) {
         if (r.values[1] == 0.0)
             return std::string("the maximum current is zero");
         if (r.values[4] == 0.0)
             return std::string("the maximum temperature difference is zero");
+        const struct { const char *what; double v; const char *unit; bool boxed; } figures[] = {
+            {"resistance", r.values[0], "ohm", true},
+            {"maximum current", r.values[1], "A", true},
+            {"maximum voltage", r.values[2], "V", false},
+            {"Qmax", r.values[3], "W", true},
+            {"maximum temperature difference", r.values[4], "degC", false},
+        };
+        for (const auto &f : figures) {
+            std::string why = notPositive(f.what, f.v, f.unit);
+            if (why.empty() && f.boxed && f.v > peltierBoxLimit)
+                why = std::string("its ") + f.what + " " + figure(f.v) + " " + f.unit + " is above the "
+                      + figure(peltierBoxLimit) + " the T.E.C. page can hold";
+            if (!why.empty())
+                return why;
+        }
         return std::string();
     });
 }
 
 Table readRectifier(std::istream &in)
 {
-    return read(in, rectifierFields);
+    // The supply page takes the output from the forward drop, the warning from
+    // the current rating and the diode temperature from the thermal
+    // resistance: none of them can be zero or negative for a real bridge. The
+    // surge current is read by nothing; it may be given as 0 when unknown.
+    return readLines(in, rectifierFields, [](const Record &r) {
+        std::string why = notPositive("voltage rating", r.values[0], "V");
+        if (why.empty())
+            why = notPositive("current rating", r.values[1], "A");
+        if (why.empty())
+            why = notPositive("forward drop", r.values[2], "V");
+        if (why.empty() && r.values[2] >= r.values[0])
+            why = "its forward drop " + figure(r.values[2]) + " V is not below its voltage rating "
+                  + figure(r.values[0]) + " V";
+        if (why.empty() && r.values[3] < 0)
+            why = "its surge current " + figure(r.values[3]) + " A is negative";
+        if (why.empty())
+            why = notPositive("thermal resistance", r.values[4], "degC/W");
+        return why;
+    });
 }
 
 std::string skippedText(const std::string &fileName, const Skipped &skipped)
 {
     return fileName + ", line " + std::to_string(skipped.line) + ": " + skipped.reason + "; line skipped";
+}
+
+std::vector<std::string> skippedLines(const std::string &fileName, const Table &table)
+{
+    std::vector<std::string> lines;
+    for (const Skipped &s : table.skipped)
+        lines.push_back(skippedText(fileName, s));
+    if (table.moreSkipped > 0)
+        lines.push_back(fileName + ": " + std::to_string(table.moreSkipped) + " more "
+                        + (table.moreSkipped == 1 ? "line" : "lines") + " skipped, not listed one by one");
+    return lines;
 }
 
 } // namespace componenttable

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/textlines.h"
+
 namespace {
 
 bool isBlank(char c)
@@ -70,31 +72,6 @@ std::string quoted(std::string_view field)
     return "\"" + std::string(s.substr(0, cut)) + "...\"";
 }
 
-// Reads one line of any length, ended by LF, CR LF or a lone CR (the line end
-// is not kept); false at the end of the stream with nothing read.
-bool readLine(std::istream &in, std::string &line)
-{
-    line.clear();
-    std::streambuf *buf = in.rdbuf();
-    if (!buf)
-        return false;
-    using Traits = std::char_traits<char>;
-    for (;;) {
-        const Traits::int_type c = buf->sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof()))
-            return !line.empty();
-        const char ch = Traits::to_char_type(c);
-        if (ch == '\n')
-            return true;
-        if (ch == '\r') {
-            if (Traits::eq_int_type(buf->sgetc(), Traits::to_int_type('\n')))
-                buf->sbumpc();
-            return true;
-        }
-        line.push_back(ch);
-    }
-}
-
 std::string figure(double v)
 {
     char text[32];
@@ -150,7 +127,26 @@ OpAmpTable readOpAmpTable(std::istream &in)
     OpAmpTable table;
     std::string line;
     int number = 0;
-    while (readLine(in, line)) {
+    // Lines past the first few with notes are only counted: a damaged file of
+    // a million lines must not write a million log lines.
+    int linesNoted = 0;
+    long moreSkipped = 0, moreZeroed = 0;
+    std::vector<std::string> notes;   // of the current line
+    const auto finishLine = [&](bool skipped) {
+        if (notes.empty())
+            return;
+        if (linesNoted < opAmpNotedLines) {
+            ++linesNoted;
+            for (std::string &n : notes)
+                table.notes.push_back(std::move(n));
+        } else if (skipped) {
+            ++moreSkipped;
+        } else {
+            ++moreZeroed;
+        }
+        notes.clear();
+    };
+    while (readTextLine(in, line)) {
         ++number;
         std::string_view text(line);
         if (number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -160,9 +156,10 @@ OpAmpTable readOpAmpTable(std::istream &in)
 
         const std::vector<std::string_view> fields = splitFields(text);
         if (fields.size() != static_cast<std::size_t>(opAmpFieldCount)) {
-            table.notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: it has "
-                                  + std::to_string(fields.size()) + " fields where a model has "
-                                  + std::to_string(opAmpFieldCount) + ".");
+            notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: it has "
+                            + std::to_string(fields.size()) + " fields where a model has "
+                            + std::to_string(opAmpFieldCount) + ".");
+            finishLine(true);
             continue;
         }
 
@@ -178,17 +175,26 @@ OpAmpTable readOpAmpTable(std::istream &in)
             const std::optional<double> value = parseNumber(fields[k + 2]);
             *numbers[k] = value.value_or(0.0);
             if (!value)
-                table.notes.push_back("opamp.dat line " + std::to_string(number) + ": field "
-                                      + std::to_string(k + 3) + " " + quoted(fields[k + 2])
-                                      + " is not a number; it reads as 0.");
+                notes.push_back("opamp.dat line " + std::to_string(number) + ": field "
+                                + std::to_string(k + 3) + " " + quoted(fields[k + 2])
+                                + " is not a number; it reads as 0.");
         }
         m.cmrr = opAmpCmrrDb(m.cmrr);
         const std::string why = nonsense(m);
         if (!why.empty()) {
-            table.notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: " + why + ".");
+            notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: " + why + ".");
+            finishLine(true);
             continue;
         }
+        finishLine(false);
         table.models.push_back(std::move(m));
     }
+    if (moreSkipped > 0)
+        table.notes.push_back("opamp.dat: " + std::to_string(moreSkipped) + " more "
+                              + (moreSkipped == 1 ? "line" : "lines") + " skipped, not listed one by one.");
+    if (moreZeroed > 0)
+        table.notes.push_back("opamp.dat: " + std::to_string(moreZeroed) + " more "
+                              + (moreZeroed == 1 ? "line reads" : "lines read")
+                              + " a field that is not a number as 0, not listed one by one.");
     return table;
 }

@@ -38,8 +38,13 @@ struct OpAmpTable
     std::vector<OpAmpModel> models;   // accepted lines, in file order
     // One line per line of the file that was skipped, or whose number field was
     // read as 0, each naming the line number ("opamp.dat line 7 skipped: ...").
+    // Only the first opAmpNotedLines lines with notes are listed; a closing
+    // note counts the others ("opamp.dat: 6545 more lines skipped, ...").
     std::vector<std::string> notes;
 };
+
+// Lines of a damaged table listed one by one before the rest are only counted.
+constexpr int opAmpNotedLines = 10;
 
 // Fields a model line has.
 constexpr int opAmpFieldCount = 15;

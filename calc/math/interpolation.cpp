@@ -161,6 +161,50 @@ PointFile readPointFile(std::istream &in)
         first = false;
         file.xList += fields[0];
         file.yList += fields[1];
+        ++file.points;
     }
+    file.lines = number;
     return file;
+}
+
+namespace {
+
+// Characters as a UTF-16 text counts them: a character beyond U+FFFF takes
+// two units (a four-byte UTF-8 sequence), every other character one.
+std::size_t utf16Length(const std::string &text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80)
+            n += c >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+// 32767 -> "32,767"
+std::string grouped(std::size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, 1, ',');
+    return digits;
+}
+
+} // namespace
+
+std::string pointFileRefusal(const std::string &fileName, const PointFile &file, std::size_t boxLength)
+{
+    if (file.errorLine > 0)
+        return std::string();
+    if (file.points == 0)
+        return file.lines == 0 ? fileName + " is empty: it holds no points."
+                               : fileName + " holds only blank lines: it has no points.";
+    const std::size_t x = utf16Length(file.xList);
+    const std::size_t y = utf16Length(file.yList);
+    if (x <= boxLength && y <= boxLength)
+        return std::string();
+    const bool xLonger = x >= y;
+    return fileName + " holds " + grouped(file.points) + " points: its " + (xLonger ? "x" : "y")
+           + " values take " + grouped(xLonger ? x : y) + " characters, more than the " + grouped(boxLength)
+           + " a point box holds. Nothing was loaded; use a file of fewer points.";
 }

@@ -50,6 +50,15 @@ struct PointFile
 {
     std::string xList, yList;    // comma-separated, ready for the page
     int errorLine = 0;           // 1-based line with fewer than two fields; 0 when read
+    std::size_t points = 0;      // points read (0 after an error)
+    int lines = 0;               // lines in the file, blank ones included
 };
 
 PointFile readPointFile(std::istream &in);
+
+// Why a point file that was read whole cannot fill the page, or "" when it
+// can: it holds no point (empty, or blank lines only), or one of its lists is
+// longer than the page's boxes hold (boxLength characters, counted as the
+// boxes count them: UTF-16 code units). A list is never cut: a cut list would
+// pair the wrong x and y values without a word.
+std::string pointFileRefusal(const std::string &fileName, const PointFile &file, std::size_t boxLength);

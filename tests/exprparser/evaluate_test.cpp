@@ -32,6 +32,8 @@ private slots:
     void operatorOnVariableAndConstant_data();
     void operatorOnVariableAndConstant();
     void operatorOnVariableFollowsTheVariable();
+    void lastResultOfShortFormula_data();
+    void lastResultOfShortFormula();
     void randomSequence();
     void emptyExpressionIsNaN();
 };
@@ -504,6 +506,55 @@ void EvaluateTest::operatorOnVariableFollowsTheVariable()
     x = 6;
     QCOMPARE(second.evaluate(), 3.0);
     QCOMPARE(first.getLastResult(), 4.0);   // read from its own records
+}
+
+void EvaluateTest::lastResultOfShortFormula_data()
+{
+    // Compiled, not yet run: the last result is the record's, 0, as for every
+    // other program (never the operation on an operand slot nobody filled:
+    // 2/x would read 2/0 = +inf). After a run it is the run's own value, a NaN
+    // with the very bits evaluate() returned (x86 gives 0*inf and inf-inf the
+    // negative NaN; a NaN operand passes its own sign on).
+    QTest::addColumn<QByteArray>("expression");
+    QTest::addColumn<double>("x");
+    const double negativeNaN = -notANumber;
+    QTest::newRow("2/x") << QByteArray("2/x") << 4.0;
+    QTest::newRow("x*3") << QByteArray("x*3") << 4.0;
+    QTest::newRow("x-1") << QByteArray("x-1") << 4.0;
+    QTest::newRow("1-x") << QByteArray("1-x") << 4.0;
+    QTest::newRow("x+1") << QByteArray("x+1") << 4.0;
+    QTest::newRow("x*0 of infinity") << QByteArray("x*0") << inf;
+    QTest::newRow("0*x of -infinity") << QByteArray("0*x") << -inf;
+    QTest::newRow("x-inf of infinity") << QByteArray("x-(1/0)") << inf;
+    QTest::newRow("x/2 of -NaN") << QByteArray("x/2") << negativeNaN;
+    QTest::newRow("2-x of -NaN") << QByteArray("2-x") << negativeNaN;
+    QTest::newRow("x*NaN of -NaN") << QByteArray("x*NaN") << negativeNaN;
+    QTest::newRow("NaN*x of -NaN") << QByteArray("NaN*x") << negativeNaN;
+    QTest::newRow("NaN+x of -NaN") << QByteArray("NaN+x") << negativeNaN;
+    QTest::newRow("x+NaN of NaN") << QByteArray("x+NaN") << notANumber;
+}
+
+void EvaluateTest::lastResultOfShortFormula()
+{
+    QFETCH(QByteArray, expression);
+    QFETCH(double, x);
+    ExprParser parser;
+    double variable = x;
+    parser.defineVar("x", &variable);
+    parser.compile(expression.constData());
+    QCOMPARE(parser.getCompiler()->getProgram()->size(), size_t(3)); // [prefetch x] [stub x] [operator]
+    QCOMPARE(bitsOf(parser.getLastResult()), bitsOf(0.0));
+    QVERIFY(parser.isResultFinite());
+    QVERIFY(!parser.isResultNaN());
+
+    const double result = parser.evaluate();
+    QCOMPARE(bitsOf(parser.getLastResult()), bitsOf(result));
+    QCOMPARE(parser.isResultNaN(), std::isnan(result));
+    QCOMPARE(parser.isResultFinite(), std::isfinite(result));
+
+    // Compiled anew: no result again until it runs.
+    parser.compile(expression.constData());
+    QCOMPARE(bitsOf(parser.getLastResult()), bitsOf(0.0));
 }
 
 void EvaluateTest::randomSequence()

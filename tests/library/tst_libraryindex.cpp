@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -47,9 +46,7 @@ QString dumpEntries(const QMap<int, LibraryEntry> &entries)
 
 LibraryIndexContents read(const QString &text, QTreeWidget &tree, const QString &baseDir = QStringLiteral("/base"))
 {
-    QString copy = text;
-    QTextStream in(&copy);
-    return readLibraryIndex(in, &tree, baseDir);
+    return readLibraryIndex(text, &tree, baseDir);
 }
 
 QList<int> problemLines(const QStringList &problems)
@@ -118,6 +115,14 @@ void LibraryIndexTest::lines_data()
         << "//A\nt;f.pdf;\n" << "'A'{'t'#0}" << "0:t|f.pdf|" << "" << "" << QList<int>{};
     QTest::newRow("CR LF line ends")
         << "$root;/r/\r\n//A\r\na;a.pdf\r\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << "/r/" << "" << QList<int>{};
+    // An index saved with CR-only line ends used to read as one long line:
+    // nothing in the tree at start.
+    QTest::newRow("CR-only line ends")
+        << "$root;/r/\r//A\r/B\ra;a.pdf\r\r//C\rc;c.txt" << "'A'{'B'{'a'#0}},'C'{'c'#1}"
+        << "0:a|a.pdf| 1:c|c.txt|" << "/r/" << "" << QList<int>{};
+    QTest::newRow("line ends mixed, byte-order mark")
+        << QString(QChar(0xFEFF)) + "//A\r\na;a.pdf\rb;b.pdf\nc;c.pdf" << "'A'{'a'#0,'b'#1,'c'#2}"
+        << "0:a|a.pdf| 1:b|b.pdf| 2:c|c.pdf|" << "" << "" << QList<int>{};
 
     // Malformed lines: each skipped, named, and the rest of the index still read.
     QTest::newRow("short $root does not end the reading")
@@ -137,6 +142,11 @@ void LibraryIndexTest::lines_data()
         << "'A'{'ok'#0}" << "0:ok|ok.pdf|" << "" << "" << QList<int>{2, 3, 4};
     QTest::newRow("a lone malformed line creates no Root")
         << "just a title\n" << "" << "" << "" << "" << QList<int>{1};
+    // A damaged index lists its first ten bad lines and counts the others
+    // (the count is no "line N:" text, so it reads as -1 here).
+    QTest::newRow("many bad lines: ten listed, the rest counted")
+        << QString("just a title\n").repeated(5000) + "//A\na;a.pdf\n" << "'A'{'a'#0}" << "0:a|a.pdf|" << ""
+        << "" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1};
 }
 
 void LibraryIndexTest::lines()
@@ -151,6 +161,8 @@ void LibraryIndexTest::lines()
     QTEST(got.root, "root");
     QTEST(got.reader, "reader");
     QTEST(problemLines(got.problems), "skipped");
+    if (got.problems.size() > libraryListedProblems)
+        QCOMPARE(got.problems.last(), QStringLiteral("4990 more lines skipped, not listed one by one"));
 
     // The whole tree is open after reading.
     QTreeWidgetItemIterator it(&tree);

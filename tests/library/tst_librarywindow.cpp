@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "librarytestsupport.h"
 #include "librarytools.h"
 #include "paths.h"
@@ -427,6 +429,15 @@ void LibraryWindowTest::indexProblemsInLog()
     QCOMPARE(window().libraryIndex.size(), 1);
     QCOMPARE(written().size(), 1);
     QVERIFY(written().at(0).startsWith(QStringLiteral("Library index cannot be read: %1").arg(missing)));
+
+    // A FIFO in the index's place is not waited on (the start would hang).
+    clearLog();
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(!window().libraryLoad(fifo));
+    QCOMPARE(window().libraryIndex.size(), 1);
+    QCOMPARE(written(), QStringList{QStringLiteral("Library index cannot be read: %1 (it is not a regular file "
+                                                   "(a FIFO, a device or a socket))").arg(fifo)});
 }
 
 QTEST_MAIN(LibraryWindowTest)

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
@@ -95,6 +97,8 @@ private slots:
     void polyLongLineParsesBack();
     void polyFile();
     void polyFileOfOtherEditors();
+    void polyFileRefused_data();
+    void polyFileRefused();
 
     // Signal analysis
     void signalPlot_data();
@@ -611,11 +615,64 @@ void MathToolsPagesTest::polyFile()
     window().MathPolynomialsEval();
     QCOMPARE(reportLines().last(), QString("P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)"));
 
-    // An empty file empties both lists.
-    const QString empty = writeFile("empty.txt", "");
-    ModalTools::answeringFileDialog(empty, [] { window().MathPolynomialsFile(); });
-    QCOMPARE(ui.poliXvalues->text(), QString());
-    QCOMPARE(ui.poliYvalues->text(), QString());
+}
+
+// A file the page cannot take whole is refused with the reason, and the
+// lists stay as they were: never a list cut at the 32,767 characters a box
+// holds (the x and y lists then lose different numbers of items), never a
+// silent nothing for an empty file. (The dialog answers only with a file
+// that exists: the reasons a file cannot be read, a folder and a FIFO among
+// them, are tried on the Signal analysis page, which takes a typed path, and
+// in the reader's own test.)
+void MathToolsPagesTest::polyFileRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QByteArray many;
+    for (int i = 0; i < 10000; ++i)
+        many += QByteArray::number(i) + "," + QByteArray::number(1000000 + i) + "\n";
+    writeFile("many.txt", many);
+    QByteArray fits;   // 4,000 points: 18,889 x characters, 31,999 y characters
+    for (int i = 0; i < 4000; ++i)
+        fits += QByteArray::number(i) + "," + QByteArray::number(1000000 + i) + "\n";
+    writeFile("fits.txt", fits);
+    writeFile("empty.txt", "");
+    writeFile("blank.txt", "\n  \n\n");
+
+    // x: 10 + 90*2 + 900*3 + 9000*4 digits and 9,999 commas = 48,889
+    // characters; y: 10,000 * 7 digits and 9,999 commas = 79,999.
+    QTest::newRow("10,000 points") << "many.txt"
+                                   << "many.txt holds 10,000 points: its y values take 79,999 characters, more than "
+                                      "the 32,767 a point box holds. Nothing was loaded; use a file of fewer points.";
+    QTest::newRow("4,000 points fit") << "fits.txt" << QString();
+    QTest::newRow("empty") << "empty.txt" << "empty.txt is empty: it holds no points.";
+    QTest::newRow("blank lines only") << "blank.txt" << "blank.txt holds only blank lines: it has no points.";
+}
+
+void MathToolsPagesTest::polyFileRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("9");
+    ui.poliYvalues->setText("8");
+    const QString path = dir.filePath(name);
+    const QList<ModalTools::Box> boxes = closingBoxes([&path] {
+        ModalTools::answeringFileDialog(path, [] { window().MathPolynomialsFile(); });
+    });
+    if (message.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+        QCOMPARE(ui.poliXvalues->text().count(','), 3999);   // all of it
+        QCOMPARE(ui.poliYvalues->text().count(','), 3999);
+        QVERIFY(ui.poliYvalues->text().endsWith(",1003999"));
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("READ ERROR"));
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(ui.poliXvalues->text(), QString("9"));
+    QCOMPARE(ui.poliYvalues->text(), QString("8"));
 }
 
 // Files as other editors leave them: blank lines at the end, another encoding
@@ -806,13 +863,24 @@ void MathToolsPagesTest::signalMissingFile()
     QVERIFY(closingBoxes([] { window().MathSignalAnalysisPlot(); }).isEmpty());
     QCOMPARE(window().plotCount, 2);
 
-    const QString missing = dir.filePath("missing.txt");
-    ui.saPath->setText(missing);
-    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].title, QString("READ ERROR"));
-    QCOMPARE(boxes[0].text, "Can't read file " + missing);
-    QVERIFY(ModalTools::plotWindows().isEmpty());
+    // Each says why; a FIFO is not waited on.
+    QVERIFY(QDir(dir.path()).mkpath("a folder.txt"));
+    const QString fifo = dir.filePath("fifo.txt");
+    QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const struct { QString path; QString why; } cases[] = {
+        {dir.filePath("missing.txt"), "No such file or directory"},
+        {dir.filePath("a folder.txt"), "it is a folder"},
+        {fifo, "it is not a regular file (a FIFO, a device or a socket)"},
+    };
+    for (const auto &c : cases) {
+        ui.saPath->setText(c.path);
+        const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("READ ERROR"));
+        QCOMPARE(boxes[0].text, "Can't read file " + c.path + ": " + c.why);
+        QVERIFY(ModalTools::plotWindows().isEmpty());
+        QCOMPARE(window().plotCount, 2);   // the points of before stay
+    }
 }
 
 void MathToolsPagesTest::signalBrowse()

@@ -1,11 +1,15 @@
-// Start-up with a component table missing, empty or holding one record: the
-// window comes up, the pages that read the table work, and a missing or empty
-// table is told once in the log.
+// Start-up with a component table missing, empty, holding one record, or
+// damaged (a FIFO in its place, CR-only line ends, random bytes): the window
+// comes up, the pages that read the table work, a missing or empty table is
+// told once in the log, and a damaged one in a few lines.
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <random>
+#include <sys/stat.h>
 
 #include "copytree.h"
 
@@ -58,7 +62,19 @@ void StartupTablesTest::tables_data()
             << QString::fromLatin1(table) << "empty" << 1;
         QTest::newRow(qPrintable(QStringLiteral("%1 one record").arg(QLatin1String(table))))
             << QString::fromLatin1(table) << "short" << 0;
+        // Read line by line as the LF original: every record, no line skipped.
+        QTest::newRow(qPrintable(QStringLiteral("%1 CR-only").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "cr" << 0;
+        // Not opened (it would block the start for ever) but named, and then
+        // as missing.
+        QTest::newRow(qPrintable(QStringLiteral("%1 FIFO").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "fifo" << 2;
     }
+    // A megabyte of random bytes: no made-up component, ten skipped lines
+    // listed and one that counts the rest, and the page's line that it has no
+    // component to offer.
+    QTest::newRow("rectifier.dat random") << "rectifier.dat" << "random" << 12;
+    QTest::newRow("peltier.dat random") << "peltier.dat" << "random" << 12;
 }
 
 void StartupTablesTest::tables()
@@ -73,8 +89,27 @@ void StartupTablesTest::tables()
     QVERIFY(copyTree(binDir + QStringLiteral("/sys"), dir.filePath(QStringLiteral("sys"))));
     const QString path = dir.filePath(QStringLiteral("sys/electronics/") + table);
     const QByteArray record = firstRecord(path);
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray content = original.readAll();
+    original.close();
     QVERIFY(QFile::remove(path));
-    if (variant != QLatin1String("missing")) {
+    if (variant == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (variant == QLatin1String("cr") || variant == QLatin1String("random")) {
+        QByteArray bytes = content;
+        if (variant == QLatin1String("cr")) {
+            bytes.replace('\n', '\r');
+        } else {
+            std::mt19937 random(37);
+            bytes = QByteArray(1 << 20, '\0');
+            for (char &c : bytes)
+                c = static_cast<char>(random() & 0xFF);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    } else if (variant != QLatin1String("missing")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (variant == QLatin1String("short"))
@@ -96,6 +131,10 @@ void StartupTablesTest::tables()
     QVERIFY2(paths.size() == 1, qPrintable(parts[0]));
     startup.removeAll(paths.first());
     QVERIFY2(startup.size() == extraLines, qPrintable(parts[0]));
+    if (variant == QLatin1String("fifo"))
+        QVERIFY2(startup.first().endsWith(table + QStringLiteral(
+                     " cannot be read: it is not a regular file (a FIFO, a device or a socket)")),
+                 qPrintable(parts[0]));
 
     // Using the pages afterwards repeats no such line and prints no nonsense.
     for (const QString &line : startup)

@@ -159,6 +159,9 @@ private:
         double *varSlot;            // the operand slot the variable fills
         double constant;            // the other operand, which no step writes
         double *dest;               // the result's record
+        // Whether the form has run since it was planned: until then the slot
+        // holds no value of the variable, and the last result is the record's.
+        bool ran;
     };
     class ComponentWatch;
     void planRun();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "calc/electronics/componenttable.h"
@@ -19,6 +20,10 @@ private slots:
     void rectifierLines();
     void peltierLines();
     void zeroDivisorModules();
+    void refusedRecords_data();
+    void refusedRecords();
+    void damagedCopies_data();
+    void damagedCopies();
     void names_data();
     void names();
     void numbers_data();
@@ -97,9 +102,118 @@ void ComponentTablesTest::zeroDivisorModules()
     QCOMPARE(QString::fromStdString(t.records[0].name), QStringLiteral("good"));
     QCOMPARE(t.skipped.size(), size_t(3));
     QCOMPARE(QString::fromStdString(t.skipped[0].reason), QStringLiteral("the maximum current is zero"));
-    QCOMPARE(QString::fromStdString(t.skipped[1].reason),
-             QStringLiteral("the maximum temperature difference is zero"));
+    QCOMPARE(QString::fromStdString(t.skipped[1].reason), QStringLiteral("field 6 \"\" is not a number"));
+    QCOMPARE(QString::fromStdString(t.skipped[2].reason), QStringLiteral("field 6 \"n/a\" is not a number"));
     QCOMPARE(t.skipped[2].line, 3);
+}
+
+// Every record is checked before it is offered: a name, numbers in every
+// field after it, figures that can describe the part. A bad one is skipped
+// with its line number and the reason; the lines around it still load.
+void ComponentTablesTest::refusedRecords_data()
+{
+    QTest::addColumn<bool>("peltier");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty name") << false << QByteArray(" , 1000, 1, 1.1, 30, 50")
+                                << "the name (field 1) is empty";
+    QTest::newRow("NUL in the name") << false << QByteArray("1\0N4007, 1000, 1, 1.1, 30, 50", 29)
+                                     << "the name (field 1) holds control characters";
+    QTest::newRow("Latin-1 name") << false << QByteArray("Gleichrichter \xb5" "B, 1000, 1, 1.1, 30, 50")
+                                  << "the name (field 1) is not UTF-8 text";
+    QTest::newRow("letters for the voltage") << false << QByteArray("D1, 1kV, 1, 1.1, 30, 50")
+                                             << "field 2 \"1kV\" is not a number";
+    QTest::newRow("empty surge field") << false << QByteArray("D1, 1000, 1, 1.1, , 50")
+                                       << "field 5 \"\" is not a number";
+    QTest::newRow("zero current rating") << false << QByteArray("D1, 1000, 0, 1.1, 30, 50")
+                                         << "its current rating 0 A is not above 0";
+    QTest::newRow("negative forward drop") << false << QByteArray("D1, 1000, 1, -1.1, 30, 50")
+                                           << "its forward drop -1.1 V is not above 0";
+    QTest::newRow("drop above the rating") << false << QByteArray("D1, 1, 1, 1.1, 30, 50")
+                                           << "its forward drop 1.1 V is not below its voltage rating 1 V";
+    QTest::newRow("negative surge") << false << QByteArray("D1, 1000, 1, 1.1, -30, 50")
+                                    << "its surge current -30 A is negative";
+    QTest::newRow("zero thermal resistance") << false << QByteArray("D1, 1000, 1, 1.1, 30, 0")
+                                             << "its thermal resistance 0 degC/W is not above 0";
+    QTest::newRow("text in an unread dimension") << true << QByteArray("T1, 2, 6, 15, 50, 66, 40, forty, 4")
+                                                 << "field 8 \"forty\" is not a number";
+    QTest::newRow("negative resistance") << true << QByteArray("T1, -2, 6, 15, 50, 66, 40, 40, 4")
+                                         << "its resistance -2 ohm is not above 0";
+    QTest::newRow("Qmax beyond the page's box") << true << QByteArray("T1, 2, 6, 15, 5000, 66, 40, 40, 4")
+                                                << "its Qmax 5000 W is above the 1000 the T.E.C. page can hold";
+}
+
+void ComponentTablesTest::refusedRecords()
+{
+    QFETCH(bool, peltier);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+    const QByteArray good = peltier ? "T0, 2, 6, 15, 50, 66, 40, 40, 4" : "D0, 1000, 1, 1.1, 30, 50";
+    const std::string text = (good + "\n" + line + "\n" + good).toStdString();
+    std::istringstream in(text);
+    const Table t = peltier ? readPeltier(in) : readRectifier(in);
+    QCOMPARE(t.records.size(), size_t(2));
+    QCOMPARE(t.skipped.size(), size_t(1));
+    QCOMPARE(t.skipped[0].line, 2);
+    QCOMPARE(QString::fromStdString(t.skipped[0].reason), reason);
+}
+
+// Copies of the shipped tables as other programs leave them: CR-only line ends
+// read as the original does; UTF-16 (with NULs between the letters when read
+// as bytes) and random bytes give no record at all, and the skipped lines
+// beyond the first few are only counted.
+void ComponentTablesTest::damagedCopies_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("peltier.dat") << QStringLiteral("peltier.dat");
+    QTest::newRow("rectifier.dat") << QStringLiteral("rectifier.dat");
+}
+
+void ComponentTablesTest::damagedCopies()
+{
+    QFETCH(QString, file);
+    const bool peltier = file == QLatin1String("peltier.dat");
+    QFile shipped(QStringLiteral(QUARVEL_CALC_TEST_DATA "/../../../sys/electronics/") + file);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray lf = shipped.readAll();
+    const auto readBytes = [peltier](const QByteArray &bytes) {
+        std::istringstream in(bytes.toStdString());
+        return peltier ? readPeltier(in) : readRectifier(in);
+    };
+    const Table original = readBytes(lf);
+    QVERIFY(original.records.size() >= 10);
+
+    QByteArray cr = lf;
+    cr.replace('\n', '\r');
+    const Table crOnly = readBytes(cr);
+    QCOMPARE(crOnly.records.size(), original.records.size());
+    QVERIFY(crOnly.skipped.empty());
+    for (size_t i = 0; i < original.records.size(); ++i) {
+        QCOMPARE(crOnly.records[i].name, original.records[i].name);
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(crOnly.records[i].values[k], original.records[i].values[k]);
+    }
+
+    const QString text = QString::fromUtf8(lf);
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const Table wide = readBytes(utf16);
+    QVERIFY(wide.records.empty());
+    QCOMPARE(wide.skipped.size(), listedSkips);
+    QVERIFY(wide.moreSkipped > 0);
+
+    // One megabyte of random bytes (a fixed sequence, so every run reads the same).
+    std::mt19937 random(37);
+    QByteArray noise(1 << 20, '\0');
+    for (char &c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    const Table junk = readBytes(noise);
+    QVERIFY(junk.records.empty());
+    QCOMPARE(junk.skipped.size(), listedSkips);
+    const std::vector<std::string> log = skippedLines(file.toStdString(), junk);
+    QCOMPARE(log.size(), listedSkips + 1);
+    QCOMPARE(QString::fromStdString(log.back()),
+             QStringLiteral("%1: %2 more lines skipped, not listed one by one").arg(file).arg(junk.moreSkipped));
 }
 
 void ComponentTablesTest::names_data()
@@ -110,7 +224,7 @@ void ComponentTablesTest::names_data()
                                                   << QStringLiteral("KBPC3510 ");
     QTest::newRow("tab inside becomes one blank") << QByteArray("\t1N4007\t\tx 4, 1000, 1, 1.1, 30, 50")
                                                   << QStringLiteral("1N4007 x 4");
-    QTest::newRow("UTF-8 name") << QByteArray("Gleichrichter \xc2\xb5" "B, 1, 1, 1, 1, 1")
+    QTest::newRow("UTF-8 name") << QByteArray("Gleichrichter \xc2\xb5" "B, 1000, 1, 1.1, 30, 50")
                                 << QStringLiteral("Gleichrichter \u00b5B");
     QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "DF06M, 600, 1, 1.1, 50, 40")
                                              << QStringLiteral("DF06M");

@@ -51,6 +51,7 @@ private slots:
     void nonsense_data();
     void nonsense();
     void longLine();
+    void damagedFileListsFewLines();
 };
 
 // Which lines of a file become models (in file order) and which are reported.
@@ -249,6 +250,28 @@ void OpAmpTableTest::longLine()
     QVERIFY(note.startsWith(QStringLiteral("opamp.dat line 2: field 15 \"√")));
     QVERIFY(note.contains(QStringLiteral("√...\" is not a number")));
     QVERIFY(!note.contains(QChar::ReplacementCharacter));
+}
+
+// A damaged file of many bad lines lists the first few of them and counts the
+// rest, so the log gets a dozen lines, not one per line of the file.
+void OpAmpTableTest::damagedFileListsFewLines()
+{
+    QByteArray text = good + "\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "junk;line\n";                                          // skipped: 2 fields
+    text += "Z;zeroed;10;36;3;x;3;18;65;86;40;-3;0;-1.5;1.5\n";        // accepted, a field read as 0
+    text += good;
+    const OpAmpTable t = read(text);
+    QCOMPARE(names(t), QStringList({"A", "Z", "A"}));
+    const QStringList n = notes(t);
+    QCOMPARE(n.size(), opAmpNotedLines + 2);
+    QCOMPARE(n.first(), QStringLiteral("opamp.dat line 2 skipped: it has 2 fields where a model has 15."));
+    QCOMPARE(n.at(opAmpNotedLines - 1),
+             QStringLiteral("opamp.dat line %1 skipped: it has 2 fields where a model has 15.").arg(opAmpNotedLines + 1));
+    QCOMPARE(n.at(opAmpNotedLines),
+             QStringLiteral("opamp.dat: %1 more lines skipped, not listed one by one.").arg(5000 - opAmpNotedLines));
+    QCOMPARE(n.last(), QStringLiteral("opamp.dat: 1 more line reads a field that is not a number as 0, "
+                                      "not listed one by one."));
 }
 
 QTEST_APPLESS_MAIN(OpAmpTableTest)

@@ -1,0 +1,201 @@
+#include "regularfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <new>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Large enough that the reading costs no more than a mapped file, small
+// enough that a progress dialog moves and can be cancelled.
+constexpr std::int64_t chunk = 4 << 20;
+
+QString changedText(std::int64_t before, std::int64_t after)
+{
+    if (after < before)
+        return QStringLiteral("it changed while it was read (cut from %1 to %2 bytes)").arg(before).arg(after);
+    if (after > before)
+        return QStringLiteral("it changed while it was read (grew from %1 bytes)").arg(before);
+    return QStringLiteral("it changed while it was read");
+}
+
+bool reserveBytes(FileBytes &out, std::int64_t size)
+{
+    try {
+        out.bytes.resize(static_cast<std::size_t>(size));
+        return true;
+    } catch (const std::bad_alloc &) {
+        out.error = QStringLiteral("it is too large to read (%1 bytes)").arg(size);
+    } catch (const std::length_error &) {
+        out.error = QStringLiteral("it is too large to read (%1 bytes)").arg(size);
+    }
+    return false;
+}
+
+#if defined(Q_OS_UNIX)
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool sameVersion(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+FileBytes readFile(const QString &path, const FileReadProgress &progress)
+{
+    FileBytes out;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.error = systemText(errno);
+        return out;
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat before;
+    if (::fstat(fd, &before) != 0) {
+        out.error = systemText(errno);
+        return out;
+    }
+    if (S_ISDIR(before.st_mode)) {
+        out.error = QStringLiteral("it is a folder");
+        return out;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        out.error = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+        return out;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    const std::int64_t size = before.st_size;
+    if (!reserveBytes(out, size))
+        return out;
+    std::int64_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, &out.bytes[static_cast<std::size_t>(done)],
+                                 static_cast<std::size_t>(std::min(chunk, size - done)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            out.error = systemText(errno);
+            out.bytes.clear();
+            return out;
+        }
+        if (n == 0) {
+            struct stat now;
+            out.error = changedText(size, ::fstat(fd, &now) == 0 ? std::int64_t(now.st_size) : done);
+            out.bytes.clear();
+            return out;
+        }
+        done += n;
+        if (progress && !progress(done, size)) {
+            out.cancelled = true;
+            out.bytes.clear();
+            return out;
+        }
+    }
+    char extra;
+    ssize_t more;
+    do
+        more = ::read(fd, &extra, 1);
+    while (more < 0 && errno == EINTR);
+    struct stat after;
+    const bool stated = ::fstat(fd, &after) == 0;
+    if (more != 0 || !stated || !sameVersion(before, after)) {
+        std::int64_t now = stated ? std::int64_t(after.st_size) : size;
+        if (more > 0 && now <= size)
+            now = size + 1;
+        out.error = changedText(size, now);
+        out.bytes.clear();
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+#else
+
+FileBytes readFile(const QString &path, const FileReadProgress &progress)
+{
+    FileBytes out;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        out.error = QStringLiteral("it is a folder");
+        return out;
+    }
+    if (info.exists() && !info.isFile()) {
+        out.error = QStringLiteral("it is not a regular file");
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = file.errorString();
+        return out;
+    }
+    const std::int64_t size = file.size();
+    if (!reserveBytes(out, size))
+        return out;
+    std::int64_t done = 0;
+    while (done < size) {
+        const qint64 n = file.read(&out.bytes[static_cast<std::size_t>(done)], std::min(chunk, size - done));
+        if (n <= 0) {
+            out.error = n < 0 ? file.errorString() : changedText(size, done);
+            out.bytes.clear();
+            return out;
+        }
+        done += n;
+        if (progress && !progress(done, size)) {
+            out.cancelled = true;
+            out.bytes.clear();
+            return out;
+        }
+    }
+    char extra;
+    if (file.read(&extra, 1) != 0) {
+        out.error = changedText(size, size + 1);
+        out.bytes.clear();
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+#endif
+
+} // namespace
+
+FileBytes readRegularFile(const QString &path, const FileReadProgress &progress)
+{
+    if (path.isEmpty()) {
+        FileBytes out;
+        out.error = QStringLiteral("no file is named");
+        return out;
+    }
+    return readFile(path, progress);
+}
+
+QString fileReadError(const QString &path, const FileBytes &read)
+{
+    return QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), read.error);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Reading the files the program takes from outside (its tables, the library
+// index, the user's point and data files) whole into memory. Only regular
+// files are read: a FIFO in a table's place would block the start for ever, a
+// device could be endless, and a folder has no text. The bytes are read with
+// plain reads into the program's own buffer, never mapped, so a file cut
+// short by someone else while it is read gives an error instead of a crash.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct FileBytes
+{
+    bool ok = false;
+    bool cancelled = false;   // the progress callback asked to stop
+    std::string bytes;        // the whole file when ok
+    QString error;            // why not, when neither ok nor cancelled: "is a folder", ...
+};
+
+// Called between chunks with the bytes read so far and the file's size;
+// answering false stops the reading.
+using FileReadProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+// Reads the regular file at path whole. The file must keep its size and time
+// of change while it is read: one that shrinks, grows or is rewritten under
+// the reader gives an error ("changed while it was read").
+FileBytes readRegularFile(const QString &path, const FileReadProgress &progress = FileReadProgress());
+
+// The message for a file that could not be read: "<path> cannot be read: <why>".
+QString fileReadError(const QString &path, const FileBytes &read);
