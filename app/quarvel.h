@@ -33,6 +33,7 @@ namespace ScriptFile {
 struct Reading;
 }
 class QComboBox;
+class QCloseEvent;
 struct OpAmpOutput;
 
 class Quarvel : public QWidget
@@ -536,10 +537,42 @@ private:
     // (error box shown) leaves no points, so nothing half-computed or older can
     // be plotted as its result.
     bool calculatorIterate(CalculatorRun run);
-    // The editor's text is the kept script, read with loss (a NUL ended it, or
-    // characters could not be read): the exit save then leaves the file alone.
-    bool scriptReadLossy = false;
-    void logScriptReading(const ScriptFile::Reading &reading, bool kept);
+    // Files a save must not write over. The file the editor's text was last
+    // loaded from, when it was read with loss (a NUL ended it, bytes were not
+    // UTF-8, characters could not be read): written back, it would lose what
+    // could not be read or change characters the user never touched. And the
+    // kept script when it could not be read at start: nobody has seen what it
+    // holds.
+    QString lossyScriptFile;
+    QString unreadKeptScript, unreadKeptWhy;
+    // The kept script's text as read at start (or as last written there): when
+    // the editor still holds it, nothing is lost if the exit save cannot write.
+    QString keptScriptText;
+    // Set when closing the window has settled the kept script (saved, or the
+    // user chose what to do), with the editor's text at that moment: the
+    // destructor then does not save that text again.
+    bool keptScriptSettled = false;
+    QString keptScriptSettledText;
+    void logScriptReading(const QString &path, const ScriptFile::Reading &reading, bool kept);
+    // Why saving the editor's text to path must not write over that file; empty
+    // when it may.
+    QString scriptSaveRefusal(const QString &path) const;
+    // The exit save of the editor's text to the kept script at path. Empty when
+    // it is saved or there is nothing to save (an empty editor never replaces a
+    // kept script); otherwise why it is not saved (refused, or the write failed).
+    QString saveKeptScript(const QString &path);
+    // The exit save when the window closes: when it cannot be done and the
+    // editor holds text that would be lost, asks the user, who may save it
+    // elsewhere, close without it, or keep the window. False: keep the window.
+    bool settleKeptScriptAtClose();
+    // Saves the editor's text to path chosen by the user; a refusal or failure
+    // is shown in a box. False when not saved.
+    bool saveScriptTo(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
 
     // == Math tools helpers ==
 

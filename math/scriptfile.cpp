@@ -8,11 +8,35 @@
 
 #include "calc/math/calculator.h"
 
+#include <cerrno>
+#include <cstring>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace ScriptFile {
 
 static QString failure(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Why a file does not open for reading. Qt has no words for some failures (a
+// loop of links gives "Unknown error"): the system is asked again for its own.
+static QString openFailure(const QFile &file)
+{
+    QString reason = file.errorString();
+#if defined(Q_OS_UNIX)
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error")) {
+        const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY);
+        if (fd >= 0)
+            ::close(fd);
+        else
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+#endif
+    return reason;
 }
 
 bool read(const QString &path, QString *text, QString *why, Reading *reading)
@@ -21,7 +45,7 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading)
     // Binary: the line ends of every encoding are handled after decoding.
     if (!file.open(QIODevice::ReadOnly)) {
         if (why)
-            *why = failure(path, file.errorString());
+            *why = failure(path, openFailure(file));
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "filereplace.h"
 #include "plot/xls/XlsDocument.h"
 
 bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,
@@ -16,6 +17,16 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
         if (why)
             *why = tr("Nothing was written to %1:\nthe curve has %2 samples, and a sheet holds %3.")
                        .arg(path).arg(x.size()).arg(rowsForSamples);
+        return false;
+    }
+
+    // The rules of the other exports: a write-protected file is refused, and a
+    // link is written through, its target taking the new workbook.
+    QString refused;
+    const QString target = replaceTarget(path, &refused);
+    if (target.isEmpty()) {
+        if (why)
+            *why = tr("Cannot write %1:\n%2").arg(path, refused);
         return false;
     }
 
@@ -32,7 +43,7 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
     }
     // Written beside the target and put in its place only when whole, so a
     // failed save leaves a file already there as it was.
-    if (!sheet || !document.saveReplacing(QFile::encodeName(path).constData())) {
+    if (!sheet || !document.saveReplacing(QFile::encodeName(target).constData())) {
         // The system's reason, in the words the other exports use.
         if (why)
             *why = document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, qt_error_string(document.error()))

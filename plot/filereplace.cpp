@@ -1,6 +1,7 @@
 #include "filereplace.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -15,6 +16,12 @@ QString diskFull()
     return QCoreApplication::translate("DataPlot", "the disk is full");
 }
 
+// The system's words for an error number ("No space left on device").
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Bytes the file must hold: text mode writes CR LF for each line feed where
 // that is the platform's line end.
 qint64 expectedSize(const QByteArray &content, QIODevice::OpenMode mode)
@@ -27,18 +34,102 @@ qint64 expectedSize(const QByteArray &content, QIODevice::OpenMode mode)
 #endif
     return content.size();
 }
+
+#if defined(Q_OS_UNIX)
+// Every byte through the system's own write, so that a failure comes with the
+// system's reason: Qt's buffered write reports a failed flush without one
+// ("Unknown error"), and a short write without any error at all.
+bool writeAll(int fd, const QByteArray &content, int *error)
+{
+    const char *data = content.constData();
+    qint64 left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(qMin<qint64>(left, qint64(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno;
+            return false;
+        }
+        if (n == 0) {
+            *error = ENOSPC;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+#endif
 } // namespace
+
+QString replaceTarget(const QString &path, QString *reason)
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return QString();
+    };
+    // A link is followed to the file it leads to, as QSaveFile does; a loop of
+    // links leads nowhere, and replacing it would turn the link into a file.
+    QFileInfo file(path);
+    QString target = path;
+    if (file.isSymLink()) {
+        int depth = 128;
+        while (--depth && file.isSymLink())
+            file.setFile(file.symLinkTarget());
+        if (depth == 0)
+            return refuse(systemReason(ELOOP));
+        target = file.filePath();
+    }
+    file.setFile(target);
+    if (file.exists()) {
+        if (file.isDir())
+            return refuse(QCoreApplication::translate("QSaveFile", "Filename refers to a directory"));
+        const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!file.isWritable() || !(file.permissions() & anyWrite))
+            return refuse(QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable")
+                              .arg(path));
+    }
+    return target;
+}
 
 bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::OpenMode mode,
                     QString *reason)
 {
-    QSaveFile file(path);
+    QString refused;
+    const QString target = replaceTarget(path, &refused);
+    if (target.isEmpty()) {
+        if (reason)
+            *reason = refused;
+        return false;
+    }
+    QSaveFile file(target);
     auto fail = [&](const QString &why) {
         if (reason)
             *reason = why;
         file.cancelWriting();
         return false;
     };
+#if defined(Q_OS_UNIX)
+    // Unbuffered: the bytes go to the file by the system's write below, which
+    // says why when they do not arrive.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode))
+        return fail(file.errorString());
+    int error = 0;
+    if (!writeAll(file.handle(), content, &error))
+        return fail(systemReason(error));
+    if (file.size() != expectedSize(content, mode))
+        return fail(diskFull());
+    // The commit syncs too but ignores the answer; a delayed write error (no
+    // room after all, an I/O error) shows here. A file system that cannot sync
+    // (EINVAL) is no failure of this file.
+    if (::fsync(file.handle()) != 0) {
+        const int syncError = errno;
+        if (syncError != EINVAL)
+            return fail(systemReason(syncError));
+    }
+#else
     auto failure = [&file]() {
         return file.error() != QFileDevice::NoError ? file.errorString() : diskFull();
     };
@@ -56,15 +147,6 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
         return fail(failure());
     if (file.size() != expectedSize(content, mode))
         return fail(diskFull());
-#if defined(Q_OS_UNIX)
-    // The commit syncs too but ignores the answer; a delayed write error (no
-    // room after all, an I/O error) shows here. A file system that cannot sync
-    // (EINVAL) is no failure of this file.
-    if (::fsync(file.handle()) != 0) {
-        const int error = errno;
-        if (error != EINVAL)
-            return fail(QString::fromLocal8Bit(std::strerror(error)));
-    }
 #endif
     if (!file.commit()) {
         if (reason)

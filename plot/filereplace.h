@@ -8,7 +8,9 @@
 // Writes content into a new file beside path and puts it in path's place only
 // once every byte is on disk, so a failed write (a full disk, a folder that
 // takes no file) leaves a file already at path as it was. mode may add
-// QIODevice::Text. False when that fails, with the reason (the system's own
+// QIODevice::Text. A symbolic link at path is written through (its target gets
+// the content), and an existing file that is write-protected is refused (see
+// replaceTarget). False when that fails, with the reason (the system's own
 // words) in *reason.
 bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::OpenMode mode,
                     QString *reason);
@@ -16,3 +18,11 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
 // The same, with a sentence for the user in *why (which names the path).
 bool replaceFileContent(const QString &path, const QByteArray &content, QIODevice::OpenMode mode,
                         QString *why);
+
+// The file that a save to path replaces, for a writer that makes its own file
+// beside the target: path itself, or the file a symbolic link at path leads
+// to. Empty, with the reason in *reason, when an existing file there must not
+// be replaced: it is write-protected (no write permission for this user, or
+// none for anybody, which is honoured even when the program runs with the
+// rights to ignore it), or it is a folder.
+QString replaceTarget(const QString &path, QString *reason);

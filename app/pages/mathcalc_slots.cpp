@@ -3,10 +3,15 @@
 
 #include "quarvel.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -206,6 +211,13 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     }
     xs[0] = v.x;
     ys[0] = result;
+    // A run that takes more than a moment shows its progress and can be
+    // stopped; the dialog blocks the window meanwhile, so nothing else changes
+    // the editor or closes the window under the run.
+    std::unique_ptr<QProgressDialog> progress;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastLook = 0;
     for (std::size_t k = 1; k < n; ++k) {
         v.y = result;
         v.x = runAbscissa(run.start, run.step, k);
@@ -214,7 +226,32 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
         result = parser.evaluate();
         xs[k] = v.x;
         ys[k] = result;
+        if ((k & 1023) != 0 || clock.elapsed() - lastLook < 50)
+            continue;
+        lastLook = clock.elapsed();
+        if (!progress && lastLook >= 400) {
+            progress.reset(new QProgressDialog(QStringLiteral("Evaluating %1 points").arg(n),
+                                               QStringLiteral("Cancel"), 0, 1000, this));
+            progress->setWindowTitle(QStringLiteral("Calculator"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setAutoReset(false);
+            progress->setAutoClose(false);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (!progress)
+            continue;
+        progress->setValue(static_cast<int>(1000.0 * static_cast<double>(k) / static_cast<double>(n)));
+        QCoreApplication::processEvents();
+        if (progress->wasCanceled()) {
+            progress.reset();
+            clearPlotPoints();
+            logPrint("Calculator run stopped after %llu of %llu points: nothing is plotted.",
+                     static_cast<unsigned long long>(k + 1), static_cast<unsigned long long>(n));
+            return false;
+        }
     }
+    progress.reset();
 
     clearPlotPoints();
     plotX = xs.release();
@@ -298,43 +335,140 @@ void Quarvel::MathCalculatoreModeEasy(bool checked)
 
 // ---------------------------------------------------------------- script files
 
+namespace {
+
+// Whether two paths name one file: the same file when both exist (through
+// links), else the same absolute name.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    const QString canonicalA = first.canonicalFilePath(), canonicalB = second.canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
+        return canonicalA == canonicalB;
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 // The kept script at start-up. A missing file leaves the editor as it is
 // silently (there is none before the first session ends); any other failure
-// leaves it as it is with a log line.
+// leaves it as it is with a log line, and the file is not written over at exit.
 void Quarvel::MathCalculatorLoad(const QString &path)
 {
     QString text, why;
     ScriptFile::Reading reading;
     if (ScriptFile::read(path, &text, &why, &reading)) {
         ui.calculatorEditor->setPlainText(text);
-        logScriptReading(reading, true);
+        keptScriptText = text;
+        logScriptReading(path, reading, true);
         return;
     }
-    if (QFileInfo::exists(path))
+    // A link that leads nowhere readable (a loop) is there all the same.
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink()) {
+        unreadKeptScript = path;
+        // The reason alone: the refusal at exit names the file itself.
+        const QString named = nativePath(path) + QStringLiteral(": ");
+        unreadKeptWhy = why.startsWith(named) ? why.mid(named.size()) : why;
         logPrint("Script not loaded: %s", why.toUtf8().constData());
+        logPrint("%s", "The kept script is not written over at exit, since it could not be read.");
+    }
 }
 
-// The kept script at the end of the session. An empty editor never replaces a
-// kept script; a failure is logged and written to the error output, since the
-// window is about to go.
-void Quarvel::MathCalculatorSave(const QString &path)
+QString Quarvel::scriptSaveRefusal(const QString &path) const
+{
+    if (!unreadKeptScript.isEmpty() && sameFile(path, unreadKeptScript))
+        return QStringLiteral("%1 could not be read when the program started (%2), so it is not "
+                              "written over.")
+            .arg(nativePath(path), unreadKeptWhy);
+    if (!lossyScriptFile.isEmpty() && sameFile(path, lossyScriptFile))
+        return QStringLiteral("%1 was read with loss (see the log), so saving the editor's text "
+                              "over it would lose what could not be read; it is left as it was.")
+            .arg(nativePath(path));
+    return QString();
+}
+
+QString Quarvel::saveKeptScript(const QString &path)
 {
     const QString text = ui.calculatorEditor->toPlainText();
     if (text.trimmed().isEmpty())
-        return;
-    auto notSaved = [this](const QString &why) {
-        const QByteArray line = "Script not saved: " + why.toUtf8();
-        logPrint("%s", line.constData());
-        std::fprintf(stderr, "%s\n", line.constData());
-    };
-    if (scriptReadLossy) {
-        notSaved(QStringLiteral("the kept script was read with loss, so %1 is left as it was.")
-                     .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
+        return QString();
+    const QString refusal = scriptSaveRefusal(path);
+    if (!refusal.isEmpty())
+        return refusal;
     QString why;
     if (!ScriptFile::write(path, text, &why))
-        notSaved(why);
+        return why;
+    keptScriptText = text;
+    return QString();
+}
+
+// The kept script at the end of the session, when the window goes without
+// being closed (its close has settled the script otherwise). A failure is
+// logged and written to the error output, since the window is about to go.
+void Quarvel::MathCalculatorSave(const QString &path)
+{
+    if (keptScriptSettled && ui.calculatorEditor->toPlainText() == keptScriptSettledText)
+        return;
+    const QString why = saveKeptScript(path);
+    if (why.isEmpty())
+        return;
+    const QByteArray line = "Script not saved: " + why.toUtf8();
+    logPrint("%s", line.constData());
+    std::fprintf(stderr, "%s\n", line.constData());
+}
+
+bool Quarvel::settleKeptScriptAtClose()
+{
+    const QString kept = Paths::writableSysFile(QLatin1String(keptScript));
+    const QString why = saveKeptScript(kept);
+    const QString text = ui.calculatorEditor->toPlainText();
+    // Nothing is lost when the save went through, or when the editor holds
+    // nothing or only what the kept script already holds.
+    if (why.isEmpty() || text.trimmed().isEmpty() || text == keptScriptText) {
+        keptScriptSettled = true;
+        keptScriptSettledText = text;
+        return true;
+    }
+    for (;;) {
+        QMessageBox question(QMessageBox::Warning, QStringLiteral("SCRIPT NOT SAVED"),
+                             QStringLiteral("The calculator's script cannot be kept for the next "
+                                            "session:\n%1\n\nSave it to another file before the "
+                                            "window closes?")
+                                 .arg(why),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Save);
+        question.button(QMessageBox::Save)->setText(QStringLiteral("Save as..."));
+        question.button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
+        question.button(QMessageBox::Cancel)->setText(QStringLiteral("Keep the window open"));
+        const int answer = question.exec();
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Save) {
+            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
+                                                              scriptFolder(),
+                                                              QLatin1String(scriptFilter));
+            if (path.isEmpty() || !saveScriptTo(path))
+                continue;   // asked again: the script is still not saved
+        }
+        keptScriptSettled = true;
+        keptScriptSettledText = text;
+        return true;
+    }
+}
+
+void Quarvel::closeEvent(QCloseEvent *event)
+{
+    if (!settleKeptScriptAtClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Quarvel::MathCalculatorLoad()
@@ -351,20 +485,52 @@ void Quarvel::MathCalculatorLoad()
         return;
     }
     ui.calculatorEditor->setPlainText(text);
-    logScriptReading(reading, isKeptScript(path));
+    const bool kept = isKeptScript(path);
+    if (kept) {
+        // Read now: the kept script may be written over again.
+        unreadKeptScript.clear();
+        keptScriptText = text;
+    }
+    logScriptReading(path, reading, kept);
 }
 
-// What a script read said of its file. When the kept script was read with
-// loss, the exit save leaves it alone from now on (until another script is
-// loaded), so that one session cannot cut it.
-void Quarvel::logScriptReading(const ScriptFile::Reading &reading, bool kept)
+// What a script read said of its file. A file read with loss is left alone by
+// every save from now on (until another script is loaded), so that one session
+// cannot cut it or change its characters.
+void Quarvel::logScriptReading(const QString &path, const ScriptFile::Reading &reading, bool kept)
 {
-    scriptReadLossy = kept && reading.lossy;
+    lossyScriptFile = reading.lossy ? path : QString();
     for (const QString &note : reading.notes)
         logPrint("%s", note.toUtf8().constData());
-    if (scriptReadLossy)
+    if (!reading.lossy)
+        return;
+    if (kept)
         logPrint("%s", "The kept script is not saved at exit, so its file keeps what could not "
                        "be read; the Save button writes the editor's text where you choose.");
+    else
+        logPrint("%s", QStringLiteral("%1 is not saved over, so it keeps what could not be read; "
+                                      "the Save button writes the editor's text under another name.")
+                           .arg(QFileInfo(path).fileName())
+                           .toUtf8()
+                           .constData());
+}
+
+bool Quarvel::saveScriptTo(const QString &path)
+{
+    const QString refusal = scriptSaveRefusal(path);
+    if (!refusal.isEmpty()) {
+        mathMessage(QStringLiteral("SAVE REFUSED"), QStringLiteral("The script is not saved: ") + refusal);
+        return false;
+    }
+    const QString text = ui.calculatorEditor->toPlainText();
+    QString why;
+    if (!ScriptFile::write(path, text, &why)) {
+        mathMessage(QStringLiteral("WRITE ERROR"), QStringLiteral("Cannot save the script ") + why);
+        return false;
+    }
+    if (isKeptScript(path))
+        keptScriptText = text;
+    return true;
 }
 
 void Quarvel::MathCalculatorSave()
@@ -372,10 +538,6 @@ void Quarvel::MathCalculatorSave()
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
                                                       scriptFolder(),
                                                       QLatin1String(scriptFilter));
-    if (path.isEmpty())
-        return;
-    QString why;
-    if (!ScriptFile::write(path, ui.calculatorEditor->toPlainText(), &why))
-        mathMessage(QStringLiteral("WRITE ERROR"),
-                          QStringLiteral("Cannot save the script ") + why);
+    if (!path.isEmpty())
+        saveScriptTo(path);
 }

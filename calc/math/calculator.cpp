@@ -485,12 +485,17 @@ ScriptFileText readScriptFile(std::string_view bytes)
 std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file)
 {
     std::vector<std::string> notes;
-    if (file.encoding != TextEncoding::Utf8)
+    // A damaged file is not saved back (its text is not all of it), so the
+    // note does not promise that.
+    if (file.encoding == TextEncoding::Utf8Damaged)
+        notes.push_back(textEncodingNote(fileName, file.encoding));
+    else if (file.encoding != TextEncoding::Utf8)
         notes.push_back(textEncodingNote(fileName, file.encoding) + " Saving writes it as UTF-8.");
     if (file.malformed > 0)
         notes.push_back(fileName + ": " + std::to_string(file.malformed)
-                        + (file.malformed == 1 ? " character" : " characters")
-                        + " could not be read and show as \xEF\xBF\xBD.");
+                        + (file.malformed == 1 ? " character could not be read and shows"
+                                               : " characters could not be read and show")
+                        + " as \xEF\xBF\xBD.");
     if (file.nulLine > 0)
         notes.push_back(fileName + ": the text ends at a NUL character on line "
                         + std::to_string(file.nulLine) + "; the rest of the file is not read.");

@@ -95,6 +95,76 @@ bool isValidUtf8(std::string_view s)
     return true;
 }
 
+// What a walk through bytes that are not all valid UTF-8 finds, and, when out
+// is given, the text with each piece that is not UTF-8 read as U+FFFD: a byte
+// that begins no character, or the beginning of a character that breaks off
+// (the longest such beginning, as the Unicode standard advises).
+struct Utf8Walk
+{
+    std::size_t characters = 0;   // valid characters of two or more bytes
+    std::size_t damaged = 0;      // pieces that are not UTF-8
+};
+
+Utf8Walk walkUtf8(std::string_view s, std::string *out)
+{
+    Utf8Walk walk;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    auto damage = [&](std::size_t length) {
+        ++walk.damaged;
+        if (out)
+            appendUtf8(*out, replacement);
+        i += length;
+    };
+    while (i < n) {
+        const std::uint8_t b = byteAt(s, i);
+        if (b < 0x80) {
+            if (out)
+                out->push_back(static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        std::uint8_t low = 0x80, high = 0xBF;   // range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            damage(1);   // begins no character
+            continue;
+        }
+        std::size_t k = 1;
+        if (i + 1 < n) {
+            const std::uint8_t second = byteAt(s, i + 1);
+            if (second >= low && second <= high) {
+                k = 2;
+                while (k < length && i + k < n && (byteAt(s, i + k) & 0xC0) == 0x80)
+                    ++k;
+            }
+        }
+        if (k < length) {
+            damage(k);   // a character broken off (by another byte or the end)
+            continue;
+        }
+        ++walk.characters;
+        if (out)
+            out->append(s.substr(i, length));
+        i += length;
+    }
+    return walk;
+}
+
 bool startsWith(std::string_view s, std::string_view prefix)
 {
     return s.substr(0, prefix.size()) == prefix;
@@ -103,7 +173,8 @@ bool startsWith(std::string_view s, std::string_view prefix)
 std::size_t markLength(TextEncoding e, std::string_view bytes)
 {
     switch (e) {
-    case TextEncoding::Utf8: return startsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Damaged: return startsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: return 2;
     case TextEncoding::Utf32LE:
@@ -180,7 +251,15 @@ TextEncoding detectTextEncoding(std::string_view bytes)
         return TextEncoding::Utf16LE;
     if (startsWith(bytes, "\xFE\xFF"))
         return TextEncoding::Utf16BE;
-    return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    if (isValidUtf8(bytes))
+        return TextEncoding::Utf8;
+    // Not valid UTF-8 as a whole. UTF-8 characters of two bytes or more among
+    // the bad bytes show a UTF-8 text that was damaged (an 8-bit text holds
+    // such a pair only by rare chance). Without any, the bytes are an 8-bit
+    // text: "caf\xE9" is Latin-1, not a cut UTF-8 character.
+    if (walkUtf8(bytes, nullptr).characters > 0)
+        return TextEncoding::Utf8Damaged;
+    return TextEncoding::Windows1252;
 }
 
 DecodedText decodeText(std::string_view bytes)
@@ -191,6 +270,10 @@ DecodedText decodeText(std::string_view bytes)
     switch (out.encoding) {
     case TextEncoding::Utf8:
         out.text.assign(body);
+        break;
+    case TextEncoding::Utf8Damaged:
+        out.text.reserve(body.size() + 16);
+        out.malformed = walkUtf8(body, &out.text).damaged;
         break;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE:
@@ -217,6 +300,7 @@ std::string textEncodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf8Damaged: return "UTF-8 with bytes that are not UTF-8";
     case TextEncoding::Utf16LE: return "UTF-16 (little-endian)";
     case TextEncoding::Utf16BE: return "UTF-16 (big-endian)";
     case TextEncoding::Utf32LE: return "UTF-32 (little-endian)";
@@ -230,6 +314,9 @@ std::string textEncodingNote(const std::string &fileName, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
         return std::string();
+    if (encoding == TextEncoding::Utf8Damaged)
+        return fileName + " is UTF-8 with bytes that are not UTF-8: read as UTF-8, with \xEF\xBF\xBD"
+                          " for each piece that is not.";
     return fileName + " is not UTF-8: read as " + textEncodingName(encoding)
            + (encoding == TextEncoding::Windows1252 ? "." : ", as its byte-order mark says.");
 }

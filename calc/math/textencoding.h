@@ -10,6 +10,7 @@
 
 enum class TextEncoding {
     Utf8,          // valid UTF-8, with or without a byte-order mark
+    Utf8Damaged,   // UTF-8 with bytes that are not (a stray 8-bit byte, a cut character)
     Utf16LE,       // UTF-16 named by its byte-order mark
     Utf16BE,
     Utf32LE,       // UTF-32 named by its byte-order mark
@@ -18,9 +19,12 @@ enum class TextEncoding {
 };
 
 // The encoding of a file's bytes: the one its byte-order mark names, else UTF-8
-// when all of it is valid UTF-8, else Windows-1252 (Latin-1 with the printable
-// characters of 0x80..0x9F, as Windows editors write it; every byte is a
-// character, so nothing is lost).
+// when all of it is valid UTF-8, else damaged UTF-8 when it holds UTF-8
+// characters of two or more bytes besides bytes that are not UTF-8 (a UTF-8
+// text with one stray Latin-1 byte, or cut inside its last character: read as
+// Windows-1252 every one of its characters would be wrong), else Windows-1252 (Latin-1 with the printable characters
+// of 0x80..0x9F, as Windows editors write it; every byte is a character, so
+// nothing is lost).
 TextEncoding detectTextEncoding(std::string_view bytes);
 
 struct DecodedText
@@ -28,8 +32,9 @@ struct DecodedText
     std::string text;                          // UTF-8, without a byte-order mark
     TextEncoding encoding = TextEncoding::Utf8;
     // Code units that name no character (a lone UTF-16 surrogate, a UTF-32
-    // value beyond U+10FFFF, an incomplete last unit) read as U+FFFD; this
-    // counts them. Zero for UTF-8 and Windows-1252 files, which never lose any.
+    // value beyond U+10FFFF, an incomplete last unit, a byte of damaged UTF-8
+    // that begins no character, a cut character) read as U+FFFD; this counts
+    // them. Zero for UTF-8 and Windows-1252 files, which never lose any.
     std::size_t malformed = 0;
 };
 
@@ -37,10 +42,11 @@ struct DecodedText
 DecodedText decodeText(std::string_view bytes);
 
 // The name of an encoding for a log line: "UTF-16 (little-endian)",
-// "Windows-1252 (Latin-1)".
+// "Windows-1252 (Latin-1)", "UTF-8 with bytes that are not UTF-8".
 std::string textEncodingName(TextEncoding encoding);
 
 // The log line for a file that is not UTF-8: "points.txt is not UTF-8: read as
 // Windows-1252 (Latin-1)." (a byte-order mark adds ", as its byte-order mark
-// says"). Empty for a UTF-8 file.
+// says"; damaged UTF-8 says that it was read as UTF-8 with U+FFFD for what is
+// not). Empty for a UTF-8 file.
 std::string textEncodingNote(const std::string &fileName, TextEncoding encoding);

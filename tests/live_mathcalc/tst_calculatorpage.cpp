@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -38,6 +41,7 @@ private slots:
     void iterateRange();
     void iterateFailureLeavesNothing();
     void iterateAboveTheLimit();
+    void longRunCanBeStopped();
     void workedScript();
     void scriptDefaultsAndComparisons();
     void scriptDefinitions();
@@ -311,6 +315,59 @@ void CalculatorPageTest::iterateAboveTheLimit()
     QCOMPARE(logLines(), QStringList{"Iterations limited to 10000000 points (4000000000 asked)."});
     QCOMPARE(window().plotY[maxCalculatorPoints - 1], 1.0);
     ModalTools::closePlots();
+}
+
+// A short script that asks for a long run (five definitions of eight terms
+// each, ten million points: minutes of work) shows its progress and stops
+// when the user cancels; the window is usable at once and the script is as it
+// was. Before, the window froze for the whole run with no way to stop it.
+void CalculatorPageTest::longRunCanBeStopped()
+{
+    Quarvel &w = window();
+    w.show();
+    setMode(false, false);
+    const QString script = QStringLiteral("def a (x+x+x+x+x+x+x+x)\n"
+                                          "def b (a+a+a+a+a+a+a+a)\n"
+                                          "def c (b+b+b+b+b+b+b+b)\n"
+                                          "def d (c+c+c+c+c+c+c+c)\n"
+                                          "def e (d-d+d-d+1+2+3+4)\n"
+                                          "iterate 10000000\n"
+                                          "expr = e\n");
+    w.ui.calculatorEditor->setPlainText(script);
+    QString label;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 cancelledAt = -1;
+    const int answered = ModalTools::answeringModals({[&](QWidget *modal) {
+        auto *progress = qobject_cast<QProgressDialog *>(modal);
+        QVERIFY(progress);
+        label = progress->labelText();
+        cancelledAt = clock.elapsed();
+        progress->cancel();
+    }}, [&w] { w.MathCalculatorEval(); });
+    const qint64 stoppedAt = clock.elapsed();
+
+    QCOMPARE(answered, 1);
+    QCOMPARE(label, QStringLiteral("Evaluating 10000000 points"));
+    QVERIFY2(stoppedAt - cancelledAt < 2000, qPrintable(QString::number(stoppedAt - cancelledAt)));
+    QCOMPARE(w.plotCount, 0);
+    QVERIFY(ModalTools::plotWindows().isEmpty());
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Calculator run stopped after \\d+ of 10000000 points: "
+                                               "nothing is plotted\\.$")).match(lines[0]).hasMatch(),
+             qPrintable(lines[0]));
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(w.isEnabled());
+
+    // The window works at once: a short run of the same page.
+    clearLog();
+    setMode(true, false);
+    w.ui.calculatorCB->setEditText(QStringLiteral("2*pi"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorEval(); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(logLines(), QStringList{"> 6.28319"});
 }
 
 void CalculatorPageTest::workedScript()

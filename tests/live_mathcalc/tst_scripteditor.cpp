@@ -2,7 +2,11 @@
 // and the .ms files (load, save, the script kept between sessions).
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +20,10 @@
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "scriptfile.h"
+
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
 
 using namespace QuarvelFixture;
 
@@ -44,6 +52,11 @@ private slots:
     void keptScriptOfAnotherEncoding_data();
     void keptScriptOfAnotherEncoding();
     void loadedScriptSaysItsEncoding();
+    void damagedScriptIsNotSavedOver();
+    void unreadKeptScriptIsNotWrittenOver_data();
+    void unreadKeptScriptIsNotWrittenOver();
+    void closeAsksWhenTheScriptCannotBeKept_data();
+    void closeAsksWhenTheScriptCannotBeKept();
 
 private:
     QTemporaryDir dir;
@@ -391,11 +404,26 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding_data()
         << QStringList{kept + " is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark "
                               "says. Saving writes it as UTF-8."}
         << true;
+    const QString notSaved = QStringLiteral("The kept script is not saved at exit, so its file keeps "
+                                            "what could not be read; the Save button writes the "
+                                            "editor's text where you choose.");
     QTest::newRow("NUL byte") << "nul.ms" << "expr = x * 3\niterate 2"
         << QStringList{kept + ": the text ends at a NUL character on line 2; the rest of the file is "
                               "not read.",
-                       "The kept script is not saved at exit, so its file keeps what could not be "
-                       "read; the Save button writes the editor's text where you choose."}
+                       notSaved}
+        << false;
+    // UTF-8 damaged by one byte: shown with its own characters and never
+    // written back (read as Windows-1252 and saved, "kΩ" became "kÎ©" for good).
+    const QString bad(QChar(0xFFFD));
+    const QString damaged = kept + " is UTF-8 with bytes that are not UTF-8: read as UTF-8, with " + bad
+                            + " for each piece that is not.";
+    QTest::newRow("UTF-8 with a stray byte") << "utf8-stray-byte.ms"
+        << QStringLiteral("// R = 4.7 k\u03a9, T = 25 \u00b0C \u2013 stable ") + bad + "F\nexpr = x * 2\n"
+        << QStringList{damaged, kept + ": 1 character could not be read and shows as " + bad + ".", notSaved}
+        << false;
+    QTest::newRow("UTF-8 cut in its last character") << "utf8-cut.ms"
+        << QStringLiteral("// R = 4.7 k\u03a9, T = 25 \u00b0C\nexpr = x * 2 // ") + bad
+        << QStringList{damaged, kept + ": 1 character could not be read and shows as " + bad + ".", notSaved}
         << false;
 }
 
@@ -421,8 +449,10 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding()
     w.MathCalculatorSave(kept);   // as at exit
     QCOMPARE(fileBytes(kept), rewritten ? text.toUtf8() : bytes);
     if (!rewritten)
-        QCOMPARE(logLines(), QStringList{"Script not saved: the kept script was read with loss, so "
-                                         + QDir::toNativeSeparators(kept) + " is left as it was."});
+        QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                         + " was read with loss (see the log), so saving the editor's "
+                                           "text over it would lose what could not be read; it is "
+                                           "left as it was."});
 
     // A script read whole lifts the protection again.
     writeBytes(kept, "expr = 1\n");
@@ -448,10 +478,188 @@ void ScriptEditorTest::loadedScriptSaysItsEncoding()
     clearLog();
     writeBytes(path, ::fixture("nul.ms"));
     ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
-    QCOMPARE(logLines().size(), 1);
+    QCOMPARE(logLines().size(), 2);   // the NUL, and that the file is not saved over
     const QString copy = dir.filePath(QStringLiteral("copy.ms"));
     w.MathCalculatorSave(copy);
     QCOMPARE(fileBytes(copy), QByteArray("expr = x * 3\niterate 2"));
+}
+
+// A user's own script damaged by one byte, loaded and saved: the Save button
+// refuses to write over it and says why (before, it was saved back as UTF-8
+// of its Windows-1252 reading, every "kΩ" now "kÎ©"); under another name the
+// editor's text is written, its own characters intact.
+void ScriptEditorTest::damagedScriptIsNotSavedOver()
+{
+    Quarvel &w = window();
+    const QString mine = dir.filePath(QStringLiteral("mine.ms"));
+    const QByteArray bytes = ::fixture("utf8-stray-byte.ms");
+    writeBytes(mine, bytes);
+    ModalTools::answeringFileDialog(mine, [&w] { w.MathCalculatorLoad(); });
+    const QString text = w.ui.calculatorEditor->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("// R = 4.7 k\u03a9, T = 25 \u00b0C \u2013")), qPrintable(text));
+    QCOMPARE(logLines().last(), QStringLiteral("mine.ms is not saved over, so it keeps what could not be "
+                                               "read; the Save button writes the editor's text under "
+                                               "another name."));
+
+    // The file dialog chooses the file, asks before replacing it (yes), and
+    // the save is refused in a box.
+    QString title, said;
+    const int answered = ModalTools::answeringModals(
+        {[&](QWidget *modal) {
+             auto *dialog = qobject_cast<QFileDialog *>(modal);
+             QVERIFY(dialog);
+             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(mine);
+             static_cast<QDialog *>(dialog)->accept();
+         },
+         [&](QWidget *modal) {
+             auto *question = qobject_cast<QMessageBox *>(modal);
+             QVERIFY(question);
+             question->button(QMessageBox::Yes)->click();
+         },
+         [&](QWidget *modal) {
+             auto *box = qobject_cast<QMessageBox *>(modal);
+             QVERIFY(box);
+             title = box->windowTitle();
+             said = box->text();
+             box->done(QMessageBox::Ok);
+         }},
+        [&w] { w.MathCalculatorSave(); });
+    QCOMPARE(answered, 3);
+    QCOMPARE(title, QStringLiteral("SAVE REFUSED"));
+    QCOMPARE(said, "The script is not saved: " + QDir::toNativeSeparators(mine)
+                                + " was read with loss (see the log), so saving the editor's text over "
+                                  "it would lose what could not be read; it is left as it was.");
+    QCOMPARE(fileBytes(mine), bytes);
+
+    const QString copy = dir.filePath(QStringLiteral("mine-copy.ms"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&] {
+        ModalTools::answeringFileDialog(copy, [&w] { w.MathCalculatorSave(); });
+    });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(fileBytes(copy), text.toUtf8());
+}
+
+// A kept script that cannot be read at start is never written over by the
+// exit save: before, the text typed since start replaced it (a loop of links
+// became a plain file).
+void ScriptEditorTest::unreadKeptScriptIsNotWrittenOver_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("loop of links") << true;
+    QTest::newRow("no permission") << false;
+}
+
+void ScriptEditorTest::unreadKeptScriptIsNotWrittenOver()
+{
+    QFETCH(bool, loop);
+    Quarvel &w = window();
+    const QString kept = dir.filePath(QStringLiteral("unread-%1.ms").arg(loop ? "loop" : "locked"));
+    const QByteArray old = "// the user's script\nexpr = x * 7\n";
+    if (loop) {
+        QVERIFY(QFile::link(kept, kept));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("a file without permissions is read all the same with the rights this test runs with");
+        writeBytes(kept, old);
+        QVERIFY(QFile::setPermissions(kept, QFile::Permissions()));
+    }
+    w.ui.calculatorEditor->setPlainText(QString());
+    w.MathCalculatorLoad(kept);   // as at start
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), QString());
+    QString why;
+    QVERIFY(!ScriptFile::read(kept, nullptr, &why));
+    QCOMPARE(logLines(), (QStringList{"Script not loaded: " + why,
+                                      "The kept script is not written over at exit, since it could not "
+                                      "be read."}));
+    QVERIFY2(!why.contains(QLatin1String("Unknown error")), qPrintable(why));
+
+    clearLog();
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("expr = typed since start"));
+    w.MathCalculatorSave(kept);   // as at exit
+    QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                     + " could not be read when the program started ("
+                                     + why.mid(why.indexOf(QLatin1String(": ")) + 2)
+                                     + "), so it is not written over."});
+    if (loop) {
+        QVERIFY(QFileInfo(kept).isSymLink());
+        QCOMPARE(QFileInfo(kept).symLinkTarget(), kept);
+    } else {
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(fileBytes(kept), old);
+    }
+}
+
+// Closing the window when the script cannot be kept (here a full disk) asks
+// the user, who may keep the window, save the script elsewhere or close
+// without it; before, the window closed and the reason went to the error
+// output only. The script is the one this window's start read from the real
+// kept script, which the full disk keeps as it was.
+void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept_data()
+{
+    QTest::addColumn<QString>("answer");   // the question's button, "" for no question
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("keep the window open") << "Keep the window open" << false;
+    QTest::newRow("save it elsewhere") << "Save as..." << true;
+    QTest::newRow("close without saving") << "Close without saving" << true;
+    QTest::newRow("unchanged script: nothing to ask") << QString() << true;
+}
+
+void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    const QString kept = Paths::writableSysFile(QStringLiteral("script/_latestMathEditor.ms"));
+    const QByteArray keptBefore = fileBytes(kept);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere-%1.ms").arg(QTest::currentDataTag()));
+    QString script = QStringLiteral("// typed since start: 4.7 k\u03a9\n");
+    for (int i = 0; i < 12; ++i)
+        script += QStringLiteral("def f%1 (x * %1 + 1)\n").arg(i);
+
+    Quarvel w;
+    w.show();
+    if (!answer.isEmpty())
+        w.ui.calculatorEditor->setPlainText(script);
+    std::optional<FileSizeLimit> full;
+    full.emplace(64);
+    QString title, text;
+    QList<std::function<void(QWidget *)>> answers{[&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        full.reset();   // room again for the copy
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    }};
+    answers << [&](QWidget *modal) {   // the file dialog of "Save as..."
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(elsewhere);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    bool wasClosed = false;
+    const int asked = ModalTools::answeringModals(answers, [&] { wasClosed = w.close(); });
+    full.reset();
+    const QString editorText = w.ui.calculatorEditor->toPlainText();
+    w.ui.calculatorEditor->clear();   // the window's end saves nothing then
+
+    QCOMPARE(wasClosed, closed);
+    QCOMPARE(w.isVisible(), !closed);
+    QCOMPARE(fileBytes(kept), keptBefore);
+    if (answer.isEmpty()) {
+        QCOMPARE(asked, 0);
+        return;
+    }
+    QCOMPARE(editorText, script);
+    QCOMPARE(asked, answer == QLatin1String("Save as...") ? 2 : 1);
+    QCOMPARE(title, QStringLiteral("SCRIPT NOT SAVED"));
+    // The system's reason for the failed write, not "Unknown error".
+    QVERIFY2(text.contains(QDir::toNativeSeparators(kept) + ": " + qt_error_string(EFBIG)), qPrintable(text));
+    if (answer == QLatin1String("Save as..."))
+        QCOMPARE(fileBytes(elsewhere), script.toUtf8());
+    else
+        QVERIFY(!QFile::exists(elsewhere));
 }
 
 QTEST_MAIN(ScriptEditorTest)

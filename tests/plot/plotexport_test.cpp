@@ -89,6 +89,8 @@ private slots:
     void emptyCurveExports();
     void unknownEndingTellsUser();
     void unwritableFileTellsUser();
+    void protectedFileAndLink_data();
+    void protectedFileAndLink();
     void commaText();
     void commaTextCurvesOfDifferentLengths();
     void wavReadBack();
@@ -274,8 +276,12 @@ void PlotExportTest::failedWriteKeepsOldFile()
     const bool written = write(&why, true);
     QVERIFY(!written);
     QVERIFY2(why.contains(target), qPrintable(why));
-    if (name.endsWith(QLatin1String(".xls")))   // the system's reason, as the text exports give it
+    // The system's reason (a file over the size limit, as a full disk gives
+    // "No space left on device"), never Qt's "Unknown error" of a failed flush.
+    if (!picture)
         QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(target, qt_error_string(EFBIG)));
+    else
+        QVERIFY2(why.endsWith(qt_error_string(EFBIG)), qPrintable(why));
     if (picture)
         QCOMPARE(title, QStringLiteral("SAVE ERROR"));
     QCOMPARE(readFile(target), old);
@@ -343,6 +349,80 @@ void PlotExportTest::unwritableFileTellsUser()
     why.clear();
     QVERIFY(!plot.window.exportData(missing + "a.xls", 0, true, &why));
     QVERIFY(!why.isEmpty());
+}
+
+// Every export follows one rule set: a write-protected file is refused with
+// the reason and left as it was (even for a user with the rights to ignore
+// the protection), and a symbolic link is written through, staying a link
+// while its target takes the new content.
+void PlotExportTest::protectedFileAndLink_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");   // what the new file begins with
+    QTest::newRow("dif") << "p.dif" << QByteArray("TABLE\n");
+    QTest::newRow("plain values") << "p.txt" << QByteArray("0.5\n");
+    QTest::newRow("comma text") << "comma.txt" << QByteArray("0,0.5\n");
+    QTest::newRow("workbook") << "p.xls" << QByteArray::fromHex("d0cf11e0a1b11ae1");
+    QTest::newRow("wav") << "p.wav" << QByteArray("RIFF");
+}
+
+void PlotExportTest::protectedFileAndLink()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {0.5, -0.25});
+    plot.setCalibration(100);
+    auto write = [&](const QString &target, QString *why) {
+        if (name == QLatin1String("comma.txt"))
+            return plot.window.exportCsv(target, why);
+        if (name.endsWith(QLatin1String(".wav")))
+            return plot.window.exportWavFile(target, 0, why);
+        return plot.window.exportData(target, 0, true, why);
+    };
+    const QString folder = path(QStringLiteral("rules-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old = "kept as it was\n";
+
+    // Write-protected (0444).
+    const QString locked = folder + QStringLiteral("/locked-") + name;
+    {
+        QFile file(locked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(locked, readOnly));
+    QString why;
+    QVERIFY(!write(locked, &why));
+    QCOMPARE(why, QStringLiteral("Cannot write %1:\nExisting file %1 is not writable").arg(locked));
+    QCOMPARE(readFile(locked), old);
+    QCOMPARE(QFileInfo(locked).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             readOnly);
+
+    // A link to a file in another folder: written through.
+    const QString target = folder + QStringLiteral("/target-") + name;
+    const QString link = folder + QStringLiteral("/link-") + name;
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QVERIFY(QFile::link(target, link));
+    why.clear();
+    QVERIFY2(write(link, &why), qPrintable(why));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QVERIFY(readFile(target).startsWith(start));
+
+    // A loop of links leads to no file: refused, the link left as it is.
+    const QString loop = folder + QStringLiteral("/loop-") + name;
+    QVERIFY(QFile::link(loop, loop));
+    why.clear();
+    QVERIFY(!write(loop, &why));
+    QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(loop, qt_error_string(ELOOP)));
+    QVERIFY(QFileInfo(loop).isSymLink());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 void PlotExportTest::commaText()

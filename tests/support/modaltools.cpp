@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "plot/dataplot.h"
@@ -25,6 +26,31 @@ QList<Box> closingBoxes(const std::function<void()> &action)
     action();
     timer.stop();
     return seen;
+}
+
+int answeringModals(const QList<std::function<void(QWidget *)>> &answers,
+                    const std::function<void()> &action)
+{
+    int used = 0;
+    QPointer<QWidget> last;   // the dialog answered last, until it is gone
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == last || used >= answers.size())
+            return;
+        last = modal;
+        // Answered from a timer of its own: an answer that opens another modal
+        // dialog (a file dialog asking before it replaces a file) leaves this
+        // one free to answer that, which Qt would not run again from inside
+        // its own call.
+        const int index = used++;
+        QTimer::singleShot(0, modal, [&answers, index, modal] { answers[index](modal); });
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return used;
 }
 
 FileDialogSeen answeringFileDialog(const QString &path, const std::function<void()> &action)

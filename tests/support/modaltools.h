@@ -8,6 +8,7 @@
 #include <functional>
 
 class DataPlot;
+class QWidget;
 
 namespace ModalTools {
 
@@ -20,6 +21,12 @@ struct Box
 // Runs action; every message box it opens is closed with OK, and what each said
 // is answered in order.
 QList<Box> closingBoxes(const std::function<void()> &action);
+
+// Runs action; each modal dialog it opens, one after another, is handed to the
+// next of answers, which must close it (or change what it waits for). Answers
+// left over are not run; the result is how many were used.
+int answeringModals(const QList<std::function<void(QWidget *)>> &answers,
+                    const std::function<void()> &action);
 
 // What a file dialog showed.
 struct FileDialogSeen

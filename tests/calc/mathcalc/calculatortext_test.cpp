@@ -433,6 +433,18 @@ void CalculatorTextTest::scriptFile_data()
     QTest::newRow("NUL in UTF-16") << QByteArray("\xFF\xFE" "a\0\n\0\0\0b\0", 10) << "a\n"
                                    << int(E::Utf16LE) << 0 << 2;
     QTest::newRow("empty") << QByteArray() << QString() << int(E::Utf8) << 0 << 0;
+    // UTF-8 with one stray Latin-1 byte, or cut inside its last character: its
+    // characters stay as they are, the bad piece reads as U+FFFD, and the text
+    // is not all of the file (so it is never written back over it).
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("UTF-8 with a stray byte (fixture)")
+        << QByteArray::fromStdString(fixture("utf8-stray-byte.ms"))
+        << QStringLiteral("// R = 4.7 k\u03a9, T = 25 \u00b0C \u2013 stable ") + bad + "F\nexpr = x * 2\n"
+        << int(E::Utf8Damaged) << 1 << 0;
+    QTest::newRow("UTF-8 cut in its last character (fixture)")
+        << QByteArray::fromStdString(fixture("utf8-cut.ms"))
+        << QStringLiteral("// R = 4.7 k\u03a9, T = 25 \u00b0C\nexpr = x * 2 // ") + bad
+        << int(E::Utf8Damaged) << 1 << 0;
 }
 
 void CalculatorTextTest::scriptFile()
@@ -464,6 +476,10 @@ void CalculatorTextTest::scriptFileNotes_data()
     QTest::newRow("NUL fixture") << QByteArray::fromStdString(fixture("nul.ms"))
         << QStringList{"s.ms: the text ends at a NUL character on line 2; the rest of the file is "
                        "not read."};
+    QTest::newRow("UTF-8 with a stray byte") << QByteArray::fromStdString(fixture("utf8-stray-byte.ms"))
+        << QStringList{"s.ms is UTF-8 with bytes that are not UTF-8: read as UTF-8, with "
+                           + QString(QChar(0xFFFD)) + " for each piece that is not.",
+                       "s.ms: 1 character could not be read and shows as " + QString(QChar(0xFFFD)) + "."};
     QTest::newRow("two lone surrogates") << QByteArray("\xFE\xFF\xDC\0\xDC\0", 6)
         << QStringList{"s.ms is not UTF-8: read as UTF-16 (big-endian), as its byte-order mark says. "
                        "Saving writes it as UTF-8.",

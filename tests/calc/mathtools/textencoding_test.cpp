@@ -24,6 +24,8 @@ private slots:
     void detect_data();
     void detect();
     void windows1252EveryByte();
+    void damagedUtf8_data();
+    void damagedUtf8();
     void note_data();
     void note();
 };
@@ -49,7 +51,14 @@ void TextEncodingTest::detect_data()
     QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << int(E::Windows1252);
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << int(E::Windows1252);
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << int(E::Windows1252);
+    // UTF-8 with bytes that are not: its own characters must stay what they
+    // are, where Windows-1252 would turn each into two or three wrong ones.
     QTest::newRow("cut at the end") << QByteArray("ok \xE2\x82") << int(E::Windows1252);
+    QTest::newRow("UTF-8 cut at the end") << QByteArray("\xE2\x80\x93 ok \xE2\x82") << int(E::Utf8Damaged);
+    QTest::newRow("UTF-8 with a stray Latin-1 byte")
+        << QByteArray("4.7 k\xCE\xA9, 25 \xC2\xB0" "C, 10 \xB5" "F") << int(E::Utf8Damaged);
+    QTest::newRow("UTF-8 mark, then Latin-1") << QByteArray("\xEF\xBB\xBF" "caf\xE9 ") << int(E::Utf8Damaged);
+    QTest::newRow("Latin-1 with two bad bytes") << QByteArray("\xB0 caf\xE9") << int(E::Windows1252);
     QTest::newRow("lone continuation") << QByteArray("\xBF") << int(E::Windows1252);
     QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE" "1\0", 4) << int(E::Utf16LE);
     QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0" "1", 4) << int(E::Utf16BE);
@@ -93,6 +102,38 @@ void TextEncodingTest::windows1252EveryByte()
     }
 }
 
+// Damaged UTF-8 keeps every character that is UTF-8 and reads each piece that
+// is not as one U+FFFD: a stray byte, or the beginning of a character that
+// breaks off (its longest beginning: the Unicode standard's "maximal subpart"
+// practice, chapter 3.9, table 3-8, from which the counts below are taken).
+void TextEncodingTest::damagedUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("malformed");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("stray byte") << QByteArray("k\xCE\xA9 \xB5" "F") << QString("k\u03a9 " + bad + "F") << 1;
+    QTest::newRow("cut at the end") << QByteArray("\xE2\x80\x93 \xE2\x80") << QString("\u2013 " + bad) << 1;
+    QTest::newRow("broken off before an ASCII byte") << QByteArray("\xC2\xB0\xE2\x80x")
+                                                     << QString("\u00b0" + bad + "x") << 1;
+    QTest::newRow("two stray bytes in a row") << QByteArray("\xC2\xB0\xFF\xFE") << QString("\u00b0" + bad + bad)
+                                               << 2;
+    QTest::newRow("surrogate: three pieces") << QByteArray("\xC2\xB0\xED\xA0\x80")
+                                             << QString("\u00b0" + bad + bad + bad) << 3;
+    QTest::newRow("mark dropped") << QByteArray("\xEF\xBB\xBF\xE9t\xC3\xA9") << QString(bad + "t\u00e9") << 1;
+}
+
+void TextEncodingTest::damagedUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, malformed);
+    const DecodedText d = decodeText(view(bytes));
+    QCOMPARE(d.encoding, TextEncoding::Utf8Damaged);
+    QCOMPARE(QString::fromUtf8(d.text.data(), int(d.text.size())), text);
+    QCOMPARE(int(d.malformed), malformed);
+}
+
 void TextEncodingTest::note_data()
 {
     QTest::addColumn<int>("encoding");
@@ -101,6 +142,9 @@ void TextEncodingTest::note_data()
     QTest::newRow("UTF-8") << int(E::Utf8) << QString();
     QTest::newRow("8-bit") << int(E::Windows1252)
                            << "data.txt is not UTF-8: read as Windows-1252 (Latin-1).";
+    QTest::newRow("damaged UTF-8") << int(E::Utf8Damaged)
+        << "data.txt is UTF-8 with bytes that are not UTF-8: read as UTF-8, with " + QString(QChar(0xFFFD))
+               + " for each piece that is not.";
     QTest::newRow("UTF-16") << int(E::Utf16BE)
         << "data.txt is not UTF-8: read as UTF-16 (big-endian), as its byte-order mark says.";
 }
