@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSignalBlocker>
@@ -38,6 +40,31 @@ std::string_view utf8FileText(Quarvel &window, const QString &path, std::string_
     window.logPrint("%s", textEncodingNote(QFileInfo(path).fileName().toStdString(), encoding).c_str());
     *decoded = decodeText(bytes).text;
     return *decoded;
+}
+
+// The result line is a row of fixed width shared with the equation chooser, so a
+// long figure (1414213562.373) would lose its first digits off the label. Such a
+// figure shows with fewer significant digits (powers of ten where it needs them)
+// and its tool tip holds the whole figure: nothing is cut away unseen.
+void showTriangleResult(Ui_QuarvelClass &ui, double r)
+{
+    const QString full = QString::fromStdString(triangleResultText(r));
+    QWidget *row = ui.trigOutput->parentWidget();
+    int room = row->width();
+    if (QLayout *layout = row->layout()) {
+        const QMargins m = layout->contentsMargins();
+        room -= m.left() + m.right();
+        for (QWidget *w : {static_cast<QWidget *>(ui.trigLB_1), static_cast<QWidget *>(ui.trigLB_2),
+                           static_cast<QWidget *>(ui.trigFunctionCB)})
+            room -= w->sizeHint().width() + layout->spacing();
+    }
+    const QFontMetrics metrics(ui.trigOutput->font());
+    const int frame = ui.trigOutput->sizeHint().width() - metrics.horizontalAdvance(ui.trigOutput->text());
+    QString text = full;
+    for (int digits = 10; digits >= 3 && metrics.horizontalAdvance(text) + frame > room; --digits)
+        text = QString::number(r, 'g', digits);
+    ui.trigOutput->setText(text);
+    ui.trigOutput->setToolTip(text == full ? QString() : QStringLiteral("Result = %1").arg(full));
 }
 } // namespace
 
@@ -112,8 +139,7 @@ void Quarvel::MathTrigonometryEval()
                                  : QStringLiteral("Out of range of this box: %1")
                                        .arg(QString::number(solved[i], 'g', 12)));
     }
-    ui.trigOutput->setText(QString::fromStdString(triangleResultText(s.r)));
-    ui.trigOutput->setToolTip(QString());
+    showTriangleResult(ui, s.r);
 }
 
 // ---------------------------------------------------------------- signal analysis

@@ -2,6 +2,7 @@
 // driven through the real window: inputs set by object name, slots run through
 // their signals or the Evaluate button, results read from the boxes, the log,
 // the message boxes and the plot windows.
+#include <QLayout>
 #include <QtTest>
 
 #include <QCoreApplication>
@@ -65,6 +66,8 @@ void showMathPage(int page)
 class MathToolsPagesTest : public QObject
 {
     Q_OBJECT
+
+    void checkLongResult(const QString &full);
 
 private slots:
     void initTestCase();
@@ -245,6 +248,25 @@ void MathToolsPagesTest::trigWritesStartNoEvaluation()
     qDeleteAll(spies);
 }
 
+// A figure too long for the result line shows whole, with fewer digits, and
+// its tool tip holds it in full.
+void MathToolsPagesTest::checkLongResult(const QString &full)
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QCOMPARE(ui.trigOutput->toolTip(), QStringLiteral("Result = ") + full);
+    bool ok = false;
+    const double shown = ui.trigOutput->text().toDouble(&ok);
+    QVERIFY2(ok, qPrintable(ui.trigOutput->text()));
+    // At least four significant digits fit the row.
+    QVERIFY2(qAbs(shown / full.toDouble() - 1) < 5e-4, qPrintable(ui.trigOutput->text()));
+    ui.trigOutput->parentWidget()->layout()->activate();
+    const int needed = ui.trigOutput->fontMetrics().horizontalAdvance(ui.trigOutput->text());
+    QVERIFY2(needed <= ui.trigOutput->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(ui.trigOutput->text())
+                            .arg(needed).arg(ui.trigOutput->contentsRect().width())));
+}
+
 void MathToolsPagesTest::trigClampedBoxUnclampedResult()
 {
     Ui_QuarvelClass &ui = window().ui;
@@ -254,7 +276,7 @@ void MathToolsPagesTest::trigClampedBoxUnclampedResult()
     // 1e9 / sin(0.001 degrees), worked out with Python's math module; A and
     // C (1e9 * tan(89.999 degrees), as large) do not fit their boxes, which say
     // so in place of their bound 1000000000.000.
-    QCOMPARE(ui.trigOutput->text(), QString("57295779515991.195"));
+    checkLongResult(QStringLiteral("57295779515991.195"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
     QCOMPARE(ui.trigC->text(), QString("out of range"));
     QCOMPARE(ui.trigBeta->value(), 89.999);
@@ -329,7 +351,7 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     ui.trigB->setValue(1e9);
     ui.trigC->setValue(1e9);
     // sqrt(2) * 1e9 = 1414213562.373 is beyond A's box (at most 1e9).
-    QCOMPARE(ui.trigOutput->text(), QString("1414213562.373"));
+    checkLongResult(QStringLiteral("1414213562.373"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
     QCOMPARE(ui.trigA->toolTip(), QString("Out of range of this box: 1414213562.37"));
     QCOMPARE(ui.trigAlpha->text(), QString("45.000"));
