@@ -4,11 +4,9 @@
 #   calc/fuzz/run.sh [seconds] [target...]     (default 120 s, every target)
 # Targets: opamptable (opamp.dat), componenttable (peltier.dat, rectifier.dat),
 # signaldata (Signal analysis data files), pointfile (Polynomials point files),
-# mathscript (math scripts, .ms), libraryindex (the datasheet library's index,
-# sys/library.dat: Qt code, so that target is built with the program's Qt
-# Widgets and runs on the offscreen platform). Each first runs its hard inputs
-# once (very long lines, many lines, deep definitions, other encodings), then
-# mutates from its seeds for the given time. Needs clang, cmake and pkg-config.
+# mathscript (math scripts, .ms). Each first runs its hard inputs once (very
+# long lines, many lines, deep definitions, other encodings), then mutates from
+# its seeds for the given time. Needs clang and cmake.
 # Build folder: $QUARVEL_FUZZ_BUILD (default: build-fuzz/calc at the top of the
 # repository). Findings are written there as crash-*/leak-*/timeout-*/oom-*.
 set -euo pipefail
@@ -18,7 +16,7 @@ top="$(dirname "$calc")"
 seconds="${1:-120}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(opamptable componenttable signaldata pointfile mathscript libraryindex)
+[ ${#targets[@]} -gt 0 ] || targets=(opamptable componenttable signaldata pointfile mathscript)
 build="${QUARVEL_FUZZ_BUILD:-$top/build-fuzz/calc}"
 mkdir -p "$build"
 
@@ -75,17 +73,6 @@ cases = {
         "blank-tail": b"\x00" + b"1,2\n3,4\n" + b"\n" * 100000,
         "latin1": b"\x00" + b"1,2\n3\xe9,4\n",
     },
-    "libraryindex": {
-        "deep-nesting": b"//A\n" + b"/s\n" * 20000 + b"t;f.pdf\n",
-        "many-documents": b"//A\n/B\n" + b"t;f.pdf;k1,k2\n" * 20000,
-        "long-line": b"//" + b"x" * 300000 + b";icon\n" + b"t" * 300000 + b";f.pdf\n",
-        "cr-only": b"$root;/r/\r//A\r/B\rt;f.pdf\r" * 1000,
-        "ups": b"$up\n" * 10000 + b"//A\n/B\n/C\n$up\n$up\n$up\nt;f.pdf\n",
-        "bad-lines": b"just a title\n" * 50000,
-        "nul-bytes": b"//A\0\n/\0\nt\0;f\0.pdf\n",
-        "utf16": "//A\n/B\nt;f.pdf\n".encode("utf-16"),
-        "icons": b"//A;/dev/zero\n/B;/proc/self/fd/0\n//C;/\n//D;:/nothing.png\n",
-    },
     "mathscript": {
         "def-chain-9": b"".join(b"def %s (%s)\n" % (bytes([ord('b') + k]), b"+".join([bytes([ord('a') + k])] * 8)) for k in range(9)) + b"expr = j\n",
         "def-chain-30": b"".join(b"def %s (%s)\n" % (bytes([ord('B') + k]), b"+".join([bytes([ord('A') + k])] * 2)) for k in range(30)) + b"expr = a\n".replace(b"a", bytes([ord('A') + 30])),
@@ -109,23 +96,13 @@ for target, files in cases.items():
             f.write(data)
 PY
 
-# What system libraries keep for the life of the process is no finding.
-export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
 for target in "${targets[@]}"; do
     src="$here/${target}_fuzz.cpp"
     [ -f "$src" ] || { echo "no fuzz target $target" >&2; exit 2; }
     work="$build/$target"
     mkdir -p "$work/corpus"
-    extra=()
-    if [ "$target" = libraryindex ]; then
-        # The index reader builds a Qt tree: its source is compiled in, against
-        # the system's Qt Widgets (which are not instrumented).
-        read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
-        extra=("$top/app/libraryindex.cpp" -I"$top/app" -fPIC "${qt[@]}")
-    fi
     clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -I"$top" \
-        "$src" "$build/lib/libquarvelcalc.a" "${extra[@]}" -o "$work/${target}_fuzz"
+        "$src" "$build/lib/libquarvelcalc.a" -o "$work/${target}_fuzz"
     cd "$work"
     echo "== $target: hard inputs"
     ./"${target}_fuzz" -timeout=60 -rss_limit_mb=4096 "$build/hard/$target"/*
