@@ -1,5 +1,6 @@
 #include "calc/textformat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -37,6 +38,26 @@ std::string formatText(const char *fmt, ...)
 }
 
 namespace {
+// True when a printed number has no digit other than 0 (its sign, point and
+// padding aside): "0.000", "-0.0", "   0".
+bool readsAsZero(const std::string &text)
+{
+    return text.find_first_of("123456789") == std::string::npos;
+}
+
+// The decimals that show three significant digits of a finite, non-zero v
+// (2 for 1.5, 5 for 0.000123).
+int threeSignificantDecimals(double v)
+{
+    return 2 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+}
+
+// v as "%*.*f" prints it.
+std::string fixedText(double v, int decimals, int width)
+{
+    return formatText("%*.*f", width, decimals, v);
+}
+
 // The characters before the "." of v printed with "%.3lf" (a sign counts).
 std::string integerText(double v)
 {
@@ -92,8 +113,7 @@ bool showsDigits(const char *fmt, double v)
     const Conversion c = firstFloatConversion(text);
     if (c.letter == std::string::npos)
         return true;
-    const std::string number = formatText(text.substr(c.start, c.letter - c.start + 1).c_str(), v);
-    return number.find_first_of("123456789") != std::string::npos;
+    return !readsAsZero(formatText(text.substr(c.start, c.letter - c.start + 1).c_str(), v));
 }
 } // namespace
 
@@ -123,15 +143,6 @@ std::string formatOhm(const char *fmt, double ohms)
 
 namespace {
 
-// True when a printed number has no digit other than 0 (its sign, point and
-// padding aside): "0.000", "-0.0", "   0".
-bool readsAsZero(const std::string &text)
-{
-    for (char c : text)
-        if (c >= '1' && c <= '9')
-            return false;
-    return true;
-}
 
 // One floating conversion of a report line: `spec` is its printf text with
 // any '*' already replaced by numbers.
@@ -270,10 +281,32 @@ std::string nonZeroText(double v, int decimals)
 
 std::string formatSignificant(double v, int width, int decimals)
 {
-    if (v != 0 && std::isfinite(v) && std::fabs(v) < 1) {
-        const int needed = 2 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        if (needed > decimals)
-            decimals = needed;
+    if (v != 0 && std::isfinite(v) && std::fabs(v) < 1)
+        decimals = std::max(decimals, threeSignificantDecimals(v));
+    return fixedText(v, decimals, width);
+}
+
+std::string echoNumber(double value, int decimals, int width)
+{
+    if (!std::isfinite(value) || value == 0)
+        return fixedText(value, decimals, width);
+    // the fewest decimals whose text reads back as the value (to twelve digits)
+    const double magnitude = std::floor(std::log10(std::fabs(value)));
+    const int most = std::max(decimals, static_cast<int>(11 - magnitude));
+    for (int d = decimals; d < most; ++d) {
+        const std::string text = fixedText(value, d, width);
+        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 5e-13 * std::fabs(value))
+            return text;
     }
-    return formatText("%*.*lf", width, decimals, v);
+    return fixedText(value, most, width);
+}
+
+std::string resultNumber(double value, int decimals, int width)
+{
+    const std::string text = fixedText(value, decimals, width);
+    if (!std::isfinite(value) || value == 0 || !readsAsZero(text))
+        return text;
+    if (std::fabs(value) < 1e-12)
+        return formatText("%*.2e", width, value);
+    return fixedText(value, threeSignificantDecimals(value), width);
 }

@@ -36,17 +36,12 @@ const QString noValueText = QStringLiteral("\u2014");
 // would round it to 0.
 void showValue(QDoubleSpinBox *box, double v)
 {
-    if (!conversion::fitsBox(v, box->decimals(), box->minimum(), box->maximum())) {
-        markBox(box, outOfRangeText);
-        return;
-    }
-    if (conversion::belowBoxResolution(v, box->decimals())) {
+    if (conversion::fitsBox(v, box->decimals(), box->minimum(), box->maximum())
+        && conversion::belowBoxResolution(v, box->decimals())) {
         markBox(box, belowRangeText);
         return;
     }
-    if (!box->specialValueText().isEmpty())
-        box->setSpecialValueText(QString());
-    box->setValue(v);
+    boxtext::showResult(box, v);
 }
 
 // The live pattern: every box but boxes[changed] blocked, written from the row,

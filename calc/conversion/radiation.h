@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "calc/physics.h"
+
 namespace conversion {
 
-constexpr double speedOfLight = 299792458.0;        // m/s
-constexpr double planck = 6.62607015e-34;           // J s
-constexpr double electronVolt = 1.602176634e-19;    // J
+constexpr double speedOfLight = physics::speedOfLight;
+constexpr double planck = physics::planck;
+constexpr double electronVolt = physics::elementaryCharge; // J
 constexpr double wien = 2.897771955e-3;             // m K
 
 // "Hz", "kHz", "MHz", "GHz", "THz"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 namespace {

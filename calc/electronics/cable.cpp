@@ -1,6 +1,5 @@
 #include "calc/electronics/cable.h"
 
-#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "calc/electronics/wire.h"
 
-#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 

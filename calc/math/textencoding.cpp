@@ -41,6 +41,37 @@ std::uint8_t byteAt(std::string_view s, std::size_t i)
     return static_cast<std::uint8_t>(s[i]);
 }
 
+// The shape of the character a byte of 0x80 or more begins: its length and the
+// range its second byte must lie in (no overlong forms, no surrogates, nothing
+// above U+10FFFF). False for a byte that begins no character.
+struct LeadByte
+{
+    std::size_t length;
+    std::uint8_t low = 0x80, high = 0xBF;   // range of the second byte
+};
+
+bool leadByte(std::uint8_t b, LeadByte &lead)
+{
+    if (b >= 0xC2 && b <= 0xDF) {
+        lead.length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        lead.length = 3;
+        if (b == 0xE0)
+            lead.low = 0xA0;          // no overlong forms
+        else if (b == 0xED)
+            lead.high = 0x9F;         // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        lead.length = 4;
+        if (b == 0xF0)
+            lead.low = 0x90;          // no overlong forms
+        else if (b == 0xF4)
+            lead.high = 0x8F;         // nothing above U+10FFFF
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Well-formed UTF-8 as the Unicode standard defines it: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view s)
@@ -63,34 +94,16 @@ bool isValidUtf8(std::string_view s)
             ++i;
             continue;
         }
-        std::size_t length;
-        std::uint8_t low = 0x80, high = 0xBF;   // range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;          // no overlong forms
-            else if (b == 0xED)
-                high = 0x9F;         // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;          // no overlong forms
-            else if (b == 0xF4)
-                high = 0x8F;         // nothing above U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + length > n)
+        LeadByte lead;
+        if (!leadByte(b, lead) || i + lead.length > n)
             return false;
         const std::uint8_t second = byteAt(s, i + 1);
-        if (second < low || second > high)
+        if (second < lead.low || second > lead.high)
             return false;
-        for (std::size_t k = 2; k < length; ++k)
+        for (std::size_t k = 2; k < lead.length; ++k)
             if ((byteAt(s, i + k) & 0xC0) != 0x80)
                 return false;
-        i += length;
+        i += lead.length;
     }
     return true;
 }
@@ -124,43 +137,28 @@ Utf8Walk walkUtf8(std::string_view s, std::string *out)
             ++i;
             continue;
         }
-        std::size_t length;
-        std::uint8_t low = 0x80, high = 0xBF;   // range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
+        LeadByte lead;
+        if (!leadByte(b, lead)) {
             damage(1);   // begins no character
             continue;
         }
         std::size_t k = 1;
         if (i + 1 < n) {
             const std::uint8_t second = byteAt(s, i + 1);
-            if (second >= low && second <= high) {
+            if (second >= lead.low && second <= lead.high) {
                 k = 2;
-                while (k < length && i + k < n && (byteAt(s, i + k) & 0xC0) == 0x80)
+                while (k < lead.length && i + k < n && (byteAt(s, i + k) & 0xC0) == 0x80)
                     ++k;
             }
         }
-        if (k < length) {
+        if (k < lead.length) {
             damage(k);   // a character broken off (by another byte or the end)
             continue;
         }
         ++walk.characters;
         if (out)
-            out->append(s.substr(i, length));
-        i += length;
+            out->append(s.substr(i, lead.length));
+        i += lead.length;
     }
     return walk;
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "calc/electronics/pcb.h"
-#include "calc/reportnumber.h"
 #include "calc/textformat.h"
 
 #include "reportlines.h"
