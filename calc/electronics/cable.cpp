@@ -121,8 +121,8 @@ TwistedResult solveTwisted(const TwistedInput &in)
         r.note = "Note: wires that touch short the line (S, centre to centre, equal to D); give S above D";
         return r;
     }
-    if (!(in.permittivity > 0)) {
-        r.note = "Note: the dielectric needs a relative permittivity above 0";
+    if (!(in.permittivity >= 1)) {
+        r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
         return r;
     }
     // The exact two-wire line: its field is that of two line charges at the

@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "calc/conversion/radiation.h"
+#include "calc/physics.h"
 #include "calc/math/plaintext.h"
 #include "calc/textformat.h"
 
@@ -105,13 +105,9 @@ const std::vector<UnitSuffix> &unitSuffixes()
 {
     // The electron volt from the one elementary charge the program uses:
     // "*1.602176634*10^-19" for eV, the prefixes by the power of ten.
-    static const std::string eV[5] = {
-        formatText("*%.10g*10^-19", conversion::electronVolt * 1e19),
-        formatText("*%.10g*10^-16", conversion::electronVolt * 1e19),
-        formatText("*%.10g*10^-13", conversion::electronVolt * 1e19),
-        formatText("*%.10g*10^-10", conversion::electronVolt * 1e19),
-        formatText("*%.10g*10^-7", conversion::electronVolt * 1e19),
-    };
+    static const std::string e = formatText("*%.10g", physics::elementaryCharge * 1e19);
+    static const std::string eV[5] = {e + "*10^-19", e + "*10^-16", e + "*10^-13", e + "*10^-10",
+                                      e + "*10^-7"};
     static const std::vector<UnitSuffix> table = {
         {"THz", "*10^12"},  {"GHz", "*10^9"},   {"MHz", "*10^6"},   {"kHz", "*10^3"},
         {"Hz", "*1"},       {"nH", "*10^-9"},   {"uH", "*10^-6"},   {"mH", "*10^-3"},
@@ -241,6 +237,7 @@ bool expandDefinitions(const std::string &text,
     std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     std::vector<Frame> stack{{nullptr, &text, 0}};
+    std::size_t typed = 0;            // of out, the characters of the expression itself
     std::set<std::string_view> open;  // the names of the frames above the expression
     const auto tooLong = [&](const std::string &name) {
         error = "The definitions make the expression longer than " + std::to_string(limit)
@@ -261,8 +258,10 @@ bool expandDefinitions(const std::string &text,
         }
         out.append(source, frame.at, i - frame.at);
         // The limit is on what definitions add: an expression typed long is the
-        // user's own.
-        if (frame.name && out.size() > limit)
+        // user's own, wherever its names stand.
+        if (!frame.name)
+            typed += i - frame.at;
+        if (frame.name && out.size() - typed > limit)
             return tooLong(*frame.name);
         if (name == definitions.end()) {
             if (frame.name) {
@@ -287,7 +286,7 @@ bool expandDefinitions(const std::string &text,
             return false;
         }
         out += '(';
-        if (out.size() > limit)
+        if (out.size() - typed > limit)
             return tooLong(name->first);
         open.insert(name->first);
         stack.push_back({&name->first, &name->second, 0});
@@ -391,7 +390,9 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                 const std::string name(parts[1]);
                 settings.definitions[name] = value;
                 settings.definitionLines[name] = lineNumber;
-            } else if (settings.error.empty()) {
+            } else if (settings.error.empty() && parts[0] == "def") {
+                // Only the keyword itself: other lines that merely begin with
+                // "def" ("default 3") are not definitions and stay ignored.
                 settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
                                                        "VALUE (found \"" + line + "\").");
             }

@@ -269,6 +269,8 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
 {
     const ScriptSettings s = readScript("just text\n\n", pageDefaults());
     QVERIFY(s.error.empty());
+    // Lines that merely begin with "def" are no definitions either.
+    QVERIFY(readScript("default 3\ndefinitely\n", pageDefaults()).error.empty());
     QCOMPARE(s.points, 1000ULL);
     QCOMPARE(s.step, 1.0);
     QCOMPARE(s.expression, std::string("sin(x * pi / 180)"));
@@ -358,6 +360,11 @@ void CalculatorTextTest::definitionsThatMultiply_data()
     for (int k = 1; k < 20000; ++k)
         chain += QStringLiteral("def n%1 n%2\n").arg(k).arg(k - 1);
     QTest::newRow("20000 names in a chain") << chain + "expr = n19999" << 40001 << QString();
+    // The limit is on what definitions add: a long typed expression passes
+    // wherever its name stands (70000 digits, "+", and "(1)" for a).
+    const QString digits(70000, QLatin1Char('1'));
+    QTest::newRow("long typed, name last") << "def a 1\nexpr = " + digits + "+a" << 70004 << QString();
+    QTest::newRow("long typed, name first") << "def a 1\nexpr = a+" + digits << 70004 << QString();
 }
 
 void CalculatorTextTest::definitionsThatMultiply()

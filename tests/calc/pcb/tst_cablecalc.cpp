@@ -434,6 +434,8 @@ void CableCalcTest::twistedRefusals_data()
     QTest::newRow("wires touch") << 1.0 << 1.0 << 1.0 << true;
     QTest::newRow("wires a hair apart") << 1.0 << 1.001 << 1.0 << false;
     QTest::newRow("no permittivity") << 1.0 << 5.0 << 0.0 << true;
+    // the wave would outrun light
+    QTest::newRow("permittivity below vacuum's") << 1.0 << 5.0 << 0.5 << true;
 }
 
 void CableCalcTest::twistedRefusals()
