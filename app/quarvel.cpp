@@ -5,8 +5,8 @@
 #include <QStackedWidget>
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
+#include "calc/textformat.h"
 #include "logtext.h"
 #include "paths.h"
 #include "windowfit.h"
@@ -74,20 +74,8 @@ namespace {
 // read as UTF-8.
 QString formatLogLine(const char *fmt, va_list args)
 {
-    char buffer[4096];
-    va_list again;
-    va_copy(again, args);
-    const int wanted = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    QString line;
-    if (wanted > 0 && static_cast<size_t>(wanted) < sizeof buffer) {
-        line = QString::fromUtf8(buffer, wanted);
-    } else if (wanted > 0) {
-        std::vector<char> longer(static_cast<size_t>(wanted) + 1);
-        std::vsnprintf(longer.data(), longer.size(), fmt, again);
-        line = QString::fromUtf8(longer.data(), wanted);
-    }
-    va_end(again);
-    return line;
+    const std::string line = vformatText(fmt, args);
+    return QString::fromUtf8(line.data(), static_cast<int>(line.size()));
 }
 } // namespace
 

@@ -9,6 +9,7 @@ constexpr double planck = 6.62607015e-34;            // J s
 constexpr double boltzmann = 1.380649e-23;          // J/K
 constexpr double elementaryCharge = 1.602176634e-19; // C
 constexpr double zeroCelsius = 273.15;               // K
+constexpr double standardGravity = 9.80665;          // m/s² (by definition)
 // Boltzmann's constant in eV/K.
 constexpr double boltzmannEv = boltzmann / elementaryCharge;
 

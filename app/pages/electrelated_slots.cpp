@@ -180,10 +180,10 @@ void Quarvel::ElectronicsHeatSinkReport()
     in.lengthText = ui.heatSinkLengthLB->text().toStdString();
     in.fan = ui.heatSinkFanGB->isChecked();
     in.fanFlow = ui.hsFanPower->value();
-    in.junctionText = ui.hsT2->text().toStdString();
-    in.sinkText = ui.hsT1->text().toStdString();
+    // One solve gives the temperatures and the verdict the report prints.
     const heatsink::Result r = heatsink::solve(heatSinkInput(ui));
-    in.tooHot = r.tooHot;
+    in.junctionText = heatsink::temperatureText(r.junctionTemp);
+    in.sinkText = heatsink::temperatureText(r.sinkTemp);
     in.junctionTemp = r.junctionTemp;
     logPrintLines(heatsink::report(in));
 }

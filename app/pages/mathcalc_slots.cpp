@@ -18,7 +18,7 @@
 #include <memory>
 #include <new>
 
-#include "calc/conversion/radiation.h"
+#include "calc/physics.h"
 #include "calc/math/calculator.h"
 #include "helper.h"
 #include "paths.h"
@@ -79,10 +79,10 @@ void Quarvel::MathCalculatorPostfix(QString &text)
 void Quarvel::MathCalculatorAddConstants(QtMathParser &parser)
 {
     // The exact SI values, the same the Conversion tab computes with.
-    parser.defineConst("c", conversion::speedOfLight);   // speed of light, m/s
-    parser.defineConst("g", 9.80665);                    // standard gravity, m/s²
-    parser.defineConst("h", conversion::planck);         // Planck constant, J·s
-    parser.defineConst("ec", conversion::electronVolt);  // elementary charge, C (1 eV in J)
+    parser.defineConst("c", physics::speedOfLight);        // speed of light, m/s
+    parser.defineConst("g", physics::standardGravity);     // standard gravity, m/s²
+    parser.defineConst("h", physics::planck);              // Planck constant, J·s
+    parser.defineConst("ec", physics::elementaryCharge);   // elementary charge, C
 }
 
 void Quarvel::MathCalculatorEvalCB(int)

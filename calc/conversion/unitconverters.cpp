@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/physics.h"
+
 namespace conversion {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr double foot = 0.3048;                     // m
 constexpr double inch = 0.0254;                     // m
 constexpr double poundForce = 4.4482216152605;      // N (0.45359237 kg x 9.80665 m/s2)
 constexpr double btu = 1055.05585262;               // J, International Table BTU
-constexpr double standardGravity = 9.80665;         // m/s2
+constexpr double standardGravity = physics::standardGravity;
 
 template <std::size_t N>
 bool inside(int index)

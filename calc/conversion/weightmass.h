@@ -4,6 +4,8 @@
 // times m/s2, so a mass of 1 kg weighs 9.80665 (kg m/s2, that is newtons) under
 // standard gravity, and a weight of 9.80665 in lb is a mass of 1 lb.
 
+#include "calc/physics.h"
+
 namespace conversion {
 
 // "oz - ounce", "lb - pound", "ug - microgram", "mg - milligram", "g - gram", "kg - kilogram"
@@ -33,7 +35,7 @@ double localGravity(double latitudeDegrees, double heightMetres);
 // Mean radius (2a + b) / 3 of the GRS80 ellipsoid, in metres.
 constexpr double earthMeanRadius = 6371008.8;
 
-constexpr double standardGravity = 9.80665;
+constexpr double standardGravity = physics::standardGravity;
 constexpr double metresPerFoot = 0.3048;
 
 } // namespace conversion

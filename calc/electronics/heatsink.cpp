@@ -190,7 +190,7 @@ std::vector<std::string> report(const ReportInput &in)
         lines.emplace_back("9) Fan not used");
     lines.push_back("\tJunction  temperature : " + in.junctionText);
     lines.push_back("\tHeat sink temperature : " + in.sinkText);
-    if (in.tooHot)
+    if (!(in.maxJunction > in.junctionTemp))   // as solve() judges tooHot
         lines.push_back(formatText("Note: the junction would reach %.1lf \u00b0C, at or above its maximum of "
                                    "%.1lf \u00b0C: the device needs a heat sink of lower thermal resistance, a "
                                    "fan or less power",

@@ -71,11 +71,10 @@ struct ReportInput
     std::string lengthText;   // text of the heat-sink length label
     bool fan = false;
     int fanFlow = 0;
-    std::string junctionText; // what the page shows as junction temperature
-    std::string sinkText;     // what the page shows as heat-sink temperature
-    // The evaluation's verdict: the junction at or above its maximum, and its
-    // temperature, degC. The report says so in words.
-    bool tooHot = false;
+    std::string junctionText; // the junction temperature as the page shows it
+    std::string sinkText;     // the heat-sink temperature as the page shows it
+    // The solved junction temperature, degC: at or above maxJunction the
+    // report says in words that the junction is too hot.
     double junctionTemp = 0;
 };
 

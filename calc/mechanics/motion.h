@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/physics.h"
+
 namespace mechanics {
 
-constexpr double standardGravity = 9.80665;          // m/s^2
+constexpr double standardGravity = physics::standardGravity;
 constexpr double metresPerSecondToKmh = 3.6;
 constexpr double pi = 3.141592653589793;
 

@@ -154,7 +154,6 @@ void ThermalTest::heatSinkReport()
     hot.fan = true;
     hot.fanFlow = 30;
     const heatsink::Result r = heatsink::solve(hot);
-    in.tooHot = r.tooHot;
     in.junctionTemp = r.junctionTemp;
     const std::vector<std::string> tooHot = heatsink::report(in);
     QCOMPARE(tooHot.size(), lines.size() + 1);
