@@ -1,5 +1,9 @@
 #include "calc/textlines.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
 bool readTextLine(std::istream &in, std::string &line)
 {
     line.clear();
@@ -21,4 +25,59 @@ bool readTextLine(std::istream &in, std::string &line)
         }
         line.push_back(ch);
     }
+}
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::optional<double> tableNumber(std::string_view field)
+{
+    std::string_view s = trimmed(field);
+    // from_chars takes no leading plus sign; a number may carry one.
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-'))
+            return std::nullopt;
+    }
+    if (s.empty())
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string quotedField(std::string_view field)
+{
+    constexpr std::size_t shown = 40;
+    const std::string_view s = trimmed(field);
+    if (s.size() <= shown)
+        return "\"" + std::string(s) + "\"";
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut; // keep whole UTF-8 characters
+    return "\"" + std::string(s.substr(0, cut)) + "...\"";
+}
+
+std::string figureText(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/math/textencoding.h"
 #include "calc/textlines.h"
 
 namespace componenttable {
@@ -58,25 +59,7 @@ std::string simplified(const std::string &text)
 
 std::optional<double> readNumber(const std::string &field)
 {
-    std::string::size_type begin = 0;
-    std::string::size_type end = field.size();
-    while (begin < end && isSpace(field[begin]))
-        ++begin;
-    while (end > begin && isSpace(field[end - 1]))
-        --end;
-    // from_chars takes no leading plus sign; a number may carry one.
-    if (begin < end && field[begin] == '+' && end - begin > 1 && field[begin + 1] != '-')
-        ++begin;
-    if (begin == end)
-        return std::nullopt;
-    double value = 0.0;
-    const char *first = field.data() + begin;
-    const char *last = field.data() + end;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    // The whole field must be the number; "inf" and "nan" are not component data.
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return tableNumber(field);
 }
 
 double fieldNumber(const std::string &field)
@@ -86,18 +69,6 @@ double fieldNumber(const std::string &field)
 
 namespace {
 
-// A field quoted in a reason, cut so that a long one keeps the log readable.
-std::string quoted(const std::string &field)
-{
-    constexpr std::size_t shown = 40;
-    if (field.size() <= shown)
-        return "\"" + field + "\"";
-    std::size_t cut = shown;
-    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
-        --cut; // keep whole UTF-8 characters
-    return "\"" + field.substr(0, cut) + "...\"";
-}
-
 // Why a name cannot name a component, or "" when it can: it must hold
 // something, be UTF-8 and hold no control characters (a UTF-16 file read as
 // bytes has a NUL between its letters).
@@ -105,30 +76,14 @@ std::string nameRefusal(const std::string &name)
 {
     if (simplified(name).empty())
         return "the name (field 1) is empty";
-    std::size_t i = 0;
-    const std::size_t n = name.size();
-    while (i < n) {
+    if (!isValidUtf8(name))
+        return "the name (field 1) is not UTF-8 text";
+    for (std::size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F)
+        // C0 controls, DEL, and the C1 controls U+0080..U+009F (C2 80..C2 9F)
+        if (c < 0x20 || c == 0x7F
+            || (c == 0xC2 && static_cast<unsigned char>(name[i + 1]) < 0xA0))
             return "the name (field 1) holds control characters";
-        int length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                                                  : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        if (length == 0 || i + length > n)
-            return "the name (field 1) is not UTF-8 text";
-        for (int k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80)
-                return "the name (field 1) is not UTF-8 text";
-        if (length > 1) {
-            const unsigned char d = static_cast<unsigned char>(name[i + 1]);
-            // overlong forms, surrogates and code points beyond U+10FFFF
-            if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90)
-                || (c == 0xF4 && d >= 0x90))
-                return "the name (field 1) is not UTF-8 text";
-            // C1 control characters U+0080..U+009F
-            if (c == 0xC2 && d < 0xA0)
-                return "the name (field 1) holds control characters";
-        }
-        i += static_cast<std::size_t>(length);
     }
     return std::string();
 }
@@ -172,7 +127,7 @@ Table readLines(std::istream &in, int fieldCount, Check check)
         for (int k = 1; refusal.empty() && k < fieldCount; ++k) {
             const std::optional<double> value = readNumber(fields[k]);
             if (!value)
-                refusal = "field " + std::to_string(k + 1) + " " + quoted(simplified(fields[k])) + " is not a number";
+                refusal = "field " + std::to_string(k + 1) + " " + quotedField(simplified(fields[k])) + " is not a number";
             else if (k <= 5)
                 record.values[k - 1] = *value;
         }
@@ -189,19 +144,12 @@ Table readLines(std::istream &in, int fieldCount, Check check)
 
 namespace {
 
-std::string figure(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 // "its resistance 0 ohm is not above 0" when v <= 0, "" otherwise.
 std::string notPositive(const char *what, double v, const char *unit)
 {
     if (v > 0)
         return std::string();
-    return std::string("its ") + what + " " + figure(v) + " " + unit + " is not above 0";
+    return std::string("its ") + what + " " + figureText(v) + " " + unit + " is not above 0";
 }
 
 } // namespace
@@ -232,8 +180,8 @@ Table readPeltier(std::istream &in)
         for (const auto &f : figures) {
             std::string why = notPositive(f.what, f.v, f.unit);
             if (why.empty() && f.boxed && f.v > peltierBoxLimit)
-                why = std::string("its ") + f.what + " " + figure(f.v) + " " + f.unit + " is above the "
-                      + figure(peltierBoxLimit) + " the T.E.C. page can hold";
+                why = std::string("its ") + f.what + " " + figureText(f.v) + " " + f.unit + " is above the "
+                      + figureText(peltierBoxLimit) + " the T.E.C. page can hold";
             if (!why.empty())
                 return why;
         }
@@ -254,10 +202,10 @@ Table readRectifier(std::istream &in)
         if (why.empty())
             why = notPositive("forward drop", r.values[2], "V");
         if (why.empty() && r.values[2] >= r.values[0])
-            why = "its forward drop " + figure(r.values[2]) + " V is not below its voltage rating "
-                  + figure(r.values[0]) + " V";
+            why = "its forward drop " + figureText(r.values[2]) + " V is not below its voltage rating "
+                  + figureText(r.values[0]) + " V";
         if (why.empty() && r.values[3] < 0)
-            why = "its surge current " + figure(r.values[3]) + " A is negative";
+            why = "its surge current " + figureText(r.values[3]) + " A is negative";
         if (why.empty())
             why = notPositive("thermal resistance", r.values[4], "degC/W");
         return why;

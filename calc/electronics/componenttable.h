@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/textlines.h"
+
 namespace componenttable {
 
 // One accepted line: field 0 as the name (UTF-8, as written) and the next five
@@ -45,7 +47,7 @@ struct Table
 };
 
 // Skipped lines of one table listed one by one before the rest are counted.
-inline constexpr std::size_t listedSkips = 10;
+inline constexpr std::size_t listedSkips = listedBadLines;
 
 // What the T.E.C. page's boxes hold at most (resistance, current, Qmax).
 inline constexpr double peltierBoxLimit = 1000.0;

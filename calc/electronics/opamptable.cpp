@@ -25,25 +25,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// A decimal number with "." as decimal point and an optional exponent, blanks
-// around it allowed; nothing when the text holds anything else or is not finite.
-std::optional<double> parseNumber(std::string_view text)
-{
-    std::string_view s = trimmed(text);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && (s.front() == '+' || s.front() == '-'))
-            return std::nullopt;
-    }
-    if (s.empty())
-        return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::vector<std::string_view> splitFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -59,26 +40,6 @@ std::vector<std::string_view> splitFields(std::string_view line)
     }
 }
 
-// A field quoted in a note, cut so that a long one keeps the note readable.
-std::string quoted(std::string_view field)
-{
-    constexpr std::size_t shown = 40;
-    std::string_view s = trimmed(field);
-    if (s.size() <= shown)
-        return "\"" + std::string(s) + "\"";
-    std::size_t cut = shown;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut; // keep whole UTF-8 characters
-    return "\"" + std::string(s.substr(0, cut)) + "...\"";
-}
-
-std::string figure(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 // Why a model's figures cannot describe a part, or "" when they can. Offset
 // voltage and bias current may carry either sign (data sheets give some bias
 // currents as flowing out of the input); the headroom and swing figures are
@@ -88,27 +49,27 @@ std::string nonsense(const OpAmpModel &m)
 {
     std::vector<std::string> why;
     if (!(m.gbw > 0))
-        why.push_back("gain-bandwidth product " + figure(m.gbw) + " MHz is not above 0");
+        why.push_back("gain-bandwidth product " + figureText(m.gbw) + " MHz is not above 0");
     if (m.minSupply < 0)
-        why.push_back("minimum supply " + figure(m.minSupply) + " V is negative");
+        why.push_back("minimum supply " + figureText(m.minSupply) + " V is negative");
     if (!(m.maxSupply > 0))
-        why.push_back("maximum supply " + figure(m.maxSupply) + " V is not above 0");
+        why.push_back("maximum supply " + figureText(m.maxSupply) + " V is not above 0");
     if (m.minSupply > m.maxSupply)
-        why.push_back("minimum supply " + figure(m.minSupply) + " V is above the maximum " + figure(m.maxSupply) + " V");
+        why.push_back("minimum supply " + figureText(m.minSupply) + " V is above the maximum " + figureText(m.maxSupply) + " V");
     if (m.slewRate < 0)
-        why.push_back("slew rate " + figure(m.slewRate) + " V/us is negative");
+        why.push_back("slew rate " + figureText(m.slewRate) + " V/us is negative");
     if (m.noiseDensity < 0)
-        why.push_back("noise density " + figure(m.noiseDensity) + " nV/rtHz is negative");
+        why.push_back("noise density " + figureText(m.noiseDensity) + " nV/rtHz is negative");
     if (m.cmrr < 0)
-        why.push_back("CMRR " + figure(m.cmrr) + " dB is negative");
+        why.push_back("CMRR " + figureText(m.cmrr) + " dB is negative");
     if (m.outputCurrent < 0)
-        why.push_back("output current " + figure(m.outputCurrent) + " mA is negative");
+        why.push_back("output current " + figureText(m.outputCurrent) + " mA is negative");
     if (m.maxSupply > 0 && !(m.maxSupply > m.inputHeadroomPos - m.inputHeadroomNeg))
-        why.push_back("input limits (" + figure(m.inputHeadroomNeg) + " V, " + figure(m.inputHeadroomPos)
-                      + " V) leave no input range at the maximum supply " + figure(m.maxSupply) + " V");
+        why.push_back("input limits (" + figureText(m.inputHeadroomNeg) + " V, " + figureText(m.inputHeadroomPos)
+                      + " V) leave no input range at the maximum supply " + figureText(m.maxSupply) + " V");
     if (m.maxSupply > 0 && !(m.maxSupply > m.outputSwingPos - m.outputSwingNeg))
-        why.push_back("output swing limits (" + figure(m.outputSwingNeg) + " V, " + figure(m.outputSwingPos)
-                      + " V) leave no output range at the maximum supply " + figure(m.maxSupply) + " V");
+        why.push_back("output swing limits (" + figureText(m.outputSwingNeg) + " V, " + figureText(m.outputSwingPos)
+                      + " V) leave no output range at the maximum supply " + figureText(m.maxSupply) + " V");
     std::string text;
     for (const std::string &w : why)
         text += (text.empty() ? "its " : "; its ") + w;
@@ -172,11 +133,11 @@ OpAmpTable readOpAmpTable(std::istream &in)
                                    &m.inputHeadroomNeg, &m.inputHeadroomPos,
                                    &m.outputSwingNeg, &m.outputSwingPos};
         for (int k = 0; k < opAmpFieldCount - 2; ++k) {
-            const std::optional<double> value = parseNumber(fields[k + 2]);
+            const std::optional<double> value = tableNumber(fields[k + 2]);
             *numbers[k] = value.value_or(0.0);
             if (!value)
                 notes.push_back("opamp.dat line " + std::to_string(number) + ": field "
-                                + std::to_string(k + 3) + " " + quoted(fields[k + 2])
+                                + std::to_string(k + 3) + " " + quotedField(fields[k + 2])
                                 + " is not a number; it reads as 0.");
         }
         m.cmrr = opAmpCmrrDb(m.cmrr);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/textlines.h"
+
 struct OpAmpModel
 {
     std::string name;          // UTF-8, as written (blanks kept)
@@ -44,7 +46,7 @@ struct OpAmpTable
 };
 
 // Lines of a damaged table listed one by one before the rest are only counted.
-constexpr int opAmpNotedLines = 10;
+constexpr int opAmpNotedLines = static_cast<int>(listedBadLines);
 
 // Fields a model line has.
 constexpr int opAmpFieldCount = 15;

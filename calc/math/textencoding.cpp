@@ -72,6 +72,8 @@ bool leadByte(std::uint8_t b, LeadByte &lead)
     return true;
 }
 
+} // namespace
+
 // Well-formed UTF-8 as the Unicode standard defines it: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view s)
@@ -107,6 +109,8 @@ bool isValidUtf8(std::string_view s)
     }
     return true;
 }
+
+namespace {
 
 // What a walk through bytes that are not all valid UTF-8 finds, and, when out
 // is given, the text with each piece that is not UTF-8 read as U+FFFD: a byte

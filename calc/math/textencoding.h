@@ -18,6 +18,10 @@ enum class TextEncoding {
     Windows1252    // no mark and not valid UTF-8: one byte per character
 };
 
+// Well-formed UTF-8 as the Unicode standard defines it: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s);
+
 // The encoding of a file's bytes: the one its byte-order mark names, else UTF-8
 // when all of it is valid UTF-8, else damaged UTF-8 when it holds UTF-8
 // characters of two or more bytes besides bytes that are not UTF-8 (a UTF-8
