@@ -21,7 +21,7 @@
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "plot/filereplace.h"
 
 #include "calc/math/calculator.h"
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace ScriptFile {
 

@@ -18,7 +18,7 @@
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "paths.h"
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "calc/math/signaldata.h"
 #include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of

@@ -15,7 +15,7 @@
 
 #include "app/dialogs/parammodifier.h"
 #include "app/paths.h"
-#include "app/regularfile.h"
+#include "fileio/regularfile.h"
 #include "calc/electronics/opampdesign.h"
 #include "calc/electronics/opamptable.h"
 #include "calc/units.h"

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 class RegularFileTest : public QObject
 {

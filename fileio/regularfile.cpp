@@ -1,4 +1,4 @@
-#include "regularfile.h"
+#include "fileio/regularfile.h"
 
 #include <QDir>
 #include <QFile>
