@@ -310,3 +310,10 @@ std::string resultNumber(double value, int decimals, int width)
         return formatText("%*.2e", width, value);
     return fixedText(value, threeSignificantDecimals(value), width);
 }
+
+std::string permittivityNote(double relativePermittivity)
+{
+    if (relativePermittivity >= 1.0)
+        return std::string();
+    return "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
+}

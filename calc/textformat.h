@@ -64,3 +64,11 @@ std::string echoNumber(double value, int decimals, int width = 0);
 // show three significant digits (0.0004 with three decimals prints 0.000400).
 // Values below 1e-12 print as 1.23e-15.
 std::string resultNumber(double value, int decimals, int width = 0);
+
+// A note that several calculators give in the same words.
+
+// The refusal of every page that takes a relative permittivity (PCB traces,
+// coaxial cable, twisted pair, patch antenna) when it is below vacuum's 1 or
+// not a number, which no dielectric has: "Note: no dielectric has a relative
+// permittivity below 1 (vacuum's)". Empty for 1 and above.
+std::string permittivityNote(double relativePermittivity);

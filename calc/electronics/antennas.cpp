@@ -19,6 +19,12 @@ double patchHeightMm(double value, int unitIndex)
 PatchResult solvePatch(double h, double er, double f)
 {
     PatchResult r;
+    // below 1 the patch would come out longer than half a wavelength in vacuum
+    r.note = permittivityNote(er);
+    if (!r.note.empty()) {
+        r.refused = true;
+        return r;
+    }
     r.W = lightSpeed / (2.0 * f * 1000.0 * std::sqrt((er + 1.0) / 2.0));
     if (!(h > 0.0)) {
         r.refused = true;

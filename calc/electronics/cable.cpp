@@ -67,10 +67,9 @@ CoaxResult solveCoax(const CoaxInput &in)
         r.note = "Note: the shield must be wider than the inner conductor (D above d)";
         return r;
     }
-    if (!(in.permittivity >= 1)) {
-        r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
+    r.note = permittivityNote(in.permittivity);
+    if (!r.note.empty())
         return r;
-    }
     const double ratio = in.outer / in.inner;
     // 2π·ε0 / ln 10 and µ0 / 2π
     r.capacitance = 2.41608e-11 * in.permittivity / std::log10(ratio) * 1e12;
@@ -121,10 +120,9 @@ TwistedResult solveTwisted(const TwistedInput &in)
         r.note = "Note: wires that touch short the line (S, centre to centre, equal to D); give S above D";
         return r;
     }
-    if (!(in.permittivity >= 1)) {
-        r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
+    r.note = permittivityNote(in.permittivity);
+    if (!r.note.empty())
         return r;
-    }
     // The exact two-wire line: its field is that of two line charges at the
     // wires' inverse points, which gives acosh(S/D) where the far-apart limit
     // ln(2S/D) holds only for S >> D. Per inch: L = mu0/pi*x, C = pi*eps0*er/x,

@@ -151,6 +151,10 @@ TraceDelayResult solveTraceDelay(double lengthMm, double er)
 {
     TraceDelayResult r;
     r.lengthM = lengthMm / 1000.0;
+    // below 1 the speeds would pass the speed of light
+    r.note = permittivityNote(er);
+    if (!r.note.empty())
+        return r;
     r.striplineSpeed = lightMPerNs / std::sqrt(er);
     r.microstripSpeed = lightMPerNs / std::sqrt(0.64 * er + 0.36);
     r.striplineDelay = r.lengthM / r.striplineSpeed * 1000.0;
@@ -165,8 +169,11 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
     const bool typedMil = unitIndex == 1;
     const std::string mmText = typedMil ? resultNumber(mm, 1) : echoNumber(mm, 1);
     const std::string milText = typedMil ? echoNumber(mil, 1) : resultNumber(mil, 1);
+    const std::string header = formatText("TRACE DELAY for a length of %s mm or %s mil", mmText.c_str(), milText.c_str());
+    if (!r.note.empty())
+        return {header, r.note, " "};
     return {
-        formatText("TRACE DELAY for a length of %s mm or %s mil", mmText.c_str(), milText.c_str()),
+        header,
         formatText("\tStriplines delay: %s ps, speed = %lf m/ns, %.1lf%%", resultNumber(r.striplineDelay, 1).c_str(),
                    r.striplineSpeed, r.striplineSpeed * 100.0 / lightMPerNs),
         formatText("\tMicrostrip delay: %s ps, speed = %lf m/ns, %.1lf%%", resultNumber(r.microstripDelay, 1).c_str(),
@@ -186,6 +193,9 @@ double crosstalkLengthInch(double value, int unitIndex)
 CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
 {
     CrosstalkResult r;
+    r.note = permittivityNote(in.er);
+    if (!r.note.empty())
+        return r;
     if (!(in.parallelInch > 0)) {
         r.note = "Note: traces without a parallel run do not couple; give a length above 0";
         return r;
@@ -330,12 +340,12 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
 {
     ImpedanceResult r;
     const double t = in.t, w = in.w, h = in.h, h1 = in.h1, er = in.er;
+    // every geometry: a permittivity below 1 would make the line faster than light
+    r.note = permittivityNote(er);
+    if (!r.note.empty())
+        return r;
     switch (in.type) {
     case SurfaceMicrostrip: {
-        if (!(er >= 1.0)) {
-            r.note = "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
-            return r;
-        }
         // One model for the impedance and the permittivity, so that the delay
         // (sqrt(Eeff)/c), the capacitance (delay / Z) and Z describe one line.
         const MicrostripLine line = hammerstadJensen(w, h, t, er);

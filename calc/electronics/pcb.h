@@ -95,6 +95,7 @@ struct TraceDelayResult
     double striplineDelay = 0;   // ps
     double microstripSpeed = 0;  // m/ns
     double microstripDelay = 0;  // ps
+    std::string note;            // set when the permittivity is refused
 };
 
 TraceDelayResult solveTraceDelay(double lengthMm, double er);

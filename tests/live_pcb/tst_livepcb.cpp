@@ -81,6 +81,8 @@ private slots:
     void wirePresets();
     void cableReports();
     void coaxBoxesDescribeOneLine();
+    void permittivityBelowVacuum_data();
+    void permittivityBelowVacuum();
 };
 
 void LivePcbTest::initTestCase()
@@ -429,6 +431,54 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     ui().dielectricTypeCB->setCurrentIndex(0);
     QCOMPARE(ui().coaxDielectric->value(), 1.0);
     QCOMPARE(ui().coaxCableSpeed->value(), 100.0);
+}
+
+void LivePcbTest::permittivityBelowVacuum_data()
+{
+    QTest::addColumn<QString>("subTab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("type");   // the trace type box, -1 elsewhere
+    QTest::newRow("trace delay") << "Epcb_3" << "pcbTraceDelayDielectric" << 2 << -1;
+    QTest::newRow("surface microstrip") << "Epcb_3" << "ztraceDielectric" << 3 << 0;
+    QTest::newRow("embedded microstrip") << "Epcb_3" << "ztraceDielectric" << 3 << 1;
+    QTest::newRow("symmetric stripline") << "Epcb_3" << "ztraceDielectric" << 3 << 2;
+    QTest::newRow("asymmetric stripline") << "Epcb_3" << "ztraceDielectric" << 3 << 3;
+    QTest::newRow("crosstalk") << "Epcb_3" << "ctDielectric" << 4 << -1;
+    QTest::newRow("coaxial cable") << "Ewire_4" << "coaxDielectric" << 1 << -1;
+    QTest::newRow("twisted pair") << "Ewire_4" << "twistDielectric" << 2 << -1;
+}
+
+// Each page that takes a permittivity refuses the boxes' lowest, 0.1 and 0.5,
+// with the one note and no figure (every result line is tab-indented).
+void LivePcbTest::permittivityBelowVacuum()
+{
+    QFETCH(QString, subTab);
+    QFETCH(QString, box);
+    QFETCH(int, page);
+    QFETCH(int, type);
+    QWidget *tab = window().findChild<QWidget *>(subTab);
+    QDoubleSpinBox *er = window().findChild<QDoubleSpinBox *>(box);
+    QVERIFY(tab && er);
+    QToolBox *index = subTab == QLatin1String("Epcb_3") ? ui().pcbIndex : ui().wireIndex;
+    if (type >= 0)
+        ui().ztraceTypeCB->setCurrentIndex(type);
+    const double was = er->value();
+    const QString note = QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)");
+    for (double low : {er->minimum(), 0.5}) {
+        er->setValue(low);
+        QVERIFY(er->value() < 1.0);
+        const QStringList lines = evaluate(tab, index, page);
+        QVERIFY2(lines.contains(note), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^\\t"))).isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+    er->setValue(1.0);   // air computes
+    const QStringList air = evaluate(tab, index, page);
+    QVERIFY(!air.contains(note));
+    QVERIFY(!air.filter(QRegularExpression(QStringLiteral("^\\t"))).isEmpty());
+    er->setValue(was);
+    ui().ztraceTypeCB->setCurrentIndex(1);
+    ui().dielectricTypeCB->setCurrentIndex(0);
 }
 
 QTEST_MAIN(LivePcbTest)

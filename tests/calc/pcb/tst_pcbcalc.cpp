@@ -60,6 +60,8 @@ private slots:
     void crosstalk_data();
     void crosstalk();
     void crosstalkReportEchoesUnits();
+    void permittivityBelowVacuum_data();
+    void permittivityBelowVacuum();
     void microstripAgainstHammerstadJensen_data();
     void microstripAgainstHammerstadJensen();
     void striplineAgainstCohnAndWheeler_data();
@@ -325,6 +327,68 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
     in.parallelInch = 2;
     in.heightInch = 0;
     QVERIFY(!solveCrosstalk(in).note.empty());
+}
+
+void PcbCalcTest::permittivityBelowVacuum_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("type");          // the impedance page's geometry
+    QTest::addColumn<double>("er");
+    QTest::addColumn<bool>("refused");
+    // Every page that takes a permittivity refuses one below vacuum's 1 (the
+    // stripline at 0.5 gave 174.1 ohm, the trace delay 141.4 % of the speed
+    // of light); 1 itself is air and computes.
+    for (double er : {0.1, 0.5, 0.999}) {
+        const QByteArray e = QByteArray::number(er);
+        QTest::newRow("delay " + e) << "delay" << 0 << er << true;
+        QTest::newRow("crosstalk " + e) << "crosstalk" << 0 << er << true;
+        QTest::newRow("surface microstrip " + e) << "impedance" << int(SurfaceMicrostrip) << er << true;
+        QTest::newRow("embedded microstrip " + e) << "impedance" << int(EmbeddedMicrostrip) << er << true;
+        QTest::newRow("symmetric stripline " + e) << "impedance" << int(SymmetricStripline) << er << true;
+        QTest::newRow("asymmetric stripline " + e) << "impedance" << int(AsymmetricStripline) << er << true;
+    }
+    QTest::newRow("delay, air") << "delay" << 0 << 1.0 << false;
+    QTest::newRow("crosstalk, air") << "crosstalk" << 0 << 1.0 << false;
+    QTest::newRow("surface microstrip, air") << "impedance" << int(SurfaceMicrostrip) << 1.0 << false;
+    QTest::newRow("embedded microstrip, air") << "impedance" << int(EmbeddedMicrostrip) << 1.0 << false;
+    QTest::newRow("symmetric stripline, air") << "impedance" << int(SymmetricStripline) << 1.0 << false;
+    QTest::newRow("asymmetric stripline, air") << "impedance" << int(AsymmetricStripline) << 1.0 << false;
+}
+
+// A refused permittivity leaves the note and no figure: every result line of
+// the three reports is indented with a tab.
+void PcbCalcTest::permittivityBelowVacuum()
+{
+    QFETCH(QString, page);
+    QFETCH(int, type);
+    QFETCH(double, er);
+    QFETCH(bool, refused);
+    std::vector<std::string> report;
+    if (page == QLatin1String("delay")) {
+        report = traceDelayReport(solveTraceDelay(100, er));
+    } else if (page == QLatin1String("crosstalk")) {
+        CrosstalkInput in;
+        in.riseTimeNs = 10;
+        in.sourceVolt = 5;
+        in.er = er;
+        in.parallelInch = crosstalkLengthInch(50, 0);
+        in.heightInch = crosstalkLengthInch(1.6, 0);
+        in.spacingInch = crosstalkLengthInch(0.1, 0);
+        report = crosstalkReport(in, solveCrosstalk(in));
+    } else {
+        // the page's start geometry, which every type computes with a real dielectric
+        const ImpedanceInput in = impedance(type, 0.035, 1.0, 1.6, 1.0, er);
+        report = pcb::impedanceReport(in, solveImpedance(in));
+    }
+    const QStringList lines = qLines(report);
+    const QString note = QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)");
+    QCOMPARE(lines.contains(note), refused);
+    bool figures = false;
+    for (const QString &line : lines)
+        figures = figures || line.startsWith(QLatin1Char('\t'));
+    QCOMPARE(figures, !refused);
+    if (refused)
+        QVERIFY(clean(report));
 }
 
 void PcbCalcTest::microstripAgainstHammerstadJensen_data()
@@ -702,12 +766,12 @@ void PcbCalcTest::smallResultsKeepTheirDigits()
     QCOMPARE(qLines(crosstalkReport(ct, solveCrosstalk(ct))).at(8),
              QStringLiteral("\tCross Talk Coefficient = -0.00000339 dB"));
 
-    // 0.01 mm of trace at er 0.1: 0.01e-3 m x sqrt(0.64 x 0.1 + 0.36) / 0.299792458 m/ns
-    // = 0.0217 ps by microstrip, 0.01e-3 x sqrt(0.1) / 0.2998 = 0.0105 ps by stripline
-    const QStringList delay = qLines(traceDelayReport(solveTraceDelay(0.01, 0.1)));
+    // 0.01 mm of trace in air (er 1): 0.01e-3 m / 0.299792458 m/ns = 0.0334 ps
+    // by stripline and by microstrip (sqrt(0.64 + 0.36) = 1)
+    const QStringList delay = qLines(traceDelayReport(solveTraceDelay(0.01, 1.0)));
     QCOMPARE(delay.at(0), QStringLiteral("TRACE DELAY for a length of 0.01 mm or 0.4 mil"));
-    QVERIFY2(delay.at(1).startsWith(QStringLiteral("\tStriplines delay: 0.0105 ps")), qPrintable(delay.at(1)));
-    QVERIFY2(delay.at(2).startsWith(QStringLiteral("\tMicrostrip delay: 0.0217 ps")), qPrintable(delay.at(2)));
+    QVERIFY2(delay.at(1).startsWith(QStringLiteral("\tStriplines delay: 0.0334 ps")), qPrintable(delay.at(1)));
+    QVERIFY2(delay.at(2).startsWith(QStringLiteral("\tMicrostrip delay: 0.0334 ps")), qPrintable(delay.at(2)));
 }
 
 QTEST_APPLESS_MAIN(PcbCalcTest)

@@ -35,6 +35,8 @@ private slots:
     void patch();
     void patchReportLines();
     void patchRefusals();
+    void patchPermittivityBelowVacuum_data();
+    void patchPermittivityBelowVacuum();
     void helix();
     void helixOutsideItsRange_data();
     void helixOutsideItsRange();
@@ -132,12 +134,43 @@ void AntennasTest::patchRefusals()
     const QStringList flat = qLines(patchReport(0, 4.4, 2400, solvePatch(0, 4.4, 2400)));
     QCOMPARE(flat.size(), 6);
     QVERIFY(flat.last().startsWith(QLatin1String("Note: A patch needs a substrate")));
-    // A permittivity so low that the fringing extension outgrows the patch.
+    // A permittivity so low that the fringing extension would outgrow the
+    // patch is no dielectric's.
     const PatchResult low = solvePatch(1000, 0.2, 100);
     QVERIFY(low.refused);
     const QStringList lowLines = qLines(patchReport(1000, 0.2, 100, low));
     QVERIFY(lowLines.last().startsWith(QLatin1String("Note: ")));
     QVERIFY(noUndefined(lowLines));
+}
+
+void AntennasTest::patchPermittivityBelowVacuum_data()
+{
+    QTest::addColumn<double>("er");
+    QTest::addColumn<bool>("refused");
+    // At 2.4 GHz half a wavelength in vacuum is 299792458 / 4.8e9 m = 62.457 mm;
+    // er 0.5 made the patch 81.97 mm long, longer than that.
+    QTest::newRow("0.1") << 0.1 << true;
+    QTest::newRow("0.5") << 0.5 << true;
+    QTest::newRow("0.999") << 0.999 << true;
+    QTest::newRow("air") << 1.0 << false;
+    QTest::newRow("FR-4") << 4.4 << false;
+}
+
+void AntennasTest::patchPermittivityBelowVacuum()
+{
+    QFETCH(double, er);
+    QFETCH(bool, refused);
+    const PatchResult r = solvePatch(1.6, er, 2400);
+    QCOMPARE(r.refused, refused);
+    const QStringList lines = qLines(patchReport(1.6, er, 2400, r));
+    const QString note = QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)");
+    if (refused) {
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.last(), note);
+    } else {
+        QVERIFY(!lines.contains(note));
+        QVERIFY(r.L > 0 && r.L < 299792458.0 / 4.8e9 * 1000.0);
+    }
 }
 
 void AntennasTest::helix()
