@@ -103,8 +103,15 @@ Result solve(const Input &in)
     Result r;
     r.gauge = awgOfDiameterMil(in.diameterMil);
     // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153
-    r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt
-                 * (1.0 + (in.temperature - 20) * in.tempCoefficient);
+    const double law = 1.0 + (in.temperature - 20) * in.tempCoefficient;
+    if (law >= linearLawFloor) {
+        r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
+    } else {
+        r.resistanceNote = formatText("Note: no resistance at %d °C: the linear law R20·(1 + α(T − 20)) gives %.3f × R20 "
+                                      "there, and below %.1f × R20 it is far off for metals, whose resistance bends "
+                                      "away from the line and levels off above zero",
+                                      in.temperature, law, linearLawFloor);
+    }
     // The fit is copper's. Another conductor of the same size may carry the
     // current that heats it per metre as much as copper's does: I^2 rho equal,
     // so copper's figure times sqrt(rho_Cu / rho).
@@ -127,7 +134,8 @@ std::vector<std::string> report(const Input &in, const Result &r)
         // typed in m, cm, ft or inches: the metres keep every digit of it
         formatText("3) Length      = %s m", echoNumber(in.lengthFt * 0.3048, 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),
-        formatText("\tResistance           = %s Ω", resultNumber(r.resistance, 5, 7).c_str()),
+        r.resistanceNote.empty() ? formatText("\tResistance           = %s Ω", resultNumber(r.resistance, 5, 7).c_str())
+                                 : r.resistanceNote,
         formatText("\tSingle Wire Ampacity = %s A", resultNumber(r.ampacity, 2, 7).c_str()),
         formatText("\tWire Bundle Ampacity = %s A", resultNumber(r.bundleAmpacity, 2, 7).c_str()),
         formatText("\tConductor Diameter   = %s mm", resultNumber(r.diameterMm, 3, 7).c_str()),

@@ -46,10 +46,24 @@ struct Input
     double density = 0;          // kg/m³
 };
 
+// The resistance follows the linear law R20·(1 + α(T − 20)) while its factor
+// stays at or above this floor, a fifth of the 20 °C value. A metal's
+// resistivity falls in proportion to the absolute temperature only while the
+// lattice's vibrations rule it; towards absolute zero it bends away from the
+// line (the Bloch–Grüneisen law, ρ ∝ T⁵) and levels off above zero at what
+// impurities leave. Against Bloch–Grüneisen (Debye temperatures of 240 to
+// 428 K) the line through the 20 °C value with its slope there reads 4 to 5 %
+// high at 0.45 of it, 19 to 28 % high at the floor and 24 to 90 % high at 0.1,
+// on its way to zero and below. Annealed copper (α 0.00393) reaches the floor
+// near −184 °C (89 K), nickel (α 0.006) near −113 °C.
+constexpr double linearLawFloor = 0.2;
+
 struct Result
 {
     double gauge = 0;
-    double resistance = 0;       // Ω, at the wire's temperature
+    double resistance = 0;       // Ω, at the wire's temperature; 0 with resistanceNote
+    // Set in place of the resistance where the linear law no longer holds.
+    std::string resistanceNote;
     double ampacity = 0;         // A, one wire: copper's figure scaled to the same heat per metre
     double bundleAmpacity = 0;   // A, each wire of the bundle
     double diameterMm = 0;

@@ -81,6 +81,7 @@ private slots:
     void wirePresets();
     void cableReports();
     void coaxBoxesDescribeOneLine();
+    void wireBelowTheLinearLaw();
     void permittivityBelowVacuum_data();
     void permittivityBelowVacuum();
 };
@@ -431,6 +432,30 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     ui().dielectricTypeCB->setCurrentIndex(0);
     QCOMPARE(ui().coaxDielectric->value(), 1.0);
     QCOMPARE(ui().coaxCableSpeed->value(), 100.0);
+}
+
+// The temperature box goes down to -273 °C; where the linear law would take
+// the resistance below a fifth of its 20 °C value the report says so instead.
+void LivePcbTest::wireBelowTheLinearLaw()
+{
+    ui().wireParameterUnitCB->setCurrentIndex(0);
+    ui().wireParameterSize->setValue(20);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(9);   // nickel, 0.006/K
+    ui().wireParameterTemp->setValue(-150);
+    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(lines.size(), 12);
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -150 °C")), qPrintable(lines.at(5)));
+    QVERIFY(lines.filter(QStringLiteral("Resistance")).isEmpty());
+    // at -113 °C the factor is 1 - 0.006 x 133 = 0.202: 6.99e-8 x 1 m / 0.51759 mm²
+    // x 0.202 = 0.02728 ohm (reference.py, wire_temperature)
+    ui().wireParameterTemp->setValue(-113);
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02728 Ω"));
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(2);   // annealed copper
+    ui().wireParameterTemp->setValue(ui().wireParameterTemp->minimum());
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -273 °C")), qPrintable(lines.at(5)));
+    ui().wireParameterTemp->setValue(20);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

@@ -151,6 +151,47 @@ def wire_current(d_mm, rho, gauge):
     return math.sqrt(heat / (rho * 1e-8 / area))
 
 
+# ------------------------------------------------ wire resistance and temperature
+def wire_resistance(gauge, length_m, rho, alpha, t):
+    """rho L / A of a round wire from the AWG definition, times the linear law."""
+    area = math.pi / 4 * (awg_mm(gauge) * 1e-3) ** 2
+    return rho * 1e-8 * length_m / area * (1 + alpha * (t - 20))
+
+
+def bloch_gruneisen(t, theta):
+    """The phonon resistivity of a metal (Bloch-Grueneisen), in arbitrary units."""
+    x = theta / t
+    return (t / theta) ** 5 * mpmath.quad(lambda z: z ** 5 / ((mpmath.e ** z - 1) * (1 - mpmath.e ** -z)), [0, x])
+
+
+def linear_law_error(theta, factor):
+    """How far the linear law, the line through the 20 degC value with the slope
+    there, reads from Bloch-Grueneisen where it has fallen to factor x R20."""
+    t0, h = 293.15, 0.01
+    r0 = bloch_gruneisen(t0, theta)
+    alpha = (bloch_gruneisen(t0 + h, theta) - bloch_gruneisen(t0 - h, theta)) / (2 * h) / r0
+    t = t0 - (1 - factor) / alpha
+    return float(alpha), t, float(factor * r0 / bloch_gruneisen(t, theta) - 1)
+
+
+def wire_temperature():
+    print("wire AWG 20, 1 m (rho 1e-8 ohm m, alpha 1/K, degC): R ohm, or the factor below 0.2")
+    for name, rho, alpha, t in [("annealed copper", 1.72, 0.00393, 20), ("annealed copper", 1.72, 0.00393, -100),
+                                ("annealed copper", 1.72, 0.00393, -183), ("annealed copper", 1.72, 0.00393, -184),
+                                ("annealed copper", 1.72, 0.00393, 200), ("nickel", 6.99, 0.006, -113),
+                                ("nickel", 6.99, 0.006, -114), ("cobalt", 6.24, 0.007, -94),
+                                ("cobalt", 6.24, 0.007, -95), ("nickel", 6.99, 0.006, -150),
+                                ("annealed copper", 1.72, 0.00393, -250), ("annealed copper", 1.72, 0.00393, -273)]:
+        f = 1 + alpha * (t - 20)
+        print("  %-16s %5d: factor %.5f, %s" % (name, t, f, "R %.6f" % wire_resistance(20, 1, rho, alpha, t)
+                                                  if f >= 0.2 else "note"))
+    print("the linear law against Bloch-Grueneisen (Debye temperature, alpha, then at factor 0.45, 0.2, 0.1):")
+    for theta in (240, 343, 428):
+        cells = [linear_law_error(theta, f) for f in (0.45, 0.2, 0.1)]
+        print("  %d K: alpha %.5f" % (theta, cells[0][0]),
+              ", ".join("%.2f at %.0f K: %+.0f %%" % (f, c[1], 100 * c[2]) for f, c in zip((0.45, 0.2, 0.1), cells)))
+
+
 # ------------------------------------------- the program's closed forms, by hand
 def ipc2221(i, dt, t_mm, l_cm, ta, k):
     a = (i / (k * dt ** 0.44)) ** (1 / 0.725)          # square mils
@@ -274,3 +315,4 @@ def closed_forms():
 if __name__ == "__main__":
     main()
     closed_forms()
+    wire_temperature()

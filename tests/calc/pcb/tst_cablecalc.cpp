@@ -46,6 +46,8 @@ private slots:
     void wireWeightUsesTheMaterial_data();
     void wireWeightUsesTheMaterial();
     void wireEchoAndSmallResults();
+    void wireResistanceAtLowTemperature_data();
+    void wireResistanceAtLowTemperature();
     void materialTable();
     void lengthUnits_data();
     void lengthUnits();
@@ -188,6 +190,55 @@ void CableCalcTest::wireWeightUsesTheMaterial()
     const QString line = qLines(wire::report(in, r)).at(10);
     QVERIFY2(line.contains(QString::fromLatin1(in.materialName.c_str())), qPrintable(line));
     QVERIFY(!line.contains(QLatin1String("Copper Weight")));
+}
+
+void CableCalcTest::wireResistanceAtLowTemperature_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("ohms");   // 0: the note in place of the resistance
+    // AWG 20, 1 m: rho L / A from the AWG definition times 1 + alpha (T - 20)
+    // (reference.py, wire_temperature). Below a fifth of R20 the linear law
+    // is far off for metals: it crossed zero and printed -0.00270 ohm for
+    // nickel at -150 degC and -0.00505 for copper at -273 degC.
+    QTest::newRow("copper, 20 °C") << 2 << 20 << 0.033229;
+    QTest::newRow("copper, 200 °C") << 2 << 200 << 0.056735;
+    QTest::newRow("copper, -100 °C") << 2 << -100 << 0.017558;
+    QTest::newRow("copper, -183 °C, factor 0.202") << 2 << -183 << 0.006719;
+    QTest::newRow("copper, -184 °C, factor 0.198") << 2 << -184 << 0.0;
+    QTest::newRow("copper, -250 °C") << 2 << -250 << 0.0;
+    QTest::newRow("copper, -273 °C") << 2 << -273 << 0.0;
+    QTest::newRow("nickel, -113 °C, factor 0.202") << 9 << -113 << 0.027278;
+    QTest::newRow("nickel, -114 °C, factor 0.196") << 9 << -114 << 0.0;
+    QTest::newRow("nickel, -150 °C") << 9 << -150 << 0.0;
+    QTest::newRow("cobalt, -94 °C, factor 0.202") << 8 << -94 << 0.024351;
+    QTest::newRow("cobalt, -95 °C, factor 0.195") << 8 << -95 << 0.0;
+    QTest::newRow("cobalt, -123 °C") << 8 << -123 << 0.0;
+}
+
+void CableCalcTest::wireResistanceAtLowTemperature()
+{
+    QFETCH(int, material);
+    QFETCH(int, temperature);
+    QFETCH(double, ohms);
+    const wire::Input in = wireInput(20, 0, 1, 0, temperature, 1, material);
+    const wire::Result r = wire::solve(in);
+    const QStringList lines = qLines(wire::report(in, r));
+    QCOMPARE(lines.size(), 12);
+    if (ohms > 0) {
+        QVERIFY(r.resistanceNote.empty());
+        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-4, qPrintable(QString::number(r.resistance, 'g', 8)));
+        QVERIFY(lines.at(5).startsWith(QLatin1String("\tResistance           = ")));
+    } else {
+        QVERIFY(!r.resistanceNote.empty());
+        QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at %1 °C").arg(temperature)),
+                 qPrintable(lines.at(5)));
+        QVERIFY(lines.at(5).contains(QStringLiteral("below 0.2 × R20")));
+        QVERIFY(lines.filter(QLatin1String("Resistance")).isEmpty());
+    }
+    // what does not depend on the temperature stays
+    QVERIFY(lines.at(6).startsWith(QLatin1String("\tSingle Wire Ampacity")));
+    QVERIFY(lines.at(8).startsWith(QLatin1String("\tConductor Diameter   =   0.812 mm")));
 }
 
 void CableCalcTest::materialTable()
