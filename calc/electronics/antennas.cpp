@@ -169,7 +169,10 @@ YagiResult solveYagi(double f, double N)
         r.elementDiameter = 5.0;
     }
 
-    r.boom = std::round(B * lambda);
+    // Lengths and positions are fractions of the wavelength, kept as computed:
+    // whole millimetres would merge the elements of a millimetre-wave design
+    // (at 24 GHz the 6.025 mm dipole and the 2.5 mm spacing).
+    r.boom = B * lambda;
     // The mean of three published fits of gain against boom length.
     r.gain = std::round((10.0 * std::log10(5.4075 * B + 4.25) + (3.39 * std::log(B) + 9.15)
                          + (7.773 * std::log10(B) + 9.28))
@@ -177,9 +180,9 @@ YagiResult solveYagi(double f, double N)
              / 10.0;
 
     const double x = r.dRatio;
-    r.dipole = std::round(0.482 * lambda);
-    r.dipolePosition = std::round(0.2 * lambda);
-    r.reflector = std::round((0.4593 - 0.005 * std::log(x)) * lambda);
+    r.dipole = 0.482 * lambda;
+    r.dipolePosition = 0.2 * lambda;
+    r.reflector = (0.4593 - 0.005 * std::log(x)) * lambda;
     // Thick elements shorten the fitted reflector faster than the fixed dipole;
     // a reflector shorter than the driven element would direct instead of reflect.
     if (r.reflector < r.dipole) {
@@ -188,9 +191,9 @@ YagiResult solveYagi(double f, double N)
     }
     const double Ld = (2008.3 * x * x * x - 44674.0 * x * x * x * x + 23.178 * x * x - 3.1463 * x + 0.4675) * lambda
                       + (0.5 * r.DRatio + 0.002) * lambda;
-    r.director = std::round(Ld);
+    r.director = Ld;
     for (int j = 1; N > j + 1; ++j)
-        r.directorPositions.push_back(std::round((j + 1) * 0.2 * lambda));
+        r.directorPositions.push_back((j + 1) * 0.2 * lambda);
     return r;
 }
 

@@ -33,6 +33,7 @@ private slots:
     void tecUtf8Name();
     void tecRefusal();
     void stepMotor();
+    void antennaReports();
 };
 
 static bool samePicture(const QLabel *label, const QString &resource)
@@ -296,6 +297,42 @@ void ElectRelatedLiveTest::stepMotor()
     QCOMPARE(lines[5], QStringLiteral("4) Steps/revolutions :    200"));
     QCOMPARE(lines[6], QStringLiteral("\tSpeed    :  5.952 rev/s"));
     QCOMPARE(lines[10], QStringLiteral("\tTorque   :    1.8 Nm"));
+}
+
+// The antenna pages through the Evaluate dispatch.
+void ElectRelatedLiveTest::antennaReports()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.mainTab->setCurrentIndex(1);
+    ui.electronicsRelatedWidget->setCurrentIndex(3);
+    const auto evaluate = [&](int page) {
+        ui.antennaIndex->setCurrentIndex(page);
+        QuarvelFixture::clearLog();
+        window().exposedWidget(true);
+        return QuarvelFixture::logLines();
+    };
+
+    // A Yagi for 24 GHz keeps its fractions of the 12.5 mm wavelength: the
+    // dipole 0.482 x 12.5 = 6.025 mm at 0.2 x 12.5 = 2.5 mm, the one director
+    // at 0.4 x 12.5 = 5 mm (whole millimetres gave 6 mm at 3 mm).
+    ui.yagiFreq->setValue(24000);
+    ui.yagiDirectors->setValue(3);
+    QStringList lines = evaluate(2);
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.025 mm")));
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.500 mm")));
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    5.000 mm"));
+    ui.yagiFreq->setValue(433);
+
+    // The patch refuses a permittivity below vacuum's as the box's 0.1 allows it.
+    const double er = ui.msDielectric->value();
+    for (double low : {ui.msDielectric->minimum(), 0.5}) {
+        ui.msDielectric->setValue(low);
+        lines = evaluate(0);
+        QCOMPARE(lines.last(), QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)"));
+        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^\\t[WL] ="))).isEmpty());
+    }
+    ui.msDielectric->setValue(er);
+    QCOMPARE(evaluate(0).filter(QRegularExpression(QStringLiteral("^\\t[WL] ="))).size(), 2);
 }
 
 QTEST_MAIN(ElectRelatedLiveTest)

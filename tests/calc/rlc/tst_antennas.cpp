@@ -262,9 +262,11 @@ void AntennasTest::helixOutsideItsRange()
 
 void AntennasTest::yagi_data()
 {
-    // Worked by hand from the design rules: lambda = 300000 / f mm, elements
-    // 0.2 lambda apart, dipole 0.482 lambda, element ratios held within
-    // 0.001 (boom 0.002) .. 0.04.
+    // Worked from the design rules (antenna_reference.py, yagi): lambda =
+    // 300000 / f mm, elements 0.2 lambda apart, dipole 0.482 lambda, element
+    // ratios held within 0.001 (boom 0.002) .. 0.04. Every length is the
+    // fraction of lambda it is, not whole millimetres: at 24 GHz and 100 GHz
+    // rounding made the dipole sit at 3 mm for 2.5 and elements coincide.
     QTest::addColumn<double>("f");
     QTest::addColumn<double>("elements");
     QTest::addColumn<QStringList>("lines");
@@ -277,16 +279,16 @@ void AntennasTest::yagi_data()
                        "\tWavelength             =  692.841 mm",
                        "\td/lambda               =    0.007 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.007 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             =  277.000 mm",
+                       "\tBoomlength             =  277.136 mm",
                        "\tDiameter of Boom       =    5.000 mm",
                        "\tDiam. parasitic elem.  =    5.000 mm",
                        "\tGain                   =    6.800 dB",
-                       "\tReflector Length       =  335.000 mm",
+                       "\tReflector Length       =  335.305 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          =  334.000 mm",
-                       "\tDipole Position        =  139.000 mm",
-                       "\tDirector [ 1] Length   =  313.000 mm",
-                       "\tDirector [ 1] Position =  277.000 mm"};
+                       "\tDipole Length          =  333.949 mm",
+                       "\tDipole Position        =  138.568 mm",
+                       "\tDirector [ 1] Length   =  313.333 mm",
+                       "\tDirector [ 1] Position =  277.136 mm"};
     QTest::newRow("144 MHz, 5 elements")
         << 144.0 << 5.0
         << QStringList{"Yagi antenna design",
@@ -296,20 +298,70 @@ void AntennasTest::yagi_data()
                        "\tWavelength             = 2083.333 mm",
                        "\td/lambda               =    0.002 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.002 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             = 1667.000 mm",
+                       "\tBoomlength             = 1666.667 mm",
                        "\tDiameter of Boom       =    5.000 mm",
                        "\tDiam. parasitic elem.  =    5.000 mm",
                        "\tGain                   =    8.800 dB",
-                       "\tReflector Length       = 1020.000 mm",
+                       "\tReflector Length       = 1019.711 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          = 1004.000 mm",
-                       "\tDipole Position        =  417.000 mm",
-                       "\tDirector [ 1] Length   =  965.000 mm",
-                       "\tDirector [ 1] Position =  833.000 mm",
-                       "\tDirector [ 2] Length   =  965.000 mm",
+                       "\tDipole Length          = 1004.167 mm",
+                       "\tDipole Position        =  416.667 mm",
+                       "\tDirector [ 1] Length   =  965.226 mm",
+                       "\tDirector [ 1] Position =  833.333 mm",
+                       "\tDirector [ 2] Length   =  965.226 mm",
                        "\tDirector [ 2] Position = 1250.000 mm",
-                       "\tDirector [ 3] Length   =  965.000 mm",
-                       "\tDirector [ 3] Position = 1667.000 mm"};
+                       "\tDirector [ 3] Length   =  965.226 mm",
+                       "\tDirector [ 3] Position = 1666.667 mm"};
+    const QString raised = QStringLiteral("Note: Reflector lengthened to the dipole's length (the fit for elements this "
+                                          "thick gives a shorter one)");
+    QTest::newRow("24 GHz, 5 elements")
+        << 24000.0 << 5.0
+        << QStringList{raised,
+                       "Yagi antenna design",
+                       "Parameters:",
+                       "1) Frequency = 24000.0 MHz",
+                       "2) Elements  =     5",
+                       "\tWavelength             =   12.500 mm",
+                       "\td/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
+                       "\tD/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
+                       "\tBoomlength             =   10.000 mm",
+                       "\tDiameter of Boom       =    0.500 mm",
+                       "\tDiam. parasitic elem.  =    0.500 mm",
+                       "\tGain                   =    8.800 dB",
+                       "\tReflector Length       =    6.025 mm",
+                       "\tReflector Position     =    0.000 mm",
+                       "\tDipole Length          =    6.025 mm",
+                       "\tDipole Position        =    2.500 mm",
+                       "\tDirector [ 1] Length   =    5.186 mm",
+                       "\tDirector [ 1] Position =    5.000 mm",
+                       "\tDirector [ 2] Length   =    5.186 mm",
+                       "\tDirector [ 2] Position =    7.500 mm",
+                       "\tDirector [ 3] Length   =    5.186 mm",
+                       "\tDirector [ 3] Position =   10.000 mm"};
+    QTest::newRow("100 GHz, 5 elements, the box's top")
+        << 100000.0 << 5.0
+        << QStringList{raised,
+                       "Yagi antenna design",
+                       "Parameters:",
+                       "1) Frequency = 100000.0 MHz",
+                       "2) Elements  =     5",
+                       "\tWavelength             =    3.000 mm",
+                       "\td/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
+                       "\tD/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
+                       "\tBoomlength             =    2.400 mm",
+                       "\tDiameter of Boom       =    0.120 mm",
+                       "\tDiam. parasitic elem.  =    0.120 mm",
+                       "\tGain                   =    8.800 dB",
+                       "\tReflector Length       =    1.446 mm",
+                       "\tReflector Position     =    0.000 mm",
+                       "\tDipole Length          =    1.446 mm",
+                       "\tDipole Position        =    0.600 mm",
+                       "\tDirector [ 1] Length   =    1.245 mm",
+                       "\tDirector [ 1] Position =    1.200 mm",
+                       "\tDirector [ 2] Length   =    1.245 mm",
+                       "\tDirector [ 2] Position =    1.800 mm",
+                       "\tDirector [ 3] Length   =    1.245 mm",
+                       "\tDirector [ 3] Position =    2.400 mm"};
 }
 
 void AntennasTest::yagi()
@@ -338,12 +390,14 @@ void AntennasTest::yagiDirectorCount()
 void AntennasTest::yagiReflectorNeverShorter()
 {
     // Above about 640 MHz a 5 mm element is thick enough for the reflector fit
-    // to come out shorter than the 0.482 lambda dipole (at 1 GHz: 144 against
-    // 145 mm); the reflector is then made as long as the dipole, with a note.
+    // to come out shorter than the 0.482 lambda dipole (at 1 GHz: (0.4593 -
+    // 0.005 ln(5/300)) x 300 = 143.9 against 144.6 mm); the reflector is then
+    // made as long as the dipole, with a note.
     const YagiResult r = solveYagi(1000, 3);
     QVERIFY(r.reflectorRaised);
-    QCOMPARE(r.reflector, 145.0);
-    QCOMPARE(r.dipole, 145.0);
+    // 0.482 x 300 mm = 144.6 mm for both
+    QVERIFY(std::fabs(r.dipole - 144.6) < 1e-9);
+    QCOMPARE(r.reflector, r.dipole);
     const QStringList lines = qLines(yagiReport(1000, 3, r));
     QVERIFY(lines.first().startsWith(QLatin1String("Note: Reflector lengthened")));
     QCOMPARE(lines.at(1), QStringLiteral("Yagi antenna design"));
