@@ -94,6 +94,19 @@ ResistorFinderResult findResistors(double desired, ESeries series)
     const std::vector<double> v = eSeriesValues(series);
     const std::size_t n = v.size();
     const std::size_t last = n - 1;
+
+    // Two resistors of the series reach from its smallest value in parallel
+    // with itself to its largest in series with itself; past either end the
+    // "best" pair would only be the end of the table, off by any amount.
+    const double lowest = v.front() / 2.0;
+    const double highest = v.back() * 2.0;
+    if (desired < lowest || desired > highest) {
+        result.note = formatText("Note: the %s series does not reach ", eSeriesName(series))
+                      + formatOhm("%.10g %s: ", desired) + formatOhm("its values of %g %s", v.front())
+                      + formatOhm(" to %g %s", v.back())
+                      + formatOhm(" make %g %s", lowest) + formatOhm(" to %g %s with two in parallel or in series", highest);
+        return result;
+    }
     std::vector<double> g(n); // conductances, ascending: g[i] belongs to v[last - i]
     for (std::size_t i = 0; i < n; ++i)
         g[i] = 1.0 / v[last - i];

@@ -38,7 +38,10 @@ struct ResistorCombination
 
 struct ResistorFinderResult
 {
-    std::string note; // set when the desired value is refused; rows is then empty
+    // Set when the desired value is refused (not above 0, or outside what two
+    // resistors of the series reach: half its smallest value to twice its
+    // largest); rows is then empty.
+    std::string note;
     // Best first (smallest |error|); the nearest single value is always last,
     // every pair listed before it comes closer than it.
     std::vector<ResistorCombination> rows;

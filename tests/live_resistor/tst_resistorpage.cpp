@@ -341,6 +341,16 @@ void ResistorPageTest::finder_data()
                                           << QStringList{"Results for requested resistance [ 5.6 Ω ] using E24 (5%) series:",
                                                          "R1      5.6 Ω  + Rs        0 Ω =       5.600 Ω (+0.000%)", " "};
     QTest::newRow("nothing wanted") << 2 << 0.0 << 1 << QStringList{"Desired resistance must be greater than 0 Ω"};
+    // Two E24 resistors reach 1 || 1 = 0.5 ohm to 9.1M + 9.1M = 18.2 Mohm; past
+    // the ends the best pair was 1 || 1 at +4900 % and 9.1M + 9.1M at -81.8 %.
+    const QString e24 = QStringLiteral("its values of 1 Ω to 9.1 MΩ make 500 mΩ to 18.2 MΩ with two in parallel or in series");
+    QTest::newRow("10 mΩ on E24") << 1 << 10.0 << 0
+                                  << QStringList{QStringLiteral("Note: the E24 (5%) series does not reach 10 mΩ: ") + e24};
+    QTest::newRow("100 MΩ on E24") << 1 << 100.0 << 3
+                                   << QStringList{QStringLiteral("Note: the E24 (5%) series does not reach 100 MΩ: ") + e24};
+    QTest::newRow("500 mΩ on E24") << 1 << 500.0 << 0
+                                   << QStringList{"Results for requested resistance [ 0.5 Ω ] using E24 (5%) series:",
+                                                  "R1        1 Ω || Rp        1 Ω =       0.500 Ω (+0.000%)"};
 }
 
 void ResistorPageTest::finder()

@@ -47,6 +47,14 @@ struct Best
     double error; // |relative error| of the best single value or pair
 };
 
+// What two resistors of the series reach: the smallest value in parallel with
+// itself up to the largest in series with itself.
+bool reaches(ESeries s, double desired)
+{
+    const std::vector<double> values = allValues(s);
+    return desired >= values.front() / 2 && desired <= values.back() * 2;
+}
+
 Best bruteForce(const std::vector<double> &values, double desired)
 {
     double best = HUGE_VAL;
@@ -83,6 +91,8 @@ private slots:
     void reportLines();
     void refusesNothingToFind_data();
     void refusesNothingToFind();
+    void refusesWhatTheSeriesDoesNotReach_data();
+    void refusesWhatTheSeriesDoesNotReach();
 };
 
 void ESeriesTest::decades_data()
@@ -157,7 +167,9 @@ void ESeriesTest::finderMatchesExhaustiveSearch_data()
     QTest::newRow("E96 200.5") << ESeries::E96 << 200.5;
     QTest::newRow("E12 7666") << ESeries::E12 << 7666.0;
     QTest::newRow("E24 below 1 ohm") << ESeries::E24 << 0.37;
+    QTest::newRow("E24 below 1 ohm, reached") << ESeries::E24 << 0.52;
     QTest::newRow("E96 above the table") << ESeries::E96 << 2.5e7;
+    QTest::newRow("E96 above the table, reached") << ESeries::E96 << 1.9e7;
     std::mt19937 random(20240611);
     std::uniform_real_distribution<double> exponent(-0.3, 7.3);
     for (ESeries s : {ESeries::E12, ESeries::E24, ESeries::E96}) {
@@ -175,7 +187,10 @@ void ESeriesTest::finderMatchesExhaustiveSearch()
     QFETCH(ESeries, series);
     QFETCH(double, desired);
     const ResistorFinderResult result = findResistors(desired, series);
-    QVERIFY(!result.rows.empty());
+    // beyond the reach of two resistors the finder says so (below)
+    QCOMPARE(result.rows.empty(), !reaches(series, desired));
+    if (result.rows.empty())
+        return;
     const double best = bruteForce(allValues(series), desired).error;
     QVERIFY2(std::fabs(std::fabs(result.rows.front().error) - best) <= 1e-12,
              qPrintable(QStringLiteral("finder %1, exhaustive %2").arg(result.rows.front().error).arg(best)));
@@ -302,6 +317,57 @@ void ESeriesTest::refusesNothingToFind()
     QVERIFY(result.rows.empty());
     const std::vector<std::string> lines = resistorFinderReport(desired, ESeries::E12, result);
     QCOMPARE(lines, std::vector<std::string>{"Desired resistance must be greater than 0 \u03a9"});
+}
+
+void ESeriesTest::refusesWhatTheSeriesDoesNotReach_data()
+{
+    QTest::addColumn<ESeries>("series");
+    QTest::addColumn<double>("desired");
+    QTest::addColumn<QString>("first"); // the report's first line
+    // Two resistors of 1 ohm to 8.2, 9.1 or 9.76 Mohm reach 0.5 ohm (1 || 1)
+    // to 16.4, 18.2 or 19.52 Mohm; the ends themselves are met exactly.
+    const QString e24 = QStringLiteral("its values of 1 Ω to 9.1 MΩ make 500 mΩ to 18.2 MΩ with two in parallel or in series");
+    QTest::newRow("E24 10 mohm") << ESeries::E24 << 0.01
+                                 << QStringLiteral("Note: the E24 (5%) series does not reach 10 mΩ: ") + e24;
+    QTest::newRow("E24 100 Mohm") << ESeries::E24 << 1e8
+                                  << QStringLiteral("Note: the E24 (5%) series does not reach 100 MΩ: ") + e24;
+    QTest::newRow("E24 just below") << ESeries::E24 << 0.499
+                                    << QStringLiteral("Note: the E24 (5%) series does not reach 499 mΩ: ") + e24;
+    QTest::newRow("E24 just above") << ESeries::E24 << 18200001.0
+                                    << QStringLiteral("Note: the E24 (5%) series does not reach 18.200001 MΩ: ") + e24;
+    QTest::newRow("E12 the box's top") << ESeries::E12 << 1e12
+                                       << QStringLiteral("Note: the E12 (10%) series does not reach 1 TΩ: its values of "
+                                                         "1 Ω to 8.2 MΩ make 500 mΩ to 16.4 MΩ with two in parallel or in "
+                                                         "series");
+    QTest::newRow("E96 the box's least") << ESeries::E96 << 1e-6
+                                         << QStringLiteral("Note: the E96 (1%) series does not reach 1 uΩ: its values of "
+                                                           "1 Ω to 9.76 MΩ make 500 mΩ to 19.52 MΩ with two in parallel "
+                                                           "or in series");
+    const QString found = QStringLiteral("Results for requested resistance [ %1 Ω ] using %2 series:");
+    QTest::newRow("E24 bottom end") << ESeries::E24 << 0.5 << found.arg(QStringLiteral("0.5"), QStringLiteral("E24 (5%)"));
+    QTest::newRow("E24 top end") << ESeries::E24 << 18.2e6 << found.arg(QStringLiteral("18200000"), QStringLiteral("E24 (5%)"));
+    QTest::newRow("E12 top end") << ESeries::E12 << 16.4e6 << found.arg(QStringLiteral("16400000"), QStringLiteral("E12 (10%)"));
+    QTest::newRow("E96 top end") << ESeries::E96 << 19.52e6 << found.arg(QStringLiteral("19520000"), QStringLiteral("E96 (1%)"));
+}
+
+void ESeriesTest::refusesWhatTheSeriesDoesNotReach()
+{
+    QFETCH(ESeries, series);
+    QFETCH(double, desired);
+    QFETCH(QString, first);
+    const ResistorFinderResult result = findResistors(desired, series);
+    const std::vector<std::string> lines = resistorFinderReport(desired, series, result);
+    QCOMPARE(QString::fromStdString(lines.front()), first);
+    if (!reaches(series, desired)) {
+        QVERIFY(result.rows.empty());
+        QCOMPARE(lines.size(), std::size_t(1));
+    } else {
+        // an end of the reach is met exactly, by the end pair
+        QVERIFY(!result.rows.empty());
+        QCOMPARE(result.rows.front().error, 0.0);
+        QCOMPARE(result.rows.front().kind,
+                 desired < 1 ? ResistorCombination::Parallel : ResistorCombination::Series);
+    }
 }
 
 QTEST_APPLESS_MAIN(ESeriesTest)
