@@ -107,9 +107,8 @@ Result solve(const Input &in)
     if (law >= linearLawFloor) {
         r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
     } else {
-        r.resistanceNote = formatText("Note: no resistance at %d °C: the linear law R20·(1 + α(T − 20)) gives %.3f × R20 "
-                                      "there, and below %.1f × R20 it is far off for metals, whose resistance bends "
-                                      "away from the line and levels off above zero",
+        r.resistanceNote = formatText("Note: no resistance at %d °C: the linear law R20·(1 + α(T − 20)) gives %.3f × R20, "
+                                      "and below %.1f × R20 it is far off for metals",
                                       in.temperature, law, linearLawFloor);
     }
     // The fit is copper's. Another conductor of the same size may carry the
