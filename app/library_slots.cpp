@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSet>
 #include <QTreeWidget>
@@ -48,7 +49,12 @@ void openDocument(Quarvel &w, int number)
         return;
     const QString path = fullPath(w, w.libraryIndex.value(number));
     QString error;
-    if (!openLibraryDocument(w.libraryReader, path, Paths::appDir(), &error))
+    const QPointer<Quarvel> window(&w);
+    const auto failedLater = [window, path](const QString &reason) {
+        if (window)
+            window->logPrint("Cannot open %s: %s", text8(path).constData(), text8(reason).constData());
+    };
+    if (!openLibraryDocument(w.libraryReader, path, Paths::appDir(), &error, failedLater))
         w.logPrint("Cannot open %s: %s", text8(path).constData(), text8(error).constData());
 }
 

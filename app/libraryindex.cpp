@@ -40,6 +40,15 @@ void setCategoryLook(QTreeWidgetItem *item, const QString &name, const QString &
     item->setForeground(0, QBrush(colour));
 }
 
+// The level of a category: 1 for a top-level one.
+int depth(const QTreeWidgetItem *item)
+{
+    int level = 1;
+    for (; item->parent(); item = item->parent())
+        ++level;
+    return level;
+}
+
 // The reader's position in the tree while the lines go by.
 struct ReadState
 {
@@ -128,6 +137,10 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
             QTreeWidgetItem *parent = current ? current : st.lastTop;
             if (!parent) {
                 skip(QStringLiteral("sub-category outside any category"));
+                continue;
+            }
+            if (depth(parent) >= libraryMaxDepth) {
+                skip(QStringLiteral("sub-category nested deeper than %1 levels").arg(libraryMaxDepth));
                 continue;
             }
             const QString name = fields.at(0).mid(1);

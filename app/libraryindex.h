@@ -26,11 +26,19 @@ struct LibraryIndexContents
 // Skipped lines of the index listed one by one before the rest are counted.
 constexpr int libraryListedProblems = 10;
 
+// Levels of categories the tree holds, the top-level category being the first.
+// A sub-category that would nest deeper is skipped (its documents go to the
+// deepest category above it): the tree view lays out and paints nested items
+// recursively, so an index nested some thousands of levels deep would overflow
+// the stack at every start.
+constexpr int libraryMaxDepth = 100;
+
 // Reads the index text into tree (emptied first) and returns the rest. Lines
 // end in LF, CR LF or a lone CR; a byte-order mark at the start is skipped. Category
 // items and the automatic "Root" container carry -1 in their user data
 // (column 0, Qt::UserRole), documents their running number. Malformed lines are
-// skipped, each named in problems; reading always goes on to the end. Relative
+// skipped, each named in problems, as are sub-categories nested deeper than
+// libraryMaxDepth; reading always goes on to the end. Relative
 // icon paths on category lines are taken from baseDir. The tree is left fully
 // expanded.
 LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir);

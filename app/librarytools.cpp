@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <limits>
+
+#include "fileio/regularfile.h"
+
 namespace {
 
 // The first line a tool wrote on its error output: its own reason.
@@ -154,16 +158,30 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
 
 PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int timeoutMs)
 {
-    if (document.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return pdfToText(document, tools, timeoutMs);
     PdfText result;
-    if (!document.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+    const bool pdf = document.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (!pdf && !document.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return result;
-    QFile file(document);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    // Documents are read as the program's other outside files: regular files
+    // only. A FIFO would hold the open (and the window with it) for ever, and
+    // the tools would wait on it as long.
+    if (pdf) {
+        const QString problem = regularFileProblem(document);
+        if (!problem.isEmpty()) {
+            result.error = QStringLiteral("cannot be read (%1)").arg(problem);
+            return result;
+        }
+        return pdfToText(document, tools, timeoutMs);
+    }
+    const FileBytes file = readRegularFile(document);
+    if (!file.ok) {
+        result.error = QStringLiteral("cannot be read (%1)").arg(file.error);
         return result;
     }
-    result.text = QString::fromUtf8(file.readAll());
+    if (file.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        result.error = QStringLiteral("cannot be read (it is too large)");
+        return result;
+    }
+    result.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(file.bytes.size()));
     return result;
 }

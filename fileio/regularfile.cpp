@@ -56,34 +56,64 @@ bool sameVersion(const struct stat &a, const struct stat &b)
            && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
-FileBytes readFile(const QString &path, const FileReadProgress &progress)
+struct Closer
 {
-    FileBytes out;
-    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        out.error = systemText(errno);
-        return out;
-    }
-    struct Closer
+    int fd;
+    ~Closer()
     {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
-    struct stat before;
+// Opens path for reading when it is a regular file; else -1, with the reason
+// in out.error.
+int openRegular(const QString &path, FileBytes &out, struct stat &before)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        out.error = systemText(error);
+        struct stat link;
+        out.absent = error == ENOENT && ::lstat(name.constData(), &link) != 0 && errno == ENOENT;
+        return -1;
+    }
+    Closer closer{fd};
     if (::fstat(fd, &before) != 0) {
         out.error = systemText(errno);
-        return out;
+        return -1;
     }
     if (S_ISDIR(before.st_mode)) {
         out.error = QStringLiteral("it is a folder");
-        return out;
+        return -1;
     }
     if (!S_ISREG(before.st_mode)) {
         out.error = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
-        return out;
+        return -1;
     }
+    closer.fd = -1;
+    return fd;
+}
+
+QString problemOf(const QString &path)
+{
+    FileBytes out;
+    struct stat info;
+    Closer closer{openRegular(path, out, info)};
+    return out.error;
+}
+
+FileBytes readFile(const QString &path, const FileReadProgress &progress)
+{
+    FileBytes out;
+    struct stat before;
+    const int fd = openRegular(path, out, before);
+    if (fd < 0)
+        return out;
+    Closer closer{fd};
+
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -136,23 +166,41 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress)
 
 #else
 
-FileBytes readFile(const QString &path, const FileReadProgress &progress)
+// Opens file for reading when it is a regular file; else false, with the
+// reason in out.error.
+bool openRegular(QFile &file, FileBytes &out)
 {
-    FileBytes out;
-    const QFileInfo info(path);
+    const QFileInfo info(file.fileName());
     if (info.isDir()) {
         out.error = QStringLiteral("it is a folder");
-        return out;
+        return false;
     }
     if (info.exists() && !info.isFile()) {
         out.error = QStringLiteral("it is not a regular file");
-        return out;
+        return false;
     }
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         out.error = file.errorString();
-        return out;
+        out.absent = !info.exists() && !info.isSymLink();
+        return false;
     }
+    return true;
+}
+
+QString problemOf(const QString &path)
+{
+    FileBytes out;
+    QFile file(path);
+    openRegular(file, out);
+    return out.error;
+}
+
+FileBytes readFile(const QString &path, const FileReadProgress &progress)
+{
+    FileBytes out;
+    QFile file(path);
+    if (!openRegular(file, out))
+        return out;
     const std::int64_t size = file.size();
     if (!reserveBytes(out, size))
         return out;
@@ -193,6 +241,13 @@ FileBytes readRegularFile(const QString &path, const FileReadProgress &progress)
         return out;
     }
     return readFile(path, progress);
+}
+
+QString regularFileProblem(const QString &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("no file is named");
+    return problemOf(path);
 }
 
 QString fileReadError(const QString &path, const FileBytes &read)

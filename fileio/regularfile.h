@@ -18,6 +18,10 @@ struct FileBytes
     bool cancelled = false;   // the progress callback asked to stop
     std::string bytes;        // the whole file when ok
     QString error;            // why not, when neither ok nor cancelled: "is a folder", ...
+    // Nothing at all goes by that name: no file, and no link either. A link
+    // that leads nowhere or round in a loop is there as a name, and its
+    // reason ("Too many levels of symbolic links") is worth telling.
+    bool absent = false;
 };
 
 // Called between chunks with the bytes read so far and the file's size;
@@ -28,6 +32,11 @@ using FileReadProgress = std::function<bool(std::int64_t done, std::int64_t tota
 // of change while it is read: one that shrinks, grows or is rewritten under
 // the reader gives an error ("changed while it was read").
 FileBytes readRegularFile(const QString &path, const FileReadProgress &progress = FileReadProgress());
+
+// Whether readRegularFile could read path, found without reading it: the
+// file is opened as it would be for reading and closed again. Empty when it
+// is a regular file that opens, else the reason, in the reader's own words.
+QString regularFileProblem(const QString &path);
 
 // The message for a file that could not be read: "<path> cannot be read: <why>".
 QString fileReadError(const QString &path, const FileBytes &read);

@@ -31,14 +31,15 @@ QString fromUtf8(const std::string &s)
 // and its names into box, and logs the skipped lines; false (list and box
 // untouched) when the file cannot be read. A missing file is no news (the
 // pages say what they lack); one that is there but cannot be read, such as a
-// FIFO or a folder in its place, is named with the reason.
+// FIFO or a folder in its place, or a link that leads nowhere or round in a
+// loop, is named with the reason.
 bool loadTable(Quarvel &window, const char *fileName, componenttable::Table (*read)(std::istream &),
                QList<ComponentData> &list, QComboBox *box)
 {
     const QString path = Paths::sysFile(QStringLiteral("electronics/") + QLatin1String(fileName));
     const FileBytes file = readRegularFile(path);
     if (!file.ok) {
-        if (QFileInfo::exists(path))
+        if (!file.absent)
             window.logPrint("%s", fileReadError(path, file).toUtf8().constData());
         return false;
     }

@@ -110,10 +110,13 @@ bool Quarvel::ElectronicsLoadOpAmpData()
     // Read as bytes: the reader takes LF, CR LF and lone CR line ends alike
     // (text mode would drop every CR, joining the lines of a CR-only file).
     // Only a regular file is read: a FIFO in its place would hold the start.
+    // A missing table is no news; one that is there as a name but cannot be
+    // read (a FIFO, a link that leads nowhere or round in a loop) is named
+    // with the reason.
     const QString path = Paths::sysFile(QStringLiteral("electronics/opamp.dat"));
     FileBytes file = readRegularFile(path);
     if (!file.ok) {
-        if (QFileInfo::exists(path))
+        if (!file.absent)
             logPrint("%s", fileReadError(path, file).toUtf8().constData());
         return false;
     }

@@ -22,7 +22,24 @@ void deliver()
 {
     QCoreApplication::sendPostedEvents();
 }
+
+// The place a log line names for a message raised at file, line, function: the
+// framework hands the handler its source position only in a debug build.
+QString place(const char *file, int line, const char *function)
+{
+#if defined(QT_MESSAGELOGCONTEXT)
+    return QStringLiteral("(%1:%2, %3)").arg(QString::fromUtf8(file)).arg(line).arg(QString::fromUtf8(function));
+#else
+    Q_UNUSED(file)
+    Q_UNUSED(line)
+    Q_UNUSED(function)
+    return QStringLiteral("((null):0, (null))");
+#endif
+}
 } // namespace
+
+// Raises a warning with qWarning and gives the place its log line names.
+#define WARN(text) (qWarning(text), place(__FILE__, __LINE__, Q_FUNC_INFO))
 
 class MessageHandlerTest : public QObject
 {
@@ -156,9 +173,10 @@ void MessageHandlerTest::messageDuringLogChangeWaits()
     clearLog();
     logWindow = &w;
     int raised = 0;
+    QString where;
     const QMetaObject::Connection during = connect(w.ui.outputLog->document(), &QTextDocument::contentsChange, this, [&] {
         if (raised++ == 0)
-            qWarning("while laying out");
+            where = WARN("while laying out");
     });
     w.logPrint("first line");
     disconnect(during);
@@ -166,16 +184,15 @@ void MessageHandlerTest::messageDuringLogChangeWaits()
     QCOMPARE(logLines(), QStringList{"first line"});
     w.logPrint("second line");
     deliver();
-    QCOMPARE(logLines(), (QStringList{"first line", "Warning: while laying out ((null):0, (null))", "",
-                                      "second line"}));
+    QCOMPARE(logLines(), (QStringList{"first line", "Warning: while laying out " + where, "", "second line"}));
 
     // Delivered by the event loop when no report line follows.
     clearLog();
     w.ui.logStackedWidget->hide();
-    qWarning("alone");
+    where = WARN("alone");
     QVERIFY(w.ui.logStackedWidget->isHidden());
     deliver();
-    QCOMPARE(logLines().first(), QStringLiteral("Warning: alone ((null):0, (null))"));
+    QCOMPARE(logLines().first(), "Warning: alone " + where);
     QVERIFY(!w.ui.logStackedWidget->isHidden());
 }
 

@@ -23,6 +23,7 @@ private slots:
     void cancelled();
     void notRead_data();
     void notRead();
+    void regularFileHasNoProblem();
 
 private:
     QString write(const QString &name, const QByteArray &content);
@@ -106,15 +107,24 @@ void RegularFileTest::cancelled()
 }
 
 // What is not a regular file is not opened for reading at all: a FIFO would
-// block the open until a writer comes (for ever, at start-up).
+// block the open until a writer comes (for ever, at start-up). Only a name
+// that is not there at all counts as absent: a link that leads nowhere or
+// round in a loop is there, and has a reason worth telling. The check without
+// reading gives the same reasons.
 void RegularFileTest::notRead_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing") << "missing.txt" << "No such file or directory";
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)";
-    QTest::newRow("no name") << "" << "no file is named";
+    QTest::addColumn<bool>("absent");
+    QTest::newRow("missing") << "missing.txt" << "No such file or directory" << true;
+    QTest::newRow("missing folder on the way") << "nofolder/missing.txt" << "No such file or directory" << true;
+    QTest::newRow("folder") << "folder" << "it is a folder" << false;
+    QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)" << false;
+    QTest::newRow("link to a FIFO") << "fifolink" << "it is not a regular file (a FIFO, a device or a socket)"
+                                    << false;
+    QTest::newRow("link that leads nowhere") << "dangling" << "No such file or directory" << false;
+    QTest::newRow("loop of links") << "loop1" << "Too many levels of symbolic links" << false;
+    QTest::newRow("no name") << "" << "no file is named" << false;
 }
 
 void RegularFileTest::notRead()
@@ -125,9 +135,33 @@ void RegularFileTest::notRead()
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     if (!QFileInfo::exists(fifo))
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const FileBytes read = readRegularFile(name.isEmpty() ? QString() : dir.filePath(name));
+    const auto link = [this](const char *target, const char *name) {
+        const QString path = dir.filePath(QLatin1String(name));
+        if (!QFileInfo(path).isSymLink())
+            QVERIFY(QFile::link(QLatin1String(target), path));
+    };
+    link("fifo", "fifolink");
+    link("gone.txt", "dangling");
+    link("loop2", "loop1");
+    link("loop1", "loop2");
+
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    const FileBytes read = readRegularFile(path);
     QVERIFY(!read.ok);
     QCOMPARE(read.error, error);
+    QTEST(read.absent, "absent");
+    QCOMPARE(regularFileProblem(path), error);
+}
+
+void RegularFileTest::regularFileHasNoProblem()
+{
+    const QString path = write(QStringLiteral("plain.txt"), "x");
+    QCOMPARE(regularFileProblem(path), QString());
+    QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("plainlink"))));
+    QCOMPARE(regularFileProblem(dir.filePath(QStringLiteral("plainlink"))), QString());
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const QString denied = ::geteuid() == 0 ? QString() : QStringLiteral("Permission denied");
+    QCOMPARE(regularFileProblem(path), denied);
 }
 
 QTEST_GUILESS_MAIN(RegularFileTest)

@@ -67,4 +67,20 @@ QStringList recordedArguments(const QString &recordPath)
     return args;
 }
 
+ScopedPath::ScopedPath(const QByteArray &path)
+    : saved(qgetenv("PATH"))
+{
+    qputenv("PATH", path);
+}
+
+ScopedPath::~ScopedPath()
+{
+    qputenv("PATH", saved);
+}
+
+QByteArray ScopedPath::withFirst(const QString &folder)
+{
+    return QFile::encodeName(folder) + ':' + qgetenv("PATH");
+}
+
 } // namespace LibraryTest

@@ -2,6 +2,7 @@
 // Small fixtures of the library tests: real PDFs written with Qt, and stand-in
 // programs (shell scripts) that record how they were called.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,23 @@ bool writeRecorder(const QString &path, const QString &recordPath, int exitCode 
 
 // The arguments a recorder wrote (empty when it has not run).
 QStringList recordedArguments(const QString &recordPath);
+
+// Sets the PATH while it lives and restores it after: puts a stand-in for a
+// program that the code looks up there (the desktop's opener) in front, or
+// leaves such a program out.
+class ScopedPath
+{
+public:
+    explicit ScopedPath(const QByteArray &path);
+    ~ScopedPath();
+    ScopedPath(const ScopedPath &) = delete;
+    ScopedPath &operator=(const ScopedPath &) = delete;
+
+    // The PATH with folder in front of what it holds now.
+    static QByteArray withFirst(const QString &folder);
+
+private:
+    QByteArray saved;
+};
 
 } // namespace LibraryTest

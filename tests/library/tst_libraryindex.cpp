@@ -69,6 +69,8 @@ private slots:
     void lines_data();
     void lines();
     void itemLooks();
+    void deepNesting_data();
+    void deepNesting();
     void fullPath_data();
     void fullPath();
     void iconByExtension_data();
@@ -169,6 +171,61 @@ void LibraryIndexTest::lines()
     for (; *it; ++it)
         if ((*it)->childCount() > 0)
             QVERIFY2((*it)->isExpanded(), qPrintable((*it)->text(0)));
+}
+
+void LibraryIndexTest::deepNesting_data()
+{
+    QTest::addColumn<int>("nested");   // "/" lines right after "//Top", each one deeper
+    QTest::addColumn<int>("depth");    // levels of categories in the tree
+    QTest::addColumn<QList<int>>("skipped");
+    QTest::newRow("a hundred levels") << 99 << 100 << QList<int>{};
+    QTest::newRow("one level too deep") << 100 << 100 << QList<int>{101};
+    // 29,901 refused: ten listed, the rest counted.
+    QTest::newRow("30,000 sub-categories deep")
+        << 30000 << 100 << QList<int>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, -1};
+}
+
+// An index nested thousands of levels deep used to overflow the stack in the
+// tree view's layout at every start. The categories beyond the hundredth
+// level are refused; the rest of the index is read and shown.
+void LibraryIndexTest::deepNesting()
+{
+    QFETCH(int, nested);
+    QFETCH(QList<int>, skipped);
+    QString index = QStringLiteral("//Top\n");
+    for (int i = 1; i <= nested; ++i)
+        index += QStringLiteral("/s%1\n").arg(i);
+    index += QStringLiteral("deep;deep.pdf\n//Next\nnext;next.pdf\n");
+
+    QTreeWidget tree;
+    const LibraryIndexContents got = read(index, tree);
+    QCOMPARE(problemLines(got.problems), skipped);
+    if (!skipped.isEmpty())
+        QCOMPARE(got.problems.first(),
+                 QStringLiteral("line 101: sub-category nested deeper than 100 levels; skipped"));
+    if (skipped.size() > libraryListedProblems)
+        QCOMPARE(got.problems.last(), QStringLiteral("29891 more lines skipped, not listed one by one"));
+
+    // Down the one line of categories to the document.
+    QCOMPARE(tree.topLevelItemCount(), 2);
+    QTreeWidgetItem *item = tree.topLevelItem(0);
+    int depth = 1;
+    while (item->childCount() == 1 && item->child(0)->data(0, Qt::UserRole).toInt() < 0) {
+        item = item->child(0);
+        ++depth;
+    }
+    QTEST(depth, "depth");
+    QCOMPARE(item->text(0), depth == 1 ? QStringLiteral("Top") : QStringLiteral("s%1").arg(depth - 1));
+    QCOMPARE(dumpItem(item), QStringLiteral("'%1'{'deep'#0}").arg(item->text(0)));
+    QCOMPARE(dumpItem(tree.topLevelItem(1)), QStringLiteral("'Next'{'next'#1}"));
+
+    // The view lays the open tree out and paints it.
+    tree.resize(300, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.scrollToItem(item);
+    QVERIFY(!tree.grab().isNull());
+    QVERIFY(tree.visualItemRect(item->child(0)).isValid());
 }
 
 void LibraryIndexTest::itemLooks()

@@ -1,11 +1,14 @@
 // Opening a document: the viewer named by the index gets the document as one
 // argument, whatever its path holds; without a viewer the desktop's opener is
-// asked; a viewer that cannot start is reported.
+// asked; a document that cannot be read, a viewer that cannot start and an
+// opener that fails are reported.
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "librarytestsupport.h"
 #include "libraryopen.h"
@@ -27,12 +30,31 @@ class LibraryOpenTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
     void command_data();
     void command();
     void viewerGetsPathUnchanged();
     void desktopOpener();
+    void frameworkOpener();
+    void openerFails();
     void viewerCannotStart();
+    void documentNotThere_data();
+    void documentNotThere();
+
+private:
+    QString document(const QString &name);
+    QTemporaryDir dir;
 };
+
+// An empty document file in the test's folder.
+QString LibraryOpenTest::document(const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
 
 void LibraryOpenTest::command_data()
 {
@@ -65,40 +87,127 @@ void LibraryOpenTest::command()
 
 void LibraryOpenTest::viewerGetsPathUnchanged()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(hostileName());
-    QVERIFY(QDir().mkpath(folder));
     const QString record = dir.filePath(QStringLiteral("args"));
     const QString viewer = dir.filePath(QStringLiteral("my viewer"));
     QVERIFY(writeRecorder(viewer, record));
-    const QString document = folder + QStringLiteral("/data 'sheet' \"x\" & y; $PATH.pdf");
+    const QString path = document(hostileName() + QStringLiteral("/data 'sheet' \"x\" & y; $PATH.pdf"));
 
     // The viewer path has blanks too: the index quotes it.
     QString error;
-    QVERIFY2(openLibraryDocument(QLatin1Char('"') + viewer + QLatin1Char('"'), document, QStringLiteral("/app"), &error),
+    QVERIFY2(openLibraryDocument(QLatin1Char('"') + viewer + QLatin1Char('"'), path, QStringLiteral("/app"), &error),
              qPrintable(error));
-    QTRY_COMPARE(recordedArguments(record), QStringList{document});
+    QTRY_COMPARE(recordedArguments(record), QStringList{path});
 }
 
 void LibraryOpenTest::desktopOpener()
 {
+    // A stand-in for the desktop's opener, first on the PATH.
+    const QString bin = dir.filePath(QStringLiteral("opener-bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString record = dir.filePath(QStringLiteral("opener-args"));
+    QVERIFY(writeRecorder(bin + QStringLiteral("/xdg-open"), record));
+    const ScopedPath path(ScopedPath::withFirst(bin));
+    QCOMPARE(libraryDesktopOpener(), bin + QStringLiteral("/xdg-open"));
+
+    const QString path1 = document(QStringLiteral("a #1 & b; $c.pdf"));
+    QStringList failures;
+    QString error;
+    QVERIFY2(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error,
+                                 [&failures](const QString &why) { failures << why; }),
+             qPrintable(error));
+    QTRY_COMPARE(recordedArguments(record), QStringList{path1});
+    QTest::qWait(100); // the opener's end has come through: nothing to tell
+    QCOMPARE(failures, QStringList{});
+}
+
+void LibraryOpenTest::frameworkOpener()
+{
+    // Where there is no opener to watch, the framework's own route.
+    const QString empty = dir.filePath(QStringLiteral("empty-bin"));
+    QVERIFY(QDir().mkpath(empty));
+    const ScopedPath path(QFile::encodeName(empty));
+    QCOMPARE(libraryDesktopOpener(), QString());
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    const QString document = QStringLiteral("/lib/a #1 & b; $c.pdf");
+    const QString path1 = document(QStringLiteral("framework.pdf"));
     QString error;
-    QVERIFY(openLibraryDocument(QString(), document, QStringLiteral("/app"), &error));
+    QVERIFY(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first().toLocalFile(), document);
+    QCOMPARE(recorder.urls.first().toLocalFile(), path1);
+}
+
+// An opener that finds no program for the document's type says so only on
+// its error output, after it has started: that reason is handed on.
+void LibraryOpenTest::openerFails()
+{
+    const QString bin = dir.filePath(QStringLiteral("failing-bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(writeScript(bin + QStringLiteral("/xdg-open"),
+                        QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3")));
+    const ScopedPath path(ScopedPath::withFirst(bin));
+    const QString path1 = document(QStringLiteral("sheet.xyz"));
+    QStringList failures;
+    QString error;
+    QVERIFY2(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error,
+                                 [&failures](const QString &why) { failures << why; }),
+             qPrintable(error));
+    QTRY_COMPARE(failures,
+                 QStringList{QStringLiteral("xdg-open ended with exit code 3: "
+                                            "xdg-open: no method available for opening '%1'").arg(path1)});
 }
 
 void LibraryOpenTest::viewerCannotStart()
 {
     QString error;
-    QVERIFY(!openLibraryDocument(QStringLiteral("/no/such/viewer"), QStringLiteral("/lib/a.pdf"),
+    QVERIFY(!openLibraryDocument(QStringLiteral("/no/such/viewer"), document(QStringLiteral("a.pdf")),
                                  QStringLiteral("/app"), &error));
-    QVERIFY2(error.contains(QStringLiteral("/no/such/viewer")), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("the viewer /no/such/viewer could not be started"));
+}
+
+void LibraryOpenTest::documentNotThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("viewer"); // empty: the desktop's opener
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing, viewer") << "missing" << "viewer" << "No such file or directory";
+    QTest::newRow("missing, desktop") << "missing" << "" << "No such file or directory";
+    QTest::newRow("loop of links") << "loop" << "" << "Too many levels of symbolic links";
+    QTest::newRow("folder") << "folder" << "viewer" << "it is a folder";
+    QTest::newRow("FIFO") << "fifo" << "viewer" << "it is not a regular file (a FIFO, a device or a socket)";
+}
+
+// A document that is not there (or no file to read) is named with the
+// system's reason, and nothing is started.
+void LibraryOpenTest::documentNotThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, viewer);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString path = here.filePath(QStringLiteral("doc.pdf"));
+    if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(path, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    const QString record = here.filePath(QStringLiteral("ran"));
+    QVERIFY(writeRecorder(here.filePath(QStringLiteral("viewer")), record));
+    QVERIFY(writeRecorder(here.filePath(QStringLiteral("xdg-open")), record));
+    const ScopedPath path1(ScopedPath::withFirst(here.path()));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    QString error;
+    const bool opened = openLibraryDocument(viewer.isEmpty() ? QString() : here.filePath(viewer), path,
+                                            QStringLiteral("/app"), &error);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(!opened);
+    QTEST(error, "error");
+    QTest::qWait(100);
+    QCOMPARE(recordedArguments(record), QStringList{});
+    QCOMPARE(recorder.urls.size(), 0);
 }
 
 QTEST_MAIN(LibraryOpenTest)

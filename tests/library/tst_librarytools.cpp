@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "librarytestsupport.h"
 #include "librarytools.h"
 
@@ -29,6 +31,8 @@ private slots:
     void noStaleText();
     void documentTextByKind_data();
     void documentTextByKind();
+    void documentNotRegular_data();
+    void documentNotRegular();
 
 private:
     QTemporaryDir dir;
@@ -234,6 +238,49 @@ void LibraryToolsTest::documentTextByKind()
         QVERIFY2(found.text.isEmpty(), qPrintable(found.text));
     else
         QVERIFY2(found.text.contains(text), qPrintable(found.text));
+}
+
+void LibraryToolsTest::documentNotRegular_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    const QString fifo = QStringLiteral("cannot be read (it is not a regular file (a FIFO, a device or a socket))");
+    QTest::newRow("FIFO text file") << "pipe.txt" << "fifo" << fifo;
+    QTest::newRow("FIFO PDF") << "pipe.pdf" << "fifo" << fifo;
+    QTest::newRow("folder PDF") << "folder.pdf" << "folder" << "cannot be read (it is a folder)";
+    QTest::newRow("missing text file") << "gone.txt" << "missing" << "cannot be read (No such file or directory)";
+    QTest::newRow("missing PDF") << "gone.pdf" << "missing" << "cannot be read (No such file or directory)";
+    QTest::newRow("loop of links") << "loop.txt" << "loop" << "cannot be read (Too many levels of symbolic links)";
+}
+
+// A document that is no regular file is read no more than the other outside
+// files: a FIFO would hold the open, and the window, for ever. No tool is run
+// on it; the reason is the system's.
+void LibraryToolsTest::documentNotRegular()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString path = here.filePath(name);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(path, path));
+
+    PdfTools tools;
+    const QString record = here.filePath(QStringLiteral("ran"));
+    tools.pdfinfo = here.filePath(QStringLiteral("info"));
+    tools.pdftotext = here.filePath(QStringLiteral("totext"));
+    QVERIFY(writeRecorder(tools.pdfinfo, record));
+    QVERIFY(writeRecorder(tools.pdftotext, record));
+    const PdfText found = libraryDocumentText(path, tools);
+    QTEST(found.error, "error");
+    QVERIFY(found.text.isEmpty());
+    QCOMPARE(recordedArguments(record), QStringList());
 }
 
 QTEST_MAIN(LibraryToolsTest)

@@ -3,7 +3,6 @@
 // opening documents, and what the log says when something fails.
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
 #include <sys/stat.h>
 
 #include "librarytestsupport.h"
@@ -81,15 +81,6 @@ const char *const NoTools = "pdfinfo and pdftotext (Debian package poppler-utils
 
 } // namespace
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class LibraryWindowTest : public QObject
 {
     Q_OBJECT
@@ -114,12 +105,20 @@ private slots:
     void openWithViewer();
     void openWithDesktop();
     void viewerFailsInLog();
+    void cannotOpenInLog();
     void indexProblemsInLog();
+    void deepIndexShown();
+    void searchInFilesPassesFifo();
 
 private:
     void reloadSample();
     QTemporaryDir dir;
     QStringList startLog;
+    // A stand-in for the desktop's opener, first on the PATH: it records what
+    // it was asked to open, or fails as one that finds no program would.
+    QString openerBin;
+    QString openerRecord;
+    std::unique_ptr<ScopedPath> openerPath;
 };
 
 void LibraryWindowTest::initTestCase()
@@ -127,6 +126,11 @@ void LibraryWindowTest::initTestCase()
     window();
     startLog = logLines();
     QVERIFY(dir.isValid());
+    openerBin = dir.filePath(QStringLiteral("opener-bin"));
+    openerRecord = dir.filePath(QStringLiteral("opened"));
+    QVERIFY(QDir().mkpath(openerBin));
+    QVERIFY(writeRecorder(openerBin + QStringLiteral("/xdg-open"), openerRecord));
+    openerPath = std::make_unique<ScopedPath>(ScopedPath::withFirst(openerBin));
 }
 
 void LibraryWindowTest::init()
@@ -284,14 +288,11 @@ void LibraryWindowTest::searchTitles()
     QCOMPARE(resultTitles(), QStringList{});
 
     // A click on a result opens that document.
-    UrlRecorder opener;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QFile::remove(openerRecord);
     search(QStringLiteral("ratings"), false);
     emit results()->itemClicked(results()->item(0));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(opener.urls.size(), 1);
-    QCOMPARE(opener.urls.first().toLocalFile(),
-             Paths::appDir() + QStringLiteral("/sys/library/notes/reading datasheets.txt"));
+    QTRY_COMPARE(recordedArguments(openerRecord),
+                 QStringList{Paths::appDir() + QStringLiteral("/sys/library/notes/reading datasheets.txt")});
     QCOMPARE(written(), QStringList{}); // the search writes nothing
 }
 
@@ -381,6 +382,9 @@ void LibraryWindowTest::openWithViewer()
     const QString viewer = dir.filePath(QStringLiteral("viewer"));
     QVERIFY(writeRecorder(viewer, record));
     const QString file = QStringLiteral("sheet 'one' \"two\" & three $HOME.pdf");
+    QFile sheet(root + file);
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.close();
     loadIndex(dir.filePath(QStringLiteral("viewer.dat")),
               QStringLiteral("$root;%1\n$reader;viewer;%2\n//A\nSheet;%3\n").arg(root, viewer, file));
 
@@ -392,25 +396,62 @@ void LibraryWindowTest::openWithViewer()
 
 void LibraryWindowTest::openWithDesktop()
 {
-    UrlRecorder opener;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QFile::remove(openerRecord);
     window().libraryItemClicked(itemTitled(QStringLiteral("Integrated circuits")), 0);
     window().libraryItemClicked(itemTitled(QStringLiteral("NE555 precision timer")), 0);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     // The relative root is taken from the program's folder, not the working folder.
-    QCOMPARE(opener.urls.size(), 1);
-    QCOMPARE(opener.urls.first().toLocalFile(),
-             Paths::appDir() + QStringLiteral("/sys/library/timers/NE555 precision timer.pdf"));
+    QTRY_COMPARE(recordedArguments(openerRecord),
+                 QStringList{Paths::appDir() + QStringLiteral("/sys/library/timers/NE555 precision timer.pdf")});
+    QTest::qWait(100);
+    QCOMPARE(written(), QStringList{});
 }
 
 void LibraryWindowTest::viewerFailsInLog()
 {
+    const QString root = dir.filePath(QStringLiteral("noviewer/"));
+    QVERIFY(QDir().mkpath(root));
+    QFile sheet(root + QStringLiteral("s.pdf"));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.close();
     loadIndex(dir.filePath(QStringLiteral("noviewer.dat")),
-              QStringLiteral("$root;/lib/\n$reader;viewer;/no/such/viewer\n//A\nSheet;s.pdf\n"));
+              QStringLiteral("$root;%1\n$reader;viewer;/no/such/viewer\n//A\nSheet;s.pdf\n").arg(root));
     clearLog();
     window().libraryItemClicked(itemTitled(QStringLiteral("Sheet")), 0);
     QCOMPARE(written(),
-             QStringList{"Cannot open /lib/s.pdf: the viewer /no/such/viewer could not be started"});
+             QStringList{QStringLiteral("Cannot open %1s.pdf: the viewer /no/such/viewer could not be started").arg(root)});
+}
+
+// A click on a document that is not there, or that the desktop has no program
+// for, used to do nothing and say nothing.
+void LibraryWindowTest::cannotOpenInLog()
+{
+    const QString root = dir.filePath(QStringLiteral("cannotopen/"));
+    QVERIFY(QDir().mkpath(root));
+    QFile sheet(root + QStringLiteral("sheet.xyz"));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.close();
+    loadIndex(dir.filePath(QStringLiteral("cannotopen.dat")),
+              QStringLiteral("$root;%1\n//A\nGone;gone.pdf\nOdd;sheet.xyz\n").arg(root));
+
+    // Missing: no opener is asked.
+    clearLog();
+    QFile::remove(openerRecord);
+    window().libraryItemClicked(itemTitled(QStringLiteral("Gone")), 0);
+    QCOMPARE(written(), QStringList{QStringLiteral("Cannot open %1gone.pdf: No such file or directory").arg(root)});
+    QTest::qWait(100);
+    QCOMPARE(recordedArguments(openerRecord), QStringList{});
+
+    // The opener finds no program for it: its own words, once it has ended.
+    const QString failing = dir.filePath(QStringLiteral("failing-bin"));
+    QVERIFY(QDir().mkpath(failing));
+    QVERIFY(writeScript(failing + QStringLiteral("/xdg-open"),
+                        QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3")));
+    const ScopedPath path(ScopedPath::withFirst(failing));
+    clearLog();
+    window().libraryItemClicked(itemTitled(QStringLiteral("Odd")), 0);
+    QTRY_COMPARE(written(), QStringList{QStringLiteral("Cannot open %1sheet.xyz: xdg-open ended with exit code 3: "
+                                                       "xdg-open: no method available for opening '%1sheet.xyz'")
+                                           .arg(root)});
 }
 
 void LibraryWindowTest::indexProblemsInLog()
@@ -438,6 +479,66 @@ void LibraryWindowTest::indexProblemsInLog()
     QCOMPARE(window().libraryIndex.size(), 1);
     QCOMPARE(written(), QStringList{QStringLiteral("Library index cannot be read: %1 (it is not a regular file "
                                                    "(a FIFO, a device or a socket))").arg(fifo)});
+}
+
+// An index nested 30,000 levels deep used to crash the start in the tree
+// view's layout. Beyond the hundredth level its categories are refused, the log
+// says so, and the rest of the library is shown.
+void LibraryWindowTest::deepIndexShown()
+{
+    QString index = QStringLiteral("//Top\n");
+    for (int i = 1; i <= 30000; ++i)
+        index += QStringLiteral("/s%1\n").arg(i);
+    index += QStringLiteral("Deep;deep.pdf\n//Next\nNext sheet;next.pdf\n");
+    const QString path = dir.filePath(QStringLiteral("deep.dat"));
+    loadIndex(path, index);
+    const QStringList lines = written();
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.first(),
+             QStringLiteral("Library index %1, line 101: sub-category nested deeper than 100 levels; skipped").arg(path));
+    QCOMPARE(lines.last(),
+             QStringLiteral("Library index %1, 29891 more lines skipped, not listed one by one").arg(path));
+
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    find<QTabWidget>("mainTab")->setCurrentWidget(find<QWidget>("Library"));
+    QApplication::processEvents();
+    QTreeWidgetItem *deep = itemTitled(QStringLiteral("Deep"));
+    QVERIFY(deep);
+    QCOMPARE(deep->parent()->text(0), QStringLiteral("s99"));
+    tree()->scrollToItem(deep);
+    QApplication::processEvents();
+    QVERIFY(tree()->visualItemRect(deep).isValid());
+    QVERIFY(itemTitled(QStringLiteral("Next sheet")));
+    find<QToolButton>("libraryCollapseTB")->click();
+    find<QToolButton>("libraryExpandTB")->click();
+    QApplication::processEvents();
+}
+
+// "Search in files" reads documents as the other outside files: a FIFO among
+// them used to hold the window for ever in its open, before the progress
+// dialog showed. It is passed by with the system's reason in the log.
+void LibraryWindowTest::searchInFilesPassesFifo()
+{
+    const QString root = dir.filePath(QStringLiteral("pipes/"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("notes")));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("notes/pipe.txt")).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("notes/pipe.pdf")).constData(), 0600), 0);
+    QFile notes(root + QStringLiteral("notes/plain.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("a needle in the notes\n");
+    notes.close();
+    loadIndex(dir.filePath(QStringLiteral("pipes.dat")),
+              QStringLiteral("$root;%1\n//Notes\nPipe notes ; notes/pipe.txt ; pipe\n"
+                             "Pipe sheet ; notes/pipe.pdf\nPlain notes ; notes/plain.txt\n").arg(root));
+    clearLog();
+    search(QStringLiteral("needle"), true);
+    QCOMPARE(resultTitles(), QStringList{"Plain notes"});
+    const QString reason = QStringLiteral("cannot be read (it is not a regular file (a FIFO, a device or a socket))");
+    QCOMPARE(written().filter(QStringLiteral("Search in files: ")),
+             (QStringList{QStringLiteral("Search in files: %1notes/pipe.txt: %2").arg(root, reason),
+                          QStringLiteral("Search in files: %1notes/pipe.pdf: %2").arg(root, reason)}));
 }
 
 QTEST_MAIN(LibraryWindowTest)

@@ -1,7 +1,7 @@
 // Start-up with a component table missing, empty, holding one record, or
-// damaged (a FIFO in its place, CR-only line ends, random bytes): the window
-// comes up, the pages that read the table work, a missing or empty table is
-// told once in the log, and a damaged one in a few lines.
+// damaged (a FIFO or a broken link in its place, CR-only line ends, random
+// bytes): the window comes up, the pages that read the table work, a missing
+// or empty table is told once in the log, and a damaged one in a few lines.
 
 #include <QDirIterator>
 #include <QProcess>
@@ -69,6 +69,12 @@ void StartupTablesTest::tables_data()
         // as missing.
         QTest::newRow(qPrintable(QStringLiteral("%1 FIFO").arg(QLatin1String(table))))
             << QString::fromLatin1(table) << "fifo" << 2;
+        // There as a name, but a link round in a loop or to nothing: named
+        // with the system's reason, then as missing.
+        QTest::newRow(qPrintable(QStringLiteral("%1 loop of links").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "loop" << 2;
+        QTest::newRow(qPrintable(QStringLiteral("%1 link to nothing").arg(QLatin1String(table))))
+            << QString::fromLatin1(table) << "dangling" << 2;
     }
     // A megabyte of random bytes: no made-up component, ten skipped lines
     // listed and one that counts the rest, and the page's line that it has no
@@ -96,6 +102,11 @@ void StartupTablesTest::tables()
     QVERIFY(QFile::remove(path));
     if (variant == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (variant == QLatin1String("loop")) {
+        QVERIFY(QFile::link(table + QStringLiteral(".other"), path));
+        QVERIFY(QFile::link(table, path + QStringLiteral(".other")));
+    } else if (variant == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(table + QStringLiteral(".gone"), path));
     } else if (variant == QLatin1String("cr") || variant == QLatin1String("random")) {
         QByteArray bytes = content;
         if (variant == QLatin1String("cr")) {
@@ -131,9 +142,13 @@ void StartupTablesTest::tables()
     QVERIFY2(paths.size() == 1, qPrintable(parts[0]));
     startup.removeAll(paths.first());
     QVERIFY2(startup.size() == extraLines, qPrintable(parts[0]));
-    if (variant == QLatin1String("fifo"))
-        QVERIFY2(startup.first().endsWith(table + QStringLiteral(
-                     " cannot be read: it is not a regular file (a FIFO, a device or a socket)")),
+    const QMap<QString, QString> reasons = {
+        {QStringLiteral("fifo"), QStringLiteral("it is not a regular file (a FIFO, a device or a socket)")},
+        {QStringLiteral("loop"), QStringLiteral("Too many levels of symbolic links")},
+        {QStringLiteral("dangling"), QStringLiteral("No such file or directory")},
+    };
+    if (reasons.contains(variant))
+        QVERIFY2(startup.first().endsWith(table + QStringLiteral(" cannot be read: ") + reasons.value(variant)),
                  qPrintable(parts[0]));
 
     // Using the pages afterwards repeats no such line and prints no nonsense.
