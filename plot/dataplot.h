@@ -127,6 +127,9 @@ private:
     void recalibrateCurve(int id, double calibration);
     void rangesFromCurves();
     void computeStatistics(int id);
+    bool writeData(const QString &path, int id, bool yData, QString *why);
+    bool writeCsv(const QString &path, QString *why);
+    bool writeWav(const QString &path, int id, QString *why);
     bool exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,
                         QString *why);
     void applySymbol(int style);
