@@ -33,9 +33,6 @@ public:
     // (negative width) when there is none.
     QRectF boundingRect() const override;
 
-    // The runs of neighbouring finite samples, as first and last index.
-    const QVector<QPair<int, int>> &finiteRuns() const;
-
     // Where the plot area's x lands on the device's pixels: device x = scale
     // * x + offset, x rounded first when the painter draws at whole pixels;
     // shaded when the painter antialiases.
@@ -56,6 +53,8 @@ protected:
     void dataChanged() override;
 
 private:
+    // The runs of neighbouring finite samples, as first and last index.
+    const QVector<QPair<int, int>> &finiteRuns() const;
     void drawRun(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                  const QRectF &canvasRect, int from, int to) const;
 

@@ -221,8 +221,7 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
         xs = QVector<double>(x, x + n);
         ys = QVector<double>(y, y + n);
     } catch (const std::bad_alloc &) {
-        xs = QVector<double>();
-        ys = QVector<double>();
+        xs = QVector<double>();   // freed before the message, which needs memory too
         tellFailure(tr("MEMORY ERROR"), tr("Not enough memory to plot %1 points.").arg(n));
         return -1;
     }
