@@ -198,7 +198,7 @@ static void showableInterval(double &low, double &high)
     const double widest = largest / 2;
     if (low == high) {
         // At least enough that the plot's pixels per unit stay a number.
-        const double margin = low == 0 ? 1 : std::max(std::fabs(low) / 10, 1e-290);
+        const double margin = low == 0 ? 1 : std::max(std::fabs(low) / 10, 1e-300);
         low = std::max(low - margin, -largest);
         high = std::min(high + margin, largest);
     } else if (!(high - low <= widest)) {

@@ -286,6 +286,12 @@ void PlotWindowTest::flatAndHugeCurvesKeepLabelledAxes_data()
                                 << 0.0 << 1.0 << -1.0 << 1.0;
     QTest::newRow("one point at the origin") << QVector<double>{0} << QVector<double>{0}
                                              << -1.0 << 1.0 << -1.0 << 1.0;
+    QTest::newRow("constant 1e-299") << QVector<double>{0, 1} << QVector<double>(2, 1e-299)
+                                     << 0.0 << 1.0 << 0.9e-299 << 1.1e-299;
+    // A tenth of the smallest double is lost in rounding: the margin is at
+    // least 1e-300, so the plot's pixels per unit stay a number.
+    QTest::newRow("constant 5e-324") << QVector<double>{0, 1} << QVector<double>(2, 5e-324)
+                                     << 0.0 << 1.0 << -1e-300 << 1e-300;
     // The margin stops at the largest double.
     QTest::newRow("constant 1.7e308") << QVector<double>{0, 1} << QVector<double>(2, 1.7e308)
                                       << 0.0 << 1.0 << 1.53e308 << largest;
