@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include <csignal>
+
 #include "appearance.h"
 #include "messagehandler.h"
 #include "quarvel.h"
@@ -11,6 +13,13 @@
 
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
+#ifdef SIGXFSZ
+    // Under a file-size limit (ulimit -f) a write past it would end the
+    // program with this signal, losing the script and every open plot without
+    // a word. Ignored, the write fails instead (EFBIG, "File too large"), and
+    // the saves and exports say so and ask as for any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     qInstallMessageHandler(logMessageHandler);
     QApplication app(argc, argv);
     setupApplication(app);

@@ -229,6 +229,77 @@ QVector<QPointF> ColumnReducedCurve::shapingSamples(const QwtScaleMap &xMap, con
     return shapeSortedSamples(from, to, xs, ys, column, left, right, device.shaded);
 }
 
+void ColumnReducedCurve::dataChanged()
+{
+    measured = false;
+    runs.clear();
+    QwtPlotCurve::dataChanged();
+}
+
+// One pass over the samples: where the finite runs are, and their extent.
+static void measureSeries(const QwtSeriesData<QPointF> *series, QVector<QPair<int, int>> &runs, QRectF &extent)
+{
+    runs.clear();
+    extent = QRectF(1.0, 1.0, -2.0, -2.0);   // invalid, as Qwt's empty series
+    if (!series)
+        return;
+    const int n = int(series->size());
+    const auto *arrays = dynamic_cast<const QwtPointArrayData *>(series);
+    const double *xs = arrays ? arrays->xData().constData() : nullptr;
+    const double *ys = arrays ? arrays->yData().constData() : nullptr;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+        double x, y;
+        if (arrays) {
+            x = xs[i];
+            y = ys[i];
+        } else {
+            const QPointF p = series->sample(size_t(i));
+            x = p.x();
+            y = p.y();
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            if (first >= 0)
+                runs.append(qMakePair(first, i - 1));
+            first = -1;
+            continue;
+        }
+        if (!any) {
+            left = right = x;
+            top = bottom = y;
+            any = true;
+        } else {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        if (first < 0)
+            first = i;
+    }
+    if (first >= 0)
+        runs.append(qMakePair(first, n - 1));
+    if (any)
+        extent = QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+const QVector<QPair<int, int>> &ColumnReducedCurve::finiteRuns() const
+{
+    if (!measured) {
+        measureSeries(data(), runs, extent);
+        measured = true;
+    }
+    return runs;
+}
+
+QRectF ColumnReducedCurve::boundingRect() const
+{
+    finiteRuns();
+    return extent;
+}
+
 void ColumnReducedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                                     const QRectF &canvasRect, int from, int to) const
 {
@@ -239,6 +310,18 @@ void ColumnReducedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, 
         to = count - 1;
     if (from < 0)
         from = 0;
+    // Each run of finite samples is a curve of its own: nothing joins the
+    // last sample before a gap to the first one after it.
+    for (const QPair<int, int> &run : finiteRuns()) {
+        const int first = std::max(from, run.first), last = std::min(to, run.second);
+        if (first <= last)
+            drawRun(painter, xMap, yMap, canvasRect, first, last);
+    }
+}
+
+void ColumnReducedCurve::drawRun(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                 const QRectF &canvasRect, int from, int to) const
+{
     // Lines, sticks and steps through the column's samples cover the same
     // pixels as through all of them; dots, a fitted curve and a filled area
     // are drawn from every sample.

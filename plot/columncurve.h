@@ -7,6 +7,13 @@
 // samples looks the same and redraws (zoom, pan, resize) in a few
 // milliseconds. The curve keeps all its samples: statistics and exports read
 // them unchanged.
+//
+// A sample that is not a number or is infinite (in x or in y) has no place
+// on the plot: the line stops before it and starts again after it, and the
+// curve's extent (what autoscaling sees) holds the finite samples only.
+
+#include <QPair>
+#include <QVector>
 
 #include <qwt_plot_curve.h>
 
@@ -21,6 +28,10 @@ public:
 
     void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                     const QRectF &canvasRect, int from, int to) const override;
+
+    // The smallest rectangle around the finite samples; an invalid rectangle
+    // (negative width) when there is none.
+    QRectF boundingRect() const override;
 
     // Where the plot area's x lands on the device's pixels: device x = scale
     // * x + offset, x rounded first when the painter draws at whole pixels;
@@ -38,6 +49,18 @@ public:
     QVector<QPointF> shapingSamples(const QwtScaleMap &xMap, const QRectF &canvasRect, int from, int to,
                                     const PixelColumns &device) const;
 
+protected:
+    void dataChanged() override;
+
 private:
+    // The runs of neighbouring finite samples, as first and last index.
+    const QVector<QPair<int, int>> &finiteRuns() const;
+    void drawRun(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                 const QRectF &canvasRect, int from, int to) const;
+
     bool reduction = true;
+    // Worked out from the samples when first needed, forgotten when they change.
+    mutable bool measured = false;
+    mutable QVector<QPair<int, int>> runs;
+    mutable QRectF extent;
 };

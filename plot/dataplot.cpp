@@ -11,7 +11,10 @@
 #include <QTableWidget>
 #include <QMenu>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <new>
 
 #include <qwt_legend.h>
 #include <qwt_plot_canvas.h>
@@ -20,6 +23,7 @@
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_panner.h>
 #include <qwt_plot_picker.h>
+#include <qwt_point_data.h>
 #include <qwt_series_data.h>
 
 Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
@@ -183,11 +187,45 @@ DataPlot::~DataPlot()
     qDeleteAll(curves);
 }
 
+// An axis needs an interval that has a width, and one whose width a double
+// holds with room to spare (the scale's ticks reach a step beyond its ends):
+// a flat curve gets a tenth of its value on either side (1 around zero), and
+// a curve that spans more than half the double range is shown over half that
+// range around its middle, its farthest samples running off the plot.
+static void showableInterval(double &low, double &high)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double widest = largest / 2;
+    if (low == high) {
+        // At least enough that the plot's pixels per unit stay a number.
+        const double margin = low == 0 ? 1 : std::max(std::fabs(low) / 10, 1e-300);
+        low = std::max(low - margin, -largest);
+        high = std::min(high + margin, largest);
+    } else if (!(high - low <= widest)) {
+        const double middle = low / 2 + high / 2;
+        low = middle - widest / 2;
+        high = middle + widest / 2;
+    }
+}
+
 int DataPlot::addCurve(const QString &name, int n, const double *x, const double *y,
                        int /*unused*/, int rightAxis)
 {
     if (n < 0 || !x || !y)
         n = 0;
+
+    // The window's own copy of the points, made before anything changes: when
+    // there is no memory for it, the window stays as it was and says so.
+    QVector<double> xs, ys;
+    try {
+        xs = QVector<double>(x, x + n);
+        ys = QVector<double>(y, y + n);
+    } catch (const std::bad_alloc &) {
+        xs = QVector<double>();   // freed before the message, which needs memory too
+        tellFailure(tr("MEMORY ERROR"), tr("Not enough memory to plot %1 points.").arg(n));
+        return -1;
+    }
+
     const int id = ++lastCurveId;
     QwtPlot *plot = ui.qwtPlot;
     const bool autoReplot = plot->autoReplot();
@@ -198,32 +236,32 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
     bool xFound = false, yFound = false;
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     for (int i = 0; i < n; ++i) {
-        if (std::isfinite(x[i])) {
-            if (!xFound) {
-                xLow = xHigh = x[i];
-                xFound = true;
-            } else if (x[i] > xHigh) {
-                xHigh = x[i];
-            } else if (x[i] < xLow) {
-                xLow = x[i];
-            }
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+            continue;   // a gap in the curve
+        if (!xFound) {
+            xLow = xHigh = x[i];
+            xFound = true;
+        } else if (x[i] > xHigh) {
+            xHigh = x[i];
+        } else if (x[i] < xLow) {
+            xLow = x[i];
         }
-        if (std::isfinite(y[i])) {
-            if (!yFound) {
-                yLow = yHigh = y[i];
-                yFound = true;
-            } else if (y[i] > yHigh) {
-                yHigh = y[i];
-            } else if (y[i] < yLow) {
-                yLow = y[i];
-            }
+        if (!yFound) {
+            yLow = yHigh = y[i];
+            yFound = true;
+        } else if (y[i] > yHigh) {
+            yHigh = y[i];
+        } else if (y[i] < yLow) {
+            yLow = y[i];
         }
     }
     if (xFound) {
+        showableInterval(xLow, xHigh);
         xMin = xLow;
         xMax = xHigh;
     }
     if (yFound) {
+        showableInterval(yLow, yHigh);
         yMin = yLow;
         yMax = yHigh;
     }
@@ -248,7 +286,7 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
     curve->attach(plot);
     entry->rightAxis = rightAxis;
     if (n > 0)
-        curve->setSamples(x, y, n);
+        curve->setSamples(xs, ys);   // shares the copy made above
 
     computeStatistics(id);
 
@@ -356,16 +394,18 @@ void DataPlot::setRightStop(double value)
     fixAxis(ui.qwtPlot, QwtPlot::xBottom, xMin, xMax);
 }
 
-// Smallest and largest finite coordinate of a curve; false when it has none.
+// Smallest and largest coordinate of a curve's finite samples (the gaps, a
+// sample with a NaN or an infinity in either coordinate, take no part); false
+// when it has none.
 static bool finiteRange(const QwtSeriesData<QPointF> *data, bool useX, double &lower, double &upper)
 {
     bool found = false;
     const size_t n = data->size();
     for (size_t i = 0; i < n; ++i) {
         const QPointF p = data->sample(i);
-        const double v = useX ? p.x() : p.y();
-        if (!std::isfinite(v))
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             continue;
+        const double v = useX ? p.x() : p.y();
         if (!found) {
             lower = upper = v;
             found = true;
@@ -392,8 +432,14 @@ bool DataPlot::curveYRange(int id, double &lower, double &upper) const
 
 void DataPlot::setHorCalibration(double value)
 {
-    for (int id = 0; id <= lastCurveId; ++id)
-        recalibrateCurve(id, value);
+    // New x values for a long curve need memory the system may not have:
+    // then the curves keep the x values they had.
+    try {
+        for (int id = 0; id <= lastCurveId; ++id)
+            recalibrateCurve(id, value);
+    } catch (const std::bad_alloc &) {
+        tellFailure(tr("MEMORY ERROR"), tr("Not enough memory for the new x values."));
+    }
     rangesFromCurves();
 }
 
@@ -405,11 +451,19 @@ void DataPlot::recalibrateCurve(int id, double calibration)
     const size_t n = entry->curve->dataSize();
     if (n == 0)
         return;
-    QVector<double> x(static_cast<int>(n)), y(static_cast<int>(n));
-    copySamples(id, x.data(), y.data());
+    QVector<double> x(static_cast<int>(n));
     const double step = calibration / double(n);
     for (size_t i = 0; i < n; ++i)
         x[int(i)] = double(i) * step;
+    // The y values stay, shared with the curve's own where they are arrays.
+    QVector<double> y;
+    if (const auto *arrays = dynamic_cast<const QwtPointArrayData *>(entry->curve->data())) {
+        y = arrays->yData();
+    } else {
+        y.resize(int(n));
+        for (size_t i = 0; i < n; ++i)
+            y[int(i)] = entry->curve->sample(int(i)).y();
+    }
     entry->curve->setSamples(x, y);
 }
 
@@ -431,6 +485,7 @@ void DataPlot::rangesFromCurves()
     }
     if (!found)
         return;
+    showableInterval(low, high);
     ui.leftLowSB->setValue(low);
     ui.leftHighSB->setValue(high);
 
@@ -447,6 +502,7 @@ void DataPlot::rangesFromCurves()
     }
     if (!found)
         return;
+    showableInterval(low, high);
     ui.rightStartSB->setValue(low);
     ui.rightStopSB->setValue(high);
 }

@@ -28,7 +28,7 @@ class QwtPlotPicker;
 struct PlotCurveEntry
 {
     int rightAxis = 0;            // not 0: drawn against the right axis
-    unsigned int sampleCount = 0;
+    unsigned int sampleCount = 0; // the finite samples the figures are made of
     double minimum = 0;
     double maximum = 0;
     double mean = 0;
@@ -59,6 +59,9 @@ public:
     ~DataPlot() override;
 
     // Copies the n points into a new curve and answers its id (0, 1, 2, ...).
+    // A point with a NaN or an infinity in either coordinate is a gap in the
+    // curve. When there is no memory for the copy, the user is told ("MEMORY
+    // ERROR"), no curve is added and the answer is -1.
     // The fifth argument is not used (callers pass 0).
     int addCurve(const QString &name, int n, const double *x, const double *y,
                  int unused, int rightAxis);
@@ -127,6 +130,9 @@ private:
     void recalibrateCurve(int id, double calibration);
     void rangesFromCurves();
     void computeStatistics(int id);
+    bool writeData(const QString &path, int id, bool yData, QString *why);
+    bool writeCsv(const QString &path, QString *why);
+    bool writeWav(const QString &path, int id, QString *why);
     bool exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,
                         QString *why);
     void applySymbol(int style);

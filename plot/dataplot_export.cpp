@@ -7,8 +7,10 @@
 #include <QFileDialog>
 #include <QVector>
 #include <cmath>
+#include <new>
 
 #include <qwt_plot_curve.h>
+#include <qwt_point_data.h>
 #include <sndfile.h>
 
 #include "filereplace.h"
@@ -32,6 +34,39 @@ void setWhy(QString *why, const QString &text)
 {
     if (why)
         *why = text;
+}
+
+// Runs one export; when the memory for its copy of the values or its text
+// runs out, the export fails with that reason instead of ending the program.
+template <typename Export>
+bool withinMemory(const QString &path, QString *why, Export write)
+{
+    try {
+        return write();
+    } catch (const std::bad_alloc &) {
+        setWhy(why, cannotWrite(path, DataPlot::tr("there is not enough memory for it")));
+        return false;
+    }
+}
+
+// A curve's x and y values, shared with the curve where it keeps them as
+// arrays (no copy), else copied sample by sample.
+void curveValues(const PlotCurveEntry *entry, QVector<double> &x, QVector<double> &y)
+{
+    const QwtSeriesData<QPointF> *data = entry->curve->data();
+    if (const auto *arrays = dynamic_cast<const QwtPointArrayData *>(data)) {
+        x = arrays->xData();
+        y = arrays->yData();
+        return;
+    }
+    const int n = int(entry->curve->dataSize());
+    x.resize(n);
+    y.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = data->sample(size_t(i));
+        x[i] = p.x();
+        y[i] = p.y();
+    }
 }
 
 // libsndfile writes the WAV file through these into memory; the whole file
@@ -71,6 +106,11 @@ sf_count_t deviceTell(void *device)
 
 bool DataPlot::exportData(const QString &path, int id, bool yData, QString *why)
 {
+    return withinMemory(path, why, [&]() { return writeData(path, id, yData, why); });
+}
+
+bool DataPlot::writeData(const QString &path, int id, bool yData, QString *why)
+{
     const PlotCurveEntry *entry = curves.value(id);
     if (!entry) {
         setWhy(why, tr("There is no curve to export."));
@@ -85,9 +125,9 @@ bool DataPlot::exportData(const QString &path, int id, bool yData, QString *why)
         return false;
     }
 
-    const int n = int(entry->curve->dataSize());
-    QVector<double> x(n), y(n);
-    copySamples(id, x.data(), y.data());
+    QVector<double> x, y;
+    curveValues(entry, x, y);
+    const int n = x.size();
     const QVector<double> &values = yData ? y : x;
 
     if (xls)
@@ -104,8 +144,15 @@ bool DataPlot::exportData(const QString &path, int id, bool yData, QString *why)
         out += "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0," + QByteArray::number(n) + "\n\"\"\n"
                "TUPLES\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n\""
                + title.toLocal8Bit() + "\"\n-1,0\n";
-        for (int i = 0; i < n; ++i)
-            out += "BOT\n0," + numberText(values[i]) + "\nV\n-1,0\n";
+        // A NaN or an infinity is no DIF number: its tuple holds the value
+        // "not available" (0 with the indicator NA), so the rows keep their
+        // places and every reader takes the file.
+        for (int i = 0; i < n; ++i) {
+            if (std::isfinite(values[i]))
+                out += "BOT\n0," + numberText(values[i]) + "\nV\n-1,0\n";
+            else
+                out += "BOT\n0,0\nNA\n-1,0\n";
+        }
         out += "EOD\n";
     } else {
         for (int i = 0; i < n; ++i)
@@ -117,36 +164,41 @@ bool DataPlot::exportData(const QString &path, int id, bool yData, QString *why)
 
 bool DataPlot::exportCsv(const QString &path, QString *why)
 {
+    return withinMemory(path, why, [&]() { return writeCsv(path, why); });
+}
+
+bool DataPlot::writeCsv(const QString &path, QString *why)
+{
     // Rows run to the longest curve. Each curve writes its own samples; a
     // curve that has no sample for a row leaves its field empty, and the
     // first field is the x of the first curve that reaches that row. Curves
-    // of equal length give the plain table x,y0,y1,...
-    QVector<QVector<QPointF>> samples;
+    // of equal length give the plain table x,y0,y1,... A NaN or an infinity
+    // is a gap in its curve and leaves its field empty as well, the way a
+    // spreadsheet shows a missing value.
+    QVector<QVector<double>> xs, ys;
     int rows = 0;
     for (int id = 0; id <= lastCurveId; ++id) {
-        const PlotCurveEntry *entry = curves.value(id);
-        const int n = entry ? int(entry->curve->dataSize()) : 0;
-        QVector<double> x(n), y(n);
-        copySamples(id, x.data(), y.data());
-        QVector<QPointF> points(n);
-        for (int i = 0; i < n; ++i)
-            points[i] = QPointF(x[i], y[i]);
-        samples.append(points);
-        rows = qMax(rows, n);
+        QVector<double> x, y;
+        if (const PlotCurveEntry *entry = curves.value(id))
+            curveValues(entry, x, y);
+        rows = qMax(rows, x.size());
+        xs.append(x);
+        ys.append(y);
     }
+    const auto field = [](double v) { return std::isfinite(v) ? numberText(v) : QByteArray(); };
 
     QByteArray out;
     for (int i = 0; i < rows; ++i) {
-        for (const QVector<QPointF> &points : samples) {
-            if (i < points.size()) {
-                out += numberText(points[i].x());
+        for (const QVector<double> &x : xs) {
+            if (i < x.size()) {
+                out += field(x[i]);
                 break;
             }
         }
-        for (const QVector<QPointF> &points : samples) {
+        for (const QVector<double> &y : ys) {
             out += ',';
-            if (i < points.size())
-                out += numberText(points[i].y());
+            if (i < y.size())
+                out += field(y[i]);
         }
         out += '\n';
     }
@@ -154,6 +206,11 @@ bool DataPlot::exportCsv(const QString &path, QString *why)
 }
 
 bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
+{
+    return withinMemory(path, why, [&]() { return writeWav(path, id, why); });
+}
+
+bool DataPlot::writeWav(const QString &path, int id, QString *why)
 {
     const PlotCurveEntry *entry = curves.value(id);
     if (!entry) {
@@ -168,14 +225,15 @@ bool DataPlot::exportWavFile(const QString &path, int id, QString *why)
         return false;
     }
 
-    const int n = int(entry->curve->dataSize());
-    QVector<double> x(n), y(n);
-    copySamples(id, x.data(), y.data());
-    // A NaN has no sample value; it is written as silence rather than
-    // whatever the integer conversion makes of it.
-    for (double &v : y)
-        if (std::isnan(v))
-            v = 0;
+    QVector<double> x, y;
+    curveValues(entry, x, y);
+    const int n = y.size();
+    // A NaN or an infinity is a gap in the curve: a sound has no gaps, so it
+    // is written as silence rather than whatever the integer conversion (or
+    // the clipping) makes of it.
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(y.at(i)))
+            y[i] = 0;   // the first change copies the curve's values
 
     SF_INFO info = {};
     info.frames = n;

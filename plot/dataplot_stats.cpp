@@ -3,56 +3,69 @@
 #include "dataplot.h"
 
 #include <QTableWidgetItem>
-#include <QVector>
 #include <cmath>
 #include <limits>
 
 #include <qwt_plot_curve.h>
+#include <qwt_point_data.h>
 
 void DataPlot::computeStatistics(int id)
 {
     PlotCurveEntry *entry = curves.value(id);
     if (!entry)
         return;
-    const size_t n = entry->curve->dataSize();
-    QVector<double> x(static_cast<int>(n)), y(static_cast<int>(n));
-    copySamples(id, x.data(), y.data());
+    // The figures are those of the points the plot draws: a sample with a NaN
+    // or an infinity in either coordinate is a gap in the curve and takes no
+    // part. They are read where the curve keeps them, without a copy (a long
+    // curve may have used up the memory for one).
+    const QwtSeriesData<QPointF> *data = entry->curve->data();
+    const auto *arrays = dynamic_cast<const QwtPointArrayData *>(data);
+    const size_t samples = data ? data->size() : 0;
+    const auto eachY = [data, arrays, samples](auto &&take) {
+        const double *xs = arrays ? arrays->xData().constData() : nullptr;
+        const double *ys = arrays ? arrays->yData().constData() : nullptr;
+        for (size_t i = 0; i < samples; ++i) {
+            const QPointF p = arrays ? QPointF(xs[i], ys[i]) : data->sample(i);
+            if (std::isfinite(p.x()) && std::isfinite(p.y()))
+                take(p.y());
+        }
+    };
 
+    size_t n = 0;
     double minimum = 0, maximum = 0, largest = 0;
-    if (n > 0)
-        minimum = maximum = y[0];
-    for (size_t i = 0; i < n; ++i) {
-        const double v = y[int(i)];
+    eachY([&](double v) {
+        if (n++ == 0)
+            minimum = maximum = v;
         if (v > maximum)
             maximum = v;
         if (v < minimum)
             minimum = v;
         largest = std::fmax(largest, std::fabs(v));
-    }
+    });
     // The sums run over the values divided by a power of two at least as large
     // as the largest of them: finite data near the top of the double range
     // (1e308, 1e308, -1e308) then gives a finite mean, sigma, norm and RMS
     // where the plain sums overflow. Dividing by a power of two is exact, so
     // ordinary data gets the very same figures as unscaled sums.
     int exponent = 0;
-    if (std::isfinite(largest) && largest > 0)
+    if (largest > 0)
         std::frexp(largest, &exponent);
     double s1 = 0, s2 = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double v = std::ldexp(y[int(i)], -exponent);
+    eachY([&](double y) {
+        const double v = std::ldexp(y, -exponent);
         s1 += v;
         s2 += v * v;
-    }
+    });
     const double count = double(n);
     const double scaledMean = n ? s1 / count : 0;
     // The spread around the mean is summed separately: the shortcut
     // (N*S2 - S1*S1) / N^2 loses every digit when the values sit far from
     // zero, and can even turn negative.
     double spread = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double d = std::ldexp(y[int(i)], -exponent) - scaledMean;
+    eachY([&](double y) {
+        const double d = std::ldexp(y, -exponent) - scaledMean;
         spread += d * d;
-    }
+    });
     const double scaledVariance = n ? spread / count : 0;
     const double scaledPower = n ? s2 / count : 0;
 

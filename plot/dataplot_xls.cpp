@@ -4,6 +4,7 @@
 #include "dataplot.h"
 
 #include <QFile>
+#include <cmath>
 
 #include "filereplace.h"
 #include "plot/xls/XlsDocument.h"
@@ -36,9 +37,16 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
     XlsSheet *sheet = document.sheetByName("SHEET 1");
     if (sheet) {
         sheet->cell(0, 0)->setString("");
+        // A NaN or an infinity is no number a workbook can hold: its cell
+        // stays empty, as a gap in the curve, and the row keeps its place.
+        // (Touching a cell sizes the grid, whatever it then holds.)
         for (int i = 0; i < x.size(); ++i) {
-            sheet->cell(uint32_t(i + 1), 0)->setDouble(x[i]);
-            sheet->cell(uint32_t(i + 1), 1)->setDouble(y[i]);
+            for (uint32_t column : {0u, 1u}) {
+                const double value = column == 0 ? x[i] : y[i];
+                XlsCell *cell = sheet->cell(uint32_t(i + 1), column);
+                if (std::isfinite(value))
+                    cell->setDouble(value);
+            }
         }
     }
     // Written beside the target and put in its place only when whole, so a

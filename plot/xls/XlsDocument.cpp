@@ -12,6 +12,8 @@
 #include <random>
 #include <unordered_map>
 
+#include <unistd.h>
+
 using Biff8::Worksheet;
 using RowBlock = Worksheet::CellTable::RowBlock;
 using CellBlock = RowBlock::CellBlock;
@@ -31,6 +33,35 @@ uint32_t trunc32(double x)
     if (!(x > -2147483649.0 && x < 2147483648.0))
         return 0x80000000u;
     return uint32_t(int32_t(x));
+}
+
+// The longest name a file may have in the folder of path, in bytes (255 on
+// most file systems).
+std::size_t longestNameIn(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? std::size_t(longest) : 255;
+}
+
+// The first part of a temporary's name beside path: path itself, with its
+// last component shortened when that and a suffix of the given length would
+// make a name longer than the folder takes. A shortened name ends between
+// two UTF-8 characters.
+std::string temporaryStem(const std::string &path, std::size_t suffixLength)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t longest = longestNameIn(path);
+    const std::size_t room = longest > suffixLength ? longest - suffixLength : 1;
+    std::size_t keep = path.size() - start;
+    if (keep <= room)
+        return path;
+    keep = room;
+    while (keep > 1 && (static_cast<unsigned char>(path[start + keep]) & 0xC0) == 0x80)
+        --keep;
+    return path.substr(0, start + keep);
 }
 
 } // namespace
@@ -371,15 +402,18 @@ bool XlsDocument::saveReplacing(const char *path)
         return false;
     }
     // A name of our own beside the target, on the same file system, so the
-    // rename below replaces the target in one step. An existing file of that
-    // name is never touched: the exclusive create picks another.
+    // rename below replaces the target in one step: the target's name with a
+    // dot and six random letters, the name cut short where that would be
+    // longer than the folder allows. An existing file of that name is never
+    // touched: the exclusive create picks another.
     std::random_device seed;
     std::mt19937 random(seed());
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string stem = temporaryStem(path, 7);
     std::string temporary;
     bool created = false;
     for (int attempt = 0; attempt < 100 && !created; ++attempt) {
-        temporary = std::string(path) + ".";
+        temporary = stem + ".";
         for (int k = 0; k < 6; ++k)
             temporary += letters[random() % (sizeof letters - 1)];
         created = storage_.create(utf16FromPath8(temporary), true);

@@ -97,6 +97,8 @@ private slots:
     void wavSampleRateTooLow();
     void workbookReadBack();
     void workbookTooLongTellsUser();
+    void workbookLongestName();
+    void nonFiniteValuesInExports();
     void savePicture_data();
     void savePicture();
     void saveSvg();
@@ -534,6 +536,65 @@ void PlotExportTest::workbookTooLongTellsUser()
                                                     "print(s.nrows, s.cell_value(65535, 1))\n"),
                                      {path("full.xls")});
     QCOMPARE(out, QByteArray("65536 2.0\n"));
+}
+
+// A file name may have 255 bytes; the workbook goes first to a temporary
+// name beside it, which must fit too.
+void PlotExportTest::workbookLongestName()
+{
+    Plot plot;
+    plot.add(QStringLiteral("c"), {0, 1}, {2, 3});
+    const QString longest = QString(251, QLatin1Char('w')) + QStringLiteral(".xls");
+    QString why;
+    QVERIFY2(plot.window.exportData(path(longest), 0, true, &why), qPrintable(why));
+    QCOMPARE(runPython(QStringLiteral("import sys, xlrd\ns = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                      "print(s.nrows, s.cell_value(2, 1))\n"),
+                       {path(longest)}),
+             QByteArray("3 3.0\n"));
+    // One byte more is too long for the name itself.
+    const QString tooLong = QString(252, QLatin1Char('v')) + QStringLiteral(".xls");
+    QVERIFY(!plot.window.exportData(path(tooLong), 0, true, &why));
+    QVERIFY2(why.contains(QLatin1String("File name too long")), qPrintable(why));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("v*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A NaN or an infinity is a gap in the curve. Each export writes it so that
+// the file stays valid in its format and every row keeps its place: DIF's
+// "not available", an empty comma field, an empty cell, silence; the plain
+// list keeps the value's own text.
+void PlotExportTest::nonFiniteValuesInExports()
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    Plot plot;
+    plot.add(QStringLiteral("gaps"), {0, 1, NaN, 3}, {0.5, Inf, 0.25, -Inf});
+    const QByteArray title = difHeader + "0,4\n" + difTuples + "\"gaps\"\n-1,0\n";
+    const QByteArray notAvailable = "BOT\n0,0\nNA\n-1,0\n";
+    QVERIFY(plot.window.exportData(path("gaps-y.dif"), 0, true));
+    QCOMPARE(readFile(path("gaps-y.dif")), title + "BOT\n0,0.5\nV\n-1,0\n" + notAvailable
+                                               + "BOT\n0,0.25\nV\n-1,0\n" + notAvailable + "EOD\n");
+    QVERIFY(plot.window.exportData(path("gaps-x.dif"), 0, false));
+    QCOMPARE(readFile(path("gaps-x.dif")), title + "BOT\n0,0\nV\n-1,0\nBOT\n0,1\nV\n-1,0\n" + notAvailable
+                                               + "BOT\n0,3\nV\n-1,0\nEOD\n");
+    QVERIFY(plot.window.exportData(path("gaps.txt"), 0, true));
+    QCOMPARE(readFile(path("gaps.txt")), QByteArray("0.5\ninf\n0.25\n-inf\nEOD\n"));
+    QVERIFY(plot.window.exportCsv(path("gaps-comma.txt")));
+    QCOMPARE(readFile(path("gaps-comma.txt")), QByteArray("0,0.5\n1,\n,0.25\n3,\n"));
+
+    QVERIFY(plot.window.exportData(path("gaps.xls"), 0, true));
+    const QString script = QStringLiteral(
+        "import sys, xlrd\n"
+        "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+        "for r in range(1, s.nrows):\n"
+        "    print(' '.join('-' if s.cell_type(r, c) in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK)\n"
+        "                   else repr(s.cell_value(r, c)) for c in range(s.ncols)))\n");
+    QCOMPARE(runPython(script, {path("gaps.xls")}), QByteArray("0.0 0.5\n1.0 -\n- 0.25\n3.0 -\n"));
+
+    plot.setCalibration(8000);
+    QString why;
+    QVERIFY2(plot.window.exportWavFile(path("gaps.wav"), 0, &why), qPrintable(why));
+    const qint64 full = 1 << 23;
+    const QList<qint64> wave = readWave(path("gaps.wav"));
+    QCOMPARE(wave.mid(3), (QList<qint64>{full / 2, 0, full / 4, 0}));
 }
 
 void PlotExportTest::savePicture_data()

@@ -109,6 +109,11 @@ private slots:
     void boundsFollowNewestCurve();
     void boundsIgnoreNonFiniteSamples_data();
     void boundsIgnoreNonFiniteSamples();
+    void flatAndHugeCurvesKeepLabelledAxes_data();
+    void flatAndHugeCurvesKeepLabelledAxes();
+    void nonFiniteSamplesAreGaps_data();
+    void nonFiniteSamplesAreGaps();
+    void runOverAPole();
     void emptyCurveAndNoCurve();
     void rightAxisCurve();
     void rangeBoxesFixAxes();
@@ -205,12 +210,13 @@ void PlotWindowTest::boundsFollowNewestCurve()
     QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), -1.0);
     QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 4.0);
 
-    // One sample: lower bound = upper bound.
+    // One sample: an axis needs a width, so a tenth of the value either side
+    // (2.5 +- 0.25, 7 +- 0.7).
     addCurve(w, {2.5}, {7});
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 2.5);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.5);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), 7.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 7.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 2.25);
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.75);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), 6.3);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 7.7);
     w.grab();
 }
 
@@ -250,6 +256,178 @@ void PlotWindowTest::boundsIgnoreNonFiniteSamples()
     QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), yLow);
     QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
     QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.0);
+}
+
+namespace {
+QStringList loggedMessages;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedMessages << message;
+}
+} // namespace
+
+void PlotWindowTest::flatAndHugeCurvesKeepLabelledAxes_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<double>("xLow");
+    QTest::addColumn<double>("xHigh");
+    QTest::addColumn<double>("yLow");
+    QTest::addColumn<double>("yHigh");
+    const double largest = std::numeric_limits<double>::max();
+    // Flat: a tenth of the value on either side, 1 around zero.
+    QTest::newRow("constant 3") << QVector<double>{0, 1, 2} << QVector<double>{3, 3, 3}
+                                << 0.0 << 2.0 << 2.7 << 3.3;
+    QTest::newRow("constant 50000") << QVector<double>{0, 1, 2} << QVector<double>(3, 50000)
+                                    << 0.0 << 2.0 << 45000.0 << 55000.0;
+    QTest::newRow("constant -2") << QVector<double>{0, 1} << QVector<double>{-2, -2}
+                                 << 0.0 << 1.0 << -2.2 << -1.8;
+    QTest::newRow("constant 0") << QVector<double>{0, 1} << QVector<double>{0, 0}
+                                << 0.0 << 1.0 << -1.0 << 1.0;
+    QTest::newRow("one point at the origin") << QVector<double>{0} << QVector<double>{0}
+                                             << -1.0 << 1.0 << -1.0 << 1.0;
+    QTest::newRow("constant 1e-299") << QVector<double>{0, 1} << QVector<double>(2, 1e-299)
+                                     << 0.0 << 1.0 << 0.9e-299 << 1.1e-299;
+    // A tenth of the smallest double is lost in rounding: the margin is at
+    // least 1e-300, so the plot's pixels per unit stay a number.
+    QTest::newRow("constant 5e-324") << QVector<double>{0, 1} << QVector<double>(2, 5e-324)
+                                     << 0.0 << 1.0 << -1e-300 << 1e-300;
+    // The margin stops at the largest double.
+    QTest::newRow("constant 1.7e308") << QVector<double>{0, 1} << QVector<double>(2, 1.7e308)
+                                      << 0.0 << 1.0 << 1.53e308 << largest;
+    // Wider than half the double range: half of it, around the middle.
+    QTest::newRow("y of +-1e308") << QVector<double>{0, 1, 2} << QVector<double>{1e308, -1e308, 1e308}
+                                  << 0.0 << 2.0 << -largest / 4 << largest / 4;
+    QTest::newRow("x of +-1e308") << QVector<double>{-1e308, 1e308} << QVector<double>{0, 1}
+                                  << -largest / 4 << largest / 4 << 0.0 << 1.0;
+    QTest::newRow("y from 0 to 1.7e308") << QVector<double>{0, 1} << QVector<double>{0, 1.7e308}
+                                         << 0.0 << 1.0 << 0.85e308 - largest / 4 << 0.85e308 + largest / 4;
+}
+
+// Every axis gets an interval that has a width, so it has ticks and labels,
+// and whose width a double holds, so the scale does not overflow.
+void PlotWindowTest::flatAndHugeCurvesKeepLabelledAxes()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(double, xLow);
+    QFETCH(double, xHigh);
+    QFETCH(double, yLow);
+    QFETCH(double, yHigh);
+    loggedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, x, y);
+    w.resize(700, 500);
+    w.grab();
+    qInstallMessageHandler(previous);
+    QCOMPARE(loggedMessages, QStringList());   // no "divideScale: overflow"
+
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(xLow, xHigh));
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(yLow, yHigh));
+    for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+        const QList<double> ticks = plotOf(w)->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick);
+        QVERIFY2(ticks.size() >= 3, qPrintable(QString::number(ticks.size())));
+    }
+    // The range boxes show the axes' bounds (within their own range).
+    if (qAbs(yLow) < 1e9 && qAbs(yHigh) < 1e9) {
+        QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), yLow);
+        QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
+        // A horizontal calibration sets the boxes from the curves in the same way.
+        child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(7);
+        QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(yLow, yHigh));
+        QVERIFY(!plotOf(w)->axisScaleDiv(QwtPlot::yLeft).ticks(QwtScaleDiv::MajorTick).isEmpty());
+    }
+}
+
+void PlotWindowTest::nonFiniteSamplesAreGaps_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("xGap");
+    QTest::addColumn<double>("yGap");
+    const int lines = QwtPlotCurve::Lines;
+    // The other coordinate of the point lies far out: the point is left out
+    // whole, so it takes no part in the bounds either.
+    QTest::newRow("y NaN") << lines << 10.0 << NaN;
+    QTest::newRow("y +inf") << lines << 10.0 << Inf;
+    QTest::newRow("y -inf") << lines << 10.0 << -Inf;
+    QTest::newRow("x NaN") << lines << NaN << 100.0;
+    QTest::newRow("x +inf") << lines << Inf << 100.0;
+    QTest::newRow("x -inf") << lines << -Inf << 100.0;
+    QTest::newRow("steps, y +inf") << int(QwtPlotCurve::Steps) << 10.0 << Inf;
+    QTest::newRow("sticks, y +inf") << int(QwtPlotCurve::Sticks) << 10.0 << Inf;
+    QTest::newRow("dots, y NaN") << int(QwtPlotCurve::Dots) << 10.0 << NaN;
+}
+
+// A curve with a point that is not finite looks exactly like the two curves
+// on either side of it: nothing joins them, nothing runs off towards the
+// point; with symbols, no symbol stands for it.
+void PlotWindowTest::nonFiniteSamplesAreGaps()
+{
+    QFETCH(int, style);
+    QFETCH(double, xGap);
+    QFETCH(double, yGap);
+    auto picture = [style](const QList<QPair<QVector<double>, QVector<double>>> &parts, bool symbols) {
+        DataPlot w{QString(), QString(), QString(), QString()};
+        for (const auto &part : parts)
+            addCurve(w, part.first, part.second);
+        w.aliasingSlot();   // whole pixels: the comparison is exact
+        for (QwtPlotCurve *curve : curvesOf(w)) {
+            curve->setRenderHint(QwtPlotItem::RenderAntialiased, false);
+            curve->setPen(QPen(Qt::darkRed));
+            curve->setStyle(QwtPlotCurve::CurveStyle(style));
+            if (symbols)
+                curve->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::blue), QPen(Qt::blue), QSize(5, 5)));
+        }
+        plotOf(w)->setAxisScale(QwtPlot::xBottom, -0.5, 4.5);
+        plotOf(w)->setAxisScale(QwtPlot::yLeft, -0.5, 1.5);
+        w.resize(600, 400);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return QImage();
+        plotOf(w)->replot();
+        return plotOf(w)->canvas()->grab().toImage();
+    };
+    for (bool symbols : {false, true}) {
+        const QImage gapped = picture({{{0, 1, xGap, 3, 4}, {0, 0.5, yGap, 0.5, 1}}}, symbols);
+        const QImage apart = picture({{{0, 1}, {0, 0.5}}, {{3, 4}, {0.5, 1}}}, symbols);
+        QVERIFY(!gapped.isNull());
+        QVERIFY2(gapped == apart, symbols ? "with symbols" : "without symbols");
+    }
+
+    // The axes, the range boxes and the curve's extent as autoscaling sees
+    // it hold the finite points.
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {0, 1, xGap, 3, 4}, {0, 0.5, yGap, 0.5, 1});
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 4.0));
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(0.0, 1.0));
+    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 4.0);
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 1.0);
+    QCOMPARE(curvesOf(w)[0]->boundingRect(), QRectF(0, 0, 4, 1));
+}
+
+// The run of the calculator over a pole, 1/(x - 2.5) from x = 2 in steps of
+// 0.5: two points either side of a gap, which no line joins; the axes and
+// the statistics hold the two finite points.
+void PlotWindowTest::runOverAPole()
+{
+    DataPlot w{QString(), QString(), QString(), QString()};
+    addCurve(w, {2, 2.5, 3}, {1 / (2 - 2.5), 1 / (2.5 - 2.5), 1 / (3 - 2.5)});
+    QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(2.0, 3.0));
+    QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-2.0, 2.0));
+    // Minimum, maximum, mean, sigma, energy, power, norm, RMS of -2 and 2.
+    QCOMPARE(valueCells(w), (QStringList{"-2", "2", "0", "2", "8", "4", "2.82843", "2"}));
+
+    w.aliasingSlot();
+    w.resize(600, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage canvas = plotOf(w)->canvas()->grab().toImage();
+    int curvePixels = 0;
+    for (int row = 0; row < canvas.height(); ++row)
+        for (int column = 0; column < canvas.width(); ++column)
+            curvePixels += QColor(canvas.pixel(column, row)) == QColor(Qt::darkRed);
+    QCOMPARE(curvePixels, 0);   // two lone points: no line at all
 }
 
 void PlotWindowTest::emptyCurveAndNoCurve()
@@ -364,6 +542,13 @@ void PlotWindowTest::statistics_data()
                        "1.73205e+308", "1e+308"};
     QTest::newRow("subnormal values") << QVector<double>{1e-310, -1e-310}
         << QStringList{"-1e-310", "1e-310", "0", "1e-310", "2e-620", "1e-620", "1.41421e-310", "1e-310"};
+    // Points that are not finite are gaps in the curve and take no part.
+    QTest::newRow("a pole left out") << QVector<double>{-2, Inf, 2}
+                                     << QStringList{"-2", "2", "0", "2", "8", "4", "2.82843", "2"};
+    QTest::newRow("NaN and -inf left out") << QVector<double>{NaN, 1, -Inf, 3}
+        << QStringList{"1", "3", "2", "1", "10", "5", "3.16228", "2.23607"};
+    QTest::newRow("nothing finite") << QVector<double>{NaN, Inf, -Inf}
+                                    << QStringList{"-", "-", "-", "-", "0", "-", "0", "-"};
     QTest::newRow("squares among the subnormals") << QVector<double>{1.5e-160, 2.5e-160, 3.5e-160}
         << QStringList{"1.5e-160", "3.5e-160", "2.5e-160", "8.16497e-161", "2.075e-319", "6.91667e-320",
                        "4.55522e-160", "2.62996e-160"};

@@ -29,6 +29,8 @@ private slots:
     void loadCells();
     void failures();
     void failedSaveKeepsOldFile();
+    void longestNames_data();
+    void longestNames();
 
 private:
     // Saves the document and runs check_workbook.py with the expectations.
@@ -359,6 +361,46 @@ void XlsDocumentTest::failedSaveKeepsOldFile()
     // Into a folder that does not exist: nothing, and no stray file.
     QVERIFY(!doc.saveReplacing(QFile::encodeName(dir_.filePath("missing/curve.xls")).constData()));
     QCOMPARE(doc.error(), ENOENT);
+}
+
+void XlsDocumentTest::longestNames_data()
+{
+    // A file name may have up to 255 bytes (NAME_MAX) on the usual file
+    // systems; the new workbook is first written under a name of its own
+    // beside the target, which must fit as well.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("248 bytes") << QString(244, 'a') + ".xls" << true;
+    QTest::newRow("249 bytes") << QString(245, 'b') + ".xls" << true;
+    QTest::newRow("255 bytes") << QString(251, 'c') + ".xls" << true;
+    // 2 bytes a character: the shortened name must not end inside one.
+    QTest::newRow("255 bytes of UTF-8") << "d" + QString(125, QChar(0x00E9)) + ".xls" << true;
+    QTest::newRow("256 bytes") << QString(252, 'e') + ".xls" << false;
+}
+
+void XlsDocumentTest::longestNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    XlsDocument doc;
+    doc.newWorkbook(1);
+    XlsTest::fillLikeExport(doc.sheetByName("Sheet1"), 20);
+    const bool saved = doc.saveReplacing(QFile::encodeName(file).constData());
+    QCOMPARE(saved, fits);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    if (!fits) {
+        QCOMPARE(doc.error(), ENAMETOOLONG);   // "File name too long": the name itself
+        QCOMPARE(left, QStringList());
+        return;
+    }
+    QCOMPARE(doc.error(), 0);
+    QCOMPARE(left, QStringList{name});
+    const QString expect = folder.filePath("e.expect");
+    QVERIFY(XlsTest::writeText(expect, "sheets\tSheet1\n" + XlsTest::exportExpectations(0, 20)));
+    QString output;
+    QVERIFY2(XlsTest::runChecker("check_workbook.py", {file, expect}, &output) == 0, qPrintable(output));
 }
 
 QTEST_APPLESS_MAIN(XlsDocumentTest)
