@@ -124,8 +124,15 @@ const std::vector<UnitSuffix> &unitSuffixes()
     return table;
 }
 
-std::string replaceUnitSuffixes(const std::string &text)
+std::string replaceUnitSuffixes(const std::string &written)
 {
+    // The parser drops every blank anyway; dropping them first lets a unit
+    // stand apart from its number ("10 kHz" is 10kHz, not the name "kHz").
+    std::string text;
+    text.reserve(written.size());
+    for (const char c : written)
+        if (c != ' ')
+            text.push_back(c);
     std::string out;
     out.reserve(text.size() + 16);
     const std::size_t n = text.size();

@@ -23,8 +23,9 @@ struct UnitSuffix
 const std::vector<UnitSuffix> &unitSuffixes();
 
 // Rewrites each number that carries a unit suffix as a bracketed product, so
-// that "1/2k" reads 1/(2*10^3) and "2kV" reads (2*10^3). A suffix counts only
-// directly after a number and when no letter, digit or "_" follows it; names
+// that "1/2k" reads 1/(2*10^3) and "2kV" reads (2*10^3). Blanks are removed
+// first, as the parser removes them, so "10 kHz" is 10kHz. A suffix counts only
+// right after a number and when no letter, digit or "_" follows it; names
 // (isFinite, Vin) and the raw digits of hex(...) and bin(...) stay untouched.
 // The longest fitting suffix wins ("kHz" before "k"). Rewriting twice changes
 // nothing more.

@@ -125,6 +125,10 @@ void CalculatorPageTest::easyMode_data()
     QTest::newRow("blanks removed") << "2 3" << 6 << "> 23";
     QTest::newRow("power of ten instead of exponent") << "10 ^ -3" << 6 << "> 0.001";
     QTest::newRow("suffix instead of exponent") << "1mA" << 6 << "> 0.001";
+    // A unit apart from its number (before: "Undefined variable: '10kHz'").
+    QTest::newRow("blank before kHz") << "10 kHz" << 6 << "> 10000";
+    QTest::newRow("blank before uF") << "4.7 uF" << 6 << "> 4.7e-06";
+    QTest::newRow("blanks around units") << "1 / (2 k * 100 nF)" << 6 << "> 5000";
     QTest::newRow("infinity") << "1/0" << 6 << "> inf";
     QTest::newRow("not a number") << "0/0" << 6 << "> NaN";
 }

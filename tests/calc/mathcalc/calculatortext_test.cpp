@@ -68,18 +68,26 @@ void CalculatorTextTest::suffixes_data()
     QTest::newRow("inside a call") << "log10(100k)" << "log10((100*10^3))";
     QTest::newRow("combo example 3")
         << "(y * 10k * 10uF / (x + 10k * 10uF)) + (x * 12V) / (x + 10k * 10uF)"
-        << "(y * (10*10^3) * (10*10^-6) / (x + (10*10^3) * (10*10^-6))) + (x * (12*1)) / "
-           "(x + (10*10^3) * (10*10^-6))";
+        << "(y*(10*10^3)*(10*10^-6)/(x+(10*10^3)*(10*10^-6)))+(x*(12*1))/(x+(10*10^3)*(10*10^-6))";
     // Names and glued letters are left to the parser.
     QTest::newRow("isFinite") << "isFinite(1)" << "isFinite(1)";
     QTest::newRow("name Vin") << "Vin*2" << "Vin*2";
     QTest::newRow("digits in a name") << "R2k+x1" << "R2k+x1";
     QTest::newRow("letter after suffix") << "2kx" << "2kx";
     QTest::newRow("unknown unit") << "3T" << "3T";
-    QTest::newRow("blank before unit") << "2 k" << "2 k";
+    // Blanks go first, as the parser drops them: a unit may stand apart from
+    // its number (before, "10 kHz" reached the parser as the name 10kHz).
+    QTest::newRow("blank before unit") << "2 k" << "(2*10^3)";
+    QTest::newRow("10 kHz") << "10 kHz" << "(10*10^3)";
+    QTest::newRow("4.7 uF") << "4.7 uF" << "(4.7*10^-6)";
+    QTest::newRow("blanks around a divided unit") << "1 / 2  mA" << "1/(2*10^-3)";
+    QTest::newRow("blank inside the number") << "1 0 kV" << "(10*10^3)";
+    QTest::newRow("blank inside a unit") << "5 k eV" << "(5*1.602176634*10^-16)";
+    QTest::newRow("blank between names") << "V in*2" << "Vin*2";
+    QTest::newRow("blanks in hex") << "hex (1 F) + 1 A" << "hex(1F)+(1*1)";
     QTest::newRow("hex digits") << "hex(1F)+1A" << "hex(1F)+(1*1)";
     QTest::newRow("bin digits") << "bin(101)*2k" << "bin(101)*(2*10^3)";
-    QTest::newRow("plain") << "sin(x * pi / 180)" << "sin(x * pi / 180)";
+    QTest::newRow("plain") << "sin(x * pi / 180)" << "sin(x*pi/180)";
 }
 
 void CalculatorTextTest::suffixes()
@@ -163,7 +171,7 @@ void CalculatorTextTest::workedScript()
     QCOMPARE(s.yLegend, std::string("Y"));
     QCOMPARE(s.expression, std::string("A * sin(w * x) * (1 - oa)"));
     QCOMPARE(scriptExpression(s),
-             std::string("((5*1)) * sin((2*pi*(50*1)) * x) * (1 - oa)"));
+             std::string("((5*1))*sin((2*pi*(50*1))*x)*(1-oa)"));
 }
 
 // A definition's value is the whole rest of its line, its blanks removed as
@@ -180,7 +188,7 @@ void CalculatorTextTest::definitionLines()
     QCOMPARE(s.definitions.at("a"), std::string("b+1"));
     QCOMPARE(s.definitionLines.at("a"), size_t(2));
     std::string error;
-    QCOMPARE(scriptExpression(s, &error), std::string("((2)+1) * sin((2*pi*50) * x)"));
+    QCOMPARE(scriptExpression(s, &error), std::string("((2)+1)*sin((2*pi*50)*x)"));
     QVERIFY2(error.empty(), error.c_str());
 }
 
