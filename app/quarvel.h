@@ -524,6 +524,8 @@ private:
     // == Antenna helpers ==
 
     // == Math calculator helpers ==
+    // The f(y) box: no inline completion, and a length limit that refuses.
+    void setUpCalculatorBox();
     // A run of the calculator over points x = start + k * step.
     struct CalculatorRun
     {

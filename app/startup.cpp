@@ -16,9 +16,11 @@ namespace {
 const char *const latestScript = "script/_latestMathEditor.ms";
 } // namespace
 
-// A: the math editor's highlighter and the script of the last session.
+// A: the math editor's highlighter and the script of the last session, and
+// the calculator's expression box.
 void Quarvel::pageStartupA()
 {
+    setUpCalculatorBox();
     highlighter = new Highlighter(ui.calculatorEditor->document());
     MathCalculatorLoad(Paths::readableSysFile(QLatin1String(latestScript)));
 }

@@ -4,17 +4,22 @@
 #include "quarvel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -67,9 +72,65 @@ bool isKeptScript(const QString &path)
                || file == QFileInfo(Paths::writableSysFile(QLatin1String(keptScript))).canonicalFilePath());
 }
 
+// Refuses a text longer than the f(y) box's limit. The box holds one
+// character more than the limit (QLineEdit would cut anything longer without a
+// word), so every edit that passes the limit (a paste, a drop, a key) reaches
+// this validator; its Invalid makes the line edit undo that edit whole, and
+// `refused` is told.
+class ExpressionLengthValidator : public QValidator
+{
+public:
+    ExpressionLengthValidator(std::function<void()> refused, QObject *parent)
+        : QValidator(parent), refused(std::move(refused))
+    {
+    }
+
+    State validate(QString &text, int &) const override
+    {
+        if (text.size() <= maxExpressionLength)
+            return Acceptable;
+        refused();
+        return Invalid;
+    }
+
+private:
+    std::function<void()> refused;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- evaluation
+
+void Quarvel::setUpCalculatorBox()
+{
+    QComboBox *box = ui.calculatorCB;
+    // The box evaluates exactly what is typed. Its default completer wrote an
+    // earlier entry into the text as the user typed ("2" became "2*pi"), and
+    // Enter took it; without it the earlier entries stay in the box's list.
+    // (The completer also made Enter match an earlier entry regardless of
+    // case, "2*PI" taking "2*pi".)
+    box->setCompleter(nullptr);
+
+    QLineEdit *edit = box->lineEdit();
+    edit->setMaxLength(maxExpressionLength + 1);
+    // Said once the line edit has undone the edit, outside its key handling.
+    // A text set from code is not undone (nor said): only a refused edit
+    // leaves the box within the limit.
+    auto pending = std::make_shared<bool>(false);
+    edit->setValidator(new ExpressionLengthValidator(
+        [this, pending] {
+            if (*pending)
+                return;
+            *pending = true;
+            QTimer::singleShot(0, this, [this, pending] {
+                *pending = false;
+                if (ui.calculatorCB->currentText().size() <= maxExpressionLength)
+                    mathMessage(QStringLiteral("EXPRESSION TOO LONG"),
+                                QString::fromStdString(expressionTooLongMessage()));
+            });
+        },
+        edit));
+}
 
 void Quarvel::MathCalculatorPostfix(QString &text)
 {
@@ -257,6 +318,11 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     plotX = xs.release();
     plotY = ys.release();
     plotCount = static_cast<int>(n);
+    // The plot leaves a point without a finite value out (a gap, as at a
+    // pole); the log says how many there are, so none goes unnoticed.
+    const std::string gaps = nonFinitePointsLine(plotX, plotY, n);
+    if (!gaps.empty())
+        logPrint("%s", gaps.c_str());
     showPlotWindow(run.title, run.xLegend, run.yLegend);
     return true;
 }

@@ -40,6 +40,8 @@ private slots:
     void scriptFileNotes();
     void emptyExpression();
     void runPoints();
+    void nonFinitePoints_data();
+    void nonFinitePoints();
     void resultLine_data();
     void resultLine();
 };
@@ -531,6 +533,35 @@ void CalculatorTextTest::runPoints()
     QCOMPARE(runFraction(0, 5), 0.0);
     QCOMPARE(runFraction(2, 5), 0.5);
     QCOMPARE(runFraction(4, 5), 1.0);
+}
+
+// The log line of a run with points the plot leaves out.
+void CalculatorTextTest::nonFinitePoints_data()
+{
+    const double inf = HUGE_VAL, nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QVector<double>>("xs");
+    QTest::addColumn<QVector<double>>("ys");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("all finite") << QVector<double>{0, 1, 2} << QVector<double>{-1e308, 0, 1e308} << "";
+    // 1/(x-2.5) from x = 2 by 0.5: -2, 1/0, 2.
+    QTest::newRow("a pole") << QVector<double>{2, 2.5, 3} << QVector<double>{-2, inf, 2}
+                            << "1 of 3 points has no finite value (at x = 2.5) and is left out of the plot.";
+    // x as 0.1 * 3 makes it, named as the box shows it.
+    QTest::newRow("-inf, NaN and inf") << QVector<double>{0.1, 0.2, 0.30000000000000004, 0.4, 0.5}
+                                       << QVector<double>{1, 2, -inf, nan, inf}
+                                       << "3 of 5 points have no finite value (the first at x = 0.3) "
+                                          "and are left out of the plot.";
+    QTest::newRow("one point, none finite") << QVector<double>{7} << QVector<double>{nan}
+                                            << "1 of 1 point has no finite value (at x = 7) and is left "
+                                               "out of the plot.";
+}
+
+void CalculatorTextTest::nonFinitePoints()
+{
+    QFETCH(QVector<double>, xs);
+    QFETCH(QVector<double>, ys);
+    QFETCH(QString, line);
+    QCOMPARE(QString::fromStdString(nonFinitePointsLine(xs.data(), ys.data(), std::size_t(xs.size()))), line);
 }
 
 void CalculatorTextTest::resultLine_data()
