@@ -419,6 +419,37 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The file chosen in the "Save script" dialog, with ".ms" added to a name
+// without an ending: Load lists "*.ms" files only, so "mytest" could never be
+// loaded again. The dialog asked before replacing the name as typed, not the
+// one with the ending: when that one exists, it is asked about here, and a
+// "No" goes back to the dialog. Empty when the user cancels.
+QString chooseScriptSavePath(QWidget *parent, const QString &folder)
+{
+    QString start = folder;
+    for (;;) {
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save script"), start,
+                                                    QLatin1String(scriptFilter));
+        if (path.isEmpty())
+            return path;
+        const QFileInfo chosen(path);
+        if (!chosen.suffix().isEmpty() || chosen.isDir())
+            return path;
+        const QString typed = path;
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("ms") : QStringLiteral(".ms");
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            return path;
+        const auto answer = QMessageBox::warning(
+            parent, QStringLiteral("Save script"),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return path;
+        start = typed;
+    }
+}
+
 } // namespace
 
 // The kept script at start-up. A missing file leaves the editor as it is
@@ -431,11 +462,13 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     if (ScriptFile::read(path, &text, &why, &reading)) {
         ui.calculatorEditor->setPlainText(text);
         keptScriptText = text;
+        keptScriptFile = {path, true, text};
         logScriptReading(path, reading, true);
         return;
     }
     // A link that leads nowhere readable (a loop) is there all the same.
     const QFileInfo file(path);
+    keptScriptFile = {path, file.exists() || file.isSymLink(), QString()};
     if (file.exists() || file.isSymLink()) {
         unreadKeptScript = path;
         // The reason alone: the refusal at exit names the file itself.
@@ -467,11 +500,41 @@ QString Quarvel::saveKeptScript(const QString &path)
     const QString refusal = scriptSaveRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
+    // Another copy of the program started from the same folder keeps its
+    // script in the same file: when the file no longer holds what this window
+    // read (or last wrote), that copy has saved its work there since, and
+    // writing this window's text would lose it.
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path)) {
+        const QFileInfo file(path);
+        if (file.exists() || file.isSymLink()) {
+            QString now;
+            const bool read = ScriptFile::read(path, &now, nullptr);
+            if (!read || !keptScriptFile.exists || now != keptScriptFile.text) {
+                // Nothing of this window is lost when the file holds its text
+                // already, or when the text is the one this window read: the
+                // file is left as it is.
+                if ((read && now == text) || text == keptScriptText)
+                    return QString();
+                return QStringLiteral("%1 has changed since this window read it (another running "
+                                      "copy of the program may have saved its script there), so it "
+                                      "is not written over.")
+                    .arg(nativePath(path));
+            }
+        }
+    }
     QString why;
     if (!ScriptFile::write(path, text, &why))
         return why;
     keptScriptText = text;
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     return QString();
+}
+
+QString Quarvel::keptScriptPath() const
+{
+    return keptScriptFile.path.isEmpty() ? Paths::writableSysFile(QLatin1String(keptScript))
+                                         : keptScriptFile.path;
 }
 
 // The kept script at the end of the session, when the window goes without
@@ -491,7 +554,7 @@ void Quarvel::MathCalculatorSave(const QString &path)
 
 bool Quarvel::settleKeptScriptAtClose()
 {
-    const QString kept = Paths::writableSysFile(QLatin1String(keptScript));
+    const QString kept = keptScriptPath();
     const QString why = saveKeptScript(kept);
     const QString text = ui.calculatorEditor->toPlainText();
     // Nothing is lost when the save went through, or when the editor holds
@@ -516,9 +579,7 @@ bool Quarvel::settleKeptScriptAtClose()
         if (answer == QMessageBox::Cancel)
             return false;
         if (answer == QMessageBox::Save) {
-            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
-                                                              scriptFolder(),
-                                                              QLatin1String(scriptFilter));
+            const QString path = chooseScriptSavePath(this, scriptFolder());
             if (path.isEmpty() || !saveScriptTo(path))
                 continue;   // asked again: the script is still not saved
         }
@@ -557,6 +618,8 @@ void Quarvel::MathCalculatorLoad()
         unreadKeptScript.clear();
         keptScriptText = text;
     }
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     logScriptReading(path, reading, kept);
 }
 
@@ -596,14 +659,14 @@ bool Quarvel::saveScriptTo(const QString &path)
     }
     if (isKeptScript(path))
         keptScriptText = text;
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     return true;
 }
 
 void Quarvel::MathCalculatorSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
-                                                      scriptFolder(),
-                                                      QLatin1String(scriptFilter));
+    const QString path = chooseScriptSavePath(this, scriptFolder());
     if (!path.isEmpty())
         saveScriptTo(path);
 }
