@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QValidator>
 
@@ -124,9 +125,14 @@ void Quarvel::setUpCalculatorBox()
             *pending = true;
             QTimer::singleShot(0, this, [this, pending] {
                 *pending = false;
-                if (ui.calculatorCB->currentText().size() <= maxExpressionLength)
-                    mathMessage(QStringLiteral("EXPRESSION TOO LONG"),
-                                QString::fromStdString(expressionTooLongMessage()));
+                if (ui.calculatorCB->currentText().size() > maxExpressionLength)
+                    return;
+                // The box takes the focus from the expression box, which then
+                // picks the list entry equal to its text and reports it as
+                // chosen (activated): that would evaluate it unasked.
+                const QSignalBlocker quiet(ui.calculatorCB);
+                mathMessage(QStringLiteral("EXPRESSION TOO LONG"),
+                            QString::fromStdString(expressionTooLongMessage()));
             });
         },
         edit));

@@ -264,9 +264,22 @@ void CalculatorPageTest::tooLongIsRefused()
     QFETCH(QString, pasted);
     QFETCH(bool, refused);
     QFETCH(QString, line);
-    QComboBox *box = window().ui.calculatorCB;
+    // Typed into as a user does, into a focused box whose list holds the text
+    // it keeps: the message must not make the box evaluate that entry.
+    Quarvel &w = window();
+    QComboBox *box = w.ui.calculatorCB;
+    bringToFront(box);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    if (box->findText(before) < 0)
+        box->addItem(before);
+    box->setCurrentIndex(0);
     box->setEditText(before);
     box->lineEdit()->end(false);
+    clearLog();
     QApplication::clipboard()->setText(pasted);
     const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&] {
         if (selectAll)
@@ -287,7 +300,7 @@ void CalculatorPageTest::tooLongIsRefused()
         QCOMPARE(box->currentText(), selectAll ? pasted : before + pasted);
     }
     QVERIFY(box->currentText().size() <= maxExpressionLength);
-    clearLog();
+    QCOMPARE(w.ui.outputLog->toPlainText(), QString());
     const QList<ModalTools::Box> after = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(after.size(), 0);
     QCOMPARE(logLines(), QStringList{line});
