@@ -524,6 +524,8 @@ private:
     // == Antenna helpers ==
 
     // == Math calculator helpers ==
+    // The f(y) box: no inline completion, and a length limit that refuses.
+    void setUpCalculatorBox();
     // A run of the calculator over points x = start + k * step.
     struct CalculatorRun
     {
@@ -548,6 +550,16 @@ private:
     // The kept script's text as read at start (or as last written there): when
     // the editor still holds it, nothing is lost if the exit save cannot write.
     QString keptScriptText;
+    // The file this window keeps its script in (chosen at start) and what it
+    // held when this window last read or wrote it. Another running copy may
+    // write it meanwhile; what that copy wrote is not written over unasked.
+    struct KeptScriptFile
+    {
+        QString path;
+        bool exists = false;
+        QString text;
+    };
+    KeptScriptFile keptScriptFile;
     // Set when closing the window has settled the kept script (saved, or the
     // user chose what to do), with the editor's text at that moment: the
     // destructor then does not save that text again.
@@ -561,6 +573,8 @@ private:
     // it is saved or there is nothing to save (an empty editor never replaces a
     // kept script); otherwise why it is not saved (refused, or the write failed).
     QString saveKeptScript(const QString &path);
+    // The file the exit save writes: the one chosen at start.
+    QString keptScriptPath() const;
     // The exit save when the window closes: when it cannot be done and the
     // editor holds text that would be lost, asks the user, who may save it
     // elsewhere, close without it, or keep the window. False: keep the window.

@@ -5,6 +5,7 @@
 #include "quarvel.h"
 
 #include <QDoubleValidator>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QUrl>
 
@@ -16,11 +17,19 @@ namespace {
 const char *const latestScript = "script/_latestMathEditor.ms";
 } // namespace
 
-// A: the math editor's highlighter and the script of the last session.
+// A: the math editor's highlighter and the script of the last session, and
+// the calculator's expression box.
 void Quarvel::pageStartupA()
 {
+    setUpCalculatorBox();
     highlighter = new Highlighter(ui.calculatorEditor->document());
-    MathCalculatorLoad(Paths::readableSysFile(QLatin1String(latestScript)));
+    const QString readable = Paths::readableSysFile(QLatin1String(latestScript));
+    const QString writable = Paths::writableSysFile(QLatin1String(latestScript));
+    MathCalculatorLoad(readable);
+    // An installed program reads the shipped script until the user has a copy
+    // of its own, which is then written: that copy did not exist at start.
+    if (QFileInfo(readable).absoluteFilePath() != QFileInfo(writable).absoluteFilePath())
+        keptScriptFile = {writable, false, QString()};
 }
 
 // B: hidden result labels, Encyclopedia pages, pictures read from files, hidden
@@ -161,8 +170,9 @@ void Quarvel::pageStartupH()
     ElectronicsNoiseThermal();
 }
 
-// Shutdown: the math editor's script is kept for the next session.
+// Shutdown: the math editor's script is kept for the next session, in the file
+// chosen at start.
 void Quarvel::pageShutdown()
 {
-    MathCalculatorSave(Paths::writableSysFile(QLatin1String(latestScript)));
+    MathCalculatorSave(keptScriptPath());
 }

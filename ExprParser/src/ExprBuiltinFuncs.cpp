@@ -192,10 +192,12 @@ public:
     {
         std::string digits = text;
         upperCaseLatin(digits);
-        const int length = static_cast<int>(digits.size());
+        // From the left, one digit at a time: leading zeros cost nothing, and
+        // a value beyond the double's range grows to +inf. (Weighing each digit
+        // by its power of 16 overflowed that power first, and 0 * inf is NaN.)
         double result = 0.0;
-        for (int i = 0; i < length; ++i)
-            result = digitValue(digits[i]) * integerPower(16, length - i - 1) + result;
+        for (const char c : digits)
+            result = result * 16.0 + digitValue(c);
         return result;
     }
 
@@ -221,13 +223,12 @@ public:
 
     double convertText(const char *text) override
     {
-        const std::string digits = text;
-        const int length = static_cast<int>(digits.size());
+        // From the left, as hex() does.
         double result = 0.0;
-        for (int i = 0; i < length; ++i) {
-            if (digits[i] != '0' && digits[i] != '1')
+        for (const char *c = text; *c; ++c) {
+            if (*c != '0' && *c != '1')
                 throwArgSyntaxError();
-            result = (digits[i] - '0') * integerPower(2, length - i - 1) + result;
+            result = result * 2.0 + (*c - '0');
         }
         return result;
     }

@@ -4,17 +4,23 @@
 #include "quarvel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -67,9 +73,70 @@ bool isKeptScript(const QString &path)
                || file == QFileInfo(Paths::writableSysFile(QLatin1String(keptScript))).canonicalFilePath());
 }
 
+// Refuses a text longer than the f(y) box's limit. The box holds one
+// character more than the limit (QLineEdit would cut anything longer without a
+// word), so every edit that passes the limit (a paste, a drop, a key) reaches
+// this validator; its Invalid makes the line edit undo that edit whole, and
+// `refused` is told.
+class ExpressionLengthValidator : public QValidator
+{
+public:
+    ExpressionLengthValidator(std::function<void()> refused, QObject *parent)
+        : QValidator(parent), refused(std::move(refused))
+    {
+    }
+
+    State validate(QString &text, int &) const override
+    {
+        if (text.size() <= maxExpressionLength)
+            return Acceptable;
+        refused();
+        return Invalid;
+    }
+
+private:
+    std::function<void()> refused;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- evaluation
+
+void Quarvel::setUpCalculatorBox()
+{
+    QComboBox *box = ui.calculatorCB;
+    // The box evaluates exactly what is typed. Its default completer wrote an
+    // earlier entry into the text as the user typed ("2" became "2*pi"), and
+    // Enter took it; without it the earlier entries stay in the box's list.
+    // (The completer also made Enter match an earlier entry regardless of
+    // case, "2*PI" taking "2*pi".)
+    box->setCompleter(nullptr);
+
+    QLineEdit *edit = box->lineEdit();
+    edit->setMaxLength(maxExpressionLength + 1);
+    // Said once the line edit has undone the edit, outside its key handling.
+    // A text set from code is not undone (nor said): only a refused edit
+    // leaves the box within the limit.
+    auto pending = std::make_shared<bool>(false);
+    edit->setValidator(new ExpressionLengthValidator(
+        [this, pending] {
+            if (*pending)
+                return;
+            *pending = true;
+            QTimer::singleShot(0, this, [this, pending] {
+                *pending = false;
+                if (ui.calculatorCB->currentText().size() > maxExpressionLength)
+                    return;
+                // The box takes the focus from the expression box, which then
+                // picks the list entry equal to its text and reports it as
+                // chosen (activated): that would evaluate it unasked.
+                const QSignalBlocker quiet(ui.calculatorCB);
+                mathMessage(QStringLiteral("EXPRESSION TOO LONG"),
+                            QString::fromStdString(expressionTooLongMessage()));
+            });
+        },
+        edit));
+}
 
 void Quarvel::MathCalculatorPostfix(QString &text)
 {
@@ -257,6 +324,11 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     plotX = xs.release();
     plotY = ys.release();
     plotCount = static_cast<int>(n);
+    // The plot leaves a point without a finite value out (a gap, as at a
+    // pole); the log says how many there are, so none goes unnoticed.
+    const std::string gaps = nonFinitePointsLine(plotX, plotY, n);
+    if (!gaps.empty())
+        logPrint("%s", gaps.c_str());
     showPlotWindow(run.title, run.xLegend, run.yLegend);
     return true;
 }
@@ -353,6 +425,37 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The file chosen in the "Save script" dialog, with ".ms" added to a name
+// without an ending: Load lists "*.ms" files only, so "mytest" could never be
+// loaded again. The dialog asked before replacing the name as typed, not the
+// one with the ending: when that one exists, it is asked about here, and a
+// "No" goes back to the dialog. Empty when the user cancels.
+QString chooseScriptSavePath(QWidget *parent, const QString &folder)
+{
+    QString start = folder;
+    for (;;) {
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save script"), start,
+                                                    QLatin1String(scriptFilter));
+        if (path.isEmpty())
+            return path;
+        const QFileInfo chosen(path);
+        if (!chosen.suffix().isEmpty() || chosen.isDir())
+            return path;
+        const QString typed = path;
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("ms") : QStringLiteral(".ms");
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            return path;
+        const auto answer = QMessageBox::warning(
+            parent, QStringLiteral("Save script"),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return path;
+        start = typed;
+    }
+}
+
 } // namespace
 
 // The kept script at start-up. A missing file leaves the editor as it is
@@ -365,11 +468,13 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     if (ScriptFile::read(path, &text, &why, &reading)) {
         ui.calculatorEditor->setPlainText(text);
         keptScriptText = text;
+        keptScriptFile = {path, true, text};
         logScriptReading(path, reading, true);
         return;
     }
     // A link that leads nowhere readable (a loop) is there all the same.
     const QFileInfo file(path);
+    keptScriptFile = {path, file.exists() || file.isSymLink(), QString()};
     if (file.exists() || file.isSymLink()) {
         unreadKeptScript = path;
         // The reason alone: the refusal at exit names the file itself.
@@ -401,11 +506,41 @@ QString Quarvel::saveKeptScript(const QString &path)
     const QString refusal = scriptSaveRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
+    // Another copy of the program started from the same folder keeps its
+    // script in the same file: when the file no longer holds what this window
+    // read (or last wrote), that copy has saved its work there since, and
+    // writing this window's text would lose it.
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path)) {
+        const QFileInfo file(path);
+        if (file.exists() || file.isSymLink()) {
+            QString now;
+            const bool read = ScriptFile::read(path, &now, nullptr);
+            if (!read || !keptScriptFile.exists || now != keptScriptFile.text) {
+                // Nothing of this window is lost when the file holds its text
+                // already, or when the text is the one this window read: the
+                // file is left as it is.
+                if ((read && now == text) || text == keptScriptText)
+                    return QString();
+                return QStringLiteral("%1 has changed since this window read it (another running "
+                                      "copy of the program may have saved its script there), so it "
+                                      "is not written over.")
+                    .arg(nativePath(path));
+            }
+        }
+    }
     QString why;
     if (!ScriptFile::write(path, text, &why))
         return why;
     keptScriptText = text;
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     return QString();
+}
+
+QString Quarvel::keptScriptPath() const
+{
+    return keptScriptFile.path.isEmpty() ? Paths::writableSysFile(QLatin1String(keptScript))
+                                         : keptScriptFile.path;
 }
 
 // The kept script at the end of the session, when the window goes without
@@ -425,7 +560,7 @@ void Quarvel::MathCalculatorSave(const QString &path)
 
 bool Quarvel::settleKeptScriptAtClose()
 {
-    const QString kept = Paths::writableSysFile(QLatin1String(keptScript));
+    const QString kept = keptScriptPath();
     const QString why = saveKeptScript(kept);
     const QString text = ui.calculatorEditor->toPlainText();
     // Nothing is lost when the save went through, or when the editor holds
@@ -450,9 +585,7 @@ bool Quarvel::settleKeptScriptAtClose()
         if (answer == QMessageBox::Cancel)
             return false;
         if (answer == QMessageBox::Save) {
-            const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
-                                                              scriptFolder(),
-                                                              QLatin1String(scriptFilter));
+            const QString path = chooseScriptSavePath(this, scriptFolder());
             if (path.isEmpty() || !saveScriptTo(path))
                 continue;   // asked again: the script is still not saved
         }
@@ -491,6 +624,8 @@ void Quarvel::MathCalculatorLoad()
         unreadKeptScript.clear();
         keptScriptText = text;
     }
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     logScriptReading(path, reading, kept);
 }
 
@@ -530,14 +665,14 @@ bool Quarvel::saveScriptTo(const QString &path)
     }
     if (isKeptScript(path))
         keptScriptText = text;
+    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
+        keptScriptFile = {path, true, text};
     return true;
 }
 
 void Quarvel::MathCalculatorSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save script"),
-                                                      scriptFolder(),
-                                                      QLatin1String(scriptFilter));
+    const QString path = chooseScriptSavePath(this, scriptFolder());
     if (!path.isEmpty())
         saveScriptTo(path);
 }

@@ -124,8 +124,15 @@ const std::vector<UnitSuffix> &unitSuffixes()
     return table;
 }
 
-std::string replaceUnitSuffixes(const std::string &text)
+std::string replaceUnitSuffixes(const std::string &written)
 {
+    // The parser drops every blank anyway; dropping them first lets a unit
+    // stand apart from its number ("10 kHz" is 10kHz, not the name "kHz").
+    std::string text;
+    text.reserve(written.size());
+    for (const char c : written)
+        if (c != ' ')
+            text.push_back(c);
     std::string out;
     out.reserve(text.size() + 16);
     const std::size_t n = text.size();
@@ -503,9 +510,32 @@ std::vector<std::string> scriptFileNotes(const std::string &fileName, const Scri
     return notes;
 }
 
+std::string expressionTooLongMessage()
+{
+    static_assert(maxExpressionLength == 32767, "the message names the limit");
+    return "The f(y) box holds at most 32,767 characters: the text would make the expression "
+           "longer, so it is not put in and the box keeps its expression. A longer expression can "
+           "go in a script's \"expr =\" line.";
+}
+
 bool isEmptyExpression(std::string_view text)
 {
     return trimmedText(text).empty();
+}
+
+std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n)
+{
+    std::size_t count = 0, first = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (!std::isfinite(y[k]) && count++ == 0)
+            first = k;
+    if (count == 0)
+        return std::string();
+    return std::to_string(count) + " of " + std::to_string(n)
+           + (n == 1 ? " point" : " points") + (count == 1 ? " has" : " have")
+           + " no finite value (" + (count == 1 ? "at" : "the first at") + " x = "
+           + formatText("%.10g", x[first]) + ") and "
+           + (count == 1 ? "is" : "are") + " left out of the plot.";
 }
 
 std::string calculatorResultLine(double value, int digits)

@@ -23,8 +23,9 @@ struct UnitSuffix
 const std::vector<UnitSuffix> &unitSuffixes();
 
 // Rewrites each number that carries a unit suffix as a bracketed product, so
-// that "1/2k" reads 1/(2*10^3) and "2kV" reads (2*10^3). A suffix counts only
-// directly after a number and when no letter, digit or "_" follows it; names
+// that "1/2k" reads 1/(2*10^3) and "2kV" reads (2*10^3). Blanks are removed
+// first, as the parser removes them, so "10 kHz" is 10kHz. A suffix counts only
+// right after a number and when no letter, digit or "_" follows it; names
 // (isFinite, Vin) and the raw digits of hex(...) and bin(...) stay untouched.
 // The longest fitting suffix wins ("kHz" before "k"). Rewriting twice changes
 // nothing more.
@@ -116,6 +117,13 @@ std::vector<std::string> scriptFileNotes(const std::string &fileName, const Scri
 bool isEmptyExpression(std::string_view text);
 inline constexpr const char *emptyExpressionMessage = "The expression is empty: there is nothing to evaluate.";
 
+// The longest expression the f(y) box takes, in characters (UTF-16 code units,
+// as the box counts them). Qt cut a longer paste there without a word, and the
+// cut text was evaluated; a text that would pass it is refused instead.
+inline constexpr int maxExpressionLength = 32767;
+// What the page says when it refuses one.
+std::string expressionTooLongMessage();
+
 // The largest run the calculator keeps in memory and plots: two arrays of
 // doubles here and a copy in the plot window.
 inline constexpr unsigned long long maxCalculatorPoints = 10000000ULL;
@@ -132,6 +140,12 @@ inline double runFraction(std::size_t k, std::size_t n)
 {
     return n > 1 ? static_cast<double>(k) / static_cast<double>(n - 1) : 0.0;
 }
+
+// The log line of a run some of whose values are not finite numbers (inf,
+// -inf or NaN, as at a pole): the plot leaves those points out, a gap in the
+// curve. "1 of 3 points has no finite value (at x = 2.5) and is left out of
+// the plot." Empty when every value is finite.
+std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n);
 
 // The report line of one result with the given number of significant digits
 // (0..20): "> 6.28319". NaN prints as NaN, infinities as inf and -inf.

@@ -8,6 +8,7 @@
 using namespace ExprParserInternal;
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
 
 class EvaluateTest : public QObject
@@ -140,6 +141,30 @@ void EvaluateTest::values_data()
     QTest::newRow("bin 0") << QByteArray("bin(0)") << 0.0;
     QTest::newRow("hex empty") << QByteArray("hex()") << 0.0;
     QTest::newRow("bin empty") << QByteArray("bin()") << 0.0;
+    // Long arguments: leading zeros change nothing however many there are
+    // (weighed by 16^k and 2^k, a zero digit past 16^256 or 2^1024 gave
+    // 0 * inf = NaN), and a value beyond the double's range is +inf.
+    QTest::newRow("hex 300 zeros then 1") << "hex(" + QByteArray(300, '0') + "1)" << 1.0;
+    QTest::newRow("bin 1100 zeros then 1") << "bin(" + QByteArray(1100, '0') + "1)" << 1.0;
+    // 2^53 - 1, the largest odd integer a double holds.
+    QTest::newRow("hex 2^53-1") << QByteArray("hex(1FFFFFFFFFFFFF)") << 9007199254740991.0;
+    QTest::newRow("bin 2^53-1") << "bin(" + QByteArray(53, '1') + ")" << 9007199254740991.0;
+    // 16^255 = 2^1020 and 2^1023 behind long runs of zeros.
+    QTest::newRow("hex 2^1020 after zeros")
+        << "hex(" + QByteArray(300, '0') + "1" + QByteArray(255, '0') + ")" << std::ldexp(1.0, 1020);
+    QTest::newRow("bin 2^1023 after zeros")
+        << "bin(" + QByteArray(1100, '0') + "1" + QByteArray(1023, '0') + ")" << std::ldexp(1.0, 1023);
+    // The largest double, (2^53 - 1) * 2^971 = 0xFFFFFFFFFFFFF8 * 16^242, and
+    // one hex digit more.
+    QTest::newRow("hex largest double") << "hex(FFFFFFFFFFFFF8" + QByteArray(242, '0') + ")"
+                                        << std::numeric_limits<double>::max();
+    QTest::newRow("hex beyond the largest double")
+        << "hex(FFFFFFFFFFFFF8" + QByteArray(243, '0') + ")" << inf;
+    QTest::newRow("hex 16^256") << "hex(1" + QByteArray(256, '0') + ")" << inf;
+    QTest::newRow("hex 600 F") << "hex(" + QByteArray(600, 'F') + ")" << inf;
+    QTest::newRow("bin 2^1024") << "bin(1" + QByteArray(1024, '0') + ")" << inf;
+    QTest::newRow("bin 2^1024 after zeros")
+        << "bin(" + QByteArray(1100, '0') + "1" + QByteArray(1024, '0') + ")" << inf;
 }
 
 void EvaluateTest::values()

@@ -4,7 +4,10 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -16,6 +19,7 @@
 #include <qwt_text.h>
 
 #include "ExprParser/ExprParser.h"
+#include "bringtofront.h"
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "helper.h"
@@ -34,11 +38,17 @@ private slots:
     void easyMode_data();
     void easyMode();
     void easyModeError();
+    void typedTextIsEvaluated_data();
+    void typedTextIsEvaluated();
+    void tooLongIsRefused_data();
+    void tooLongIsRefused();
     void emptyExpression_data();
     void emptyExpression();
     void iterateDefaultPage();
     void iterateRange_data();
     void iterateRange();
+    void iterateOverAPole_data();
+    void iterateOverAPole();
     void iterateFailureLeavesNothing();
     void iterateAboveTheLimit();
     void longRunCanBeStopped();
@@ -125,6 +135,10 @@ void CalculatorPageTest::easyMode_data()
     QTest::newRow("blanks removed") << "2 3" << 6 << "> 23";
     QTest::newRow("power of ten instead of exponent") << "10 ^ -3" << 6 << "> 0.001";
     QTest::newRow("suffix instead of exponent") << "1mA" << 6 << "> 0.001";
+    // A unit apart from its number (before: "Undefined variable: '10kHz'").
+    QTest::newRow("blank before kHz") << "10 kHz" << 6 << "> 10000";
+    QTest::newRow("blank before uF") << "4.7 uF" << 6 << "> 4.7e-06";
+    QTest::newRow("blanks around units") << "1 / (2 k * 100 nF)" << 6 << "> 5000";
     QTest::newRow("infinity") << "1/0" << 6 << "> inf";
     QTest::newRow("not a number") << "0/0" << 6 << "> NaN";
 }
@@ -159,6 +173,137 @@ void CalculatorPageTest::easyModeError()
         QCOMPARE(refused[0].title, QStringLiteral("PARSER ERROR"));
         QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     }
+}
+
+// Typed key by key and Enter, as a user does: the box evaluates the text typed,
+// never an earlier entry it completed the text to (before: "2" after "2*pi"
+// gave 6.28319, "sin(" gave 0 from "sin(x * pi / 180)").
+void CalculatorPageTest::typedTextIsEvaluated_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");   // empty: a PARSER ERROR box naming `error`
+    QTest::addColumn<QString>("error");
+    QTest::newRow("2 after 2*pi") << "2*pi" << "2" << "> 2" << "";
+    QTest::newRow("10 after 10k*2") << "10k*2" << "10" << "> 10" << "";
+    QTest::newRow("sin( after the first item") << "" << "sin(" << "" << "bracket";
+    QTest::newRow("2*p after 2*pi") << "2*pi" << "2*p" << "" << "'p'";
+    // Names differ by case: PI is no earlier pi.
+    QTest::newRow("2*PI after 2*pi") << "2*pi" << "2*PI" << "" << "'PI'";
+}
+
+void CalculatorPageTest::typedTextIsEvaluated()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    // In front and focused, as when the user types into it: the completion
+    // that took the earlier entry worked on a focused box only.
+    Quarvel &w = window();
+    QComboBox *box = w.ui.calculatorCB;
+    bringToFront(box);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    const auto typeAndEnter = [box](const QString &text) {
+        return ModalTools::closingBoxes([box, &text] {
+            box->clearEditText();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    if (!earlier.isEmpty()) {
+        QCOMPARE(typeAndEnter(earlier).size(), 0);
+        QVERIFY(box->findText(earlier) >= 0);   // an earlier entry of the list
+    }
+    clearLog();
+    const QList<ModalTools::Box> boxes = typeAndEnter(typed);
+    if (!line.isEmpty()) {
+        QCOMPARE(logLines(), QStringList{line});
+        QCOMPARE(boxes.size(), 0);
+    } else {
+        QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("PARSER ERROR"));
+        QVERIFY2(boxes[0].text.contains(error), qPrintable(boxes[0].text));
+    }
+    QCOMPARE(box->currentText(), typed);
+}
+
+// An expression beyond what the f(y) box holds is refused with a message and
+// the box keeps its text (before, a paste was cut at 32,767 characters and the
+// cut text evaluated: 32,769 terms of 1+1+... gave 16384).
+void CalculatorPageTest::tooLongIsRefused_data()
+{
+    const auto ones = [](int terms) {
+        QStringList list;
+        for (int i = 0; i < terms; ++i)
+            list << QStringLiteral("1");
+        return list.join(QLatin1Char('+'));
+    };
+    QTest::addColumn<QString>("before");   // put in the box first
+    QTest::addColumn<bool>("selectAll");   // the paste replaces the box's text
+    QTest::addColumn<QString>("pasted");   // empty: "+" typed at the end instead
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("line");     // evaluated afterwards
+    QTest::newRow("32,769 terms over 2*pi") << "2*pi" << true << ones(32769) << true << "> 6.28319";
+    // 16,384 terms take 32,767 characters: the box holds them.
+    QTest::newRow("32,767 characters") << "2*pi" << true << ones(16384) << false << "> 16384";
+    QTest::newRow("pasted to the limit") << ones(16383) << false << "+1" << false << "> 16384";
+    QTest::newRow("pasted one beyond") << ones(16383) << false << "+10" << true << "> 16383";
+    QTest::newRow("typed one beyond") << ones(16384) << false << "" << true << "> 16384";
+}
+
+void CalculatorPageTest::tooLongIsRefused()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    QFETCH(QString, line);
+    // Typed into as a user does, into a focused box whose list holds the text
+    // it keeps: the message must not make the box evaluate that entry.
+    Quarvel &w = window();
+    QComboBox *box = w.ui.calculatorCB;
+    bringToFront(box);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    if (box->findText(before) < 0)
+        box->addItem(before);
+    box->setCurrentIndex(0);
+    box->setEditText(before);
+    box->lineEdit()->end(false);
+    clearLog();
+    QApplication::clipboard()->setText(pasted);
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&] {
+        if (selectAll)
+            QTest::keySequence(box, QKeySequence::SelectAll);
+        if (pasted.isEmpty())
+            QTest::keyClick(box, Qt::Key_Plus);
+        else
+            QTest::keySequence(box, QKeySequence::Paste);
+        QTest::qWait(20);   // the message comes once the edit is undone
+    });
+    if (refused) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("EXPRESSION TOO LONG"));
+        QCOMPARE(boxes[0].text, QString::fromStdString(expressionTooLongMessage()));
+        QCOMPARE(box->currentText(), before);
+    } else {
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(box->currentText(), selectAll ? pasted : before + pasted);
+    }
+    QVERIFY(box->currentText().size() <= maxExpressionLength);
+    QCOMPARE(w.ui.outputLog->toPlainText(), QString());
+    const QList<ModalTools::Box> after = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QCOMPARE(after.size(), 0);
+    QCOMPARE(logLines(), QStringList{line});
 }
 
 // Nothing to evaluate: said in every mode, no "> NaN" line, no plot.
@@ -281,6 +426,51 @@ void CalculatorPageTest::iterateRange()
         QVERIFY2(std::fabs(w.plotY[k] - ys[k]) <= 1e-12 * std::fabs(ys[k]),
                  qPrintable(QStringLiteral("point %1: %2").arg(k).arg(w.plotY[k], 0, 'g', 17)));
     }
+    QCOMPARE(ModalTools::plotWindows().size(), 1);
+}
+
+// Points without a finite value (a pole, a root of a negative number) are
+// left out of the plot; the log says how many, and only when there are any.
+void CalculatorPageTest::iterateOverAPole_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("script");   // empty: iterate mode
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("line");     // empty: none
+    // x = 2, 2.5, 3: -2, 1/0, 2.
+    QTest::newRow("pole at 2.5") << "1/(x-2.5)" << "" << 3 << 2.0 << 0.5
+                                 << "1 of 3 points has no finite value (at x = 2.5) and is left out of the plot.";
+    // x = 0, 1, 2, 3: sqrt of -2 and -1 are NaN.
+    QTest::newRow("roots of negatives") << "sqrt(x-2)" << "" << 4 << 0.0 << 1.0
+                                        << "2 of 4 points have no finite value (the first at x = 0) and "
+                                           "are left out of the plot.";
+    QTest::newRow("all finite") << "1/(x-2.4)" << "" << 3 << 2.0 << 0.5 << "";
+    // x = 0, 0.5, 1 in a script.
+    QTest::newRow("script") << "" << "iterate 3\nstep 0.5\nexpr = 1/(x-1)" << 0 << 0.0 << 0.0
+                            << "1 of 3 points has no finite value (at x = 1) and is left out of the plot.";
+}
+
+void CalculatorPageTest::iterateOverAPole()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, script);
+    QFETCH(int, points);
+    QFETCH(double, start);
+    QFETCH(double, step);
+    QFETCH(QString, line);
+    if (script.isEmpty()) {
+        setMode(true, true);
+        setIterate(points, start, step);
+        window().ui.calculatorCB->setEditText(expression);
+    } else {
+        setMode(false, false);
+        window().ui.calculatorEditor->setPlainText(script);
+    }
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(logLines(), line.isEmpty() ? QStringList{QString()} : QStringList{line});
     QCOMPARE(ModalTools::plotWindows().size(), 1);
 }
 

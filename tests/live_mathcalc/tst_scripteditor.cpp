@@ -57,6 +57,10 @@ private slots:
     void unreadKeptScriptIsNotWrittenOver();
     void closeAsksWhenTheScriptCannotBeKept_data();
     void closeAsksWhenTheScriptCannotBeKept();
+    void saveAddsTheEnding_data();
+    void saveAddsTheEnding();
+    void twoCopiesOfOneKeptScript_data();
+    void twoCopiesOfOneKeptScript();
 
 private:
     QTemporaryDir dir;
@@ -658,6 +662,185 @@ void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept()
     QVERIFY2(text.contains(QDir::toNativeSeparators(kept) + ": " + qt_error_string(EFBIG)), qPrintable(text));
     if (answer == QLatin1String("Save as..."))
         QCOMPARE(fileBytes(elsewhere), script.toUtf8());
+    else
+        QVERIFY(!QFile::exists(elsewhere));
+}
+
+// A name typed without an ending is saved with ".ms", so that Load (which
+// lists "*.ms" files) finds it again; before, "mytest" was written as it was.
+// The dialog asked about the name as typed: a file of the name with the
+// ending is asked about before it is replaced, and "No" goes back to the
+// dialog.
+void ScriptEditorTest::saveAddsTheEnding_data()
+{
+    QTest::addColumn<QStringList>("existing");   // files there before
+    QTest::addColumn<QStringList>("steps");      // "type NAME", "cancel", "Yes", "No"
+    QTest::addColumn<QString>("written");        // "" when nothing is written
+    QTest::addColumn<QStringList>("asked");      // the questions, in order
+    const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+    QTest::newRow("no ending") << QStringList{} << QStringList{"type mytest"} << "mytest.ms"
+                               << QStringList{};
+    QTest::newRow("a dot and no ending") << QStringList{} << QStringList{"type mytest."} << "mytest.ms"
+                                         << QStringList{};
+    QTest::newRow("another ending kept") << QStringList{} << QStringList{"type my.script"}
+                                         << "my.script" << QStringList{};
+    QTest::newRow("with the ending, replaced")
+        << QStringList{"mytest.ms"} << QStringList{"type mytest", "Yes"} << "mytest.ms"
+        << QStringList{replace.arg("mytest.ms")};
+    QTest::newRow("with the ending, not replaced")
+        << QStringList{"mytest.ms"} << QStringList{"type mytest", "No", "cancel"} << ""
+        << QStringList{replace.arg("mytest.ms")};
+    QTest::newRow("not replaced, another name")
+        << QStringList{"mytest.ms"} << QStringList{"type mytest", "No", "type other"} << "other.ms"
+        << QStringList{replace.arg("mytest.ms")};
+    // The dialog asks about "mytest"; that file is left alone.
+    QTest::newRow("without the ending, there")
+        << QStringList{"mytest"} << QStringList{"type mytest", "Yes"} << "mytest.ms"
+        << QStringList{replace.arg("mytest")};
+}
+
+void ScriptEditorTest::saveAddsTheEnding()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, written);
+    QFETCH(QStringList, asked);
+    Quarvel &w = window();
+    const QDir folder(dir.filePath(QStringLiteral("ending-%1").arg(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QByteArray old = "// there before\n";
+    for (const QString &name : existing)
+        writeBytes(folder.filePath(name), old);
+    const QString script = QStringLiteral("expr = x * 2\niterate 5\n");
+    w.ui.calculatorEditor->setPlainText(script);
+
+    QStringList questions;
+    QList<std::function<void(QWidget *)>> answers;
+    for (const QString &step : steps)
+        answers << [&, step](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                questions << box->text();
+                box->button(step == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            if (step == QLatin1String("cancel")) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(folder.filePath(step.mid(5)));
+            static_cast<QDialog *>(dialog)->accept();
+        };
+    const int used = ModalTools::answeringModals(answers, [&w] { w.MathCalculatorSave(); });
+    QCOMPARE(used, steps.size());
+    QCOMPARE(questions, asked);
+
+    QStringList expected = existing;
+    if (!written.isEmpty() && !expected.contains(written))
+        expected << written;
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files), expected);
+    for (const QString &name : existing)
+        if (name != written)
+            QCOMPARE(fileBytes(folder.filePath(name)), old);
+    if (!written.isEmpty()) {
+        QCOMPARE(fileBytes(folder.filePath(written)), script.toUtf8());
+        // Load's filter lists it when it has the ending.
+        if (written.endsWith(QLatin1String(".ms")))
+            QVERIFY(folder.entryList(QStringList{"*.ms"}, QDir::Files).contains(written));
+    }
+}
+
+// Two copies of the program started from one folder keep their script in one
+// file. B is edited and closed: the file holds B's text. A closes after it:
+// unchanged, it leaves the file alone (before, it wrote its old text back and
+// B's work was gone); edited, it asks as when the script cannot be kept, and
+// B's text stays unless the user saves A's elsewhere.
+void ScriptEditorTest::twoCopiesOfOneKeptScript_data()
+{
+    QTest::addColumn<QString>("aText");    // "" : A unchanged
+    QTest::addColumn<QString>("answer");   // the question's button; "" for none; "end" for no close
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("A unchanged: nothing asked, nothing written") << "" << "" << true;
+    QTest::newRow("A edited: keep the window open") << "expr = A's work" << "Keep the window open" << false;
+    QTest::newRow("A edited: save it elsewhere") << "expr = A's work" << "Save as..." << true;
+    QTest::newRow("A edited: close without saving") << "expr = A's work" << "Close without saving" << true;
+    QTest::newRow("A edited to B's text: nothing asked") << "expr = B's work" << "" << true;
+    // The window ends without a close (the end of the session): said in the log.
+    QTest::newRow("A edited, ends without a close") << "expr = A's work" << "end" << false;
+}
+
+void ScriptEditorTest::twoCopiesOfOneKeptScript()
+{
+    QFETCH(QString, aText);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    const QString kept = dir.filePath(QStringLiteral("two-copies-%1.ms").arg(QTest::currentDataTag()));
+    const QString elsewhere = dir.filePath(QStringLiteral("two-copies-elsewhere.ms"));
+    QFile::remove(elsewhere);
+    const QByteArray start = "expr = the script both copies start with\n";
+    const QByteArray bWork = "expr = B's work";
+    writeBytes(kept, start);
+
+    Quarvel a, b;
+    a.MathCalculatorLoad(kept);   // as at start, both on one kept script
+    b.MathCalculatorLoad(kept);
+    QCOMPARE(a.ui.calculatorEditor->toPlainText(), QString::fromUtf8(start));
+    b.ui.calculatorEditor->setPlainText(QString::fromUtf8(bWork));
+    QVERIFY(b.close());
+    QCOMPARE(fileBytes(kept), bWork);
+
+    if (!aText.isEmpty())
+        a.ui.calculatorEditor->setPlainText(aText);
+    a.ui.outputLog->clear();
+    a.show();
+    QString title, text;
+    QList<std::function<void(QWidget *)>> answers{[&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    }};
+    answers << [&](QWidget *modal) {   // the file dialog of "Save as..."
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(elsewhere);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    bool wasClosed = false;
+    int asked = 0;
+    if (answer == QLatin1String("end"))
+        a.MathCalculatorSave(kept);   // as the window's end does
+    else
+        asked = ModalTools::answeringModals(answers, [&] { wasClosed = a.close(); });
+    const QString aLog = a.ui.outputLog->toPlainText();
+    a.ui.calculatorEditor->clear();   // the windows' ends save nothing then
+    b.ui.calculatorEditor->clear();
+
+    QCOMPARE(wasClosed, closed);
+    QCOMPARE(fileBytes(kept), bWork);
+    const QString why = QDir::toNativeSeparators(kept)
+                        + " has changed since this window read it (another running copy of the "
+                          "program may have saved its script there), so it is not written over.";
+    if (answer == QLatin1String("end")) {
+        QCOMPARE(aLog, "Script not saved: " + why);
+        return;
+    }
+    QCOMPARE(aLog, QString());
+    if (answer.isEmpty()) {
+        QCOMPARE(asked, 0);
+        return;
+    }
+    QCOMPARE(asked, answer == QLatin1String("Save as...") ? 2 : 1);
+    QCOMPARE(title, QStringLiteral("SCRIPT NOT SAVED"));
+    QVERIFY2(text.contains(why), qPrintable(text));
+    if (answer == QLatin1String("Save as..."))
+        QCOMPARE(fileBytes(elsewhere), aText.toUtf8());
     else
         QVERIFY(!QFile::exists(elsewhere));
 }

@@ -40,6 +40,8 @@ private slots:
     void scriptFileNotes();
     void emptyExpression();
     void runPoints();
+    void nonFinitePoints_data();
+    void nonFinitePoints();
     void resultLine_data();
     void resultLine();
 };
@@ -68,18 +70,26 @@ void CalculatorTextTest::suffixes_data()
     QTest::newRow("inside a call") << "log10(100k)" << "log10((100*10^3))";
     QTest::newRow("combo example 3")
         << "(y * 10k * 10uF / (x + 10k * 10uF)) + (x * 12V) / (x + 10k * 10uF)"
-        << "(y * (10*10^3) * (10*10^-6) / (x + (10*10^3) * (10*10^-6))) + (x * (12*1)) / "
-           "(x + (10*10^3) * (10*10^-6))";
+        << "(y*(10*10^3)*(10*10^-6)/(x+(10*10^3)*(10*10^-6)))+(x*(12*1))/(x+(10*10^3)*(10*10^-6))";
     // Names and glued letters are left to the parser.
     QTest::newRow("isFinite") << "isFinite(1)" << "isFinite(1)";
     QTest::newRow("name Vin") << "Vin*2" << "Vin*2";
     QTest::newRow("digits in a name") << "R2k+x1" << "R2k+x1";
     QTest::newRow("letter after suffix") << "2kx" << "2kx";
     QTest::newRow("unknown unit") << "3T" << "3T";
-    QTest::newRow("blank before unit") << "2 k" << "2 k";
+    // Blanks go first, as the parser drops them: a unit may stand apart from
+    // its number (before, "10 kHz" reached the parser as the name 10kHz).
+    QTest::newRow("blank before unit") << "2 k" << "(2*10^3)";
+    QTest::newRow("10 kHz") << "10 kHz" << "(10*10^3)";
+    QTest::newRow("4.7 uF") << "4.7 uF" << "(4.7*10^-6)";
+    QTest::newRow("blanks around a divided unit") << "1 / 2  mA" << "1/(2*10^-3)";
+    QTest::newRow("blank inside the number") << "1 0 kV" << "(10*10^3)";
+    QTest::newRow("blank inside a unit") << "5 k eV" << "(5*1.602176634*10^-16)";
+    QTest::newRow("blank between names") << "V in*2" << "Vin*2";
+    QTest::newRow("blanks in hex") << "hex (1 F) + 1 A" << "hex(1F)+(1*1)";
     QTest::newRow("hex digits") << "hex(1F)+1A" << "hex(1F)+(1*1)";
     QTest::newRow("bin digits") << "bin(101)*2k" << "bin(101)*(2*10^3)";
-    QTest::newRow("plain") << "sin(x * pi / 180)" << "sin(x * pi / 180)";
+    QTest::newRow("plain") << "sin(x * pi / 180)" << "sin(x*pi/180)";
 }
 
 void CalculatorTextTest::suffixes()
@@ -163,7 +173,7 @@ void CalculatorTextTest::workedScript()
     QCOMPARE(s.yLegend, std::string("Y"));
     QCOMPARE(s.expression, std::string("A * sin(w * x) * (1 - oa)"));
     QCOMPARE(scriptExpression(s),
-             std::string("((5*1)) * sin((2*pi*(50*1)) * x) * (1 - oa)"));
+             std::string("((5*1))*sin((2*pi*(50*1))*x)*(1-oa)"));
 }
 
 // A definition's value is the whole rest of its line, its blanks removed as
@@ -180,7 +190,7 @@ void CalculatorTextTest::definitionLines()
     QCOMPARE(s.definitions.at("a"), std::string("b+1"));
     QCOMPARE(s.definitionLines.at("a"), size_t(2));
     std::string error;
-    QCOMPARE(scriptExpression(s, &error), std::string("((2)+1) * sin((2*pi*50) * x)"));
+    QCOMPARE(scriptExpression(s, &error), std::string("((2)+1)*sin((2*pi*50)*x)"));
     QVERIFY2(error.empty(), error.c_str());
 }
 
@@ -523,6 +533,35 @@ void CalculatorTextTest::runPoints()
     QCOMPARE(runFraction(0, 5), 0.0);
     QCOMPARE(runFraction(2, 5), 0.5);
     QCOMPARE(runFraction(4, 5), 1.0);
+}
+
+// The log line of a run with points the plot leaves out.
+void CalculatorTextTest::nonFinitePoints_data()
+{
+    const double inf = HUGE_VAL, nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QVector<double>>("xs");
+    QTest::addColumn<QVector<double>>("ys");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("all finite") << QVector<double>{0, 1, 2} << QVector<double>{-1e308, 0, 1e308} << "";
+    // 1/(x-2.5) from x = 2 by 0.5: -2, 1/0, 2.
+    QTest::newRow("a pole") << QVector<double>{2, 2.5, 3} << QVector<double>{-2, inf, 2}
+                            << "1 of 3 points has no finite value (at x = 2.5) and is left out of the plot.";
+    // x as 0.1 * 3 makes it, named as the box shows it.
+    QTest::newRow("-inf, NaN and inf") << QVector<double>{0.1, 0.2, 0.30000000000000004, 0.4, 0.5}
+                                       << QVector<double>{1, 2, -inf, nan, inf}
+                                       << "3 of 5 points have no finite value (the first at x = 0.3) "
+                                          "and are left out of the plot.";
+    QTest::newRow("one point, none finite") << QVector<double>{7} << QVector<double>{nan}
+                                            << "1 of 1 point has no finite value (at x = 7) and is left "
+                                               "out of the plot.";
+}
+
+void CalculatorTextTest::nonFinitePoints()
+{
+    QFETCH(QVector<double>, xs);
+    QFETCH(QVector<double>, ys);
+    QFETCH(QString, line);
+    QCOMPARE(QString::fromStdString(nonFinitePointsLine(xs.data(), ys.data(), std::size_t(xs.size()))), line);
 }
 
 void CalculatorTextTest::resultLine_data()
