@@ -64,3 +64,11 @@ std::string echoNumber(double value, int decimals, int width = 0);
 // show three significant digits (0.0004 with three decimals prints 0.000400).
 // Values below 1e-12 print as 1.23e-15.
 std::string resultNumber(double value, int decimals, int width = 0);
+
+// v with as few significant digits as read back as the same double, and at
+// least minDigits of them, in "%g" layout (trailing zeros dropped, powers of ten
+// where "%g" uses them): 1000000.25 prints "1000000.25" and 1/3
+// "0.3333333333333333" where "%.8g" gives 1000000.2 and 0.33333333; with
+// minDigits 8, 100 prints "100" and 1e9 "1e+09". Infinities and NaN print as
+// "%g" prints them.
+std::string roundTripNumber(double v, int minDigits = 1);

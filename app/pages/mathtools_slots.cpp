@@ -26,6 +26,7 @@
 #include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
 #include "fileio/regularfile.h"
+#include "logtext.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -258,9 +259,10 @@ void Quarvel::MathPolynomialsFile()
 
 void Quarvel::MathPolynomialsEval()
 {
+    // The polynomial's line fits a log line whole, or says why it is not printed.
     const NewtonReport r = newtonInterpolation(ui.poliXvalues->text().toStdString(),
                                                ui.poliYvalues->text().toStdString(),
-                                               ui.poliDebugCB->isChecked());
+                                               ui.poliDebugCB->isChecked(), logLineLimit);
     if (r.error == NewtonReport::TooFewPoints) {
         mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
         return;

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -61,6 +62,20 @@ void showMathPage(int page)
     ui.mathTabWidget->setCurrentIndex(page);
 }
 
+// The polynomial of the log's last line evaluated at x by the calculator's own
+// parser.
+double polynomialAt(const QString &line, double at, QString *error)
+{
+    QtMathParser parser(true);
+    double x = at;
+    parser.defineVar("x", &x);
+    bool ok = false;
+    const double p = parser.evaluate(line.section(QStringLiteral(" = "), 1), &ok);
+    if (!ok)
+        *error = parser.lastError();
+    return p;
+}
+
 } // namespace
 
 class MathToolsPagesTest : public QObject
@@ -98,6 +113,9 @@ private slots:
     void polyRefused_data();
     void polyRefused();
     void polyLongLineParsesBack();
+    void polyLineReadsBackThroughPoints_data();
+    void polyLineReadsBackThroughPoints();
+    void polyFiveThousandPoints();
     void polyFile();
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
@@ -545,10 +563,94 @@ void MathToolsPagesTest::polyLongLineParsesBack()
         bool ok = false;
         const double p = parser.evaluate(line.mid(int(qstrlen("P27(x) = "))), &ok);
         QVERIFY2(ok, qPrintable(parser.lastError()));
-        // The coefficients are printed with 8 significant digits; the terms
-        // reach about 100 at the far end (the sum of C(27, k) 0.2487^k), so
-        // the points come back within a few 1e-7.
-        QVERIFY2(std::fabs(p - std::sin(x)) < 1e-5, qPrintable(QString("x = %1: %2").arg(x).arg(p)));
+        // Every coefficient reads back as the double it is; the terms reach
+        // about 100 at the far end (the sum of C(27, k) 0.2487^k), so the
+        // points come back within the rounding of such sums, some 1e-14.
+        QVERIFY2(std::fabs(p - std::sin(x)) < 1e-10, qPrintable(QString("x = %1: %2").arg(x).arg(p, 0, 'g', 17)));
+    }
+}
+
+// The printed line is what a user copies: read back by the calculator's own
+// parser it passes through every point.
+void MathToolsPagesTest::polyLineReadsBackThroughPoints_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("nodes near a million") << "1000000.25,1000000.5,1000000.75" << "1,2,4" << "expanded";
+    QTest::newRow("nine digits of a value") << "0,1,2" << "123456.789,1,-7.25" << "expanded";
+    QTest::newRow("thirds") << "0,3,6" << "1,2,4" << "expanded";
+    // Differences 3e7 and 1e14: powers of ten both ways ("1 * 10^-07").
+    QTest::newRow("powers of ten") << "1e-7,2e-7,3e-7" << "1,4,9" << "expanded";
+    // 300 integer nodes out of order with y = x^3 - 2x: written term by term
+    // the line would take about 700,000 characters, so it comes nested. The
+    // differences of a cubic at integers are integers (the third is 1, the
+    // later ones 0): the points come back exactly.
+    QStringList xs, ys;
+    for (int i = 0; i < 300; ++i) {
+        const int v = (i * 7) % 300 - 150;   // 7 and 300 share no factor: each once
+        xs << QString::number(v);
+        ys << QString::number(double(v) * v * v - 2.0 * v, 'f', 0);
+    }
+    QTest::newRow("nested, 300 points") << xs.join(',') << ys.join(',') << "nested";
+}
+
+void MathToolsPagesTest::polyLineReadsBackThroughPoints()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, form);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText(x);
+    ui.poliYvalues->setText(y);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QString line = reportLines().last();
+    const QString head = QString("P%1(x) = ").arg(x.count(','));
+    QVERIFY2(line.startsWith(head), qPrintable(line.left(60)));
+    const bool nested = line.contains(QLatin1String(" + (x "));
+    QCOMPARE(nested, form == "nested");
+    const QStringList xs = x.split(','), ys = y.split(',');
+    for (int i = 0; i < xs.size(); ++i) {
+        QString error;
+        const double p = polynomialAt(line, xs[i].toDouble(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const double expected = ys[i].toDouble();
+        QVERIFY2(std::fabs(p - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
+                 qPrintable(QString("x = %1: %2, not %3").arg(xs[i]).arg(p, 0, 'g', 17).arg(expected)));
+    }
+}
+
+// The 5,000 points i,i%7 of the kept file, from the File button: written term
+// by term their polynomial would take about 160 MB and brought the program
+// down in the log's text layout. Nested it takes 98,660 characters, and the
+// log shows it whole (fixtures/points-5000.py builds the same line).
+void MathToolsPagesTest::polyFiveThousandPoints()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ModalTools::answeringFileDialog(fixture("points-5000.txt"), [] { window().MathPolynomialsFile(); });
+    QCOMPARE(ui.poliXvalues->text().count(','), 4999);
+    clearLog();
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QStringList lines = reportLines();
+    QCOMPARE(lines.size(), 5002);
+    const QString line = lines.last();
+    QCOMPARE(line.size(), 98660);
+    QCOMPARE(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Sha256).toHex(),
+             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+    QCOMPARE(plotXs().size(), 5000);
+
+    // Read back at the first points: at x = k the factor (x - k) zeroes
+    // everything nested inside it, and the differences up to order 7 of
+    // 0, 1, ..., 6, 0 are 1, five zeros and -1/720, so the points 0 to 7 come
+    // back (the later ones lose every digit to the rounding of a degree-200
+    // tail, as any double evaluation of this polynomial does).
+    for (int k = 0; k <= 7; ++k) {
+        QString error;
+        const double p = polynomialAt(line, k, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(std::fabs(p - k % 7) < 1e-12, qPrintable(QString("x = %1: %2").arg(k).arg(p, 0, 'g', 17)));
     }
 }
 
