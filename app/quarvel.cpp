@@ -50,6 +50,7 @@ Quarvel::Quarvel(QWidget *parent)
     pageStartupF();
     makeConnections(233, 271);
     pageStartupG();
+    mathToolsSetup();
     makeConnections(272, 279);
     logPrint("Current path: %s", appDir.toUtf8().constData());
     ui.logStackedWidget->hide();

@@ -444,6 +444,8 @@ private:
     void pageStartupG();
     void pageStartupH();
     void pageShutdown();
+    // What the Math tools' pages need beyond their form (mathtools_slots.cpp).
+    void mathToolsSetup();
     // Makes the numbered signal connections first..last (connections.cpp).
     void makeConnections(int first, int last);
 

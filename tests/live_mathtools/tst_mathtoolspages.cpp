@@ -5,9 +5,12 @@
 #include <QLayout>
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -18,6 +21,7 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "calc/math/triangle.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -62,6 +66,35 @@ void showMathPage(int page)
     ui.mathTabWidget->setCurrentIndex(page);
 }
 
+// The window shown and active, so that keys move the focus as they do for a user.
+bool activeWindow()
+{
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Types into a box as a user does: a click into it, the whole text selected,
+// then the keys ("" selects the text and deletes it).
+void typeInto(QDoubleSpinBox *box, const QString &keys)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, keys);
+}
+
+// The text of the five triangle boxes, "A=5.000" and so on.
+QStringList triangleShown()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    return {"A=" + ui.trigA->text(), "B=" + ui.trigB->text(), "C=" + ui.trigC->text(),
+            QString::fromUtf8("α=") + ui.trigAlpha->text(), QString::fromUtf8("β=") + ui.trigBeta->text()};
+}
+
 // The polynomial of the log's last line evaluated at x by the calculator's own
 // parser.
 double polynomialAt(const QString &line, double at, QString *error)
@@ -100,6 +133,10 @@ private slots:
     void trigTypedValuesStay();
     void trigOutOfRangeIsNoInput();
     void trigNoTriangle();
+    void trigTypedLikeAUser();
+    void trigTypedTextRefused_data();
+    void trigTypedTextRefused();
+    void trigEquationListShowsWholeItems();
 
     // Numerical bases
     void basesEvaluateAtStart();
@@ -376,12 +413,12 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     QCOMPARE(ui.trigAlpha->toolTip(), QString());
 
     // "B by A & alpha" takes A as given: the box holds no value, so nothing is
-    // computed from it (not 1e9 * sin(45 degrees) from a clamped bound).
-    const double b = ui.trigB->value();
+    // computed from it (not 1e9 * sin(45 degrees) from a clamped bound), and
+    // the boxes it computes show no figure of the earlier triangle.
     ui.trigFunctionCB->setCurrentIndex(6);
     QCOMPARE(ui.trigOutput->text(), QString("no value"));
     QVERIFY(ui.trigOutput->toolTip().startsWith("A "));
-    QCOMPARE(ui.trigB->value(), b);
+    QCOMPARE(ui.trigB->text(), QString("no value"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
 
     // Typing into the box replaces the mark: 10 * sin(45 degrees) = 7.071.
@@ -406,26 +443,191 @@ void MathToolsPagesTest::trigNoTriangle()
     QCOMPARE(ui.trigOutput->text(), QString("12.000"));
     const double alpha = ui.trigAlpha->value();
 
-    // A leg longer than the hypotenuse: no triangle, the boxes stay as typed.
+    QVERIFY(alpha > 0);
+
+    // A leg longer than the hypotenuse: no triangle; the given boxes stay as
+    // typed, the computed ones show no figure of the earlier triangle (the
+    // narrow angle boxes a dash, "no value" in their tool tip).
     ui.trigB->setValue(20);
     QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
     QVERIFY(!ui.trigOutput->toolTip().isEmpty());
     QCOMPARE(ui.trigA->value(), 13.0);
     QCOMPARE(ui.trigB->value(), 20.0);
-    QCOMPARE(ui.trigC->value(), 12.0);
-    QCOMPARE(ui.trigAlpha->value(), alpha);
+    QCOMPARE(triangleShown(), (QStringList{"A=13.000", "B=20.000", "C=no value", QString::fromUtf8("α=–"),
+                                           QString::fromUtf8("β=–")}));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString("no value"));
 
     // As long as the hypotenuse: still none (a leg of zero is no triangle).
     ui.trigB->setValue(13);
     QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
-    QCOMPARE(ui.trigC->value(), 12.0);
+    QCOMPARE(ui.trigC->text(), QString("no value"));
 
-    // Mended, the triangle is back.
+    // Mended, the triangle is back: 12-16-20 is 3-4-5 times four, so alpha
+    // = asin(12 / 20) = 36.870 degrees.
     ui.trigA->setValue(20);
     ui.trigB->setValue(12);
     QCOMPARE(ui.trigC->value(), 16.0);
     QCOMPARE(ui.trigOutput->text(), QString("16.000"));
     QVERIFY(ui.trigOutput->toolTip().isEmpty());
+    QCOMPARE(ui.trigAlpha->text(), QString("36.870"));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString());
+}
+
+// The triangle of 5, 3 and 4 by the keyboard, as a user meets it: a leg too
+// long, then a 0 that the box cannot take, then Tab.
+void MathToolsPagesTest::trigTypedLikeAUser()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    ui.trigFunctionCB->setCurrentIndex(5);   // B by A & C
+    typeInto(ui.trigA, "5");
+    typeInto(ui.trigC, "3");
+    // A, left, shows its value as the box writes it; C is still being typed.
+    // 3-4-5: alpha = asin(4 / 5) = 53.130 degrees, beta = 36.870.
+    QCOMPARE(ui.trigOutput->text(), QString("4.000"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=4.000", "C=3", QString::fromUtf8("α=53.130"),
+                                           QString::fromUtf8("β=36.870")}));
+
+    // C 6: no triangle, and none of the figures of the 3-4-5 triangle stays.
+    typeInto(ui.trigC, "6");
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=no value", "C=6", QString::fromUtf8("α=–"),
+                                           QString::fromUtf8("β=–")}));
+
+    // C 0, below what the box takes: refused at once, beside the box and in
+    // the result, and the result no longer that of C = 6.
+    typeInto(ui.trigC, "0");
+    QCOMPARE(ui.trigC->text(), QString("0"));
+    const QString refusal = "C takes 0.001 to 1000000000, not 0: leaving the box brings back 6.000.";
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    QCOMPARE(ui.trigOutput->toolTip(), refusal);
+    QCOMPARE(QToolTip::text(), refusal);
+
+    // Tab: the box shows its value again, and the result follows the box.
+    QTest::keyClick(ui.trigC, Qt::Key_Tab);
+    QVERIFY(!ui.trigC->hasFocus());
+    QCOMPARE(ui.trigC->text(), QString("6.000"));
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QCOMPARE(ui.trigB->text(), QString("no value"));
+
+    // 0 again, then the 6 it had: the value never changed, the result
+    // follows the text all the same.
+    typeInto(ui.trigC, "0");
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    typeInto(ui.trigC, "6");
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+
+    // C 4: the 3-4-5 triangle turned over, B = 3, alpha = asin(3 / 5) = 36.870.
+    typeInto(ui.trigC, "4");
+    QCOMPARE(ui.trigOutput->text(), QString("3.000"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=3.000", "C=4", QString::fromUtf8("α=36.870"),
+                                           QString::fromUtf8("β=53.130")}));
+    // The refusal beside the box goes once the box holds a value again.
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Texts a box shows but cannot take (below its minimum, or nothing): the
+// result says so at once; leaving the box brings back its value, and the
+// result follows it.
+void MathToolsPagesTest::trigTypedTextRefused_data()
+{
+    QTest::addColumn<int>("equation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("output");   // after leaving the box
+    // B by A & C with A 5, C 3: B = 4.
+    QTest::newRow("C 0") << 5 << "trigC" << "0"
+                         << "C takes 0.001 to 1000000000, not 0: leaving the box brings back 3.000." << "4.000";
+    QTest::newRow("C 0.000") << 5 << "trigC" << "0.000"
+                             << "C takes 0.001 to 1000000000, not 0.000: leaving the box brings back 3.000."
+                             << "4.000";
+    QTest::newRow("C emptied") << 5 << "trigC" << ""
+                               << "C takes 0.001 to 1000000000, and is empty: leaving the box brings back 3.000."
+                               << "4.000";
+    // A by B & alpha with B 50, alpha 30: A = 100.
+    QTest::newRow("alpha 0") << 1 << "trigAlpha" << "0"
+                             << QString::fromUtf8("α takes 0.001 to 89.999, not 0: leaving the box brings back 30.000.")
+                             << "100.000";
+}
+
+void MathToolsPagesTest::trigTypedTextRefused()
+{
+    QFETCH(int, equation);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, refusal);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    ui.trigFunctionCB->setCurrentIndex(equation);
+    if (equation == 5) {
+        typeInto(ui.trigA, "5");
+        typeInto(ui.trigC, "3");
+    } else {
+        typeInto(ui.trigB, "50");
+        typeInto(ui.trigAlpha, "30");
+    }
+    QCOMPARE(ui.trigOutput->text(), output);
+    const QStringList before = triangleShown();
+
+    QDoubleSpinBox *typed = find<QDoubleSpinBox>(qPrintable(box));
+    typeInto(typed, keys);
+    QCOMPARE(typed->text(), keys);
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    QCOMPARE(ui.trigOutput->toolTip(), refusal);
+    QCOMPARE(QToolTip::text(), refusal);
+    const TriangleEquation &e = triangleEquation(equation);
+    const bool given[5] = {e.givenA, e.givenB, e.givenC, e.givenAlpha, e.givenBeta};
+    const QStringList refused = triangleShown();
+    for (int i = 0; i < 5; ++i) {
+        if (!given[i])
+            QVERIFY2(refused[i].endsWith("=no value") || refused[i].endsWith(QString::fromUtf8("=–")),
+                     qPrintable(refused[i]));
+    }
+
+    QTest::keyClick(typed, Qt::Key_Tab);
+    QCOMPARE(ui.trigOutput->text(), output);
+    QStringList after = triangleShown();
+    QStringList expected = before;
+    // The typed box shows its value as the box writes it.
+    for (int i = 0; i < 5; ++i) {
+        if (given[i])
+            after[i] = expected[i] = QString();
+    }
+    QCOMPARE(after, expected);
+    QCOMPARE(typed->text(), typed->textFromValue(typed->value()));
+}
+
+// Each entry of the equation list shows its whole text, "&" as the plain
+// character ("A by B & C", not "A b…_C").
+void MathToolsPagesTest::trigEquationListShowsWholeItems()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    QComboBox *list = ui.trigFunctionCB;
+    QVERIFY(!list->itemDelegate()->inherits("QComboMenuDelegate"));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QFontMetrics metrics(view->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QModelIndex index = view->model()->index(i, 0);
+        const QString text = list->itemText(i);
+        QVERIFY(text.contains(QLatin1String(" & ")));
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        const int needed = list->itemDelegate()->sizeHint(option, index).width();
+        QVERIFY2(needed >= metrics.horizontalAdvance(text),
+                 qPrintable(QString("%1: %2 px").arg(text).arg(needed)));
+        QVERIFY2(view->visualRect(index).width() >= needed,
+                 qPrintable(QString("%1: %2 of %3 px").arg(text).arg(view->visualRect(index).width()).arg(needed)));
+    }
+    list->hidePopup();
 }
 
 // ------------------------------------------------------------ numerical bases
