@@ -76,6 +76,24 @@ void showTriangleResult(Ui_QuarvelClass &ui, double r)
 
 // ---------------------------------------------------------------- set-up
 
+namespace {
+// The longest message the base converter shows in its output box.
+const char *const longestBaseMessage = "No alpha-numerics in base 10 numbers.";
+
+// Widens a line edit, and with it its column of the page, until text shows
+// whole in it (never narrows it: the page keeps its width from then on).
+void fitLineEdit(QLineEdit *box, const QString &text)
+{
+    const QFontMetrics metrics(box->font());
+    // What a line edit adds to its text: frame, inner margins, the cursor;
+    // and a blank's width of air.
+    const int overhead = box->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int needed = metrics.horizontalAdvance(text) + overhead + 1 + metrics.horizontalAdvance(QLatin1Char(' '));
+    if (needed > box->minimumWidth())
+        box->setMinimumWidth(needed);
+}
+} // namespace
+
 void Quarvel::mathToolsSetup()
 {
     // The equation list shows each item's whole text: the style's menu-like
@@ -90,6 +108,9 @@ void Quarvel::mathToolsSetup()
             connect(edit, &QLineEdit::textEdited, this, [this] { MathTrigonometryEval(); });
         connect(box, &QDoubleSpinBox::editingFinished, this, [this] { MathTrigonometryEval(); });
     }
+
+    // The base converter's messages show whole in its output box.
+    fitLineEdit(ui.baseNumOut, QString::fromLatin1(longestBaseMessage));
 }
 
 // ---------------------------------------------------------------- trigonometry
@@ -399,8 +420,11 @@ void Quarvel::MathNumericalBasesEval()
     const int to = ui.baseNumTo->value();
     const std::string source = ui.baseNumSrc->text().toStdString();
     const BaseReading reading = readBaseNumber(from, source);
-    ui.baseNumOut->setText(QString::fromStdString(convertBase(from, to, source)));
-    // A message or a long number is read from its start.
+    const QString output = QString::fromStdString(convertBase(from, to, source));
+    // A message shows whole (a long number scrolls, read from its start).
+    if (reading.status != BaseReading::Ok)
+        fitLineEdit(ui.baseNumOut, output);
+    ui.baseNumOut->setText(output);
     ui.baseNumOut->setCursorPosition(0);
 
     // The roman numeral of the value converted; a refused source has none.

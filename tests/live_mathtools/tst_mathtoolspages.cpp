@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QToolTip>
 
@@ -143,6 +144,8 @@ private slots:
     void basesConvert_data();
     void basesConvert();
     void basesKeepOneSideDecimal();
+    void basesMessagesShowWhole_data();
+    void basesMessagesShowWhole();
 
     // Polynomials
     void polyReport_data();
@@ -662,6 +665,8 @@ void MathToolsPagesTest::basesConvert_data()
     QTest::newRow("3999") << "3999" << 10 << 16 << "F9F" << "MMMCMXCIX";
     QTest::newRow("4000") << "4000" << 10 << 16 << "FA0" << "Out of range";
     QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
+    QTest::newRow("smallest 64-bit") << "-9223372036854775808" << 10 << 16 << "-8000000000000000"
+                                     << "Out of range";
 }
 
 void MathToolsPagesTest::basesConvert()
@@ -703,6 +708,49 @@ void MathToolsPagesTest::basesKeepOneSideDecimal()
     ui.baseNumTo->setValue(2);
     QCOMPARE(ui.baseNumFrom->value(), 10);
     QCOMPARE(window().MathArabicToRoman(1994), QString("MCMXCIV"));
+}
+
+// The messages of the output box show whole in it.
+void MathToolsPagesTest::basesMessagesShowWhole_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("letter in base 10") << "1A" << 10 << "No alpha-numerics in base 10 numbers.";
+    QTest::newRow("digit of no base") << "12" << 2 << "No digit \"2\" in base 2 numbers.";
+    QTest::newRow("too large") << "99999999999999999999" << 10 << "Too large for 64-bit numbers.";
+    QTest::newRow("wide character") << QString::fromUtf8("1\xE6\xBC\xA2\xE5\xAD\x97") << 10
+                                    << QString::fromUtf8("No digit \"\xE6\xBC\xA2\" in base 10 numbers.");
+}
+
+void MathToolsPagesTest::basesMessagesShowWhole()
+{
+    QFETCH(QString, source);
+    QFETCH(int, from);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(4);
+    QVERIFY(activeWindow());
+    if (from != 10)
+        ui.baseNumFrom->setValue(from);
+    else
+        ui.baseNumTo->setValue(16);
+    ui.baseNumSrc->setText(source);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    QCOMPARE(ui.baseNumOut->text(), output);
+    QTRY_VERIFY(ui.baseNumOut->width() >= ui.baseNumOut->minimumWidth());
+    // The room the style gives the text, less the line edit's 2 pixels on
+    // each side.
+    QStyleOptionFrame option;
+    option.initFrom(ui.baseNumOut);
+    option.rect = ui.baseNumOut->rect();
+    option.lineWidth = ui.baseNumOut->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, ui.baseNumOut);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int room =
+        ui.baseNumOut->style()->subElementRect(QStyle::SE_LineEditContents, &option, ui.baseNumOut).width() - 4;
+    const int needed = ui.baseNumOut->fontMetrics().horizontalAdvance(output);
+    QVERIFY2(needed <= room, qPrintable(QString("%1 px in %2 px").arg(needed).arg(room)));
 }
 
 // ------------------------------------------------------------ polynomials
