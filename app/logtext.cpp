@@ -1,5 +1,9 @@
 #include "logtext.h"
 
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace {
 bool isControl(ushort c)
 {
@@ -26,4 +30,58 @@ QString printableLogText(const QString &text)
         }
     }
     return out;
+}
+
+namespace {
+bool endsParagraph(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar(QChar::ParagraphSeparator);
+}
+} // namespace
+
+QString boundedLogText(const QString &text)
+{
+    const int n = text.size();
+    if (n <= logLineLimit)
+        return text;
+    QString out;
+    int start = 0;
+    while (start <= n) {
+        int end = start;
+        while (end < n && !endsParagraph(text.at(end)))
+            ++end;
+        const int length = end - start;
+        if (length <= logLineLimit) {
+            out += QStringView(text).mid(start, length);
+        } else {
+            // Never half a character: a pair of surrogates stays whole or goes.
+            int kept = logLineLimit;
+            if (text.at(start + kept - 1).isHighSurrogate())
+                --kept;
+            out += QStringView(text).mid(start, kept);
+            // Characters as the user counts them: a surrogate pair is one.
+            int left = 0;
+            for (int i = start + kept; i < end; ++i) {
+                if (!(text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()))
+                    ++left;
+            }
+            out += QStringLiteral(" \u2026 [%1 more %2 not shown]")
+                       .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(left),
+                            left == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+        }
+        if (end < n)
+            out += text.at(end);
+        start = end + 1;
+    }
+    return out;
+}
+
+void appendToLogPane(QPlainTextEdit *pane, const QString &text)
+{
+    pane->appendPlainText(printableLogText(boundedLogText(text)));
+    pane->ensureCursorVisible();
+    if (pane->textCursor().atEnd()) {
+        QScrollBar *sideways = pane->horizontalScrollBar();
+        sideways->setValue(sideways->minimum());
+    }
 }

@@ -50,6 +50,7 @@ Quarvel::Quarvel(QWidget *parent)
     pageStartupF();
     makeConnections(233, 271);
     pageStartupG();
+    mathToolsSetup();
     makeConnections(272, 279);
     logPrint("Current path: %s", appDir.toUtf8().constData());
     ui.logStackedWidget->hide();
@@ -69,9 +70,8 @@ void Quarvel::emergencySave()
 }
 
 namespace {
-// One log line formatted printf-style, whole however long (a report line such
-// as a polynomial of many points must stay whole to be copied and used), and
-// read as UTF-8.
+// One log line formatted printf-style, whole however long (no fixed buffer
+// cuts it), and read as UTF-8; the pane bounds what it shows (logLineLimit).
 QString formatLogLine(const char *fmt, va_list args)
 {
     const std::string line = vformatText(fmt, args);
@@ -117,8 +117,7 @@ void Quarvel::writeLogLine(const QString &text)
     logChanging = true;
     if (ui.logStackedWidget->isHidden())
         ui.logStackedWidget->show();
-    ui.outputLog->appendPlainText(printableLogText(text));
-    ui.outputLog->ensureCursorVisible();
+    appendToLogPane(ui.outputLog, text);
     logChanging = false;
 }
 

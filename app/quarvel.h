@@ -44,8 +44,9 @@ public:
     explicit Quarvel(QWidget *parent = nullptr);
     ~Quarvel() override;
 
-    // One report line, printf-style, whole however long; read as
-    // UTF-8. Shows the log pane when it is hidden.
+    // One report line, printf-style, read as UTF-8; a line longer than the
+    // pane lays out quickly (logLineLimit) is cut with a note of what was left
+    // out. Shows the log pane when it is hidden.
     void logPrint(const char *fmt, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 2, 3)))
@@ -443,6 +444,8 @@ private:
     void pageStartupG();
     void pageStartupH();
     void pageShutdown();
+    // What the Math tools' pages need beyond their form (mathtools_slots.cpp).
+    void mathToolsSetup();
     // Makes the numbered signal connections first..last (connections.cpp).
     void makeConnections(int first, int last);
 

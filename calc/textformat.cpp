@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -316,4 +317,21 @@ std::string permittivityNote(double relativePermittivity)
     if (relativePermittivity >= 1.0)
         return std::string();
     return "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
+}
+
+std::string roundTripNumber(double v, int minDigits)
+{
+    if (!std::isfinite(v))
+        return formatText("%g", v);
+    // The shortest digits that read back as v, in scientific form: their count.
+    char shortest[64];
+    const std::to_chars_result r = std::to_chars(shortest, shortest + sizeof shortest, v,
+                                                 std::chars_format::scientific);
+    int digits = 0;
+    for (const char *p = shortest; p != r.ptr && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            ++digits;
+    }
+    // Correctly rounded to at least those digits, v still reads back as v.
+    return formatText("%.*g", std::clamp(std::max(digits, minDigits), 1, 17), v);
 }

@@ -72,3 +72,11 @@ std::string resultNumber(double value, int decimals, int width = 0);
 // not a number, which no dielectric has: "Note: no dielectric has a relative
 // permittivity below 1 (vacuum's)". Empty for 1 and above.
 std::string permittivityNote(double relativePermittivity);
+
+// v with as few significant digits as read back as the same double, and at
+// least minDigits of them, in "%g" layout (trailing zeros dropped, powers of ten
+// where "%g" uses them): 1000000.25 prints "1000000.25" and 1/3
+// "0.3333333333333333" where "%.8g" gives 1000000.2 and 0.33333333; with
+// minDigits 8, 100 prints "100" and 1e9 "1e+09". Infinities and NaN print as
+// "%g" prints them.
+std::string roundTripNumber(double v, int minDigits = 1);

@@ -9,9 +9,14 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +31,7 @@
 #include "calc/math/textencoding.h"
 #include "calc/math/triangle.h"
 #include "fileio/regularfile.h"
+#include "logtext.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -68,6 +74,45 @@ void showTriangleResult(Ui_QuarvelClass &ui, double r)
 }
 } // namespace
 
+// ---------------------------------------------------------------- set-up
+
+namespace {
+// The longest message the base converter shows in its output box.
+const char *const longestBaseMessage = "No alpha-numerics in base 10 numbers.";
+
+// Widens a line edit, and with it its column of the page, until text shows
+// whole in it (never narrows it: the page keeps its width from then on).
+void fitLineEdit(QLineEdit *box, const QString &text)
+{
+    const QFontMetrics metrics(box->font());
+    // What a line edit adds to its text: frame, inner margins, the cursor;
+    // and a blank's width of air.
+    const int overhead = box->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int needed = metrics.horizontalAdvance(text) + overhead + 1 + metrics.horizontalAdvance(QLatin1Char(' '));
+    if (needed > box->minimumWidth())
+        box->setMinimumWidth(needed);
+}
+} // namespace
+
+void Quarvel::mathToolsSetup()
+{
+    // The equation list shows each item's whole text: the style's menu-like
+    // list draws "&" as a keyboard underline and cuts "A by B & C" to "A b…_C".
+    ui.trigFunctionCB->setItemDelegate(new QStyledItemDelegate(ui.trigFunctionCB));
+
+    // The triangle follows what its boxes show, also while a box holds a text
+    // it cannot take ("0", or nothing) and when leaving the box puts its last
+    // value back: neither changes the box's value, so no valueChanged comes.
+    for (QDoubleSpinBox *box : {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta}) {
+        if (auto *edit = box->findChild<QLineEdit *>())
+            connect(edit, &QLineEdit::textEdited, this, [this] { MathTrigonometryEval(); });
+        connect(box, &QDoubleSpinBox::editingFinished, this, [this] { MathTrigonometryEval(); });
+    }
+
+    // The base converter's messages show whole in its output box.
+    fitLineEdit(ui.baseNumOut, QString::fromLatin1(longestBaseMessage));
+}
+
 // ---------------------------------------------------------------- trigonometry
 
 void Quarvel::MathTrigonometryEquation(int index)
@@ -86,12 +131,66 @@ void Quarvel::MathTrigonometryParam(double)
     MathTrigonometryEval();
 }
 
+namespace {
+// Marks a computed box of an equation without result: "no value" where the
+// box has room for the words, else a dash (the narrow angle boxes), with the
+// words as its tool tip.
+void markNoValue(QDoubleSpinBox *box)
+{
+    const QString words = QStringLiteral("no value");
+    // The box's text field as its style lays it out (from the box's own size,
+    // also while the window was never shown); the text keeps 2 pixels on each
+    // side and one for the cursor.
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    if (box->buttonSymbols() != QAbstractSpinBox::NoButtons)
+        option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const int field =
+        box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box).width();
+    const bool room = QFontMetrics(box->font()).horizontalAdvance(words) + 5 <= field;
+    const QSignalBlocker blocker(box);
+    boxtext::markBox(box, room ? words : QStringLiteral("\u2013"));
+    box->setToolTip(room ? QString() : words);
+}
+
+// How a refusal of a typed text ends (and is told from other tool tips).
+const QString bringsBack = QStringLiteral("leaving the box brings back");
+
+// Why a given box offers nothing to compute from, or "" when it shows a value
+// it takes. While the user types, the box may show a text it cannot take:
+// below its minimum ("0") or nothing at all; it keeps its last value then, and
+// puts it back when left.
+QString givenBoxRefusal(const QDoubleSpinBox *box, const char *name)
+{
+    const QString who = QString::fromUtf8(name);
+    if (!boxtext::holdsNumber(box))
+        return QStringLiteral("%1 shows no number: type a value into it.").arg(who);
+    QString text = box->text();
+    int position = 0;
+    if (box->validate(text, position) == QValidator::Acceptable)
+        return QString();
+    const QString range = QStringLiteral("%1 takes %2 to %3")
+                              .arg(who, QString::number(box->minimum(), 'g', 12),
+                                   QString::number(box->maximum(), 'g', 12));
+    const QString typed = box->text().trimmed().isEmpty() ? QStringLiteral(", and is empty")
+                                                          : QStringLiteral(", not %1").arg(box->text().trimmed());
+    return QStringLiteral("%1%2: %3 %4.").arg(range, typed, bringsBack, box->textFromValue(box->value()));
+}
+} // namespace
+
 // Only what the equation computes is written back: a given box is the one the
 // user types into, and writing it (even its own value) would reformat its text
 // under the cursor ("2" becomes "2.000") and lose the next key. A computed value
 // that does not fit its box shows "out of range" there; the result line keeps
 // the figure. Such a box holds no value, so an equation that takes it as given
-// computes nothing until a number is typed into it.
+// computes nothing until a number is typed into it. When the equation has no
+// result (a given box offers no value, or no triangle has the given sides),
+// the computed boxes say "no value": a figure left in them would belong to
+// another triangle.
 void Quarvel::MathTrigonometryEval()
 {
     const int index = ui.trigFunctionCB->currentIndex();
@@ -101,14 +200,30 @@ void Quarvel::MathTrigonometryEval()
     QDoubleSpinBox *const boxes[5] = {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta};
     const bool given[5] = {e.givenA, e.givenB, e.givenC, e.givenAlpha, e.givenBeta};
     static const char *const names[5] = {"A", "B", "C", "\u03B1", "\u03B2"};
-    for (int i = 0; i < 5; ++i) {
-        if (given[i] && !boxtext::holdsNumber(boxes[i])) {
-            ui.trigOutput->setText(QStringLiteral("no value"));
-            ui.trigOutput->setToolTip(QStringLiteral("%1 shows no number: type a value into it.")
-                                          .arg(QString::fromUtf8(names[i])));
-            return;
+
+    const auto noResult = [&](const QString &output, const QString &why) {
+        for (int i = 0; i < 5; ++i) {
+            if (!given[i])
+                markNoValue(boxes[i]);
         }
+        ui.trigOutput->setText(output);
+        ui.trigOutput->setToolTip(why);
+    };
+
+    for (int i = 0; i < 5; ++i) {
+        if (!given[i])
+            continue;
+        const QString refusal = givenBoxRefusal(boxes[i], names[i]);
+        if (refusal.isEmpty())
+            continue;
+        noResult(QStringLiteral("no value"), refusal);
+        // Said beside the box being typed into, where the user looks.
+        if (boxes[i]->hasFocus())
+            QToolTip::showText(boxes[i]->mapToGlobal(QPoint(0, boxes[i]->height())), refusal, boxes[i]);
+        return;
     }
+    if (QToolTip::isVisible() && QToolTip::text().contains(bringsBack))
+        QToolTip::hideText();
 
     TriangleValues in;
     in.a = ui.trigA->value();
@@ -119,9 +234,8 @@ void Quarvel::MathTrigonometryEval()
 
     const TriangleSolution s = solveTriangle(index, in);
     if (!s.solved) {
-        // The boxes keep what the user typed, so the leg can be corrected.
-        ui.trigOutput->setText(QStringLiteral("no triangle"));
-        ui.trigOutput->setToolTip(QString::fromStdString(s.note));
+        // The given boxes keep what the user typed, so the leg can be corrected.
+        noResult(QStringLiteral("no triangle"), QString::fromStdString(s.note));
         return;
     }
 
@@ -258,9 +372,10 @@ void Quarvel::MathPolynomialsFile()
 
 void Quarvel::MathPolynomialsEval()
 {
+    // The polynomial's line fits a log line whole, or says why it is not printed.
     const NewtonReport r = newtonInterpolation(ui.poliXvalues->text().toStdString(),
                                                ui.poliYvalues->text().toStdString(),
-                                               ui.poliDebugCB->isChecked());
+                                               ui.poliDebugCB->isChecked(), logLineLimit);
     if (r.error == NewtonReport::TooFewPoints) {
         mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
         return;
@@ -305,8 +420,11 @@ void Quarvel::MathNumericalBasesEval()
     const int to = ui.baseNumTo->value();
     const std::string source = ui.baseNumSrc->text().toStdString();
     const BaseReading reading = readBaseNumber(from, source);
-    ui.baseNumOut->setText(QString::fromStdString(convertBase(from, to, source)));
-    // A message or a long number is read from its start.
+    const QString output = QString::fromStdString(convertBase(from, to, source));
+    // A message shows whole (a long number scrolls, read from its start).
+    if (reading.status != BaseReading::Ok)
+        fitLineEdit(ui.baseNumOut, output);
+    ui.baseNumOut->setText(output);
     ui.baseNumOut->setCursorPosition(0);
 
     // The roman numeral of the value converted; a refused source has none.

@@ -53,8 +53,9 @@ BaseReading readBaseNumber(int base, const std::string &typed)
     const std::size_t point = text.find_last_of('.');
 
     // The integer part is kept exactly; the fraction only decides whether
-    // rounding to 12 decimals carries into it.
-    const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX);
+    // rounding to 12 decimals carries into it. A negative number reaches one
+    // further than a positive one: -9223372036854775808 is the smallest.
+    const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
     std::uint64_t whole = 0;
     bool tooLarge = false;
     double fraction = 0;
@@ -98,7 +99,10 @@ BaseReading readBaseNumber(int base, const std::string &typed)
         }
         ++whole;
     }
-    r.value = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+    if (!negative)
+        r.value = static_cast<long long>(whole);
+    else if (whole > 0)   // -(whole - 1) - 1: no step leaves the 64-bit range
+        r.value = -static_cast<long long>(whole - 1) - 1;
     return r;
 }
 

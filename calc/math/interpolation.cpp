@@ -1,6 +1,7 @@
 #include "calc/math/interpolation.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "calc/math/plaintext.h"
 #include "calc/textformat.h"
@@ -15,15 +16,30 @@ std::vector<std::string> listItems(const std::string &list)
     return items;
 }
 
-// Eight significant digits, shortest form.
-std::string number8(double v)
+// A node or coefficient of the printed polynomial: eight significant digits as
+// a rule, more where the double needs them to read back as itself, so that
+// the line a user copies passes through the points. Exponents read as powers
+// of ten: 1.5e-05 becomes 1.5 * 10^-05.
+std::string polynomialNumber(double v)
 {
-    return formatText("%.8g", v);
+    const std::string text = roundTripNumber(v, 8);
+    const std::size_t e = text.find('e');
+    return e == std::string::npos ? text : text.substr(0, e) + " * 10^" + text.substr(e + 1);
+}
+
+// 32767 -> "32,767"
+std::string grouped(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, 1, ',');
+    return digits;
 }
 
 } // namespace
 
-NewtonReport newtonInterpolation(const std::string &xList, const std::string &yList, bool debug)
+NewtonReport newtonInterpolation(const std::string &xList, const std::string &yList, bool debug,
+                                  std::size_t lineLimit)
 {
     NewtonReport r;
     const std::vector<std::string> xs = listItems(xList);
@@ -49,6 +65,10 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
     std::vector<double> a = r.y;
     std::vector<double> b(n, 0.0);
     r.diagonal.assign(n, 0.0);
+    // The debug tables take n (n + 1) / 2 lines; a block that would go past
+    // debugTableLimit is not printed, nor any after it, and a line says so.
+    std::size_t tableLines = 0;
+    bool tablesStopped = !debug;
     for (std::size_t k = 0; k < n; ++k) {
         r.diagonal[k] = a[k];
         if (k + 1 < n)
@@ -69,11 +89,22 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
                 return r;
             }
         }
-        if (debug)
+        if (!tablesStopped && tableLines + (n - k) > debugTableLimit) {
+            tablesStopped = true;
+            const std::uint64_t rest = static_cast<std::uint64_t>(n - k) * (n - k + 1) / 2;
+            r.lines.push_back("The debug tables stop here: from \"" + std::to_string(k)
+                              + ") Function values:\" on they would take " + grouped(rest)
+                              + " more lines, beyond the " + grouped(debugTableLimit)
+                              + " the log gives them.");
+        }
+        const bool printed = !tablesStopped;
+        if (printed) {
+            tableLines += n - k;
             r.lines.push_back(std::to_string(k) + ") Function values:");
+        }
         for (std::size_t j = k + 1; j < n; ++j) {
             a[j] = b[j];
-            if (debug)
+            if (printed)
                 r.lines.push_back(formatText("\t%3d) %.12g", static_cast<int>(j), a[j]));
         }
     }
@@ -81,35 +112,85 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
     r.lines.emplace_back("The diagonal values are:");
     for (std::size_t k = 0; k < n; ++k)
         r.lines.push_back(formatText("\t%3d) %.12g", static_cast<int>(k), r.diagonal[k]));
-    r.lines.push_back(newtonPolynomialText(r.x, r.diagonal));
+    r.lines.push_back(newtonPolynomialText(r.x, r.diagonal, lineLimit));
     return r;
 }
 
-std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal)
+std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal,
+                                 std::size_t lineLimit)
 {
     if (diagonal.empty())
         return std::string();
-    std::string text = "P" + std::to_string(diagonal.size() - 1) + "(x) = " + number8(diagonal[0]);
-    for (std::size_t k = 1; k < diagonal.size(); ++k) {
-        text += diagonal[k] >= 0 ? " + " : " - ";
-        text += number8(std::fabs(diagonal[k]));
-        for (std::size_t j = 0; j < k; ++j) {
-            text += " * (x";
-            text += x[j] >= 0 ? " - " : " + ";
-            text += number8(std::fabs(x[j]));
-            text += ")";
+    const std::size_t n = diagonal.size();
+    const std::string head = "P" + std::to_string(n - 1) + "(x) = ";
+
+    // Each number once; the lengths of both forms follow from them without
+    // writing either (the expanded form of 5,000 points would take 160 MB).
+    std::vector<std::string> nodes(n - 1), magnitudes(n);
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        nodes[j] = polynomialNumber(std::fabs(x[j]));
+    for (std::size_t k = 0; k < n; ++k)
+        magnitudes[k] = polynomialNumber(std::fabs(diagonal[k]));
+
+    // Expanded: c0 + c1 * (x - x0) + c2 * (x - x0) * (x - x1) + ...: term k
+    // repeats the k factors before it, so the line grows with the square of
+    // the points. " * (x - " and ")" take 9 characters around a node.
+    const std::string first = polynomialNumber(diagonal[0]);
+    std::uint64_t expanded = head.size() + first.size();
+    std::uint64_t factors = 0;   // the factors of term k, all together
+    for (std::size_t k = 1; k < n; ++k) {
+        factors += 9 + nodes[k - 1].size();
+        expanded += 3 + magnitudes[k].size() + factors;
+    }
+    if (expanded <= expandedPolynomialLimit && expanded <= lineLimit) {
+        std::string text;
+        text.reserve(static_cast<std::size_t>(expanded));
+        text = head + first;
+        for (std::size_t k = 1; k < n; ++k) {
+            text += diagonal[k] >= 0 ? " + " : " - ";
+            text += magnitudes[k];
+            for (std::size_t j = 0; j < k; ++j) {
+                text += x[j] >= 0 ? " * (x - " : " * (x + ";
+                text += nodes[j];
+                text += ')';
+            }
         }
+        return text;
     }
-    // Exponents read as powers of ten: 1.5e-05 becomes 1.5 * 10^-05.
-    std::string out;
-    out.reserve(text.size() + 32);
-    for (char c : text) {
-        if (c == 'e')
-            out += " * 10^";
-        else
-            out.push_back(c);
+
+    // Nested, the same polynomial with every node and coefficient once:
+    // c0 + (x - x0) * (c1 + (x - x1) * (c2 + ... (x - x(n-2)) * (c(n-1))...)).
+    // Evaluated from the inside out it is Horner's rule for the Newton form.
+    // A coefficient keeps its sign in front of it ("(-2 + ..."); a zero is "0".
+    std::vector<std::string> coefficients(n);
+    std::uint64_t nested = head.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        coefficients[k] = diagonal[k] < 0 ? "-" + magnitudes[k] : magnitudes[k];
+        nested += coefficients[k].size();
+        if (k > 0)   // " + (x - " node ") * (" and the closing ")"
+            nested += 8 + nodes[k - 1].size() + 5 + 1;
     }
-    return out;
+    if (nested <= lineLimit) {
+        std::string text;
+        text.reserve(static_cast<std::size_t>(nested));
+        text = head + coefficients[0];
+        for (std::size_t k = 1; k < n; ++k) {
+            text += x[k - 1] >= 0 ? " + (x - " : " + (x + ";
+            text += nodes[k - 1];
+            text += ") * (";
+            text += coefficients[k];
+        }
+        text.append(n - 1, ')');
+        return text;
+    }
+
+    // Never a line cut short: a polynomial that lacks its end reads as
+    // another one.
+    return "P" + std::to_string(n - 1) + "(x) is not printed: even written nested, "
+           "c0 + (x - x0) * (c1 + (x - x1) * (c2 + ...)), its line would take "
+           + grouped(nested) + " characters, more than the " + grouped(lineLimit)
+           + " of a log line. Its coefficients c0 to c" + std::to_string(n - 1)
+           + " are the diagonal values above.";
 }
 
 std::string newtonErrorText(const NewtonReport &report)
@@ -168,7 +249,6 @@ PointFile readPointFile(std::istream &in)
 }
 
 namespace {
-
 // Characters as a UTF-16 text counts them: a character beyond U+FFFF takes
 // two units (a four-byte UTF-8 sequence), every other character one.
 std::size_t utf16Length(const std::string &text)
@@ -179,15 +259,6 @@ std::size_t utf16Length(const std::string &text)
             n += c >= 0xF0 ? 2 : 1;
     }
     return n;
-}
-
-// 32767 -> "32,767"
-std::string grouped(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, 1, ',');
-    return digits;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Polynomial interpolation by Newton's divided differences: the points of the
 // Polynomials page, their report lines and the point files that fill the page.
 
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <vector>
@@ -23,21 +24,41 @@ struct NewtonReport
     std::vector<double> x, y;
     // The divided differences f[x0], f[x0,x1], ... f[x0..x(n-1)].
     std::vector<double> diagonal;
-    // The log lines, in order: the debug tables when asked for, then (when
-    // there is no error) the diagonal and the polynomial. After a repeated x
-    // they hold the debug lines of the columns finished before it, and so after
-    // an overflow.
+    // The log lines, in order: the debug tables when asked for (at most
+    // debugTableLimit lines of them, then a line that says where they stop),
+    // then (when there is no error) the diagonal and the polynomial. After a
+    // repeated x they hold the debug lines of the columns finished before it,
+    // and so after an overflow.
     std::vector<std::string> lines;
     // Orders of the difference columns begun, in order (the last one is where
     // a repeated x was found).
     std::vector<int> columns;
 };
 
-// Interpolates the points of two comma-separated lists of numbers.
-NewtonReport newtonInterpolation(const std::string &xList, const std::string &yList, bool debug);
+// Interpolates the points of two comma-separated lists of numbers. The
+// polynomial's line is at most lineLimit characters long (see
+// newtonPolynomialText).
+NewtonReport newtonInterpolation(const std::string &xList, const std::string &yList, bool debug,
+                                 std::size_t lineLimit = SIZE_MAX);
 
-// The interpolation polynomial in Newton form: "P2(x) = 1 + 2 * (x - 0) + ...".
-std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal);
+// The most lines of debug tables in one report: the tables of n points take
+// n (n + 1) / 2 lines (12.5 million for 5,000 points), which would hold up the
+// log for minutes. About 0.4 s of the log's time.
+constexpr std::size_t debugTableLimit = 10000;
+
+// The longest polynomial line written term by term (the expanded form repeats
+// every earlier factor in each term, so it grows with the square of the points).
+constexpr std::size_t expandedPolynomialLimit = 65536;
+
+// The interpolation polynomial's line. Up to expandedPolynomialLimit (and
+// lineLimit) characters in the expanded Newton form, "P2(x) = 1 + 2 * (x - 0) +
+// 1 * (x - 0) * (x - 1)"; beyond, nested, "P2(x) = 1 + (x - 0) * (2 + (x - 1) *
+// (1))", which takes every number once and evaluates to the same figures; when
+// even that is longer than lineLimit, a line that says so in its place. Nodes
+// and coefficients print with the digits that read back as the same doubles
+// (eight at least), exponents as powers of ten ("1.5 * 10^-05").
+std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal,
+                                 std::size_t lineLimit = SIZE_MAX);
 
 // The messages of the page's "SYNTAX ERROR" box.
 std::string newtonErrorText(const NewtonReport &report);

@@ -6,12 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "logtext.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::clearLog;
@@ -31,6 +33,9 @@ private slots:
     void paragraphs();
     void showsHiddenPaneButKeepsTablePage();
     void longLineStaysWhole();
+    void overlongLineCutWithNote_data();
+    void overlongLineCutWithNote();
+    void newLineShowsFromItsStart();
     void lineWrittenDuringChangeWaits();
     void showLogToggles();
     void ctrlLTogglesPane();
@@ -116,6 +121,65 @@ void LogPaneTest::longLineStaysWhole()
         window().logPrint("%s|%d", ascii.constData(), size);
         QCOMPARE(logLines(), QStringList{QString(size, 'x') + '|' + QString::number(size)});
     }
+}
+
+// A line longer than the pane lays out in a moment (262,144 characters) is
+// cut there with a note of what was left out; the lines around it stay whole.
+// (A line of about four million characters used to bring the program down in
+// the text layout, and one of millions took many seconds.)
+void LogPaneTest::overlongLineCutWithNote_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    const int limit = 262144;
+    QTest::newRow("at the limit") << QString(limit, 'x') << QStringList{QString(limit, 'x')};
+    QTest::newRow("one past") << QString(limit + 1, 'x')
+                              << QStringList{QString(limit, 'x') + QString::fromUtf8(" … [1 more character not shown]")};
+    // 10,000,000 - 262,144 = 9,737,856
+    QTest::newRow("ten million") << QString(10000000, 'x')
+        << QStringList{QString(limit, 'x') + QString::fromUtf8(" … [9,737,856 more characters not shown]")};
+    // 300,000 - 262,144 = 37,856
+    QTest::newRow("between short lines") << "a\n" + QString(300000, 'y') + "\nb"
+        << QStringList{"a", QString(limit, 'y') + QString::fromUtf8(" … [37,856 more characters not shown]"), "b"};
+    // The pair of U+1F600 would be split by the cut: it goes whole, and
+    // counts as one character with the "z" after it.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("no half character") << QString(limit - 1, 'x') + face + "z"
+        << QStringList{QString(limit - 1, 'x') + QString::fromUtf8(" … [2 more characters not shown]")};
+}
+
+void LogPaneTest::overlongLineCutWithNote()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    clearLog();
+    window().logPrint("%s", text.toUtf8().constData());
+    QCOMPARE(logLines(), expected);
+}
+
+// After a long line, which scrolls the pane sideways to its end, each new line
+// shows from its start (a short line used to show only its end:
+// "l (the collector would fall below...").
+void LogPaneTest::newLineShowsFromItsStart()
+{
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    clearLog();
+    QScrollBar *sideways = w.ui.outputLog->horizontalScrollBar();
+    const QString longLine = "Operating point: " + QString(3000, '-') + " end";
+    w.logPrint("%s", longLine.toUtf8().constData());
+    QVERIFY(sideways->maximum() > 0);   // the line is wider than the pane
+    QCOMPARE(sideways->value(), sideways->minimum());
+    w.logPrint("Note: the JFET is cut off");
+    QCOMPARE(sideways->value(), sideways->minimum());
+    // The user scrolls sideways to read the long line; the next line shows
+    // from its start again.
+    sideways->setValue(sideways->maximum());
+    w.logPrint("Note: the collector would fall below the emitter");
+    QCOMPARE(sideways->value(), sideways->minimum());
+    const QRect cursor = w.ui.outputLog->cursorRect();
+    QVERIFY(w.ui.outputLog->viewport()->rect().intersects(cursor));
 }
 
 void LogPaneTest::lineWrittenDuringChangeWaits()

@@ -5,8 +5,13 @@
 #include <QLayout>
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -17,6 +22,7 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "calc/math/triangle.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -61,6 +67,49 @@ void showMathPage(int page)
     ui.mathTabWidget->setCurrentIndex(page);
 }
 
+// The window shown and active, so that keys move the focus as they do for a user.
+bool activeWindow()
+{
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+// Types into a box as a user does: a click into it, the whole text selected,
+// then the keys ("" selects the text and deletes it).
+void typeInto(QDoubleSpinBox *box, const QString &keys)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, keys);
+}
+
+// The text of the five triangle boxes, "A=5.000" and so on.
+QStringList triangleShown()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    return {"A=" + ui.trigA->text(), "B=" + ui.trigB->text(), "C=" + ui.trigC->text(),
+            QString::fromUtf8("α=") + ui.trigAlpha->text(), QString::fromUtf8("β=") + ui.trigBeta->text()};
+}
+
+// The polynomial of the log's last line evaluated at x by the calculator's own
+// parser.
+double polynomialAt(const QString &line, double at, QString *error)
+{
+    QtMathParser parser(true);
+    double x = at;
+    parser.defineVar("x", &x);
+    bool ok = false;
+    const double p = parser.evaluate(line.section(QStringLiteral(" = "), 1), &ok);
+    if (!ok)
+        *error = parser.lastError();
+    return p;
+}
+
 } // namespace
 
 class MathToolsPagesTest : public QObject
@@ -85,12 +134,18 @@ private slots:
     void trigTypedValuesStay();
     void trigOutOfRangeIsNoInput();
     void trigNoTriangle();
+    void trigTypedLikeAUser();
+    void trigTypedTextRefused_data();
+    void trigTypedTextRefused();
+    void trigEquationListShowsWholeItems();
 
     // Numerical bases
     void basesEvaluateAtStart();
     void basesConvert_data();
     void basesConvert();
     void basesKeepOneSideDecimal();
+    void basesMessagesShowWhole_data();
+    void basesMessagesShowWhole();
 
     // Polynomials
     void polyReport_data();
@@ -98,6 +153,9 @@ private slots:
     void polyRefused_data();
     void polyRefused();
     void polyLongLineParsesBack();
+    void polyLineReadsBackThroughPoints_data();
+    void polyLineReadsBackThroughPoints();
+    void polyFiveThousandPoints();
     void polyFile();
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
@@ -358,12 +416,12 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     QCOMPARE(ui.trigAlpha->toolTip(), QString());
 
     // "B by A & alpha" takes A as given: the box holds no value, so nothing is
-    // computed from it (not 1e9 * sin(45 degrees) from a clamped bound).
-    const double b = ui.trigB->value();
+    // computed from it (not 1e9 * sin(45 degrees) from a clamped bound), and
+    // the boxes it computes show no figure of the earlier triangle.
     ui.trigFunctionCB->setCurrentIndex(6);
     QCOMPARE(ui.trigOutput->text(), QString("no value"));
     QVERIFY(ui.trigOutput->toolTip().startsWith("A "));
-    QCOMPARE(ui.trigB->value(), b);
+    QCOMPARE(ui.trigB->text(), QString("no value"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
 
     // Typing into the box replaces the mark: 10 * sin(45 degrees) = 7.071.
@@ -388,26 +446,191 @@ void MathToolsPagesTest::trigNoTriangle()
     QCOMPARE(ui.trigOutput->text(), QString("12.000"));
     const double alpha = ui.trigAlpha->value();
 
-    // A leg longer than the hypotenuse: no triangle, the boxes stay as typed.
+    QVERIFY(alpha > 0);
+
+    // A leg longer than the hypotenuse: no triangle; the given boxes stay as
+    // typed, the computed ones show no figure of the earlier triangle (the
+    // narrow angle boxes a dash, "no value" in their tool tip).
     ui.trigB->setValue(20);
     QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
     QVERIFY(!ui.trigOutput->toolTip().isEmpty());
     QCOMPARE(ui.trigA->value(), 13.0);
     QCOMPARE(ui.trigB->value(), 20.0);
-    QCOMPARE(ui.trigC->value(), 12.0);
-    QCOMPARE(ui.trigAlpha->value(), alpha);
+    QCOMPARE(triangleShown(), (QStringList{"A=13.000", "B=20.000", "C=no value", QString::fromUtf8("α=–"),
+                                           QString::fromUtf8("β=–")}));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString("no value"));
 
     // As long as the hypotenuse: still none (a leg of zero is no triangle).
     ui.trigB->setValue(13);
     QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
-    QCOMPARE(ui.trigC->value(), 12.0);
+    QCOMPARE(ui.trigC->text(), QString("no value"));
 
-    // Mended, the triangle is back.
+    // Mended, the triangle is back: 12-16-20 is 3-4-5 times four, so alpha
+    // = asin(12 / 20) = 36.870 degrees.
     ui.trigA->setValue(20);
     ui.trigB->setValue(12);
     QCOMPARE(ui.trigC->value(), 16.0);
     QCOMPARE(ui.trigOutput->text(), QString("16.000"));
     QVERIFY(ui.trigOutput->toolTip().isEmpty());
+    QCOMPARE(ui.trigAlpha->text(), QString("36.870"));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString());
+}
+
+// The triangle of 5, 3 and 4 by the keyboard, as a user meets it: a leg too
+// long, then a 0 that the box cannot take, then Tab.
+void MathToolsPagesTest::trigTypedLikeAUser()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    ui.trigFunctionCB->setCurrentIndex(5);   // B by A & C
+    typeInto(ui.trigA, "5");
+    typeInto(ui.trigC, "3");
+    // A, left, shows its value as the box writes it; C is still being typed.
+    // 3-4-5: alpha = asin(4 / 5) = 53.130 degrees, beta = 36.870.
+    QCOMPARE(ui.trigOutput->text(), QString("4.000"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=4.000", "C=3", QString::fromUtf8("α=53.130"),
+                                           QString::fromUtf8("β=36.870")}));
+
+    // C 6: no triangle, and none of the figures of the 3-4-5 triangle stays.
+    typeInto(ui.trigC, "6");
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=no value", "C=6", QString::fromUtf8("α=–"),
+                                           QString::fromUtf8("β=–")}));
+
+    // C 0, below what the box takes: refused at once, beside the box and in
+    // the result, and the result no longer that of C = 6.
+    typeInto(ui.trigC, "0");
+    QCOMPARE(ui.trigC->text(), QString("0"));
+    const QString refusal = "C takes 0.001 to 1000000000, not 0: leaving the box brings back 6.000.";
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    QCOMPARE(ui.trigOutput->toolTip(), refusal);
+    QCOMPARE(QToolTip::text(), refusal);
+
+    // Tab: the box shows its value again, and the result follows the box.
+    QTest::keyClick(ui.trigC, Qt::Key_Tab);
+    QVERIFY(!ui.trigC->hasFocus());
+    QCOMPARE(ui.trigC->text(), QString("6.000"));
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+    QCOMPARE(ui.trigB->text(), QString("no value"));
+
+    // 0 again, then the 6 it had: the value never changed, the result
+    // follows the text all the same.
+    typeInto(ui.trigC, "0");
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    typeInto(ui.trigC, "6");
+    QCOMPARE(ui.trigOutput->text(), QString("no triangle"));
+
+    // C 4: the 3-4-5 triangle turned over, B = 3, alpha = asin(3 / 5) = 36.870.
+    typeInto(ui.trigC, "4");
+    QCOMPARE(ui.trigOutput->text(), QString("3.000"));
+    QCOMPARE(triangleShown(), (QStringList{"A=5.000", "B=3.000", "C=4", QString::fromUtf8("α=36.870"),
+                                           QString::fromUtf8("β=53.130")}));
+    // The refusal beside the box goes once the box holds a value again.
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Texts a box shows but cannot take (below its minimum, or nothing): the
+// result says so at once; leaving the box brings back its value, and the
+// result follows it.
+void MathToolsPagesTest::trigTypedTextRefused_data()
+{
+    QTest::addColumn<int>("equation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("output");   // after leaving the box
+    // B by A & C with A 5, C 3: B = 4.
+    QTest::newRow("C 0") << 5 << "trigC" << "0"
+                         << "C takes 0.001 to 1000000000, not 0: leaving the box brings back 3.000." << "4.000";
+    QTest::newRow("C 0.000") << 5 << "trigC" << "0.000"
+                             << "C takes 0.001 to 1000000000, not 0.000: leaving the box brings back 3.000."
+                             << "4.000";
+    QTest::newRow("C emptied") << 5 << "trigC" << ""
+                               << "C takes 0.001 to 1000000000, and is empty: leaving the box brings back 3.000."
+                               << "4.000";
+    // A by B & alpha with B 50, alpha 30: A = 100.
+    QTest::newRow("alpha 0") << 1 << "trigAlpha" << "0"
+                             << QString::fromUtf8("α takes 0.001 to 89.999, not 0: leaving the box brings back 30.000.")
+                             << "100.000";
+}
+
+void MathToolsPagesTest::trigTypedTextRefused()
+{
+    QFETCH(int, equation);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, refusal);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    ui.trigFunctionCB->setCurrentIndex(equation);
+    if (equation == 5) {
+        typeInto(ui.trigA, "5");
+        typeInto(ui.trigC, "3");
+    } else {
+        typeInto(ui.trigB, "50");
+        typeInto(ui.trigAlpha, "30");
+    }
+    QCOMPARE(ui.trigOutput->text(), output);
+    const QStringList before = triangleShown();
+
+    QDoubleSpinBox *typed = find<QDoubleSpinBox>(qPrintable(box));
+    typeInto(typed, keys);
+    QCOMPARE(typed->text(), keys);
+    QCOMPARE(ui.trigOutput->text(), QString("no value"));
+    QCOMPARE(ui.trigOutput->toolTip(), refusal);
+    QCOMPARE(QToolTip::text(), refusal);
+    const TriangleEquation &e = triangleEquation(equation);
+    const bool given[5] = {e.givenA, e.givenB, e.givenC, e.givenAlpha, e.givenBeta};
+    const QStringList refused = triangleShown();
+    for (int i = 0; i < 5; ++i) {
+        if (!given[i])
+            QVERIFY2(refused[i].endsWith("=no value") || refused[i].endsWith(QString::fromUtf8("=–")),
+                     qPrintable(refused[i]));
+    }
+
+    QTest::keyClick(typed, Qt::Key_Tab);
+    QCOMPARE(ui.trigOutput->text(), output);
+    QStringList after = triangleShown();
+    QStringList expected = before;
+    // The typed box shows its value as the box writes it.
+    for (int i = 0; i < 5; ++i) {
+        if (given[i])
+            after[i] = expected[i] = QString();
+    }
+    QCOMPARE(after, expected);
+    QCOMPARE(typed->text(), typed->textFromValue(typed->value()));
+}
+
+// Each entry of the equation list shows its whole text, "&" as the plain
+// character ("A by B & C", not "A b…_C").
+void MathToolsPagesTest::trigEquationListShowsWholeItems()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    QComboBox *list = ui.trigFunctionCB;
+    QVERIFY(!list->itemDelegate()->inherits("QComboMenuDelegate"));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QFontMetrics metrics(view->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QModelIndex index = view->model()->index(i, 0);
+        const QString text = list->itemText(i);
+        QVERIFY(text.contains(QLatin1String(" & ")));
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        const int needed = list->itemDelegate()->sizeHint(option, index).width();
+        QVERIFY2(needed >= metrics.horizontalAdvance(text),
+                 qPrintable(QString("%1: %2 px").arg(text).arg(needed)));
+        QVERIFY2(view->visualRect(index).width() >= needed,
+                 qPrintable(QString("%1: %2 of %3 px").arg(text).arg(view->visualRect(index).width()).arg(needed)));
+    }
+    list->hidePopup();
 }
 
 // ------------------------------------------------------------ numerical bases
@@ -442,6 +665,8 @@ void MathToolsPagesTest::basesConvert_data()
     QTest::newRow("3999") << "3999" << 10 << 16 << "F9F" << "MMMCMXCIX";
     QTest::newRow("4000") << "4000" << 10 << 16 << "FA0" << "Out of range";
     QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
+    QTest::newRow("smallest 64-bit") << "-9223372036854775808" << 10 << 16 << "-8000000000000000"
+                                     << "Out of range";
 }
 
 void MathToolsPagesTest::basesConvert()
@@ -483,6 +708,49 @@ void MathToolsPagesTest::basesKeepOneSideDecimal()
     ui.baseNumTo->setValue(2);
     QCOMPARE(ui.baseNumFrom->value(), 10);
     QCOMPARE(window().MathArabicToRoman(1994), QString("MCMXCIV"));
+}
+
+// The messages of the output box show whole in it.
+void MathToolsPagesTest::basesMessagesShowWhole_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("letter in base 10") << "1A" << 10 << "No alpha-numerics in base 10 numbers.";
+    QTest::newRow("digit of no base") << "12" << 2 << "No digit \"2\" in base 2 numbers.";
+    QTest::newRow("too large") << "99999999999999999999" << 10 << "Too large for 64-bit numbers.";
+    QTest::newRow("wide character") << QString::fromUtf8("1\xE6\xBC\xA2\xE5\xAD\x97") << 10
+                                    << QString::fromUtf8("No digit \"\xE6\xBC\xA2\" in base 10 numbers.");
+}
+
+void MathToolsPagesTest::basesMessagesShowWhole()
+{
+    QFETCH(QString, source);
+    QFETCH(int, from);
+    QFETCH(QString, output);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(4);
+    QVERIFY(activeWindow());
+    if (from != 10)
+        ui.baseNumFrom->setValue(from);
+    else
+        ui.baseNumTo->setValue(16);
+    ui.baseNumSrc->setText(source);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    QCOMPARE(ui.baseNumOut->text(), output);
+    QTRY_VERIFY(ui.baseNumOut->width() >= ui.baseNumOut->minimumWidth());
+    // The room the style gives the text, less the line edit's 2 pixels on
+    // each side.
+    QStyleOptionFrame option;
+    option.initFrom(ui.baseNumOut);
+    option.rect = ui.baseNumOut->rect();
+    option.lineWidth = ui.baseNumOut->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, ui.baseNumOut);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int room =
+        ui.baseNumOut->style()->subElementRect(QStyle::SE_LineEditContents, &option, ui.baseNumOut).width() - 4;
+    const int needed = ui.baseNumOut->fontMetrics().horizontalAdvance(output);
+    QVERIFY2(needed <= room, qPrintable(QString("%1 px in %2 px").arg(needed).arg(room)));
 }
 
 // ------------------------------------------------------------ polynomials
@@ -545,10 +813,94 @@ void MathToolsPagesTest::polyLongLineParsesBack()
         bool ok = false;
         const double p = parser.evaluate(line.mid(int(qstrlen("P27(x) = "))), &ok);
         QVERIFY2(ok, qPrintable(parser.lastError()));
-        // The coefficients are printed with 8 significant digits; the terms
-        // reach about 100 at the far end (the sum of C(27, k) 0.2487^k), so
-        // the points come back within a few 1e-7.
-        QVERIFY2(std::fabs(p - std::sin(x)) < 1e-5, qPrintable(QString("x = %1: %2").arg(x).arg(p)));
+        // Every coefficient reads back as the double it is; the terms reach
+        // about 100 at the far end (the sum of C(27, k) 0.2487^k), so the
+        // points come back within the rounding of such sums, some 1e-14.
+        QVERIFY2(std::fabs(p - std::sin(x)) < 1e-10, qPrintable(QString("x = %1: %2").arg(x).arg(p, 0, 'g', 17)));
+    }
+}
+
+// The printed line is what a user copies: read back by the calculator's own
+// parser it passes through every point.
+void MathToolsPagesTest::polyLineReadsBackThroughPoints_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("nodes near a million") << "1000000.25,1000000.5,1000000.75" << "1,2,4" << "expanded";
+    QTest::newRow("nine digits of a value") << "0,1,2" << "123456.789,1,-7.25" << "expanded";
+    QTest::newRow("thirds") << "0,3,6" << "1,2,4" << "expanded";
+    // Differences 3e7 and 1e14: powers of ten both ways ("1 * 10^-07").
+    QTest::newRow("powers of ten") << "1e-7,2e-7,3e-7" << "1,4,9" << "expanded";
+    // 300 integer nodes out of order with y = x^3 - 2x: written term by term
+    // the line would take about 700,000 characters, so it comes nested. The
+    // differences of a cubic at integers are integers (the third is 1, the
+    // later ones 0): the points come back exactly.
+    QStringList xs, ys;
+    for (int i = 0; i < 300; ++i) {
+        const int v = (i * 7) % 300 - 150;   // 7 and 300 share no factor: each once
+        xs << QString::number(v);
+        ys << QString::number(double(v) * v * v - 2.0 * v, 'f', 0);
+    }
+    QTest::newRow("nested, 300 points") << xs.join(',') << ys.join(',') << "nested";
+}
+
+void MathToolsPagesTest::polyLineReadsBackThroughPoints()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, form);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText(x);
+    ui.poliYvalues->setText(y);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QString line = reportLines().last();
+    const QString head = QString("P%1(x) = ").arg(x.count(','));
+    QVERIFY2(line.startsWith(head), qPrintable(line.left(60)));
+    const bool nested = line.contains(QLatin1String(" + (x "));
+    QCOMPARE(nested, form == "nested");
+    const QStringList xs = x.split(','), ys = y.split(',');
+    for (int i = 0; i < xs.size(); ++i) {
+        QString error;
+        const double p = polynomialAt(line, xs[i].toDouble(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const double expected = ys[i].toDouble();
+        QVERIFY2(std::fabs(p - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)),
+                 qPrintable(QString("x = %1: %2, not %3").arg(xs[i]).arg(p, 0, 'g', 17).arg(expected)));
+    }
+}
+
+// The 5,000 points i,i%7 of the kept file, from the File button: written term
+// by term their polynomial would take about 160 MB and brought the program
+// down in the log's text layout. Nested it takes 98,660 characters, and the
+// log shows it whole (fixtures/points-5000.py builds the same line).
+void MathToolsPagesTest::polyFiveThousandPoints()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ModalTools::answeringFileDialog(fixture("points-5000.txt"), [] { window().MathPolynomialsFile(); });
+    QCOMPARE(ui.poliXvalues->text().count(','), 4999);
+    clearLog();
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QStringList lines = reportLines();
+    QCOMPARE(lines.size(), 5002);
+    const QString line = lines.last();
+    QCOMPARE(line.size(), 98660);
+    QCOMPARE(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Sha256).toHex(),
+             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+    QCOMPARE(plotXs().size(), 5000);
+
+    // Read back at the first points: at x = k the factor (x - k) zeroes
+    // everything nested inside it, and the differences up to order 7 of
+    // 0, 1, ..., 6, 0 are 1, five zeros and -1/720, so the points 0 to 7 come
+    // back (the later ones lose every digit to the rounding of a degree-200
+    // tail, as any double evaluation of this polynomial does).
+    for (int k = 0; k <= 7; ++k) {
+        QString error;
+        const double p = polynomialAt(line, k, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(std::fabs(p - k % 7) < 1e-12, qPrintable(QString("x = %1: %2").arg(k).arg(p, 0, 'g', 17)));
     }
 }
 

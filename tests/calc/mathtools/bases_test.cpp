@@ -31,6 +31,13 @@ void BasesTest::convert_data()
     QTest::newRow("hex upper case") << 16 << 10 << "7FFFFFFFFFFFFFFF" << "9223372036854775807";
     QTest::newRow("to hex, 64 bits") << 10 << 16 << "9223372036854775807" << "7FFFFFFFFFFFFFFF";
     QTest::newRow("negative 64 bits") << 10 << 16 << "-9223372036854775807" << "-7FFFFFFFFFFFFFFF";
+    // The smallest 64-bit number, -2^63, one further than the largest.
+    QTest::newRow("smallest 64-bit") << 10 << 16 << "-9223372036854775808" << "-8000000000000000";
+    QTest::newRow("smallest 64-bit, to binary") << 10 << 2 << "-9223372036854775808"
+                                                << "-1" + QString(63, '0');
+    QTest::newRow("smallest 64-bit, from hex") << 16 << 10 << "-8000000000000000" << "-9223372036854775808";
+    QTest::newRow("smallest 64-bit, fraction dropped") << 10 << 10 << "-9223372036854775808.4"
+                                                       << "-9223372036854775808";
     QTest::newRow("beyond 2^53 exactly") << 10 << 2 << "9007199254740993"
         << "100000000000000000000000000000000000000000000000000001";
     QTest::newRow("binary") << 2 << 10 << "101101" << "45";
@@ -82,6 +89,11 @@ void BasesTest::refused_data()
                                     << "nl";
     QTest::newRow("beyond 64 bits in hex") << 16 << "10000000000000000" << "Too large for 64-bit numbers."
                                            << "nl";
+    QTest::newRow("below -2^63") << 10 << "-9223372036854775809" << "Too large for 64-bit numbers."
+                                 << "nl";
+    QTest::newRow("-2^63 rounds up below it") << 10 << "-9223372036854775808.9999999"
+                                              << "Too large for 64-bit numbers." << "nl";
+    QTest::newRow("+2^63") << 10 << "+9223372036854775808" << "Too large for 64-bit numbers." << "nl";
 }
 
 void BasesTest::refused()

@@ -2,11 +2,14 @@
 // with and without the debug tables, the refusals, and point files.
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QFile>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "calc/math/interpolation.h"
+#include "calc/textformat.h"
 
 namespace {
 
@@ -34,8 +37,15 @@ class InterpolationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void roundTripNumbers_data();
+    void roundTripNumbers();
     void polynomial_data();
     void polynomial();
+    void polynomialForms_data();
+    void polynomialForms();
+    void fiveThousandPoints();
+    void debugTablesBounded_data();
+    void debugTablesBounded();
     void workedReport();
     void workedReportWithDebug();
     void passesThroughItsPoints();
@@ -63,8 +73,15 @@ void InterpolationTest::polynomial_data()
                                       << "P2(x) = 1 + 1 * (x - 0) + 0 * (x - 0) * (x - 1)";
     QTest::newRow("exponents as powers of ten") << "1e9,2e9" << "0,1"
         << "P1(x) = 0 + 1 * 10^-09 * (x - 1 * 10^+09)";
-    QTest::newRow("eight digits") << "0,3" << "0.5,1.5"
-                                  << "P1(x) = 0.5 + 0.33333333 * (x - 0)";
+    // 1/3 needs 16 digits to read back as the double it is.
+    QTest::newRow("as many digits as the double needs") << "0,3" << "0.5,1.5"
+                                  << "P1(x) = 0.5 + 0.3333333333333333 * (x - 0)";
+    // Differences 1/0.25 = 4 and 2/0.25 = 8, then (8 - 4)/0.5 = 8: the nodes
+    // need nine digits (eight print 1000000.2 and 1000000.5 for .25 and .5).
+    QTest::newRow("nodes near a million") << "1000000.25,1000000.5,1000000.75" << "1,2,4"
+        << "P2(x) = 1 + 4 * (x - 1000000.25) + 8 * (x - 1000000.25) * (x - 1000000.5)";
+    QTest::newRow("nine digits of a value") << "0,1" << "123456.789,0"
+                                            << "P1(x) = 123456.789 - 123456.789 * (x - 0)";
     QTest::newRow("blanks around items") << " 0 ,  1 " << "\t4, 2" << "P1(x) = 4 - 2 * (x - 0)";
 }
 
@@ -76,6 +93,146 @@ void InterpolationTest::polynomial()
     const NewtonReport r = newtonInterpolation(x.toStdString(), y.toStdString(), false);
     QCOMPARE(r.error, NewtonReport::None);
     QCOMPARE(QString::fromStdString(r.lines.back()), text);
+}
+
+void InterpolationTest::roundTripNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("minDigits");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("eight digits are enough") << 2.5 << 8 << "2.5";
+    QTest::newRow("integer") << 100.0 << 8 << "100";
+    QTest::newRow("nine digits") << 1000000.25 << 8 << "1000000.25";
+    QTest::newRow("a third") << 1.0 / 3.0 << 8 << "0.3333333333333333";
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 8 << "0.30000000000000004";
+    QTest::newRow("seventeen digits") << 1.0 + 0x1p-52 << 8 << "1.0000000000000002";
+    QTest::newRow("power of ten") << 1e9 << 8 << "1e+09";
+    QTest::newRow("small") << -3.682659932659933e-05 << 8 << "-3.682659932659933e-05";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << 8 << "1.7976931348623157e+308";
+    // Every text of eight digits near it reads back as it.
+    QTest::newRow("smallest subnormal") << 5e-324 << 8 << "4.9406565e-324";
+    QTest::newRow("one digit asked") << 100.0 << 1 << "1e+02";
+    QTest::newRow("zero") << 0.0 << 8 << "0";
+}
+
+void InterpolationTest::roundTripNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(int, minDigits);
+    QFETCH(QString, text);
+    const std::string printed = roundTripNumber(value, minDigits);
+    QCOMPARE(QString::fromStdString(printed), text);
+    QCOMPARE(std::strtod(printed.c_str(), nullptr), value);
+}
+
+// Which form the polynomial's line takes for a line limit: expanded while it
+// fits, nested when only that fits, a note when neither does. Worked by hand:
+// 0,1,2 / 1,3,7 has the differences 1, 2, 1; the expanded line is 47
+// characters, the nested one 41.
+void InterpolationTest::polynomialForms_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<qulonglong>("limit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("expanded fits") << "0,1,2" << "1,3,7" << qulonglong(47)
+                                   << "P2(x) = 1 + 2 * (x - 0) + 1 * (x - 0) * (x - 1)";
+    QTest::newRow("nested") << "0,1,2" << "1,3,7" << qulonglong(46)
+                            << "P2(x) = 1 + (x - 0) * (2 + (x - 1) * (1))";
+    QTest::newRow("nested, just") << "0,1,2" << "1,3,7" << qulonglong(41)
+                                  << "P2(x) = 1 + (x - 0) * (2 + (x - 1) * (1))";
+    QTest::newRow("neither") << "0,1,2" << "1,3,7" << qulonglong(40)
+        << "P2(x) is not printed: even written nested, c0 + (x - x0) * (c1 + (x - x1) * (c2 + ...)), "
+           "its line would take 41 characters, more than the 40 of a log line. Its coefficients c0 "
+           "to c2 are the diagonal values above.";
+    // x^3 - 2x + 1 at -2, 0, 1, 3 (differences -3, 2, -1, 1): signs and
+    // negative nodes in both forms.
+    QTest::newRow("nested, negative coefficient and node") << "-2,0,1,3" << "-3,1,0,22" << qulonglong(60)
+        << "P3(x) = -3 + (x + 2) * (2 + (x - 0) * (-1 + (x - 1) * (1)))";
+}
+
+void InterpolationTest::polynomialForms()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(qulonglong, limit);
+    QFETCH(QString, text);
+    const NewtonReport r = newtonInterpolation(x.toStdString(), y.toStdString(), false, limit);
+    QCOMPARE(r.error, NewtonReport::None);
+    QCOMPARE(QString::fromStdString(r.lines.back()), text);
+}
+
+// The 5,000 points of the kept file: written whole term by term the line would
+// take about 160 MB; nested it takes 98,660 characters. The expected line comes
+// from fixtures/points-5000.py, which builds it in Python.
+void InterpolationTest::fiveThousandPoints()
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/points-5000.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::istringstream in(file.readAll().toStdString());
+    const PointFile points = readPointFile(in);
+    QCOMPARE(points.points, std::size_t(5000));
+    const NewtonReport r = newtonInterpolation(points.xList, points.yList, false, 262144);
+    QCOMPARE(r.error, NewtonReport::None);
+    QCOMPARE(r.lines.size(), std::size_t(5002));
+    const QByteArray line = QByteArray::fromStdString(r.lines.back());
+    QCOMPARE(line.size(), 98660);
+    QVERIFY(line.startsWith("P4999(x) = 0 + (x - 0) * (1 + (x - 1) * (0 + (x - 2) * (0 + (x - 3) * (0 + "
+                            "(x - 4) * (0 + (x - 5) * (0 + (x - 6) * (-0.0"));
+    QCOMPARE(QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(),
+             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+
+    // Below the nested line's length the polynomial is not printed, and the
+    // line says so, never a polynomial cut short.
+    const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 98659);
+    QVERIFY(QByteArray::fromStdString(tight.lines.back())
+                .startsWith("P4999(x) is not printed: even written nested"));
+    QVERIFY(tight.lines.back().find("98,660 characters, more than the 98,659") != std::string::npos);
+}
+
+// The debug tables of n points take n (n + 1) / 2 lines, block k (a title and
+// its values) n - k of them. 140 points take 9,870, all printed. 141 points
+// take 10,011: the blocks 0 to 135 take 141 + 140 + ... + 6 = 9,996 lines; the
+// next (5 lines) would pass 10,000, so the tables stop there with the
+// 5 + 4 + 3 + 2 + 1 = 15 lines left. 5,000 points: blocks 0 and 1 take 9,999
+// lines, and 4998 * 4999 / 2 = 12,492,501 are left.
+void InterpolationTest::debugTablesBounded_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("tableLines");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("140 points, all") << 140 << 9870 << QString();
+    QTest::newRow("141 points, cut") << 141 << 9996
+        << "The debug tables stop here: from \"136) Function values:\" on they would take 15 more "
+           "lines, beyond the 10,000 the log gives them.";
+    QTest::newRow("5,000 points, cut") << 5000 << 9999
+        << "The debug tables stop here: from \"2) Function values:\" on they would take 12,492,501 "
+           "more lines, beyond the 10,000 the log gives them.";
+}
+
+void InterpolationTest::debugTablesBounded()
+{
+    QFETCH(int, points);
+    QFETCH(int, tableLines);
+    QFETCH(QString, stop);
+    std::string xl, yl;
+    for (int i = 0; i < points; ++i) {
+        xl += (i ? "," : "") + std::to_string(i);
+        yl += (i ? "," : "") + std::to_string(i % 7);
+    }
+    const NewtonReport r = newtonInterpolation(xl, yl, true);
+    QCOMPARE(r.error, NewtonReport::None);
+    // The tables, the stop line if any, the diagonal's title and n values,
+    // the polynomial.
+    const int stopLines = stop.isEmpty() ? 0 : 1;
+    QCOMPARE(int(r.lines.size()), tableLines + stopLines + 1 + points + 1);
+    QCOMPARE(QString::fromStdString(r.lines[std::size_t(tableLines + stopLines)]),
+             QString("The diagonal values are:"));
+    if (!stop.isEmpty())
+        QCOMPARE(QString::fromStdString(r.lines[std::size_t(tableLines)]), stop);
+    else
+        QCOMPARE(QString::fromStdString(r.lines[std::size_t(tableLines - 1)]),
+                 QString::number(points - 1) + ") Function values:");
 }
 
 void InterpolationTest::workedReport()
