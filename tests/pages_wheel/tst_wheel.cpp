@@ -15,6 +15,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -187,6 +189,7 @@ private slots:
     void everyBoxOfEveryPage();
     void focusedBoxTakesTheWheel();
     void dialogsAndPlotWindows();
+    void focusFromOpeningIsNoChoice();
 };
 
 void WheelTest::initTestCase()
@@ -332,6 +335,46 @@ void WheelTest::dialogsAndPlotWindows()
     // the length box, the 16 parameters, the plot's styles, windowing, range and
     // calibration, the symbol size
     QCOMPARE(boxes, 1 + 16 + 7 + 1);
+}
+
+// The heat-sink gallery opens with the focus in its length box: a wheel turned
+// over it before a heat sink is chosen would bring up "Please select an heat
+// sink!". The box takes the wheel once the user clicks into it.
+void WheelTest::focusFromOpeningIsNoChoice()
+{
+    HeatSinkSelector dialog(&window());
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *length = dialog.findChild<QSpinBox *>(QStringLiteral("heatSinkLength"));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("heatSinkList"));
+    QVERIFY(length && list);
+    QTRY_VERIFY(length->hasFocus());
+    // (a message box that comes up is noted and closed)
+    QStringList messages;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&messages]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+        }
+    });
+    closer.start(20);
+    turnWheel(length, length->rect().center(), 1);
+    QCOMPARE(length->value(), 25);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(dialog.selectedNumber, -1);
+
+    // heat sink 20: 10 degC/W at 25 mm, 7 at 50 mm (the catalogue's table)
+    list->scrollToItem(list->item(19));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(19)).center());
+    QCOMPARE(dialog.selectedNumber, 20);
+    QCOMPARE(dialog.selectedResistance, 10.0);
+    QTest::mouseClick(length, Qt::LeftButton, Qt::NoModifier, length->rect().center() - QPoint(10, 0));
+    QVERIFY(length->hasFocus());
+    turnWheel(length, length->rect().center(), 1);
+    QCOMPARE(length->value(), 50);
+    QCOMPARE(dialog.selectedResistance, 7.0);
 }
 
 QTEST_MAIN(WheelTest)
