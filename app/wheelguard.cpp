@@ -30,10 +30,11 @@ void focusOnlyWhenChosen(QWidget *box)
         box->setFocusPolicy(Qt::StrongFocus);
 }
 
-// Whether the user gave the box its focus: a click, the Tab keys or a shortcut
-// did. The focus that a window hands its first box when it opens did not, nor
-// one that the program sets; a box that gets its focus back when its window or
-// a popup returns keeps what it had.
+// Whether the user chose the box: clicked it (a click into a window that was
+// not active gives the box its focus only when the window becomes active), or
+// tabbed or jumped to it by a shortcut. The focus that a window hands its first
+// box when it opens is no choice, nor one that the program sets; a box that
+// gets its focus back when its window or a popup returns keeps what it had.
 const char *const chosenProperty = "wheelChosen";
 
 void followFocus(QWidget *box, const QFocusEvent *event)
@@ -54,6 +55,15 @@ void followFocus(QWidget *box, const QFocusEvent *event)
     }
 }
 
+// The box that a mouse press lands on: the box itself, or the line edit inside
+// a spin box or an editable combo box.
+QWidget *pressedBox(QObject *object)
+{
+    if (QWidget *box = wheelInput(object))
+        return box;
+    return object->isWidgetType() && object->parent() ? wheelInput(object->parent()) : nullptr;
+}
+
 bool takesTheWheel(const QWidget *box)
 {
     return box->hasFocus() && box->property(chosenProperty).toBool();
@@ -71,6 +81,11 @@ public:
             // Every widget is polished before it first shows.
             if (QWidget *box = wheelInput(watched))
                 focusOnlyWhenChosen(box);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (QWidget *box = pressedBox(watched))
+                box->setProperty(chosenProperty, true);
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:

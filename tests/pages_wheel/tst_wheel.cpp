@@ -188,6 +188,7 @@ private slots:
     void everyBoxOfEveryPage_data();
     void everyBoxOfEveryPage();
     void focusedBoxTakesTheWheel();
+    void clickIntoAnInactiveWindow();
     void dialogsAndPlotWindows();
     void focusFromOpeningIsNoChoice();
 };
@@ -304,6 +305,30 @@ void WheelTest::focusedBoxTakesTheWheel()
     ui.ohmOhmCB->setCurrentIndex(1);
     ui.ohmOhm->setValue(1.0);
     QCOMPARE(ui.ohmAmp->text(), QStringLiteral("1.000"));
+}
+
+// A click into a box of a window that is not active gives the box its focus
+// only once the window becomes active (and the window system activates it
+// after the click): the box was chosen all the same.
+void WheelTest::clickIntoAnInactiveWindow()
+{
+    Quarvel &w = window();
+    Ui_QuarvelClass &ui = w.ui;
+    showPage(ui.ohm);
+    bringIntoView(ui.ohmOhm);
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(!w.isActiveWindow());
+
+    QTest::mouseClick(ui.ohmOhm, Qt::LeftButton, Qt::NoModifier, ui.ohmOhm->rect().center() - QPoint(20, 0));
+    w.activateWindow();
+    QTRY_VERIFY(ui.ohmOhm->hasFocus());
+    turnWheel(ui.ohmOhm, ui.ohmOhm->rect().center(), 1);
+    QCOMPARE(ui.ohmOhm->text(), QStringLiteral("2.000"));
+    ui.ohmOhm->setValue(1.0);
 }
 
 // The dialogs of the main window and the plot window with its symbol dialog,
