@@ -9,6 +9,7 @@
 #include "calc/textformat.h"
 #include "logtext.h"
 #include "paths.h"
+#include "wheelguard.h"
 #include "windowfit.h"
 
 // The embedded pictures are registered before anything else runs, as soon as the
@@ -26,6 +27,9 @@ Quarvel::Quarvel(QWidget *parent)
 {
     const QString appDir = Paths::appDir();
 
+    // Before the form is built, so that its boxes follow the wheel rule from
+    // their first polish (the program's other windows follow it too).
+    WheelGuard::install();
     ui.setupUi(this);
     // Before any tab signal is connected: wrapping pages changes tab indexes
     // for a moment.

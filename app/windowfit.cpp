@@ -306,7 +306,8 @@ QSize sizeOnScreen(const QSize &wanted, const QSize &minimum, const QRect &avail
 
 void fitToScreen(QWidget *window)
 {
-    QScreen *screen = window->screen();
+    // A dialog opens over its parent, so on its parent's screen.
+    QScreen *screen = window->parentWidget() ? window->parentWidget()->window()->screen() : window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)

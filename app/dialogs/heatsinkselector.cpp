@@ -6,6 +6,7 @@
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
+#include "windowfit.h"
 
 HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     : QDialog(parent)
@@ -24,6 +25,9 @@ HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     connect(form.heatSinkLength, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &HeatSinkSelector::heatSinkLengthSlot);
     connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
+    // The gallery opens at 979 x 733: on a low screen it opens smaller, inside
+    // the free area (its list scrolls), so that "Use it" is never behind a panel.
+    WindowFit::fitToScreen(this);
 }
 
 HeatSinkSelector::~HeatSinkSelector() = default;

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QUrl>
@@ -53,6 +54,10 @@ void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &c
     }
     sheet->resizeColumnToContents(0);
     sheet->resizeRowsToContents();
+    // One table for every page: the rows of this page start at the top left,
+    // whatever another page's table was scrolled to.
+    sheet->scrollToTop();
+    sheet->horizontalScrollBar()->setValue(sheet->horizontalScrollBar()->minimum());
     w.liveSheetPage = page;
     w.liveSheetNotes.clear();
 }

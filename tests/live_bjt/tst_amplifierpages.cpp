@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -86,6 +87,7 @@ private slots:
     void liveTables();
     void tableBelongsToItsPage();
     void leavingTheTabEndsTheLiveView();
+    void eachTableOpensAtItsTop();
     void singleStageReport();
     void seriesBiasShowsEveryInput();
     void pairAndCascodeBandwidths();
@@ -190,6 +192,31 @@ void AmplifierPagesTest::leavingTheTabEndsTheLiveView()
     w.ui.electronicsMainTab->setCurrentIndex(5); // PCB
     QVERIFY(!w.ui.realTimeViewTB->isChecked());
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 0);
+}
+
+// The table is shared: the single stage's rows scrolled down and across, the
+// JFET's shorter table opens at its top and left, its first row in view.
+void AmplifierPagesTest::eachTableOpensAtItsTop()
+{
+    Quarvel &w = window();
+    QTableWidget *sheet = w.ui.logSheet;
+    showPage(false, 0);
+    setLiveView(false);
+    setLiveView(true);
+    QCoreApplication::processEvents();
+    QVERIFY(sheet->verticalScrollBar()->maximum() > 0);
+    sheet->verticalScrollBar()->setValue(sheet->verticalScrollBar()->maximum());
+    sheet->horizontalScrollBar()->setValue(sheet->horizontalScrollBar()->maximum());
+    QVERIFY(sheet->verticalScrollBar()->value() > 0);
+    setLiveView(false);
+    showPage(true, 0);
+    setLiveView(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(sheet->verticalScrollBar()->value(), 0);
+    QCOMPARE(sheet->horizontalScrollBar()->value(), 0);
+    QCOMPARE(cell(0, 0), QStringLiteral("VD (V)"));
+    QVERIFY(sheet->viewport()->rect().contains(sheet->visualItemRect(sheet->item(0, 1))));
+    setLiveView(false);
 }
 
 void AmplifierPagesTest::singleStageReport()

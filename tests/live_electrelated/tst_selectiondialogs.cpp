@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -17,6 +19,7 @@ class SelectionDialogsTest : public QObject
 
 private slots:
     void heatSinkGallery();
+    void heatSinkGalleryFitsTheScreen();
     void heatSinkChoice_data();
     void heatSinkChoice();
     void heatSinkLengthFollowsChoice();
@@ -53,6 +56,29 @@ void SelectionDialogsTest::heatSinkGallery()
         QVERIFY2(!list->item(row)->icon().pixmap(64, 64).isNull(), qPrintable(list->item(row)->text()));
     QCOMPARE(dialog.selectedNumber, -1);
     QVERIFY(child<QSpinBox>(&dialog, "heatSinkLength")->isEnabled());
+}
+
+// The gallery asks for 979 x 733; the test screen's free area is lower and
+// narrower (800 x 600). It opens inside that area with "Use it" in view, and
+// its list scrolls to the last heat sink.
+void SelectionDialogsTest::heatSinkGalleryFitsTheScreen()
+{
+    QWidget parent;
+    HeatSinkSelector dialog(&parent);
+    const QRect free = parent.screen()->availableGeometry();
+    QVERIFY2(free.height() < 733 && free.width() < 979, "the test needs a screen smaller than the gallery");
+    QVERIFY(dialog.height() < free.height());
+    QVERIFY(dialog.width() <= free.width());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(free.contains(dialog.frameGeometry()));
+    auto *useIt = child<QPushButton>(&dialog, "useItPB");
+    QVERIFY(useIt->isVisible());
+    QVERIFY(free.contains(QRect(useIt->mapToGlobal(QPoint()), useIt->size())));
+    auto *list = child<QListWidget>(&dialog, "heatSinkList");
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    list->scrollToItem(list->item(85));
+    QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(85))));
 }
 
 void SelectionDialogsTest::heatSinkChoice_data()

@@ -198,7 +198,7 @@ void BjtPagesTest::geometry_data()
     geo("layoutWidget_12", "bjt2_2", 670, 230);
     geo("layoutWidget_13", "bjt2_2", 280, 330);
     geo("layoutWidget_14", "bjt2_2", 310, 80);
-    geo("layoutWidget13", "bjt2_2", 590, 0, 255, 163);
+    geo("layoutWidget13", "bjt2_2", 590, 0, 254, 163); // the page fits its room to the pixel
     geo("bjt3Pixmap", "bjt31", 0, 0, 701, 551);
     geo("layoutWidget_15", "bjt31", 330, 10);
     geo("layoutWidget_16", "bjt31", 400, 80);

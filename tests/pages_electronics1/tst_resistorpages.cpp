@@ -122,7 +122,7 @@ void ResistorPagesTest::ohmGeometry_data()
     geo("ohmResPowLB", "ohm", 470, 360, 91, 31);
     geo("layoutWidget", "ohm", 0, 0, 331, 91);
     geo("layoutWidget1", "ohm", 380, 10, 269, 27);
-    geo("layoutWidget2", "ohm", 10, 180);
+    geo("layoutWidget2", "ohm", 5, 180); // E grows to the left too, its unit stays clear of the battery
     geo("layoutWidget3", "ohm", 170, 450);
     geo("layoutWidget4", "ohm", 200, 120);
     geo("layoutWidget5", "ohm", 358, 160);

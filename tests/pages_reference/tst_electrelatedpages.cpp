@@ -115,7 +115,7 @@ void ElectRelatedPagesTest::placement_data()
     geo("layoutWidget_31", "heatsink", 388, 332, 385, 55);
     geo("heatSinkTypeLB", "heatsink", 10, 340, 221, 31);
     geo("heatSinkTypePreview", "heatsink", 10, 380, 261, 201);
-    geo("hsParametersGB", "heatsink", 440, 10, 421, 191);
+    geo("hsParametersGB", "heatsink", 440, 10, 420, 191); // ends beside the picture, not past it
     geo("heatSinkLengthLB", "heatsink", 450, 394, 261, 31);
     geo("tecContainer", "tab_8", 0, 0, 571, 731);
     geo("layoutWidget_32", "tecContainer", 70, 0, 469, 385);

@@ -139,6 +139,9 @@ private slots:
     void sizeOnScreen();
     void opensInsideTheScreen();
     void shrinksToTheLaptopSize();
+    // (before the divider is moved: the log as it first opens)
+    void noPageScrollsSideways_data();
+    void noPageScrollsSideways();
     void logKeepsFourLines();
     void everyInputAndResultCanBeReached_data();
     void everyInputAndResultCanBeReached();
@@ -207,6 +210,8 @@ void SmallWindowTest::shrinksToTheLaptopSize()
 void SmallWindowTest::logKeepsFourLines()
 {
     Quarvel &w = window();
+    w.resize(laptopWindow);
+    QCoreApplication::processEvents();
     QCOMPARE(w.size(), laptopWindow);
     QPlainTextEdit *log = w.ui.outputLog;
     const int lineHeight = log->fontMetrics().lineSpacing();
@@ -291,6 +296,43 @@ void SmallWindowTest::everyInputAndResultCanBeReached()
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(checked > 0);
+}
+
+void SmallWindowTest::noPageScrollsSideways_data()
+{
+    QTest::addColumn<QSize>("size");
+    // the window at its start size, and as it opens on 1366 x 768 with a 40 px
+    // panel (both at the width the window keeps on a laptop screen)
+    const QSize start(925, 979);
+    const QSize minimum = window().minimumSizeHint();
+    QTest::newRow("start size") << start.expandedTo(minimum);
+    QTest::newRow("1366 x 768, 40 px panel")
+        << WindowFit::sizeOnScreen(start, minimum, QRect(0, 0, 1366, 728), QMargins());
+}
+
+// With the log open a page may scroll down, never sideways: one a pixel wider
+// than its room would show a scroll bar to reach that pixel.
+void SmallWindowTest::noPageScrollsSideways()
+{
+    QFETCH(QSize, size);
+    Quarvel &w = window();
+    w.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), size);
+    QVERIFY(w.ui.logStackedWidget->isVisible());
+    QStringList faults;
+    for (QWidget *page : leafPages()) {
+        bringToFront(page);
+        for (QWidget *x = page; !page->isVisible() && x->parentWidget(); x = x->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(x->parentWidget()))
+                stack->setCurrentWidget(x);
+        QCoreApplication::processEvents();
+        auto *area = qobject_cast<PageScrollArea *>(page->parentWidget()->parentWidget());
+        if (area && area->horizontalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("%1 is %2 px wide in %3 px").arg(page->objectName())
+                          .arg(page->width()).arg(area->viewport()->width());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(SmallWindowTest)

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "pages/boxtext.h"
 #include "quarvelfixture.h"
 #include "bringtofront.h"
 
@@ -56,6 +59,8 @@ private slots:
     void framesStayInsideTheirPage_data();
     void framesStayInsideTheirPage();
     void opAmpTopRowKeepsItsPlace();
+    void ohmTextsInPlaceOfNumbersReadWhole_data();
+    void ohmTextsInPlaceOfNumbersReadWhole();
 };
 
 void StartSizeTest::initTestCase()
@@ -233,6 +238,45 @@ void StartSizeTest::opAmpTopRowKeepsItsPlace()
             QVERIFY2(xs == first, qPrintable(QStringLiteral("configuration %1").arg(configuration)));
     }
     ui().opAmpIndex->setCurrentIndex(0);
+}
+
+void StartSizeTest::ohmTextsInPlaceOfNumbersReadWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const char *box : {"ohmVolt", "ohmAmp", "ohmOhm", "ohmPower"})
+        for (const char *text : {"not computable", "out of range"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(box), QLatin1String(text))))
+                << QString::fromLatin1(box) << QString::fromLatin1(text);
+}
+
+// A result box of Ohm's law shows "not computable" or "out of range" in place
+// of a figure: the text reads whole in the box, not cut at its start.
+void StartSizeTest::ohmTextsInPlaceOfNumbersReadWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    auto *spin = window().findChild<QDoubleSpinBox *>(box);
+    QVERIFY(spin);
+    bringToFront(spin);
+    QCoreApplication::processEvents();
+    {
+        const QSignalBlocker quiet(spin);
+        boxtext::markBox(spin, text);
+    }
+    QCoreApplication::processEvents();
+    auto *edit = spin->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), text);
+    // the line edit keeps 2 px free on each side of its text
+    const int room = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+    const int needed = edit->fontMetrics().horizontalAdvance(text);
+    {
+        const QSignalBlocker quiet(spin);
+        boxtext::forgetMark(spin);
+        spin->setValue(1.0);
+    }
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room)));
 }
 
 QTEST_MAIN(StartSizeTest)
