@@ -32,14 +32,17 @@ int answeringModals(const QList<std::function<void(QWidget *)>> &answers,
                     const std::function<void()> &action)
 {
     int used = 0;
-    QPointer<QWidget> last;   // the dialog answered last, until it is gone
+    // Every dialog answered so far, until it is gone: a file dialog that asked
+    // before replacing a file is the active modal widget again for a moment
+    // after its question closes, and must not take the next answer.
+    QList<QPointer<QWidget>> answered;
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last || used >= answers.size())
+        if (!modal || !modal->isVisible() || answered.contains(modal) || used >= answers.size())
             return;
-        last = modal;
+        answered.append(modal);
         // Answered from a timer of its own: an answer that opens another modal
         // dialog (a file dialog asking before it replaces a file) leaves this
         // one free to answer that, which Qt would not run again from inside
