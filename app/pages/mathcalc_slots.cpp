@@ -368,7 +368,10 @@ void Quarvel::showPlotWindow(const QString &title, const QString &xLegend,
     // A plot left open must not keep the program running once the main
     // window has closed.
     plot->setAttribute(Qt::WA_QuitOnClose, false);
-    plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0);
+    if (plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0) < 0) {
+        delete plot;   // no memory for the plot's copy of the points; it has said so
+        return;
+    }
     plot->show();
 }
 

@@ -9,6 +9,8 @@
 //                                   start-up: a plain write past it
 //   limitchild memory               a plot window asked for a curve that the
 //                                   memory left to the process cannot hold
+//   limitchild memory-window        the same through the calculator's Plot
+//                                   button of the program's window
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +192,40 @@ int memory(int argc, char **argv)
     return 0;
 }
 
+// The calculator's Plot button with points whose plot copy does not fit:
+// the user is told, and no empty plot window is left behind.
+int memoryWindow(int argc, char **argv)
+{
+    const int result = runProgram(argc, argv, [](Quarvel &window) {
+        QTimer::singleShot(0, &window, [&window]() {
+            const int n = 20000000;
+            delete[] window.plotX;
+            delete[] window.plotY;
+            window.plotX = new double[n];
+            window.plotY = new double[n];
+            for (int i = 0; i < n; ++i) {
+                window.plotX[i] = i;
+                window.plotY[i] = i % 1000;
+            }
+            window.plotCount = n;
+            rlimit limit;
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = addressSpace() + 100 * 1024 * 1024;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            reportNextBox(QStringLiteral("plot"));
+            window.MathCalculatorPlot();
+            int plots = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                plots += qobject_cast<DataPlot *>(widget) != nullptr;
+            say(QStringLiteral("plot windows %1").arg(plots));
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    });
+    say(QStringLiteral("alive, event loop result %1").arg(result));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -202,6 +238,8 @@ int main(int argc, char *argv[])
         return bareWrite(folder);
     if (std::strcmp(mode, "memory") == 0)
         return memory(argc, argv);
-    std::fprintf(stderr, "usage: limitchild file-size <folder> | bare-write <folder> | memory\n");
+    if (std::strcmp(mode, "memory-window") == 0)
+        return memoryWindow(argc, argv);
+    std::fprintf(stderr, "usage: limitchild file-size <folder> | bare-write <folder> | memory | memory-window\n");
     return 2;
 }

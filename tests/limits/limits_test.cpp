@@ -48,6 +48,7 @@ private slots:
     void fileSizeLimitEndsAPlainWriter();
     void fileSizeLimitIsAFailedWrite();
     void plotTooLargeForTheMemory();
+    void plotButtonTooLargeForTheMemory();
 };
 
 // The fixture itself: under the limit, without the program's start-up, the
@@ -102,6 +103,21 @@ void LimitsTest::plotTooLargeForTheMemory()
         QStringLiteral("plot text: Not enough memory to plot 20000000 points."),
         QStringLiteral("big curve id -1, curves 0"),
         QStringLiteral("small curve id 0, curves 1"),
+    };
+    for (const QString &line : expected)
+        QVERIFY2(child.output.contains(line), qPrintable(child.output));
+}
+
+void LimitsTest::plotButtonTooLargeForTheMemory()
+{
+    const Child child = runChild({QStringLiteral("memory-window")});
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    const QStringList expected = {
+        QStringLiteral("plot title: MEMORY ERROR"),
+        QStringLiteral("plot text: Not enough memory to plot 20000000 points."),
+        QStringLiteral("plot windows 0"),
+        QStringLiteral("alive, event loop result 0"),
     };
     for (const QString &line : expected)
         QVERIFY2(child.output.contains(line), qPrintable(child.output));
