@@ -50,6 +50,16 @@ const char *eSeriesName(ESeries series)
     return "E96 (1%)";
 }
 
+double eSeriesTolerance(ESeries series)
+{
+    switch (series) {
+    case ESeries::E12: return 0.10;
+    case ESeries::E24: return 0.05;
+    case ESeries::E96: break;
+    }
+    return 0.01;
+}
+
 std::vector<double> eSeriesValues(ESeries series)
 {
     const std::vector<double> &decade = eSeriesDecade(series);
@@ -97,10 +107,13 @@ ResistorFinderResult findResistors(double desired, ESeries series)
 
     // Two resistors of the series reach from its smallest value in parallel
     // with itself to its largest in series with itself; past either end the
-    // "best" pair would only be the end of the table, off by any amount.
+    // "best" pair would only be the end of the table, off by any amount. An
+    // end pair within the series' own tolerance of the target still serves
+    // (18.3 MΩ from 9.1 MΩ + 9.1 MΩ on E24 is 0.55 % off).
     const double lowest = v.front() / 2.0;
     const double highest = v.back() * 2.0;
-    if (desired < lowest || desired > highest) {
+    const double tolerance = eSeriesTolerance(series);
+    if (lowest / desired - 1.0 > tolerance || 1.0 - highest / desired > tolerance) {
         result.note = formatText("Note: the %s series does not reach ", eSeriesName(series))
                       + formatOhm("%.10g %s: ", desired) + formatOhm("its values of %g %s", v.front())
                       + formatOhm(" to %g %s", v.back())

@@ -16,6 +16,9 @@ const std::vector<double> &eSeriesDecade(ESeries series);
 // The name the resistor pages give the series: "E12 (10%)", "E24 (5%)", "E96 (1%)".
 const char *eSeriesName(ESeries series);
 
+// The tolerance the name gives, as a fraction: 0.10, 0.05, 0.01.
+double eSeriesTolerance(ESeries series);
+
 // The series from 1 Ω up to the 1 MΩ decade (7 decades, ascending), every value
 // rounded to the hundredth of an ohm so that 6.8 is 6.8 and not 6.800000000001.
 std::vector<double> eSeriesValues(ESeries series);
@@ -40,7 +43,8 @@ struct ResistorFinderResult
 {
     // Set when the desired value is refused (not above 0, or outside what two
     // resistors of the series reach: half its smallest value to twice its
-    // largest); rows is then empty.
+    // largest, or within the series' tolerance of those ends); rows is then
+    // empty.
     std::string note;
     // Best first (smallest |error|); the nearest single value is always last,
     // every pair listed before it comes closer than it.

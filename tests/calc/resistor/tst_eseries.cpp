@@ -47,12 +47,14 @@ struct Best
     double error; // |relative error| of the best single value or pair
 };
 
-// What two resistors of the series reach: the smallest value in parallel with
-// itself up to the largest in series with itself.
+Best bruteForce(const std::vector<double> &values, double desired);
+
+// What two resistors of the series reach: a target that one of them or a pair
+// meets within the series' tolerance (10, 5 or 1 %).
 bool reaches(ESeries s, double desired)
 {
-    const std::vector<double> values = allValues(s);
-    return desired >= values.front() / 2 && desired <= values.back() * 2;
+    const double tolerance = s == ESeries::E12 ? 0.10 : s == ESeries::E24 ? 0.05 : 0.01;
+    return bruteForce(allValues(s), desired).error <= tolerance;
 }
 
 Best bruteForce(const std::vector<double> &values, double desired)
@@ -324,30 +326,37 @@ void ESeriesTest::refusesWhatTheSeriesDoesNotReach_data()
     QTest::addColumn<ESeries>("series");
     QTest::addColumn<double>("desired");
     QTest::addColumn<QString>("first"); // the report's first line
+    QTest::addColumn<double>("error");  // of the best row, where one is found
     // Two resistors of 1 ohm to 8.2, 9.1 or 9.76 Mohm reach 0.5 ohm (1 || 1)
     // to 16.4, 18.2 or 19.52 Mohm; the ends themselves are met exactly.
     const QString e24 = QStringLiteral("its values of 1 Ω to 9.1 MΩ make 500 mΩ to 18.2 MΩ with two in parallel or in series");
     QTest::newRow("E24 10 mohm") << ESeries::E24 << 0.01
-                                 << QStringLiteral("Note: the E24 (5%) series does not reach 10 mΩ: ") + e24;
+                                 << QStringLiteral("Note: the E24 (5%) series does not reach 10 mΩ: ") + e24 << 0.0;
     QTest::newRow("E24 100 Mohm") << ESeries::E24 << 1e8
-                                  << QStringLiteral("Note: the E24 (5%) series does not reach 100 MΩ: ") + e24;
-    QTest::newRow("E24 just below") << ESeries::E24 << 0.499
-                                    << QStringLiteral("Note: the E24 (5%) series does not reach 499 mΩ: ") + e24;
-    QTest::newRow("E24 just above") << ESeries::E24 << 18200001.0
-                                    << QStringLiteral("Note: the E24 (5%) series does not reach 18.200001 MΩ: ") + e24;
+                                  << QStringLiteral("Note: the E24 (5%) series does not reach 100 MΩ: ") + e24 << 0.0;
+    // 1 || 1 is 5.04 % above 476 mohm; 9.1M + 9.1M is 5.21 % below 19.2 Mohm.
+    QTest::newRow("E24 just below") << ESeries::E24 << 0.476
+                                    << QStringLiteral("Note: the E24 (5%) series does not reach 476 mΩ: ") + e24 << 0.0;
+    QTest::newRow("E24 just above") << ESeries::E24 << 19.2e6
+                                    << QStringLiteral("Note: the E24 (5%) series does not reach 19.2 MΩ: ") + e24 << 0.0;
     QTest::newRow("E12 the box's top") << ESeries::E12 << 1e12
                                        << QStringLiteral("Note: the E12 (10%) series does not reach 1 TΩ: its values of "
                                                          "1 Ω to 8.2 MΩ make 500 mΩ to 16.4 MΩ with two in parallel or in "
-                                                         "series");
+                                                         "series") << 0.0;
     QTest::newRow("E96 the box's least") << ESeries::E96 << 1e-6
                                          << QStringLiteral("Note: the E96 (1%) series does not reach 1 uΩ: its values of "
                                                            "1 Ω to 9.76 MΩ make 500 mΩ to 19.52 MΩ with two in parallel "
-                                                           "or in series");
+                                                           "or in series") << 0.0;
     const QString found = QStringLiteral("Results for requested resistance [ %1 Ω ] using %2 series:");
-    QTest::newRow("E24 bottom end") << ESeries::E24 << 0.5 << found.arg(QStringLiteral("0.5"), QStringLiteral("E24 (5%)"));
-    QTest::newRow("E24 top end") << ESeries::E24 << 18.2e6 << found.arg(QStringLiteral("18200000"), QStringLiteral("E24 (5%)"));
-    QTest::newRow("E12 top end") << ESeries::E12 << 16.4e6 << found.arg(QStringLiteral("16400000"), QStringLiteral("E12 (10%)"));
-    QTest::newRow("E96 top end") << ESeries::E96 << 19.52e6 << found.arg(QStringLiteral("19520000"), QStringLiteral("E96 (1%)"));
+    QTest::newRow("E24 bottom end") << ESeries::E24 << 0.5 << found.arg(QStringLiteral("0.5"), QStringLiteral("E24 (5%)")) << 0.0;
+    QTest::newRow("E24 top end") << ESeries::E24 << 18.2e6 << found.arg(QStringLiteral("18200000"), QStringLiteral("E24 (5%)")) << 0.0;
+    QTest::newRow("E12 top end") << ESeries::E12 << 16.4e6 << found.arg(QStringLiteral("16400000"), QStringLiteral("E12 (10%)")) << 0.0;
+    // Past an end, but within the series' tolerance of it: the end pair serves.
+    QTest::newRow("E24 within 5 % below") << ESeries::E24 << 0.48 << found.arg(QStringLiteral("0.48"), QStringLiteral("E24 (5%)"))
+                                          << 0.5 / 0.48 - 1; // +4.17 %
+    QTest::newRow("E24 within 5 % above") << ESeries::E24 << 18.3e6 << found.arg(QStringLiteral("18300000"), QStringLiteral("E24 (5%)"))
+                                          << 18.2 / 18.3 - 1; // -0.55 %
+    QTest::newRow("E96 top end") << ESeries::E96 << 19.52e6 << found.arg(QStringLiteral("19520000"), QStringLiteral("E96 (1%)")) << 0.0;
 }
 
 void ESeriesTest::refusesWhatTheSeriesDoesNotReach()
@@ -355,6 +364,7 @@ void ESeriesTest::refusesWhatTheSeriesDoesNotReach()
     QFETCH(ESeries, series);
     QFETCH(double, desired);
     QFETCH(QString, first);
+    QFETCH(double, error);
     const ResistorFinderResult result = findResistors(desired, series);
     const std::vector<std::string> lines = resistorFinderReport(desired, series, result);
     QCOMPARE(QString::fromStdString(lines.front()), first);
@@ -362,9 +372,9 @@ void ESeriesTest::refusesWhatTheSeriesDoesNotReach()
         QVERIFY(result.rows.empty());
         QCOMPARE(lines.size(), std::size_t(1));
     } else {
-        // an end of the reach is met exactly, by the end pair
+        // an end of the reach, met by the end pair
         QVERIFY(!result.rows.empty());
-        QCOMPARE(result.rows.front().error, 0.0);
+        QVERIFY(std::fabs(result.rows.front().error - error) <= 1e-12);
         QCOMPARE(result.rows.front().kind,
                  desired < 1 ? ResistorCombination::Parallel : ResistorCombination::Series);
     }
