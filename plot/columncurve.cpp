@@ -314,9 +314,34 @@ void ColumnReducedCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, 
     // last sample before a gap to the first one after it.
     for (const QPair<int, int> &run : finiteRuns()) {
         const int first = std::max(from, run.first), last = std::min(to, run.second);
-        if (first <= last)
+        if (first == run.second && run.first == run.second)
+            drawLoneSample(painter, xMap, yMap, canvasRect, first);
+        else if (first <= last)
             drawRun(painter, xMap, yMap, canvasRect, first, last);
     }
+}
+
+void ColumnReducedCurve::drawLoneSample(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                        const QRectF &canvasRect, int i) const
+{
+    QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, i, i);
+    // A line or steps through one sample draw nothing; a sample standing
+    // alone between gaps (1/(x - 2.5) beside its pole) is shown as a dot of
+    // the line's colour instead of vanishing.
+    const bool hasSymbol = symbol() && symbol()->style() != QwtSymbol::NoSymbol;
+    if (hasSymbol || (style() != Lines && style() != Steps))
+        return;
+    const QPointF sample = data()->sample(size_t(i));
+    const QPointF at(xMap.transform(sample.x()), yMap.transform(sample.y()));
+    if (!canvasRect.adjusted(-1, -1, 1, 1).contains(at))
+        return;
+    QPen dot = pen();
+    dot.setWidthF(std::max(dot.widthF(), 1.0) + 4.0);
+    dot.setCapStyle(Qt::RoundCap);
+    painter->save();
+    painter->setPen(dot);
+    QwtPainter::drawPoint(painter, at);
+    painter->restore();
 }
 
 void ColumnReducedCurve::drawRun(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,

@@ -57,6 +57,8 @@ private:
     const QVector<QPair<int, int>> &finiteRuns() const;
     void drawRun(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                  const QRectF &canvasRect, int from, int to) const;
+    void drawLoneSample(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                        const QRectF &canvasRect, int i) const;
 
     bool reduction = true;
     // Worked out from the samples when first needed, forgotten when they change.

@@ -423,11 +423,26 @@ void PlotWindowTest::runOverAPole()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage canvas = plotOf(w)->canvas()->grab().toImage();
-    int curvePixels = 0;
+    // Two lone points, each shown as a dot where it stands (the corners of
+    // the plot area: (2, -2) bottom left, (3, 2) top right), and no line.
+    const QPoint bottomLeft(0, canvas.height() - 1), topRight(canvas.width() - 1, 0);
+    int nearBottomLeft = 0, nearTopRight = 0, elsewhere = 0;
     for (int row = 0; row < canvas.height(); ++row)
-        for (int column = 0; column < canvas.width(); ++column)
-            curvePixels += QColor(canvas.pixel(column, row)) == QColor(Qt::darkRed);
-    QCOMPARE(curvePixels, 0);   // two lone points: no line at all
+        for (int column = 0; column < canvas.width(); ++column) {
+            const QColor pixel(canvas.pixel(column, row));   // dark red, maybe shaded by antialiasing
+            if (pixel.red() < pixel.green() + 40)
+                continue;
+            const QPoint at(column, row);
+            if ((at - bottomLeft).manhattanLength() <= 16)
+                ++nearBottomLeft;
+            else if ((at - topRight).manhattanLength() <= 16)
+                ++nearTopRight;
+            else
+                ++elsewhere;
+        }
+    QVERIFY(nearBottomLeft > 0);
+    QVERIFY(nearTopRight > 0);
+    QCOMPARE(elsewhere, 0);
 }
 
 void PlotWindowTest::emptyCurveAndNoCurve()
