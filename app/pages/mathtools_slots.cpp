@@ -132,12 +132,11 @@ void Quarvel::MathTrigonometryParam(double)
 }
 
 namespace {
-// Marks a computed box of an equation without result: "no value" where the
-// box has room for the words, else a dash (the narrow angle boxes), with the
-// words as its tool tip.
-void markNoValue(QDoubleSpinBox *box)
+// Shows words in a computed box in place of a figure where the box has room
+// for them, else a dash (the narrow angle boxes); the tool tip holds tip, or
+// the words themselves when only the dash shows.
+void markInBox(QDoubleSpinBox *box, const QString &words, const QString &tip = QString())
 {
-    const QString words = QStringLiteral("no value");
     // The box's text field as its style lays it out (from the box's own size,
     // also while the window was never shown); the text keeps 2 pixels on each
     // side and one for the cursor.
@@ -154,7 +153,13 @@ void markNoValue(QDoubleSpinBox *box)
     const bool room = QFontMetrics(box->font()).horizontalAdvance(words) + 5 <= field;
     const QSignalBlocker blocker(box);
     boxtext::markBox(box, room ? words : QStringLiteral("\u2013"));
-    box->setToolTip(room ? QString() : words);
+    box->setToolTip(!tip.isEmpty() ? tip : room ? QString() : words);
+}
+
+// Marks a computed box of an equation without result.
+void markNoValue(QDoubleSpinBox *box)
+{
+    markInBox(box, QStringLiteral("no value"));
 }
 
 // How a refusal of a typed text ends (and is told from other tool tips).
@@ -246,12 +251,14 @@ void Quarvel::MathTrigonometryEval()
             const QSignalBlocker blocker(boxes[i]);
             boxtext::showResult(boxes[i], solved[i]);
         }
-        // The narrow angle boxes cannot show the whole mark: the tool tip says
-        // it, with the figure (a given box holds a typed number by now).
-        boxes[i]->setToolTip(boxtext::holdsNumber(boxes[i])
-                                 ? QString()
-                                 : QStringLiteral("Out of range of this box: %1")
-                                       .arg(QString::number(solved[i], 'g', 12)));
+        // A figure the box cannot hold: "out of range" (a dash in the narrow
+        // angle boxes, which cannot show the words whole), and the tool tip
+        // says it with the figure (a given box holds a typed number by now).
+        if (boxtext::holdsNumber(boxes[i]))
+            boxes[i]->setToolTip(QString());
+        else
+            markInBox(boxes[i], QStringLiteral("out of range"),
+                      QStringLiteral("Out of range of this box: %1").arg(QString::number(solved[i], 'g', 12)));
     }
     showTriangleResult(ui, s.r);
 }

@@ -415,6 +415,18 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     QCOMPARE(ui.trigAlpha->text(), QString("45.000"));
     QCOMPARE(ui.trigAlpha->toolTip(), QString());
 
+    // Legs of 1e9 and 0.001 make angles of about 6e-11 and 90 - 6e-11
+    // degrees, beyond the angle boxes' 0.001 to 89.999: too narrow for the
+    // words, each shows a dash and says it in its tool tip, with the figure.
+    ui.trigC->setValue(0.001);
+    for (QDoubleSpinBox *angle : {ui.trigAlpha, ui.trigBeta}) {
+        QCOMPARE(angle->text(), QString("\u2013"));
+        QVERIFY2(angle->toolTip().startsWith("Out of range of this box: "), qPrintable(angle->toolTip()));
+    }
+    ui.trigC->setValue(1e9);
+    QCOMPARE(ui.trigAlpha->text(), QString("45.000"));
+    QCOMPARE(ui.trigAlpha->toolTip(), QString());
+
     // "B by A & alpha" takes A as given: the box holds no value, so nothing is
     // computed from it (not 1e9 * sin(45 degrees) from a clamped bound), and
     // the boxes it computes show no figure of the earlier triangle.
