@@ -219,6 +219,7 @@ int memoryWindow(int argc, char **argv)
             for (QWidget *widget : QApplication::topLevelWidgets())
                 plots += qobject_cast<DataPlot *>(widget) != nullptr;
             say(QStringLiteral("plot windows %1").arg(plots));
+            window.ui.calculatorEditor->clear();   // no script kept from this run
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
     });

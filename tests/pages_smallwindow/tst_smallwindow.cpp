@@ -35,22 +35,6 @@ namespace {
 
 const QSize laptopWindow(1280, 700);
 
-// The pages of the window's tab and stacked widgets that hold no further pages
-// (the log pane's two pages are the log, not pages).
-QList<QWidget *> leafPages()
-{
-    QList<QWidget *> pages;
-    for (QStackedWidget *stack : window().findChildren<QStackedWidget *>()) {
-        if (stack == window().ui.logStackedWidget)
-            continue;
-        for (int i = 0; i < stack->count(); ++i) {
-            QWidget *page = PageScrollArea::pageOf(stack->widget(i));
-            if (page->findChildren<QStackedWidget *>().isEmpty())
-                pages << page;
-        }
-    }
-    return pages;
-}
 
 // Inputs and results: what a user types into, chooses, ticks or reads, named
 // in the form (the parts inside a spin box or combo box are the box).
@@ -246,7 +230,7 @@ void SmallWindowTest::logKeepsFourLines()
 void SmallWindowTest::everyInputAndResultCanBeReached_data()
 {
     QTest::addColumn<QString>("page");
-    for (QWidget *page : leafPages())
+    for (QWidget *page : leafPages(window()))
         QTest::newRow(qPrintable(page->objectName())) << page->objectName();
 }
 
@@ -262,10 +246,6 @@ void SmallWindowTest::everyInputAndResultCanBeReached()
     auto *pageWidget = w.findChild<QWidget *>(page);
     QVERIFY(pageWidget);
     bringToFront(pageWidget);
-    // (the RLC tool box lists its pages in another order than its stack)
-    for (QWidget *x = pageWidget; !pageWidget->isVisible() && x->parentWidget(); x = x->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(x->parentWidget()))
-            stack->setCurrentWidget(x);
     QCoreApplication::processEvents();
     QVERIFY(pageWidget->isVisible());
 
@@ -321,11 +301,8 @@ void SmallWindowTest::noPageScrollsSideways()
     QCOMPARE(w.size(), size);
     QVERIFY(w.ui.logStackedWidget->isVisible());
     QStringList faults;
-    for (QWidget *page : leafPages()) {
+    for (QWidget *page : leafPages(window())) {
         bringToFront(page);
-        for (QWidget *x = page; !page->isVisible() && x->parentWidget(); x = x->parentWidget())
-            if (auto *stack = qobject_cast<QStackedWidget *>(x->parentWidget()))
-                stack->setCurrentWidget(x);
         QCoreApplication::processEvents();
         auto *area = qobject_cast<PageScrollArea *>(page->parentWidget()->parentWidget());
         if (area && area->horizontalScrollBar()->maximum() > 0)

@@ -145,29 +145,10 @@ QStringList wheelOverEveryBox(QWidget *root, int *scrolled = nullptr)
     return faults;
 }
 
-// The pages of the window's tab and stacked widgets that hold no further pages.
-QList<QWidget *> leafPages()
-{
-    QList<QWidget *> pages;
-    for (QStackedWidget *stack : window().findChildren<QStackedWidget *>()) {
-        if (stack == window().ui.logStackedWidget)
-            continue;
-        for (int i = 0; i < stack->count(); ++i) {
-            QWidget *page = PageScrollArea::pageOf(stack->widget(i));
-            if (page->findChildren<QStackedWidget *>().isEmpty())
-                pages << page;
-        }
-    }
-    return pages;
-}
 
 void showPage(QWidget *page)
 {
     bringToFront(page);
-    // (the RLC tool box lists its pages in another order than its stack)
-    for (QWidget *x = page; !page->isVisible() && x->parentWidget(); x = x->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(x->parentWidget()))
-            stack->setCurrentWidget(x);
     QCoreApplication::processEvents();
 }
 
@@ -235,7 +216,7 @@ void WheelTest::ohmsLawKeepsItsValues()
 void WheelTest::everyBoxOfEveryPage_data()
 {
     QTest::addColumn<QString>("page");
-    for (QWidget *page : leafPages())
+    for (QWidget *page : leafPages(window()))
         QTest::newRow(qPrintable(page->objectName())) << page->objectName();
 }
 

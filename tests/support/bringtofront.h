@@ -8,6 +8,9 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "quarvel.h"
+#include "windowfit.h"
+
 inline void bringToFront(QWidget *target)
 {
     for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
@@ -18,13 +21,38 @@ inline void bringToFront(QWidget *target)
                 tabs->setCurrentWidget(w);
             } else {
                 stack->setCurrentWidget(w);
-                for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
-                    if (box->count() == stack->count())
-                        box->setCurrentIndex(index);
+                for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (box->count() != stack->count())
+                        continue;
+                    box->setCurrentIndex(index);
+                    // A side list may name the stack's pages in another order
+                    // (the RLC tool box): its item for the page is the one
+                    // whose switch turns the stack to it.
+                    for (int i = 0; i < box->count() && stack->currentWidget() != w; ++i)
+                        box->setCurrentIndex(i);
+                }
             }
         } else if (auto *box = qobject_cast<QToolBox *>(parent->parentWidget() ? parent->parentWidget()->parentWidget()
                                                                                 : nullptr)) {
             box->setCurrentWidget(w);   // a page of the tool box itself
         }
     }
+}
+
+// The pages of the window's tab and stacked widgets that hold no further pages
+// (the log pane's two pages are the log, not pages); each is the page itself,
+// inside the scroll area that the window may put around it.
+inline QList<QWidget *> leafPages(Quarvel &window)
+{
+    QList<QWidget *> pages;
+    for (QStackedWidget *stack : window.findChildren<QStackedWidget *>()) {
+        if (stack == window.ui.logStackedWidget)
+            continue;
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *page = PageScrollArea::pageOf(stack->widget(i));
+            if (page->findChildren<QStackedWidget *>().isEmpty())
+                pages << page;
+        }
+    }
+    return pages;
 }

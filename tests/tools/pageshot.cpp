@@ -26,25 +26,6 @@
 #include "quarvel.h"
 #include "bringtofront.h"
 
-namespace {
-
-// A tool box beside a stacked widget may list the stack's pages in another
-// order (the RLC tool box): its item that shows the page is the one whose
-// switch turns the stack to it, so each item is tried until the page shows.
-void turnSideListsTo(QWidget *target)
-{
-    for (QWidget *w = target; w && w->parentWidget(); w = w->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (!stack || qobject_cast<QTabWidget *>(stack->parentWidget()) || stack->currentWidget() == w)
-            continue;
-        for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly))
-            for (int i = 0; i < box->count() && stack->currentWidget() != w; ++i)
-                box->setCurrentIndex(i);
-    }
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
@@ -55,6 +36,13 @@ int main(int argc, char *argv[])
     setupApplication(app);
 
     Quarvel window;
+    // A picture of a page is no session: the window's end keeps no script
+    // (tests running beside this one read and write the kept script).
+    struct ClearEditorAtEnd
+    {
+        Quarvel &window;
+        ~ClearEditorAtEnd() { window.ui.calculatorEditor->clear(); }
+    } clearEditorAtEnd{window};
     const QString name = QString::fromLocal8Bit(argv[1]);
     QScopedPointer<QDialog> dialog;
     if (name == QLatin1String("HeatSinkSelector"))
@@ -85,7 +73,6 @@ int main(int argc, char *argv[])
         evaluate = evaluate || QByteArray(argv[i]) == "--evaluate";
     }
     bringToFront(target);
-    turnSideListsTo(target);
     if (!target->isVisibleTo(&window)) {
         std::fprintf(stderr, "pageshot: %s cannot be brought to the front\n", argv[1]);
         return 1;
