@@ -28,6 +28,24 @@
 
 using namespace QuarvelFixture;
 
+namespace {
+
+// The f(y) box in front and focused in the shown, active window, as when the
+// user types into it (its completion and its refusals act on a focused box).
+void focusCalculatorBox()
+{
+    Quarvel &w = window();
+    QComboBox *box = w.ui.calculatorCB;
+    bringToFront(box);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    box->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+}
+
+} // namespace
+
 class CalculatorPageTest : public QObject
 {
     Q_OBJECT
@@ -200,14 +218,10 @@ void CalculatorPageTest::typedTextIsEvaluated()
     QFETCH(QString, error);
     // In front and focused, as when the user types into it: the completion
     // that took the earlier entry worked on a focused box only.
-    Quarvel &w = window();
-    QComboBox *box = w.ui.calculatorCB;
-    bringToFront(box);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    box->setFocus();
-    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    QComboBox *box = window().ui.calculatorCB;
+    focusCalculatorBox();
+    if (QTest::currentTestFailed())
+        return;
     const auto typeAndEnter = [box](const QString &text) {
         return ModalTools::closingBoxes([box, &text] {
             box->clearEditText();
@@ -266,14 +280,10 @@ void CalculatorPageTest::tooLongIsRefused()
     QFETCH(QString, line);
     // Typed into as a user does, into a focused box whose list holds the text
     // it keeps: the message must not make the box evaluate that entry.
-    Quarvel &w = window();
-    QComboBox *box = w.ui.calculatorCB;
-    bringToFront(box);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    box->setFocus();
-    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    QComboBox *box = window().ui.calculatorCB;
+    focusCalculatorBox();
+    if (QTest::currentTestFailed())
+        return;
     if (box->findText(before) < 0)
         box->addItem(before);
     box->setCurrentIndex(0);
@@ -300,7 +310,7 @@ void CalculatorPageTest::tooLongIsRefused()
         QCOMPARE(box->currentText(), selectAll ? pasted : before + pasted);
     }
     QVERIFY(box->currentText().size() <= maxExpressionLength);
-    QCOMPARE(w.ui.outputLog->toPlainText(), QString());
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     const QList<ModalTools::Box> after = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QCOMPARE(after.size(), 0);
     QCOMPARE(logLines(), QStringList{line});

@@ -383,6 +383,33 @@ void ScriptEditorTest::keptBetweenSessions()
     QCOMPARE(afterEmpty, script.toUtf8());
 }
 
+// The answers to the close question "SCRIPT NOT SAVED" (its title and text
+// kept, then the button named answer; beforeAnswer runs first) and to the file
+// dialog of its "Save as...", which names elsewhere.
+static QList<std::function<void(QWidget *)>> closeQuestionAnswers(const QString &answer, const QString &elsewhere,
+                                                                  QString *title, QString *text,
+                                                                  const std::function<void()> &beforeAnswer = {})
+{
+    QList<std::function<void(QWidget *)>> answers{[=](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        *title = box->windowTitle();
+        *text = box->text();
+        if (beforeAnswer)
+            beforeAnswer();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    }};
+    answers << [elsewhere](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(elsewhere);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    return answers;
+}
+
 static QByteArray fixture(const char *name)
 {
     return fileBytes(QStringLiteral(QUARVEL_SCRIPT_FIXTURES "/") + QLatin1String(name));
@@ -626,22 +653,8 @@ void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept()
     std::optional<FileSizeLimit> full;
     full.emplace(64);
     QString title, text;
-    QList<std::function<void(QWidget *)>> answers{[&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        full.reset();   // room again for the copy
-        for (QAbstractButton *button : box->buttons())
-            if (button->text() == answer)
-                button->click();
-    }};
-    answers << [&](QWidget *modal) {   // the file dialog of "Save as..."
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(elsewhere);
-        static_cast<QDialog *>(dialog)->accept();
-    };
+    const QList<std::function<void(QWidget *)>> answers =
+        closeQuestionAnswers(answer, elsewhere, &title, &text, [&] { full.reset(); /* room again for the copy */ });
     bool wasClosed = false;
     const int asked = ModalTools::answeringModals(answers, [&] { wasClosed = w.close(); });
     full.reset();
@@ -797,21 +810,7 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
     a.ui.outputLog->clear();
     a.show();
     QString title, text;
-    QList<std::function<void(QWidget *)>> answers{[&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        for (QAbstractButton *button : box->buttons())
-            if (button->text() == answer)
-                button->click();
-    }};
-    answers << [&](QWidget *modal) {   // the file dialog of "Save as..."
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(elsewhere);
-        static_cast<QDialog *>(dialog)->accept();
-    };
+    const QList<std::function<void(QWidget *)>> answers = closeQuestionAnswers(answer, elsewhere, &title, &text);
     bool wasClosed = false;
     int asked = 0;
     if (answer == QLatin1String("end"))
