@@ -216,6 +216,22 @@ def ipc_embedded(w, h, h1, t, er):
     return z, tpd / z, tpd, e1
 
 
+def embedded_bounded(w, h, h1, t, er):
+    """The embedded microstrip with its permittivity kept where a real line's
+    lies: dielectric added over a trace only raises its capacitance, so the
+    covered trace is at least as slow as the same trace bare on H1, whose
+    effective permittivity Hammerstad-Jensen gives (1 for er = 1, light's
+    speed). Where the IPC-2141 cover fit falls below that, the bare trace's
+    figure is taken. Returns Z, C0 pF/in, Tpd ps/in, Eeff and whether the
+    bound acted; Tpd is never below 1/c, 84.7253 ps/in."""
+    fit = er * (1 - math.exp(-1.55 * h / h1))
+    bare = hj_line(w, h1, t, er)[1]
+    ee = max(fit, bare)
+    z = 60 / math.sqrt(ee) * math.log(5.98 * h1 / (0.8 * w + t))
+    tpd = math.sqrt(ee) / C0 * 0.0254 * 1e12
+    return z, tpd / z, tpd, ee, fit < bare
+
+
 def ipc_asymmetric(w, h, h1, t, er):
     hp = h - h1 - t
     near, far = min(hp, h1), max(hp, h1)
@@ -306,6 +322,12 @@ def closed_forms():
     print("via, form values:", ["%.10f" % v for v in via(0.5 * 39.3701, 0.035 * 39.3701, 1.6 * 39.3701, 0.5, 1.96)])
     print("via 12/1/62 mil, 2 A, 1.72:", ["%.10f" % v for v in via(12, 1, 62, 2, 1.72)])
     print("embedded, form values:", ["%.4f" % v for v in ipc_embedded(1, 1.6, 1, 0.035, 4.6)])
+    print("embedded, bounded by the bare trace (W, H, H1, T, er): Z, C0, Tpd, Eeff, bound; the fit's Eeff")
+    for w, h, h1, t, er in [(1, 1.6, 1.0, 0.035, 1.0), (1, 1.6, 1.5, 0.1, 1.2), (1, 1.05, 1.0, 0.035, 2.0),
+                            (1, 1.2, 1.0, 0.035, 2.0), (1, 1.6, 1.0, 0.035, 4.6)]:
+        z, c, tpd, ee, bound = embedded_bounded(w, h, h1, t, er)
+        print(" ", w, h, h1, t, er, "%.6f %.6f %.6f %.6f" % (z, c, tpd, ee), bound,
+              "fit %.4f" % (er * (1 - math.exp(-1.55 * h / h1))))
     print("asymmetric, form values:", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 1, 0.035, 4.6)])
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
