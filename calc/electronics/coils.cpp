@@ -500,9 +500,8 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
             r.loopSum = true;
             r.Ks = r.Km = 0.0;
             r.Lrw = multiLayerInductance(dc, 1.0, N, D / 2.0, r.p, 0.0) - r.Ls;
-            r.notes.push_back(formatResult("Note: pitch above %.2f × the turns' diameter: the round-wire corrections Ks "
-                                           "and Km do not hold there; the turns are summed as coaxial loops of round "
-                                           "wire (Lrw = that sum - Ls)",
+            r.notes.push_back(formatResult("Note: turns spaced wider than %.2f × their diameter: summed as round-wire "
+                                           "loops (Lrw = that sum - Ls), Ks and Km not used",
                                            roundWireCorrectionPitchLimit));
         }
     }

@@ -72,10 +72,11 @@ struct SingleCoilInput
 // wire, Km for its neighbours) take the turns as close beside the winding's
 // diameter. Up to a pitch of a quarter of the turns' diameter they meet the
 // sum over the turns as coaxial loops within 1.2 % (two turns of wire as thick
-// as the pitch, the worst); beyond it they part fast (+2.6 % at half the
-// diameter, then the coil's figure rises again with the spacing and turns
-// negative, while the loops' sum falls towards N single loops). There the
-// page sums the loops instead.
+// as the pitch, the worst); beyond it they part fast: 10 turns of 1 mm wire on
+// 21 mm read +1.1 % at a pitch of 10 mm, +2.6 % at 20 mm and +21.7 % at 100
+// mm, the figure rising again with the spacing while the loops' sum falls
+// towards that of 10 single loops, and two turns of thick wire 1.5 diameters
+// apart come out negative. There the page sums the loops instead.
 constexpr double roundWireCorrectionPitchLimit = 0.25;
 
 struct SingleCoilResult

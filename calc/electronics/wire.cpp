@@ -157,9 +157,8 @@ Result solve(const Input &in)
     r.gauge = std::isnan(in.typedGauge) ? awgOfDiameterMil(in.diameterMil) : in.typedGauge;
     // the box's thinnest diameter, 0.001 mm, is the bound itself
     if (!(in.diameterMil >= thinnestWireMil * (1 - 1e-12))) {
-        r.sizeNote = formatText("Note: no figures for AWG %s: it is thinner than 1 µm (AWG %.2f), where the "
-                                "wire's surfaces scatter its electrons (their free path in copper is 40 nm) and "
-                                "the bulk resistivity no longer holds",
+        r.sizeNote = formatText("Note: no figures for AWG %s: below 1 µm (AWG %.2f) the surfaces scatter the "
+                                "electrons (free path 40 nm in copper) and the bulk resistivity fails",
                                 echoNumber(r.gauge, 0).c_str(), awgOfDiameterMil(thinnestWireMil));
         return r;
     }

@@ -467,7 +467,7 @@ void LivePcbTest::wireBelowTheLinearLaw()
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   = 100000.000 AWG"));
-    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no figures for AWG 100000: it is thinner than 1 µm")),
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no figures for AWG 100000: below 1 µm (AWG 77.78)")),
              qPrintable(lines.at(5)));
     ui().wireParameterSize->setValue(20);
 }

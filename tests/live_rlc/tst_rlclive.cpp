@@ -228,7 +228,7 @@ void RlcLiveTest::singleLayerCoilSpacedTurns()
     setValue("indCalDi", 1, 0);
     setValue("indCalFreqTest", 0);
     const QStringList lines = evaluateRlc(0);
-    QVERIFY2(lines.at(0).startsWith(QLatin1String("Note: pitch above 0.25")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("Note: turns spaced wider than 0.25")), qPrintable(lines.at(0)));
     QCOMPARE(lines.filter(QStringLiteral("Corrected Inductance")),
              QStringList{QStringLiteral("\tCorrected Inductance            :    0.4520 uH")});
     QVERIFY(lines.filter(QStringLiteral("Ks :")).isEmpty());

@@ -328,9 +328,8 @@ void CableCalcTest::wireThinnest()
     }
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   = %1 AWG").arg(size, 9, 'f', 3));
-    QCOMPARE(lines.at(5), QStringLiteral("Note: no figures for AWG %1: it is thinner than 1 µm (AWG 77.78), where the "
-                                         "wire's surfaces scatter its electrons (their free path in copper is 40 nm) "
-                                         "and the bulk resistivity no longer holds")
+    QCOMPARE(lines.at(5), QStringLiteral("Note: no figures for AWG %1: below 1 µm (AWG 77.78) the surfaces scatter "
+                                         "the electrons (free path 40 nm in copper) and the bulk resistivity fails")
                               .arg(size));
     QCOMPARE(lines.at(6), QStringLiteral(" "));
     for (const QString &line : lines)

@@ -403,9 +403,8 @@ void CoilsTest::singleLayerSpacedTurns()
     QVERIFY2(std::fabs(L / loopSum - 1) < tolerance, qPrintable(QString::number(L, 'f', 6)));
     QVERIFY(std::fabs(r.Ls + r.Lrw - r.L) < 1e-15);
     const std::vector<std::string> lines = singleCoilReport(in, r);
-    const std::string note = "Note: pitch above 0.25 × the turns' diameter: the round-wire corrections Ks and Km "
-                             "do not hold there; the turns are summed as coaxial loops of round wire (Lrw = that "
-                             "sum - Ls)";
+    const std::string note = "Note: turns spaced wider than 0.25 × their diameter: summed as round-wire loops "
+                             "(Lrw = that sum - Ls), Ks and Km not used";
     QCOMPARE(!lines.empty() && lines[0] == note, spaced);
     QCOMPARE(contains(lines, "Ks :"), !spaced);
     QCOMPARE(contains(lines, "Km :"), !spaced);
@@ -457,7 +456,7 @@ void CoilsTest::singleLayerThinFormer()
     // a number. The pitch, twice the turns' diameter, is summed over the loops.
     const SingleCoilInput in = singleCoil(10, 0.1, 1, 0.3, 0.4, 0);
     const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
-    QVERIFY(QString::fromStdString(lines[0]).startsWith(QStringLiteral("Note: pitch above 0.25")));
+    QVERIFY(QString::fromStdString(lines[0]).startsWith(QStringLiteral("Note: turns spaced wider than 0.25")));
     QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Round Coil Inductance Calculator"));
     QVERIFY(contains(lines, "Wire Length                     :    0.0186 m"));
     QVERIFY(allFinite(lines));
