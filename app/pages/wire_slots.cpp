@@ -66,18 +66,18 @@ void Quarvel::ElectronicsTwistedCableType(int index)
 void Quarvel::ElectronicsWireEval()
 {
     wire::Input in;
-    in.diameterMil = wire::diameterMil(ui.wireParameterSize->value(), ui.wireParameterUnitCB->currentIndex());
+    wire::setSize(in, ui.wireParameterSize->value(), ui.wireParameterUnitCB->currentIndex());
     in.lengthFt = wire::lengthFeet(ui.wireParameterLength->value(), ui.wireParameterLengthCB->currentIndex());
     in.temperature = ui.wireParameterTemp->value();
     in.bundle = static_cast<unsigned>(ui.wireParameterBundle->value());
     in.resistivity = ui.wireParameterResistivity->value();
     in.tempCoefficient = ui.wireParameterResistivityTemp->value();
-    // the weight takes the density of the material the box names
+    // the weight takes the density of the material the box names, the
+    // resistance its melting (or boiling) point
     const wire::Material *m = wire::material(ui.wireParameterResistivityPresetCB->currentIndex());
     if (!m)
         m = wire::material(2);   // annealed copper, the page's first choice
-    in.materialName = m->name;
-    in.density = m->density;
+    wire::useMaterial(in, *m);
     logPrintLines(wire::report(in, wire::solve(in)));
 }
 

@@ -493,6 +493,17 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.Km = std::log(2.0 * pi) - 1.5 - std::log(N) / (6.0 * N) - 0.33084236 / N - 1.0 / (120.0 * std::pow(N, 3))
                + 1.0 / (504.0 * std::pow(N, 5)) - 0.0011923 / std::pow(N, 7) + 0.0005068 / std::pow(N, 9);
         r.Lrw = -muOverTwo * D * N * (r.Km + r.Ks);
+        if (r.p > roundWireCorrectionPitchLimit * D) {
+            // Spaced turns: each a loop of round wire, every pair coupled by
+            // its mutual inductance; Lrw keeps its meaning, the turns' figure
+            // less the current sheet's.
+            r.loopSum = true;
+            r.Ks = r.Km = 0.0;
+            r.Lrw = multiLayerInductance(dc, 1.0, N, D / 2.0, r.p, 0.0) - r.Ls;
+            r.notes.push_back(formatResult("Note: turns spaced wider than %.2f × their diameter: summed as round-wire "
+                                           "loops (Lrw = that sum - Ls), Ks and Km not used",
+                                           roundWireCorrectionPitchLimit));
+        }
     }
     r.lw = N * pi * D / std::cos(r.psi);
     if (in.f > 0) {
@@ -520,8 +531,10 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
     lines.push_back(formatResult("\tCoil Length                     : %9.4lf mm", r.l * toMm));
     lines.push_back(formatResult("\tWire Length                     : %9.4lf m", r.lw));
     lines.push_back(formatResult("\tSkin depth/wire diameter ratio  : %9.4lf", r.x));
-    lines.push_back(formatResult("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
-    lines.push_back(formatResult("\tMutual Inductance Correction Km : %9.4lf", r.Km));
+    if (!r.loopSum) {
+        lines.push_back(formatResult("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
+        lines.push_back(formatResult("\tMutual Inductance Correction Km : %9.4lf", r.Km));
+    }
     lines.push_back(formatResult("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
     lines.push_back(formatResult("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
     lines.push_back(formatResult("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));

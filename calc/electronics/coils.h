@@ -68,11 +68,26 @@ struct SingleCoilInput
     double di = 0;         // wire diameter with insulation
 };
 
+// Rosa's round-wire corrections of the current sheet (Ks for a turn's own
+// wire, Km for its neighbours) take the turns as close beside the winding's
+// diameter. Up to a pitch of a quarter of the turns' diameter they meet the
+// sum over the turns as coaxial loops within 1.2 % (two turns of wire as thick
+// as the pitch, the worst); beyond it they part fast: 10 turns of 1 mm wire on
+// 21 mm read +1.1 % at a pitch of 10 mm, +2.6 % at 20 mm and +21.7 % at 100
+// mm, the figure rising again with the spacing while the loops' sum falls
+// towards that of 10 single loops, and two turns of thick wire 1.5 diameters
+// apart come out negative. There the page sums the loops instead.
+constexpr double roundWireCorrectionPitchLimit = 0.25;
+
 struct SingleCoilResult
 {
     std::vector<std::string> notes; // "Note: ..." lines, logged before the report
     double di = 0;             // insulated diameter actually used (never below dc)
     bool pitchAdjusted = false; // the pitch was raised to the close-wound minimum
+    // The pitch is above roundWireCorrectionPitchLimit of the turns' diameter:
+    // Ls + Lrw is the sum over the turns as loops (Lrw that sum less the
+    // current sheet), and Ks and Km are not used.
+    bool loopSum = false;
     double p = 0, l = 0, psi = 0;
     double K = 0, Ls = 0, Ks = 0, Km = 0, Lrw = 0;
     double lw = 0, x = 1, Li = 0, L = 0;

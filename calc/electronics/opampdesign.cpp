@@ -60,6 +60,45 @@ std::string frequencyFigure(double mhz, double requestMhz)
     return formatText("%6.*lf %s", decimals, value, unit);
 }
 
+// A resistance with the prefixed unit the reports write ("Ω", "KΩ", "uΩ"
+// ...) and four significant digits, so that a resistor built from the figure
+// lies within 0.05 % of the design (one decimal read 1.175 KΩ as 1.2, 2.1 %
+// off); a value as typed (R1) keeps every digit it was typed with. 0 is 0 Ω.
+std::string resistorFigure(double ohms, bool typed)
+{
+    static const char *const units[9] = {"p\u03a9", "n\u03a9", "u\u03a9", "m\u03a9", "\u03a9",
+                                         "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
+    if (ohms == 0)
+        return "     0 \u03a9";
+    if (!std::isfinite(ohms))
+        return formatText("%6.1lf \u03a9", ohms);
+    const double size = std::fabs(ohms);
+    int k = std::clamp(static_cast<int>(std::floor(std::log10(size) / 3)) + 4, 0, 8);
+    for (;;) {
+        const double v = ohms / std::pow(1000.0, k - 4);
+        const double a = std::fabs(v);
+        const int decimals = a < 10 ? 3 : a < 100 ? 2 : 1;
+        // a result of 999.96 reads 1000.0: 1.000 of the next prefix; a typed
+        // value keeps its digits and its prefix
+        const double step = std::pow(10.0, decimals);
+        const double shown = typed ? a : std::round(a * step) / step;
+        if (shown >= 1000 && k < 8) {
+            ++k;
+            continue;
+        }
+        if (a < 1 - 5e-4 || shown >= 1000)   // beyond pΩ and TΩ
+            return formatText("%.3e \u03a9", ohms);
+        const std::string figure = typed ? echoNumber(v, decimals, 6) : formatText("%6.*lf", decimals, v);
+        return figure + " " + units[k];
+    }
+}
+
+std::string trimmed(const std::string &s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
 } // namespace
 
 double resistorNoiseMicroVolt(double r, double t, double b)
@@ -128,6 +167,12 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
 
     // A sine filling the output span at F max: its peak is half the span.
     out.requiredSlewRate = 2 * pi * fMax * (spanOut / 2) / 1000.0;
+    // Above the full-power bandwidth the output is slew-limited: it turns into
+    // a triangle of the slope SR and shrinks (a uA741, 0.5 V/us, asked for
+    // +-10 V at 100 kHz gives about +1.5/-1.1 V), whatever the small-signal
+    // bandwidth. V/us over V is MHz.
+    out.fullPowerBandwidth = model.slewRate / (2 * pi * (spanOut / 2));
+    out.slewLimited = out.requiredSlewRate > model.slewRate;
     // Op-amp voltage noise over the same noise bandwidth as the resistors'.
     out.amplifierNoise = model.noiseDensity * std::sqrt(b) / 1000.0;
     const double en = out.amplifierNoise;
@@ -219,20 +264,28 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
         lines.push_back(note);
 
     if (out.designed) {
-        lines.push_back(formatOhm("\tR1              = %6.1lf %s", out.r1));
-        lines.push_back(formatOhm("\tR2              = %6.1lf %s", out.r2));
+        lines.push_back("\tR1              = " + resistorFigure(out.r1, true));
+        lines.push_back("\tR2              = " + resistorFigure(out.r2, false));
         if (twoInputs) {
-            lines.push_back(formatOhm("\tR3              = %6.1lf %s", out.r3));
+            lines.push_back("\tR3              = " + resistorFigure(out.r3, false));
             lines.push_back("\tGain Vin 1      = " + formatSignificant(out.gain1, 6, 1));
             lines.push_back("\tGain Vin 2      = " + formatSignificant(out.gain2, 6, 1));
         } else {
             lines.push_back("\tGain            = " + formatSignificant(out.gain1, 6, 1));
         }
         const double fMaxMHz = std::fmax(in.fMin, in.fMax) / 1000.0;
+        // Matched only where the output follows at full size: the small-signal
+        // bandwidth and the slew rate both reach F max.
+        const bool smallSignal = fMaxMHz <= out.bandwidth;
         lines.push_back("\tBandwidth       = " + frequencyFigure(out.bandwidth, fMaxMHz) + " - "
-                        + (fMaxMHz <= out.bandwidth ? "Requested bandwidth matched."
-                                                    : "Requested bandwidth NOT matched."));
-        lines.push_back("\tSlew rate       = " + formatSignificant(out.requiredSlewRate, 6, 1) + " V/us");
+                        + (!smallSignal        ? "Requested bandwidth NOT matched."
+                           : out.slewLimited ? "Requested bandwidth NOT matched (slew rate)."
+                                             : "Requested bandwidth matched."));
+        std::string slew = "\tSlew rate       = " + formatSignificant(out.requiredSlewRate, 6, 1) + " V/us";
+        if (out.slewLimited)
+            slew += formatText(" - NOT matched: the op-amp slews %g V/us, full output up to ", model.slewRate)
+                    + trimmed(frequencyFigure(out.fullPowerBandwidth, fMaxMHz));
+        lines.push_back(slew);
         lines.push_back("\tAmplifier Noise = " + formatSignificant(out.amplifierNoise, 6, 1) + " uVrms");
         lines.push_back("\tThermal Noise   = " + formatSignificant(out.thermalNoise, 6, 1) + " uVrms");
         lines.push_back("\tTotal   Noise   = " + formatSignificant(out.totalNoise, 6, 1) + " uVrms");

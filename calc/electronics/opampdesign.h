@@ -48,6 +48,10 @@ struct OpAmpOutput
     double noiseGain = 0;          // 1 + feedback / (resistance at the inverting input)
     double bandwidth = 0;          // MHz, GBW / noise gain
     double requiredSlewRate = 0;   // V/us for a full-span sine at F max
+    // MHz: the highest frequency at which the model's slew rate follows a sine
+    // filling the output span, SR / (2 pi Vpeak), Vpeak half the span.
+    double fullPowerBandwidth = 0;
+    bool slewLimited = false;      // the request needs more than the model's slew rate
     double totalNoise = 0;         // uV rms at the output
     // Both noises over one noise bandwidth, (pi/2) fH^2 / (fH + fL) for the band
     // fL..fH (F min..F max; 0..F max when the two are equal).

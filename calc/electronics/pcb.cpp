@@ -371,8 +371,21 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
             r.note = tooWide;
             return r;
         }
-        r.z0 = 60.0 / std::sqrt(erCovered) * lambda;
+        // Dielectric added anywhere only raises a line's capacitance, so the
+        // covered trace is at least as slow as the same trace bare on H1
+        // (itself never faster than light). The fit's factor stays below 1
+        // however thick the cover: at low er it drops under that floor, to
+        // below 1 for er = 1 (0.9163 with a 0.6 mm cover over H1 = 1 mm), a
+        // wave faster than light. There the bare trace's Eeff is the bound.
         r.eeff = erCovered;
+        const double bare = hammerstadJensen(w, h1, t, er).eeff;
+        if (std::isfinite(bare) && erCovered < bare) {
+            r.eeff = bare;
+            r.boundNote = formatText("Note: the cover fit gives Eeff = %.4f, below the %.4f of the same trace "
+                                     "uncovered; a cover can only slow the wave, so Eeff is taken as %.4f",
+                                     erCovered, bare, bare);
+        }
+        r.z0 = 60.0 / std::sqrt(r.eeff) * lambda;
         r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
         r.rangeNote = embeddedRange(t, w, h1, er);
@@ -424,6 +437,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
     if (!positiveFinite(r.z0) || !positiveFinite(r.c0) || !positiveFinite(r.tpd)) {
         r.note = "Note: this geometry lies outside the range of the formula";
         r.rangeNote.clear();
+        r.boundNote.clear();
     }
     return r;
 }
@@ -447,6 +461,8 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
+        if (!r.boundNote.empty())
+            lines.push_back(r.boundNote);
         if (!r.rangeNote.empty())
             lines.push_back(r.rangeNote);
         lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));

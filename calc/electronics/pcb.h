@@ -156,6 +156,9 @@ struct ImpedanceResult
     // Set, beside the figures, when the geometry lies outside the range in
     // which the formula is published as holding: "Note: ..." with the ratios.
     std::string rangeNote;
+    // Set, beside the figures, when a fit's permittivity left the interval a
+    // real line lies in and the figures use the bound instead.
+    std::string boundNote;
 };
 
 // Surface microstrip by Hammerstad and Jensen (impedance and effective

@@ -30,35 +30,47 @@ const std::vector<Material> &materials()
     // is 144 to 185 µΩ·cm (CRC Handbook of Chemistry and Physics, electrical
     // resistivity of the elements: 144 µΩ·cm at room temperature), with no
     // coefficient given.
+    //
+    // Melting points (and for the two liquids their boiling points), °C: the
+    // elements from the CRC Handbook of Chemistry and Physics (melting, boiling
+    // and critical temperatures of the elements); the alloys from their makers'
+    // data, the lower end where a range is given (the alloy starts to melt
+    // there): carbon steel 1425 to 1540, stainless steel (18/8) 1400 to 1450,
+    // constantan (Cu 55 / Ni 45) 1221 to 1300, manganin about 960, nichrome
+    // (Ni 80 / Cr 20) about 1400, grain-oriented electrical steel (iron with
+    // about 3 % silicon) about 1450; Galinstan freezes at -19 and boils above
+    // 1300 (Geratherm's data sheet). Gallium melts at 29.76, so above that a
+    // gallium wire is gone; mercury is liquid from -38.83 to 356.73.
+    const double solid = HUGE_VAL;
     static const std::vector<Material> table = {
-        {"Silver", 1.59, 0.0038, 10490},
-        {"Copper", 1.68, 0.00404, 8960},
-        {"Annealed copper", 1.72, 0.00393, 8890},
-        {"Gold", 2.44, 0.0034, 19300},
-        {"Aluminium", 2.65, 0.0039, 2700},
-        {"Calcium", 3.36, 0.0041, 1550},
-        {"Tungsten", 5.6, 0.0045, 19250},
-        {"Zinc", 5.9, 0.0037, 7140},
-        {"Cobalt", 6.24, 0.007, 8900},
-        {"Nickel", 6.99, 0.006, 8908},
-        {"Ruthenium", 7.1, 0, 12450},
-        {"Lithium", 9.28, 0.006, 534},
-        {"Iron", 9.7, 0.005, 7874},
-        {"Platinum", 10.6, 0.00392, 21450},
-        {"Tin", 10.9, 0.0045, 7265},
-        {"Gallium", 14, 0, 5910},
-        {"Niobium", 14, 0.004, 8570},
-        {"Carbon steel", 14.3, 0, 7850},
-        {"Lead", 22, 0.0039, 11340},
-        {"Galinstan", 28.9, 0, 6440},
-        {"Titanium", 42, 0.0038, 4506},
-        {"Grain oriented electrical steel", 46, 0, 7650},
-        {"Manganin", 48.2, 0.000002, 8400},
-        {"Constantan", 49, 0.000008, 8890},
-        {"Stainless steel", 69, 0.00094, 8000},
-        {"Mercury", 98, 0.0009, 13534},
-        {"Manganese", 144, 0, 7210},
-        {"Nichrome", 110, 0.0004, 8400},
+        {"Silver", 1.59, 0.0038, 10490, 961.78, solid},
+        {"Copper", 1.68, 0.00404, 8960, 1084.62, solid},
+        {"Annealed copper", 1.72, 0.00393, 8890, 1084.62, solid},
+        {"Gold", 2.44, 0.0034, 19300, 1064.18, solid},
+        {"Aluminium", 2.65, 0.0039, 2700, 660.32, solid},
+        {"Calcium", 3.36, 0.0041, 1550, 842, solid},
+        {"Tungsten", 5.6, 0.0045, 19250, 3422, solid},
+        {"Zinc", 5.9, 0.0037, 7140, 419.53, solid},
+        {"Cobalt", 6.24, 0.007, 8900, 1495, solid},
+        {"Nickel", 6.99, 0.006, 8908, 1455, solid},
+        {"Ruthenium", 7.1, 0, 12450, 2334, solid},
+        {"Lithium", 9.28, 0.006, 534, 180.50, solid},
+        {"Iron", 9.7, 0.005, 7874, 1538, solid},
+        {"Platinum", 10.6, 0.00392, 21450, 1768.3, solid},
+        {"Tin", 10.9, 0.0045, 7265, 231.93, solid},
+        {"Gallium", 14, 0, 5910, 29.76, solid},
+        {"Niobium", 14, 0.004, 8570, 2477, solid},
+        {"Carbon steel", 14.3, 0, 7850, 1425, solid},
+        {"Lead", 22, 0.0039, 11340, 327.46, solid},
+        {"Galinstan", 28.9, 0, 6440, -19, 1300},
+        {"Titanium", 42, 0.0038, 4506, 1668, solid},
+        {"Grain oriented electrical steel", 46, 0, 7650, 1450, solid},
+        {"Manganin", 48.2, 0.000002, 8400, 960, solid},
+        {"Constantan", 49, 0.000008, 8890, 1221, solid},
+        {"Stainless steel", 69, 0.00094, 8000, 1400, solid},
+        {"Mercury", 98, 0.0009, 13534, -38.83, 356.73},
+        {"Manganese", 144, 0, 7210, 1246, solid},
+        {"Nichrome", 110, 0.0004, 8400, 1400, solid},
     };
     return table;
 }
@@ -81,6 +93,20 @@ double awgOfDiameterMil(double d)
     return (36.0 * std::log(d / 460.0) - 3.0 * std::log(5.0 / d)) / std::log(0.010869565217391304);
 }
 
+void setSize(Input &in, double size, int unitIndex)
+{
+    in.diameterMil = diameterMil(size, unitIndex);
+    in.typedGauge = unitIndex == 1 ? NAN : size;
+}
+
+void useMaterial(Input &in, const Material &m)
+{
+    in.materialName = m.name;
+    in.density = m.density;
+    in.meltingC = m.meltingC;
+    in.boilingC = m.boilingC;
+}
+
 double diameterMil(double size, int unitIndex)
 {
     if (unitIndex == 1)                 // "mm"
@@ -98,19 +124,49 @@ double lengthFeet(double value, int unitIndex)
     }
 }
 
+namespace {
+
+// Why the law R20·(1 + α(T − 20)) gives no resistance at the input's
+// temperature, or nothing where it holds.
+std::string temperatureNote(const Input &in, double law)
+{
+    const char *linear = "the linear law R20·(1 + α(T − 20))";
+    const std::string at = formatText("Note: no resistance at %d °C: ", in.temperature);
+    const double t = in.temperature;
+    const bool liquid = in.boilingC != HUGE_VAL;
+    if (liquid && t <= in.meltingC)
+        return at + formatText("%s freezes at %g °C; %s describes the liquid metal from %g to %g °C",
+                               in.materialName.c_str(), in.meltingC, linear, in.meltingC, in.boilingC);
+    if (liquid && t >= in.boilingC)
+        return at + formatText("%s boils at %g °C; %s describes the liquid metal from %g to %g °C",
+                               in.materialName.c_str(), in.boilingC, linear, in.meltingC, in.boilingC);
+    if (!liquid && t >= in.meltingC)
+        return at + formatText("%s melts at %g °C; %s describes the solid metal below that",
+                               in.materialName.c_str(), in.meltingC, linear);
+    if (law < linearLawFloor)
+        return at + formatText("%s gives %.3f × R20, and below %.1f × R20 it is far off for metals", linear, law,
+                               linearLawFloor);
+    return std::string();
+}
+
+} // namespace
+
 Result solve(const Input &in)
 {
     Result r;
-    r.gauge = awgOfDiameterMil(in.diameterMil);
+    r.gauge = std::isnan(in.typedGauge) ? awgOfDiameterMil(in.diameterMil) : in.typedGauge;
+    // the box's thinnest diameter, 0.001 mm, is the bound itself
+    if (!(in.diameterMil >= thinnestWireMil * (1 - 1e-12))) {
+        r.sizeNote = formatText("Note: no figures for AWG %s: below 1 µm (AWG %.2f) the surfaces scatter the "
+                                "electrons (free path 40 nm in copper) and the bulk resistivity fails",
+                                echoNumber(r.gauge, 0).c_str(), awgOfDiameterMil(thinnestWireMil));
+        return r;
+    }
     // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153
     const double law = 1.0 + (in.temperature - 20) * in.tempCoefficient;
-    if (law >= linearLawFloor) {
+    r.resistanceNote = temperatureNote(in, law);
+    if (r.resistanceNote.empty())
         r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
-    } else {
-        r.resistanceNote = formatText("Note: no resistance at %d °C: the linear law R20·(1 + α(T − 20)) gives %.3f × R20, "
-                                      "and below %.1f × R20 it is far off for metals",
-                                      in.temperature, law, linearLawFloor);
-    }
     // The fit is copper's. Another conductor of the same size may carry the
     // current that heats it per metre as much as copper's does: I^2 rho equal,
     // so copper's figure times sqrt(rho_Cu / rho).
@@ -126,13 +182,20 @@ Result solve(const Input &in)
 
 std::vector<std::string> report(const Input &in, const Result &r)
 {
-    return {
+    std::vector<std::string> lines = {
         "Wire characterization parameters:",
         formatText("1) Wire size   = %s AWG", resultNumber(r.gauge, 3, 9).c_str()),
         formatText("2) Temperature = %9.0lf C", static_cast<double>(in.temperature)),
         // typed in m, cm, ft or inches: the metres keep every digit of it
         formatText("3) Length      = %s m", echoNumber(in.lengthFt * 0.3048, 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),
+    };
+    if (!r.sizeNote.empty()) {
+        lines.push_back(r.sizeNote);
+        lines.push_back(" ");
+        return lines;
+    }
+    const std::vector<std::string> figures = {
         r.resistanceNote.empty() ? formatText("\tResistance           = %s Ω", resultNumber(r.resistance, 5, 7).c_str())
                                  : r.resistanceNote,
         formatText("\tSingle Wire Ampacity = %s A", resultNumber(r.ampacity, 2, 7).c_str()),
@@ -143,6 +206,8 @@ std::vector<std::string> report(const Input &in, const Result &r)
                    in.materialName.c_str(), in.density / 1000.0),
         " ",
     };
+    lines.insert(lines.end(), figures.begin(), figures.end());
+    return lines;
 }
 
 } // namespace wire

@@ -5,6 +5,7 @@
 //
 // The formulas are written in mil for the diameter and in feet for the length.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct Material
     double resistivity;       // 1e-8 Ω·m at 20 °C
     double tempCoefficient;   // 1/K at 20 °C
     double density;           // kg/m³
+    // The metal's state at 20 °C, which its resistivity and coefficient
+    // describe, lasts up to its melting point (a solid) or from its melting
+    // point up to its boiling point (a liquid at 20 °C; boiling is HUGE_VAL
+    // for the solids).
+    double meltingC;
+    double boilingC;
 };
 
 // The materials in the order of the page's material box ("Silver" .. "Nichrome").
@@ -37,6 +44,9 @@ double lengthFeet(double value, int unitIndex);
 struct Input
 {
     double diameterMil = 0;
+    // The gauge as typed when the size box is in "AWG" (its diameter can
+    // underflow to 0 far beyond the bound below); NaN when a diameter was typed.
+    double typedGauge = NAN;
     double lengthFt = 0;
     int temperature = 20;        // °C
     unsigned bundle = 1;         // wires in the bundle
@@ -44,7 +54,27 @@ struct Input
     double tempCoefficient = 0;  // 1/K
     std::string materialName;    // the material whose density the weight uses
     double density = 0;          // kg/m³
+    double meltingC = HUGE_VAL;  // the material's state bounds (Material)
+    double boilingC = HUGE_VAL;
 };
+
+// The size box and its unit into an input: the diameter and, for "AWG", the
+// gauge as typed.
+void setSize(Input &in, double size, int unitIndex);
+
+// The material box's choice in an input: its name, density and the
+// temperatures between which the law describes it (the resistivity and its
+// coefficient come from their own boxes, which the user may have edited).
+void useMaterial(Input &in, const Material &m);
+
+// The thinnest wire whose figures the page gives: 1 µm, AWG 77.78. The
+// resistance is the bulk resistivity times length over section, which holds
+// while the wire is much thicker than the electrons' mean free path (40 nm
+// in copper at room temperature, 53 nm in silver); by Dingle's account of
+// the surface scattering in a round wire, rho/rho_bulk = 1 + 3/4 * l/d for
+// d >> l, the figure reads 3 % low at 1 µm and more below. AWG 78 on is
+// thinner; the gauge law itself gives 0 mm from about AWG 6460 on.
+constexpr double thinnestWireMil = 1e-3 / 0.0254;
 
 // The resistance follows the linear law R20·(1 + α(T − 20)) while its factor
 // stays at or above this floor, a fifth of the 20 °C value. A metal's
@@ -61,8 +91,11 @@ constexpr double linearLawFloor = 0.2;
 struct Result
 {
     double gauge = 0;
+    // Set in place of every figure for a wire thinner than thinnestWireMil.
+    std::string sizeNote;
     double resistance = 0;       // Ω, at the wire's temperature; 0 with resistanceNote
-    // Set in place of the resistance where the linear law no longer holds.
+    // Set in place of the resistance where the linear law no longer holds:
+    // below its floor, and where the metal melts, boils or freezes.
     std::string resistanceNote;
     double ampacity = 0;         // A, one wire: copper's figure scaled to the same heat per metre
     double bundleAmpacity = 0;   // A, each wire of the bundle

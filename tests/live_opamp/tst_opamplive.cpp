@@ -100,6 +100,8 @@ private slots:
     void evaluateInverting();
     void evaluateDifference();
     void lowBandwidthInKilohertz();
+    void slewRateLimitsTheShippedModels_data();
+    void slewRateLimitsTheShippedModels();
     void utf8NameInReport();
     void fewerModels();
 };
@@ -258,7 +260,7 @@ void OpAmpLiveTest::evaluateInverting()
         "Input  signal   : -0.100   V :  0.100 V",
         "Output signal   : -1.000   V :  1.000 V",
         "Frequency Range : 10.000 KHz : 100.000 KHz",
-        "\tR1              =   10.0 KΩ",
+        "\tR1              =  10.00 KΩ",
         "\tR2              =  100.0 KΩ",
         "\tGain            =  -10.0",
         "\tBandwidth       =    273 KHz - Requested bandwidth matched.",
@@ -286,7 +288,7 @@ void OpAmpLiveTest::evaluateDifference()
                                            "- Vn at 1 kHz        =  18.0 nV/rtHz",
                                            "- Input bias current =  65.0 pA", "- CMRR               =  86.0 dB",
                                            "- Output current     =  40.0 mA"}));
-    QCOMPARE(lines.mid(15, 5), (QStringList{"\tR1              =  470.0 Ω", "\tR2              =   47.0 Ω",
+    QCOMPARE(lines.mid(15, 5), (QStringList{"\tR1              =  470.0 Ω", "\tR2              =  47.00 Ω",
                                             "\tR3              =  564.0 Ω", "\tGain Vin 1      =    5.0",
                                             "\tGain Vin 2      =  -10.0"}));
     QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("Resistor")));   // unequal spans
@@ -301,6 +303,34 @@ void OpAmpLiveTest::lowBandwidthInKilohertz()
     ui().opampPrintDataCB->setChecked(false);
     const QStringList lines = evaluate(0, 10, 2, 0.1, 0.1, 1);
     QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =   31.8 KHz - Requested bandwidth NOT matched.")));
+    ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
+}
+
+// The shipped table's slew rates reach the verdict: +-1 V at 100 kHz needs
+// 0.628 V/us; at inverting gain 1 (noise gain 2) every model here has the
+// small-signal bandwidth, and these three lacked only the slew rate, yet the
+// page said "matched". Full output up to SR / 2 pi MHz (by hand).
+void OpAmpLiveTest::slewRateLimitsTheShippedModels_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("slew");
+    QTest::newRow("uA741") << "uA741" << "0.5 V/us, full output up to 79.6 KHz";
+    QTest::newRow("LM324") << "LM324" << "0.5 V/us, full output up to 79.6 KHz";
+    QTest::newRow("MCP6002") << "MCP6002" << "0.6 V/us, full output up to 95.5 KHz";
+}
+
+void OpAmpLiveTest::slewRateLimitsTheShippedModels()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, slew);
+    ui().opampSelectCB->setCurrentIndex(ui().opampSelectCB->findText(model));
+    ui().opampPrintDataCB->setChecked(false);
+    const QStringList lines = evaluate(0, 10, 2, 1, 1, 1);   // the supply box holds MCP6002's +-3 V
+    QVERIFY2(lines.filter(QStringLiteral("Bandwidth")).value(0).endsWith(
+                 QStringLiteral(" - Requested bandwidth NOT matched (slew rate).")),
+             qPrintable(lines.join('|')));
+    QCOMPARE(lines.filter(QStringLiteral("Slew rate")),
+             QStringList{QStringLiteral("\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews ") + slew});
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
 }
 

@@ -455,7 +455,21 @@ void LivePcbTest::wireBelowTheLinearLaw()
     ui().wireParameterTemp->setValue(ui().wireParameterTemp->minimum());
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -273 °C")), qPrintable(lines.at(5)));
+    // the box's top, 10000 °C, is far past copper's melting point (it gave 1.33652 ohm)
+    ui().wireParameterTemp->setValue(ui().wireParameterTemp->maximum());
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at 10000 °C: Annealed copper melts at "
+                                                   "1084.62 °C")),
+             qPrintable(lines.at(5)));
     ui().wireParameterTemp->setValue(20);
+    // the size box's top, AWG 100000, is no wire (it gave "inf AWG" and "inf Ω")
+    ui().wireParameterSize->setValue(ui().wireParameterSize->maximum());
+    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   = 100000.000 AWG"));
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no figures for AWG 100000: below 1 µm (AWG 77.78)")),
+             qPrintable(lines.at(5)));
+    ui().wireParameterSize->setValue(20);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

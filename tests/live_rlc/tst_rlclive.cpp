@@ -65,6 +65,7 @@ private slots:
     void rlcToolBoxMapsOntoTheStack();
     void singleLayerCoilWritesBack();
     void singleLayerCoilInInches();
+    void singleLayerCoilSpacedTurns();
     void multiLayerCoilRefusesTooManyTurns();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
@@ -211,6 +212,26 @@ void RlcLiveTest::singleLayerCoilInInches()
     find<QComboBox>("indCalLengthUnitCB")->setCurrentIndex(0);
     find<QComboBox>("indCalDwUnitCB")->setCurrentIndex(0);
     find<QComboBox>("indCalDiUnitCB")->setCurrentIndex(0);
+}
+
+void RlcLiveTest::singleLayerCoilSpacedTurns()
+{
+    // 10 turns of 1 mm wire on 20 mm, 40 mm apart: the sum over the turns as
+    // loops, 0.4520 uH with each loop's self term at the wire's geometric mean
+    // distance, 0.4518 with the textbook loop formula (coil_spacing_reference.py);
+    // the corrected current sheet printed 0.4845.
+    find<QSpinBox>("indCalTurn")->setValue(10);
+    find<QComboBox>("indCalModeCB")->setCurrentIndex(0);
+    setValue("indCalDiam", 20, 0);
+    setValue("indCalLength", 40, 0);
+    setValue("indCalDw", 1, 0);
+    setValue("indCalDi", 1, 0);
+    setValue("indCalFreqTest", 0);
+    const QStringList lines = evaluateRlc(0);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("Note: turns spaced wider than 0.25")), qPrintable(lines.at(0)));
+    QCOMPARE(lines.filter(QStringLiteral("Corrected Inductance")),
+             QStringList{QStringLiteral("\tCorrected Inductance            :    0.4520 uH")});
+    QVERIFY(lines.filter(QStringLiteral("Ks :")).isEmpty());
 }
 
 void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()

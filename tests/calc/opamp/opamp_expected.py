@@ -141,3 +141,84 @@ for name, cfg, r1, r2, r3, s1, s2, so, fmin, fmax, tc, en, gbw in cases:
     print(f'    row("{name}", {cfg}, {r1:g}, {s1:g}, {s2:g}, {so:g}, {fmin:g}, {fmax:g}, {tc:g}, {en:g}, {gbw:g})')
     print(f'        << {r2:.10g} << {(r3 if r3 is not None else -1):.10g} << {g1:.10g} << {g2:.10g}'
           f' << {bw:.10g} << {sr:.10g} << {amp:.10g} << {th:.10g} << {tot:.10g};')
+
+
+# Slew rate. A sine of peak Vp at f needs a slope of 2 pi f Vp; an op-amp that
+# slews SR follows it at full size up to f = SR / (2 pi Vp), the full-power
+# bandwidth. Checked here on a time-stepped follower whose output moves at
+# 2 pi GBW (vin - v), clipped to +-SR: below that frequency it is the linear
+# response to the sample, above it it departs, and far above it is a triangle.
+def slew_limited_follower(sr, gbw, vp, f, periods=30, steps=4000):
+    """sr V/us, gbw MHz, vp V, f Hz: the output's peaks over the last three
+    periods and its largest departure from the unclipped response, / Vp."""
+    rate, wu, dt = sr * 1e6, 2 * math.pi * gbw * 1e6, 1 / f / steps
+    v = lin = 0.0
+    hi, lo, off = -1e9, 1e9, 0.0
+    for k in range(periods * steps):
+        vin = vp * math.sin(2 * math.pi * f * k * dt)
+        v += max(-rate, min(rate, wu * (vin - v))) * dt
+        lin += wu * (vin - lin) * dt
+        if k >= (periods - 3) * steps:
+            hi, lo, off = max(hi, v), min(lo, v), max(off, abs(v - lin))
+    return hi, lo, off / vp
+
+
+print()
+print('full-power bandwidth SR / (2 pi Vp), kHz:')
+for name, sr, vp in [('uA741 +-10 V', 0.5, 10), ('0.5 V/us +-1 V (uA741, LM324)', 0.5, 1),
+                     ('MCP6002 +-1 V', 0.6, 1), ('LM358 +-1 V', 0.3, 1), ('TL082 +-10 V', 13, 10)]:
+    print(f'  {name}: {sr / (2 * math.pi * vp) * 1e3:.4f} kHz')
+print('slope needed by +-1 V at 79 and 80 kHz: %.4f, %.4f V/us' % (2 * math.pi * 79e3 * 1e-6,
+                                                                   2 * math.pi * 80e3 * 1e-6))
+print('uA741 follower, +-10 V (peaks, departure from the linear response):')
+for f in (7.5e3, 7.9e3, 8.0e3, 8.5e3, 100e3):
+    hi, lo, off = slew_limited_follower(0.5, 1, 10, f)
+    print(f'  {f / 1e3:6.1f} kHz: {hi:+.3f} / {lo:+.3f} V, {100 * off:.2f} %')
+
+
+# Resistor figures. Each resistor printed with four significant digits in its
+# prefixed unit; the gains of the circuit built from the printed figures come
+# from the nodal solution above and stay within 0.1 % of the request (one
+# decimal, as printed before, gave -3.92 and -1.96 for the summer's -4 and -2).
+def four_digits(ohms):
+    if ohms == 0:
+        return 0.0, '0 ohm'
+    k = math.floor(math.log10(abs(ohms)) / 3)
+    v = ohms / 1000 ** k
+    d = 3 if abs(v) < 10 else 2 if abs(v) < 100 else 1
+    if round(abs(v), d) >= 1000:
+        k, v, d = k + 1, v / 1000, 3
+    units = {-4: 'p', -3: 'n', -2: 'u', -1: 'm', 0: '', 1: 'K', 2: 'M', 3: 'G', 4: 'T'}
+    shown = round(v, d)
+    return shown * 1000 ** k, f'{shown:.{d}f} {units[k]}ohm'
+
+
+print()
+print('resistors to four digits (config, R1, spans): R2, R3 exact, printed; gains from the printed figures')
+for cfg, r1, s1, s2, so in [(2, 4700, 0.5, 1, 2), (0, 10e3, 0.666, 0.666, 2), (1, 10e3, 2, 2, 2),
+                            (1, 4700, 2, 2, 6.6), (0, 1000, 2, 2, 0.6), (0, 999.96, 2, 2, 2),
+                            (3, 10e3, 1, 2, 2), (0, 1e6, 0.002, 0.002, 2), (0, 0.001, 200, 200, 2)]:
+    g1, g2 = F(so) / F(s1), F(so) / F(s2)
+    r1f = F(r1)
+    if cfg == 0:
+        r2, r3 = g1 * r1f, None
+    elif cfg == 1:
+        r2, r3 = (g1 - 1) * r1f, None
+    elif cfg == 2:
+        r2, r3 = r1f / g2, r1f / g1
+    else:
+        r2 = r1f / g2
+        r3 = r1f * ((r1f / r2 + 1) / g1 - 1)
+    p2, t2 = four_digits(float(r2))
+    p3, t3 = four_digits(float(r3)) if r3 is not None else (0.0, '-')
+    base = circuit(cfg, r1, p2, p3 or 1e-9)   # a zero-ohm R3 is a wire
+    got1 = simulate(base, [(1, 0, 1), (2, 0, 0)], (4, 3, 5), 5)
+    got2 = simulate(base, [(1, 0, 0), (2, 0, 1)], (4, 3, 5), 5)
+    want1 = float(-g1 if cfg in (0, 2) else g1)
+    want2 = float(-g2)
+    print(f'  {cfg} {r1:g} {s1:g}/{s2:g}/{so:g}: R2 {float(r2):.10g} "{t2}", R3 '
+          f'{float(r3) if r3 is not None else -1:.10g} "{t3}"; gain 1 {got1:.6f} ({100 * (got1 / want1 - 1):+.4f} %)'
+          + (f', gain 2 {got2:.6f} ({100 * (got2 / want2 - 1):+.4f} %)' if cfg >= 2 else ''))
+old1 = simulate(circuit(2, 4700, 2400, 1200), [(1, 0, 1), (2, 0, 0)], (4, 3, 5), 5)
+old2 = simulate(circuit(2, 4700, 2400, 1200), [(1, 0, 0), (2, 0, 1)], (4, 3, 5), 5)
+print(f'  the summer from "1.2 KOhm" and "2.4 KOhm": gains {old1:.4f}, {old2:.4f}')

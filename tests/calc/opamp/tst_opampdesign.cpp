@@ -67,6 +67,10 @@ private slots:
     void bandwidthMatchedAtTheLimit();
     void bandwidthDigits_data();
     void bandwidthDigits();
+    void slewRateVerdict_data();
+    void slewRateVerdict();
+    void resistorFigures_data();
+    void resistorFigures();
     void longNameTitle();
     void smallFiguresKeepDigits();
 };
@@ -239,11 +243,12 @@ void OpAmpDesignTest::reportOneInput()
         "- Input bias current = 80000.0 pA",
         "- CMRR               =  90.0 dB",
         "- Output current     =  25.0 mA",
-        "\tR1              =   10.0 KΩ",
+        "\tR1              =  10.00 KΩ",
         "\tR2              =  100.0 KΩ",
         "\tGain            =  -10.0",
         "\tBandwidth       =   90.9 KHz - Requested bandwidth NOT matched.",
-        "\tSlew rate       =  0.628 V/us",
+        // 0.5 V/us follows +-1 V up to 0.5 / (2 pi 1 V) = 79.6 kHz
+        "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.5 V/us, full output up to 79.6 KHz",
         "\tAmplifier Noise =    7.6 uVrms",
         "\tThermal Noise   =    4.6 uVrms",
         "\tTotal   Noise   =   97.5 uVrms",
@@ -264,13 +269,13 @@ void OpAmpDesignTest::reportTwoInputs()
         "Input  signal 2 : -0.100   V :  0.100 V",
         "Output signal   : -1.000   V :  1.000 V",
         "Frequency Range : 10.000 KHz : 100.000 KHz",
-        "\tR1              =   10.0 KΩ",
-        "\tR2              =    1.0 KΩ",
-        "\tR3              =    1.0 KΩ",
+        "\tR1              =  10.00 KΩ",
+        "\tR2              =  1.000 KΩ",
+        "\tR3              =  1.000 KΩ",
         "\tGain Vin 1      =   10.0",
         "\tGain Vin 2      =  -10.0",
         "\tBandwidth       =   90.9 KHz - Requested bandwidth NOT matched.",
-        "\tSlew rate       =  0.628 V/us",
+        "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.5 V/us, full output up to 79.6 KHz",
         "\tAmplifier Noise =    7.6 uVrms",
         "\tThermal Noise   =    2.1 uVrms",
         "\tTotal   Noise   =   86.2 uVrms",
@@ -284,7 +289,7 @@ void OpAmpDesignTest::reportTwoInputs()
     const QStringList summer = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QCOMPARE(summer.at(0), QStringLiteral("Inverting Summer calculator with Test-1"));
     QCOMPARE(summer.mid(7, 5), (QStringList{"\tR1              =  500.0 Ω", "\tR2              =  250.0 Ω",
-                                            "\tR3              =   50.0 Ω", "\tGain Vin 1      =  -10.0",
+                                            "\tR3              =  50.00 Ω", "\tGain Vin 1      =  -10.0",
                                             "\tGain Vin 2      =   -2.0"}));
 }
 
@@ -300,18 +305,21 @@ void OpAmpDesignTest::reportRefusal()
 }
 
 // A closed-loop bandwidth exactly at F max is enough: GBW 1 MHz, gain 10 (noise
-// gain 10) gives 100 KHz against F max 100 KHz.
+// gain 10) gives 100 KHz against F max 100 KHz. The model slews fast enough
+// (+-1 V at 100 kHz needs 0.628 V/us), so the verdict is the bandwidth's.
 void OpAmpDesignTest::bandwidthMatchedAtTheLimit()
 {
     const OpAmpInput in = request(1, 10000, 0.2, 0.2, 2, 10, 100);
-    const OpAmpModel model = testModel();
+    OpAmpModel model = testModel();
+    model.slewRate = 1;
     const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =    100 KHz - Requested bandwidth matched.")));
 }
 
 // The closed-loop bandwidth prints with three significant digits in Hz, KHz or
 // MHz, and with more when three would hide the verdict. Inverting gain 10
-// (noise gain 11): bandwidth = GBW / 11, by hand.
+// (noise gain 11): bandwidth = GBW / 11, by hand. The model slews fast enough
+// for every request here, so the verdict is the bandwidth's.
 void OpAmpDesignTest::bandwidthDigits_data()
 {
     QTest::addColumn<double>("gbw");  // MHz
@@ -347,9 +355,145 @@ void OpAmpDesignTest::bandwidthDigits()
     QFETCH(QString, line);
     OpAmpModel model = testModel();
     model.gbw = gbw;
+    model.slewRate = 100;
     const OpAmpInput in = request(0, 10000, 0.2, 0.2, 2, 10, fMax);
     const QStringList lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QVERIFY2(lines.contains(line), qPrintable(lines.filter(QStringLiteral("Bandwidth")).join('|')));
+}
+
+// "Matched" only where the output follows a full-span sine at F max: the
+// small-signal bandwidth reaches F max and the slew rate 2 pi F max Vpeak is
+// within the model's. The full-power bandwidth SR / (2 pi Vpeak), by hand
+// (opamp_expected.py; its clipped follower departs from the linear response
+// above that frequency and gives +-1.25 V for the uA741's +-10 V at 100 kHz).
+void OpAmpDesignTest::slewRateVerdict_data()
+{
+    QTest::addColumn<double>("slewRate");  // V/us
+    QTest::addColumn<double>("gbw");       // MHz
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("spanIn");
+    QTest::addColumn<double>("spanOut");
+    QTest::addColumn<double>("fMax");      // kHz
+    QTest::addColumn<QString>("bandwidth");
+    QTest::addColumn<QString>("slew");
+    const QString limited = QStringLiteral(" - Requested bandwidth NOT matched (slew rate).");
+    // uA741 follower, +-10 V to 100 kHz: 6.28 V/us needed, 0.5 / (20 pi) MHz = 7.96 kHz
+    QTest::newRow("uA741, +-10 V, 100 kHz") << 0.5 << 1.0 << 1 << 20.0 << 20.0 << 100.0
+                                            << "\tBandwidth       =   1.00 MHz" + limited
+                                            << "\tSlew rate       =    6.3 V/us - NOT matched: the op-amp slews 0.5 "
+                                               "V/us, full output up to 7.96 KHz";
+    // +-1 V, inverting gain 1 (noise gain 2): 0.628 V/us needed; 0.5 / 2 pi MHz
+    // = 79.6 kHz (uA741, LM324), 0.6 / 2 pi = 95.5 kHz (MCP6002)
+    QTest::newRow("uA741, +-1 V, 100 kHz") << 0.5 << 1.0 << 0 << 2.0 << 2.0 << 100.0
+                                           << "\tBandwidth       =    500 KHz" + limited
+                                           << "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.5 "
+                                              "V/us, full output up to 79.6 KHz";
+    QTest::newRow("LM324, +-1 V, 100 kHz") << 0.5 << 1.2 << 0 << 2.0 << 2.0 << 100.0
+                                           << "\tBandwidth       =    600 KHz" + limited
+                                           << "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.5 "
+                                              "V/us, full output up to 79.6 KHz";
+    QTest::newRow("MCP6002, +-1 V, 100 kHz") << 0.6 << 1.0 << 0 << 2.0 << 2.0 << 100.0
+                                             << "\tBandwidth       =    500 KHz" + limited
+                                             << "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.6 "
+                                                "V/us, full output up to 95.5 KHz";
+    // either side of 79.6 kHz: 0.4964 and 0.5027 V/us needed
+    QTest::newRow("0.5 V/us, +-1 V, 79 kHz") << 0.5 << 1.0 << 0 << 2.0 << 2.0 << 79.0
+                                             << "\tBandwidth       =    500 KHz - Requested bandwidth matched."
+                                             << "\tSlew rate       =  0.496 V/us";
+    QTest::newRow("0.5 V/us, +-1 V, 80 kHz") << 0.5 << 1.0 << 0 << 2.0 << 2.0 << 80.0
+                                             << "\tBandwidth       =    500 KHz" + limited
+                                             << "\tSlew rate       =  0.503 V/us - NOT matched: the op-amp slews 0.5 "
+                                                "V/us, full output up to 79.6 KHz";
+    // TL082 (13 V/us) follows +-10 V at 100 kHz: full output up to 207 kHz
+    QTest::newRow("TL082, +-10 V, 100 kHz") << 13.0 << 3.0 << 1 << 20.0 << 20.0 << 100.0
+                                            << "\tBandwidth       =   3.00 MHz - Requested bandwidth matched."
+                                            << "\tSlew rate       =    6.3 V/us";
+    // LM358 at gain 10: short of both, 63.6 kHz small-signal, 47.7 kHz at full size
+    QTest::newRow("LM358, gain 10, 100 kHz") << 0.3 << 0.7 << 0 << 0.2 << 2.0 << 100.0
+                                             << "\tBandwidth       =   63.6 KHz - Requested bandwidth NOT matched."
+                                             << "\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews 0.3 "
+                                                "V/us, full output up to 47.7 KHz";
+}
+
+void OpAmpDesignTest::slewRateVerdict()
+{
+    QFETCH(double, slewRate);
+    QFETCH(double, gbw);
+    QFETCH(int, config);
+    QFETCH(double, spanIn);
+    QFETCH(double, spanOut);
+    QFETCH(double, fMax);
+    QFETCH(QString, bandwidth);
+    QFETCH(QString, slew);
+    OpAmpModel model = testModel();
+    model.slewRate = slewRate;
+    model.gbw = gbw;
+    const OpAmpInput in = request(config, 10000, spanIn, spanIn, spanOut, 0.001, fMax);
+    const OpAmpOutput out = evaluateOpAmp(model, in);
+    QVERIFY(near(out.fullPowerBandwidth, slewRate / (M_PI * spanOut)));
+    const QStringList lines = qLines(opAmpReport(model, in, out));
+    QVERIFY2(lines.contains(bandwidth), qPrintable(lines.filter(QStringLiteral("Bandwidth")).join('|')));
+    QVERIFY2(lines.contains(slew), qPrintable(lines.filter(QStringLiteral("Slew")).join('|')));
+}
+
+// Each resistor to four significant digits in its prefixed unit, R1 with the
+// digits it was typed with, 0 as 0 Ω: a circuit built from the figures keeps
+// the gains within 0.1 % (opamp_expected.py, by the nodal solution). One
+// decimal printed the summer's 1.175 and 2.35 KΩ as 1.2 and 2.4 KΩ (gains
+// -3.92 and -1.96 for -4 and -2) and a follower's R2 as "0.0 pΩ".
+void OpAmpDesignTest::resistorFigures_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<double>("r1");
+    QTest::addColumn<double>("span1");
+    QTest::addColumn<double>("span2");
+    QTest::addColumn<double>("spanOut");
+    QTest::addColumn<QStringList>("lines");   // R1, R2 and R3 when there is one
+    QTest::newRow("summer -4, -2 on 4.7 KΩ") << 2 << 4700.0 << 0.5 << 1.0 << 2.0
+                                            << QStringList{"\tR1              =  4.700 KΩ",
+                                                           "\tR2              =  2.350 KΩ",
+                                                           "\tR3              =  1.175 KΩ"};
+    QTest::newRow("inverting -3.003") << 0 << 10e3 << 0.666 << 0.666 << 2.0
+                                      << QStringList{"\tR1              =  10.00 KΩ",
+                                                     "\tR2              =  30.03 KΩ"};
+    QTest::newRow("follower") << 1 << 10e3 << 2.0 << 2.0 << 2.0
+                              << QStringList{"\tR1              =  10.00 KΩ", "\tR2              =      0 Ω"};
+    QTest::newRow("non-inverting 3.3 on 4.7 KΩ") << 1 << 4700.0 << 2.0 << 2.0 << 6.6
+                                                << QStringList{"\tR1              =  4.700 KΩ",
+                                                               "\tR2              =  10.81 KΩ"};
+    QTest::newRow("inverting -0.3 on 1 KΩ") << 0 << 1000.0 << 2.0 << 2.0 << 0.6
+                                            << QStringList{"\tR1              =  1.000 KΩ",
+                                                           "\tR2              =  300.0 Ω"};
+    // 999.96 ohm to four digits is 1000.0: one of the next prefix
+    QTest::newRow("999.96 Ω typed") << 0 << 999.96 << 2.0 << 2.0 << 2.0
+                                    << QStringList{"\tR1              = 999.96 Ω",
+                                                   "\tR2              =  1.000 KΩ"};
+    QTest::newRow("difference, input 1 gain 1 + input 2's") << 3 << 10e3 << 1.0 << 2.0 << 2.0
+                                                           << QStringList{"\tR1              =  10.00 KΩ",
+                                                                          "\tR2              =  10.00 KΩ",
+                                                                          "\tR3              =      0 Ω"};
+    QTest::newRow("inverting -1000 on 1 MΩ") << 0 << 1e6 << 0.002 << 0.002 << 2.0
+                                             << QStringList{"\tR1              =  1.000 MΩ",
+                                                            "\tR2              =  1.000 GΩ"};
+    QTest::newRow("inverting -0.01 on 1 mΩ") << 0 << 0.001 << 200.0 << 200.0 << 2.0
+                                             << QStringList{"\tR1              =  1.000 mΩ",
+                                                            "\tR2              =  10.00 uΩ"};
+}
+
+void OpAmpDesignTest::resistorFigures()
+{
+    QFETCH(int, config);
+    QFETCH(double, r1);
+    QFETCH(double, span1);
+    QFETCH(double, span2);
+    QFETCH(double, spanOut);
+    QFETCH(QStringList, lines);
+    const OpAmpModel model = testModel();
+    const OpAmpInput in = request(config, r1, span1, span2, spanOut, 10, 100);
+    const QStringList report = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
+    const int at = report.indexOf(lines.first());
+    QVERIFY2(at >= 0, qPrintable(report.filter(QStringLiteral("\tR")).join('|')));
+    QCOMPARE(report.mid(at, lines.size()), lines);
 }
 
 // A model name longer than a log line is cut on a character boundary.

@@ -192,6 +192,56 @@ def wire_temperature():
               ", ".join("%.2f at %.0f K: %+.0f %%" % (f, c[1], 100 * c[2]) for f, c in zip((0.45, 0.2, 0.1), cells)))
 
 
+# Where the wire's law stops: the metal's state and the wire's thickness.
+# Melting (and boiling) points, degC, CRC Handbook of Chemistry and Physics for
+# the elements; alloys from their makers, the lower end of a range.
+STATE = {"Annealed copper": (1084.62, None), "Tungsten": (3422, None), "Gallium": (29.76, None),
+         "Lithium": (180.50, None), "Mercury": (-38.83, 356.73), "Galinstan": (-19, 1300)}
+RHO_ALPHA = {"Annealed copper": (1.72, 0.00393), "Tungsten": (5.6, 0.0045), "Gallium": (14, 0.000001),
+             "Lithium": (9.28, 0.006), "Mercury": (98, 0.0009), "Galinstan": (28.9, 0.000001)}
+
+
+def wire_state(name, t):
+    """The resistance of 1 m of AWG 20 at t degC, or the word for the state the
+    metal is in there (a coefficient of 0 is the box's 0.000001)."""
+    melt, boil = STATE[name]
+    if boil is None and t >= melt:
+        return "melts"
+    if boil is not None and t <= melt:
+        return "freezes"
+    if boil is not None and t >= boil:
+        return "boils"
+    rho, alpha = RHO_ALPHA[name]
+    return "%.6f" % wire_resistance(20, 1, rho, alpha, t)
+
+
+def wire_thinnest():
+    """The gauge of a 1 um wire by the AWG definition, d = 0.127 mm x 92^((36 - n)/39),
+    and Dingle's size effect there: rho/rho_bulk = 1 + 3/4 l/d for a round wire
+    with diffuse surfaces, l the electrons' mean free path (copper 39.9 nm,
+    silver 53.3 nm, Gall 2016)."""
+    n = 36 + 39 * math.log(0.127 / 0.001) / math.log(92)
+    print("thinnest wire 1 um: AWG %.4f; Dingle: copper %+.1f %%, silver %+.1f %%"
+          % (n, 75 * 0.0399, 75 * 0.0533))
+    # the gauge law underflows: the diameter in mil falls below the smallest double
+    print("AWG where the diameter underflows to 0 in doubles: about %.0f"
+          % (36 + 39 * (math.log(5) - math.log(5e-324)) / math.log(92)))
+    for n in (77, 77.78, 20):
+        d = awg_mm(n)
+        print("  AWG %g: %.7f mm, 1 m annealed copper %.6g ohm" % (n, d, wire_resistance(n, 1, 1.72, 0.00393, 20)))
+    print("  0.001 mm: 1 m annealed copper %.7g ohm" % (1.72e-8 / (math.pi / 4 * 1e-12)))
+
+
+def wire_states():
+    print("wire AWG 20, 1 m, at the state bounds:")
+    for name, t in [("Annealed copper", 1084), ("Annealed copper", 1085), ("Annealed copper", 10000),
+                    ("Tungsten", 3421), ("Tungsten", 3422), ("Gallium", 29), ("Gallium", 30),
+                    ("Lithium", 180), ("Lithium", 181), ("Mercury", -38), ("Mercury", -39),
+                    ("Mercury", 356), ("Mercury", 357), ("Galinstan", -18), ("Galinstan", -19),
+                    ("Galinstan", 1299), ("Galinstan", 1300)]:
+        print("  %-16s %6d: %s" % (name, t, wire_state(name, t)))
+
+
 # ------------------------------------------- the program's closed forms, by hand
 def ipc2221(i, dt, t_mm, l_cm, ta, k):
     a = (i / (k * dt ** 0.44)) ** (1 / 0.725)          # square mils
@@ -214,6 +264,22 @@ def ipc_embedded(w, h, h1, t, er):
     z = 60 / math.sqrt(e1) * math.log(5.98 * h1 / (0.8 * w + t))
     tpd = math.sqrt(e1) / C0 * 0.0254 * 1e12
     return z, tpd / z, tpd, e1
+
+
+def embedded_bounded(w, h, h1, t, er):
+    """The embedded microstrip with its permittivity kept where a real line's
+    lies: dielectric added over a trace only raises its capacitance, so the
+    covered trace is at least as slow as the same trace bare on H1, whose
+    effective permittivity Hammerstad-Jensen gives (1 for er = 1, light's
+    speed). Where the IPC-2141 cover fit falls below that, the bare trace's
+    figure is taken. Returns Z, C0 pF/in, Tpd ps/in, Eeff and whether the
+    bound acted; Tpd is never below 1/c, 84.7253 ps/in."""
+    fit = er * (1 - math.exp(-1.55 * h / h1))
+    bare = hj_line(w, h1, t, er)[1]
+    ee = max(fit, bare)
+    z = 60 / math.sqrt(ee) * math.log(5.98 * h1 / (0.8 * w + t))
+    tpd = math.sqrt(ee) / C0 * 0.0254 * 1e12
+    return z, tpd / z, tpd, ee, fit < bare
 
 
 def ipc_asymmetric(w, h, h1, t, er):
@@ -306,6 +372,12 @@ def closed_forms():
     print("via, form values:", ["%.10f" % v for v in via(0.5 * 39.3701, 0.035 * 39.3701, 1.6 * 39.3701, 0.5, 1.96)])
     print("via 12/1/62 mil, 2 A, 1.72:", ["%.10f" % v for v in via(12, 1, 62, 2, 1.72)])
     print("embedded, form values:", ["%.4f" % v for v in ipc_embedded(1, 1.6, 1, 0.035, 4.6)])
+    print("embedded, bounded by the bare trace (W, H, H1, T, er): Z, C0, Tpd, Eeff, bound; the fit's Eeff")
+    for w, h, h1, t, er in [(1, 1.6, 1.0, 0.035, 1.0), (1, 1.6, 1.5, 0.1, 1.2), (1, 1.05, 1.0, 0.035, 2.0),
+                            (1, 1.2, 1.0, 0.035, 2.0), (1, 1.6, 1.0, 0.035, 4.6)]:
+        z, c, tpd, ee, bound = embedded_bounded(w, h, h1, t, er)
+        print(" ", w, h, h1, t, er, "%.6f %.6f %.6f %.6f" % (z, c, tpd, ee), bound,
+              "fit %.4f" % (er * (1 - math.exp(-1.55 * h / h1))))
     print("asymmetric, form values:", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 1, 0.035, 4.6)])
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
@@ -316,3 +388,5 @@ if __name__ == "__main__":
     main()
     closed_forms()
     wire_temperature()
+    wire_thinnest()
+    wire_states()

@@ -18,14 +18,13 @@ wire::Input wireInput(double size, int unit, double length, int lengthUnit, int 
 {
     const wire::Material *m = wire::material(materialIndex);
     wire::Input in;
-    in.diameterMil = wire::diameterMil(size, unit);
+    wire::setSize(in, size, unit);
     in.lengthFt = wire::lengthFeet(length, lengthUnit);
     in.temperature = temperature;
     in.bundle = bundle;
     in.resistivity = m->resistivity;
     in.tempCoefficient = m->tempCoefficient;
-    in.materialName = m->name;
-    in.density = m->density;
+    wire::useMaterial(in, *m);
     return in;
 }
 
@@ -48,6 +47,10 @@ private slots:
     void wireEchoAndSmallResults();
     void wireResistanceAtLowTemperature_data();
     void wireResistanceAtLowTemperature();
+    void wireStateBounds_data();
+    void wireStateBounds();
+    void wireThinnest_data();
+    void wireThinnest();
     void materialTable();
     void lengthUnits_data();
     void lengthUnits();
@@ -239,6 +242,98 @@ void CableCalcTest::wireResistanceAtLowTemperature()
     // what does not depend on the temperature stays
     QVERIFY(lines.at(6).startsWith(QLatin1String("\tSingle Wire Ampacity")));
     QVERIFY(lines.at(8).startsWith(QLatin1String("\tConductor Diameter   =   0.812 mm")));
+}
+
+void CableCalcTest::wireStateBounds_data()
+{
+    QTest::addColumn<int>("material");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("ohms");   // 0: the note in place of the resistance
+    QTest::addColumn<QString>("note");  // what the note says of the metal
+    // AWG 20, 1 m, on both sides of the melting point (boiling and freezing
+    // for the two liquids), reference.py wire_states: annealed copper printed
+    // 1.33652 ohm, 40 x R20, at 10000 degC.
+    QTest::newRow("copper, 1084 °C") << 2 << 1084 << 0.172177 << QString();
+    QTest::newRow("copper, 1085 °C") << 2 << 1085 << 0.0 << "Annealed copper melts at 1084.62 °C";
+    QTest::newRow("copper, 10000 °C") << 2 << 10000 << 0.0 << "Annealed copper melts at 1084.62 °C";
+    QTest::newRow("tungsten, 3421 °C") << 6 << 3421 << 1.763945 << QString();
+    QTest::newRow("tungsten, 3422 °C") << 6 << 3422 << 0.0 << "Tungsten melts at 3422 °C";
+    QTest::newRow("gallium, 29 °C") << 15 << 29 << 0.270472 << QString();
+    QTest::newRow("gallium, 30 °C") << 15 << 30 << 0.0 << "Gallium melts at 29.76 °C";
+    QTest::newRow("lithium, 180 °C") << 11 << 180 << 0.351393 << QString();
+    QTest::newRow("lithium, 181 °C") << 11 << 181 << 0.0 << "Lithium melts at 180.5 °C";
+    QTest::newRow("mercury, -38 °C") << 25 << -38 << 1.794454 << QString();
+    QTest::newRow("mercury, -39 °C") << 25 << -39 << 0.0 << "Mercury freezes at -38.83 °C";
+    QTest::newRow("mercury, 356 °C") << 25 << 356 << 2.465813 << QString();
+    QTest::newRow("mercury, 357 °C") << 25 << 357 << 0.0 << "Mercury boils at 356.73 °C";
+    QTest::newRow("galinstan, -18 °C") << 19 << -18 << 0.558304 << QString();
+    QTest::newRow("galinstan, -19 °C") << 19 << -19 << 0.0 << "Galinstan freezes at -19 °C";
+    QTest::newRow("galinstan, 1299 °C") << 19 << 1299 << 0.559040 << QString();
+    QTest::newRow("galinstan, 1300 °C") << 19 << 1300 << 0.0 << "Galinstan boils at 1300 °C";
+}
+
+void CableCalcTest::wireStateBounds()
+{
+    QFETCH(int, material);
+    QFETCH(int, temperature);
+    QFETCH(double, ohms);
+    QFETCH(QString, note);
+    wire::Input in = wireInput(20, 0, 1, 0, temperature, 1, material);
+    // as the page reads it: the coefficient box cannot go below 0.000001
+    in.tempCoefficient = std::max(in.tempCoefficient, 0.000001);
+    const wire::Result r = wire::solve(in);
+    const QStringList lines = qLines(wire::report(in, r));
+    QCOMPARE(lines.size(), 12);
+    if (ohms > 0) {
+        QVERIFY(r.resistanceNote.empty());
+        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-5, qPrintable(QString::number(r.resistance, 'g', 8)));
+    } else {
+        QCOMPARE(r.resistance, 0.0);
+        QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at %1 °C: %2").arg(temperature).arg(note)),
+                 qPrintable(lines.at(5)));
+        QVERIFY(lines.filter(QLatin1String("Resistance")).isEmpty());
+    }
+}
+
+void CableCalcTest::wireThinnest_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("ohms");   // 1 m of annealed copper at 20 °C; 0: refused
+    // 1 um is AWG 77.7807; thinner, the bulk resistivity reads 3 % low and
+    // less true below (Dingle); reference.py wire_thinnest. AWG 100000 printed
+    // "inf AWG", "Resistance = inf" and a diameter of 0.000 mm.
+    QTest::newRow("AWG 77") << 77.0 << 0 << 18273.5;
+    QTest::newRow("AWG 77.78") << 77.78 << 0 << 21896.4;
+    QTest::newRow("0.001 mm, the box's least") << 0.001 << 1 << 21899.72;
+    QTest::newRow("AWG 77.781") << 77.781 << 0 << 0.0;
+    QTest::newRow("AWG 78") << 78.0 << 0 << 0.0;
+    QTest::newRow("AWG 6460") << 6460.0 << 0 << 0.0;
+    QTest::newRow("AWG 100000, the box's most") << 100000.0 << 0 << 0.0;
+}
+
+void CableCalcTest::wireThinnest()
+{
+    QFETCH(double, size);
+    QFETCH(int, unit);
+    QFETCH(double, ohms);
+    const wire::Input in = wireInput(size, unit, 1, 0, 20, 1, 2);
+    const wire::Result r = wire::solve(in);
+    const QStringList lines = qLines(wire::report(in, r));
+    if (ohms > 0) {
+        QVERIFY(r.sizeNote.empty());
+        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-5, qPrintable(QString::number(r.resistance, 'g', 8)));
+        QCOMPARE(lines.size(), 12);
+        return;
+    }
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   = %1 AWG").arg(size, 9, 'f', 3));
+    QCOMPARE(lines.at(5), QStringLiteral("Note: no figures for AWG %1: below 1 µm (AWG 77.78) the surfaces scatter "
+                                         "the electrons (free path 40 nm in copper) and the bulk resistivity fails")
+                              .arg(size));
+    QCOMPARE(lines.at(6), QStringLiteral(" "));
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QLatin1String("inf")) && !line.contains(QLatin1String("nan")), qPrintable(line));
 }
 
 void CableCalcTest::materialTable()

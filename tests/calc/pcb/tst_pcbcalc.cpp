@@ -68,6 +68,8 @@ private slots:
     void striplineAgainstCohnAndWheeler();
     void embeddedMicrostrip_data();
     void embeddedMicrostrip();
+    void embeddedMicrostripNeverFasterThanLight_data();
+    void embeddedMicrostripNeverFasterThanLight();
     void asymmetricStripline();
     void impedanceReport();
     void impedanceRefusals_data();
@@ -504,6 +506,64 @@ void PcbCalcTest::embeddedMicrostrip()
     // burying a trace lowers its impedance below that of the same trace on the surface
     const ImpedanceResult surface = solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, h1, 1, er));
     QVERIFY2(r.z0 < surface.z0, qPrintable(QString("%1 %2").arg(r.z0).arg(surface.z0)));
+}
+
+void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("z0");
+    QTest::addColumn<double>("tpd");   // ps/inch
+    QTest::addColumn<double>("eeff");
+    QTest::addColumn<bool>("bounded");
+    // A cover only slows a line: Eeff is at least the bare trace's on H1
+    // (Hammerstad-Jensen), which is 1 in air. The cover fit fell below it,
+    // to 0.9163 (81.10 ps/inch, faster than light) in air and 0.9703 at er
+    // 1.2 (reference.py, embedded_bounded).
+    QTest::newRow("air, fit 0.9163") << 0.035 << 1.0 << 1.6 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0 << true;
+    QTest::newRow("er 1.2, thin cover, fit 0.9703") << 0.1 << 1.0 << 1.6 << 1.5 << 1.2 << 130.233417 << 89.748521
+                                                    << 1.122092 << true;
+    QTest::newRow("er 2, 0.05 mm cover, fit 1.6072") << 0.035 << 1.0 << 1.05 << 1.0 << 2.0 << 92.458793
+                                                     << 108.244371 << 1.632242 << true;
+    // above the bare trace the fit stands
+    QTest::newRow("er 2, 0.2 mm cover, fit 1.6887") << 0.035 << 1.0 << 1.2 << 1.0 << 2.0 << 90.901300 << 110.099018
+                                                    << 1.688655 << false;
+    QTest::newRow("form values") << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << 57.537768 << 173.940426 << 4.214781
+                                 << false;
+}
+
+void PcbCalcTest::embeddedMicrostripNeverFasterThanLight()
+{
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    QFETCH(double, er);
+    QFETCH(double, z0);
+    QFETCH(double, tpd);
+    QFETCH(double, eeff);
+    QFETCH(bool, bounded);
+    const ImpedanceInput in = impedance(EmbeddedMicrostrip, t, w, h, h1, er);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
+    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    // between vacuum and the dielectric alone
+    QVERIFY(r.eeff >= 1 && r.eeff <= er);
+    QVERIFY(r.tpd >= 25.4 / 0.299792458 - 1e-9);
+    QCOMPARE(!r.boundNote.empty(), bounded);
+    const QStringList lines = qLines(pcb::impedanceReport(in, r));
+    const QString fit = QString::number(er * (1 - std::exp(-1.55 * h / h1)), 'f', 4);
+    const QString note = QStringLiteral("Note: the cover fit gives Eeff = %1, below the %2 of the same trace uncovered; "
+                                        "a cover can only slow the wave, so Eeff is taken as %2")
+                             .arg(fit, QString::number(eeff, 'f', 4));
+    QCOMPARE(lines.contains(note), bounded);
+    QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff = %1").arg(eeff, 10, 'f', 4)));
 }
 
 void PcbCalcTest::asymmetricStripline()

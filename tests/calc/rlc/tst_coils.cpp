@@ -96,6 +96,8 @@ private slots:
     void singleLayerAgainstFilamentSum_data();
     void singleLayerAgainstFilamentSum();
     void singleLayerReport();
+    void singleLayerSpacedTurns_data();
+    void singleLayerSpacedTurns();
     void singleLayerCloseWound();
     void singleLayerOneTurnAndGauge();
     void singleLayerThinFormer();
@@ -352,6 +354,63 @@ void CoilsTest::singleLayerReport()
     QVERIFY(contains(lfLines, "Corrected Inductance            :    2.7777 uH"));
 }
 
+void CoilsTest::singleLayerSpacedTurns_data()
+{
+    QTest::addColumn<unsigned>("N");
+    QTest::addColumn<double>("formerMm");
+    QTest::addColumn<double>("wireMm");     // bare and insulated alike
+    QTest::addColumn<double>("pitchMm");
+    QTest::addColumn<double>("loopSum");    // uH
+    QTest::addColumn<bool>("spaced");       // pitch above a quarter of the turns' diameter
+    QTest::addColumn<double>("tolerance");  // of the page's L against the sum
+    // The turns as coaxial round-wire loops, Maxwell's mutual inductance by
+    // the AGM and mu0 R (ln(8R/a) - 7/4) for each loop (coil_spacing_reference.py).
+    // Rosa's corrected current sheet read +1.1, +2.6, +7.2 and +21.7 % above
+    // it at a pitch of 10, 20, 40 and 100 mm on 21 mm, rising again with the
+    // spacing. Where the turns are spaced the page sums them itself, its
+    // loops' self terms at the wire's geometric mean distance: that differs
+    // from the textbook loop formula by well under 0.1 % for thin wire and by
+    // 0.6 % for 0.8 mm wire on a 4 mm loop.
+    QTest::newRow("10 on 20 mm, pitch 4") << 10u << 20.0 << 1.0 << 4.0 << 0.953200 << false << 0.02;
+    QTest::newRow("10 on 20 mm, pitch 5.2") << 10u << 20.0 << 1.0 << 5.2 << 0.815424 << false << 0.02;
+    QTest::newRow("10 on 20 mm, pitch 5.3") << 10u << 20.0 << 1.0 << 5.3 << 0.806533 << true << 0.001;
+    QTest::newRow("10 on 20 mm, pitch 10") << 10u << 20.0 << 1.0 << 10.0 << 0.587761 << true << 0.001;
+    QTest::newRow("10 on 20 mm, pitch 20") << 10u << 20.0 << 1.0 << 20.0 << 0.482290 << true << 0.001;
+    QTest::newRow("10 on 20 mm, pitch 40") << 10u << 20.0 << 1.0 << 40.0 << 0.451809 << true << 0.001;
+    QTest::newRow("10 on 20 mm, pitch 100") << 10u << 20.0 << 1.0 << 100.0 << 0.445670 << true << 0.001;
+    // two turns of wire nearly as thick as the pitch: the corrections' worst
+    QTest::newRow("2 of 0.8 mm on 3.2 mm, pitch 0.99") << 2u << 3.2 << 0.8 << 0.99 << 0.014238 << false << 0.02;
+    QTest::newRow("2 of 0.8 mm on 3.2 mm, pitch 1.01") << 2u << 3.2 << 0.8 << 1.01 << 0.014155 << true << 0.01;
+    QTest::newRow("50 on 10 mm, pitch 2.6") << 50u << 10.0 << 0.5 << 2.6 << 2.273314 << false << 0.02;
+    QTest::newRow("50 on 10 mm, pitch 2.7") << 50u << 10.0 << 0.5 << 2.7 << 2.213179 << true << 0.001;
+}
+
+void CoilsTest::singleLayerSpacedTurns()
+{
+    QFETCH(unsigned, N);
+    QFETCH(double, formerMm);
+    QFETCH(double, wireMm);
+    QFETCH(double, pitchMm);
+    QFETCH(double, loopSum);
+    QFETCH(bool, spaced);
+    QFETCH(double, tolerance);
+    const SingleCoilInput in = singleCoil(N, formerMm, pitchMm, wireMm, wireMm, 0);
+    const SingleCoilResult r = solveSingleCoil(in);
+    QVERIFY(!r.pitchAdjusted);
+    QCOMPARE(r.loopSum, spaced);
+    // within 2 % of the loops' sum where the corrections stand, closer where the page sums
+    const double L = r.L * 1e6;
+    QVERIFY2(std::fabs(L / loopSum - 1) < tolerance, qPrintable(QString::number(L, 'f', 6)));
+    QVERIFY(std::fabs(r.Ls + r.Lrw - r.L) < 1e-15);
+    const std::vector<std::string> lines = singleCoilReport(in, r);
+    const std::string note = "Note: turns spaced wider than 0.25 × their diameter: summed as round-wire loops "
+                             "(Lrw = that sum - Ls), Ks and Km not used";
+    QCOMPARE(!lines.empty() && lines[0] == note, spaced);
+    QCOMPARE(contains(lines, "Ks :"), !spaced);
+    QCOMPARE(contains(lines, "Km :"), !spaced);
+    QVERIFY(allFinite(lines));
+}
+
 void CoilsTest::singleLayerCloseWound()
 {
     // 0.3 mm pitch with 0.6 mm insulated wire on a 10 mm former (turns on
@@ -394,10 +453,11 @@ void CoilsTest::singleLayerThinFormer()
 {
     // 0.4 mm insulated wire on a 0.1 mm former: the turns lie on 0.5 mm, so the
     // coil winds (10 pi 0.5 mm = 15.7 mm of wire at least) and every figure is
-    // a number.
+    // a number. The pitch, twice the turns' diameter, is summed over the loops.
     const SingleCoilInput in = singleCoil(10, 0.1, 1, 0.3, 0.4, 0);
     const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
-    QCOMPARE(QString::fromStdString(lines[0]), QStringLiteral("Round Coil Inductance Calculator"));
+    QVERIFY(QString::fromStdString(lines[0]).startsWith(QStringLiteral("Note: turns spaced wider than 0.25")));
+    QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Round Coil Inductance Calculator"));
     QVERIFY(contains(lines, "Wire Length                     :    0.0186 m"));
     QVERIFY(allFinite(lines));
 }
