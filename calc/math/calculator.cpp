@@ -495,28 +495,39 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                 settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
                                                        "VALUE (found \"" + line + "\").");
             }
-        } else if (startsWith(line, "iterate")) {
-            if (parts.size() >= 2) {
+        } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
+            // The value is the whole rest of the line after the keyword, its
+            // blanks removed as the parser removes them: "iterate 1 000" is
+            // 1000 points and "step0.5" a step of 0.5. (Only the second word
+            // was read: "iterate 1 000" ran 1 point, "step 2 * pi" stepped by
+            // 2, and "iterate10" was passed over without a word.)
+            const bool iterate = startsWith(line, "iterate");
+            std::string value;
+            for (std::size_t i = std::strlen(iterate ? "iterate" : "step"); i < line.size(); ++i)
+                if (line[i] != ' ')
+                    value.push_back(line[i]);
+            if (iterate) {
                 unsigned long long count = 0;
-                if (!readCount(parts[1], count) || count == 0) {
-                    if (settings.error.empty())
-                        settings.error = lineError(lineNumber, "\"iterate\" needs a whole number "
-                                                               "of points, at least 1 (found \""
-                                                               + std::string(parts[1]) + "\").");
-                } else {
+                const bool read = readCount(value, count);
+                const bool tooMany = !read && !value.empty()
+                                     && value.find_first_not_of("0123456789") == std::string::npos;
+                std::string why;
+                if (tooMany)   // digits beyond the range of any count
+                    why = "\"iterate\" asks for more points than a run can hold, at most "
+                          + std::to_string(maxCalculatorPoints);
+                else if (!read || count == 0)
+                    why = "\"iterate\" needs a whole number of points, at least 1";
+                if (why.empty())
                     settings.points = count;
-                }
-            }
-        } else if (startsWith(line, "step")) {
-            if (parts.size() >= 2) {
+                else if (settings.error.empty())
+                    settings.error = lineError(lineNumber, why + " (found \"" + value + "\").");
+            } else {
                 double step = 0;
-                if (!readPlainDouble(parts[1], step)) {
-                    if (settings.error.empty())
-                        settings.error = lineError(lineNumber, "\"step\" needs a number (found \""
-                                                               + std::string(parts[1]) + "\").");
-                } else {
+                if (readPlainDouble(value, step))
                     settings.step = step;
-                }
+                else if (settings.error.empty())
+                    settings.error = lineError(lineNumber, "\"step\" needs a plain number, such "
+                                                           "as 0.5 (found \"" + value + "\").");
             }
         } else if (startsWith(line, "expr")) {
             // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.

@@ -30,6 +30,8 @@ private slots:
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
+    void scriptValues_data();
+    void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
     void scriptComments_data();
     void scriptComments();
@@ -278,13 +280,38 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("iterate negative") << "\n\niterate -5"
                                       << "Line 3: \"iterate\" needs a whole number of points, at "
                                          "least 1 (found \"-5\").";
-    QTest::newRow("step text") << "step 0,5" << "Line 1: \"step\" needs a number (found \"0,5\").";
-    QTest::newRow("step with two signs") << "step +-5" << "Line 1: \"step\" needs a number (found \"+-5\").";
+    QTest::newRow("step text") << "step 0,5"
+                               << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"0,5\").";
+    QTest::newRow("step with two signs")
+        << "step +-5" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"+-5\").";
     QTest::newRow("def without a value") << "def a 1\ndef w\nexpr = w"
                                          << "Line 2: \"def\" needs a name and a value: def NAME VALUE "
                                             "(found \"def w\").";
-    QTest::newRow("first problem reported") << "step x\niterate 0"
-                                            << "Line 1: \"step\" needs a number (found \"x\").";
+    QTest::newRow("first problem reported")
+        << "step x\niterate 0" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
+    // The whole rest of the line is the value (only the second word was read,
+    // without a word about the rest: "iterate 1.5" was refused but
+    // "step 2 * pi" stepped by 2 and "iterate10" was passed over).
+    QTest::newRow("step expression")
+        << "step 2 * pi" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"2*pi\").";
+    QTest::newRow("step and more") << "step 0.5 s"
+                                   << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"0.5s\").";
+    QTest::newRow("longer keyword") << "steps 2"
+                                    << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"s2\").";
+    QTest::newRow("step alone") << "step" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"\").";
+    QTest::newRow("iterate fraction") << "iterate 1.5"
+                                      << "Line 1: \"iterate\" needs a whole number of points, at "
+                                         "least 1 (found \"1.5\").";
+    QTest::newRow("iterate product") << "iterate 2 * 500"
+                                     << "Line 1: \"iterate\" needs a whole number of points, at "
+                                        "least 1 (found \"2*500\").";
+    QTest::newRow("iterate alone") << "iterate"
+                                   << "Line 1: \"iterate\" needs a whole number of points, at least 1 "
+                                      "(found \"\").";
+    QTest::newRow("iterate beyond any count")
+        << "iterate 18446744073709551616"
+        << "Line 1: \"iterate\" asks for more points than a run can hold, at most 10000000 (found "
+           "\"18446744073709551616\").";
 }
 
 void CalculatorTextTest::scriptRefusals()
@@ -292,6 +319,34 @@ void CalculatorTextTest::scriptRefusals()
     QFETCH(QString, script);
     QFETCH(QString, error);
     QCOMPARE(QString::fromStdString(readScript(script.toStdString(), pageDefaults()).error), error);
+}
+
+// "iterate" and "step" read the whole rest of their line, blanks removed as
+// in the expression; a keyword glued to its value is read too.
+void CalculatorTextTest::scriptValues_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<qulonglong>("points");
+    QTest::addColumn<double>("step");
+    QTest::newRow("digits grouped") << "iterate 1 000" << 1000ULL << 1.0;
+    QTest::newRow("glued count") << "iterate10" << 10ULL << 1.0;
+    QTest::newRow("glued step") << "step0.5" << 1000ULL << 0.5;
+    QTest::newRow("grouped step") << "step 1 000.25" << 1000ULL << 1000.25;
+    QTest::newRow("sign apart") << "step - 0.25" << 1000ULL << -0.25;
+    // Any count is read; the run keeps at most its limit and says so.
+    QTest::newRow("count beyond the limit") << "iterate 4 000 000 000" << 4000000000ULL << 1.0;
+    QTest::newRow("largest count") << "iterate 18446744073709551615" << 18446744073709551615ULL << 1.0;
+}
+
+void CalculatorTextTest::scriptValues()
+{
+    QFETCH(QString, script);
+    QFETCH(qulonglong, points);
+    QFETCH(double, step);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    QCOMPARE(s.points, static_cast<unsigned long long>(points));
+    QCOMPARE(s.step, step);
 }
 
 void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
