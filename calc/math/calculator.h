@@ -129,6 +129,12 @@ inline constexpr int maxExpressionLength = 32767;
 // What the page says when it refuses one.
 std::string expressionTooLongMessage();
 
+// What the Plot button says when there are no points to plot (before any run,
+// or after a run that failed or was stopped, which keeps none).
+inline constexpr const char *nothingToPlotLine =
+    "Nothing to plot: there are no points. Run Iterate and Plot or a script first; a failed or "
+    "stopped run keeps none.";
+
 // The largest run the calculator keeps in memory and plots: two arrays of
 // doubles here and a copy in the plot window.
 inline constexpr unsigned long long maxCalculatorPoints = 10000000ULL;

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -79,6 +80,8 @@ private slots:
     void scriptRefused();
     void scriptComments();
     void plotButton();
+    void plotWithNothingToPlot_data();
+    void plotWithNothingToPlot();
     void suffixedNumbersAreTheirDecimals();
     void modes();
     void helpPage();
@@ -713,12 +716,14 @@ void CalculatorPageTest::scriptRefused()
     QCOMPARE(boxes[0].title, title);
     if (!text.isEmpty())
         QCOMPARE(boxes[0].text, text);
-    // The failed run leaves nothing to plot, not even the run before it.
+    // The failed run leaves nothing to plot, not even the run before it, and
+    // writes nothing to the log; Plot then says there is nothing to plot.
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().plotCount, 0);
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
-    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+    QCOMPARE(logLines(), QStringList{QLatin1String(nothingToPlotLine)});
 }
 
 // Lines the editor shows as comment do not run.
@@ -752,6 +757,67 @@ void CalculatorPageTest::plotButton()
     QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 5u);
     QCOMPARE(y, (QVector<double>{0, 1, 4, 9, 16}));
     QVERIFY(!plots[0]->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// Plot with no points says why in the log, at start and after a run that
+// failed, and keeps what the page and the log hold (before: nothing opened and
+// nothing was said).
+void CalculatorPageTest::plotWithNothingToPlot_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at start") << "start";
+    QTest::newRow("after a parser error") << "parser error";
+    QTest::newRow("after a script error") << "script error";
+}
+
+void CalculatorPageTest::plotWithNothingToPlot()
+{
+    QFETCH(QString, state);
+    std::unique_ptr<Quarvel> fresh;
+    Quarvel *w = &window();
+    if (state == QLatin1String("start")) {
+        fresh.reset(new Quarvel);
+        w = fresh.get();
+    } else {
+        setMode(true, true);
+        setIterate(5, 0, 1);
+        w->ui.calculatorCB->setEditText(QStringLiteral("x"));
+        ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+        QCOMPARE(w->plotCount, 5);
+        ModalTools::closePlots();
+        if (state == QLatin1String("parser error")) {
+            w->ui.calculatorCB->setEditText(QStringLiteral("x + nothing"));
+        } else {
+            setMode(false, false);
+            w->ui.calculatorEditor->setPlainText(QStringLiteral("iterate 1.5\nexpr = x"));
+        }
+        QCOMPARE(ModalTools::closingBoxes([] { window().MathCalculatorEval(); }).size(), 1);
+    }
+    QCOMPARE(w->plotCount, 0);
+    w->ui.outputLog->setPlainText(QStringLiteral("an earlier report"));
+    const QString expression = w->ui.calculatorCB->currentText();
+    const QString script = w->ui.calculatorEditor->toPlainText();
+    w->show();
+    bringToFront(w->ui.calculatorPlotPB);
+    QVERIFY(w->ui.calculatorPlotPB->isVisible());
+
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes(
+        [w] { QTest::mouseClick(w->ui.calculatorPlotPB, Qt::LeftButton); });
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
+    QCOMPARE(w->ui.outputLog->toPlainText().split(QLatin1Char('\n')),
+             (QStringList{"an earlier report",
+                          "Nothing to plot: there are no points. Run Iterate and Plot or a script "
+                          "first; a failed or stopped run keeps none."}));
+    QVERIFY(w->ui.outputLog->isVisible());
+    QCOMPARE(w->ui.calculatorCB->currentText(), expression);
+    QCOMPARE(w->ui.calculatorEditor->toPlainText(), script);
+    QCOMPARE(w->plotCount, 0);
+    if (fresh) {
+        // The kept script stays as it was: an empty editor is not saved.
+        fresh->ui.calculatorEditor->clear();
+        fresh.reset();
+    }
 }
 
 // Every number with a power-of-ten suffix evaluates to the double nearest to
