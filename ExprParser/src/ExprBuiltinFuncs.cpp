@@ -8,7 +8,6 @@
 #include "TextCompare.h"
 
 #include <cmath>
-#include <cstdint>
 #include <typeinfo>
 
 using namespace ExprParserInternal;
@@ -54,17 +53,44 @@ private:
         }                                                                                        \
     };
 
-// Halves round away from zero. Within the 32-bit range the result is that of
-// the integer conversion (so -0.4 gives +0); beyond it the exact rounded value,
-// and a NaN stays NaN.
+// Halves round away from zero, judged on the exact value of x: adding 0.5
+// first rounded 0.49999999999999994 (the double just below one half) up to 1.
+// A result of zero is +0 (so -0.4 gives 0, not -0), and a NaN stays NaN.
 double roundHalfAway(double x)
 {
     if (isNaNValue(x))
         return x;
-    const double v = x > 0 ? x + 0.5 : x - 0.5;
-    if (v > -2147483649.0 && v < 2147483648.0)
-        return static_cast<double>(static_cast<int32_t>(v));
-    return std::round(x);
+    const double r = std::round(x);
+    return r == 0 ? 0.0 : r;
+}
+
+// The value of n that comes first by `before`, whatever their count and
+// order: a NaN among them makes the result NaN, as any arithmetic with a NaN
+// does. Comparing pairwise let a NaN's place decide: min(1, NaN) was NaN,
+// min(1, NaN, 2) 2 and min(1, NaN, 2, 3) 1.
+template <class Before>
+double firstOf(unsigned n, const double *values, Before before)
+{
+    double r = values[0];
+    for (unsigned i = 0; i < n; ++i) {
+        if (isNaNValue(values[i]))
+            return values[i];
+        if (before(values[i], r))
+            r = values[i];
+    }
+    return r;
+}
+
+// -0 counts as below +0, so that the sign of a zero result does not depend
+// on the order either.
+double smallest(unsigned n, const double *values)
+{
+    return firstOf(n, values, [](double a, double b) { return a < b || (a == b && std::signbit(a)); });
+}
+
+double largest(unsigned n, const double *values)
+{
+    return firstOf(n, values, [](double a, double b) { return a > b || (a == b && !std::signbit(a)); });
 }
 
 // n! for n = x truncated: 1 for n <= 0, NaN for NaN, +inf beyond 170.
@@ -108,25 +134,17 @@ EXPR_FUNCTION(TanhFct, "tanh", nullptr, "tanh(rad)", 1, true, "Hyperbolic tangen
 EXPR_FUNCTION(SqrtFct, "sqrt", nullptr, "sqrt(x)", 1, true, "Square root",
               return std::sqrt(args[0]);)
 EXPR_FUNCTION(MinFct, "min", "min2", "min(x,y)", 2, true, "Returns smaller of two values",
-              return args[1] > args[0] ? args[0] : args[1];)
+              return smallest(2, args);)
 EXPR_FUNCTION(Min3Fct, "min", "min3", "min(x,y,z)", 3, true, "Returns smaller of three values",
-              const double m = args[1] > args[0] ? args[0] : args[1];
-              return args[2] > m ? m : args[2];)
+              return smallest(3, args);)
 EXPR_FUNCTION(MinUndefFct, "min", "minUndef", "min(v1,v2,v3,...)", -1, true,
-              "Returns smaller of a set of values",
-              double r = args[0];
-              for (unsigned i = 1; i < argCount; ++i) if (r > args[i]) r = args[i];
-              return r;)
+              "Returns smaller of a set of values", return smallest(argCount, args);)
 EXPR_FUNCTION(MaxFct, "max", "max2", "max(x,y)", 2, true, "Returns larger of two values",
-              return args[0] > args[1] ? args[0] : args[1];)
+              return largest(2, args);)
 EXPR_FUNCTION(Max3Fct, "max", "max3", "max(x,y,z)", 3, true, "Returns larger of three values",
-              const double m = args[0] > args[1] ? args[0] : args[1];
-              return m > args[2] ? m : args[2];)
+              return largest(3, args);)
 EXPR_FUNCTION(MaxUndefFct, "max", "maxUndef", "max(v1,v2,v3,...)", -1, true,
-              "Returns larger of a set of values",
-              double r = args[0];
-              for (unsigned i = 1; i < argCount; ++i) if (r < args[i]) r = args[i];
-              return r;)
+              "Returns larger of a set of values", return largest(argCount, args);)
 EXPR_FUNCTION(AbsFct, "abs", nullptr, "abs(x)", 1, true, "Absolute value",
               return std::fabs(args[0]);)
 EXPR_FUNCTION(RandFct, "rand", "rand0", "rand()", 0, false, "Random value between 0 and 1",

@@ -4,6 +4,7 @@
 #include "ExprParser/ExprParserTools.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 // ---- ExprCompilerStateI: collect every character ----
@@ -56,6 +57,13 @@ void ExprConvFunctionI::onEnd()
 
 void ExprConvFunctionI::onCloseBracket()
 {
+    // No argument at all is a call with the wrong count, reported as for any
+    // other function (sin()), at the function's name; it is not the number 0.
+    if (compiler->getToken()[0] == '\0') {
+        const int nameStart = argStartPos - static_cast<int>(std::strlen(getSymbol()));
+        compiler->throwParsingExcep("EXPRPARSINGEXCEP_OverloadedFuncNotFound", nameStart,
+                                    getSymbol(), 0);
+    }
     try {
         const std::string text = compiler->getToken();
         const double value = convertText(text.c_str());

@@ -377,6 +377,11 @@ void Quarvel::showPlotWindow(const QString &title, const QString &xLegend,
 
 void Quarvel::MathCalculatorPlot()
 {
+    // A click that opens nothing says why; what the page and the log hold stays.
+    if (plotCount <= 0 || !plotX || !plotY) {
+        logPrint("%s", nothingToPlotLine);
+        return;
+    }
     showPlotWindow(ui.calculatorTitle->text(), ui.calculatorHor->text(),
                        ui.calculatorVer->text());
 }

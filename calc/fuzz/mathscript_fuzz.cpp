@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
-    // A suffix makes its number at most eight times longer ("1eV" is
-    // "(1*1.602176634*10^-19)").
-    if (expression.size() > 8 * std::max<std::size_t>(maxScriptExpression, settings.expression.size()))
+    // A suffix makes its number at most eleven times longer ("1eV" is
+    // "(0.0000000000000000001602176634)", 32 characters for 3).
+    if (expression.size() > 11 * std::max<std::size_t>(maxScriptExpression, settings.expression.size()))
         std::abort();
     // The suffixes are all replaced: a second pass changes nothing.
     if (replaceUnitSuffixes(expression) != expression)

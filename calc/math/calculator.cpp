@@ -103,26 +103,109 @@ std::string lineError(std::size_t lineNumber, const std::string &what)
 
 const std::vector<UnitSuffix> &unitSuffixes()
 {
-    // The electron volt from the one elementary charge the program uses:
-    // "*1.602176634*10^-19" for eV, the prefixes by the power of ten.
-    static const std::string e = formatText("*%.10g", physics::elementaryCharge * 1e19);
-    static const std::string eV[5] = {e + "*10^-19", e + "*10^-16", e + "*10^-13", e + "*10^-10",
-                                      e + "*10^-7"};
+    // The electron volt from the one elementary charge the program uses,
+    // exactly 1.602176634e-19 J; the prefixes by the power of ten.
+    static const std::string e = formatText("%.10g", physics::elementaryCharge * 1e19);
+    static const std::string eV[5] = {e + "e-19", e + "e-16", e + "e-13", e + "e-10", e + "e-7"};
     static const std::vector<UnitSuffix> table = {
-        {"THz", "*10^12"},  {"GHz", "*10^9"},   {"MHz", "*10^6"},   {"kHz", "*10^3"},
-        {"Hz", "*1"},       {"nH", "*10^-9"},   {"uH", "*10^-6"},   {"mH", "*10^-3"},
-        {"H", "*1"},        {"pF", "*10^-12"},  {"nF", "*10^-9"},   {"uF", "*10^-6"},
-        {"mF", "*10^-3"},   {"F", "*1"},        {"GW", "*10^9"},    {"MW", "*10^6"},
-        {"kW", "*10^3"},    {"mW", "*10^-3"},   {"uW", "*10^-6"},   {"nW", "*10^-9"},
-        {"W", "*1"},        {"keV", eV[1].c_str()}, {"MeV", eV[2].c_str()},
+        {"THz", "1e12"},  {"GHz", "1e9"},   {"MHz", "1e6"},   {"kHz", "1e3"},
+        {"Hz", "1"},      {"nH", "1e-9"},   {"uH", "1e-6"},   {"mH", "1e-3"},
+        {"H", "1"},       {"pF", "1e-12"},  {"nF", "1e-9"},   {"uF", "1e-6"},
+        {"mF", "1e-3"},   {"F", "1"},       {"GW", "1e9"},    {"MW", "1e6"},
+        {"kW", "1e3"},    {"mW", "1e-3"},   {"uW", "1e-6"},   {"nW", "1e-9"},
+        {"W", "1"},       {"keV", eV[1].c_str()}, {"MeV", eV[2].c_str()},
         {"GeV", eV[3].c_str()}, {"TeV", eV[4].c_str()}, {"eV", eV[0].c_str()},
-        {"pA", "*10^-12"},  {"nA", "*10^-9"},   {"uA", "*10^-6"},   {"mA", "*10^-3"},
-        {"A", "*1"},        {"pV", "*10^-12"},  {"nV", "*10^-9"},   {"uV", "*10^-6"},
-        {"mV", "*10^-3"},   {"V", "*1"},        {"kV", "*10^3"},    {"G", "*10^9"},
-        {"M", "*10^6"},     {"k", "*10^3"},
+        {"pA", "1e-12"},  {"nA", "1e-9"},   {"uA", "1e-6"},   {"mA", "1e-3"},
+        {"A", "1"},       {"pV", "1e-12"},  {"nV", "1e-9"},   {"uV", "1e-6"},
+        {"mV", "1e-3"},   {"V", "1"},       {"kV", "1e3"},    {"G", "1e9"},
+        {"M", "1e6"},     {"k", "1e3"},
     };
     return table;
 }
+
+namespace {
+
+// A decimal number held exactly: digits x 10^exponent.
+struct ExactDecimal
+{
+    std::string digits;   // no sign; may have leading zeros
+    long exponent = 0;
+};
+
+// "76.3" -> 763 x 10^-1; "1.602176634e-19" -> 1602176634 x 10^-28. The text is
+// one the callers have checked: digits, an optional point, an optional
+// exponent of at most a few digits.
+ExactDecimal exactDecimal(std::string_view text)
+{
+    ExactDecimal d;
+    std::size_t i = 0;
+    bool fraction = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        d.digits.push_back(text[i]);
+        if (fraction)
+            --d.exponent;
+    }
+    if (i < text.size())
+        d.exponent += std::strtol(std::string(text.substr(i + 1)).c_str(), nullptr, 10);
+    if (d.digits.empty())
+        d.digits = "0";
+    return d;
+}
+
+// The exact product of two decimals, digit by digit.
+ExactDecimal product(const ExactDecimal &a, const ExactDecimal &b)
+{
+    std::vector<unsigned> sum(a.digits.size() + b.digits.size(), 0);
+    for (std::size_t i = a.digits.size(); i-- > 0;)
+        for (std::size_t j = b.digits.size(); j-- > 0;)
+            sum[i + j + 1] += static_cast<unsigned>(a.digits[i] - '0') * static_cast<unsigned>(b.digits[j] - '0');
+    for (std::size_t k = sum.size(); k-- > 1;) {
+        sum[k - 1] += sum[k] / 10;
+        sum[k] %= 10;
+    }
+    ExactDecimal p;
+    for (const unsigned digit : sum)
+        p.digits.push_back(static_cast<char>('0' + digit));
+    p.exponent = a.exponent + b.exponent;
+    return p;
+}
+
+// The decimal written out with a point and no exponent, which the parser reads
+// as the double nearest to it: 22 x 10^-10 -> "0.0000000022", 15 x 10^2 ->
+// "1500".
+std::string plainDecimal(const ExactDecimal &d)
+{
+    std::string digits = d.digits;
+    long exponent = d.exponent;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return "0";
+    digits.erase(0, first);
+    // Trailing zeros become exponent, so the fraction ends with a nonzero digit.
+    while (digits.size() > 1 && digits.back() == '0' && exponent < 0) {
+        digits.pop_back();
+        ++exponent;
+    }
+    if (exponent >= 0)
+        return digits + std::string(static_cast<std::size_t>(exponent), '0');
+    const std::size_t fractionDigits = static_cast<std::size_t>(-exponent);
+    if (digits.size() > fractionDigits)
+        return digits.substr(0, digits.size() - fractionDigits) + "."
+               + digits.substr(digits.size() - fractionDigits);
+    return "0." + std::string(fractionDigits - digits.size(), '0') + digits;
+}
+
+// A number (digits and a point) times a suffix's factor, written out.
+std::string suffixedNumber(std::string_view number, const UnitSuffix &unit)
+{
+    return plainDecimal(product(exactDecimal(number), exactDecimal(unit.factor)));
+}
+
+} // namespace
 
 std::string replaceUnitSuffixes(const std::string &written)
 {
@@ -167,10 +250,19 @@ std::string replaceUnitSuffixes(const std::string &written)
                     break;
                 }
             }
-            if (found) {
+            const std::string_view number = std::string_view(text).substr(i, end - i);
+            // A number with an exponent part is not one the parser reads
+            // (1e-3 is refused): it is left as written, suffix and all, for
+            // the parser to refuse.
+            const bool exponent = number.find_first_of("eE") != std::string_view::npos;
+            if (found && !exponent) {
+                // The product written out as one decimal, which the parser
+                // reads as the double nearest to it: "2.2nF" is 0.0000000022,
+                // exactly the double of 2.2e-9. (Multiplying by 10^-9 rounded
+                // twice: 2.2000000000000003e-09.) In brackets, so that it
+                // never joins a number written right before it.
                 out += '(';
-                out.append(text, i, end - i);
-                out += found->factor;
+                out += suffixedNumber(number, *found);
                 out += ')';
                 i = end + std::strlen(found->suffix);
             } else {
@@ -403,28 +495,39 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                 settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
                                                        "VALUE (found \"" + line + "\").");
             }
-        } else if (startsWith(line, "iterate")) {
-            if (parts.size() >= 2) {
+        } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
+            // The value is the whole rest of the line after the keyword, its
+            // blanks removed as the parser removes them: "iterate 1 000" is
+            // 1000 points and "step0.5" a step of 0.5. (Only the second word
+            // was read: "iterate 1 000" ran 1 point, "step 2 * pi" stepped by
+            // 2, and "iterate10" was passed over without a word.)
+            const bool iterate = startsWith(line, "iterate");
+            std::string value;
+            for (std::size_t i = std::strlen(iterate ? "iterate" : "step"); i < line.size(); ++i)
+                if (line[i] != ' ')
+                    value.push_back(line[i]);
+            if (iterate) {
                 unsigned long long count = 0;
-                if (!readCount(parts[1], count) || count == 0) {
-                    if (settings.error.empty())
-                        settings.error = lineError(lineNumber, "\"iterate\" needs a whole number "
-                                                               "of points, at least 1 (found \""
-                                                               + std::string(parts[1]) + "\").");
-                } else {
+                const bool read = readCount(value, count);
+                const bool tooMany = !read && !value.empty()
+                                     && value.find_first_not_of("0123456789") == std::string::npos;
+                std::string why;
+                if (tooMany)   // digits beyond the range of any count
+                    why = "\"iterate\" asks for more points than a run can hold, at most "
+                          + std::to_string(maxCalculatorPoints);
+                else if (!read || count == 0)
+                    why = "\"iterate\" needs a whole number of points, at least 1";
+                if (why.empty())
                     settings.points = count;
-                }
-            }
-        } else if (startsWith(line, "step")) {
-            if (parts.size() >= 2) {
+                else if (settings.error.empty())
+                    settings.error = lineError(lineNumber, why + " (found \"" + value + "\").");
+            } else {
                 double step = 0;
-                if (!readPlainDouble(parts[1], step)) {
-                    if (settings.error.empty())
-                        settings.error = lineError(lineNumber, "\"step\" needs a number (found \""
-                                                               + std::string(parts[1]) + "\").");
-                } else {
+                if (readPlainDouble(value, step))
                     settings.step = step;
-                }
+                else if (settings.error.empty())
+                    settings.error = lineError(lineNumber, "\"step\" needs a plain number, such "
+                                                           "as 0.5 (found \"" + value + "\").");
             }
         } else if (startsWith(line, "expr")) {
             // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.

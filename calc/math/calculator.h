@@ -12,23 +12,26 @@
 #include "calc/math/textencoding.h"
 
 // A unit or multiplier written right after a number ("10k", "4.7uF", "5keV")
-// and the factor that replaces it.
+// and the factor it stands for.
 struct UnitSuffix
 {
     const char *suffix;
-    const char *factor;   // appended to the number: "*10^3"
+    const char *factor;   // an exact decimal: "1e3", "1.602176634e-16"
 };
 
 // Every suffix the calculator understands, in the order of the help page.
 const std::vector<UnitSuffix> &unitSuffixes();
 
-// Rewrites each number that carries a unit suffix as a bracketed product, so
-// that "1/2k" reads 1/(2*10^3) and "2kV" reads (2*10^3). Blanks are removed
-// first, as the parser removes them, so "10 kHz" is 10kHz. A suffix counts only
-// right after a number and when no letter, digit or "_" follows it; names
-// (isFinite, Vin) and the raw digits of hex(...) and bin(...) stay untouched.
-// The longest fitting suffix wins ("kHz" before "k"). Rewriting twice changes
-// nothing more.
+// Rewrites each number that carries a unit suffix as the exact decimal it
+// stands for, written out in brackets: "2.2nF" reads (0.0000000022) and "1/2k"
+// 1/(2000), so the parser reads the double nearest to 2.2e-9, as it reads any
+// decimal it is given; "5keV" is 5 x 1.602176634e-16 worked out exactly,
+// (0.000000000000000801088317). A number with an exponent part (which the
+// parser refuses) is left as written. Blanks are removed first, as the parser
+// removes them, so "10 kHz" is 10kHz. A suffix counts only right after a
+// number and when no letter, digit or "_" follows it; names (isFinite, Vin)
+// and the raw digits of hex(...) and bin(...) stay untouched. The longest
+// fitting suffix wins ("kHz" before "k"). Rewriting twice changes nothing more.
 std::string replaceUnitSuffixes(const std::string &text);
 
 // Replaces each definition name that stands as a whole word in text by its
@@ -82,10 +85,12 @@ struct ScriptSettings
 std::string scriptWithoutComments(const std::string &script);
 
 // Reads a script: "def NAME VALUE" (VALUE the rest of the line, blanks
-// removed), "iterate N", "step S", "expr = EXPRESSION",
-// "title", "xLegend" and "yLegend" with a quoted text; comments (above) are
-// skipped, other lines are ignored. A keyword is recognised at the start of a
-// line, after its white space has been simplified.
+// removed), "iterate N" and "step S" (N and S the rest of the line after the
+// keyword, blanks removed: "iterate 1 000" is 1000, "step0.5" 0.5; a value
+// that is not a whole count from 1, or not a plain number, is refused with its
+// line), "expr = EXPRESSION", "title", "xLegend" and "yLegend" with a quoted
+// text; comments (above) are skipped, other lines are ignored. A keyword is
+// recognised at the start of a line, after its white space has been simplified.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its
@@ -123,6 +128,12 @@ inline constexpr const char *emptyExpressionMessage = "The expression is empty: 
 inline constexpr int maxExpressionLength = 32767;
 // What the page says when it refuses one.
 std::string expressionTooLongMessage();
+
+// What the Plot button says when there are no points to plot (before any run,
+// or after a run that failed or was stopped, which keeps none).
+inline constexpr const char *nothingToPlotLine =
+    "Nothing to plot: there are no points. Run Iterate and Plot or a script first; a failed or "
+    "stopped run keeps none.";
 
 // The largest run the calculator keeps in memory and plots: two arrays of
 // doubles here and a copy in the plot window.

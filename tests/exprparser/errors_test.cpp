@@ -99,6 +99,15 @@ void ErrorsTest::errors_data()
         << QByteArray("bin(102)") << "EXPRPARSINGEXCEP_InvalidFuncSyntax" << "4" << "bin" << "1";
     QTest::newRow("bin point")
         << QByteArray("bin(1.0)") << "EXPRPARSINGEXCEP_InvalidFuncSyntax" << "4" << "bin" << "1";
+    // No argument is the wrong count, as for sin(), reported at the name
+    // (before, hex() and bin() gave 0).
+    QTest::newRow("sin without arguments")
+        << QByteArray("sin()") << "EXPRPARSINGEXCEP_OverloadedFuncNotFound" << "0" << "sin" << "0";
+    QTest::newRow("hex without digits")
+        << QByteArray("hex()") << "EXPRPARSINGEXCEP_OverloadedFuncNotFound" << "0" << "hex" << "0";
+    QTest::newRow("bin without digits, after blanks")
+        << QByteArray("2 * bin( )") << "EXPRPARSINGEXCEP_OverloadedFuncNotFound" << "4" << "bin"
+        << "0";
     QTest::newRow("hex left open")
         << QByteArray("hex(FF") << "EXPRPARSINGEXCEP_MissingCloseBracket" << "3" << none << none;
 }

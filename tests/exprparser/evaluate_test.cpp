@@ -20,6 +20,8 @@ private slots:
     void values();
     void foldingAndConstness_data();
     void foldingAndConstness();
+    void minAndMaxFollowOneRule_data();
+    void minAndMaxFollowOneRule();
     void variablesAreReadAtEveryRun();
     void eachVariableIsReadOncePerRun();
     void wiredProgram();
@@ -100,6 +102,16 @@ void EvaluateTest::values_data()
     QTest::newRow("round beyond 32 bits") << QByteArray("round(3000000000.5)") << 3000000001.0;
     QTest::newRow("round of minus infinity") << QByteArray("round(-1/0)") << -inf;
     QTest::newRow("round of NaN") << QByteArray("round(NaN)") << notANumber;
+    // Halves are judged on the exact value: 0.49999999999999994 is 0.5 - 2^-54,
+    // below one half (x + 0.5 rounded it up to 1).
+    QTest::newRow("round just below a half") << QByteArray("round(0.49999999999999994)") << 0.0;
+    QTest::newRow("round just above minus a half")
+        << QByteArray("round(-0.49999999999999994)") << 0.0;
+    QTest::newRow("round a half") << QByteArray("round(0.5)") << 1.0;
+    QTest::newRow("round minus a half") << QByteArray("round(-0.5)") << -1.0;
+    // 1.5 - 2^-52 and 2^52 + 1 (x + 0.5 would round to 2^52 + 2).
+    QTest::newRow("round just below 1.5") << QByteArray("round(1.4999999999999998)") << 1.0;
+    QTest::newRow("round 2^52 + 1") << QByteArray("round(4503599627370497)") << 4503599627370497.0;
     QTest::newRow("fact 5") << QByteArray("fact(5)") << 120.0;
     QTest::newRow("fact 5.9") << QByteArray("fact(5.9)") << 120.0;
     QTest::newRow("fact 0") << QByteArray("fact(0)") << 1.0;
@@ -113,7 +125,6 @@ void EvaluateTest::values_data()
     QTest::newRow("min 3") << QByteArray("min(3, 1, 2)") << 1.0;
     QTest::newRow("min 1") << QByteArray("min(4)") << 4.0;
     QTest::newRow("min 4") << QByteArray("min(5, 4, 3, 2)") << 2.0;
-    QTest::newRow("min with NaN takes y") << QByteArray("min(1, NaN)") << notANumber;
     QTest::newRow("max 2") << QByteArray("max(3, 1)") << 3.0;
     QTest::newRow("max 3") << QByteArray("max(1, 3, 2)") << 3.0;
     QTest::newRow("max 5") << QByteArray("max(1, 5, 3, 2, 4)") << 5.0;
@@ -139,8 +150,6 @@ void EvaluateTest::values_data()
     QTest::newRow("hex in sum") << QByteArray("hex(10)+1") << 17.0;
     QTest::newRow("bin") << QByteArray("bin(1010)") << 10.0;
     QTest::newRow("bin 0") << QByteArray("bin(0)") << 0.0;
-    QTest::newRow("hex empty") << QByteArray("hex()") << 0.0;
-    QTest::newRow("bin empty") << QByteArray("bin()") << 0.0;
     // Long arguments: leading zeros change nothing however many there are
     // (weighed by 16^k and 2^k, a zero digit past 16^256 or 2^1024 gave
     // 0 * inf = NaN), and a value beyond the double's range is +inf.
@@ -199,6 +208,75 @@ void EvaluateTest::foldingAndConstness()
     QCOMPARE(parser.isConstantExpr(), constant);
     if (constant)
         QCOMPARE(parser.getCompiler()->getProgram()->size(), size_t(1));
+}
+
+// One rule for every count of arguments and every place of a NaN: a NaN among
+// the values makes the result NaN, as any arithmetic with it does, and -0 is
+// below +0. Before, the place and the count decided: min(1, NaN) was NaN,
+// min(1, NaN, 2) 2 and min(1, NaN, 2, 3) 1. Each row runs folded (literal
+// arguments) and at run time (variables).
+void EvaluateTest::minAndMaxFollowOneRule_data()
+{
+    QTest::addColumn<QByteArray>("function");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("expected");
+    for (const char *function : {"min", "max"}) {
+        for (int count = 1; count <= 5; ++count) {
+            for (int at = 0; at < count; ++at) {
+                QVector<double> values;
+                for (int k = 0; k < count; ++k)
+                    values << (k == at ? notANumber : k + 1.0);
+                QTest::addRow("%s of %d, NaN at %d", function, count, at)
+                    << QByteArray(function) << values << notANumber;
+            }
+        }
+    }
+    // Signed zeros: the same result whatever their order and count.
+    const double z = 0.0, nz = -0.0;
+    QTest::newRow("min 0, -0") << QByteArray("min") << QVector<double>{z, nz} << nz;
+    QTest::newRow("min -0, 0") << QByteArray("min") << QVector<double>{nz, z} << nz;
+    QTest::newRow("min 0, 0, -0") << QByteArray("min") << QVector<double>{z, z, nz} << nz;
+    QTest::newRow("min 1, 0, -0, 0") << QByteArray("min") << QVector<double>{1, z, nz, z} << nz;
+    QTest::newRow("max -0, 0") << QByteArray("max") << QVector<double>{nz, z} << z;
+    QTest::newRow("max 0, -0, -0") << QByteArray("max") << QVector<double>{z, nz, nz} << z;
+    QTest::newRow("max -1, -0, 0, -0") << QByteArray("max") << QVector<double>{-1, nz, z, nz} << z;
+    // Infinities are values like any other.
+    QTest::newRow("min with -inf") << QByteArray("min") << QVector<double>{1, -inf, 2, 3} << -inf;
+    QTest::newRow("max with inf") << QByteArray("max") << QVector<double>{inf, 1, 2} << inf;
+}
+
+void EvaluateTest::minAndMaxFollowOneRule()
+{
+    QFETCH(QByteArray, function);
+    QFETCH(QVector<double>, values);
+    QFETCH(double, expected);
+    auto literal = [](double v) -> QByteArray {
+        if (std::isnan(v))
+            return "NaN";
+        if (std::isinf(v))
+            return v > 0 ? "(1/0)" : "(-1/0)";
+        if (v == 0)
+            return std::signbit(v) ? "-0" : "0";
+        return QByteArray::number(v);
+    };
+    QByteArray folded = function + "(", running = function + "(";
+    ExprParser parser;
+    QVector<double> bound = values;
+    for (int k = 0; k < values.size(); ++k) {
+        const QByteArray name = "v" + QByteArray::number(k);
+        parser.defineVar(name.constData(), &bound[k]);
+        folded += (k ? "," : "") + literal(values[k]);
+        running += (k ? "," : "") + name;
+    }
+    folded += ")";
+    running += ")";
+
+    parser.compile(folded.constData());
+    QVERIFY(parser.isConstantExpr());
+    const double constant = parser.evaluate();
+    QVERIFY2(sameDouble(constant, expected), qPrintable(QString("%1 gave %2").arg(QString(folded)).arg(constant)));
+    const double atRun = parser.evaluate(running.constData());
+    QVERIFY2(sameDouble(atRun, expected), qPrintable(QString("%1 gave %2").arg(QString(running)).arg(atRun)));
 }
 
 void EvaluateTest::variablesAreReadAtEveryRun()

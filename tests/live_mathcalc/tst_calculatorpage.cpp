@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -24,6 +26,7 @@
 #include "modaltools.h"
 #include "helper.h"
 #include "plot/dataplot.h"
+#include "qtmathparser.h"
 #include "quarvelfixture.h"
 
 using namespace QuarvelFixture;
@@ -77,6 +80,9 @@ private slots:
     void scriptRefused();
     void scriptComments();
     void plotButton();
+    void plotWithNothingToPlot_data();
+    void plotWithNothingToPlot();
+    void suffixedNumbersAreTheirDecimals();
     void modes();
     void helpPage();
     void helpPageListsEverything();
@@ -157,6 +163,14 @@ void CalculatorPageTest::easyMode_data()
     QTest::newRow("blank before kHz") << "10 kHz" << 6 << "> 10000";
     QTest::newRow("blank before uF") << "4.7 uF" << 6 << "> 4.7e-06";
     QTest::newRow("blanks around units") << "1 / (2 k * 100 nF)" << 6 << "> 5000";
+    // A number with a suffix is the decimal it writes (before: 2.2 times
+    // 10^-9 gave 2.2000000000000003e-09, and 76.3mF == 0.0763 gave 0). The
+    // double nearest to 2.2e-9 prints 2.1999999999999998e-09 with 17 digits
+    // (Python: '%.17g' % 2.2e-9).
+    QTest::newRow("2.2nF to 17 digits") << "2.2nF" << 17 << "> 2.1999999999999998e-09";
+    QTest::newRow("2.2nF is 0.0000000022") << "2.2nF == 0.0000000022" << 6 << "> 1";
+    QTest::newRow("76.3mF is 0.0763") << "76.3mF == 0.0763" << 6 << "> 1";
+    QTest::newRow("4.7 kilo over 4700") << "4.7k == 4700 & 0.1uF == 0.0000001" << 6 << "> 1";
     QTest::newRow("infinity") << "1/0" << 6 << "> inf";
     QTest::newRow("not a number") << "0/0" << 6 << "> NaN";
 }
@@ -702,12 +716,14 @@ void CalculatorPageTest::scriptRefused()
     QCOMPARE(boxes[0].title, title);
     if (!text.isEmpty())
         QCOMPARE(boxes[0].text, text);
-    // The failed run leaves nothing to plot, not even the run before it.
+    // The failed run leaves nothing to plot, not even the run before it, and
+    // writes nothing to the log; Plot then says there is nothing to plot.
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(window().plotCount, 0);
+    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
-    QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+    QCOMPARE(logLines(), QStringList{QLatin1String(nothingToPlotLine)});
 }
 
 // Lines the editor shows as comment do not run.
@@ -741,6 +757,133 @@ void CalculatorPageTest::plotButton()
     QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 5u);
     QCOMPARE(y, (QVector<double>{0, 1, 4, 9, 16}));
     QVERIFY(!plots[0]->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// Plot with no points says why in the log, at start and after a run that
+// failed, and keeps what the page and the log hold (before: nothing opened and
+// nothing was said).
+void CalculatorPageTest::plotWithNothingToPlot_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at start") << "start";
+    QTest::newRow("after a parser error") << "parser error";
+    QTest::newRow("after a script error") << "script error";
+}
+
+void CalculatorPageTest::plotWithNothingToPlot()
+{
+    QFETCH(QString, state);
+    std::unique_ptr<Quarvel> fresh;
+    Quarvel *w = &window();
+    if (state == QLatin1String("start")) {
+        fresh.reset(new Quarvel);
+        w = fresh.get();
+    } else {
+        setMode(true, true);
+        setIterate(5, 0, 1);
+        w->ui.calculatorCB->setEditText(QStringLiteral("x"));
+        ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+        QCOMPARE(w->plotCount, 5);
+        ModalTools::closePlots();
+        if (state == QLatin1String("parser error")) {
+            w->ui.calculatorCB->setEditText(QStringLiteral("x + nothing"));
+        } else {
+            setMode(false, false);
+            w->ui.calculatorEditor->setPlainText(QStringLiteral("iterate 1.5\nexpr = x"));
+        }
+        QCOMPARE(ModalTools::closingBoxes([] { window().MathCalculatorEval(); }).size(), 1);
+    }
+    QCOMPARE(w->plotCount, 0);
+    w->ui.outputLog->setPlainText(QStringLiteral("an earlier report"));
+    const QString expression = w->ui.calculatorCB->currentText();
+    const QString script = w->ui.calculatorEditor->toPlainText();
+    w->show();
+    bringToFront(w->ui.calculatorPlotPB);
+    QVERIFY(w->ui.calculatorPlotPB->isVisible());
+
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes(
+        [w] { QTest::mouseClick(w->ui.calculatorPlotPB, Qt::LeftButton); });
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(ModalTools::plotWindows().isEmpty());
+    QCOMPARE(w->ui.outputLog->toPlainText().split(QLatin1Char('\n')),
+             (QStringList{"an earlier report",
+                          "Nothing to plot: there are no points. Run Iterate and Plot or a script "
+                          "first; a failed or stopped run keeps none."}));
+    QVERIFY(w->ui.outputLog->isVisible());
+    QCOMPARE(w->ui.calculatorCB->currentText(), expression);
+    QCOMPARE(w->ui.calculatorEditor->toPlainText(), script);
+    QCOMPARE(w->plotCount, 0);
+    if (fresh) {
+        // The kept script stays as it was: an empty editor is not saved.
+        fresh->ui.calculatorEditor->clear();
+        fresh.reset();
+    }
+}
+
+// Every number with a power-of-ten suffix evaluates to the double nearest to
+// the decimal it writes, which strtod gives for "<digits>e<power>"; the
+// electron volts to the double nearest to the exact product with
+// 1.602176634e-19, formed here in 64-bit integers. The factors are the help
+// page's table. Before, a fifth of these pairs (62385 of 300000) were one or two
+// units in the last place off.
+void CalculatorPageTest::suffixedNumbersAreTheirDecimals()
+{
+    struct Factor { const char *suffix; unsigned long long digits; int power; };
+    const unsigned long long ec = 1602176634ULL;   // 1.602176634e-19 = ec x 10^-28
+    const Factor factors[] = {
+        {"THz", 1, 12}, {"GHz", 1, 9}, {"MHz", 1, 6}, {"kHz", 1, 3}, {"Hz", 1, 0},
+        {"nH", 1, -9}, {"uH", 1, -6}, {"mH", 1, -3}, {"H", 1, 0},
+        {"pF", 1, -12}, {"nF", 1, -9}, {"uF", 1, -6}, {"mF", 1, -3}, {"F", 1, 0},
+        {"GW", 1, 9}, {"MW", 1, 6}, {"kW", 1, 3}, {"mW", 1, -3}, {"uW", 1, -6}, {"nW", 1, -9}, {"W", 1, 0},
+        {"TeV", ec, -16}, {"GeV", ec, -19}, {"MeV", ec, -22}, {"keV", ec, -25}, {"eV", ec, -28},
+        {"pA", 1, -12}, {"nA", 1, -9}, {"uA", 1, -6}, {"mA", 1, -3}, {"A", 1, 0},
+        {"pV", 1, -12}, {"nV", 1, -9}, {"uV", 1, -6}, {"mV", 1, -3}, {"V", 1, 0}, {"kV", 1, 3},
+        {"G", 1, 9}, {"M", 1, 6}, {"k", 1, 3},
+    };
+    QCOMPARE(int(sizeof factors / sizeof factors[0]), int(unitSuffixes().size()));
+
+    // Mantissas 1 to 1200 and a spread of larger ones up to 10^8, with 0 to 4
+    // digits after the point.
+    QVector<unsigned long long> mantissas;
+    for (unsigned long long m = 1; m <= 1200; ++m)
+        mantissas << m;
+    unsigned long long lcg = 12345;
+    for (int k = 0; k < 300; ++k) {
+        lcg = (lcg * 6364136223846793005ULL + 1442695040888963407ULL);
+        mantissas << 1 + (lcg >> 33) % 100000000ULL;
+    }
+    QtMathParser parser(false);
+    int checked = 0, wrong = 0;
+    QString first;
+    for (const Factor &factor : factors) {
+        for (const unsigned long long m : mantissas) {
+            for (int point = 0; point <= 4; ++point) {
+                QString number = QString::number(m);
+                if (point > 0) {
+                    number = number.rightJustified(point + 1, QLatin1Char('0'));
+                    number.insert(number.size() - point, QLatin1Char('.'));
+                }
+                QString text = number + QLatin1String(factor.suffix);
+                window().MathCalculatorPostfix(text);
+                bool ok = false;
+                const double value = parser.evaluate(text, &ok);
+                const QByteArray decimal = QByteArray::number(m * factor.digits) + "e"
+                                           + QByteArray::number(factor.power - point);
+                const double expected = std::strtod(decimal.constData(), nullptr);
+                ++checked;
+                if (!ok || value != expected) {
+                    if (wrong++ == 0)
+                        first = QStringLiteral("%1%2 gave %3, %4 is %5")
+                                    .arg(number, QLatin1String(factor.suffix))
+                                    .arg(value, 0, 'g', 17)
+                                    .arg(QString::fromLatin1(decimal))
+                                    .arg(expected, 0, 'g', 17);
+                }
+            }
+        }
+    }
+    QCOMPARE(checked, 300000);
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 differ; first: %3").arg(wrong).arg(checked).arg(first)));
 }
 
 void CalculatorPageTest::modes()

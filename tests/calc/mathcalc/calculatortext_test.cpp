@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "calc/math/calculator.h"
@@ -29,6 +30,8 @@ private slots:
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
+    void scriptValues_data();
+    void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
     void scriptComments_data();
     void scriptComments();
@@ -50,27 +53,43 @@ void CalculatorTextTest::suffixes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rewritten");
-    // A suffix belongs to the number before it, in brackets.
-    QTest::newRow("divide by 2k") << "1/2k" << "1/(2*10^3)";
-    QTest::newRow("power of 2k") << "2k^2" << "(2*10^3)^2";
-    QTest::newRow("micro farad") << "10uF" << "(10*10^-6)";
-    QTest::newRow("kilo volt") << "2kV" << "(2*10^3)";
-    QTest::newRow("kilo hertz over k") << "10kHz" << "(10*10^3)";
+    // A number with its suffix becomes the exact decimal it writes, in
+    // brackets, which the parser reads as the double nearest to it (a product
+    // with a power of ten rounded twice: 2.2nF was 2.2000000000000003e-09).
+    QTest::newRow("divide by 2k") << "1/2k" << "1/(2000)";
+    QTest::newRow("power of 2k") << "2k^2" << "(2000)^2";
+    QTest::newRow("micro farad") << "10uF" << "(0.00001)";
+    QTest::newRow("nano farad") << "2.2nF" << "(0.0000000022)";
+    QTest::newRow("milli farad") << "76.3mF" << "(0.0763)";
+    QTest::newRow("pico farad") << "100pF" << "(0.0000000001)";
+    QTest::newRow("tera hertz") << "2.5THz" << "(2500000000000)";
+    QTest::newRow("kilo volt") << "2kV" << "(2000)";
+    QTest::newRow("kilo hertz over k") << "10kHz" << "(10000)";
+    QTest::newRow("zeros dropped") << "007.500k" << "(7500)";
+    QTest::newRow("zero") << "0.000M" << "(0)";
+    QTest::newRow("volt is 1") << "12V" << "(12)";
     // The electron volt is the elementary charge in joules, exactly
-    // 1.602176634e-19 since the SI of 2019.
-    QTest::newRow("kilo electron volt") << "5keV" << "(5*1.602176634*10^-16)";
-    QTest::newRow("mega electron volt") << "5MeV" << "(5*1.602176634*10^-13)";
-    QTest::newRow("giga electron volt") << "5GeV" << "(5*1.602176634*10^-10)";
-    QTest::newRow("tera electron volt") << "5TeV" << "(5*1.602176634*10^-7)";
-    QTest::newRow("electron volt after 5") << "5eV" << "(5*1.602176634*10^-19)";
-    QTest::newRow("exponent then unit") << "2e3V" << "(2e3*1)";
-    QTest::newRow("signed exponent") << "4.7e-3mA" << "(4.7e-3*10^-3)";
-    QTest::newRow("leading point") << ".5M" << "(.5*10^6)";
-    QTest::newRow("giga") << "1.5G+3" << "(1.5*10^9)+3";
-    QTest::newRow("inside a call") << "log10(100k)" << "log10((100*10^3))";
+    // 1.602176634e-19 since the SI of 2019; the product worked out by hand
+    // (5 x 1.602176634 = 8.01088317, 2.2 x 1.602176634 = 3.5247885948).
+    QTest::newRow("kilo electron volt") << "5keV" << "(0.000000000000000801088317)";
+    QTest::newRow("mega electron volt") << "5MeV" << "(0.000000000000801088317)";
+    QTest::newRow("giga electron volt") << "5GeV" << "(0.000000000801088317)";
+    QTest::newRow("tera electron volt") << "5TeV" << "(0.000000801088317)";
+    QTest::newRow("electron volt after 5") << "5eV" << "(0.000000000000000000801088317)";
+    QTest::newRow("electron volt after 2.2") << "2.2eV" << "(0.00000000000000000035247885948)";
+    // The parser has no exponent part: such a number is left as written, for
+    // the parser to refuse.
+    QTest::newRow("exponent then unit") << "2e3V" << "2e3V";
+    QTest::newRow("signed exponent") << "4.7e-3mA" << "4.7e-3mA";
+    QTest::newRow("leading point") << ".5M" << "(500000)";
+    QTest::newRow("trailing point") << "5.k" << "(5000)";
+    QTest::newRow("giga") << "1.5G+3" << "(1500000000)+3";
+    QTest::newRow("inside a call") << "log10(100k)" << "log10((100000))";
+    // The brackets keep it apart from a number written right before it.
+    QTest::newRow("after a second point") << "1.2.3k" << "1.2(300)";
     QTest::newRow("combo example 3")
         << "(y * 10k * 10uF / (x + 10k * 10uF)) + (x * 12V) / (x + 10k * 10uF)"
-        << "(y*(10*10^3)*(10*10^-6)/(x+(10*10^3)*(10*10^-6)))+(x*(12*1))/(x+(10*10^3)*(10*10^-6))";
+        << "(y*(10000)*(0.00001)/(x+(10000)*(0.00001)))+(x*(12))/(x+(10000)*(0.00001))";
     // Names and glued letters are left to the parser.
     QTest::newRow("isFinite") << "isFinite(1)" << "isFinite(1)";
     QTest::newRow("name Vin") << "Vin*2" << "Vin*2";
@@ -79,16 +98,16 @@ void CalculatorTextTest::suffixes_data()
     QTest::newRow("unknown unit") << "3T" << "3T";
     // Blanks go first, as the parser drops them: a unit may stand apart from
     // its number (before, "10 kHz" reached the parser as the name 10kHz).
-    QTest::newRow("blank before unit") << "2 k" << "(2*10^3)";
-    QTest::newRow("10 kHz") << "10 kHz" << "(10*10^3)";
-    QTest::newRow("4.7 uF") << "4.7 uF" << "(4.7*10^-6)";
-    QTest::newRow("blanks around a divided unit") << "1 / 2  mA" << "1/(2*10^-3)";
-    QTest::newRow("blank inside the number") << "1 0 kV" << "(10*10^3)";
-    QTest::newRow("blank inside a unit") << "5 k eV" << "(5*1.602176634*10^-16)";
+    QTest::newRow("blank before unit") << "2 k" << "(2000)";
+    QTest::newRow("10 kHz") << "10 kHz" << "(10000)";
+    QTest::newRow("4.7 uF") << "4.7 uF" << "(0.0000047)";
+    QTest::newRow("blanks around a divided unit") << "1 / 2  mA" << "1/(0.002)";
+    QTest::newRow("blank inside the number") << "1 0 kV" << "(10000)";
+    QTest::newRow("blank inside a unit") << "5 k eV" << "(0.000000000000000801088317)";
     QTest::newRow("blank between names") << "V in*2" << "Vin*2";
-    QTest::newRow("blanks in hex") << "hex (1 F) + 1 A" << "hex(1F)+(1*1)";
-    QTest::newRow("hex digits") << "hex(1F)+1A" << "hex(1F)+(1*1)";
-    QTest::newRow("bin digits") << "bin(101)*2k" << "bin(101)*(2*10^3)";
+    QTest::newRow("blanks in hex") << "hex (1 F) + 1 A" << "hex(1F)+(1)";
+    QTest::newRow("hex digits") << "hex(1F)+1A" << "hex(1F)+(1)";
+    QTest::newRow("bin digits") << "bin(101)*2k" << "bin(101)*(2000)";
     QTest::newRow("plain") << "sin(x * pi / 180)" << "sin(x*pi/180)";
 }
 
@@ -100,12 +119,15 @@ void CalculatorTextTest::suffixes()
 }
 
 // A script run rewrites its expression after the definitions; text that was
-// rewritten already must not change again.
+// rewritten already must not change again. Each suffix stands for its factor
+// (checked against strtod of "3e<power>" and the help page's table).
 void CalculatorTextTest::suffixesRewriteOnce()
 {
     for (const UnitSuffix &unit : unitSuffixes()) {
         const std::string once = replaceUnitSuffixes(std::string("3") + unit.suffix + "+x");
-        QCOMPARE(once, std::string("(3") + unit.factor + ")+x");
+        QCOMPARE(once.substr(0, 1), std::string("("));
+        QCOMPARE(once.substr(once.size() - 3), std::string(")+x"));
+        QCOMPARE(std::strtod(once.c_str() + 1, nullptr), 3 * std::strtod(unit.factor, nullptr));
         QCOMPARE(replaceUnitSuffixes(once), once);
     }
     QCOMPARE(unitSuffixes().size(), size_t(40));
@@ -172,8 +194,7 @@ void CalculatorTextTest::workedScript()
     QCOMPARE(s.xLegend, std::string("X"));
     QCOMPARE(s.yLegend, std::string("Y"));
     QCOMPARE(s.expression, std::string("A * sin(w * x) * (1 - oa)"));
-    QCOMPARE(scriptExpression(s),
-             std::string("((5*1))*sin((2*pi*(50*1))*x)*(1-oa)"));
+    QCOMPARE(scriptExpression(s), std::string("((5))*sin((2*pi*(50))*x)*(1-oa)"));
 }
 
 // A definition's value is the whole rest of its line, its blanks removed as
@@ -259,13 +280,38 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("iterate negative") << "\n\niterate -5"
                                       << "Line 3: \"iterate\" needs a whole number of points, at "
                                          "least 1 (found \"-5\").";
-    QTest::newRow("step text") << "step 0,5" << "Line 1: \"step\" needs a number (found \"0,5\").";
-    QTest::newRow("step with two signs") << "step +-5" << "Line 1: \"step\" needs a number (found \"+-5\").";
+    QTest::newRow("step text") << "step 0,5"
+                               << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"0,5\").";
+    QTest::newRow("step with two signs")
+        << "step +-5" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"+-5\").";
     QTest::newRow("def without a value") << "def a 1\ndef w\nexpr = w"
                                          << "Line 2: \"def\" needs a name and a value: def NAME VALUE "
                                             "(found \"def w\").";
-    QTest::newRow("first problem reported") << "step x\niterate 0"
-                                            << "Line 1: \"step\" needs a number (found \"x\").";
+    QTest::newRow("first problem reported")
+        << "step x\niterate 0" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
+    // The whole rest of the line is the value (only the second word was read,
+    // without a word about the rest: "iterate 1.5" was refused but
+    // "step 2 * pi" stepped by 2 and "iterate10" was passed over).
+    QTest::newRow("step expression")
+        << "step 2 * pi" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"2*pi\").";
+    QTest::newRow("step and more") << "step 0.5 s"
+                                   << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"0.5s\").";
+    QTest::newRow("longer keyword") << "steps 2"
+                                    << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"s2\").";
+    QTest::newRow("step alone") << "step" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"\").";
+    QTest::newRow("iterate fraction") << "iterate 1.5"
+                                      << "Line 1: \"iterate\" needs a whole number of points, at "
+                                         "least 1 (found \"1.5\").";
+    QTest::newRow("iterate product") << "iterate 2 * 500"
+                                     << "Line 1: \"iterate\" needs a whole number of points, at "
+                                        "least 1 (found \"2*500\").";
+    QTest::newRow("iterate alone") << "iterate"
+                                   << "Line 1: \"iterate\" needs a whole number of points, at least 1 "
+                                      "(found \"\").";
+    QTest::newRow("iterate beyond any count")
+        << "iterate 18446744073709551616"
+        << "Line 1: \"iterate\" asks for more points than a run can hold, at most 10000000 (found "
+           "\"18446744073709551616\").";
 }
 
 void CalculatorTextTest::scriptRefusals()
@@ -273,6 +319,34 @@ void CalculatorTextTest::scriptRefusals()
     QFETCH(QString, script);
     QFETCH(QString, error);
     QCOMPARE(QString::fromStdString(readScript(script.toStdString(), pageDefaults()).error), error);
+}
+
+// "iterate" and "step" read the whole rest of their line, blanks removed as
+// in the expression; a keyword glued to its value is read too.
+void CalculatorTextTest::scriptValues_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<qulonglong>("points");
+    QTest::addColumn<double>("step");
+    QTest::newRow("digits grouped") << "iterate 1 000" << 1000ULL << 1.0;
+    QTest::newRow("glued count") << "iterate10" << 10ULL << 1.0;
+    QTest::newRow("glued step") << "step0.5" << 1000ULL << 0.5;
+    QTest::newRow("grouped step") << "step 1 000.25" << 1000ULL << 1000.25;
+    QTest::newRow("sign apart") << "step - 0.25" << 1000ULL << -0.25;
+    // Any count is read; the run keeps at most its limit and says so.
+    QTest::newRow("count beyond the limit") << "iterate 4 000 000 000" << 4000000000ULL << 1.0;
+    QTest::newRow("largest count") << "iterate 18446744073709551615" << 18446744073709551615ULL << 1.0;
+}
+
+void CalculatorTextTest::scriptValues()
+{
+    QFETCH(QString, script);
+    QFETCH(qulonglong, points);
+    QFETCH(double, step);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    QCOMPARE(s.points, static_cast<unsigned long long>(points));
+    QCOMPARE(s.step, step);
 }
 
 void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
