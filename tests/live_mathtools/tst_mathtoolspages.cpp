@@ -673,7 +673,10 @@ void MathToolsPagesTest::basesConvert_data()
     QTest::newRow("2 in base 2") << "12" << 2 << 10 << "No digit \"2\" in base 2 numbers."
                                  << "Out of range";
     QTest::newRow("G in base 17") << "G" << 17 << 10 << "16" << "XVI";
-    QTest::newRow("empty") << "" << 10 << 16 << "0" << "Out of range";
+    QTest::newRow("empty") << "" << 10 << 16 << "No number to convert." << "Out of range";
+    QTest::newRow("second point") << "1.234.567" << 10 << 16 << "No second point in base 10 numbers."
+                                  << "Out of range";
+    QTest::newRow("sign alone in base 16") << "-" << 16 << 10 << "No digits in \"-\"." << "Out of range";
     QTest::newRow("3999") << "3999" << 10 << 16 << "F9F" << "MMMCMXCIX";
     QTest::newRow("4000") << "4000" << 10 << 16 << "FA0" << "Out of range";
     QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
