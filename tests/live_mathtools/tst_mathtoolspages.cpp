@@ -1176,14 +1176,17 @@ void MathToolsPagesTest::signalRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("message");   // empty: no box
+    QTest::addColumn<QString>("message");
     QTest::newRow("bad line") << QByteArray("1,2\n3;4\n5,6\n") << "pairs , dot"
                               << "Syntax error at line 2";
     QTest::newRow("blank line") << QByteArray("1\n2\n\n3\n") << "values , dot"
                                 << "Syntax error at line 3";
     QTest::newRow("decimal comma not chosen") << QByteArray("1,5\n") << "values , dot"
                                               << "Syntax error at line 1";
-    QTest::newRow("empty file") << QByteArray() << "pairs , dot" << QString();
+    QTest::newRow("empty file") << QByteArray() << "pairs , dot"
+                                << "refused.txt is empty: it holds no points to plot.";
+    QTest::newRow("blank lines only") << QByteArray("\n  \r\n\n") << "values , dot"
+                                      << "refused.txt holds only blank lines: it has no points to plot.";
 }
 
 void MathToolsPagesTest::signalRefused()
@@ -1196,16 +1199,16 @@ void MathToolsPagesTest::signalRefused()
     fillPoints();
     chooseFormat(format);
     ui.saPath->setText(writeFile("refused.txt", content));
-    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
-    if (message.isEmpty()) {
-        QVERIFY(boxes.isEmpty());
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QString("READ ERROR"));
-        QCOMPARE(boxes[0].text, message);
-    }
+    // Through the Plot button, as a user does.
+    const QList<ModalTools::Box> boxes =
+        closingBoxes([&ui] { QTest::mouseClick(ui.saPlotPB, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("READ ERROR"));
+    QCOMPARE(boxes[0].text, message);
     QVERIFY(ModalTools::plotWindows().isEmpty());
-    QCOMPARE(window().plotCount, 0);
+    // The points of before stay for the next plot.
+    QCOMPARE(plotXs(), QVector<double>({5, 6}));
+    QCOMPARE(plotYs(), QVector<double>({7, 8}));
 }
 
 void MathToolsPagesTest::signalFileOfOtherEditors_data()
