@@ -395,8 +395,8 @@ void Quarvel::MathPolynomialsEval()
         mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
         return;
     }
-    // The points stay for the calculator's plot, also after a bad item (those
-    // read before it, zeros after).
+    // The points stay for the calculator's plot; after a bad item there are
+    // none (the report says so), never a point that was not entered.
     setPlotPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
 
     // A trace of the table's columns for whoever runs the program from a

@@ -54,8 +54,14 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
     r.y.assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
         if (!readPlainDouble(xs[i], r.x[i]) || !readPlainDouble(ys[i], r.y[i])) {
+            // Nothing of a list that failed is kept: a point made of the
+            // items read and a zero would be plotted as if entered.
             r.error = NewtonReport::BadNumber;
             r.badPosition = static_cast<int>(i);
+            r.x.clear();
+            r.y.clear();
+            r.lines.push_back("Nothing to plot from these lists: the number in position "
+                              + std::to_string(i) + " is incorrect.");
             return r;
         }
     }

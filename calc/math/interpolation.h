@@ -20,7 +20,7 @@ struct NewtonReport
     int badPosition = -1;           // 0-based position of the bad item
 
     // The points read (x and y of the same length n once the counts agree;
-    // after a bad item they hold the values read before it, the rest 0).
+    // none after a bad item, whose report line says there is nothing to plot).
     std::vector<double> x, y;
     // The divided differences f[x0], f[x0,x1], ... f[x0..x(n-1)].
     std::vector<double> diagonal;

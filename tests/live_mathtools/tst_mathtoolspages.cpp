@@ -925,22 +925,33 @@ void MathToolsPagesTest::polyRefused_data()
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<bool>("pointsKept");   // the earlier points stay
+    QTest::addColumn<QVector<double>>("plotted");   // the x the calculator's Plot then shows
+    const QVector<double> earlier{5, 6};
     QTest::newRow("one value") << "1" << "2"
         << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
-        << QStringList() << true;
+        << QStringList() << earlier;
     QTest::newRow("counts differ") << "1,2" << "5"
         << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
-        << QStringList() << true;
+        << QStringList() << earlier;
+    // A list that failed gives Plot nothing, and the log says why: not the
+    // points before it, nor a (0, 0) never entered.
     QTest::newRow("bad number") << "1,2,3" << "4,five,6"
-        << "The number specified in position 1 is incorrect" << QStringList() << false;
+        << "The number specified in position 1 is incorrect"
+        << QStringList{"Nothing to plot from these lists: the number in position 1 is incorrect."}
+        << QVector<double>();
+    QTest::newRow("letter after the last number") << "1, 2, 3x" << "5, 6, 7"
+        << "The number specified in position 2 is incorrect"
+        << QStringList{"Nothing to plot from these lists: the number in position 2 is incorrect."}
+        << QVector<double>();
+    // Points that were all read stay for Plot, though they give no polynomial.
     QTest::newRow("repeated x, debug on") << "0,1,0" << "1,2,3"
         << "Data entry error:\nthe points entered do not belong to a continuous function."
-        << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << false;
+        << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << QVector<double>{0, 1, 0};
     QTest::newRow("differences overflow, debug on") << "0,1e-300,2e-300" << "0,1,0"
         << "Data entry error:\nthe divided differences of these points exceed the range of numbers "
            "(about 1.8e308)."
-        << QStringList{"0) Function values:", "\t  1) 1e+300", "\t  2) -1e+300"} << false;
+        << QStringList{"0) Function values:", "\t  1) 1e+300", "\t  2) -1e+300"}
+        << QVector<double>{0, 1e-300, 2e-300};
 }
 
 void MathToolsPagesTest::polyRefused()
@@ -949,24 +960,32 @@ void MathToolsPagesTest::polyRefused()
     QFETCH(QString, y);
     QFETCH(QString, message);
     QFETCH(QStringList, log);
-    QFETCH(bool, pointsKept);
+    QFETCH(QVector<double>, plotted);
     Ui_QuarvelClass &ui = window().ui;
     showMathPage(3);
     fillPoints();
 
     ui.poliXvalues->setText(x);
     ui.poliYvalues->setText(y);
-    ui.poliDebugCB->setChecked(!log.isEmpty());
+    ui.poliDebugCB->setChecked(log.size() > 1);
     const QList<ModalTools::Box> boxes = closingBoxes([] { window().execReportSlot(); });
     ui.poliDebugCB->setChecked(false);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(reportLines(), log);
-    if (pointsKept)
-        QCOMPARE(plotXs(), QVector<double>({5, 6}));
-    else
-        QVERIFY(plotXs() != QVector<double>({5, 6}));
+    QCOMPARE(plotXs(), plotted);
+
+    // The calculator's Plot button draws what is left, or opens nothing.
+    showMathPage(1);
+    QTest::mouseClick(ui.calculatorPlotPB, Qt::LeftButton);
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    QCOMPARE(plots.size(), plotted.isEmpty() ? 0 : 1);
+    if (!plots.isEmpty()) {
+        QVector<double> px(plotted.size()), py(plotted.size());
+        QCOMPARE(int(plots.first()->copySamples(0, px.data(), py.data())), plotted.size());
+        QCOMPARE(px, plotted);
+    }
 }
 
 void MathToolsPagesTest::polyFile()

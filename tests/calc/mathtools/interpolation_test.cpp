@@ -285,12 +285,16 @@ void InterpolationTest::refused_data()
     QTest::newRow("one x") << "1" << "2" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("empty") << "" << "" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("counts differ") << "1,2" << "5" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
-    QTest::newRow("empty item") << "1,,2" << "1,2,3" << int(NewtonReport::BadNumber) << 3
+    // A list that failed keeps no points (a point of the items read and a
+    // zero would be plotted as if entered).
+    QTest::newRow("empty item") << "1,,2" << "1,2,3" << int(NewtonReport::BadNumber) << 0
                                 << "The number specified in position 1 is incorrect";
-    QTest::newRow("bad y") << "1,2,3" << "1,2,x" << int(NewtonReport::BadNumber) << 3
+    QTest::newRow("bad y") << "1,2,3" << "1,2,x" << int(NewtonReport::BadNumber) << 0
                            << "The number specified in position 2 is incorrect";
-    QTest::newRow("inner blank") << "1 2,3" << "1,2" << int(NewtonReport::BadNumber) << 2
+    QTest::newRow("inner blank") << "1 2,3" << "1,2" << int(NewtonReport::BadNumber) << 0
                                  << "The number specified in position 0 is incorrect";
+    QTest::newRow("letter after a number") << "1, 2, 3x" << "5, 6, 7" << int(NewtonReport::BadNumber) << 0
+                                           << "The number specified in position 2 is incorrect";
     QTest::newRow("decimal comma is a separator") << "0,1.5" << "1,2,5"
                                                    << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("adjacent repeat") << "1,1" << "2,3" << int(NewtonReport::RepeatedX) << 2
@@ -320,7 +324,12 @@ void InterpolationTest::refused()
     QCOMPARE(int(r.error), error);
     QCOMPARE(int(r.x.size()), points);
     QCOMPARE(QString::fromStdString(newtonErrorText(r)), message);
-    QVERIFY(r.lines.empty());
+    // Only a failed list leaves a line: why Plot has nothing of it.
+    if (r.error == NewtonReport::BadNumber)
+        QCOMPARE(toList(r.lines), QStringList("Nothing to plot from these lists: the number in position "
+                                              + QString::number(r.badPosition) + " is incorrect."));
+    else
+        QVERIFY(r.lines.empty());
 }
 
 void InterpolationTest::repeatedXKeepsEarlierColumns()
