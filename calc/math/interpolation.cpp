@@ -17,14 +17,12 @@ std::vector<std::string> listItems(const std::string &list)
 }
 
 // A node or coefficient of the printed polynomial: eight significant digits as
-// a rule, more where the double needs them to read back as itself, so that
-// the line a user copies passes through the points. Exponents read as powers
-// of ten: 1.5e-05 becomes 1.5 * 10^-05.
+// a rule, more where the double needs them, written so that the calculator
+// reads it back as the same double ("2.7024182 / 10^6", never an exponent it
+// cannot read), so that the line a user copies passes through the points.
 std::string polynomialNumber(double v)
 {
-    const std::string text = roundTripNumber(v, 8);
-    const std::size_t e = text.find('e');
-    return e == std::string::npos ? text : text.substr(0, e) + " * 10^" + text.substr(e + 1);
+    return calculatorNumber(v, 8);
 }
 
 // 32767 -> "32,767"

@@ -55,8 +55,8 @@ constexpr std::size_t expandedPolynomialLimit = 65536;
 // 1 * (x - 0) * (x - 1)"; beyond, nested, "P2(x) = 1 + (x - 0) * (2 + (x - 1) *
 // (1))", which takes every number once and evaluates to the same figures; when
 // even that is longer than lineLimit, a line that says so in its place. Nodes
-// and coefficients print with the digits that read back as the same doubles
-// (eight at least), exponents as powers of ten ("1.5 * 10^-05").
+// and coefficients print as the calculator reads them back as the same doubles
+// (calculatorNumber: eight digits at least, "1.5 / 10^5" for 1.5e-05).
 std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal,
                                  std::size_t lineLimit = SIZE_MAX);
 

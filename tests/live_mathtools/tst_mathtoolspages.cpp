@@ -15,6 +15,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+#include <random>
+
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
@@ -22,7 +25,9 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
+#include "calc/textformat.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -156,6 +161,8 @@ private slots:
     void polyLineReadsBackThroughPoints_data();
     void polyLineReadsBackThroughPoints();
     void polyFiveThousandPoints();
+    void polyNumbersReadBackExactly();
+    void polyLinesReadBackExactly();
     void polyFile();
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
@@ -845,7 +852,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints_data()
     QTest::newRow("nodes near a million") << "1000000.25,1000000.5,1000000.75" << "1,2,4" << "expanded";
     QTest::newRow("nine digits of a value") << "0,1,2" << "123456.789,1,-7.25" << "expanded";
     QTest::newRow("thirds") << "0,3,6" << "1,2,4" << "expanded";
-    // Differences 3e7 and 1e14: powers of ten both ways ("1 * 10^-07").
+    // Differences 3e7 and 1e14: powers of ten both ways ("1 / 10^7", "1 * 10^14").
     QTest::newRow("powers of ten") << "1e-7,2e-7,3e-7" << "1,4,9" << "expanded";
     // 300 integer nodes out of order with y = x^3 - 2x: written term by term
     // the line would take about 700,000 characters, so it comes nested. The
@@ -888,7 +895,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints()
 
 // The 5,000 points i,i%7 of the kept file, from the File button: written term
 // by term their polynomial would take about 160 MB and brought the program
-// down in the log's text layout. Nested it takes 98,660 characters, and the
+// down in the log's text layout. Nested it takes 100,010 characters, and the
 // log shows it whole (fixtures/points-5000.py builds the same line).
 void MathToolsPagesTest::polyFiveThousandPoints()
 {
@@ -901,9 +908,9 @@ void MathToolsPagesTest::polyFiveThousandPoints()
     const QStringList lines = reportLines();
     QCOMPARE(lines.size(), 5002);
     const QString line = lines.last();
-    QCOMPARE(line.size(), 98660);
+    QCOMPARE(line.size(), 100010);
     QCOMPARE(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Sha256).toHex(),
-             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+             QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
     QCOMPARE(plotXs().size(), 5000);
 
     // Read back at the first points: at x = k the factor (x - k) zeroes
@@ -985,6 +992,118 @@ void MathToolsPagesTest::polyRefused()
         QVector<double> px(plotted.size()), py(plotted.size());
         QCOMPARE(int(plots.first()->copySamples(0, px.data(), py.data())), plotted.size());
         QCOMPARE(px, plotted);
+    }
+}
+
+namespace {
+
+bool sameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The printed polynomial as the calculator evaluates it, step by step in the
+// order of its text, from the doubles the report holds: expanded, c0 + c1 *
+// (x - x0) + ..., each term left to right; nested, c0 + (x - x0) * (c1 + ...).
+double expandedAt(const std::vector<double> &x, const std::vector<double> &c, double t)
+{
+    double sum = c[0];
+    for (std::size_t k = 1; k < c.size(); ++k) {
+        double term = std::fabs(c[k]);
+        for (std::size_t j = 0; j < k; ++j)
+            term = term * (t - x[j]);
+        sum = c[k] >= 0 ? sum + term : sum - term;
+    }
+    return sum;
+}
+
+double nestedAt(const std::vector<double> &x, const std::vector<double> &c, double t)
+{
+    double inner = c.back();
+    for (std::size_t k = c.size() - 1; k-- > 0;)
+        inner = c[k] + (t - x[k]) * inner;
+    return inner;
+}
+
+} // namespace
+
+// Every number the report writes for the calculator reads back as the same
+// double through the calculator's own parser: random doubles over the whole
+// range (subnormals included) and short decimals as users type them. The
+// former " * 10^-06" form missed two in five of these.
+void MathToolsPagesTest::polyNumbersReadBackExactly()
+{
+    QtMathParser parser(true);
+    std::mt19937_64 random(20240611);
+    int exponentForms = 0;
+    for (int i = 0; i < 40000; ++i) {
+        double v;
+        if (i % 2 == 0) {
+            // Any finite double: random significand, exponent field 0 to 2046.
+            const std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFull)
+                                       | (std::uint64_t(random() % 2047) << 52);
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            const std::string typed = std::to_string(random() % 1000000000 + 1) + "e"
+                                      + std::to_string(int(random() % 61) - 30);
+            v = std::strtod(typed.c_str(), nullptr);
+        }
+        const std::string text = calculatorNumber(v);
+        QVERIFY2(text.find('e') == std::string::npos, text.c_str());
+        exponentForms += text.find("10^") != std::string::npos;
+        bool ok = false;
+        const double back = parser.evaluate(QString::fromStdString(text), &ok);
+        QVERIFY2(ok, qPrintable(parser.lastError()));
+        QVERIFY2(sameDouble(back, v), qPrintable(QString("%1 reads %2 for %3")
+                                                     .arg(QString::fromStdString(text))
+                                                     .arg(back, 0, 'g', 17)
+                                                     .arg(v, 0, 'g', 17)));
+    }
+    QVERIFY(exponentForms > 30000);   // the forms under test, not plain decimals
+}
+
+// Random point lists of nodes and values from 1e-8 to 1e8: the calculator
+// evaluates each printed polynomial, expanded and nested, to exactly what its
+// doubles give in the same order, at the nodes and between them.
+void MathToolsPagesTest::polyLinesReadBackExactly()
+{
+    std::mt19937_64 random(7);
+    const auto number = [&random] {
+        const double mantissa = 1.0 + double(random() % 1000000) / 1000.0;
+        const double v = mantissa * std::pow(10.0, int(random() % 17) - 8);
+        return random() % 2 ? -v : v;
+    };
+    QtMathParser parser(true);
+    double x = 0;
+    QVERIFY(parser.defineVar("x", &x));
+    for (int line = 0; line < 60; ++line) {
+        const int n = 3 + int(random() % 6);
+        std::string xl, yl;
+        for (int i = 0; i < n; ++i) {
+            xl += (i ? "," : "") + formatText("%.9g", number());
+            yl += (i ? "," : "") + formatText("%.9g", number());
+        }
+        const NewtonReport r = newtonInterpolation(xl, yl, false);
+        if (r.error != NewtonReport::None)
+            continue;   // a repeated node, rarely
+        const std::string expanded = newtonPolynomialText(r.x, r.diagonal);
+        const std::string nested = newtonPolynomialText(r.x, r.diagonal, expanded.size() - 1);
+        QVERIFY(nested.find(" + (x ") != std::string::npos);
+        std::vector<double> at = r.x;
+        for (int i = 0; i < 4; ++i)
+            at.push_back(number());
+        for (double t : at) {
+            x = t;
+            bool ok = false;
+            const double e = parser.evaluate(QString::fromStdString(expanded.substr(expanded.find(" = ") + 3)), &ok);
+            QVERIFY2(ok, qPrintable(parser.lastError()));
+            QVERIFY2(sameDouble(e, expandedAt(r.x, r.diagonal, t)),
+                     qPrintable(QString::fromStdString(expanded) + QString(" at x = %1").arg(t, 0, 'g', 17)));
+            const double p = parser.evaluate(QString::fromStdString(nested.substr(nested.find(" = ") + 3)), &ok);
+            QVERIFY2(ok, qPrintable(parser.lastError()));
+            QVERIFY2(sameDouble(p, nestedAt(r.x, r.diagonal, t)),
+                     qPrintable(QString::fromStdString(nested) + QString(" at x = %1").arg(t, 0, 'g', 17)));
+        }
     }
 }
 

@@ -39,6 +39,8 @@ class InterpolationTest : public QObject
 private slots:
     void roundTripNumbers_data();
     void roundTripNumbers();
+    void calculatorNumbers_data();
+    void calculatorNumbers();
     void polynomial_data();
     void polynomial();
     void polynomialForms_data();
@@ -72,7 +74,7 @@ void InterpolationTest::polynomial_data()
     QTest::newRow("zero coefficient") << "0,1,2" << "1,2,3"
                                       << "P2(x) = 1 + 1 * (x - 0) + 0 * (x - 0) * (x - 1)";
     QTest::newRow("exponents as powers of ten") << "1e9,2e9" << "0,1"
-        << "P1(x) = 0 + 1 * 10^-09 * (x - 1 * 10^+09)";
+        << "P1(x) = 0 + 1 / 10^9 * (x - 1 * 10^9)";
     // 1/3 needs 16 digits to read back as the double it is.
     QTest::newRow("as many digits as the double needs") << "0,3" << "0.5,1.5"
                                   << "P1(x) = 0.5 + 0.3333333333333333 * (x - 0)";
@@ -125,6 +127,43 @@ void InterpolationTest::roundTripNumbers()
     QCOMPARE(std::strtod(printed.c_str(), nullptr), value);
 }
 
+// How a node or coefficient is written for the calculator, which reads no
+// exponent notation: the rows come from fixtures/calculator-numbers.py, which
+// checks each text with Python's correctly rounded literals and the C
+// library's pow. (The calculator's own parser reads them back in the page
+// test, over thousands of random values.)
+void InterpolationTest::calculatorNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << 2.5 << "2.5";
+    QTest::newRow("small, plain") << 0.0001 << "0.0001";
+    QTest::newRow("nine digits") << 123456.789 << "123456.789";
+    QTest::newRow("mantissa over a power") << 1.5e-05 << "1.5 / 10^5";
+    QTest::newRow("times a power") << 1e9 << "1 * 10^9";
+    QTest::newRow("negative, 16 digits") << -3.682659932659933e-05 << "-3.682659932659933 / 10^5";
+    // 2.7024182 / 10^6 comes back one step off; the integer is exact.
+    QTest::newRow("integer digits") << 2.7024182e-06 << "27024182 / 10^13";
+    QTest::newRow("integer digits, 17 of them") << 1.2345678901234568e17 << "12345678901234568 * 10^1";
+    QTest::newRow("largest exact power") << 1e22 << "1 * 10^22";
+    // 10^23 is no double: the calculator's 10^23 and the literal 1e23 are
+    // neighbours, so a mantissa next to 1 makes up the step.
+    QTest::newRow("beyond the exact powers") << 1e23 << "0.9999999999999998 * 10^23";
+    QTest::newRow("a neighbour, power two steps off") << 2.0186849231006825e-25 << "201.86849231006826 / 10^27";
+    QTest::newRow("a neighbour, power one step off") << 2.314818082257913e-10 << "0.02314818082257913 / 10^8";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << "1.7976931348623157 * 10^308";
+    QTest::newRow("smallest normal") << 2.2250738585072014e-308 << "2.2250738585072014 / 10^308";
+    // 10^324 is beyond the doubles: every digit in place.
+    QTest::newRow("smallest subnormal") << 5e-324 << "0." + QString(323, '0') + "49406565";
+}
+
+void InterpolationTest::calculatorNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(calculatorNumber(value)), text);
+}
+
 // Which form the polynomial's line takes for a line limit: expanded while it
 // fits, nested when only that fits, a note when neither does. Worked by hand:
 // 0,1,2 / 1,3,7 has the differences 1, 2, 1; the expanded line is 47
@@ -163,8 +202,8 @@ void InterpolationTest::polynomialForms()
 }
 
 // The 5,000 points of the kept file: written whole term by term the line would
-// take about 160 MB; nested it takes 98,660 characters. The expected line comes
-// from fixtures/points-5000.py, which builds it in Python.
+// take about 160 MB; nested it takes 100,010 characters. The expected line
+// comes from fixtures/points-5000.py, which builds it in Python.
 void InterpolationTest::fiveThousandPoints()
 {
     QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/points-5000.txt"));
@@ -176,18 +215,18 @@ void InterpolationTest::fiveThousandPoints()
     QCOMPARE(r.error, NewtonReport::None);
     QCOMPARE(r.lines.size(), std::size_t(5002));
     const QByteArray line = QByteArray::fromStdString(r.lines.back());
-    QCOMPARE(line.size(), 98660);
+    QCOMPARE(line.size(), 100010);
     QVERIFY(line.startsWith("P4999(x) = 0 + (x - 0) * (1 + (x - 1) * (0 + (x - 2) * (0 + (x - 3) * (0 + "
                             "(x - 4) * (0 + (x - 5) * (0 + (x - 6) * (-0.0"));
     QCOMPARE(QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(),
-             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+             QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
 
     // Below the nested line's length the polynomial is not printed, and the
     // line says so, never a polynomial cut short.
-    const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 98659);
+    const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 100009);
     QVERIFY(QByteArray::fromStdString(tight.lines.back())
                 .startsWith("P4999(x) is not printed: even written nested"));
-    QVERIFY(tight.lines.back().find("98,660 characters, more than the 98,659") != std::string::npos);
+    QVERIFY(tight.lines.back().find("100,010 characters, more than the 100,009") != std::string::npos);
 }
 
 // The debug tables of n points take n (n + 1) / 2 lines, block k (a title and
