@@ -26,7 +26,8 @@ struct NewtonReport
     std::vector<double> diagonal;
     // The log lines, in order: the debug tables when asked for (at most
     // debugTableLimit lines of them, then a line that says where they stop),
-    // then (when there is no error) the diagonal and the polynomial. After a
+    // then (when there is no error) the diagonal, the polynomial and, when it
+    // misses its points, the note of newtonMissNote. After a
     // repeated x they hold the debug lines of the columns finished before it,
     // and so after an overflow.
     std::vector<std::string> lines;
@@ -59,6 +60,16 @@ constexpr std::size_t expandedPolynomialLimit = 65536;
 // (calculatorNumber: eight digits at least, "1.5 / 10^5" for 1.5e-05).
 std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal,
                                  std::size_t lineLimit = SIZE_MAX);
+
+// A note when the polynomial of the diagonal (as printed, each number read back
+// as the same double) does not give back the y values at its nodes to 8 digits
+// of the largest |y|, else "". The Newton form computed in doubles loses its
+// digits for nodes of very different sizes or for many points; the note names
+// the worst node (0-based position, as the page counts), the value there and
+// how far it is off. Evaluated in about twice double precision, so the figure
+// is the polynomial's own, not rounding of the evaluation.
+std::string newtonMissNote(const std::vector<double> &x, const std::vector<double> &y,
+                           const std::vector<double> &diagonal);
 
 // The messages of the page's "SYNTAX ERROR" box.
 std::string newtonErrorText(const NewtonReport &report);

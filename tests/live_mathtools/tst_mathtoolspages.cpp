@@ -163,6 +163,7 @@ private slots:
     void polyFiveThousandPoints();
     void polyNumbersReadBackExactly();
     void polyLinesReadBackExactly();
+    void polyMissNote();
     void polyFile();
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
@@ -906,11 +907,12 @@ void MathToolsPagesTest::polyFiveThousandPoints()
     clearLog();
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
     const QStringList lines = reportLines();
-    QCOMPARE(lines.size(), 5002);
-    const QString line = lines.last();
+    QCOMPARE(lines.size(), 5003);
+    const QString line = lines[5001];
     QCOMPARE(line.size(), 100010);
     QCOMPARE(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Sha256).toHex(),
              QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
+    QVERIFY(lines.last().startsWith("Note: P4999(x) does not reproduce its points to 8 digits"));
     QCOMPARE(plotXs().size(), 5000);
 
     // Read back at the first points: at x = k the factor (x - k) zeroes
@@ -1105,6 +1107,28 @@ void MathToolsPagesTest::polyLinesReadBackExactly()
                      qPrintable(QString::fromStdString(nested) + QString(" at x = %1").arg(t, 0, 'g', 17)));
         }
     }
+}
+
+// Nodes that span eleven decades: each number of the printed line is one the
+// calculator reads back (27 / 10^6: "2.7 / 10^5" would come back one step
+// off), and the note after it says that the polynomial misses a point by
+// 3.6e+08 (both from fixtures/newton-miss.py, which evaluates it in fractions).
+void MathToolsPagesTest::polyMissNote()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("5.3e-06, 2.7e-05, 0.00046, 0.92, 150000");
+    ui.poliYvalues->setText("3, -3, 6, -4, 2");
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QStringList lines = reportLines();
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[6], QString("P4(x) = 3 - 276497.69585253455 * (x - 5.3 / 10^6) + 653800121.5132453 * "
+                               "(x - 5.3 / 10^6) * (x - 27 / 10^6) - 710680970.9089558 * (x - 5.3 / 10^6) * "
+                               "(x - 27 / 10^6) * (x - 0.00046) + 4737.873140565116 * (x - 5.3 / 10^6) * "
+                               "(x - 27 / 10^6) * (x - 0.00046) * (x - 0.92)"));
+    QCOMPARE(lines[7], QString("Note: P4(x) does not reproduce its points to 8 digits: at position 4 "
+                               "(x = 150000) it gives 3.6202317e+08 for y = 2, off by 3.6e+08. Rounding "
+                               "in the divided differences of these points has taken those digits."));
 }
 
 void MathToolsPagesTest::polyFile()

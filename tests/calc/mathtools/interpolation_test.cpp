@@ -41,6 +41,8 @@ private slots:
     void roundTripNumbers();
     void calculatorNumbers_data();
     void calculatorNumbers();
+    void missNote_data();
+    void missNote();
     void polynomial_data();
     void polynomial();
     void polynomialForms_data();
@@ -164,6 +166,59 @@ void InterpolationTest::calculatorNumbers()
     QCOMPARE(QString::fromStdString(calculatorNumber(value)), text);
 }
 
+// Where the polynomial, computed in doubles, does not give back its points:
+// the worst node, its value and how far it is off. The rows come from
+// fixtures/newton-miss.py, which evaluates the same coefficients in exact
+// fractions. y of the spaced rows: (37 i mod 11) - 5 at x = i.
+void InterpolationTest::missNote_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("note");
+    const auto spaced = [](int n, QString &xl, QString &yl) {
+        QStringList xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << QString::number(i);
+            ys << QString::number((i * 37) % 11 - 5);
+        }
+        xl = xs.join(',');
+        yl = ys.join(',');
+    };
+    const QString why = " Rounding in the divided differences of these points has taken those digits.";
+    QTest::newRow("nodes of very different sizes") << "5.3e-06, 2.7e-05, 0.00046, 0.92, 150000" << "3, -3, 6, -4, 2"
+        << "Note: P4(x) does not reproduce its points to 8 digits: at position 4 (x = 150000) it gives "
+           "3.6202317e+08 for y = 2, off by 3.6e+08." + why;
+    QString xl, yl;
+    // Off by at most 3.2e-08, within 1e-8 of the largest |y| (5).
+    spaced(21, xl, yl);
+    QTest::newRow("21 points, within 8 digits") << xl << yl << QString();
+    spaced(22, xl, yl);
+    QTest::newRow("22 points, beyond") << xl << yl
+        << "Note: P21(x) does not reproduce its points to 8 digits: at position 21 (x = 21) it gives "
+           "2.0000001 for y = 2, off by 6.6e-08." + why;
+    spaced(50, xl, yl);
+    QTest::newRow("50 points") << xl << yl
+        << "Note: P49(x) does not reproduce its points to 8 digits: at position 49 (x = 49) it gives "
+           "-632352.97 for y = 4, off by 6.3e+05." + why;
+    QTest::newRow("parabola") << "0,1,2" << "1,3,7" << QString();
+}
+
+void InterpolationTest::missNote()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, note);
+    const NewtonReport r = newtonInterpolation(x.toStdString(), y.toStdString(), false);
+    QCOMPARE(r.error, NewtonReport::None);
+    // The note follows the polynomial's line; without one, that line ends the report.
+    if (note.isEmpty()) {
+        QVERIFY(QString::fromStdString(r.lines.back()).startsWith("P"));
+    } else {
+        QCOMPARE(QString::fromStdString(r.lines.back()), note);
+        QVERIFY(QString::fromStdString(r.lines[r.lines.size() - 2]).startsWith("P"));
+    }
+}
+
 // Which form the polynomial's line takes for a line limit: expanded while it
 // fits, nested when only that fits, a note when neither does. Worked by hand:
 // 0,1,2 / 1,3,7 has the differences 1, 2, 1; the expanded line is 47
@@ -203,7 +258,9 @@ void InterpolationTest::polynomialForms()
 
 // The 5,000 points of the kept file: written whole term by term the line would
 // take about 160 MB; nested it takes 100,010 characters. The expected line
-// comes from fixtures/points-5000.py, which builds it in Python.
+// comes from fixtures/points-5000.py, which builds it in Python. A polynomial
+// of degree 4999 in doubles does not pass through its points: the note after
+// it says so.
 void InterpolationTest::fiveThousandPoints()
 {
     QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/points-5000.txt"));
@@ -213,20 +270,21 @@ void InterpolationTest::fiveThousandPoints()
     QCOMPARE(points.points, std::size_t(5000));
     const NewtonReport r = newtonInterpolation(points.xList, points.yList, false, 262144);
     QCOMPARE(r.error, NewtonReport::None);
-    QCOMPARE(r.lines.size(), std::size_t(5002));
-    const QByteArray line = QByteArray::fromStdString(r.lines.back());
+    QCOMPARE(r.lines.size(), std::size_t(5003));
+    const QByteArray line = QByteArray::fromStdString(r.lines[5001]);
     QCOMPARE(line.size(), 100010);
     QVERIFY(line.startsWith("P4999(x) = 0 + (x - 0) * (1 + (x - 1) * (0 + (x - 2) * (0 + (x - 3) * (0 + "
                             "(x - 4) * (0 + (x - 5) * (0 + (x - 6) * (-0.0"));
     QCOMPARE(QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(),
              QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
+    QVERIFY(QByteArray::fromStdString(r.lines.back()).startsWith("Note: P4999(x) does not reproduce its points"));
 
     // Below the nested line's length the polynomial is not printed, and the
     // line says so, never a polynomial cut short.
     const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 100009);
-    QVERIFY(QByteArray::fromStdString(tight.lines.back())
+    QVERIFY(QByteArray::fromStdString(tight.lines[5001])
                 .startsWith("P4999(x) is not printed: even written nested"));
-    QVERIFY(tight.lines.back().find("100,010 characters, more than the 100,009") != std::string::npos);
+    QVERIFY(tight.lines[5001].find("100,010 characters, more than the 100,009") != std::string::npos);
 }
 
 // The debug tables of n points take n (n + 1) / 2 lines, block k (a title and
@@ -262,9 +320,11 @@ void InterpolationTest::debugTablesBounded()
     const NewtonReport r = newtonInterpolation(xl, yl, true);
     QCOMPARE(r.error, NewtonReport::None);
     // The tables, the stop line if any, the diagonal's title and n values,
-    // the polynomial.
+    // the polynomial and the note that it misses its points (polynomials of
+    // such degree in doubles do).
     const int stopLines = stop.isEmpty() ? 0 : 1;
-    QCOMPARE(int(r.lines.size()), tableLines + stopLines + 1 + points + 1);
+    QCOMPARE(int(r.lines.size()), tableLines + stopLines + 1 + points + 2);
+    QVERIFY(QString::fromStdString(r.lines.back()).startsWith("Note: P"));
     QCOMPARE(QString::fromStdString(r.lines[std::size_t(tableLines + stopLines)]),
              QString("The diagonal values are:"));
     if (!stop.isEmpty())
