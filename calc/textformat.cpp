@@ -335,3 +335,93 @@ std::string roundTripNumber(double v, int minDigits)
     // Correctly rounded to at least those digits, v still reads back as v.
     return formatText("%.*g", std::clamp(std::max(digits, minDigits), 1, 17), v);
 }
+
+namespace {
+
+// The double the calculator makes of "<mantissa> * 10^k" (multiply) or
+// "<mantissa> / 10^k": the literal read in one rounding, the power as its
+// power operator gives it, then one product or quotient.
+bool calculatorValue(const std::string &mantissa, bool multiply, int k, double &value)
+{
+    double m = 0;
+    const std::from_chars_result r =
+        std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), m, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != mantissa.data() + mantissa.size())
+        return false;
+    const double power = std::pow(10.0, static_cast<double>(k));
+    if (!std::isfinite(power))
+        return false;
+    value = multiply ? m * power : m / power;
+    return true;
+}
+
+// digits (no point, no leading zeros) times 10^exponent, all in place.
+std::string positionalText(const std::string &digits, int exponent)
+{
+    if (exponent >= 0)
+        return digits + std::string(static_cast<std::size_t>(exponent), '0');
+    const std::size_t fraction = static_cast<std::size_t>(-exponent);
+    if (digits.size() > fraction)
+        return digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+    return "0." + std::string(fraction - digits.size(), '0') + digits;
+}
+
+} // namespace
+
+std::string calculatorNumber(double v, int minDigits)
+{
+    const std::string plain = roundTripNumber(v, minDigits);
+    const std::size_t e = plain.find('e');
+    if (!std::isfinite(v) || e == std::string::npos)
+        return plain;
+
+    const double magnitude = std::fabs(v);
+    const std::string sign = std::signbit(v) ? "-" : "";
+    // "%g" wrote d.ddd e±s: the digits and the exponent of the first one.
+    const std::size_t start = sign.size();
+    const std::string mantissa = plain.substr(start, e - start);
+    const int s = std::atoi(plain.c_str() + e + 1);
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.')
+            digits += c;
+    }
+
+    const auto written = [&](const std::string &m, int power) -> std::string {
+        double value = 0;
+        const bool multiply = power >= 0;
+        const int k = multiply ? power : -power;
+        if (!calculatorValue(m, multiply, k, value) || value != magnitude)
+            return std::string();
+        return sign + m + (multiply ? " * 10^" : " / 10^") + std::to_string(k);
+    };
+
+    // The mantissa as "%g" wrote it, then the same digits as an integer.
+    std::string text = written(mantissa, s);
+    if (text.empty())
+        text = written(digits, s - static_cast<int>(digits.size()) + 1);
+    // Some double near the scaled value reads back through the power in one
+    // rounding, mostly with the same power, else with a power one to three
+    // steps away (the mantissa from 0.001 to 10000); up to three doubles
+    // either side of it are tried.
+    for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
+        const int power = s + shift;
+        const double scale = std::pow(10.0, static_cast<double>(power < 0 ? -power : power));
+        if (!text.empty() || !std::isfinite(scale))
+            continue;
+        const double scaled = power >= 0 ? magnitude / scale : magnitude * scale;
+        double up = scaled, down = scaled;
+        for (int step = 0; step <= 3 && text.empty(); ++step) {
+            for (double m : {up, down}) {
+                const std::string near = roundTripNumber(m, 8);
+                if (text.empty() && near.find('e') == std::string::npos)
+                    text = written(near, power);
+            }
+            up = std::nextafter(up, HUGE_VAL);
+            down = std::nextafter(down, 0.0);
+        }
+    }
+    if (text.empty())
+        text = sign + positionalText(digits, s - static_cast<int>(digits.size()) + 1);
+    return text;
+}

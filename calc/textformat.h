@@ -80,3 +80,18 @@ std::string permittivityNote(double relativePermittivity);
 // minDigits 8, 100 prints "100" and 1e9 "1e+09". Infinities and NaN print as
 // "%g" prints them.
 std::string roundTripNumber(double v, int minDigits = 1);
+
+// v written so that the Math tab's calculator reads it back as exactly v. Its
+// parser knows no exponent notation ("1.5e-05" is no number to it), and
+// "1.5 * 10^-05" rounds three times (1.5, 10^-5 and the product), so about two
+// figures in five come back one step off. The text is the "%g" layout of
+// roundTripNumber(v, minDigits) where that has no exponent (read in one
+// rounding); otherwise a mantissa and an integer power of ten, "2.7024182 /
+// 10^6" or "1.5 * 10^9", whose evaluation (the literal, the power, one product
+// or quotient) is checked to give v: the shortest mantissa, then its digits as
+// an integer ("27024182 / 10^13", exact while the integer is below 2^53 and the
+// power at most 10^22), then the neighbouring doubles of the scaled value with
+// mantissas from 0.001 to 10000; in the last resort (a few in a thousand, and
+// values beyond 1e308 in the power) all digits in place ("0.000000000031"),
+// which reads back in one rounding. The sign stands in front ("-2.5 / 10^6").
+std::string calculatorNumber(double v, int minDigits = 8);

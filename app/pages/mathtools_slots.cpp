@@ -289,6 +289,8 @@ void Quarvel::MathSignalAnalysisPlot()
                        : ui.saFs4->isChecked() ? SignalFileFormat::Tab
                                                : SignalFileFormat::Comma;
     format.decimalComma = ui.saD2->isChecked();
+    if (format.layout == SignalFileFormat::NoLayout)
+        return;   // the format buttons are exclusive: one is always checked
 
     // A large file shows its progress (and can be given up) once the reading
     // takes more than a moment: the first fifth of the bar for the bytes, the
@@ -314,8 +316,9 @@ void Quarvel::MathSignalAnalysisPlot()
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
         return;
     }
-    setPlotPoints(nullptr, nullptr, 0);
 
+    // The points of before stay until a file gives new ones: a read that
+    // fails, is cancelled or finds nothing leaves them for the next plot.
     std::string decoded;
     const std::string_view text = utf8FileText(*this, path, file.bytes, &decoded);
     const double total = text.empty() ? 1.0 : static_cast<double>(text.size());
@@ -330,8 +333,13 @@ void Quarvel::MathSignalAnalysisPlot()
                          QStringLiteral("Syntax error at line %1").arg(data.errorLine));
         return;
     }
-    if (data.cancelled || data.x.empty())
+    if (data.cancelled)
         return;
+    const std::string nothing = emptySignalDataText(QFileInfo(path).fileName().toStdString(), data);
+    if (!nothing.empty()) {
+        mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(nothing));
+        return;
+    }
 
     if (data.x.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         mathMessage(QStringLiteral("READ ERROR"),
@@ -387,8 +395,8 @@ void Quarvel::MathPolynomialsEval()
         mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
         return;
     }
-    // The points stay for the calculator's plot, also after a bad item (those
-    // read before it, zeros after).
+    // The points stay for the calculator's plot; after a bad item there are
+    // none (the report says so), never a point that was not entered.
     setPlotPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
 
     // A trace of the table's columns for whoever runs the program from a

@@ -50,7 +50,11 @@ BaseReading readBaseNumber(int base, const std::string &typed)
         negative = text[0] == '-';
         i = 1;
     }
-    const std::size_t point = text.find_last_of('.');
+    if (text.empty()) {
+        r.status = BaseReading::Empty;
+        return r;
+    }
+    const std::size_t point = text.find('.');
 
     // The integer part is kept exactly; the fraction only decides whether
     // rounding to 12 decimals carries into it. A negative number reaches one
@@ -60,10 +64,15 @@ BaseReading readBaseNumber(int base, const std::string &typed)
     bool tooLarge = false;
     double fraction = 0;
     double weight = 1.0 / base;
+    bool digit = false;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '.')
-            continue; // only the last point counts; earlier ones take no place
+        if (c == '.') {
+            if (i == point)
+                continue;
+            r.status = BaseReading::SecondPoint;
+            return r;
+        }
         if (base <= 10 && isLetter(c)) {
             r.status = BaseReading::LetterInDecimalBase;
             return r;
@@ -74,6 +83,7 @@ BaseReading readBaseNumber(int base, const std::string &typed)
             r.badDigit = characterAt(text, i);
             return r;
         }
+        digit = true;
         if (point != std::string::npos && i > point) {
             fraction += d * weight;
             weight /= base;
@@ -83,6 +93,10 @@ BaseReading readBaseNumber(int base, const std::string &typed)
             else
                 whole = whole * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         }
+    }
+    if (!digit) {
+        r.status = BaseReading::NoDigits;
+        return r;
     }
     if (tooLarge) {
         r.status = BaseReading::TooLarge;
@@ -111,8 +125,11 @@ std::string fromBaseString(int base, const std::string &text)
     const BaseReading r = readBaseNumber(base, text);
     switch (r.status) {
     case BaseReading::LetterInDecimalBase: return "nh";
-    case BaseReading::InvalidDigit: return "nd";
+    case BaseReading::InvalidDigit:
+    case BaseReading::SecondPoint: return "nd";
     case BaseReading::TooLarge: return "nl";
+    case BaseReading::Empty:
+    case BaseReading::NoDigits: return "nn";
     case BaseReading::Ok: break;
     }
     return std::to_string(r.value);
@@ -155,6 +172,12 @@ std::string convertBase(int fromBase, int toBase, const std::string &text)
         return "No digit \"" + r.badDigit + "\" in base " + std::to_string(fromBase) + " numbers.";
     case BaseReading::TooLarge:
         return "Too large for 64-bit numbers.";
+    case BaseReading::SecondPoint:
+        return "No second point in base " + std::to_string(fromBase) + " numbers.";
+    case BaseReading::Empty:
+        return "No number to convert.";
+    case BaseReading::NoDigits:
+        return "No digits in \"" + std::string(trimmedText(text)) + "\".";
     case BaseReading::Ok:
         break;
     }

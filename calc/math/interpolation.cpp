@@ -1,5 +1,6 @@
 #include "calc/math/interpolation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,14 +18,12 @@ std::vector<std::string> listItems(const std::string &list)
 }
 
 // A node or coefficient of the printed polynomial: eight significant digits as
-// a rule, more where the double needs them to read back as itself, so that
-// the line a user copies passes through the points. Exponents read as powers
-// of ten: 1.5e-05 becomes 1.5 * 10^-05.
+// a rule, more where the double needs them, written so that the calculator
+// reads it back as the same double ("2.7024182 / 10^6", never an exponent it
+// cannot read), so that the line a user copies passes through the points.
 std::string polynomialNumber(double v)
 {
-    const std::string text = roundTripNumber(v, 8);
-    const std::size_t e = text.find('e');
-    return e == std::string::npos ? text : text.substr(0, e) + " * 10^" + text.substr(e + 1);
+    return calculatorNumber(v, 8);
 }
 
 // 32767 -> "32,767"
@@ -54,8 +53,14 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
     r.y.assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
         if (!readPlainDouble(xs[i], r.x[i]) || !readPlainDouble(ys[i], r.y[i])) {
+            // Nothing of a list that failed is kept: a point made of the
+            // items read and a zero would be plotted as if entered.
             r.error = NewtonReport::BadNumber;
             r.badPosition = static_cast<int>(i);
+            r.x.clear();
+            r.y.clear();
+            r.lines.push_back("Nothing to plot from these lists: the number in position "
+                              + std::to_string(i) + " is incorrect.");
             return r;
         }
     }
@@ -113,6 +118,9 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
     for (std::size_t k = 0; k < n; ++k)
         r.lines.push_back(formatText("\t%3d) %.12g", static_cast<int>(k), r.diagonal[k]));
     r.lines.push_back(newtonPolynomialText(r.x, r.diagonal, lineLimit));
+    const std::string miss = newtonMissNote(r.x, r.y, r.diagonal);
+    if (!miss.empty())
+        r.lines.push_back(miss);
     return r;
 }
 
@@ -191,6 +199,95 @@ std::string newtonPolynomialText(const std::vector<double> &x, const std::vector
            + grouped(nested) + " characters, more than the " + grouped(lineLimit)
            + " of a log line. Its coefficients c0 to c" + std::to_string(n - 1)
            + " are the diagonal values above.";
+}
+
+namespace {
+
+// A double-double: hi + lo with |lo| at most half a unit of hi's last place,
+// some 106 bits, enough to tell what a polynomial of double coefficients
+// gives at a point from what rounding in the evaluation adds.
+struct DoubleDouble
+{
+    double hi = 0, lo = 0;
+};
+
+DoubleDouble exactSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+DoubleDouble operator+(DoubleDouble a, double b)
+{
+    DoubleDouble s = exactSum(a.hi, b);
+    s.lo += a.lo;
+    return exactSum(s.hi, s.lo);
+}
+
+DoubleDouble operator*(DoubleDouble a, DoubleDouble b)
+{
+    const double p = a.hi * b.hi;
+    const double e = std::fma(a.hi, b.hi, -p) + (a.hi * b.lo + a.lo * b.hi);
+    return exactSum(p, e);
+}
+
+} // namespace
+
+std::string newtonMissNote(const std::vector<double> &x, const std::vector<double> &y,
+                           const std::vector<double> &diagonal)
+{
+    const std::size_t n = diagonal.size();
+    if (n == 0 || x.size() < n || y.size() < n)
+        return std::string();
+    double scale = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        scale = std::max(scale, std::fabs(y[i]));
+    const double tolerance = 1e-8 * scale;
+
+    // At node i every term beyond c_i holds the factor (x_i - x_i) = 0, so
+    // Horner's rule for the Newton form starts at c_i. Each x_i - x_k is
+    // exact as a double-double. Four nodes go side by side, so that their
+    // independent chains of operations overlap (n^2 / 2 steps in all).
+    std::size_t worst = n;
+    double worstMiss = 0, worstValue = 0;
+    constexpr std::size_t group = 4;
+    for (std::size_t first = 0; first < n; first += group) {
+        const std::size_t count = std::min(group, n - first);
+        DoubleDouble p[group];
+        for (std::size_t g = 0; g < count; ++g) {
+            const std::size_t i = first + g;
+            p[g] = DoubleDouble{diagonal[i], 0};
+            for (std::size_t k = i; k-- > first;)
+                p[g] = p[g] * exactSum(x[i], -x[k]) + diagonal[k];
+        }
+        for (std::size_t k = first; k-- > 0;) {
+            for (std::size_t g = 0; g < count; ++g)
+                p[g] = p[g] * exactSum(x[first + g], -x[k]) + diagonal[k];
+        }
+        for (std::size_t g = 0; g < count; ++g) {
+            const std::size_t i = first + g;
+            const DoubleDouble off = p[g] + (-y[i]);
+            const double miss = std::fabs(off.hi + off.lo);
+            // A value beyond the doubles misses by more than any figure.
+            if (!(miss <= worstMiss) && (!(miss <= tolerance) || !std::isfinite(p[g].hi))) {
+                worst = i;
+                worstMiss = std::isfinite(miss) ? miss : HUGE_VAL;
+                worstValue = p[g].hi + p[g].lo;
+            }
+        }
+    }
+    if (worst == n)
+        return std::string();
+    const std::string where = "at position " + std::to_string(worst) + " (x = " + formatText("%.8g", x[worst])
+                              + ")";
+    const std::string head = "Note: P" + std::to_string(n - 1) + "(x) does not reproduce its points to 8 digits: ";
+    const std::string why = ". Rounding in the divided differences of these points has taken those digits.";
+    if (!std::isfinite(worstValue))
+        return head + where + " it gives a value beyond the range of numbers (about 1.8e308) for y = "
+               + formatText("%.8g", y[worst]) + why;
+    return head + where + " it gives " + formatText("%.8g", worstValue) + " for y = " + formatText("%.8g", y[worst])
+           + ", off by " + formatText("%.2g", worstMiss) + why;
 }
 
 std::string newtonErrorText(const NewtonReport &report)

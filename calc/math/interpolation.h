@@ -20,13 +20,14 @@ struct NewtonReport
     int badPosition = -1;           // 0-based position of the bad item
 
     // The points read (x and y of the same length n once the counts agree;
-    // after a bad item they hold the values read before it, the rest 0).
+    // none after a bad item, whose report line says there is nothing to plot).
     std::vector<double> x, y;
     // The divided differences f[x0], f[x0,x1], ... f[x0..x(n-1)].
     std::vector<double> diagonal;
     // The log lines, in order: the debug tables when asked for (at most
     // debugTableLimit lines of them, then a line that says where they stop),
-    // then (when there is no error) the diagonal and the polynomial. After a
+    // then (when there is no error) the diagonal, the polynomial and, when it
+    // misses its points, the note of newtonMissNote. After a
     // repeated x they hold the debug lines of the columns finished before it,
     // and so after an overflow.
     std::vector<std::string> lines;
@@ -55,10 +56,20 @@ constexpr std::size_t expandedPolynomialLimit = 65536;
 // 1 * (x - 0) * (x - 1)"; beyond, nested, "P2(x) = 1 + (x - 0) * (2 + (x - 1) *
 // (1))", which takes every number once and evaluates to the same figures; when
 // even that is longer than lineLimit, a line that says so in its place. Nodes
-// and coefficients print with the digits that read back as the same doubles
-// (eight at least), exponents as powers of ten ("1.5 * 10^-05").
+// and coefficients print as the calculator reads them back as the same doubles
+// (calculatorNumber: eight digits at least, "1.5 / 10^5" for 1.5e-05).
 std::string newtonPolynomialText(const std::vector<double> &x, const std::vector<double> &diagonal,
                                  std::size_t lineLimit = SIZE_MAX);
+
+// A note when the polynomial of the diagonal (as printed, each number read back
+// as the same double) does not give back the y values at its nodes to 8 digits
+// of the largest |y|, else "". The Newton form computed in doubles loses its
+// digits for nodes of very different sizes or for many points; the note names
+// the worst node (0-based position, as the page counts), the value there and
+// how far it is off. Evaluated in about twice double precision, so the figure
+// is the polynomial's own, not rounding of the evaluation.
+std::string newtonMissNote(const std::vector<double> &x, const std::vector<double> &y,
+                           const std::vector<double> &diagonal);
 
 // The messages of the page's "SYNTAX ERROR" box.
 std::string newtonErrorText(const NewtonReport &report);

@@ -109,6 +109,7 @@ SignalData readSignalData(std::string_view text, const SignalFileFormat &format,
         std::string_view line = text.substr(pos, end - pos);
         pos = next;
         ++lineNumber;
+        d.lines = lineNumber;
 
         if (progress && (lineNumber & 0xFFFF) == 0 && !progress(pos)) {
             SignalData stopped;
@@ -150,4 +151,12 @@ SignalData readSignalData(std::string_view text, const SignalFileFormat &format,
     if (progress)
         progress(total);
     return d;
+}
+
+std::string emptySignalDataText(const std::string &fileName, const SignalData &data)
+{
+    if (!data.x.empty() || data.errorLine > 0 || data.cancelled)
+        return std::string();
+    return data.lines == 0 ? fileName + " is empty: it holds no points to plot."
+                                                    : fileName + " holds only blank lines: it has no points to plot.";
 }

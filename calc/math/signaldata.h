@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct SignalData
     // repeated x keeping the y of its last line. Both empty after an error.
     std::vector<double> x, y;
     int errorLine = 0;           // 1-based line that is not a number or lacks a field
+    int lines = 0;               // lines read (0: an empty file); blank ones at the end count one
     bool cancelled = false;      // the progress callback asked to stop
 };
 
@@ -36,3 +38,8 @@ using SignalProgress = std::function<bool(std::size_t done)>;
 // editors leave one or more there).
 SignalData readSignalData(std::string_view text, const SignalFileFormat &format,
                           const SignalProgress &progress = SignalProgress());
+
+// Why a file read without error gives nothing to plot, or "" when it has
+// points: it is empty ("data.txt is empty: it holds no points to plot."), or
+// holds blank lines only.
+std::string emptySignalDataText(const std::string &fileName, const SignalData &data);

@@ -55,7 +55,12 @@ int main(int argc, char *argv[])
     const double paintedMs = timer.nsecsElapsed() / 1e6;
 
     std::printf("\n");   // after the slot's trace of the table's columns on standard output
-    const QString line = w.ui.outputLog->document()->lastBlock().text();
+    // The polynomial's line ends the report, or stands before the note that
+    // it misses its points.
+    QTextBlock block = w.ui.outputLog->document()->lastBlock();
+    if (block.text().startsWith(QLatin1String("Note: ")))
+        block = block.previous();
+    const QString line = block.text();
     const char *form = line.contains(QLatin1String(" is not printed"))        ? "not printed (a note)"
                        : line.contains(QLatin1String(" + (x "))               ? "nested"
                                                                               : "expanded";

@@ -15,6 +15,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+#include <random>
+
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
@@ -22,7 +25,9 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
+#include "calc/textformat.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -156,6 +161,9 @@ private slots:
     void polyLineReadsBackThroughPoints_data();
     void polyLineReadsBackThroughPoints();
     void polyFiveThousandPoints();
+    void polyNumbersReadBackExactly();
+    void polyLinesReadBackExactly();
+    void polyMissNote();
     void polyFile();
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
@@ -673,7 +681,10 @@ void MathToolsPagesTest::basesConvert_data()
     QTest::newRow("2 in base 2") << "12" << 2 << 10 << "No digit \"2\" in base 2 numbers."
                                  << "Out of range";
     QTest::newRow("G in base 17") << "G" << 17 << 10 << "16" << "XVI";
-    QTest::newRow("empty") << "" << 10 << 16 << "0" << "Out of range";
+    QTest::newRow("empty") << "" << 10 << 16 << "No number to convert." << "Out of range";
+    QTest::newRow("second point") << "1.234.567" << 10 << 16 << "No second point in base 10 numbers."
+                                  << "Out of range";
+    QTest::newRow("sign alone in base 16") << "-" << 16 << 10 << "No digits in \"-\"." << "Out of range";
     QTest::newRow("3999") << "3999" << 10 << 16 << "F9F" << "MMMCMXCIX";
     QTest::newRow("4000") << "4000" << 10 << 16 << "FA0" << "Out of range";
     QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
@@ -842,7 +853,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints_data()
     QTest::newRow("nodes near a million") << "1000000.25,1000000.5,1000000.75" << "1,2,4" << "expanded";
     QTest::newRow("nine digits of a value") << "0,1,2" << "123456.789,1,-7.25" << "expanded";
     QTest::newRow("thirds") << "0,3,6" << "1,2,4" << "expanded";
-    // Differences 3e7 and 1e14: powers of ten both ways ("1 * 10^-07").
+    // Differences 3e7 and 1e14: powers of ten both ways ("1 / 10^7", "1 * 10^14").
     QTest::newRow("powers of ten") << "1e-7,2e-7,3e-7" << "1,4,9" << "expanded";
     // 300 integer nodes out of order with y = x^3 - 2x: written term by term
     // the line would take about 700,000 characters, so it comes nested. The
@@ -885,7 +896,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints()
 
 // The 5,000 points i,i%7 of the kept file, from the File button: written term
 // by term their polynomial would take about 160 MB and brought the program
-// down in the log's text layout. Nested it takes 98,660 characters, and the
+// down in the log's text layout. Nested it takes 100,010 characters, and the
 // log shows it whole (fixtures/points-5000.py builds the same line).
 void MathToolsPagesTest::polyFiveThousandPoints()
 {
@@ -896,11 +907,12 @@ void MathToolsPagesTest::polyFiveThousandPoints()
     clearLog();
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
     const QStringList lines = reportLines();
-    QCOMPARE(lines.size(), 5002);
-    const QString line = lines.last();
-    QCOMPARE(line.size(), 98660);
+    QCOMPARE(lines.size(), 5003);
+    const QString line = lines[5001];
+    QCOMPARE(line.size(), 100010);
     QCOMPARE(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Sha256).toHex(),
-             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+             QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
+    QVERIFY(lines.last().startsWith("Note: P4999(x) does not reproduce its points to 8 digits"));
     QCOMPARE(plotXs().size(), 5000);
 
     // Read back at the first points: at x = k the factor (x - k) zeroes
@@ -922,22 +934,33 @@ void MathToolsPagesTest::polyRefused_data()
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<bool>("pointsKept");   // the earlier points stay
+    QTest::addColumn<QVector<double>>("plotted");   // the x the calculator's Plot then shows
+    const QVector<double> earlier{5, 6};
     QTest::newRow("one value") << "1" << "2"
         << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
-        << QStringList() << true;
+        << QStringList() << earlier;
     QTest::newRow("counts differ") << "1,2" << "5"
         << "At least two values must be specified per axis.\nAnd the number of points X and Y must be the same!"
-        << QStringList() << true;
+        << QStringList() << earlier;
+    // A list that failed gives Plot nothing, and the log says why: not the
+    // points before it, nor a (0, 0) never entered.
     QTest::newRow("bad number") << "1,2,3" << "4,five,6"
-        << "The number specified in position 1 is incorrect" << QStringList() << false;
+        << "The number specified in position 1 is incorrect"
+        << QStringList{"Nothing to plot from these lists: the number in position 1 is incorrect."}
+        << QVector<double>();
+    QTest::newRow("letter after the last number") << "1, 2, 3x" << "5, 6, 7"
+        << "The number specified in position 2 is incorrect"
+        << QStringList{"Nothing to plot from these lists: the number in position 2 is incorrect."}
+        << QVector<double>();
+    // Points that were all read stay for Plot, though they give no polynomial.
     QTest::newRow("repeated x, debug on") << "0,1,0" << "1,2,3"
         << "Data entry error:\nthe points entered do not belong to a continuous function."
-        << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << false;
+        << QStringList{"0) Function values:", "\t  1) 1", "\t  2) -1"} << QVector<double>{0, 1, 0};
     QTest::newRow("differences overflow, debug on") << "0,1e-300,2e-300" << "0,1,0"
         << "Data entry error:\nthe divided differences of these points exceed the range of numbers "
            "(about 1.8e308)."
-        << QStringList{"0) Function values:", "\t  1) 1e+300", "\t  2) -1e+300"} << false;
+        << QStringList{"0) Function values:", "\t  1) 1e+300", "\t  2) -1e+300"}
+        << QVector<double>{0, 1e-300, 2e-300};
 }
 
 void MathToolsPagesTest::polyRefused()
@@ -946,24 +969,166 @@ void MathToolsPagesTest::polyRefused()
     QFETCH(QString, y);
     QFETCH(QString, message);
     QFETCH(QStringList, log);
-    QFETCH(bool, pointsKept);
+    QFETCH(QVector<double>, plotted);
     Ui_QuarvelClass &ui = window().ui;
     showMathPage(3);
     fillPoints();
 
     ui.poliXvalues->setText(x);
     ui.poliYvalues->setText(y);
-    ui.poliDebugCB->setChecked(!log.isEmpty());
+    ui.poliDebugCB->setChecked(log.size() > 1);
     const QList<ModalTools::Box> boxes = closingBoxes([] { window().execReportSlot(); });
     ui.poliDebugCB->setChecked(false);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("SYNTAX ERROR"));
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(reportLines(), log);
-    if (pointsKept)
-        QCOMPARE(plotXs(), QVector<double>({5, 6}));
-    else
-        QVERIFY(plotXs() != QVector<double>({5, 6}));
+    QCOMPARE(plotXs(), plotted);
+
+    // The calculator's Plot button draws what is left, or opens nothing.
+    showMathPage(1);
+    QTest::mouseClick(ui.calculatorPlotPB, Qt::LeftButton);
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    QCOMPARE(plots.size(), plotted.isEmpty() ? 0 : 1);
+    if (!plots.isEmpty()) {
+        QVector<double> px(plotted.size()), py(plotted.size());
+        QCOMPARE(int(plots.first()->copySamples(0, px.data(), py.data())), plotted.size());
+        QCOMPARE(px, plotted);
+    }
+}
+
+namespace {
+
+bool sameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The printed polynomial as the calculator evaluates it, step by step in the
+// order of its text, from the doubles the report holds: expanded, c0 + c1 *
+// (x - x0) + ..., each term left to right; nested, c0 + (x - x0) * (c1 + ...).
+double expandedAt(const std::vector<double> &x, const std::vector<double> &c, double t)
+{
+    double sum = c[0];
+    for (std::size_t k = 1; k < c.size(); ++k) {
+        double term = std::fabs(c[k]);
+        for (std::size_t j = 0; j < k; ++j)
+            term = term * (t - x[j]);
+        sum = c[k] >= 0 ? sum + term : sum - term;
+    }
+    return sum;
+}
+
+double nestedAt(const std::vector<double> &x, const std::vector<double> &c, double t)
+{
+    double inner = c.back();
+    for (std::size_t k = c.size() - 1; k-- > 0;)
+        inner = c[k] + (t - x[k]) * inner;
+    return inner;
+}
+
+} // namespace
+
+// Every number the report writes for the calculator reads back as the same
+// double through the calculator's own parser: random doubles over the whole
+// range (subnormals included) and short decimals as users type them. The
+// former " * 10^-06" form missed two in five of these.
+void MathToolsPagesTest::polyNumbersReadBackExactly()
+{
+    QtMathParser parser(true);
+    std::mt19937_64 random(20240611);
+    int exponentForms = 0;
+    for (int i = 0; i < 40000; ++i) {
+        double v;
+        if (i % 2 == 0) {
+            // Any finite double: random significand, exponent field 0 to 2046.
+            const std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFull)
+                                       | (std::uint64_t(random() % 2047) << 52);
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            const std::string typed = std::to_string(random() % 1000000000 + 1) + "e"
+                                      + std::to_string(int(random() % 61) - 30);
+            v = std::strtod(typed.c_str(), nullptr);
+        }
+        const std::string text = calculatorNumber(v);
+        QVERIFY2(text.find('e') == std::string::npos, text.c_str());
+        exponentForms += text.find("10^") != std::string::npos;
+        bool ok = false;
+        const double back = parser.evaluate(QString::fromStdString(text), &ok);
+        QVERIFY2(ok, qPrintable(parser.lastError()));
+        QVERIFY2(sameDouble(back, v), qPrintable(QString("%1 reads %2 for %3")
+                                                     .arg(QString::fromStdString(text))
+                                                     .arg(back, 0, 'g', 17)
+                                                     .arg(v, 0, 'g', 17)));
+    }
+    QVERIFY(exponentForms > 30000);   // the forms under test, not plain decimals
+}
+
+// Random point lists of nodes and values from 1e-8 to 1e8: the calculator
+// evaluates each printed polynomial, expanded and nested, to exactly what its
+// doubles give in the same order, at the nodes and between them.
+void MathToolsPagesTest::polyLinesReadBackExactly()
+{
+    std::mt19937_64 random(7);
+    const auto number = [&random] {
+        const double mantissa = 1.0 + double(random() % 1000000) / 1000.0;
+        const double v = mantissa * std::pow(10.0, int(random() % 17) - 8);
+        return random() % 2 ? -v : v;
+    };
+    QtMathParser parser(true);
+    double x = 0;
+    QVERIFY(parser.defineVar("x", &x));
+    for (int line = 0; line < 60; ++line) {
+        const int n = 3 + int(random() % 6);
+        std::string xl, yl;
+        for (int i = 0; i < n; ++i) {
+            xl += (i ? "," : "") + formatText("%.9g", number());
+            yl += (i ? "," : "") + formatText("%.9g", number());
+        }
+        const NewtonReport r = newtonInterpolation(xl, yl, false);
+        if (r.error != NewtonReport::None)
+            continue;   // a repeated node, rarely
+        const std::string expanded = newtonPolynomialText(r.x, r.diagonal);
+        const std::string nested = newtonPolynomialText(r.x, r.diagonal, expanded.size() - 1);
+        QVERIFY(nested.find(" + (x ") != std::string::npos);
+        std::vector<double> at = r.x;
+        for (int i = 0; i < 4; ++i)
+            at.push_back(number());
+        for (double t : at) {
+            x = t;
+            bool ok = false;
+            const double e = parser.evaluate(QString::fromStdString(expanded.substr(expanded.find(" = ") + 3)), &ok);
+            QVERIFY2(ok, qPrintable(parser.lastError()));
+            QVERIFY2(sameDouble(e, expandedAt(r.x, r.diagonal, t)),
+                     qPrintable(QString::fromStdString(expanded) + QString(" at x = %1").arg(t, 0, 'g', 17)));
+            const double p = parser.evaluate(QString::fromStdString(nested.substr(nested.find(" = ") + 3)), &ok);
+            QVERIFY2(ok, qPrintable(parser.lastError()));
+            QVERIFY2(sameDouble(p, nestedAt(r.x, r.diagonal, t)),
+                     qPrintable(QString::fromStdString(nested) + QString(" at x = %1").arg(t, 0, 'g', 17)));
+        }
+    }
+}
+
+// Nodes that span eleven decades: each number of the printed line is one the
+// calculator reads back (27 / 10^6: "2.7 / 10^5" would come back one step
+// off), and the note after it says that the polynomial misses a point by
+// 3.6e+08 (both from fixtures/newton-miss.py, which evaluates it in fractions).
+void MathToolsPagesTest::polyMissNote()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("5.3e-06, 2.7e-05, 0.00046, 0.92, 150000");
+    ui.poliYvalues->setText("3, -3, 6, -4, 2");
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    const QStringList lines = reportLines();
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[6], QString("P4(x) = 3 - 276497.69585253455 * (x - 5.3 / 10^6) + 653800121.5132453 * "
+                               "(x - 5.3 / 10^6) * (x - 27 / 10^6) - 710680970.9089558 * (x - 5.3 / 10^6) * "
+                               "(x - 27 / 10^6) * (x - 0.00046) + 4737.873140565116 * (x - 5.3 / 10^6) * "
+                               "(x - 27 / 10^6) * (x - 0.00046) * (x - 0.92)"));
+    QCOMPARE(lines[7], QString("Note: P4(x) does not reproduce its points to 8 digits: at position 4 "
+                               "(x = 150000) it gives 3.6202317e+08 for y = 2, off by 3.6e+08. Rounding "
+                               "in the divided differences of these points has taken those digits."));
 }
 
 void MathToolsPagesTest::polyFile()
@@ -1173,14 +1338,17 @@ void MathToolsPagesTest::signalRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("message");   // empty: no box
+    QTest::addColumn<QString>("message");
     QTest::newRow("bad line") << QByteArray("1,2\n3;4\n5,6\n") << "pairs , dot"
                               << "Syntax error at line 2";
     QTest::newRow("blank line") << QByteArray("1\n2\n\n3\n") << "values , dot"
                                 << "Syntax error at line 3";
     QTest::newRow("decimal comma not chosen") << QByteArray("1,5\n") << "values , dot"
                                               << "Syntax error at line 1";
-    QTest::newRow("empty file") << QByteArray() << "pairs , dot" << QString();
+    QTest::newRow("empty file") << QByteArray() << "pairs , dot"
+                                << "refused.txt is empty: it holds no points to plot.";
+    QTest::newRow("blank lines only") << QByteArray("\n  \r\n\n") << "values , dot"
+                                      << "refused.txt holds only blank lines: it has no points to plot.";
 }
 
 void MathToolsPagesTest::signalRefused()
@@ -1193,16 +1361,16 @@ void MathToolsPagesTest::signalRefused()
     fillPoints();
     chooseFormat(format);
     ui.saPath->setText(writeFile("refused.txt", content));
-    const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
-    if (message.isEmpty()) {
-        QVERIFY(boxes.isEmpty());
-    } else {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QString("READ ERROR"));
-        QCOMPARE(boxes[0].text, message);
-    }
+    // Through the Plot button, as a user does.
+    const QList<ModalTools::Box> boxes =
+        closingBoxes([&ui] { QTest::mouseClick(ui.saPlotPB, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("READ ERROR"));
+    QCOMPARE(boxes[0].text, message);
     QVERIFY(ModalTools::plotWindows().isEmpty());
-    QCOMPARE(window().plotCount, 0);
+    // The points of before stay for the next plot.
+    QCOMPARE(plotXs(), QVector<double>({5, 6}));
+    QCOMPARE(plotYs(), QVector<double>({7, 8}));
 }
 
 void MathToolsPagesTest::signalFileOfOtherEditors_data()

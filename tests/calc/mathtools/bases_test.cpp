@@ -47,13 +47,13 @@ void BasesTest::convert_data()
     QTest::newRow("y in base 35") << 35 << 10 << "y" << "34";
     QTest::newRow("to base 35") << 10 << 35 << "1224" << "YY";
     QTest::newRow("zero") << 10 << 7 << "0" << "0";
-    QTest::newRow("empty is zero") << 10 << 16 << "" << "0";
-    QTest::newRow("sign only") << 10 << 16 << "-" << "0";
     QTest::newRow("plus sign, blanks around") << 10 << 16 << " +255 " << "FF";
     QTest::newRow("fraction dropped") << 10 << 16 << "12.5" << "C";
     QTest::newRow("toward zero") << 10 << 2 << "-12.7" << "-1100";
     QTest::newRow("hex fraction dropped") << 16 << 10 << "A.F" << "10";
-    QTest::newRow("last point counts") << 10 << 10 << "1.2.3" << "12";
+    QTest::newRow("point at the end") << 10 << 2 << "5." << "101";
+    QTest::newRow("point first") << 10 << 16 << ".5" << "0";
+    QTest::newRow("sign and point first") << 8 << 10 << "-.7" << "0";
     QTest::newRow("13 nines round up") << 10 << 10 << "0.9999999999999" << "1";
     QTest::newRow("11 nines do not") << 10 << 10 << "0.99999999999" << "0";
     QTest::newRow("above a million, 7 nines") << 10 << 10 << "1234567.9999999" << "1234568";
@@ -94,6 +94,24 @@ void BasesTest::refused_data()
     QTest::newRow("-2^63 rounds up below it") << 10 << "-9223372036854775808.9999999"
                                               << "Too large for 64-bit numbers." << "nl";
     QTest::newRow("+2^63") << 10 << "+9223372036854775808" << "Too large for 64-bit numbers." << "nl";
+    // Not numbers in any base: a second point, nothing, a sign or a point alone,
+    // a stray sign. The first fault from the left is the one named.
+    QTest::newRow("second point") << 10 << "1.2.3" << "No second point in base 10 numbers." << "nd";
+    QTest::newRow("grouping points") << 10 << "1.234.567" << "No second point in base 10 numbers." << "nd";
+    QTest::newRow("second point in hex") << 16 << "A.B.C" << "No second point in base 16 numbers." << "nd";
+    QTest::newRow("two points together") << 2 << "1..0" << "No second point in base 2 numbers." << "nd";
+    QTest::newRow("second point before a letter") << 10 << "1.2.A" << "No second point in base 10 numbers."
+                                                  << "nd";
+    QTest::newRow("letter before a second point") << 10 << "1.A.2" << "No alpha-numerics in base 10 numbers."
+                                                  << "nh";
+    QTest::newRow("empty") << 10 << "" << "No number to convert." << "nn";
+    QTest::newRow("blanks only") << 8 << " \t " << "No number to convert." << "nn";
+    QTest::newRow("minus alone") << 10 << "-" << "No digits in \"-\"." << "nn";
+    QTest::newRow("plus alone, blanks around") << 16 << " + " << "No digits in \"+\"." << "nn";
+    QTest::newRow("point alone") << 35 << "." << "No digits in \".\"." << "nn";
+    QTest::newRow("sign and point") << 2 << "-." << "No digits in \"-.\"." << "nn";
+    QTest::newRow("sign after a sign") << 10 << "+-5" << "No digit \"-\" in base 10 numbers." << "nd";
+    QTest::newRow("sign at the end") << 16 << "FF-" << "No digit \"-\" in base 16 numbers." << "nd";
 }
 
 void BasesTest::refused()

@@ -39,6 +39,10 @@ class InterpolationTest : public QObject
 private slots:
     void roundTripNumbers_data();
     void roundTripNumbers();
+    void calculatorNumbers_data();
+    void calculatorNumbers();
+    void missNote_data();
+    void missNote();
     void polynomial_data();
     void polynomial();
     void polynomialForms_data();
@@ -72,7 +76,7 @@ void InterpolationTest::polynomial_data()
     QTest::newRow("zero coefficient") << "0,1,2" << "1,2,3"
                                       << "P2(x) = 1 + 1 * (x - 0) + 0 * (x - 0) * (x - 1)";
     QTest::newRow("exponents as powers of ten") << "1e9,2e9" << "0,1"
-        << "P1(x) = 0 + 1 * 10^-09 * (x - 1 * 10^+09)";
+        << "P1(x) = 0 + 1 / 10^9 * (x - 1 * 10^9)";
     // 1/3 needs 16 digits to read back as the double it is.
     QTest::newRow("as many digits as the double needs") << "0,3" << "0.5,1.5"
                                   << "P1(x) = 0.5 + 0.3333333333333333 * (x - 0)";
@@ -125,6 +129,96 @@ void InterpolationTest::roundTripNumbers()
     QCOMPARE(std::strtod(printed.c_str(), nullptr), value);
 }
 
+// How a node or coefficient is written for the calculator, which reads no
+// exponent notation: the rows come from fixtures/calculator-numbers.py, which
+// checks each text with Python's correctly rounded literals and the C
+// library's pow. (The calculator's own parser reads them back in the page
+// test, over thousands of random values.)
+void InterpolationTest::calculatorNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << 2.5 << "2.5";
+    QTest::newRow("small, plain") << 0.0001 << "0.0001";
+    QTest::newRow("nine digits") << 123456.789 << "123456.789";
+    QTest::newRow("mantissa over a power") << 1.5e-05 << "1.5 / 10^5";
+    QTest::newRow("times a power") << 1e9 << "1 * 10^9";
+    QTest::newRow("negative, 16 digits") << -3.682659932659933e-05 << "-3.682659932659933 / 10^5";
+    // 2.7024182 / 10^6 comes back one step off; the integer is exact.
+    QTest::newRow("integer digits") << 2.7024182e-06 << "27024182 / 10^13";
+    QTest::newRow("integer digits, 17 of them") << 1.2345678901234568e17 << "12345678901234568 * 10^1";
+    QTest::newRow("largest exact power") << 1e22 << "1 * 10^22";
+    // 10^23 is no double: the calculator's 10^23 and the literal 1e23 are
+    // neighbours, so a mantissa next to 1 makes up the step.
+    QTest::newRow("beyond the exact powers") << 1e23 << "0.9999999999999998 * 10^23";
+    QTest::newRow("a neighbour, power two steps off") << 2.0186849231006825e-25 << "201.86849231006826 / 10^27";
+    QTest::newRow("a neighbour, power one step off") << 2.314818082257913e-10 << "0.02314818082257913 / 10^8";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << "1.7976931348623157 * 10^308";
+    QTest::newRow("smallest normal") << 2.2250738585072014e-308 << "2.2250738585072014 / 10^308";
+    // 10^324 is beyond the doubles: every digit in place.
+    QTest::newRow("smallest subnormal") << 5e-324 << "0." + QString(323, '0') + "49406565";
+}
+
+void InterpolationTest::calculatorNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(calculatorNumber(value)), text);
+}
+
+// Where the polynomial, computed in doubles, does not give back its points:
+// the worst node, its value and how far it is off. The rows come from
+// fixtures/newton-miss.py, which evaluates the same coefficients in exact
+// fractions. y of the spaced rows: (37 i mod 11) - 5 at x = i.
+void InterpolationTest::missNote_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("note");
+    const auto spaced = [](int n, QString &xl, QString &yl) {
+        QStringList xs, ys;
+        for (int i = 0; i < n; ++i) {
+            xs << QString::number(i);
+            ys << QString::number((i * 37) % 11 - 5);
+        }
+        xl = xs.join(',');
+        yl = ys.join(',');
+    };
+    const QString why = " Rounding in the divided differences of these points has taken those digits.";
+    QTest::newRow("nodes of very different sizes") << "5.3e-06, 2.7e-05, 0.00046, 0.92, 150000" << "3, -3, 6, -4, 2"
+        << "Note: P4(x) does not reproduce its points to 8 digits: at position 4 (x = 150000) it gives "
+           "3.6202317e+08 for y = 2, off by 3.6e+08." + why;
+    QString xl, yl;
+    // Off by at most 3.2e-08, within 1e-8 of the largest |y| (5).
+    spaced(21, xl, yl);
+    QTest::newRow("21 points, within 8 digits") << xl << yl << QString();
+    spaced(22, xl, yl);
+    QTest::newRow("22 points, beyond") << xl << yl
+        << "Note: P21(x) does not reproduce its points to 8 digits: at position 21 (x = 21) it gives "
+           "2.0000001 for y = 2, off by 6.6e-08." + why;
+    spaced(50, xl, yl);
+    QTest::newRow("50 points") << xl << yl
+        << "Note: P49(x) does not reproduce its points to 8 digits: at position 49 (x = 49) it gives "
+           "-632352.97 for y = 4, off by 6.3e+05." + why;
+    QTest::newRow("parabola") << "0,1,2" << "1,3,7" << QString();
+}
+
+void InterpolationTest::missNote()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, note);
+    const NewtonReport r = newtonInterpolation(x.toStdString(), y.toStdString(), false);
+    QCOMPARE(r.error, NewtonReport::None);
+    // The note follows the polynomial's line; without one, that line ends the report.
+    if (note.isEmpty()) {
+        QVERIFY(QString::fromStdString(r.lines.back()).startsWith("P"));
+    } else {
+        QCOMPARE(QString::fromStdString(r.lines.back()), note);
+        QVERIFY(QString::fromStdString(r.lines[r.lines.size() - 2]).startsWith("P"));
+    }
+}
+
 // Which form the polynomial's line takes for a line limit: expanded while it
 // fits, nested when only that fits, a note when neither does. Worked by hand:
 // 0,1,2 / 1,3,7 has the differences 1, 2, 1; the expanded line is 47
@@ -163,8 +257,10 @@ void InterpolationTest::polynomialForms()
 }
 
 // The 5,000 points of the kept file: written whole term by term the line would
-// take about 160 MB; nested it takes 98,660 characters. The expected line comes
-// from fixtures/points-5000.py, which builds it in Python.
+// take about 160 MB; nested it takes 100,010 characters. The expected line
+// comes from fixtures/points-5000.py, which builds it in Python. A polynomial
+// of degree 4999 in doubles does not pass through its points: the note after
+// it says so.
 void InterpolationTest::fiveThousandPoints()
 {
     QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/points-5000.txt"));
@@ -174,20 +270,21 @@ void InterpolationTest::fiveThousandPoints()
     QCOMPARE(points.points, std::size_t(5000));
     const NewtonReport r = newtonInterpolation(points.xList, points.yList, false, 262144);
     QCOMPARE(r.error, NewtonReport::None);
-    QCOMPARE(r.lines.size(), std::size_t(5002));
-    const QByteArray line = QByteArray::fromStdString(r.lines.back());
-    QCOMPARE(line.size(), 98660);
+    QCOMPARE(r.lines.size(), std::size_t(5003));
+    const QByteArray line = QByteArray::fromStdString(r.lines[5001]);
+    QCOMPARE(line.size(), 100010);
     QVERIFY(line.startsWith("P4999(x) = 0 + (x - 0) * (1 + (x - 1) * (0 + (x - 2) * (0 + (x - 3) * (0 + "
                             "(x - 4) * (0 + (x - 5) * (0 + (x - 6) * (-0.0"));
     QCOMPARE(QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex(),
-             QByteArray("3d9322464ed956f188c376e0f2ec29b1ef50a3aefdcd6a5c2ab895861952042e"));
+             QByteArray("e14f4c898ae5feddb67b237f561717286360ecc3afc0dd2cfd8cc67cb9d86064"));
+    QVERIFY(QByteArray::fromStdString(r.lines.back()).startsWith("Note: P4999(x) does not reproduce its points"));
 
     // Below the nested line's length the polynomial is not printed, and the
     // line says so, never a polynomial cut short.
-    const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 98659);
-    QVERIFY(QByteArray::fromStdString(tight.lines.back())
+    const NewtonReport tight = newtonInterpolation(points.xList, points.yList, false, 100009);
+    QVERIFY(QByteArray::fromStdString(tight.lines[5001])
                 .startsWith("P4999(x) is not printed: even written nested"));
-    QVERIFY(tight.lines.back().find("98,660 characters, more than the 98,659") != std::string::npos);
+    QVERIFY(tight.lines[5001].find("100,010 characters, more than the 100,009") != std::string::npos);
 }
 
 // The debug tables of n points take n (n + 1) / 2 lines, block k (a title and
@@ -223,9 +320,11 @@ void InterpolationTest::debugTablesBounded()
     const NewtonReport r = newtonInterpolation(xl, yl, true);
     QCOMPARE(r.error, NewtonReport::None);
     // The tables, the stop line if any, the diagonal's title and n values,
-    // the polynomial.
+    // the polynomial and the note that it misses its points (polynomials of
+    // such degree in doubles do).
     const int stopLines = stop.isEmpty() ? 0 : 1;
-    QCOMPARE(int(r.lines.size()), tableLines + stopLines + 1 + points + 1);
+    QCOMPARE(int(r.lines.size()), tableLines + stopLines + 1 + points + 2);
+    QVERIFY(QString::fromStdString(r.lines.back()).startsWith("Note: P"));
     QCOMPARE(QString::fromStdString(r.lines[std::size_t(tableLines + stopLines)]),
              QString("The diagonal values are:"));
     if (!stop.isEmpty())
@@ -285,12 +384,16 @@ void InterpolationTest::refused_data()
     QTest::newRow("one x") << "1" << "2" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("empty") << "" << "" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("counts differ") << "1,2" << "5" << int(NewtonReport::TooFewPoints) << 0 << tooFew;
-    QTest::newRow("empty item") << "1,,2" << "1,2,3" << int(NewtonReport::BadNumber) << 3
+    // A list that failed keeps no points (a point of the items read and a
+    // zero would be plotted as if entered).
+    QTest::newRow("empty item") << "1,,2" << "1,2,3" << int(NewtonReport::BadNumber) << 0
                                 << "The number specified in position 1 is incorrect";
-    QTest::newRow("bad y") << "1,2,3" << "1,2,x" << int(NewtonReport::BadNumber) << 3
+    QTest::newRow("bad y") << "1,2,3" << "1,2,x" << int(NewtonReport::BadNumber) << 0
                            << "The number specified in position 2 is incorrect";
-    QTest::newRow("inner blank") << "1 2,3" << "1,2" << int(NewtonReport::BadNumber) << 2
+    QTest::newRow("inner blank") << "1 2,3" << "1,2" << int(NewtonReport::BadNumber) << 0
                                  << "The number specified in position 0 is incorrect";
+    QTest::newRow("letter after a number") << "1, 2, 3x" << "5, 6, 7" << int(NewtonReport::BadNumber) << 0
+                                           << "The number specified in position 2 is incorrect";
     QTest::newRow("decimal comma is a separator") << "0,1.5" << "1,2,5"
                                                    << int(NewtonReport::TooFewPoints) << 0 << tooFew;
     QTest::newRow("adjacent repeat") << "1,1" << "2,3" << int(NewtonReport::RepeatedX) << 2
@@ -320,7 +423,12 @@ void InterpolationTest::refused()
     QCOMPARE(int(r.error), error);
     QCOMPARE(int(r.x.size()), points);
     QCOMPARE(QString::fromStdString(newtonErrorText(r)), message);
-    QVERIFY(r.lines.empty());
+    // Only a failed list leaves a line: why Plot has nothing of it.
+    if (r.error == NewtonReport::BadNumber)
+        QCOMPARE(toList(r.lines), QStringList("Nothing to plot from these lists: the number in position "
+                                              + QString::number(r.badPosition) + " is incorrect."));
+    else
+        QVERIFY(r.lines.empty());
 }
 
 void InterpolationTest::repeatedXKeepsEarlierColumns()

@@ -43,6 +43,8 @@ private slots:
     void refused();
     void noLayoutReadsNothing();
     void progressAndCancel();
+    void nothingToPlot_data();
+    void nothingToPlot();
 };
 
 void SignalDataTest::points_data()
@@ -167,6 +169,34 @@ void SignalDataTest::progressAndCancel()
     QVERIFY(stopped.cancelled);
     QVERIFY(stopped.x.empty());
     QCOMPARE(stopped.errorLine, 0);
+}
+
+// A file read without a fault but without a point says why nothing is plotted;
+// a file with points, or one refused at a line, says nothing here.
+void SignalDataTest::nothingToPlot_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<SignalFileFormat>("format");
+    QTest::addColumn<QString>("message");
+    using F = SignalFileFormat;
+    const QString empty = "data.txt is empty: it holds no points to plot.";
+    const QString blank = "data.txt holds only blank lines: it has no points to plot.";
+    QTest::newRow("empty") << QByteArray() << pairs(F::Comma) << empty;
+    QTest::newRow("empty, values") << QByteArray() << values() << empty;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << values() << empty;
+    QTest::newRow("blank lines") << QByteArray("\n\n") << values() << blank;
+    QTest::newRow("blanks without a line end") << QByteArray(" \t ") << pairs(F::Tab) << blank;
+    QTest::newRow("CR LF blank lines") << QByteArray("\r\n \r\n") << pairs(F::Semicolon) << blank;
+    QTest::newRow("one point") << QByteArray("1\n") << values() << QString();
+    QTest::newRow("refused at a line") << QByteArray("x\n") << values() << QString();
+}
+
+void SignalDataTest::nothingToPlot()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(SignalFileFormat, format);
+    QFETCH(QString, message);
+    QCOMPARE(QString::fromStdString(emptySignalDataText("data.txt", read(text, format))), message);
 }
 
 QTEST_APPLESS_MAIN(SignalDataTest)
