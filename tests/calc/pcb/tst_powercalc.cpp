@@ -36,6 +36,21 @@ Diode diode(double forwardDrop, double maxCurrent, double thermal)
     return d;
 }
 
+// The page's inputs as the report echoes them: the supply() above at vin.
+UnregulatedEcho echoOf(unsigned vin)
+{
+    UnregulatedEcho echo;
+    echo.vin = vin;
+    echo.vout = 12;
+    echo.va = 60;
+    echo.hz = 50;
+    echo.capUf = 2200;
+    echo.ambient = 25;
+    echo.load = 0.1;
+    echo.diodeName = "1N4007 x 4";
+    return echo;
+}
+
 } // namespace
 
 class PowerCalcTest : public QObject
@@ -140,16 +155,7 @@ void PowerCalcTest::unregulatedWithoutDiode()
 void PowerCalcTest::unregulatedReport()
 {
     const Diode d = diode(1.0, 1.0, 60);
-    UnregulatedEcho echo;
-    echo.vin = 230;
-    echo.vout = 12;
-    echo.va = 60;
-    echo.hz = 50;
-    echo.capUf = 2200;
-    echo.ambient = 25;
-    echo.load = 0.1;
-    echo.diodeName = "1N4007 x 4";
-    QCOMPARE(qLines(psu::unregulatedReport(echo, solveUnregulated(supply(12, 2200, 0.1), &d))),
+    QCOMPARE(qLines(psu::unregulatedReport(echoOf(230), solveUnregulated(supply(12, 2200, 0.1), &d))),
              (QStringList{"Unregulated power",
                           "Params:",
                           "1) AC Vin              :       230 Vrms",
@@ -240,15 +246,7 @@ void PowerCalcTest::lockedReport()
     const Diode d = diode(1.0, 1.0, 60);
     UnregulatedInput in = supply(12, 2200, 0.1);
     in.vin = 90;
-    UnregulatedEcho echo;
-    echo.vin = 90;
-    echo.vout = 12;
-    echo.va = 60;
-    echo.hz = 50;
-    echo.capUf = 2200;
-    echo.ambient = 25;
-    echo.load = 0.1;
-    echo.diodeName = "1N4007 x 4";
+    UnregulatedEcho echo = echoOf(90);
     echo.lock = lock;
     QCOMPARE(qLines(psu::unregulatedReport(echo, solveUnregulated(in, &d, lock))),
              (QStringList{"Unregulated power",
