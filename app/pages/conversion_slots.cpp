@@ -61,6 +61,16 @@ void writeRow(const std::array<QDoubleSpinBox *, N> &boxes, int changed, const s
             boxes[i]->blockSignals(false);
 }
 
+// The decimals each box shows: the converters round every figure once, to these.
+template <std::size_t N>
+std::array<int, N> decimalsOf(const std::array<QDoubleSpinBox *, N> &boxes)
+{
+    std::array<int, N> decimals{};
+    for (std::size_t i = 0; i < N; ++i)
+        decimals[i] = boxes[i]->decimals();
+    return decimals;
+}
+
 std::array<QDoubleSpinBox *, conversion::powerUnitCount> powerBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.pc1, ui.pc2, ui.pc3, ui.pc4, ui.pc5, ui.pc6, ui.pc7, ui.pc8, ui.pc9, ui.pc10};
@@ -125,7 +135,8 @@ void Quarvel::ElectronicsConversionSwitch(int index)
 
 void Quarvel::conversionPower(int changed, double value)
 {
-    writeRow(powerBoxes(ui), changed, conversion::powerRow(changed, value));
+    const auto boxes = powerBoxes(ui);
+    writeRow(boxes, changed, conversion::powerRow(changed, value, decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsPowerConversion1(double v) { conversionPower(0, v); }
@@ -143,7 +154,8 @@ void Quarvel::ElectronicsPowerConversion10(double v) { conversionPower(9, v); }
 
 void Quarvel::conversionEnergy(int changed, double value)
 {
-    writeRow(energyBoxes(ui), changed, conversion::energyRow(changed, value));
+    const auto boxes = energyBoxes(ui);
+    writeRow(boxes, changed, conversion::energyRow(changed, value, decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsEnergyConversion1(double v) { conversionEnergy(0, v); }
@@ -160,7 +172,8 @@ void Quarvel::ElectronicsEnergyConversion9(double v) { conversionEnergy(8, v); }
 
 void Quarvel::conversionPressure(int changed, double value)
 {
-    writeRow(pressureBoxes(ui), changed, conversion::pressureRow(changed, value));
+    const auto boxes = pressureBoxes(ui);
+    writeRow(boxes, changed, conversion::pressureRow(changed, value, decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionPressure1(double v) { conversionPressure(0, v); }

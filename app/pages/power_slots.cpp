@@ -38,8 +38,22 @@ void Quarvel::ElectronicsPowerSwitch(int index)
 
 namespace {
 
+// The secondary that the locked ratio gives for the mains voltage on the page;
+// not known while the ratio is unlocked.
+psu::LockedSecondary lockState(const Ui_QuarvelClass &ui)
+{
+    if (!ui.upwrLockTrafRatio->isChecked())
+        return {};
+    bool ok = false;
+    const double ratio = ui.upwrTrasfRatio->text().toDouble(&ok);
+    if (!ok)
+        return {};
+    return psu::lockedSecondary(ui.upwrAcIn->value(), ratio, ui.upwrVout->minimum(), ui.upwrVout->maximum());
+}
+
 // The unregulated supply solved from the page as it stands.
-psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<ComponentData> &rectifierList)
+psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<ComponentData> &rectifierList,
+                                        const psu::LockedSecondary &lock)
 {
     psu::UnregulatedInput in;
     in.vin = ui.upwrAcIn->value();
@@ -51,32 +65,30 @@ psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<C
     in.ambient = ui.upwrAmbientTemp->value();
     psu::Diode diode;
     const bool known = chosenDiode(rectifierList, ui.upwrDiodeListCB->currentIndex(), diode);
-    return psu::solveUnregulated(in, known ? &diode : nullptr);
+    return psu::solveUnregulated(in, known ? &diode : nullptr, lock);
 }
 
 } // namespace
 
 void Quarvel::ElectronicsUnregulatedPowerEval()
 {
-    const int vin = ui.upwrAcIn->value();
-    if (ui.upwrLockTrafRatio->isChecked()) {
+    const psu::LockedSecondary lock = lockState(ui);
+    if (!ui.upwrLockTrafRatio->isChecked()) {
+        ui.upwrTrasfRatio->setText(text(psu::ratioText(ui.upwrAcIn->value(), ui.upwrVout->value())));
+    } else if (lock.known && lock.fits) {
         // the transformer stays the same: the secondary follows the mains
-        bool ok = false;
-        const double ratio = ui.upwrTrasfRatio->text().toDouble(&ok);
-        const int secondary = ok ? psu::lockedSecondary(vin, ratio) : -1;
-        if (secondary >= 0) {
-            const QSignalBlocker blocker(ui.upwrVout);
-            ui.upwrVout->setValue(secondary);
-        }
-    } else {
-        ui.upwrTrasfRatio->setText(text(psu::ratioText(vin, ui.upwrVout->value())));
+        const QSignalBlocker blocker(ui.upwrVout);
+        ui.upwrVout->setValue(lock.volts);
+    }
+    // A secondary the box cannot hold leaves the box and the load's maximum as
+    // they were: the page shows no figures for it (the solve refuses).
+    if (!lock.known || lock.fits) {
+        // A lower maximum clamps the load current; its valueChanged then runs this
+        // evaluation once more, nested, and this run goes on with the new current.
+        ui.upwrLoad->setMaximum(psu::loadMaximum(ui.upwrVa->value(), ui.upwrVout->value()));
     }
 
-    // A lower maximum clamps the load current; its valueChanged then runs this
-    // evaluation once more, nested, and this run goes on with the new current.
-    ui.upwrLoad->setMaximum(psu::loadMaximum(ui.upwrVa->value(), ui.upwrVout->value()));
-
-    const psu::UnregulatedResult r = unregulatedSolve(ui, rectifierList);
+    const psu::UnregulatedResult r = unregulatedSolve(ui, rectifierList, lock);
     const psu::UnregulatedLabels l = psu::unregulatedLabels(r);
     ui.upwrDiodeListPropLB->setText(text(l.diodeRatings));
     ui.upwrC1VoltLB->setText(text(l.capVoltage));
@@ -127,7 +139,8 @@ void Quarvel::ElectronicsUnregulatedPowerReport()
     echo.ambient = ui.upwrAmbientTemp->value();
     echo.load = ui.upwrLoad->value();
     echo.diodeName = ui.upwrDiodeListCB->currentText().toStdString();
-    logPrintLines(psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList)));
+    echo.lock = lockState(ui);
+    logPrintLines(psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList, echo.lock)));
 }
 
 namespace {

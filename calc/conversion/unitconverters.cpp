@@ -1,6 +1,9 @@
 #include "calc/conversion/unitconverters.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "calc/physics.h"
 
@@ -21,36 +24,122 @@ bool inside(int index)
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
 
-// v rounded to `decimals`; a value that is not zero but would round to 0 is
-// kept as it is, so that its box can show it is below its range instead of 0.
-double roundedResult(double v, int decimals)
+// The power, energy and pressure pages work in the widest floating type at
+// hand, so that the one rounding to a box's decimals sees the exact conversion
+// to well beyond the digits a box shows.
+using wide = long double;
+
+// The unit definitions above, in that type.
+constexpr wide wideFoot = 0.3048L;
+constexpr wide wideInch = 0.0254L;
+constexpr wide widePoundForce = 4.4482216152605L;
+constexpr wide wideBtu = 1055.05585262L;
+constexpr wide wideGravity = 9.80665L;
+static_assert(physics::standardGravity == 9.80665, "the wide gravity is the standard one");
+
+// Milliwatts per unit: the decibel figures come from milliwatts, in which the
+// decimal units are exact (1 mW is exactly 0 dBm, 1 W exactly 30).
+const std::array<wide, powerUnitCount> wideMilliwatts = {
+    1.0L, 1e3L, 1e6L, 1e9L, 1e12L, 0.0L, 0.0L,
+    550.0L * wideFoot * widePoundForce * 1000.0L, 746000.0L, wideBtu / 3.6L,
+};
+const std::array<wide, energyUnitCount> wideJoules = {
+    3600.0L, 3.6e6L, 3.6e9L, wideBtu, wideBtu * 1000.0L, 1.0L, 1e3L, 1e6L, 1e9L,
+};
+const std::array<wide, pressureUnitCount> widePascals = {
+    1.0L, 1e5L, wideGravity * 1e4L, wideInch * 1000.0L * 133.322387415L, widePoundForce / (wideInch * wideInch),
+    widePoundForce / (wideFoot * wideFoot), wideGravity, wideInch * 1000.0L * wideGravity, 101325.0L,
+};
+
+// The decimal value typed into a box, of which x is the nearest double: the
+// shortest decimal text that reads back as x (every text of up to 15
+// significant digits comes back as typed).
+wide typedValue(double x)
 {
-    const double r = roundDecimals(v, decimals);
-    return (r == 0.0 && std::isfinite(v) && v != 0.0) ? v : r;
+    if (!std::isfinite(x))
+        return x;
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, x);
+        if (std::strtod(text, nullptr) == x)
+            return std::strtold(text, nullptr);
+    }
+    return x;
 }
 
-// Every entry x * perUnit[from] / perUnit[to], rounded to `decimals` (none when
-// decimals is negative); the entry `from` is x.
+// boxFigure, keeping a result that is not zero but would round to 0.
+double shownFigure(wide v, int decimals)
+{
+    const double r = boxFigure(v, decimals);
+    return (r == 0.0 && std::isfinite(v) && v != 0.0) ? static_cast<double>(v) : r;
+}
+
+// Every entry x * perUnit[from] / perUnit[to]; the entry `from` is x. With
+// decimals, every other entry as its box shows it.
 template <std::size_t N>
-std::array<double, N> linearRow(const std::array<double, N> &perUnit, int from, double x, int decimals)
+std::array<double, N> linearRow(const std::array<wide, N> &perUnit, int from, double x,
+                                const std::array<int, N> *decimals)
 {
     std::array<double, N> row{};
     if (!inside<N>(from))
         return row;
-    const double si = x * perUnit[from];
+    const wide si = typedValue(x) * perUnit[from];
     for (std::size_t i = 0; i < N; ++i) {
+        const wide v = si / perUnit[i];
         if (static_cast<int>(i) == from)
             row[i] = x;
         else
-            row[i] = decimals < 0 ? si / perUnit[i] : roundedResult(si / perUnit[i], decimals);
+            row[i] = decimals ? shownFigure(v, (*decimals)[i]) : static_cast<double>(v);
     }
     return row;
 }
 
-// Ten times the decimal logarithm: decibels of a power ratio (minus infinity for 0).
-double decibels(double ratio)
+// Every entry of the power page; the entry `from` is x.
+std::array<double, powerUnitCount> powerEntries(int from, double x, const std::array<int, powerUnitCount> *decimals)
 {
-    return 10.0 * std::log10(ratio);
+    std::array<double, powerUnitCount> row{};
+    if (!inside<powerUnitCount>(from))
+        return row;
+
+    // The power in milliwatts, and the two decibel figures straight from the
+    // typed value where it is one of them; dBm and dBW stay exactly 30 apart.
+    const wide typed = typedValue(x);
+    wide milliwatts, dbm, dbw;
+    if (from == powerDbm) {
+        dbm = typed;
+        dbw = typed - 30.0L;
+        milliwatts = std::pow(10.0L, typed / 10.0L);
+    } else if (from == powerDbw) {
+        dbw = typed;
+        dbm = typed + 30.0L;
+        milliwatts = std::pow(10.0L, typed / 10.0L) * 1e3L;
+    } else {
+        milliwatts = typed * wideMilliwatts[from];
+        // ten times the decimal logarithm (minus infinity for 0)
+        dbm = 10.0L * std::log10(milliwatts);
+        dbw = dbm - 30.0L;
+    }
+    // At exactly 1 mW or 1 W a decibel figure is the logarithm's rounding
+    // noise, some 1e-18 dB; no power the boxes hold gives a figure within
+    // 1e-12 dB of 0 but those two, which are 0 dB.
+    for (wide *db : {&dbm, &dbw})
+        if (std::fabs(*db) < 1e-12L)
+            *db = 0.0L;
+
+    for (int i = 0; i < powerUnitCount; ++i) {
+        wide v;
+        if (i == powerDbm)
+            v = dbm;
+        else if (i == powerDbw)
+            v = dbw;
+        else
+            v = milliwatts / wideMilliwatts[i];
+        if (i == from)
+            row[i] = x;
+        else
+            row[i] = decimals ? shownFigure(v, (*decimals)[i]) : static_cast<double>(v);
+    }
+    return row;
 }
 
 } // namespace
@@ -94,55 +183,44 @@ const std::array<double, lengthUnitCount> metresPerUnit = {
 
 std::array<double, powerUnitCount> powerRow(int from, double x)
 {
-    std::array<double, powerUnitCount> row{};
-    if (!inside<powerUnitCount>(from))
-        return row;
+    return powerEntries(from, x, nullptr);
+}
 
-    // The power in watts, and the two decibel figures straight from the typed
-    // value where it is one of them (so dBm and dBW stay exactly 30 apart).
-    double watts, dbm, dbw;
-    if (from == powerDbm) {
-        dbm = x;
-        dbw = x - 30.0;
-        watts = std::pow(10.0, x / 10.0) * 1e-3;
-    } else if (from == powerDbw) {
-        dbw = x;
-        dbm = x + 30.0;
-        watts = std::pow(10.0, x / 10.0);
-    } else {
-        watts = x * wattsPerUnit[from];
-        dbm = decibels(watts * 1000.0);
-        dbw = decibels(watts);
-    }
-
-    for (int i = 0; i < powerUnitCount; ++i) {
-        double v;
-        if (i == from)
-            v = x;
-        else if (i == powerDbm)
-            v = dbm;
-        else if (i == powerDbw)
-            v = dbw;
-        else
-            v = watts / wattsPerUnit[i];
-        row[i] = i == from ? v : roundedResult(v, 12);
-    }
-    return row;
+std::array<double, powerUnitCount> powerRow(int from, double x, const std::array<int, powerUnitCount> &decimals)
+{
+    return powerEntries(from, x, &decimals);
 }
 
 std::array<double, energyUnitCount> energyRow(int from, double x)
 {
-    return linearRow(joulesPerUnit, from, x, 10);
+    return linearRow<energyUnitCount>(wideJoules, from, x, nullptr);
+}
+
+std::array<double, energyUnitCount> energyRow(int from, double x, const std::array<int, energyUnitCount> &decimals)
+{
+    return linearRow(wideJoules, from, x, &decimals);
 }
 
 std::array<double, pressureUnitCount> pressureRow(int from, double x)
 {
-    return linearRow(pascalsPerUnit, from, x, 12);
+    return linearRow<pressureUnitCount>(widePascals, from, x, nullptr);
+}
+
+std::array<double, pressureUnitCount> pressureRow(int from, double x,
+                                                  const std::array<int, pressureUnitCount> &decimals)
+{
+    return linearRow(widePascals, from, x, &decimals);
 }
 
 std::array<double, lengthUnitCount> lengthRow(int from, double x)
 {
-    return linearRow(metresPerUnit, from, x, -1);
+    std::array<double, lengthUnitCount> row{};
+    if (!inside<lengthUnitCount>(from))
+        return row;
+    const double si = x * metresPerUnit[from];
+    for (int i = 0; i < lengthUnitCount; ++i)
+        row[i] = i == from ? x : si / metresPerUnit[i];
+    return row;
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
@@ -178,6 +256,33 @@ double roundDecimals(double v, int decimals)
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
         return v;
     return std::round(scaled) / p;
+}
+
+double boxFigure(long double v, int decimals)
+{
+    if (!std::isfinite(v) || decimals < 0 || decimals > 27)
+        return static_cast<double>(v);
+    wide scale = 1.0L;   // 10^decimals, exact
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    const wide scaled = std::fabs(v) * scale;
+    // Beyond 2^63 the figure holds no fraction to round away.
+    if (!(scaled < 9223372036854775808.0L))
+        return static_cast<double>(v);
+    const wide whole = std::floor(scaled);
+    const wide fraction = scaled - whole;
+    // A few units of the last place: how far the typed value's and the unit
+    // factors' binary forms can move an exact half-way point.
+    const wide slack = 16.0L * scaled * LDBL_EPSILON;
+    // Where the box's last decimal lies at that noise, no half-way point can be
+    // told from its neighbours: the figure rounds as it stands.
+    const wide half = slack < 0.25L ? 0.5L - slack : 0.5L;
+    const wide rounded = fraction >= half ? whole + 1.0L : whole;
+    // The decimal figure read back as the nearest double (digits and a power of
+    // ten, without a decimal point, read the same in every locale).
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%.0Lfe-%d", v < 0 ? "-" : "", rounded, decimals);
+    return std::strtod(text, nullptr);
 }
 
 bool belowBoxResolution(double v, int decimals)

@@ -21,16 +21,29 @@ std::string ratioText(double vin, double vout)
     return formatResult("%.3lf", vin / vout);
 }
 
-int lockedSecondary(double vin, double ratio)
+LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum)
 {
+    LockedSecondary lock;
     if (!(ratio > 0) || !std::isfinite(ratio))
-        return -1;
+        return lock;
+    lock.exact = vin / ratio;
     // The ratio comes back from its three-decimal text (230/12 reads 19.167);
     // the nearest whole volt keeps 230 V at 12 V where truncating gave 11.
-    const double v = std::round(vin / ratio);
-    if (!(v >= 0) || v > 1e9)
-        return -1;
-    return static_cast<int>(v);
+    const double v = std::round(lock.exact);
+    if (!std::isfinite(v))
+        return lock;
+    lock.known = true;
+    lock.fits = v >= minimum && v <= maximum;
+    if (lock.fits) {
+        lock.volts = static_cast<int>(v);
+        return lock;
+    }
+    const bool low = v < minimum;
+    lock.note = formatResult("The locked ratio %.3lf gives %.2lf V rms at %.0lf V,\n", ratio, lock.exact, vin)
+                + formatText("%s secondary of %d V: no figures.\nUnlock the ratio or %s Vin.",
+                             low ? "below the lowest" : "above the highest", low ? minimum : maximum,
+                             low ? "raise" : "lower");
+    return lock;
 }
 
 double loadMaximum(double va, double vout)
@@ -68,16 +81,30 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
     return r;
 }
 
+UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock)
+{
+    if (!lock.known || lock.fits)
+        return solveUnregulated(in, diode);
+    UnregulatedResult r;
+    r.refused = true;
+    r.hasDiode = diode != nullptr;
+    if (diode)
+        r.diode = *diode;
+    r.status = lock.note;
+    return r;
+}
+
 UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
 {
     UnregulatedLabels l;
     l.status = r.status;
-    if (!r.hasDiode) {
-        l.diodeRatings = l.peak = l.minimum = l.ripple = l.diodePower = l.junction = notDefined;
+    l.diodeRatings = r.hasDiode ? formatResult("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent)
+                                : std::string(notDefined);
+    if (!r.hasDiode || r.refused) {
+        l.peak = l.minimum = l.ripple = l.diodePower = l.junction = notDefined;
         l.capVoltage = std::string("Cf - VL : ") + notDefined;
         return l;
     }
-    l.diodeRatings = formatResult("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent);
     l.capVoltage = formatResult("Cf - VL : %.0lf V", r.capVoltage);
     l.peak = formatResult("%.2lf V", r.peak);
     l.minimum = formatResult("%.2lf V", r.minimum);
@@ -90,18 +117,28 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
 std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r)
 {
     const UnregulatedLabels l = unregulatedLabels(r);
-    const std::string junction = r.hasDiode ? formatResult("%9.0lf °C", r.junction) : formatResult("%9s", notDefined);
-    const std::string cap = r.hasDiode ? formatResult("%.0lf V", r.capVoltage) : std::string(notDefined);
-    return {
+    std::vector<std::string> lines{
         "Unregulated power",
         "Params:",
         formatResult("1) AC Vin              : %9u Vrms", in.vin),
-        formatResult("2) AC Vout             : %9u Vrms", in.vout),
+        // a refused lock: the secondary the locked ratio gives, not the box's stale figure
+        r.refused ? formatResult("2) AC Vout             : %9.2lf Vrms", in.lock.exact)
+                  : formatResult("2) AC Vout             : %9u Vrms", in.vout),
         formatResult("3) Transformer power   : %9u VA", in.va),
         formatResult("4) AC line frequency   : %9u Hz", in.hz),
         formatResult("5) Ambient temperature : %9.1lf °C", in.ambient),
         formatResult("6) Bridge rectifier    : %9s", in.diodeName.c_str()),
         formatResult("7) Supply current      : %9.3lf A", in.load),
+    };
+    if (r.refused) {
+        std::string note = "\tNote: " + r.status;
+        std::replace(note.begin(), note.end(), '\n', ' ');
+        lines.push_back(note);
+        return lines;
+    }
+    const std::string junction = r.hasDiode ? formatResult("%9.0lf °C", r.junction) : formatResult("%9s", notDefined);
+    const std::string cap = r.hasDiode ? formatResult("%.0lf V", r.capVoltage) : std::string(notDefined);
+    const std::vector<std::string> results{
         formatResult("\tMax output voltage   : %9s", l.peak.c_str()),
         formatResult("\tMin output voltage   : %9s", l.minimum.c_str()),
         formatResult("\tRipple on output     : %9s", l.ripple.c_str()),
@@ -109,6 +146,8 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         "\tDiode Junction Temp. : " + junction,
         formatResult("\tFilter capacitor  Cf : %9u uF %s", in.capUf, cap.c_str()),
     };
+    lines.insert(lines.end(), results.begin(), results.end());
+    return lines;
 }
 
 // ------------------------------------------------------------ voltage multiplier
@@ -117,11 +156,18 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
 {
     MultiplierResult r;
     const double n = in.stages;
-    const double vpk = in.vin * sqrt2;
+    r.peak = in.vin * sqrt2;
+    // Below its forward voltage a diode does not conduct: where Vf reaches the
+    // input's peak no capacitor of the ladder ever charges.
+    r.conducts = in.diodeVf < r.peak;
+    if (!r.conducts)
+        return r;
     // n stages of two capacitors and two diodes: 2n times the input's peak at no load
-    r.noLoad = 2.0 * n * vpk;
+    r.noLoad = 2.0 * n * r.peak;
     const double k = in.load / (in.hz * in.capF);
-    r.drop = k * (n * 0.6666666666666666 * n * n + n * n * 0.5 - n / 6.0);
+    r.ladderDrop = k * (n * 0.6666666666666666 * n * n + n * n * 0.5 - n / 6.0);
+    r.diodeDrop = 2.0 * n * in.diodeVf;
+    r.drop = r.ladderDrop + r.diodeDrop;
     r.ripple = k * n * (n + 1.0) * 0.5;
     r.output = r.noLoad - r.drop - r.ripple;
     r.usable = std::isfinite(r.output) && r.output > 0;
@@ -130,6 +176,8 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
 
 std::string multiplierText(const MultiplierResult &r)
 {
+    if (!r.conducts)
+        return formatResult("No diode conducts : Vf reaches the input's peak of %.2lf V", r.peak);
     if (r.usable)
         return formatResult("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
     // No output figure: the ideal no-load voltage beside the advice read as if
@@ -150,8 +198,13 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
         formatResult("6) Current load : %9.6lf A", in.load),
         "\t" + multiplierText(r),
     };
+    if (!r.conducts)
+        return lines;
+    // Edrop in its two parts, so that the figures add up by hand.
+    lines.push_back(formatResult("\tEdrop = %.1lf V of the capacitors under load + %.1lf V across the %d diodes",
+                                 r.ladderDrop, r.diodeDrop, 2 * in.stages));
     if (!r.usable)
-        lines.push_back(formatResult("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V at no load",
+        lines.push_back(formatResult("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V of ideal diodes at no load",
                                    r.drop, r.ripple, r.noLoad));
     return lines;
 }

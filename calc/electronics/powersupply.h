@@ -21,9 +21,21 @@ struct Diode
 
 // Transformer ratio Vin/Vout as the page shows it ("%.3lf").
 std::string ratioText(double vin, double vout);
-// The secondary voltage a locked ratio gives for a mains voltage: Vin / ratio
-// to the nearest volt; -1 when the ratio is not a usable number.
-int lockedSecondary(double vin, double ratio);
+
+// The secondary voltage a locked ratio gives for a mains voltage. The page's
+// secondary box holds whole volts from `minimum` to `maximum`: Vin / ratio to
+// the nearest volt is what it takes. A secondary outside that range has no
+// place in the box, and the page gives no figures for it (a clamped box would
+// compute a supply that the locked transformer does not give).
+struct LockedSecondary
+{
+    bool known = false;     // false: the ratio is not a usable number, the box stays as it is
+    double exact = 0;       // V rms, Vin / ratio
+    int volts = 0;          // exact to the nearest volt, what the box holds (when it fits)
+    bool fits = false;      // volts lies within the box's range
+    std::string note;       // set when it does not fit: why there are no figures
+};
+LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum);
 // Highest load current the transformer gives at its secondary voltage, A.
 double loadMaximum(double va, double vout);
 
@@ -41,6 +53,8 @@ struct UnregulatedInput
 struct UnregulatedResult
 {
     bool hasDiode = false;  // false: no record for the chosen diode, nothing below is set
+    bool refused = false;   // true: the locked ratio gives a secondary the page does not
+                            // take (see LockedSecondary); `status` says so, no figures
     Diode diode;
     double peak = 0;        // V, highest DC output
     double capVoltage = 0;  // V, recommended working voltage of the capacitor
@@ -52,6 +66,9 @@ struct UnregulatedResult
 };
 
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode);
+// The page with its ratio locked: solved as above when the locked secondary
+// fits its box (in.vout is then that secondary), refused otherwise.
+UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock);
 
 // The texts of the page's result labels.
 struct UnregulatedLabels
@@ -66,6 +83,7 @@ struct UnregulatedEcho
     unsigned vin = 0, vout = 0, va = 0, hz = 0, capUf = 0;
     double ambient = 0, load = 0;
     std::string diodeName;
+    LockedSecondary lock;   // the ratio's lock, when it is ticked
 };
 std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r);
 
@@ -78,18 +96,25 @@ struct MultiplierInput
     int hz = 0;
     double load = 0;        // A
     double capF = 0;        // each stage capacitor, F
-    double diodeVf = 0;     // V, echoed only
+    double diodeVf = 0;     // V, forward voltage of each diode
     double capValue = 0;    // the capacitor box as entered, for the report
     std::string capUnit;
 };
 
+// Each diode is taken as a constant forward drop Vf: every one of the 2n
+// diodes between the source and the output costs Vf, so the ladder gives
+// 2n (Vpk - Vf) at no load, and nothing at all once Vf reaches Vpk.
 struct MultiplierResult
 {
-    double noLoad = 0;      // V, 2n * Vpk
-    double drop = 0;        // V, regulation drop under load
+    double peak = 0;        // V, Vpk of the input
+    double noLoad = 0;      // V, 2n * Vpk of ideal diodes
+    double ladderDrop = 0;  // V, regulation drop of the capacitors under load
+    double diodeDrop = 0;   // V, 2n * Vf
+    double drop = 0;        // V, ladderDrop + diodeDrop
     double ripple = 0;      // V peak to peak
-    double output = 0;      // V, lowest output under load
-    bool usable = false;    // false: the load eats the whole output
+    double output = 0;      // V, lowest output under load: noLoad - drop - ripple
+    bool conducts = false;  // false: Vf reaches Vpk, no diode conducts and nothing above counts
+    bool usable = false;    // false: no diode conducts, or the drops eat the whole output
 };
 
 MultiplierResult solveMultiplier(const MultiplierInput &in);

@@ -29,10 +29,10 @@ Result solve(const Input &in)
     // below absolute zero the figures belong to no module (K too small for
     // Qmax), and nothing computed from them can be.
     if (in.qmax >= in.k * (in.ambient + zeroCelsius)) {
-        r.notes.push_back(formatText("Note: with K = %.2lf W/\u00b0C the module's figures would cool its cold side "
+        r.notes.push_back(formatText("Note: with K = %s W/\u00b0C the module's figures would cool its cold side "
                                      "to absolute zero or below (Qmax / K is at least the ambient's absolute "
                                      "temperature): K is too small for Qmax, so no temperatures are shown",
-                                     in.k));
+                                     echoNumber(in.k, 2).c_str()));
         return r;
     }
     // A current beyond the data sheet's maximum: the module's figures were
@@ -114,7 +114,7 @@ std::vector<std::string> report(const Input &in, const std::string &model, const
     lines.push_back(formatText(" 5) TEC max current                         = %6.2lf A", in.imax));
     lines.push_back(formatText(" 6) Heat produced by thermal load           = %6.3lf W", in.qload));
     lines.push_back(formatText(" 7) Conductivity of thermal load to ambient = %9.6lf W/\u00b0C", in.g));
-    lines.push_back(formatText(" 8) TEC thermal conductivity                = %6.2lf W/\u00b0C", in.k));
+    lines.push_back(formatText(" 8) TEC thermal conductivity                = %9.6lf W/\u00b0C", in.k));
     lines.push_back(formatText(" 9) Heat sink thermal resistance            = %6.2lf \u00b0C/W", in.rs));
     lines.push_back(formatText("10) Ambient Temperature                     = %6.2lf \u00b0C", in.ambient));
     lines.insert(lines.end(), notes.begin(), notes.end());

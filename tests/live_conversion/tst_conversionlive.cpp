@@ -107,6 +107,8 @@ private slots:
     void toolBoxShowsItsPage();
     void typedValueFillsPage_data();
     void typedValueFillsPage();
+    void figuresRoundOnce_data();
+    void figuresRoundOnce();
     void typedBoxKeepsItsText();
     void editWritesOtherBoxesQuietly();
     void outOfRangeGivesWayToTyping();
@@ -217,6 +219,57 @@ void ConversionLiveTest::typedValueFillsPage()
     showConverter(page);
     typeInto(box(typed), text);
     checkShown(shown);
+}
+
+// Every figure of the power, energy and pressure pages is the exact conversion
+// rounded once, to its own box's decimals, halves away from zero
+// (expected_box_figures.py, in exact decimal arithmetic). Rounding first to 12
+// (10) decimals and then to the box's gave 0.0008297479 bar for 82.9747849764
+// Pa, and rounding the binary figure of a half gave 0.007 Wh for 27 J (0.0075).
+void ConversionLiveTest::figuresRoundOnce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shown>("shown");
+    QTest::newRow("82.9747849764 Pa") << 8 << "ps1" << "82.9747849764"
+        << Shown{"ps2=0.0008297478", "ps3=0.0008461073", "ps4=0.0245024401", "ps5=0.0120344751",
+                 "ps6=1.7329644146", "ps7=8.4610733509", "ps8=0.3331131241", "ps9=0.0008188975"};
+    QTest::newRow("33 Pa") << 8 << "ps1" << "33"
+        << Shown{"ps2=0.0003300000", "ps3=0.0003365064", "ps4=0.0097448945", "ps5=0.0047862453",
+                 "ps6=0.6892193297", "ps7=3.3650635028", "ps8=0.1324828151", "ps9=0.0003256847"};
+    QTest::newRow("220 inHg") << 8 << "ps4" << "220"
+        << Shown{"ps2=7.4500550088", "ps3=7.5969418800", "ps5=108.0539124435", "ps6=15559.7633918603",
+                 "ps7=75969.4188000000", "ps8=2990.9220000000", "ps9=7.3526326264"};
+    QTest::newRow("0.3 mmH2O") << 8 << "ps7" << "0.3"
+        << Shown{"ps1=2.9419950000", "ps2=0.0000294200", "ps3=0.0000300000", "ps4=0.0008687706",
+                 "ps5=0.0004267003", "ps6=0.0614448431", "ps8=0.0118110236", "ps9=0.0000290352"};
+    QTest::newRow("27 J") << 1 << "ec6" << "27"
+        << Shown{"ec1=0.008", "ec2=0.000008", "ec3=below range", "ec4=0.025591", "ec5=0.000026", "ec7=0.027000",
+                 "ec8=0.000027", "ec9=below range"};
+    QTest::newRow("0.5 J") << 1 << "ec6" << "0.5"
+        << Shown{"ec1=below range", "ec2=below range", "ec3=below range", "ec4=0.000474", "ec5=below range",
+                 "ec7=0.000500", "ec8=0.000001", "ec9=below range"};
+    QTest::newRow("412.5 Wh") << 1 << "ec1" << "412.5"
+        << Shown{"ec2=0.412500", "ec3=0.000413", "ec4=1407.508424", "ec5=1.407508", "ec6=1485000.000",
+                 "ec7=1485.000000", "ec8=1.485000", "ec9=0.001485"};
+    QTest::newRow("0.534 kBTU") << 1 << "ec5" << "0.534"
+        << Shown{"ec1=156.500", "ec2=0.156500", "ec3=0.000156", "ec4=534.000000", "ec6=563399.825",
+                 "ec7=563.399825", "ec8=0.563400", "ec9=0.000563"};
+    QTest::newRow("1.5775 kW") << 0 << "pc3" << "1.5775"
+        << Shown{"pc1=1577500", "pc2=1577.500", "pc4=0.001578", "pc5=0.000002", "pc6=61.979694",
+                 "pc7=31.979694", "pc8=2.115462", "pc9=2.114611", "pc10=5382.653426"};
+    QTest::newRow("1250 hp(E)") << 0 << "pc9" << "1250"
+        << Shown{"pc1=932500000", "pc2=932500.000", "pc3=932.500000", "pc4=0.932500", "pc5=0.000933",
+                 "pc6=89.696488", "pc7=59.696488", "pc8=1250.503099", "pc10=3181822.072892"};
+    QTest::newRow("0.5 W") << 0 << "pc2" << "0.5"
+        << Shown{"pc1=500", "pc3=0.000500", "pc4=0.000001", "pc5=below range", "pc6=26.989700", "pc7=-3.010300",
+                 "pc8=0.000671", "pc9=0.000670", "pc10=1.706071"};
+}
+
+void ConversionLiveTest::figuresRoundOnce()
+{
+    typedValueFillsPage();
 }
 
 void ConversionLiveTest::typedBoxKeepsItsText()

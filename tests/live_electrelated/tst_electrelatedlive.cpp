@@ -30,6 +30,8 @@ private slots:
     void packageDialog();
     void heatSinkReport();
     void tecModule();
+    void tecDataSheetCorner_data();
+    void tecDataSheetCorner();
     void tecUtf8Name();
     void tecRefusal();
     void stepMotor();
@@ -65,7 +67,7 @@ void ElectRelatedLiveTest::startUp()
     QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
     QCOMPARE(ui.tecCurrent->value(), 0.1);
     QCOMPARE(ui.tecResistance->value(), 0.78);
-    QCOMPARE(ui.tecThermal->value(), 0.12); // 8.2 / 67 shown with two decimals
+    QCOMPARE(ui.tecThermal->value(), 0.122388); // 8.2 / 67 to the box's six decimals
     QVERIFY(ui.tecOutput->text() != QLatin1String("10.0"));
     // the rectifiers replace the form's single item
     QVERIFY(ui.upwrDiodeListCB->count() >= 10);
@@ -215,24 +217,69 @@ void ElectRelatedLiveTest::tecModule()
     QCOMPARE(ui.tecQmax->value(), 50.7);
     QCOMPARE(ui.tecResistance->value(), 1.98);
     QCOMPARE(ui.tecMaxCurrent->value(), 6.1);
-    QCOMPARE(ui.tecThermal->value(), 0.76);
+    QCOMPARE(ui.tecThermal->value(), 0.756716);
     ui.tecLoad->setValue(0.001);
     ui.tecConduct->setValue(0.000001);
     ui.tecHeatSinkRes->setValue(1.5);
     ui.tecAmbientTemp->setValue(25);
     ui.tecCurrent->setValue(3.0);
     // expected_values.py, "TEC1-12706 boxes"
-    QCOMPARE(ui.tecOutput->text(), QStringLiteral("15.5"));
-    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("60.4"));
-    QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("44.9"));
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("15.3"));
+    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("60.5"));
+    QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("45.1"));
 
     const QStringList lines = report(&Quarvel::ElectronicsTecReport);
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: TEC1-12706"));
-    QCOMPARE(lines[9], QStringLiteral(" 8) TEC thermal conductivity                =   0.76 W/°C"));
-    QCOMPARE(lines[12], QStringLiteral("\tCold part temperature =   15.5 °C"));
-    QCOMPARE(lines[13], QStringLiteral("\tHeat sink temperature =   60.4 °C"));
-    QCOMPARE(lines[14], QStringLiteral("\tTemperature jump      =   44.9 °C"));
+    QCOMPARE(lines[9], QStringLiteral(" 8) TEC thermal conductivity                =  0.756716 W/°C"));
+    QCOMPARE(lines[12], QStringLiteral("\tCold part temperature =   15.3 °C"));
+    QCOMPARE(lines[13], QStringLiteral("\tHeat sink temperature =   60.5 °C"));
+    QCOMPARE(lines[14], QStringLiteral("\tTemperature jump      =   45.1 °C"));
+}
+
+// A module of peltier.dat at its maximum current, without load, on an ideal
+// heat sink (0 °C/W) at 25 °C: the page gives the data sheet's dTmax, which
+// its K = Qmax / dTmax came from. With K shown to two decimals it did not
+// (TEC1-03104: 8.2 / 0.12 = 68.3 °C, TEC1-07105: 23.2 / 0.35 = 66.3 °C).
+void ElectRelatedLiveTest::tecDataSheetCorner_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<double>("imax");     // the data sheet's, as peltier.dat lists it
+    QTest::addColumn<QString>("k");       // Qmax / dTmax to the box's decimals
+    QTest::addColumn<QString>("cold");    // 25 − dTmax
+    QTest::addColumn<QString>("delta");   // dTmax
+    QTest::newRow("TEC1-03104") << "TEC1-03104" << 4.0 << "0.122388" << "-42.0" << "67.0";
+    QTest::newRow("TEC1-07105") << "TEC1-07105" << 5.0 << "0.346269" << "-42.0" << "67.0";
+    QTest::newRow("TEC1-12703") << "TEC1-12703" << 3.0 << "0.373134" << "-42.0" << "67.0";
+    QTest::newRow("TEC1-12706") << "TEC1-12706" << 6.1 << "0.756716" << "-42.0" << "67.0";
+    QTest::newRow("TEC1-12730") << "TEC1-12730" << 30.0 << "3.730303" << "-41.0" << "66.0";
+}
+
+void ElectRelatedLiveTest::tecDataSheetCorner()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QFETCH(QString, module);
+    QFETCH(double, imax);
+    QFETCH(QString, k);
+    QFETCH(QString, cold);
+    QFETCH(QString, delta);
+    ui.tecArchive->setCurrentIndex(ui.tecArchive->findText(module));
+    QCOMPARE(ui.tecModel->text(), module);
+    QCOMPARE(ui.tecThermal->text(), k);
+    ui.tecCurrent->setValue(imax);
+    ui.tecLoad->setValue(0);
+    ui.tecConduct->setValue(0);
+    ui.tecHeatSinkRes->setValue(0);
+    ui.tecAmbientTemp->setValue(25);
+    QCOMPARE(ui.tecOutput->text(), cold);
+    QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("25.0"));
+    QCOMPARE(ui.tecDeltaT->text(), delta);
+    // the report echoes the K the page used
+    const QStringList lines = report(&Quarvel::ElectronicsTecReport);
+    QCOMPARE(lines[9], " 8) TEC thermal conductivity                =  " + k + QStringLiteral(" W/°C"));
+    ui.tecLoad->setValue(0.001);
+    ui.tecConduct->setValue(0.000001);
+    ui.tecHeatSinkRes->setValue(1.5);
 }
 
 // A module name outside ASCII reaches the label and the report unchanged.

@@ -71,6 +71,8 @@ private slots:
     void unregulatedFollowsItsInputs();
     void loadAboveTheNewMaximumSettles();
     void lockedRatioFollowsTheMains();
+    void lockedRatioOutsideTheBox_data();
+    void lockedRatioOutsideTheBox();
     void unregulatedWithoutDiodeData();
     void unregulatedReport();
     void multiplierLiveAndReport();
@@ -169,6 +171,87 @@ void LivePcbTest::lockedRatioFollowsTheMains()
     QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("19.167"));
 }
 
+void LivePcbTest::lockedRatioOutsideTheBox_data()
+{
+    QTest::addColumn<QString>("vin");       // typed before the lock is ticked
+    QTest::addColumn<QString>("vout");
+    QTest::addColumn<QString>("newVin");    // typed with the lock ticked
+    QTest::addColumn<int>("shownVout");     // the secondary box afterwards
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("peak");      // Vout·√2 − 2 V (1 V diodes), "N.D." without figures
+    QTest::addColumn<QString>("status");
+    // 90 / 45 = 2 V rms and 90 / 19.167 = 4.70 V rms lie below the box's 6 V, and
+    // 270 / 0.9 = 300 V above its 100 V: the page says so instead of computing
+    // the clamped 6 V (6.49 V) or 100 V (139.42 V)
+    QTest::newRow("270/6, then 90 V") << "270" << "6" << "90" << 6 << "45.000" << "N.D."
+                                      << "The locked ratio 45.000 gives 2.00 V rms at 90 V,\nbelow the lowest "
+                                         "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin.";
+    QTest::newRow("230/12, then 90 V") << "230" << "12" << "90" << 12 << "19.167" << "N.D."
+                                       << "The locked ratio 19.167 gives 4.70 V rms at 90 V,\nbelow the lowest "
+                                          "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin.";
+    QTest::newRow("90/100, then 270 V") << "90" << "100" << "270" << 100 << "0.900" << "N.D."
+                                        << "The locked ratio 0.900 gives 300.00 V rms at 270 V,\nabove the highest "
+                                           "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin.";
+    // within the box the secondary follows the mains: 200 / 19.167 = 10.43 V, 10 V
+    QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << 10 << "19.167" << "12.14 V" << "";
+    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "6.49 V" << "";
+}
+
+// The page as a user works it: values typed into the boxes, the lock ticked
+// with a click.
+void LivePcbTest::lockedRatioOutsideTheBox()
+{
+    QFETCH(QString, vin);
+    QFETCH(QString, vout);
+    QFETCH(QString, newVin);
+    QFETCH(int, shownVout);
+    QFETCH(QString, ratio);
+    QFETCH(QString, peak);
+    QFETCH(QString, status);
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(ui().Power);
+    ui().powerIndex->setCurrentIndex(0);
+    const auto type = [](QSpinBox *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(box->text(), text);
+    };
+    QCOMPARE(ui().upwrLockTrafRatio->isChecked(), false);
+    type(ui().upwrAcIn, vin);
+    type(ui().upwrVout, vout);
+    ui().upwrLockTrafRatio->click();
+    QVERIFY(ui().upwrLockTrafRatio->isChecked());
+    type(ui().upwrAcIn, newVin);
+
+    QCOMPARE(ui().upwrVout->value(), shownVout);
+    QCOMPARE(ui().upwrTrasfRatio->text(), ratio);
+    QCOMPARE(ui().upwrOutDc->text(), peak);
+    QCOMPARE(ui().upwrStatusLB->text(), status);
+    QVERIFY(ui().upwrLockTrafRatio->isChecked());
+    if (!status.isEmpty()) {
+        for (QLabel *label : {ui().upwrOutDcMin, ui().upwrRipple, ui().upwrDiodePwr, ui().upwrDiodeTemp})
+            QCOMPARE(label->text(), QStringLiteral("N.D."));
+        QCOMPARE(ui().upwrC1VoltLB->text(), QStringLiteral("Cf - VL : N.D."));
+        // Evaluate prints the secondary the lock gives and the note, no figures
+        const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+        QCOMPARE(lines.size(), 10);
+        QVERIFY2(lines.at(3).startsWith(QStringLiteral("2) AC Vout             : ")), qPrintable(lines.at(3)));
+        QCOMPARE(lines.at(9), "\tNote: " + QString(status).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+
+    // back at the first mains voltage the locked transformer gives its secondary again
+    type(ui().upwrAcIn, vin);
+    QCOMPARE(ui().upwrVout->text(), vout);
+    QCOMPARE(ui().upwrStatusLB->text(), QString());
+    QVERIFY(ui().upwrOutDc->text() != QLatin1String("N.D."));
+    ui().upwrLockTrafRatio->click();
+    ui().upwrAcIn->setValue(230);
+    ui().upwrVout->setValue(12);
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
+}
+
 void LivePcbTest::unregulatedWithoutDiodeData()
 {
     clearLog();
@@ -215,28 +298,34 @@ void LivePcbTest::unregulatedReport()
 void LivePcbTest::multiplierLiveAndReport()
 {
     // 1 mA from 10 nF stages at 50 Hz is far too much for the ladder (the page
-    // starts on 10 uF).
+    // starts on 10 uF and 0.7 V diodes).
     ui().vMultCapUnitCB->setCurrentIndex(1);
     QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
-    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
-    QCOMPARE(lines.last(), QStringLiteral("\tEdrop = 14000.0 V and Eripple = 6000.000 V take all of the 67.9 V at no load"));
+    QCOMPARE(lines.at(lines.size() - 3), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
+    QCOMPARE(lines.last(), QStringLiteral("\tEdrop = 14002.8 V and Eripple = 6000.000 V take all of the 67.9 V of "
+                                          "ideal diodes at no load"));
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
 
-    // 10 µF: only the unit box changes
+    // 10 µF: only the unit box changes; 4 diodes of 0.7 V (reference.py)
     ui().vMultCapUnitCB->setCurrentIndex(2);
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 45.1 V : Edrop = 16.8 V : Eripple = 6.000 V"));
     ui().vMultLoad->setValue(0.01);
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
     // back to 10 nF with a thousandth of the current: the same ladder figures
     ui().vMultLoad->setValue(0.000001);
     ui().vMultCapUnitCB->setCurrentIndex(1);
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
-    ui().vMultDiode->setValue(1.1);   // shown in the report, used by no formula
-    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"));
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 45.1 V : Edrop = 16.8 V : Eripple = 6.000 V"));
+    // the diodes count: 4 · 1.1 V
+    ui().vMultDiode->setValue(1.1);
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 43.5 V : Edrop = 18.4 V : Eripple = 6.000 V"));
     lines = evaluate(ui().Power, ui().powerIndex, 2);
     QCOMPARE(lines.at(4), QStringLiteral("3) Capacitor    :    10.000 nF"));
     QCOMPARE(lines.at(6), QStringLiteral("5) Diode forward:     1.100 V"));
     QCOMPARE(lines.at(7), QStringLiteral("6) Current load :  0.000001 A"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tEdrop = 14.0 V of the capacitors under load + 4.4 V across the 4 diodes"));
+    // above the 16.97 V peak of 12 V no diode conducts
+    ui().vMultDiode->setValue(100);
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("No diode conducts : Vf reaches the input's peak of 16.97 V"));
 
     ui().vMultLoad->setValue(0.001);
     ui().vMultDiode->setValue(0.7);

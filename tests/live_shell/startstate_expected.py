@@ -70,10 +70,10 @@ print("# Solenoid: 100 turns, 1 A, 0.785 cm2, 0.5 cm gap; F = (N I)^2 mu0 A / (2
 force = (100 * 1.0) ** 2 * mu0 * 0.785e-4 / (2 * 0.5e-2 ** 2)
 print("N", fx(force, 8), "kgf", fx(force / float(g0), 8), "lbf", fx(force / float(lbf), 8))
 
-print("# Voltage multiplier: 2 stages, 12 V rms, 50 Hz, 1 mA, 10 uF")
-n, vin, f, i, cap = 2, 12, 50, 1e-3, 10e-6
+print("# Voltage multiplier: 2 stages, 12 V rms, 50 Hz, 1 mA, 10 uF, 0.7 V diodes")
+n, vin, f, i, cap, vf = 2, 12, 50, 1e-3, 10e-6, 0.7
 k = i / (f * cap)
-drop = k * (2 * n**3 / 3 + n**2 / 2 - n / 6)
+drop = k * (2 * n**3 / 3 + n**2 / 2 - n / 6) + 2 * n * vf   # the capacitors' drop and the 2n diodes'
 ripple = k * n * (n + 1) / 2
 out = 2 * n * vin * math.sqrt(2) - drop - ripple      # no-load 2n Vpk, less drop and ripple
 print("Eout = %.1f V : Edrop = %.1f V : Eripple = %.3f V" % (out, drop, ripple))
@@ -125,9 +125,9 @@ print("\\tWeight: %8.3f lb" % lb, "\\tWeight: %8.3f Kg" % kg, "\\tWeight: %8.0f 
 print("  cross-check from the density of 1100 (2.71 g/cm3): %.0f g" % (math.pi / 4 * 1 * 100 * 2.71))
 
 
-print("# T.E.C.: TEC1-03104 as the page opens")
+print("# T.E.C.: TEC1-03104 as the page opens (K = 8.2 / 67 to the box's six decimals)")
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "electrelated"))
 from expected_values import cooler
-tc, th, dt, qh = cooler(qmax=8.2, r=0.78, i=0.1, imax=4, qload=0.001, g=0.000001, k=0.12, rs=1.5, ta=25)
+tc, th, dt, qh = cooler(qmax=8.2, r=0.78, i=0.1, imax=4, qload=0.001, g=0.000001, k=0.122388, rs=1.5, ta=25)
 print("cold", fx(tc, 1), "hot", fx(th, 1), "delta", fx(dt, 1))

@@ -64,7 +64,7 @@ void ElectRelatedPagesTest::doubleInputs_data()
     dbl("tecMaxCurrent", 0, 1000, 2, 1, 8.0);
     dbl("tecLoad", 0, 1000, 3, 0.1, 0.001);
     dbl("tecConduct", 0, 1000, 6, 0.000001, 0.000001);
-    dbl("tecThermal", 0, 1000, 2, 0.1, 0.7);
+    dbl("tecThermal", 0, 1000, 6, 0.1, 0.7);
     dbl("tecHeatSinkRes", 0, 1000, 2, 0.1, 1.5);
     dbl("tecAmbientTemp", -100, 100, 1, 1, 25.0);
     // step motor

@@ -42,7 +42,9 @@ private slots:
     void decibels();
     void temperatures_data();
     void temperatures();
-    void resultsAreRoundedPerPage();
+    void resultsRoundOncePerBox();
+    void boxFigure_data();
+    void boxFigure();
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
@@ -103,7 +105,7 @@ void UnitConvertersTest::conversions()
     QFETCH(int, to);
     QFETCH(double, expected);
     const double got = rowValue(family, from, x, to);
-    // Power and pressure results carry 12 decimals, energy results 10.
+    // The figures above are written to 12 decimals (energy to 10).
     const double rounding = family == "energy" ? 5e-11 : family == "length" ? 0.0 : 5e-13;
     QVERIFY2(std::fabs(got - expected) <= 1e-13 * std::fabs(expected) + rounding,
              qPrintable(QString::number(got, 'g', 17)));
@@ -173,16 +175,63 @@ void UnitConvertersTest::temperatures()
         QVERIFY2(std::fabs(row[i] - want[i]) < 1e-9, qPrintable(QString("%1: %2").arg(i).arg(row[i], 0, 'g', 17)));
 }
 
-void UnitConvertersTest::resultsAreRoundedPerPage()
+void UnitConvertersTest::resultsRoundOncePerBox()
 {
-    // Power and pressure to 12 decimals, energy to 10: the binary noise of a
-    // factor does not reach the boxes. Lengths are not rounded.
-    QCOMPARE(powerRow(1, 0.3)[0], 300.0);
-    QCOMPARE(powerRow(0, 1.0)[7], 1.341022e-06);          // 1.3410220896e-06 hp
-    QCOMPARE(energyRow(5, 1.0)[0], 0.0002777778);         // 1/3600 Wh
-    QCOMPARE(pressureRow(0, 1.0)[8], 9.869233e-06);       // 9.8692326672e-06 atm
+    // Every figure rounded once, to its own box's decimals; the rows without
+    // decimals are not rounded at all. Lengths are never rounded.
+    const std::array<int, powerUnitCount> powerBoxes{0, 3, 6, 6, 6, 6, 6, 6, 6, 6};
+    const std::array<int, energyUnitCount> energyBoxes{3, 6, 6, 6, 6, 3, 6, 6, 6};
+    std::array<int, pressureUnitCount> pressureBoxes;
+    pressureBoxes.fill(10);
+    QCOMPARE(powerRow(1, 0.3, powerBoxes)[0], 300.0);
+    QCOMPARE(powerRow(0, 1.0, powerBoxes)[7], 0.000001);       // 1.3410220896e-06 hp
+    QCOMPARE(pressureRow(0, 1.0, pressureBoxes)[8], 0.0000098692);  // 9.8692326672e-06 atm
+    QVERIFY(near(pressureRow(0, 1.0)[8], 1.0 / 101325, 1e-15));
+    // 82.9747849764 Pa is 0.000829747849764 bar: 0.0008297478, where rounding
+    // first to 12 decimals and then to the box's 10 gave 0.0008297479
+    QCOMPARE(pressureRow(0, 82.9747849764, pressureBoxes)[1], 0.0008297478);
+    // 27 J is 0.0075 Wh, 0.5 J 0.0000005 MJ: halves, shown as 0.008 and 0.000001
+    // (rounding their binary forms gave 0.007 and 0)
+    QCOMPARE(energyRow(5, 27.0, energyBoxes)[0], 0.008);
+    QCOMPARE(energyRow(5, 0.5, energyBoxes)[7], 0.000001);
+    // 1/3600 Wh is finer than the box's 3 decimals: kept, so that the box can
+    // say it is below its range
+    QVERIFY(near(energyRow(5, 1.0, energyBoxes)[0], 1.0 / 3600, 1e-15));
+    // 1 mW is exactly 0 dBm, not a figure below the box's range
+    QCOMPARE(powerRow(0, 1.0, powerBoxes)[powerDbm], 0.0);
+    QCOMPARE(powerRow(0, 1000.0, powerBoxes)[powerDbw], 0.0);
     const double umInMiles = lengthRow(4, 1.0)[5];
     QVERIFY(std::fabs(umInMiles - 6.2137119223733397e-10) < 1e-24);
+}
+
+void UnitConvertersTest::boxFigure_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("shown");
+    // halves away from zero, on both sides
+    QTest::newRow("2.5") << 2.5 << 0 << 3.0;
+    QTest::newRow("-2.5") << -2.5 << 0 << -3.0;
+    QTest::newRow("0.125 to 2") << 0.125 << 2 << 0.13;
+    QTest::newRow("-0.125 to 2") << -0.125 << 2 << -0.13;
+    QTest::newRow("0.00749 is no tie") << 0.00749 << 3 << 0.007;
+    QTest::newRow("0.0008297478497640") << 0.000829747849764 << 10 << 0.0008297478;
+    // too large for that many decimals, or not a number: as it is
+    QTest::newRow("1e19 has no fraction") << 1e19 << 0 << 1e19;
+    QTest::newRow("1e12 at 10 decimals") << 1e12 + 0.25 << 10 << 1e12 + 0.25;
+    QTest::newRow("infinity") << HUGE_VAL << 3 << HUGE_VAL;
+}
+
+void UnitConvertersTest::boxFigure()
+{
+    QFETCH(double, v);
+    QFETCH(int, decimals);
+    QFETCH(double, shown);
+    QCOMPARE(conversion::boxFigure(v, decimals), shown);
+    QVERIFY(std::isnan(conversion::boxFigure(std::nan(""), 3)));
+    // a figure a few units of its last place off a half-way point lies on it
+    QCOMPARE(conversion::boxFigure(std::nextafter(0.0075L, 0.0L), 3), 0.008);
+    QCOMPARE(conversion::boxFigure(std::nextafter(std::nextafter(0.0075L, 1.0L), 1.0L), 3), 0.008);
 }
 
 void UnitConvertersTest::unknownUnitGivesZeros()

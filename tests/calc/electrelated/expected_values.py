@@ -67,8 +67,8 @@ if __name__ == "__main__":
         "leaky load": dict(base, i=3, qload=2, g=0.4),
         "12706 class": dict(qmax=53, r=1.98, i=4, imax=6.1, qload=10, g=0.05, k=53 / 66, rs=0.4, ta=30),
         # TEC1-12706 of peltier.dat as the page's boxes hold it (K = 50.7 / 67
-        # shown with two decimals), driven at 3 A
-        "TEC1-12706 boxes": dict(base, qmax=50.7, r=1.98, i=3, imax=6.1, k=0.76),
+        # shown with six decimals), driven at 3 A
+        "TEC1-12706 boxes": dict(base, qmax=50.7, r=1.98, i=3, imax=6.1, k=0.756716),
         # TEC1-12706 at 4 A with a 2 W load that leaks 0.3 W/degC, on a 1 degC/W sink
         "TEC1-12706 loaded": dict(qmax=50.7, r=1.98, i=4, imax=6.1, qload=2, g=0.3, k=0.76, rs=1.0, ta=25),
         # the data sheet's corners with an ideal heat sink: dTmax without load,
@@ -87,7 +87,7 @@ if __name__ == "__main__":
         "form, K 0": dict(base, k=0),
         # TEC1-12706 chosen, then 4 A and K 0.1 typed
         "TEC1-12706 4 A K 0.1": dict(base, qmax=50.7, r=1.98, i=4, imax=6.1, k=0.1),
-        # TEC1-03104 chosen (K = 8.2 / 67 shown as 0.12), then 10 A typed
+        # TEC1-03104 with K = 8.2 / 67 to two decimals, 0.12, and 10 A
         "TEC1-03104 10 A": dict(base, qmax=8.2, r=0.78, i=10, imax=4.0, k=0.12),
         # a 40 W load on the start module at 3 A: the module cannot hold it
         # below the heat sink

@@ -395,7 +395,7 @@ void ThermalTest::coolerNotes_data()
     // was -259.7 °C beside a 155.9 °C hot side: Qmax / K = 507 °C from 298 K
     QTest::newRow("TEC1-12706 4 A K 0.1") << 50.7 << 1.98 << 4.0 << 6.1 << 0.001 << 0.000001 << 0.1
                                           << QStringList{figures.arg(QStringLiteral("0.10"))} << "";
-    // K 0.12 still holds: Qmax / K = 68 °C
+    // K 0.12 (8.2 / 67 to two decimals) still holds: Qmax / K = 68 °C
     QTest::newRow("TEC1-03104 10 A") << 8.2 << 0.78 << 10.0 << 4.0 << 0.001 << 0.000001 << 0.12
                                      << QStringList{imaxNote.arg(QStringLiteral("10.00"), QStringLiteral("4.00")),
                                                     negative}
@@ -404,7 +404,7 @@ void ThermalTest::coolerNotes_data()
                                       << "117.4 103.2 -14.3";
     // Qmax / K = 299.4 °C from 298.15 K: just refused
     QTest::newRow("K at the limit") << 50.0 << 1.5 << 3.0 << 8.0 << 0.001 << 0.000001 << 0.167
-                                    << QStringList{figures.arg(QStringLiteral("0.17"))} << "";
+                                    << QStringList{figures.arg(QStringLiteral("0.167"))} << "";
     QTest::newRow("at Imax, ordinary") << 50.0 << 1.5 << 8.0 << 8.0 << 0.001 << 0.000001 << 0.7 << QStringList{}
                                        << "";
 }
@@ -475,7 +475,7 @@ void ThermalTest::coolerReport()
         " 5) TEC max current                         =   8.00 A",
         " 6) Heat produced by thermal load           =  0.001 W",
         " 7) Conductivity of thermal load to ambient =  0.000001 W/°C",
-        " 8) TEC thermal conductivity                =   0.70 W/°C",
+        " 8) TEC thermal conductivity                =  0.700000 W/°C",
         " 9) Heat sink thermal resistance            =   1.50 °C/W",
         "10) Ambient Temperature                     =  25.00 °C",
         "\tCold part temperature =   39.6 °C",

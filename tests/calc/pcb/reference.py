@@ -345,15 +345,27 @@ def main():
     print("supply: ratio %.3f peak %.2f cap %.0f ripple %.0f mV min %.2f max load %.1f"
           % (230 / 12, vpk, 1.5 * vpk, vr * 1000, vpk - vr, 60 / 12))
 
-    # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl
-    for n, vin, f, c, i in [(2, 12, 50, 10e-6, 0.001), (3, 100, 1000, 100e-9, 0.0001), (2, 12, 50, 10e-6, 0.01),
-                            (2, 12, 50, 10e-9, 0.001)]:
+    # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl;
+    # each of the 2n diodes drops Vf (the ladder conducts only while Vf < Vpk);
+    # multiplier_spice.py simulates the same ladder
+    for n, vin, f, c, i, vf in [(2, 12, 50, 10e-6, 0.001, 0), (2, 12, 50, 10e-6, 0.001, 0.6),
+                                (2, 12, 50, 10e-6, 0.001, 0.7), (2, 12, 50, 10e-6, 0.001, 2),
+                                (3, 100, 1000, 100e-9, 0.0001, 0.7), (5, 10, 50, 1e-6, 0, 0.7),
+                                (2, 12, 50, 10e-6, 0, 16.9), (2, 12, 50, 10e-6, 0.001, 12),
+                                (2, 12, 50, 10e-6, 0.001, 17), (2, 12, 50, 10e-6, 0.01, 0.7),
+                                (2, 12, 50, 10e-9, 0.001, 0.7)]:
+        vpk = vin * math.sqrt(2)
+        if vf >= vpk:
+            print("multiplier n=%d Vf=%g: no diode conducts (Vpk %.2f)" % (n, vf, vpk))
+            continue
         k = i / (f * c)
-        v0 = 2 * n * vin * math.sqrt(2)
-        drop = k * (2 * n ** 3 / 3 + n ** 2 / 2 - n / 6)
+        v0 = 2 * n * vpk
+        ladder = k * (2 * n ** 3 / 3 + n ** 2 / 2 - n / 6)
+        drop = ladder + 2 * n * vf
         ripple = k * n * (n + 1) / 2
-        print("multiplier n=%d: no load %.4f drop %.4f ripple %.4f out %.4f%s"
-              % (n, v0, drop, ripple, v0 - drop - ripple, "" if v0 > drop + ripple else "  (cannot deliver the load)"))
+        print("multiplier n=%d Vf=%g: no load %.4f drop %.4f (capacitors %.4f, diodes %.4f) ripple %.4f out %.4f%s"
+              % (n, vf, v0, drop, ladder, 2 * n * vf, ripple, v0 - drop - ripple,
+                 "" if v0 > drop + ripple else "  (cannot deliver the load)"))
 
     # Zener shunt regulator: Rs carries the load plus 10 mA at the lowest input
     for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100)]:

@@ -36,6 +36,21 @@ Diode diode(double forwardDrop, double maxCurrent, double thermal)
     return d;
 }
 
+// The page's inputs as the report echoes them: the supply() above at vin.
+UnregulatedEcho echoOf(unsigned vin)
+{
+    UnregulatedEcho echo;
+    echo.vin = vin;
+    echo.vout = 12;
+    echo.va = 60;
+    echo.hz = 50;
+    echo.capUf = 2200;
+    echo.ambient = 25;
+    echo.load = 0.1;
+    echo.diodeName = "1N4007 x 4";
+    return echo;
+}
+
 } // namespace
 
 class PowerCalcTest : public QObject
@@ -51,6 +66,7 @@ private slots:
     void unregulatedReport();
     void ratioLock_data();
     void ratioLock();
+    void lockedReport();
     void multiplier_data();
     void multiplier();
     void multiplierReport();
@@ -139,16 +155,7 @@ void PowerCalcTest::unregulatedWithoutDiode()
 void PowerCalcTest::unregulatedReport()
 {
     const Diode d = diode(1.0, 1.0, 60);
-    UnregulatedEcho echo;
-    echo.vin = 230;
-    echo.vout = 12;
-    echo.va = 60;
-    echo.hz = 50;
-    echo.capUf = 2200;
-    echo.ambient = 25;
-    echo.load = 0.1;
-    echo.diodeName = "1N4007 x 4";
-    QCOMPARE(qLines(psu::unregulatedReport(echo, solveUnregulated(supply(12, 2200, 0.1), &d))),
+    QCOMPARE(qLines(psu::unregulatedReport(echoOf(230), solveUnregulated(supply(12, 2200, 0.1), &d))),
              (QStringList{"Unregulated power",
                           "Params:",
                           "1) AC Vin              :       230 Vrms",
@@ -170,21 +177,89 @@ void PowerCalcTest::ratioLock_data()
 {
     QTest::addColumn<double>("vin");
     QTest::addColumn<double>("ratio");
-    QTest::addColumn<int>("secondary");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("volts");     // -1: no place in the 6 to 100 V box
+    QTest::addColumn<QString>("peak");  // Vout·√2 − 2 V with 1 V diodes, when it has a place
+    QTest::addColumn<QString>("note");
+    const QString low = "The locked ratio %1 gives %2 V rms at %3 V,\nbelow the lowest secondary of 6 V: no figures.\n"
+                        "Unlock the ratio or raise Vin.";
     // the ratio is read back from its text, 19.167 for 230/12: 230/19.167 is 11.9998
-    QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << 12;
-    QTest::newRow("115 V gives 6") << 115.0 << 19.167 << 6;
-    QTest::newRow("253 V gives 13") << 253.0 << 19.167 << 13;
-    QTest::newRow("no ratio yet") << 230.0 << 0.0 << -1;
-    QTest::newRow("not a number") << 230.0 << std::nan("") << -1;
+    QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << true << 12 << "14.97 V" << "";
+    QTest::newRow("115 V gives 6") << 115.0 << 19.167 << true << 6 << "6.49 V" << "";
+    QTest::newRow("253 V gives 13") << 253.0 << 19.167 << true << 13 << "16.38 V" << "";
+    // 110 / 20 = 5.5 V: the nearest whole volt is 6, which the box holds
+    QTest::newRow("5.5 V is 6") << 110.0 << 20.0 << true << 6 << "6.49 V" << "";
+    // 270 V, 6 V locked (45.000), then 90 V: 2 V, which the box would clamp to 6
+    QTest::newRow("270/6 at 90 V") << 90.0 << 45.0 << true << -1 << "" << low.arg("45.000", "2.00", "90");
+    // 230 V, 12 V locked, then 90 V: 90 / 19.167 = 4.6956 V
+    QTest::newRow("230/12 at 90 V") << 90.0 << 19.167 << true << -1 << "" << low.arg("19.167", "4.70", "90");
+    // 90 V, 100 V locked (0.900), then 270 V: 300 V, which the box would clamp to 100
+    QTest::newRow("90/100 at 270 V") << 270.0 << 0.9 << true << -1 << ""
+                                     << "The locked ratio 0.900 gives 300.00 V rms at 270 V,\nabove the highest "
+                                        "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin.";
+    QTest::newRow("no ratio yet") << 230.0 << 0.0 << false << -1 << "" << "";
+    QTest::newRow("not a number") << 230.0 << std::nan("") << false << -1 << "" << "";
 }
 
 void PowerCalcTest::ratioLock()
 {
     QFETCH(double, vin);
     QFETCH(double, ratio);
-    QFETCH(int, secondary);
-    QCOMPARE(lockedSecondary(vin, ratio), secondary);
+    QFETCH(bool, known);
+    QFETCH(int, volts);
+    QFETCH(QString, peak);
+    QFETCH(QString, note);
+    const LockedSecondary lock = lockedSecondary(vin, ratio, 6, 100);
+    QCOMPARE(lock.known, known);
+    QCOMPARE(lock.fits, volts >= 0);
+    if (lock.fits)
+        QCOMPARE(lock.volts, volts);
+    QCOMPARE(qText(lock.note), note);
+    if (!known)
+        return;
+    QVERIFY(std::fabs(lock.exact - vin / ratio) < 1e-12);
+
+    // Solved under the lock: the figures of the secondary it gives, or none
+    // where the box has no place for it (never those of a clamped box).
+    const Diode d = diode(1.0, 1.0, 60);
+    UnregulatedInput in = supply(lock.fits ? lock.volts : 6, 2200, 0.1);
+    in.vin = vin;
+    const UnregulatedResult r = solveUnregulated(in, &d, lock);
+    QCOMPARE(r.refused, !lock.fits);
+    const UnregulatedLabels l = psu::unregulatedLabels(r);
+    QCOMPARE(qText(l.diodeRatings), QStringLiteral("1000 V : 1 A"));
+    if (lock.fits) {
+        QCOMPARE(qText(l.peak), peak);
+        return;
+    }
+    QCOMPARE(qText(l.status), note);
+    for (const std::string *text : {&l.peak, &l.minimum, &l.ripple, &l.diodePower, &l.junction})
+        QCOMPARE(qText(*text), QStringLiteral("N.D."));
+    QCOMPARE(qText(l.capVoltage), QStringLiteral("Cf - VL : N.D."));
+}
+
+void PowerCalcTest::lockedReport()
+{
+    // 230 V with 12 V locked, then 90 V: the report echoes the 4.70 V the lock
+    // gives, not the box's 12, and says why nothing follows
+    const LockedSecondary lock = lockedSecondary(90, 19.167, 6, 100);
+    const Diode d = diode(1.0, 1.0, 60);
+    UnregulatedInput in = supply(12, 2200, 0.1);
+    in.vin = 90;
+    UnregulatedEcho echo = echoOf(90);
+    echo.lock = lock;
+    QCOMPARE(qLines(psu::unregulatedReport(echo, solveUnregulated(in, &d, lock))),
+             (QStringList{"Unregulated power",
+                          "Params:",
+                          "1) AC Vin              :        90 Vrms",
+                          "2) AC Vout             :      4.70 Vrms",
+                          "3) Transformer power   :        60 VA",
+                          "4) AC line frequency   :        50 Hz",
+                          "5) Ambient temperature :      25.0 °C",
+                          "6) Bridge rectifier    : 1N4007 x 4",
+                          "7) Supply current      :     0.100 A",
+                          "\tNote: The locked ratio 19.167 gives 4.70 V rms at 90 V, below the lowest secondary of "
+                          "6 V: no figures. Unlock the ratio or raise Vin."}));
 }
 
 void PowerCalcTest::multiplier_data()
@@ -194,19 +269,36 @@ void PowerCalcTest::multiplier_data()
     QTest::addColumn<int>("hz");
     QTest::addColumn<double>("capF");
     QTest::addColumn<double>("load");
+    QTest::addColumn<double>("vf");
     QTest::addColumn<QString>("text");
-    // no load: 2n·Vpk; drop k(2n³/3 + n²/2 − n/6), ripple k·n(n+1)/2, k = I/(fC) (reference.py)
-    QTest::newRow("2 stages, 1 mA") << 2 << 12 << 50 << 10e-6 << 0.001
-                                    << "Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V";
-    QTest::newRow("3 stages, 100 V, 1 kHz") << 3 << 100 << 1000 << 100e-9 << 0.0001
-                                            << "Eout = 820.5 V : Edrop = 22.0 V : Eripple = 6.000 V";
-    QTest::newRow("no load") << 5 << 10 << 50 << 1e-6 << 0.0
-                             << "Eout = 141.4 V : Edrop = 0.0 V : Eripple = 0.000 V";
+    // no load: 2n(Vpk − Vf); drop k(2n³/3 + n²/2 − n/6) + 2n·Vf, ripple k·n(n+1)/2,
+    // k = I/(fC) (reference.py); multiplier_spice.py simulates the ladder
+    QTest::newRow("2 stages, 1 mA, ideal diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.0
+                                                  << "Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V";
+    QTest::newRow("2 stages, 1 mA, 0.6 V diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.6
+                                                  << "Eout = 45.5 V : Edrop = 16.4 V : Eripple = 6.000 V";
+    QTest::newRow("2 stages, 1 mA, 2 V diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 2.0
+                                                << "Eout = 39.9 V : Edrop = 22.0 V : Eripple = 6.000 V";
+    QTest::newRow("3 stages, 100 V, 1 kHz, 0.7 V diodes") << 3 << 100 << 1000 << 100e-9 << 0.0001 << 0.7
+                                                          << "Eout = 816.3 V : Edrop = 26.2 V : Eripple = 6.000 V";
+    QTest::newRow("no load, 0.7 V diodes") << 5 << 10 << 50 << 1e-6 << 0.0 << 0.7
+                                           << "Eout = 134.4 V : Edrop = 7.0 V : Eripple = 0.000 V";
+    // 4 · 16.9 V of the 67.9 V: 0.28 V are left
+    QTest::newRow("Vf just below the peak, no load") << 2 << 12 << 50 << 10e-6 << 0.0 << 16.9
+                                                     << "Eout = 0.3 V : Edrop = 67.6 V : Eripple = 0.000 V";
+    // the peak is 12·√2 = 16.97 V: no diode ever conducts
+    QTest::newRow("Vf above the peak") << 2 << 12 << 50 << 10e-6 << 0.001 << 17.0
+                                       << "No diode conducts : Vf reaches the input's peak of 16.97 V";
+    QTest::newRow("Vf 100 V") << 2 << 12 << 50 << 10e-6 << 0.001 << 100.0
+                              << "No diode conducts : Vf reaches the input's peak of 16.97 V";
+    // 48 V across the diodes with 20 V of drop and ripple: 0.12 V short
+    QTest::newRow("the diodes tip it") << 2 << 12 << 50 << 10e-6 << 0.001 << 12.0
+                                       << "Cannot deliver the load : Dec. Iload or Inc. C or f";
     // drop 140 V and ripple 60 V against 67.9 V: no output figure at all
-    QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10e-6 << 0.01
+    QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10e-6 << 0.01 << 0.7
                                               << "Cannot deliver the load : Dec. Iload or Inc. C or f";
     // drop 14000 V and ripple 6000 V from 10 nF
-    QTest::newRow("10 nF at 1 mA") << 2 << 12 << 50 << 10e-9 << 0.001
+    QTest::newRow("10 nF at 1 mA") << 2 << 12 << 50 << 10e-9 << 0.001 << 0.7
                                    << "Cannot deliver the load : Dec. Iload or Inc. C or f";
 }
 
@@ -217,6 +309,7 @@ void PowerCalcTest::multiplier()
     QFETCH(int, hz);
     QFETCH(double, capF);
     QFETCH(double, load);
+    QFETCH(double, vf);
     QFETCH(QString, text);
     MultiplierInput in;
     in.stages = stages;
@@ -224,6 +317,7 @@ void PowerCalcTest::multiplier()
     in.hz = hz;
     in.capF = capF;
     in.load = load;
+    in.diodeVf = vf;
     const MultiplierResult r = solveMultiplier(in);
     QCOMPARE(qText(multiplierText(r)), text);
     if (r.usable)
@@ -241,6 +335,7 @@ void PowerCalcTest::multiplierReport()
     in.capUnit = "uF";
     in.capF = 10e-6;
     in.diodeVf = 0.7;
+    // 4 diodes of 0.7 V: 67.9 − 14.0 − 2.8 − 6.0 (reference.py)
     QCOMPARE(qLines(psu::multiplierReport(in, solveMultiplier(in))),
              (QStringList{"Voltage Multiplier",
                           "Parameters:",
@@ -250,17 +345,26 @@ void PowerCalcTest::multiplierReport()
                           "4) Frequency    :        50 Hz",
                           "5) Diode forward:     0.700 V",
                           "6) Current load :  0.001000 A",
-                          "\tEout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V"}));
+                          "\tEout = 45.1 V : Edrop = 16.8 V : Eripple = 6.000 V",
+                          "\tEdrop = 14.0 V of the capacitors under load + 2.8 V across the 4 diodes"}));
 
     // 10 nF: the report says why there is no output (reference.py)
     in.capValue = 10;
     in.capUnit = "nF";
     in.capF = 10e-9;
     const QStringList refused = qLines(psu::multiplierReport(in, solveMultiplier(in)));
-    QCOMPARE(refused.size(), 10);
+    QCOMPARE(refused.size(), 11);
     QCOMPARE(refused.at(8), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
-    QCOMPARE(refused.at(9),
-             QStringLiteral("\tEdrop = 14000.0 V and Eripple = 6000.000 V take all of the 67.9 V at no load"));
+    QCOMPARE(refused.at(9), QStringLiteral("\tEdrop = 14000.0 V of the capacitors under load + 2.8 V across the 4 diodes"));
+    QCOMPARE(refused.at(10), QStringLiteral("\tEdrop = 14002.8 V and Eripple = 6000.000 V take all of the 67.9 V of "
+                                            "ideal diodes at no load"));
+
+    // diodes that never conduct: no figure follows
+    in.diodeVf = 20;
+    const QStringList dead = qLines(psu::multiplierReport(in, solveMultiplier(in)));
+    QCOMPARE(dead.size(), 9);
+    QCOMPARE(dead.at(6), QStringLiteral("5) Diode forward:    20.000 V"));
+    QCOMPARE(dead.at(8), QStringLiteral("\tNo diode conducts : Vf reaches the input's peak of 16.97 V"));
 }
 
 void PowerCalcTest::zener()

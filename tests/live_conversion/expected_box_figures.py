@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""What the power, energy and pressure converter pages must show, box by box,
+for a value typed into one box: the exact conversion (rational arithmetic on the
+unit definitions, decibels in 50-digit decimals) rounded once to the box's
+decimals, halves away from zero. "below range" where a figure that is not zero
+rounds to 0, "out of range" where it does not fit the box.
+
+Boxes whose figure carries more than 15 significant digits at their decimals
+are left out: a double holds no more, so no box can show them exactly.
+
+Run: python3 expected_box_figures.py   (prints the rows of
+ConversionLiveTest::figuresRoundOnce_data)
+"""
+
+from decimal import Decimal, ROUND_HALF_UP, getcontext
+from fractions import Fraction as F
+
+getcontext().prec = 50
+
+inch = F(254, 10000)                 # m
+foot = 12 * inch
+pound = F(45359237, 100000000)       # kg
+g0 = F(980665, 100000)               # m/s2
+lbf = pound * g0                     # N
+btu = F(105505585262, 100000000)     # J, International Table
+mmHg = F(133322387415, 10**9)        # Pa, conventional
+
+# (box, decimals, minimum, maximum, size in SI units or a decibel reference)
+power = [("pc1", 0, 0, 10**13, F(1, 1000)), ("pc2", 3, 0, 10**12, F(1)), ("pc3", 6, 0, 10**9, F(1000)),
+         ("pc4", 6, 0, 10**9, F(10**6)), ("pc5", 6, 0, 10**9, F(10**9)),
+         ("pc6", 6, -10**9, 10**9, "dBm"), ("pc7", 6, -10**9, 10**9, "dBW"),
+         ("pc8", 6, 0, 10**9, 550 * foot * lbf), ("pc9", 6, 0, 10**9, F(746)),
+         ("pc10", 6, 0, 10**9, btu / 3600)]
+energy = [("ec1", 3, 0, 10**12, F(3600)), ("ec2", 6, 0, 10**11, F(3600000)), ("ec3", 6, 0, 10**9, F(3600000000)),
+          ("ec4", 6, 0, 10**9, btu), ("ec5", 6, 0, 10**9, btu * 1000), ("ec6", 3, 0, 10**9, F(1)),
+          ("ec7", 6, 0, 10**9, F(1000)), ("ec8", 6, 0, 10**9, F(10**6)), ("ec9", 6, 0, 10**9, F(10**9))]
+pressure = [("ps1", 10, 0, 10**13, F(1)), ("ps2", 10, 0, 10**12, F(10**5)), ("ps3", 10, 0, 10**9, g0 * 10**4),
+            ("ps4", 10, 0, 10**9, 1000 * inch * mmHg), ("ps5", 10, 0, 10**9, lbf / inch**2),
+            ("ps6", 10, 0, 10**9, lbf / foot**2), ("ps7", 10, 0, 10**9, g0),
+            ("ps8", 10, 0, 10**9, 1000 * inch * g0), ("ps9", 10, 0, 10**9, F(101325))]
+pages = {0: power, 1: energy, 8: pressure}
+
+
+def to_dec(v):
+    return v if isinstance(v, Decimal) else Decimal(v.numerator) / Decimal(v.denominator)
+
+
+def db(watts, reference):
+    return Decimal(10) * (to_dec(watts) / to_dec(reference)).log10()
+
+
+def figures(page, typed, text):
+    boxes = pages[page]
+    size = next(b[4] for b in boxes if b[0] == typed)
+    x = F(Decimal(text))
+    if size == "dBm":
+        watts = F(Decimal(10) ** (to_dec(x) / 10)) / 1000
+    elif size == "dBW":
+        watts = F(Decimal(10) ** (to_dec(x) / 10))
+    else:
+        watts = x * size
+    shown = []
+    for name, decimals, low, high, unit in boxes:
+        if name == typed:
+            continue
+        if unit == "dBm":
+            v = db(watts, F(1, 1000)) if watts else None
+        elif unit == "dBW":
+            v = db(watts, F(1)) if watts else None
+        else:
+            v = watts / unit
+        if v is None:
+            shown.append(f"{name}=out of range")
+            continue
+        r = to_dec(v).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP)
+        if r == 0 and v != 0:
+            shown.append(f"{name}=below range")
+        elif not low <= r <= high:
+            shown.append(f"{name}=out of range")
+        elif len(r.as_tuple().digits) > 15:
+            continue
+        else:
+            shown.append(f"{name}={r:f}")
+    return shown
+
+
+cases = [
+    # (row name, page, box, typed text)
+    ("82.9747849764 Pa", 8, "ps1", "82.9747849764"),
+    ("33 Pa", 8, "ps1", "33"),
+    ("220 inHg", 8, "ps4", "220"),
+    ("0.3 mmH2O", 8, "ps7", "0.3"),
+    ("27 J", 1, "ec6", "27"),
+    ("0.5 J", 1, "ec6", "0.5"),
+    ("412.5 Wh", 1, "ec1", "412.5"),
+    ("0.534 kBTU", 1, "ec5", "0.534"),
+    ("1.5775 kW", 0, "pc3", "1.5775"),
+    ("1250 hp(E)", 0, "pc9", "1250"),
+    ("0.5 W", 0, "pc2", "0.5"),
+]
+
+if __name__ == "__main__":
+    for name, page, typed, text in cases:
+        shown = figures(page, typed, text)
+        print(f'    QTest::newRow("{name}") << {page} << "{typed}" << "{text}"')
+        line = "        << Shown{"
+        for n, item in enumerate(shown):
+            piece = f'"{item}"' + ("};" if n == len(shown) - 1 else ", ")
+            if len(line) + len(piece.rstrip()) > 112:
+                print(line.rstrip())
+                line = " " * 17
+            line += piece
+        print(line)
