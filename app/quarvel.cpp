@@ -9,6 +9,8 @@
 #include "calc/textformat.h"
 #include "logtext.h"
 #include "paths.h"
+#include "sidelists.h"
+#include "taborder.h"
 #include "wheelguard.h"
 #include "windowfit.h"
 
@@ -34,6 +36,11 @@ Quarvel::Quarvel(QWidget *parent)
     // Before any tab signal is connected: wrapping pages changes tab indexes
     // for a moment.
     WindowFit::makePagesScrollable(this, ui.logStackedWidget, ui.outputLog);
+    // Every page and every choice within the keyboard's reach: the side lists
+    // take the focus and the arrow keys, and Tab walks each page's inputs as
+    // the page lays them out (after the pages have their final parents).
+    SideLists::install(this);
+    TabOrder::install(this);
     pageStartupA();
     plotX = nullptr;
     plotY = nullptr;

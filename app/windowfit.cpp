@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -215,6 +216,17 @@ PageScrollArea::PageScrollArea(QWidget *page)
     page->setAutoFillBackground(pageFills);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    // A Tab stop only while the page scrolls (the arrow and page keys then
+    // scroll it); at the size the page needs it would be a stop between the
+    // page's tab or side list and its first input that shows and does nothing.
+    // Tabbing to an input scrolls it into view either way.
+    const auto followRange = [this]() {
+        const bool scrolls = verticalScrollBar()->maximum() > 0 || horizontalScrollBar()->maximum() > 0;
+        setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, followRange);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, followRange);
+    followRange();
 }
 
 QSize PageScrollArea::sizeHint() const

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QListWidgetItem>
-#include <QMessageBox>
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
@@ -22,9 +21,14 @@ HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     // its first item current, and so look chosen, as soon as it takes focus.
     form.heatSinkList->setCurrentIndex(QModelIndex());
     connect(form.heatSinkList, &QListWidget::itemClicked, this, &HeatSinkSelector::itemClicked);
+    // The arrow keys choose as a click does: the heat sink shown as current is
+    // the one chosen.
+    connect(form.heatSinkList, &QListWidget::currentItemChanged, this, &HeatSinkSelector::itemClicked);
     connect(form.heatSinkLength, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &HeatSinkSelector::heatSinkLengthSlot);
     connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter takes the choice, from the list as from the length box.
+    form.useItPB->setDefault(true);
     // The gallery opens at 979 x 733: on a low screen it opens smaller, inside
     // the free area (its list scrolls), so that "Use it" is never behind a panel.
     WindowFit::fitToScreen(this);
@@ -61,18 +65,17 @@ void HeatSinkSelector::itemClicked(QListWidgetItem *item)
     form.useItPB->setEnabled(true);
 }
 
+// A length set before any heat sink is chosen is kept for the first choice:
+// the box is an input like any other, whose keys (an arrow, a digit, Enter)
+// raise no error.
 void HeatSinkSelector::heatSinkLengthSlot(int)
 {
-    updateThermalResistance();
+    if (selectedNumber != -1)
+        updateThermalResistance();
 }
 
 void HeatSinkSelector::updateThermalResistance()
 {
-    if (selectedNumber == -1) {
-        QMessageBox::critical(this, QStringLiteral("ERROR"), QStringLiteral("Please select an heat sink!"),
-                              QMessageBox::Ok, QMessageBox::NoButton);
-        return;
-    }
     const int length = form.heatSinkLength->value();
     selectedLength = heatsink::lookupLength(selectedNumber, length);
     selectedResistance = heatsink::heatSinkResistance(selectedNumber, length);

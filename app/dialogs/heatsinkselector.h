@@ -1,6 +1,7 @@
 #pragma once
-// Gallery of catalogued heat sinks: the user clicks a profile, picks a length
-// for the extrusions, sees its thermal resistance and takes it with "Use it".
+// Gallery of catalogued heat sinks: the user chooses a profile (a click, or the
+// arrow keys in the list), picks a length for the extrusions, sees its thermal
+// resistance and takes it with "Use it" (or Enter).
 // A slot builds it on its stack, runs it modally and reads the three public
 // members after an accepted run.
 

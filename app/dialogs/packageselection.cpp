@@ -5,6 +5,7 @@
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
+#include "windowfit.h"
 
 PackageSelection::PackageSelection(QWidget *parent)
     : QDialog(parent)
@@ -19,7 +20,15 @@ PackageSelection::PackageSelection(QWidget *parent)
     // its first item current, and so look chosen, as soon as it takes focus.
     form.packageList->setCurrentIndex(QModelIndex());
     connect(form.packageList, &QListWidget::itemClicked, this, &PackageSelection::itemClicked);
+    // The arrow keys choose as a click does: the package shown as current is
+    // the one chosen.
+    connect(form.packageList, &QListWidget::currentItemChanged, this, &PackageSelection::itemClicked);
     connect(form.useItPB, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter takes the choice.
+    form.useItPB->setDefault(true);
+    // The gallery opens at 651 x 648: on a low screen it opens smaller, inside
+    // the free area (its list scrolls), so that "Use it" is never off screen.
+    WindowFit::fitToScreen(this);
 }
 
 PackageSelection::~PackageSelection() = default;

@@ -1,8 +1,8 @@
 #pragma once
-// Gallery of device packages: the user clicks a package, sees its typical
-// junction-to-case thermal resistance and takes it with "Use it". A slot builds
-// it on its stack, runs it modally and asks for the selection after an accepted
-// run.
+// Gallery of device packages: the user chooses a package (a click, or the
+// arrow keys in the list), sees its typical junction-to-case thermal resistance
+// and takes it with "Use it" (or Enter). A slot builds it on its stack, runs it
+// modally and asks for the selection after an accepted run.
 
 #include <QDialog>
 
@@ -18,8 +18,8 @@ public:
     explicit PackageSelection(QWidget *parent = nullptr);
     ~PackageSelection() override;
 
-    // The package clicked last (1..15) and its resistance in degC/W; -1 and 0
-    // before any click ("Use it" stays disabled until then).
+    // The package chosen last (1..15) and its resistance in degC/W; -1 and 0
+    // before any choice ("Use it" stays disabled until then).
     void getSelection(int *number, double *resistance) const;
 
     // Item data role holding the package's number.

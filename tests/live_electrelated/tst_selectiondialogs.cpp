@@ -1,5 +1,5 @@
 // The heat-sink and package selection dialogs as a user drives them: clicks on
-// the gallery, the length box, "Use it" and cancelling.
+// the gallery, the keys alone, the length box, "Use it" and cancelling.
 
 #include <QLabel>
 #include <QMessageBox>
@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "dialogs/heatsinkselector.h"
@@ -19,20 +20,59 @@ class SelectionDialogsTest : public QObject
 
 private slots:
     void heatSinkGallery();
-    void heatSinkGalleryFitsTheScreen();
+    void galleryFitsTheScreen_data();
+    void galleryFitsTheScreen();
     void heatSinkChoice_data();
     void heatSinkChoice();
     void heatSinkLengthFollowsChoice();
     void heatSinkNumberFromItemData();
     void heatSinkUseItWaitsForChoice();
     void heatSinkLengthBeforeChoice();
+    void heatSinkByKeys();
     void packageGallery();
     void packageChoice_data();
     void packageChoice();
+    void packageByKeys();
     void packageUseItWaitsForChoice();
     void nothingChosenYet_data();
     void nothingChosenYet();
 };
+
+// Notes and closes every message box that comes up while it lives.
+struct BoxCloser
+{
+    QStringList texts;
+    QTimer timer;
+
+    BoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->reject();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+// Presses each key on the widget that has the focus and compares what the
+// dialog shows after it; the first difference, or nothing.
+static QString keysShow(const QLabel *value, const QList<QPair<int, QString>> &steps)
+{
+    for (const auto &[key, shown] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (value->text() != shown)
+            return QStringLiteral("after %1: %2, not %3").arg(QKeySequence(key).toString(), value->text(), shown);
+    }
+    return QString();
+}
+
+// What the heat-sink gallery hands back: number, length, thermal resistance.
+static QVariantList handedBack(const HeatSinkSelector &dialog)
+{
+    return {dialog.selectedNumber, dialog.selectedLength, dialog.selectedResistance};
+}
 
 template <typename T>
 static T *child(QWidget *dialog, const char *name)
@@ -58,27 +98,42 @@ void SelectionDialogsTest::heatSinkGallery()
     QVERIFY(child<QSpinBox>(&dialog, "heatSinkLength")->isEnabled());
 }
 
-// The gallery asks for 979 x 733; the test screen's free area is lower and
-// narrower (800 x 600). It opens inside that area with "Use it" in view, and
-// its list scrolls to the last heat sink.
-void SelectionDialogsTest::heatSinkGalleryFitsTheScreen()
+void SelectionDialogsTest::galleryFitsTheScreen_data()
 {
+    QTest::addColumn<bool>("heatSink");
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("last");
+    QTest::newRow("heat sinks") << true << QSize(979, 733) << "heatSinkList" << 85;
+    QTest::newRow("packages") << false << QSize(651, 648) << "packageList" << 14;
+}
+
+// A gallery asks for more than the test screen's free area (800 x 600, as
+// low as a 1024 x 600 netbook's). It opens inside that area with "Use it" in
+// view, and its list scrolls to the last item.
+void SelectionDialogsTest::galleryFitsTheScreen()
+{
+    QFETCH(bool, heatSink);
+    QFETCH(QSize, asked);
     QWidget parent;
-    HeatSinkSelector dialog(&parent);
+    QScopedPointer<QDialog> dialog(heatSink ? static_cast<QDialog *>(new HeatSinkSelector(&parent))
+                                            : static_cast<QDialog *>(new PackageSelection(&parent)));
     const QRect free = parent.screen()->availableGeometry();
-    QVERIFY2(free.height() < 733 && free.width() < 979, "the test needs a screen smaller than the gallery");
-    QVERIFY(dialog.height() < free.height());
-    QVERIFY(dialog.width() <= free.width());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(free.contains(dialog.frameGeometry()));
-    auto *useIt = child<QPushButton>(&dialog, "useItPB");
+    QVERIFY2(free.height() < asked.height(), "the test needs a screen lower than the gallery");
+    QVERIFY(dialog->height() < free.height());
+    QVERIFY(dialog->width() <= free.width());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QVERIFY(free.contains(dialog->frameGeometry()));
+    auto *useIt = child<QPushButton>(dialog.data(), "useItPB");
     QVERIFY(useIt->isVisible());
     QVERIFY(free.contains(QRect(useIt->mapToGlobal(QPoint()), useIt->size())));
-    auto *list = child<QListWidget>(&dialog, "heatSinkList");
-    QVERIFY(list->verticalScrollBar()->maximum() > 0);
-    list->scrollToItem(list->item(85));
-    QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(85))));
+    QFETCH(QString, list);
+    QFETCH(int, last);
+    auto *gallery = child<QListWidget>(dialog.data(), qPrintable(list));
+    QVERIFY(gallery->verticalScrollBar()->maximum() > 0);
+    gallery->scrollToItem(gallery->item(last));
+    QVERIFY(gallery->viewport()->rect().intersects(gallery->visualItemRect(gallery->item(last))));
 }
 
 void SelectionDialogsTest::heatSinkChoice_data()
@@ -169,19 +224,59 @@ void SelectionDialogsTest::heatSinkUseItWaitsForChoice()
     QCOMPARE(dialog.selectedResistance, 48.0);
 }
 
+// A length set before any heat sink is chosen raises no error box (every key
+// in the box, Enter among them, used to bring up "Please select an heat
+// sink!"); the first choice is looked up at that length.
 void SelectionDialogsTest::heatSinkLengthBeforeChoice()
 {
     HeatSinkSelector dialog;
     dialog.show();
-    bool warned = false;
-    Modal::whenShown<QMessageBox>([&warned](QMessageBox *box) {
-        warned = box->windowTitle() == QLatin1String("ERROR") && box->text() == QLatin1String("Please select an heat sink!");
-        box->accept();
-    });
-    child<QSpinBox>(&dialog, "heatSinkLength")->setValue(50);
-    QVERIFY(warned);
+    BoxCloser boxes;
+    auto *lengthBox = child<QSpinBox>(&dialog, "heatSinkLength");
+    lengthBox->setValue(50);
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(dialog.selectedNumber, -1);
     QCOMPARE(child<QLabel>(&dialog, "thermalResValue")->text(), QStringLiteral("(click a heat sink)"));
+    // heat sink 20 at 50 mm: 7 degC/W in the catalogue
+    Modal::clickRow(child<QListWidget>(&dialog, "heatSinkList"), 19);
+    QCOMPARE(handedBack(dialog), (QVariantList{20, 50, 7.0}));
+    QCOMPARE(boxes.texts, QStringList());
+}
+
+// With the keyboard alone: the gallery opens with the focus in the length box;
+// its arrows set the length, Tab goes to the list, the arrow keys choose as a
+// click does, and Enter takes the choice.
+void SelectionDialogsTest::heatSinkByKeys()
+{
+    HeatSinkSelector dialog;
+    BoxCloser boxes;
+    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+        auto *lengthBox = child<QSpinBox>(d, "heatSinkLength");
+        auto *list = child<QListWidget>(d, "heatSinkList");
+        auto *value = child<QLabel>(d, "thermalResValue");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lengthBox));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 50 mm
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // nothing chosen: stays open
+        QCOMPARE(lengthBox->value(), 50);
+        QVERIFY(d->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        QVERIFY(!list->currentItem()); // focus alone chooses nothing
+        // heat sink 1 (one length), then 86 and 85 at 50 mm (the catalogue)
+        const QString wrong = keysShow(value, {{Qt::Key_Right, "65.000"}, {Qt::Key_End, "2.000"},
+                                               {Qt::Key_Left, "1.250"}});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(d->selectedNumber, 85);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lengthBox));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // 75 mm
+        QCOMPARE(value->text(), QStringLiteral("1.000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(handedBack(dialog), (QVariantList{85, 75, 1.0}));
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 void SelectionDialogsTest::packageGallery()
@@ -215,15 +310,37 @@ void SelectionDialogsTest::packageChoice()
     auto *list = child<QListWidget>(&dialog, "packageList");
     for (int row : rows)
         Modal::clickRow(list, row);
-    // moving the current item with the keyboard chooses nothing
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Right);
     QTEST(child<QLabel>(&dialog, "thermalResValue")->text(), "shown");
     int number = 0;
     double resistance = 0;
     dialog.getSelection(&number, &resistance);
     QTEST(number, "number");
     QTEST(resistance, "resistance");
+}
+
+// With the keyboard alone: the gallery opens with the focus in its list; the
+// arrow keys choose as a click does, and Enter takes the choice.
+void SelectionDialogsTest::packageByKeys()
+{
+    PackageSelection dialog;
+    Modal::whenShown<PackageSelection>([](PackageSelection *d) {
+        auto *list = child<QListWidget>(d, "packageList");
+        auto *value = child<QLabel>(d, "thermalResValue");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // nothing chosen: stays open
+        QVERIFY(d->isVisible());
+        // 1 : TO-39 / TO-5, 2 : TO-126 / SOT-132, 15 : TO-3, 14 : TO-66
+        const QString wrong = keysShow(value, {{Qt::Key_Right, "35.00"}, {Qt::Key_Right, "3.50"},
+                                               {Qt::Key_End, "1.52"}, {Qt::Key_Left, "5.00"}});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    int number = 0;
+    double resistance = 0;
+    dialog.getSelection(&number, &resistance);
+    QCOMPARE(number, 14);
+    QCOMPARE(resistance, 5.0);
 }
 
 void SelectionDialogsTest::packageUseItWaitsForChoice()

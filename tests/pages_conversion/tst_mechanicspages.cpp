@@ -152,11 +152,12 @@ void MechanicsPagesTest::beamTypeIcons()
 void MechanicsPagesTest::beamFocusOrder()
 {
     // The last three rows were built captions first, then unit boxes, then value
-    // boxes; Tab visits the widgets in that order.
+    // boxes; Tab visits them row by row all the same, each value box before its
+    // unit box.
     const QStringList expected{"mechBeamLen", "mechBeamLenUnitCB", "mechBeamWidth", "mechBeamWidthUnitCB",
-                               "mechBeamHeight", "mechBeamHeightUnitCB", "mechBeamThickUnitCB",
-                               "mechBeamDiaUnitCB", "mechBeamForceUnitCB", "mechBeamThick", "mechBeamDia",
-                               "mechBeamForce"};
+                               "mechBeamHeight", "mechBeamHeightUnitCB", "mechBeamThick",
+                               "mechBeamThickUnitCB", "mechBeamDia", "mechBeamDiaUnitCB", "mechBeamForce",
+                               "mechBeamForceUnitCB"};
     QStringList chain;
     QWidget *start = find<QWidget>("mechBeamLen");
     QVERIFY(start);
