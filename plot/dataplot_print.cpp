@@ -95,9 +95,16 @@ void DataPlot::save()
         QBuffer svg;
         svg.open(QIODevice::WriteOnly);
         {
+            // A drawing of 1024 x 768 units on a page of 1024 x 768 pixels
+            // of 1/96 inch (the pixel of web browsers and most viewers): the
+            // view box maps the one onto the other, so the drawing fills its
+            // page in any viewer.
+            const QSize size(1024, 768);
             QSvgGenerator generator;
             generator.setOutputDevice(&svg);
-            generator.setSize(QSize(1024, 768));
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(96);
             renderSvg(generator);
         }
         if (!replaceFileContent(path, svg.data(), QIODevice::NotOpen, &why))
