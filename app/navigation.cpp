@@ -3,6 +3,7 @@
 // amplifier pages, and printing of the visible page.
 
 #include "quarvel.h"
+#include "previewfit.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -332,7 +333,7 @@ void Quarvel::printPreview()
     // exec() shows the dialog modally; a dialog already shown by show() stays
     // modeless, and the main window would take clicks (tab changes, Evaluate,
     // a second PRINT) while the preview draws its page.
-    preview.resize(640, 480);
+    fitPrintPreview(&preview);
     preview.exec();
 }
 

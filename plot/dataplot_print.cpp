@@ -16,6 +16,7 @@
 #include <qwt_plot_renderer.h>
 
 #include "filereplace.h"
+#include "previewfit.h"
 
 QColor DataPlot::canvasColor() const
 {
@@ -35,6 +36,7 @@ void DataPlot::print()
 
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, SIGNAL(paintRequested(QPrinter*)), this, SLOT(paintRequestedSlot(QPrinter*)));
+    fitPrintPreview(&preview);
     preview.exec();
 }
 

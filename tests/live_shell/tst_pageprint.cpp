@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "previewcheck.h"
 #include "quarvelfixture.h"
 
 using namespace QuarvelFixture;
@@ -112,7 +113,7 @@ void PagePrintTest::previewIsModal()
 
     QPrintPreviewDialog *seen = nullptr;
     QWidget *modal = nullptr;
-    QSize size;
+    QString fault;
     int tabAfterClick = -1;
     QTimer poll;
     poll.setInterval(20);
@@ -124,7 +125,7 @@ void PagePrintTest::previewIsModal()
             poll.stop();
             seen = preview;
             modal = QApplication::activeModalWidget();
-            size = preview->size();
+            fault = previewFitFault(preview);
             // A click on the main window's Math tab, as the window system
             // delivers it, while the preview is open.
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, mathTab);
@@ -140,7 +141,7 @@ void PagePrintTest::previewIsModal()
 
     QVERIFY2(seen, "PRINT opened no preview");
     QCOMPARE(modal, static_cast<QWidget *>(seen));
-    QCOMPARE(size, QSize(640, 480));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(tabAfterClick, 1);
     QCOMPARE(w.ui.mainTab->currentIndex(), 1);
 }
