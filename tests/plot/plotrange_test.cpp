@@ -66,7 +66,8 @@ struct Window
         }
         plot.addCurve(QStringLiteral("f"), n, x.constData(), y.constData(), 0, 0);
         plot.show();
-        if (!QTest::qWaitForWindowExposed(&plot))
+        plot.activateWindow();   // a click gives a box the focus in the active window only
+        if (!QTest::qWaitForWindowActive(&plot))
             qFatal("the plot window does not show");
     }
 };
