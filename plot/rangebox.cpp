@@ -13,17 +13,19 @@
 
 namespace {
 
-// A number as the box shows it or as one types it: 12, -0.5, .5, 5., 1e+12, 4E-10.
+// A number as the box shows it or as one types it: 12, -0.5, .5, 5., 1e+12,
+// 4E-10; a decimal comma is read as the point (1,5 is 1.5: the box shows no
+// thousands separators, so a comma can mean nothing else).
 const QRegularExpression &wholeNumber()
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
     return re;
 }
 
 // On the way to one: "", "-", ".", "1e", "1e-".
 const QRegularExpression &partOfNumber()
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?\\d*\\.?\\d*([eE][+-]?\\d*)?$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]*[.,]?[0-9]*([eE][+-]?[0-9]*)?$"));
     return re;
 }
 
@@ -31,7 +33,8 @@ const QRegularExpression &partOfNumber()
 // the largest, or nearer zero than the smallest without being zero.
 bool readNumber(const QString &text, double &value)
 {
-    const QByteArray bytes = text.toLatin1();
+    QByteArray bytes = text.toLatin1();
+    bytes.replace(',', '.');
     const char *begin = bytes.constData();
     const char *end = begin + bytes.size();
     if (begin != end && *begin == '+')

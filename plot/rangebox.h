@@ -2,7 +2,8 @@
 // A bound of a plot axis. Axes reach from 1e-300 to 1e308 and anything
 // between, so the box holds every finite double: it shows the shortest text
 // that reads back as the very bound ("1e+12", "4e-10", "-2.5"), takes what is
-// typed in the same notations (1e12, 1E+12, 1000000000000, .5), and an arrow
+// typed in the same notations (1e12, 1E+12, 1000000000000, .5, and 2,5 with a
+// decimal comma), and an arrow
 // click or a wheel step moves the bound by a round fraction of its axis's
 // span, however large or small that is.
 

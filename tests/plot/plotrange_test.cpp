@@ -255,9 +255,13 @@ void PlotRangeTest::typedBounds_data()
     QTest::newRow("1.7976931348623157e308") << "1.7976931348623157e308" << 1.7976931348623157e308
                                             << "1.7976931348623157e+308";
     QTest::newRow("0.1 + 0.2 in full") << "0.30000000000000004" << 0.30000000000000004 << "0.30000000000000004";
-    // A letter or a second point is no part of a number: the key is refused.
+    // A decimal comma is the point (never a thousands separator: 1,5 is not 15).
+    QTest::newRow("1,5") << "1,5" << 1.5 << "1.5";
+    QTest::newRow("-0,25e3") << "-0,25e3" << -250.0 << "-250";
+    // A letter or a second decimal mark is no part of a number: the key is refused.
     QTest::newRow("2x.5") << "2x.5" << 2.5 << "2.5";
     QTest::newRow("2.5.1") << "2.5.1" << 2.51 << "2.51";
+    QTest::newRow("2.5,1") << "2.5,1" << 2.51 << "2.51";
 }
 
 // What is typed is the bound: on the axis, and shown back in the box.
