@@ -3,8 +3,9 @@
 // amplifier pages, and printing of the visible page.
 
 #include "quarvel.h"
+#include "pageprint.h"
+#include "previewfit.h"
 
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -332,27 +333,13 @@ void Quarvel::printPreview()
     // exec() shows the dialog modally; a dialog already shown by show() stays
     // modeless, and the main window would take clicks (tab changes, Evaluate,
     // a second PRINT) while the preview draws its page.
-    preview.resize(640, 480);
+    fitPrintPreview(&preview);
     preview.exec();
 }
 
 void Quarvel::paintRequested(QPrinter *printer)
 {
-    if (!exposedPage || exposedPage->width() <= 0 || exposedPage->height() <= 0)
-        return;
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
-    const double xscale = double(page.width()) / double(exposedPage->width());
-    const double yscale = double(page.height()) / double(exposedPage->height());
-    const double scale = qMin(xscale, yscale);
-    painter.translate(page.width() / 2 + paper.x(), page.height() / 2 + paper.y());
-    painter.scale(scale, scale);
-    painter.translate(-exposedPage->width() / 2, -exposedPage->height() / 2);
-    exposedPage->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
+    printWholePage(exposedPage, printer);
 }
 
 void Quarvel::realTimeView(bool checked)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include <qwt_plot_panner.h>
 #include <qwt_plot_picker.h>
 #include <qwt_point_data.h>
+#include <qwt_scale_widget.h>
 #include <qwt_series_data.h>
 
 Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
@@ -127,6 +129,15 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
     picker->setTrackerPen(QColor(Qt::white));
 
     plot->setAutoReplot(true);
+
+    // The range boxes show the axes as they are: after a zoom, a pan or the
+    // wheel too. A step from a box is a fraction of its axis's span.
+    for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)})
+        connect(plot->axisWidget(axis), &QwtScaleWidget::scaleDivChanged, this, [this] { followAxes(); });
+    ui.leftLowSB->setOtherBound(ui.leftHighSB);
+    ui.leftHighSB->setOtherBound(ui.leftLowSB);
+    ui.rightStartSB->setOtherBound(ui.rightStopSB);
+    ui.rightStopSB->setOtherBound(ui.rightStartSB);
 
     connect(ui.leftLowSB, SIGNAL(valueChanged(double)), this, SLOT(setLeftLow(double)));
     connect(ui.leftHighSB, SIGNAL(valueChanged(double)), this, SLOT(setLeftHigh(double)));
@@ -356,14 +367,39 @@ void DataPlot::updateRangeBoxes()
     QDoubleSpinBox *boxes[] = {ui.leftLowSB, ui.leftHighSB, ui.rightStartSB, ui.rightStopSB};
     const double values[] = {yMin, yMax, xMin, xMax};
     for (int i = 0; i < 4; ++i) {
+        // A box that holds its bound already keeps its text: it may be the
+        // one the user is typing in ("2." on the way to "2.5").
+        if (boxes[i]->value() == values[i])
+            continue;
         const bool blocked = boxes[i]->blockSignals(true);
         boxes[i]->setValue(values[i]);
         boxes[i]->blockSignals(blocked);
     }
 }
 
+void DataPlot::followAxes()
+{
+    const QwtScaleDiv &x = ui.qwtPlot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv &y = ui.qwtPlot->axisScaleDiv(QwtPlot::yLeft);
+    xMin = x.lowerBound();
+    xMax = x.upperBound();
+    yMin = y.lowerBound();
+    yMax = y.upperBound();
+    updateRangeBoxes();
+}
+
+// The axis from the bounds in its boxes. Bounds that make no scale (equal, or
+// farther apart than a double reaches) get the room a flat or a huge curve
+// gets, in the order typed. The boxes keep what was typed: they do not follow
+// this change of the axis, which would rewrite the text under the cursor.
 static void fixAxis(QwtPlot *plot, int axis, double low, double high)
 {
+    if (low <= high) {
+        showableInterval(low, high);
+    } else {
+        showableInterval(high, low);
+    }
+    const QSignalBlocker quiet(plot->axisWidget(axis));
     plot->setAxisAutoScale(axis, false);
     plot->setAxisScale(axis, low, high, 0);
     plot->updateAxes();

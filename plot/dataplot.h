@@ -125,6 +125,7 @@ public slots:
 private:
     void createZoomers();
     void updateRangeBoxes();
+    void followAxes();
     bool curveXRange(int id, double &lower, double &upper) const;
     bool curveYRange(int id, double &lower, double &upper) const;
     void recalibrateCurve(int id, double calibration);

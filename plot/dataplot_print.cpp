@@ -16,6 +16,7 @@
 #include <qwt_plot_renderer.h>
 
 #include "filereplace.h"
+#include "previewfit.h"
 
 QColor DataPlot::canvasColor() const
 {
@@ -35,6 +36,7 @@ void DataPlot::print()
 
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, SIGNAL(paintRequested(QPrinter*)), this, SLOT(paintRequestedSlot(QPrinter*)));
+    fitPrintPreview(&preview);
     preview.exec();
 }
 
@@ -95,9 +97,16 @@ void DataPlot::save()
         QBuffer svg;
         svg.open(QIODevice::WriteOnly);
         {
+            // A drawing of 1024 x 768 units on a page of 1024 x 768 pixels
+            // of 1/96 inch (the pixel of web browsers and most viewers): the
+            // view box maps the one onto the other, so the drawing fills its
+            // page in any viewer.
+            const QSize size(1024, 768);
             QSvgGenerator generator;
             generator.setOutputDevice(&svg);
-            generator.setSize(QSize(1024, 768));
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(96);
             renderSvg(generator);
         }
         if (!replaceFileContent(path, svg.data(), QIODevice::NotOpen, &why))

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -629,9 +631,26 @@ void PlotExportTest::saveSvg()
         answerFileDialog(path(name));
         plot.window.save();
         const QByteArray svg = readFile(path(name));
-        // 1024 x 768 pixels at the generator's 72 dots per inch.
-        QVERIFY2(svg.contains("width=\"361.244mm\" height=\"270.933mm\""), svg.left(400).constData());
+        // A page of 1024 x 768 pixels of 1/96 inch (25.4 mm), and a view box
+        // that puts the drawing's 1024 x 768 units on it.
+        QVERIFY2(svg.contains("width=\"270.933mm\" height=\"203.2mm\""), svg.left(400).constData());
+        QVERIFY2(svg.contains("viewBox=\"0 0 1024 768\""), svg.left(400).constData());
         QVERIFY(svg.contains("fill=\"#c0c0c0\""));  // the light-gray canvas
+
+        // Drawn by an SVG renderer on a page of the file's size, the plot
+        // fills it: the plot's background reaches every edge and corner.
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage page(renderer.defaultSize(), QImage::Format_ARGB32);
+        page.fill(Qt::transparent);
+        {
+            QPainter painter(&page);
+            renderer.render(&painter);
+        }
+        const int w = page.width(), h = page.height();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2)})
+            QVERIFY2(qAlpha(page.pixel(corner)) == 255,
+                     qPrintable(QStringLiteral("(%1, %2) of %3 x %4 is blank").arg(corner.x()).arg(corner.y()).arg(w).arg(h)));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "plot/dataplot.h"
 #include "plottestsupport.h"
+#include "previewcheck.h"
 
 using PlotTest::onNextModal;
 using PlotTest::runTool;
@@ -76,6 +77,7 @@ private slots:
     void printsLandscapePdf_data();
     void printsLandscapePdf();
     void grayscalePrint();
+    void previewShowsItsButtons();
 
 private:
     QTemporaryDir dir;
@@ -129,6 +131,24 @@ void PlotPrintTest::grayscalePrint()
     const double share = lightGrayShare(pdf);
     QVERIFY2(share >= 0 && share < 0.01, qPrintable(QString::number(share)));
     QCOMPARE(window.canvasColor(), QColor(Qt::lightGray));
+}
+
+// The preview opens with Print and Page setup in view, inside the screen.
+void PlotPrintTest::previewShowsItsButtons()
+{
+    DataPlot window{QString(), QString(), QString(), QString()};
+    const QVector<double> x{0, 1}, y{1, 2};
+    window.addCurve(QStringLiteral("c"), 2, x.constData(), y.constData(), 0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString fault = QStringLiteral("no preview opened");
+    onNextModal([&fault](QWidget *widget) {
+        auto *preview = static_cast<QPrintPreviewDialog *>(widget);
+        fault = previewFitFault(preview);
+        preview->reject();
+    }, &QPrintPreviewDialog::staticMetaObject);
+    window.findChild<QToolButton *>(QStringLiteral("plotPrintTB"))->click();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(PlotPrintTest)

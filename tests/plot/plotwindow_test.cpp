@@ -156,7 +156,8 @@ void PlotWindowTest::constructionAndForm()
     QCOMPARE(cal->value(), 1.0);
     QCOMPARE(cal->decimals(), 8);
     QCOMPARE(cal->minimum(), -1e9);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->singleStep(), 0.1);
+    // The range boxes hold any bound (their steps: plotrange_test).
+    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->maximum(), std::numeric_limits<double>::max());
     QCOMPARE(child<QLabel>(w, "yLowLB_2")->text(), QStringLiteral("Y High:"));
     QVERIFY(child<QToolButton>(w, "plotStatTB")->isCheckable());
     QCOMPARE(child<QToolButton>(w, "plotPrintTB")->text(), QStringLiteral("Print"));

@@ -1,0 +1,41 @@
+#pragma once
+// A bound of a plot axis. Axes reach from 1e-300 to 1e308 and anything
+// between, so the box holds every finite double: it shows the shortest text
+// that reads back as the very bound ("1e+12", "4e-10", "-2.5"), takes what is
+// typed in the same notations (1e12, 1E+12, 1000000000000, .5, and 2,5 with a
+// decimal comma), and an arrow
+// click or a wheel step moves the bound by a round fraction of its axis's
+// span, however large or small that is.
+
+#include <QDoubleSpinBox>
+
+class RangeBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit RangeBox(QWidget *parent = nullptr);
+
+    // The box holding the other bound of the same axis: the step follows the
+    // span between the two.
+    void setOtherBound(const QDoubleSpinBox *other);
+
+    QString textFromValue(double value) const override;
+    double valueFromText(const QString &text) const override;
+    QValidator::State validate(QString &text, int &pos) const override;
+    void stepBy(int steps) override;
+
+    // Wide enough for the longest text a bound can have.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    const QDoubleSpinBox *otherBound = nullptr;
+};
+
+// The bound one arrow click moves to: bound + steps times a power of ten that
+// is a tenth to a hundredth of the span between bound and other (of the
+// bound's own size when the span is empty or too wide for a double), and that
+// changes the bound; rounded to 15 significant digits so that steps of 0.1
+// give 1.2 and not 1.2000000000000002; kept within the finite doubles.
+double steppedBound(double bound, double other, int steps);
