@@ -1,7 +1,9 @@
 #include "logtext.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace {
@@ -84,4 +86,55 @@ void appendToLogPane(QPlainTextEdit *pane, const QString &text)
         QScrollBar *sideways = pane->horizontalScrollBar();
         sideways->setValue(sideways->minimum());
     }
+}
+
+namespace {
+// Watches the pane's view: the sideways bar shows a moment after the line that
+// needs it is in (the pane shows or hides its bars once the change is done),
+// so the view gets lower after the newest line was scrolled into it.
+class NewestLineKeeper : public QObject
+{
+public:
+    explicit NewestLineKeeper(QPlainTextEdit *pane)
+        : QObject(pane)
+        , pane(pane)
+    {
+        pane->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == pane->viewport() && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            const int was = resize->oldSize().height();
+            const int is = resize->size().height();
+            const int newestEnds = pane->cursorRect().bottom();
+            if (is < was && pane->textCursor().atEnd() && newestEnds < was && newestEnds >= is) {
+                // After the pane has taken its new size in (its scroll range).
+                QMetaObject::invokeMethod(
+                    pane,
+                    [p = pane]() {
+                        if (!p->textCursor().atEnd())
+                            return;
+                        // Down to the newest line, not sideways to its end.
+                        QScrollBar *sideways = p->horizontalScrollBar();
+                        const int across = sideways->value();
+                        p->ensureCursorVisible();
+                        sideways->setValue(across);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit *pane;
+};
+} // namespace
+
+void setUpLogPane(QPlainTextEdit *pane)
+{
+    pane->setTabChangesFocus(true);
+    new NewestLineKeeper(pane);
 }

@@ -31,3 +31,12 @@ QString boundedLogText(const QString &text);
 // which scrolls the pane sideways to its end, a short one would otherwise show
 // without its beginning.
 void appendToLogPane(QPlainTextEdit *pane, const QString &text);
+
+// Makes the pane a report view that the keyboard passes through and that keeps
+// its newest line in view; call once, when the pane is built. Tab and
+// Shift+Tab move the focus on instead of writing a tab into the report (the
+// text stays editable otherwise). While the pane follows the newest line (its
+// text cursor stands at the end) and that line is in view, it stays in view
+// when the view gets lower: under the sideways bar that the first long line
+// brings, or when the pane is made lower.
+void setUpLogPane(QPlainTextEdit *pane);

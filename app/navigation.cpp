@@ -77,8 +77,10 @@ void Quarvel::MainTabSlot(int index)
     case Electronics: electronicsTabEnable(); break;
     case Math: mathTabEnable(); break;
     case ElectRelated:
-    case Conversion:
     case Mechanics: break;
+    case Conversion: // live converters: they have no report
+        ui.evaluatePB->setEnabled(false);
+        break;
     case Encyclopedia:
         loadEncyclopedia();
         ui.evaluatePB->setEnabled(false);

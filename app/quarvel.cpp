@@ -52,6 +52,7 @@ Quarvel::Quarvel(QWidget *parent)
     ui.outputLog->setStyleSheet(QStringLiteral("background-image: url(:/Quarvel/images/paper.png);"));
     pageStartupC();
     ui.outputLog->setContextMenuPolicy(Qt::CustomContextMenu);
+    setUpLogPane(ui.outputLog);
 
     makeConnections(1, 36);
     pageStartupD();

@@ -201,6 +201,26 @@ private:
     int height;
 };
 
+// Moves the log pane's views (its text and its table) to the end of the
+// window's focus chain.
+void logLastInTabOrder(QWidget *form, QWidget *logPane)
+{
+    QWidget *last = form->previousInFocusChain();
+    while (last != form && (last->focusPolicy() == Qt::NoFocus || logPane->isAncestorOf(last)))
+        last = last->previousInFocusChain();
+    if (last == form)
+        return;
+    auto *stack = qobject_cast<QStackedWidget *>(logPane);
+    for (int i = 0; stack && i < stack->count(); ++i) {
+        for (QAbstractScrollArea *view : stack->widget(i)->findChildren<QAbstractScrollArea *>()) {
+            if (view->focusPolicy() == Qt::NoFocus)
+                continue; // the table's headers
+            QWidget::setTabOrder(last, view);
+            last = view;
+        }
+    }
+}
+
 } // namespace
 
 PageScrollArea::PageScrollArea(QWidget *page)
@@ -265,6 +285,11 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
             w->setSizePolicy(policy);
         }
     }
+
+    // The Tab key walks the window in the order its widgets were made; the
+    // scroll areas were made last, so the pages' inputs came after the log.
+    // The log is the last stop again, below the page it reports on.
+    logLastInTabOrder(form, logPane);
 
     // Hidden pages and splitters pass no change of their sizes on to their
     // containers, which keep what they measured: let every widget be measured

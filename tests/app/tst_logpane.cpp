@@ -1,6 +1,8 @@
 // The log pane: report lines, resistance values, the context menu and printing.
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -11,8 +13,10 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextBlock>
 #include <QtTest>
 
+#include "bringtofront.h"
 #include "logtext.h"
 #include "quarvelfixture.h"
 
@@ -36,6 +40,8 @@ private slots:
     void overlongLineCutWithNote_data();
     void overlongLineCutWithNote();
     void newLineShowsFromItsStart();
+    void newestLineStaysAboveTheNewBar();
+    void tabPassesThroughTheLog();
     void lineWrittenDuringChangeWaits();
     void showLogToggles();
     void ctrlLTogglesPane();
@@ -180,6 +186,102 @@ void LogPaneTest::newLineShowsFromItsStart()
     QCOMPARE(sideways->value(), sideways->minimum());
     const QRect cursor = w.ui.outputLog->cursorRect();
     QVERIFY(w.ui.outputLog->viewport()->rect().intersects(cursor));
+}
+
+// Where the newest line of the log ends, in the pane's view.
+static int newestLineBottom(const QPlainTextEdit *log)
+{
+    return log->cursorRect(QTextCursor(log->document()->lastBlock())).bottom();
+}
+
+// The first line wider than the pane brings the sideways bar, a moment after
+// it is written; the view gets lower, and the newest line stays whole above the
+// bar (the bar covered its lower half). The same when the pane is made lower.
+void LogPaneTest::newestLineStaysAboveTheNewBar()
+{
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QPlainTextEdit *log = w.ui.outputLog;
+    clearLog();
+    for (int i = 1; i <= 60; ++i)
+        w.logPrint("line %d", i);
+    QTRY_VERIFY(!log->horizontalScrollBar()->isVisible());
+    QVERIFY(newestLineBottom(log) < log->viewport()->height());
+    QVERIFY(log->verticalScrollBar()->value() > 0); // the pane follows the newest line
+
+    w.logPrint("%s", QByteArray(400, 'x').constData());
+    QTRY_VERIFY(log->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY2(newestLineBottom(log) < log->viewport()->height(),
+                 qPrintable(QStringLiteral("the newest line ends at %1 px, the view is %2 px high")
+                                .arg(newestLineBottom(log)).arg(log->viewport()->height())));
+    QCOMPARE(log->horizontalScrollBar()->value(), 0); // from its start
+
+    // the pane made lower by three lines
+    const int lower = log->height() - 3 * log->fontMetrics().lineSpacing();
+    log->setMaximumHeight(lower);
+    QTRY_COMPARE(log->height(), lower);
+    QTRY_VERIFY(newestLineBottom(log) < log->viewport()->height());
+    log->setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+// The page's boxes on the Tab walk through the window: every one the user can
+// reach on Ohm's law.
+static QList<QWidget *> tabStopsOf(QWidget *page)
+{
+    QList<QWidget *> stops;
+    for (QWidget *box : page->findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QComboBox *>(box)) && box->isVisible()
+            && box->isEnabled() && (box->focusPolicy() & Qt::TabFocus))
+            stops << box;
+    }
+    return stops;
+}
+
+// Tab in the log moves the focus on and writes nothing into the report (each
+// press wrote a tab, and the focus never left the log); walking the window
+// with Tab reaches the page's inputs before the log below them.
+void LogPaneTest::tabPassesThroughTheLog()
+{
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    bringToFront(w.ui.ohm);
+    QPlainTextEdit *log = w.ui.outputLog;
+    clearLog();
+    w.logPrint("I = 1.000 A");
+    QCoreApplication::processEvents();
+    const QString report = log->toPlainText();
+
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    QVERIFY(log->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!log->hasFocus());
+    QCOMPARE(log->toPlainText(), report);
+    log->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!log->hasFocus());
+    QCOMPARE(log->toPlainText(), report);
+
+    const QList<QWidget *> stops = tabStopsOf(w.ui.ohm);
+    QVERIFY(stops.contains(w.ui.ohmKnowCB));
+    QSet<QWidget *> reached;
+    w.ui.logWindowTB->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 500 && !log->hasFocus(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QVERIFY(log->hasFocus());
+    QStringList missed;
+    for (QWidget *box : stops)
+        if (!reached.contains(box))
+            missed << box->objectName();
+    QVERIFY2(missed.isEmpty(), qPrintable("not reached before the log: " + missed.join(QStringLiteral(", "))));
+    QCOMPARE(log->toPlainText(), report);
+    // and on from the log, round to the top bar
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!log->hasFocus());
 }
 
 void LogPaneTest::lineWrittenDuringChangeWaits()

@@ -109,6 +109,8 @@ private slots:
     void printWithoutAPageOpensNothing();
     void evaluateRunsTheReport_data();
     void evaluateRunsTheReport();
+    void f5FollowsEvaluate_data();
+    void f5FollowsEvaluate();
 };
 
 void NavigationTest::everyConnectionIsMade()
@@ -171,7 +173,7 @@ void NavigationTest::topBarFollowsThePage_data()
     QTest::newRow("signal analysis") << other(2, 2) << false << false;
     QTest::newRow("polynomials") << other(2, 3) << true << false;
     QTest::newRow("bases") << other(2, 4) << true << false;
-    QTest::newRow("conversion") << other(3) << true << false;
+    QTest::newRow("conversion") << other(3) << false << false; // live converters, no report
     QTest::newRow("mechanics") << other(4, 0) << true << false;
     QTest::newRow("encyclopedia") << other(5, 0) << false << false;
     QTest::newRow("library") << other(6) << false << false;
@@ -442,6 +444,40 @@ void NavigationTest::evaluateRunsTheReport()
         return;
     }
     QVERIFY2(lines.first().startsWith(first), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void NavigationTest::f5FollowsEvaluate_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("first"); // the report's first line starts so; none: nothing is written
+
+    QTest::newRow("conversion: power") << other(3) << "";
+    QTest::newRow("trigonometry") << other(2, 0) << "";
+    QTest::newRow("falling") << other(4, 0) << "Mass falling";
+}
+
+// F5, as the user presses it in the window: it does what the Evaluate button
+// does, and where the button is disabled (a page without a report) nothing
+// happens and the log stays as it was.
+void NavigationTest::f5FollowsEvaluate()
+{
+    QFETCH(Path, path);
+    QFETCH(QString, first);
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    go(path);
+    QCOMPARE(w.ui.evaluatePB->isEnabled(), !first.isEmpty());
+    clearLog();
+    QTest::keyClick(w.windowHandle(), Qt::Key_F5);
+    // (a shortcut presses its button, which clicks a moment later)
+    if (first.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(logLines(), QStringList{QString()});
+    } else {
+        QTRY_VERIFY(logLines().first().startsWith(first));
+    }
 }
 
 QTEST_MAIN(NavigationTest)

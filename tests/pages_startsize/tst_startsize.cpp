@@ -19,6 +19,7 @@
 #include "pages/boxtext.h"
 #include "quarvelfixture.h"
 #include "bringtofront.h"
+#include "windowfit.h"
 
 using QuarvelFixture::window;
 
@@ -135,20 +136,47 @@ void StartSizeTest::equationPicturesFitTheirPane_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("pane");
-    QTest::newRow("BJT DC") << "bjtEquationToolBoxDC" << "equationDcScrollArea";
-    QTest::newRow("BJT AC") << "bjtEquationToolBoxAC" << "equationAcScrollArea";
-    QTest::newRow("FET DC") << "fetEquationToolBoxDC" << "equationDcFetScrollArea";
-    QTest::newRow("FET AC") << "fetEquationToolBoxAC" << "equationAcFetScrollArea";
+    QTest::addColumn<bool>("laptop"); // the window opened on 1366 x 768 with a 40 px panel, the log open
+    const char *const lists[][3] = {{"BJT DC", "bjtEquationToolBoxDC", "equationDcScrollArea"},
+                                    {"BJT AC", "bjtEquationToolBoxAC", "equationAcScrollArea"},
+                                    {"FET DC", "fetEquationToolBoxDC", "equationDcFetScrollArea"},
+                                    {"FET AC", "fetEquationToolBoxAC", "equationAcFetScrollArea"}};
+    for (bool laptop : {false, true}) {
+        for (const auto &row : lists)
+            QTest::newRow(qPrintable(QString::fromLatin1(row[0]) + (laptop ? ", laptop, log open" : "")))
+                << row[1] << row[2] << laptop;
+    }
 }
 
 // The equation lists are wide enough for their titles and leave their
-// pictures room: every picture of a list shows whole across its pane.
+// pictures room: every picture of a list shows whole across its pane. Also in
+// the lower window of a laptop screen with the log open, where the page
+// scrolls down and its scroll bar takes of the width (the JFET AC pictures
+// were 10 px wider than their pane there).
 void StartSizeTest::equationPicturesFitTheirPane()
 {
     QFETCH(QString, list);
     QFETCH(QString, pane);
-    auto *box = window().findChild<QToolBox *>(list);
-    auto *area = window().findChild<QScrollArea *>(pane);
+    QFETCH(bool, laptop);
+    Quarvel &w = window();
+    struct StartState // put back for the tests that follow, however this one ends
+    {
+        Quarvel &w;
+        QSize size = w.size();
+        bool logShown = !w.ui.logStackedWidget->isHidden();
+        ~StartState()
+        {
+            w.ui.logStackedWidget->setVisible(logShown);
+            w.resize(size);
+            QCoreApplication::processEvents();
+        }
+    } startState{w};
+    if (laptop) {
+        w.resize(WindowFit::sizeOnScreen(QSize(925, 979), w.minimumSizeHint(), QRect(0, 0, 1366, 728), QMargins()));
+        w.logPrint("a report line");
+    }
+    auto *box = w.findChild<QToolBox *>(list);
+    auto *area = w.findChild<QScrollArea *>(pane);
     QVERIFY(box && area);
     bringToFront(box->widget(0));
     for (int item = 0; item < box->count(); ++item) {

@@ -33,6 +33,7 @@
 #include "plot/attribute.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
+#include "wheelguard.h"
 #include "windowfit.h"
 
 using QuarvelFixture::window;
@@ -152,9 +153,26 @@ void showPage(QWidget *page)
     QCoreApplication::processEvents();
 }
 
+// The main window in front, as the user's clicks and keys find it.
+bool activateMainWindow()
+{
+    window().activateWindow();
+    return QTest::qWaitForWindowActive(&window());
+}
+
 QScrollArea *pageArea(QWidget *page)
 {
     return qobject_cast<PageScrollArea *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+}
+
+// The page in front of the active main window, and the scroll area it lies in
+// (none when the window cannot be made active).
+QScrollArea *pageInFront(QWidget *page)
+{
+    if (!activateMainWindow())
+        return nullptr;
+    showPage(page);
+    return pageArea(page);
 }
 
 } // namespace
@@ -172,6 +190,9 @@ private slots:
     void clickIntoAnInactiveWindow();
     void dialogsAndPlotWindows();
     void focusFromOpeningIsNoChoice();
+    void turnThatScrollsThePageKeepsScrolling_data();
+    void turnThatScrollsThePageKeepsScrolling();
+    void clickedComboBoxTakesTheWheel();
 };
 
 void WheelTest::initTestCase()
@@ -381,6 +402,99 @@ void WheelTest::focusFromOpeningIsNoChoice()
     turnWheel(length, length->rect().center(), 1);
     QCOMPARE(length->value(), 50);
     QCOMPARE(dialog.selectedResistance, 7.0);
+}
+
+void WheelTest::turnThatScrollsThePageKeepsScrolling_data()
+{
+    QTest::addColumn<QString>("end"); // what ends the turn that scrolled the page
+    QTest::newRow("a pause") << "pause";
+    QTest::newRow("the pointer moves away and back") << "move";
+    QTest::newRow("a click into the box") << "click";
+}
+
+// JFET N-BIAS with the log open: the user clicks into Idss, scrolls the page to
+// its bottom, and turns the wheel up with the pointer where Idss will arrive.
+// The whole turn scrolls the page; Idss keeps 0.010 A as it slides under the
+// pointer. Once the turn has ended, the box takes the next turn, every notch
+// of it.
+void WheelTest::turnThatScrollsThePageKeepsScrolling()
+{
+    QFETCH(QString, end);
+    Ui_QuarvelClass &ui = window().ui;
+    QDoubleSpinBox *idss = ui.jfet1Idss;
+    QScrollArea *area = pageInFront(ui.jfetAmplifier);
+    QVERIFY(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    // Where Idss stands in the view while the page is at its top.
+    const QPoint whereIdssArrives = idss->mapTo(area->viewport(), idss->rect().center() - QPoint(20, 0));
+    QCOMPARE(idss->text(), QStringLiteral("0.010"));
+
+    QTest::mouseClick(idss, Qt::LeftButton, Qt::NoModifier, idss->rect().center() - QPoint(20, 0));
+    QVERIFY(idss->hasFocus());
+    bar->setValue(bar->maximum()); // dragged down by its scroll bar
+    QCoreApplication::processEvents();
+    // Idss has left the place under the pointer.
+    QVERIFY(!QRect(idss->mapTo(area->viewport(), QPoint()), idss->size()).contains(whereIdssArrives));
+
+    for (int notch = 0; notch < 5; ++notch)
+        turnWheel(area->viewport(), whereIdssArrives, 1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(idss->text(), QStringLiteral("0.010"));
+    QVERIFY(idss->hasFocus());
+
+    if (end == QLatin1String("pause")) {
+        QTest::qWait(WheelGuard::turnPause + 200);
+    } else if (end == QLatin1String("move")) {
+        QTest::mouseMove(area->viewport(), whereIdssArrives + QPoint(0, 40));
+        QTest::mouseMove(area->viewport(), whereIdssArrives);
+    } else {
+        QTest::mouseClick(idss, Qt::LeftButton, Qt::NoModifier, idss->rect().center() - QPoint(20, 0));
+    }
+    // a page that could scroll further down stays where it is
+    bar->setValue(0);
+    for (int notch = 0; notch < 2; ++notch)
+        turnWheel(area->viewport(), whereIdssArrives, -1);
+    QCOMPARE(bar->value(), 0);
+    turnWheel(area->viewport(), whereIdssArrives, 1);
+    turnWheel(area->viewport(), whereIdssArrives, 1);
+    turnWheel(area->viewport(), whereIdssArrives, 1);
+    // 0.010 - 2 stops at 0, + 3
+    QCOMPARE(idss->text(), QStringLiteral("3.000"));
+
+    idss->setValue(0.01);
+    ui.outputLog->setFocus(); // the box is no longer chosen
+}
+
+// Ohm's law, "What we know": the first click opens the list, Escape closes it;
+// the box was clicked into, so it takes the wheel, and the page stays.
+void WheelTest::clickedComboBoxTakesTheWheel()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QComboBox *known = ui.ohmKnowCB;
+    QScrollArea *area = pageInFront(ui.ohm);
+    QVERIFY(area);
+    bringIntoView(known);
+    const int scrolledTo = area->verticalScrollBar()->value();
+    QVERIFY(scrolledTo < area->verticalScrollBar()->maximum()); // the page could scroll down
+    QCOMPARE(known->currentIndex(), 0);
+
+    QTest::mouseClick(known, Qt::LeftButton, Qt::NoModifier, known->rect().center());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // (The offscreen platform hands the list's window the activation late,
+    // after it has closed; a window system leaves it with the main window.)
+    QTest::qWait(50);
+    QVERIFY(activateMainWindow());
+    QTRY_VERIFY(known->hasFocus());
+    turnWheel(known, known->rect().center(), -1);
+    QCOMPARE(known->currentIndex(), 1);
+    QCOMPARE(area->verticalScrollBar()->value(), scrolledTo);
+
+    known->setCurrentIndex(0);
+    ui.outputLog->setFocus();
 }
 
 QTEST_MAIN(WheelTest)
