@@ -471,6 +471,7 @@ private:
             return;
         const bool typed = std::exchange(typing, false);
         ++generation;
+        noteWhenShown.clear();
         if (box->isReadOnly()) {
             refused = false;
             unmark();
@@ -537,10 +538,29 @@ private:
             if (at && at->isVisible())
                 QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
                                    note + QStringLiteral(" The click did only that: click again to go on."), at);
+            else if (box->isVisible())
+                showNote(box, note);
             else
+                noteWhenShown = note;   // its page went away: said when it is back
+        });
+    }
+
+public:
+    // The box shows again (its page is back in front): a note that waited for
+    // it is said now.
+    void shown()
+    {
+        if (noteWhenShown.isEmpty())
+            return;
+        const int now = generation;
+        QTimer::singleShot(0, this, [this, now] {
+            const QString note = std::exchange(noteWhenShown, QString());
+            if (generation == now)
                 showNote(box, note);
         });
     }
+
+private:
 
     // A number the box cannot read itself (an exponent): the box takes its
     // value and keeps showing what was typed, so that typing goes on.
@@ -570,6 +590,7 @@ private:
     QString savedToolTip;
     QString shownNote;
     QPointer<QWidget> clickedAt;
+    QString noteWhenShown;
 };
 
 BoxWatch *watchOf(const QAbstractSpinBox *box)
@@ -696,6 +717,11 @@ public:
                     return true;
                 }
             }
+            break;
+        case QEvent::Show:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                if (BoxWatch *w = watchOf(box))
+                    w->shown();
             break;
         case QEvent::FocusOut:
             // A click elsewhere takes the focus before the clicked widget sees

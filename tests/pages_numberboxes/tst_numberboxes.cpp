@@ -337,6 +337,7 @@ private slots:
     void keyPastTheRangeIsTold();
     void clickThatPutsBackDoesOnlyThat();
     void enterThatPutsBackKeepsTheDialog();
+    void putBackWhileAwayIsToldOnReturn();
     void photonFields();
 };
 
@@ -669,6 +670,23 @@ void NumberBoxesTest::enterThatPutsBackKeepsTheDialog()
     QVERIFY(!params.isVisible());
     QCOMPARE(params.result(), int(QDialog::Accepted));
     QCOMPARE(params.paramValue(0), 15.0);
+}
+
+// A box whose page goes away while it shows a text it cannot take (another
+// tab, chosen with the mouse: the focus goes on) puts its number back; the
+// user is told when the page is back in front.
+void NumberBoxesTest::putBackWhileAwayIsToldOnReturn()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    bringToFront(ui.hsDevPower);
+    typeInto(ui.hsDevPower, "");
+    ui.mainTab->setCurrentIndex(0);
+    QCOMPARE(ui.hsDevPower->text(), QString("10"));
+    QTest::qWait(20);
+    QVERIFY(!QToolTip::text().contains("Device power"));
+    ui.mainTab->setCurrentIndex(1);
+    QTRY_COMPARE(QToolTip::text(),
+                 QString("Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, and was left empty."));
 }
 
 // The photon page's text fields: the same rule, and no figure follows from a
