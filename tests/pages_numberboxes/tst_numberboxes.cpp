@@ -21,15 +21,13 @@
 #include <cmath>
 
 #include "bringtofront.h"
-#include "dialogs/heatsinkselector.h"
-#include "dialogs/packageselection.h"
 #include "dialogs/parammodifier.h"
 #include "modaltools.h"
 #include "numberboxguard.h"
-#include "plot/attribute.h"
-#include "plot/dataplot.h"
+#include "otherwindows.h"
 #include "quarvelfixture.h"
 #include "typednumber.h"
+#include "typing.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;
@@ -85,19 +83,6 @@ double maximumOf(const QAbstractSpinBox *box)
     if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
         return decimal->maximum();
     return qobject_cast<const QSpinBox *>(box)->maximum();
-}
-
-// Types into a box as a user does: a click into it, the whole text selected,
-// then the keys ("" selects the text and deletes it).
-void typeInto(QAbstractSpinBox *box, const QString &keys)
-{
-    if (box->isVisible())
-        box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    if (keys.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, keys);
 }
 
 // The window shown and active, so that keys move the focus as they do for a
@@ -434,21 +419,9 @@ void NumberBoxesTest::everyBoxOfTheMainWindow()
 
 void NumberBoxesTest::everyBoxOfTheDialogsAndPlotWindows()
 {
-    HeatSinkSelector heatSinks(&window());
-    PackageSelection packages(&window());
-    ParamModifier params(16, &window());
-    for (unsigned row = 0; row < 16; ++row)
-        params.setParam(row, QStringLiteral("row %1").arg(row), QStringLiteral("V"), 5.0, 2, 0.0, 10.0, 1.0,
-                        QString());
-    const double x[] = {0.0, 1.0, 2.0};
-    const double y[] = {1.0, 3.0, 2.0};
-    DataPlot plot(QStringLiteral("numbers"), QStringLiteral("x"), QStringLiteral("y"), QString());
-    plot.addCurve(QStringLiteral("curve"), 3, x, y, 0, 0);
-    Attribute symbols;
-
-    QWidget *const windows[] = {&heatSinks, &packages, &params, &plot, &symbols};
+    OtherWindows others(&window(), QStringLiteral("numbers"));
     int boxes = 0;
-    for (QWidget *w : windows) {
+    for (QWidget *w : others.all()) {
         QVERIFY(activeWindow(w));
         const QList<QAbstractSpinBox *> found = typableBoxes(w);
         boxes += found.size();
