@@ -19,10 +19,12 @@
 //   box with the box's range (its tool tip says it too while it lasts): an
 //   empty box, "-", a number past the range ("-300" where the box ends at
 //   -273.15), more decimals than the box shows. The box keeps the number it
-//   held meanwhile. Leaving the box (Tab, Enter, a click elsewhere) puts that
-//   number back, and says so beside the box. A click on a button that puts a
-//   number back does only that, so that no dialog closes and no report runs
-//   on a number the user has not seen; Enter likewise.
+//   held meanwhile. Leaving the box (Tab, Enter, a click elsewhere, another
+//   page) puts that number back, and says so beside the box (when its page is
+//   in front again, if it went away). A click on a button that puts a number
+//   back does only that, and says so beside the button, so that no dialog
+//   closes and no report runs on a number the user has not seen; Enter
+//   likewise.
 // - A report (Evaluate, F5) first asks refusals() of its page: a box that
 //   holds a text it cannot take stops the report with a line that names it.
 // - A text field with a number validator (the photon page's) reads "," as the

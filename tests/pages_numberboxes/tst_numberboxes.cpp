@@ -150,8 +150,8 @@ struct Faults
     }
 };
 
-// Types the inputs of the issue into one box, as keys, and notes what the box
-// made of each. b and c are whole numbers in the box's range, apart; each
+// Types into one box, as keys, the inputs that made other numbers or were
+// lost without a word, and notes what the box made of each. b and c are whole numbers in the box's range, apart; each
 // typed form is compared with its plain form typed the same way, so that a
 // page that writes the box back (a converter routing every change through one
 // box) gives the same answer to both.
@@ -254,8 +254,9 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
     setValueOf(box, start);
 }
 
-// Walks every box that root holds; disabled boxes (an equation that does not
-// take them) are enabled for the walk.
+// Walks the boxes, each brought to the front as a user reaches it; a box that
+// waits for a choice (the triangle's equation, a checkable group) gets it,
+// and any other disabled box is enabled for its walk.
 Faults walkBoxes(const QList<QAbstractSpinBox *> &boxes)
 {
     Faults faults;
