@@ -9,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "numberboxguard.h"
+
 namespace {
 // Main tabs, in the order of mainTab.
 enum MainTab { Electronics, ElectRelated, Math, Conversion, Mechanics, Encyclopedia, Library, Credits, About };
@@ -306,8 +308,15 @@ void Quarvel::exposedWidget(bool run)
     default: break; // the Library has nothing to print
     }
 
-    if (run && report)
-        (this->*report)();
+    if (run && report) {
+        // A box that shows a text it has not taken would be computed from its
+        // earlier value: the report waits until the box holds what it shows.
+        const QStringList refused = NumberBoxGuard::refusals(exposedPage);
+        for (const QString &line : refused)
+            logPrint("%s", line.toUtf8().constData());
+        if (refused.isEmpty())
+            (this->*report)();
+    }
 }
 
 void Quarvel::execReportSlot()

@@ -8,6 +8,7 @@
 
 #include "calc/textformat.h"
 #include "logtext.h"
+#include "numberboxguard.h"
 #include "paths.h"
 #include "sidelists.h"
 #include "taborder.h"
@@ -32,6 +33,8 @@ Quarvel::Quarvel(QWidget *parent)
     // Before the form is built, so that its boxes follow the wheel rule from
     // their first polish (the program's other windows follow it too).
     WheelGuard::install();
+    // Typed numbers are read as typed, or refused with a word, in every window.
+    NumberBoxGuard::install();
     ui.setupUi(this);
     // Before any tab signal is connected: wrapping pages changes tab indexes
     // for a moment.

@@ -98,9 +98,15 @@ std::array<QDoubleSpinBox *, conversion::temperatureUnitCount> temperatureBoxes(
     return {ui.tempKelvin, ui.tempCelsius, ui.tempFahr, ui.tempRank};
 }
 
-// A photon field's number: empty or unreadable text gives none.
-std::optional<double> fieldNumber(const QString &text)
+// A photon field's number: empty or unreadable text gives none, and so does a
+// text the field shows but does not take (a minus sign, more decimals than it
+// has: the field says so beside it), since the field keeps what was typed.
+std::optional<double> fieldNumber(const QLineEdit *field)
 {
+    QString text = field->text();
+    int position = 0;
+    if (const QValidator *v = field->validator(); v && v->validate(text, position) != QValidator::Acceptable)
+        return std::nullopt;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok)
@@ -297,19 +303,19 @@ void Quarvel::ConversionPhotonWavelength(double nm)
     photonWavelengthNm = nm;
     const QSignalBlocker blockEnergy(ui.photEnergy);
     const QSignalBlocker blockFlux(ui.photFlux);
-    const std::optional<double> power = fieldNumber(ui.photPower->text());
+    const std::optional<double> power = fieldNumber(ui.photPower);
     setField(ui.photEnergy, conversion::photonEnergyFromWavelength(nm));
     setField(ui.photFlux, power ? conversion::photonFlux(*power, nm) : std::nullopt);
 }
 
-void Quarvel::ConversionPhotonEnergy(const QString &text)
+void Quarvel::ConversionPhotonEnergy(const QString &)
 {
     const QSignalBlocker blockWave(ui.photWave);
     const QSignalBlocker blockFlux(ui.photFlux);
-    const std::optional<double> energy = fieldNumber(text);
+    const std::optional<double> energy = fieldNumber(ui.photEnergy);
     const std::optional<double> nm = energy ? conversion::wavelengthFromPhotonEnergy(*energy) : std::nullopt;
     photonWavelengthNm = nm;
-    const std::optional<double> power = fieldNumber(ui.photPower->text());
+    const std::optional<double> power = fieldNumber(ui.photPower);
     setField(ui.photFlux, nm && power ? conversion::photonFlux(*power, *nm) : std::nullopt);
     if (nm)
         showValue(ui.photWave, *nm);
@@ -317,18 +323,18 @@ void Quarvel::ConversionPhotonEnergy(const QString &text)
         markBox(ui.photWave, noValueText);
 }
 
-void Quarvel::ConversionPhotonFlux(const QString &text)
+void Quarvel::ConversionPhotonFlux(const QString &)
 {
     const QSignalBlocker blockPower(ui.photPower);
-    const std::optional<double> flux = fieldNumber(text);
+    const std::optional<double> flux = fieldNumber(ui.photFlux);
     const std::optional<double> &nm = photonWavelengthNm;
     setField(ui.photPower, flux && nm ? conversion::emittedPower(*flux, *nm) : std::nullopt);
 }
 
-void Quarvel::ConversionPhotonPower(const QString &text)
+void Quarvel::ConversionPhotonPower(const QString &)
 {
     const QSignalBlocker blockFlux(ui.photFlux);
-    const std::optional<double> power = fieldNumber(text);
+    const std::optional<double> power = fieldNumber(ui.photPower);
     const std::optional<double> &nm = photonWavelengthNm;
     setField(ui.photFlux, power && nm ? conversion::photonFlux(*power, *nm) : std::nullopt);
 }

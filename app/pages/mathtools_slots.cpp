@@ -32,6 +32,7 @@
 #include "calc/math/triangle.h"
 #include "fileio/regularfile.h"
 #include "logtext.h"
+#include "numberboxguard.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -103,7 +104,12 @@ void Quarvel::mathToolsSetup()
     // The triangle follows what its boxes show, also while a box holds a text
     // it cannot take ("0", or nothing) and when leaving the box puts its last
     // value back: neither changes the box's value, so no valueChanged comes.
+    // The boxes sit on the picture without captions: the picture's names name
+    // them wherever a box is told about (a typed text it refuses).
+    const char *const names[] = {"A", "B", "C", "\u03B1", "\u03B2"};
+    int named = 0;
     for (QDoubleSpinBox *box : {ui.trigA, ui.trigB, ui.trigC, ui.trigAlpha, ui.trigBeta}) {
+        box->setAccessibleName(QString::fromUtf8(names[named++]));
         if (auto *edit = box->findChild<QLineEdit *>())
             connect(edit, &QLineEdit::textEdited, this, [this] { MathTrigonometryEval(); });
         connect(box, &QDoubleSpinBox::editingFinished, this, [this] { MathTrigonometryEval(); });
@@ -174,16 +180,8 @@ QString givenBoxRefusal(const QDoubleSpinBox *box, const char *name)
     const QString who = QString::fromUtf8(name);
     if (!boxtext::holdsNumber(box))
         return QStringLiteral("%1 shows no number: type a value into it.").arg(who);
-    QString text = box->text();
-    int position = 0;
-    if (box->validate(text, position) == QValidator::Acceptable)
-        return QString();
-    const QString range = QStringLiteral("%1 takes %2 to %3")
-                              .arg(who, QString::number(box->minimum(), 'g', 12),
-                                   QString::number(box->maximum(), 'g', 12));
-    const QString typed = box->text().trimmed().isEmpty() ? QStringLiteral(", and is empty")
-                                                          : QStringLiteral(", not %1").arg(box->text().trimmed());
-    return QStringLiteral("%1%2: %3 %4.").arg(range, typed, bringsBack, box->textFromValue(box->value()));
+    // Said as every number box of the program says it.
+    return NumberBoxGuard::refusal(box, who);
 }
 } // namespace
 

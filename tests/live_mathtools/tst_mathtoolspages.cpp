@@ -25,6 +25,7 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "typing.h"
 #include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
 #include "calc/textformat.h"
@@ -79,18 +80,6 @@ bool activeWindow()
     w.show();
     w.activateWindow();
     return QTest::qWaitForWindowActive(&w);
-}
-
-// Types into a box as a user does: a click into it, the whole text selected,
-// then the keys ("" selects the text and deletes it).
-void typeInto(QDoubleSpinBox *box, const QString &keys)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    if (keys.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, keys);
 }
 
 // The text of the five triangle boxes, "A=5.000" and so on.

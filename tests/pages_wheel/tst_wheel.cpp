@@ -30,6 +30,7 @@
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "dialogs/parammodifier.h"
+#include "otherwindows.h"
 #include "plot/attribute.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
@@ -337,21 +338,9 @@ void WheelTest::clickIntoAnInactiveWindow()
 // each a window of its own.
 void WheelTest::dialogsAndPlotWindows()
 {
-    HeatSinkSelector heatSinks(&window());
-    PackageSelection packages(&window());
-    ParamModifier params(16, &window());
-    for (unsigned row = 0; row < 16; ++row)
-        params.setParam(row, QStringLiteral("row %1").arg(row), QStringLiteral("V"), 5.0, 2, 0.0, 10.0, 1.0,
-                        QString());
-    const double x[] = {0.0, 1.0, 2.0};
-    const double y[] = {1.0, 3.0, 2.0};
-    DataPlot plot(QStringLiteral("wheel"), QStringLiteral("x"), QStringLiteral("y"), QString());
-    plot.addCurve(QStringLiteral("curve"), 3, x, y, 0, 0);
-    Attribute symbols;
-
-    QWidget *const windows[] = {&heatSinks, &packages, &params, &plot, &symbols};
+    OtherWindows others(&window(), QStringLiteral("wheel"));
     int boxes = 0;
-    for (QWidget *w : windows) {
+    for (QWidget *w : others.all()) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         boxes += visibleBoxes(w).size();

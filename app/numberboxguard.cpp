@@ -1,0 +1,845 @@
+#include "numberboxguard.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QValidator>
+
+#include <cmath>
+#include <utility>
+
+#include "typednumber.h"
+
+namespace {
+
+// ---------------------------------------------------------------- which boxes
+
+// The number boxes: whole and decimal spin boxes (date and time boxes are not
+// numbers).
+QAbstractSpinBox *numberBox(QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (auto *whole = qobject_cast<QSpinBox *>(object))
+        return whole;
+    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(object))
+        return decimal;
+    return nullptr;
+}
+
+QLineEdit *editOf(const QAbstractSpinBox *box)
+{
+    return box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What the rule needs of a box, whole or decimal.
+struct BoxShape
+{
+    bool whole = true;
+    int decimals = 0;
+    double minimum = 0.0;
+    double maximum = 0.0;
+};
+
+BoxShape shapeOf(const QAbstractSpinBox *box)
+{
+    BoxShape shape;
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box)) {
+        shape.decimals = decimal->decimals();
+        shape.whole = shape.decimals == 0;
+        shape.minimum = decimal->minimum();
+        shape.maximum = decimal->maximum();
+    } else if (auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        shape.minimum = whole->minimum();
+        shape.maximum = whole->maximum();
+    }
+    return shape;
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+
+QString valueText(const QAbstractSpinBox *box)
+{
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return decimal->textFromValue(decimal->value());
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        return QString::number(whole->value());
+    return QString();
+}
+
+void setBoxValue(QAbstractSpinBox *box, double v)
+{
+    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+        decimal->setValue(v);
+    else if (auto *whole = qobject_cast<QSpinBox *>(box))
+        whole->setValue(static_cast<int>(std::lround(v)));
+}
+
+double boxValue(const QAbstractSpinBox *box)
+{
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return decimal->value();
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        return whole->value();
+    return 0.0;
+}
+
+// The text the user typed: without the box's prefix and suffix.
+QString typedPart(const QAbstractSpinBox *box, const QString &text)
+{
+    QString t = text;
+    QString prefix, suffix;
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box)) {
+        prefix = decimal->prefix();
+        suffix = decimal->suffix();
+    } else if (auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        prefix = whole->prefix();
+        suffix = whole->suffix();
+    }
+    if (!prefix.isEmpty() && t.startsWith(prefix))
+        t.remove(0, prefix.size());
+    if (!suffix.isEmpty() && t.endsWith(suffix))
+        t.chop(suffix.size());
+    return t.trimmed();
+}
+
+// Whether the box holds what its text shows: the box took it itself, or it is
+// the box's special-value text.
+bool boxTookText(const QAbstractSpinBox *box, const QString &text)
+{
+    if (!box->specialValueText().isEmpty() && text == box->specialValueText())
+        return true;
+    QString copy = text;
+    int position = copy.size();
+    return box->validate(copy, position) == QValidator::Acceptable;
+}
+
+TypedNumber readBoxText(const QAbstractSpinBox *box, const QString &text)
+{
+    const BoxShape shape = shapeOf(box);
+    return readTypedNumber(typedPart(box, text).toStdString(), shape.whole, shape.decimals, shape.minimum,
+                           shape.maximum);
+}
+
+// ---------------------------------------------------------------- names
+
+QString plainCaption(const QString &text)
+{
+    QString t = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('=')))
+        t = t.left(t.size() - 1).trimmed();
+    return t;
+}
+
+QString widgetText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->pixmap(Qt::ReturnByValue).isNull() ? plainCaption(label->text()) : QString();
+    if (auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->currentText();
+    return QString();
+}
+
+// The layout that holds target (a widget or a layout), searched through the
+// nested layouts of top, and target's index in it.
+QLayout *layoutHolding(QLayout *top, const QObject *target, int *index)
+{
+    QList<QLayout *> todo{top};
+    while (!todo.isEmpty()) {
+        QLayout *layout = todo.takeFirst();
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == target || item->layout() == target) {
+                *index = i;
+                return layout;
+            }
+            if (item->layout())
+                todo << item->layout();
+        }
+    }
+    return nullptr;
+}
+
+// A label that ends in ":" names what follows it; beside a box it is the
+// caption of the next input, not the box's unit.
+bool isCaption(const QWidget *w)
+{
+    auto *label = qobject_cast<const QLabel *>(w);
+    if (!label)
+        return false;
+    const QString text = Qt::mightBeRichText(label->text())
+                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                             : label->text();
+    return text.trimmed().endsWith(QLatin1Char(':'));
+}
+
+// The caption and the unit beside a box in its layout row.
+struct Beside
+{
+    QString caption;
+    QString unit;
+};
+
+// Looks beside the item at index of layout: a caption to its left, a unit to
+// its right.
+void lookBeside(QLayout *layout, int index, Beside &found)
+{
+    const auto unitFrom = [&found](QWidget *w) {
+        if (found.unit.isEmpty() && w && !numberBox(w) && !isCaption(w))
+            found.unit = widgetText(w);
+    };
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        for (int c = column - 1; c >= 0 && found.caption.isEmpty(); --c)
+            if (QLayoutItem *item = grid->itemAtPosition(row, c); item && item->widget())
+                found.caption = widgetText(item->widget());
+        // A caption written above the box, in its column.
+        if (found.caption.isEmpty() && row > 0)
+            if (QLayoutItem *item = grid->itemAtPosition(row - 1, column);
+                item && qobject_cast<QLabel *>(item->widget()))
+                found.caption = widgetText(item->widget());
+        if (QLayoutItem *item = grid->itemAtPosition(row, column + columnSpan))
+            unitFrom(item->widget());
+    } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        QWidget *field = form->itemAt(index)->widget();
+        if (QWidget *label = field ? form->labelForField(field) : nullptr)
+            found.caption = widgetText(label);
+    } else if (auto *row = qobject_cast<QBoxLayout *>(layout);
+               row && (row->direction() == QBoxLayout::LeftToRight || row->direction() == QBoxLayout::RightToLeft)) {
+        for (int i = index - 1; i >= 0 && found.caption.isEmpty(); --i)
+            if (QWidget *w = row->itemAt(i)->widget())
+                found.caption = widgetText(w);
+        if (index + 1 < row->count())
+            unitFrom(row->itemAt(index + 1)->widget());
+    }
+}
+
+Beside besideBox(const QWidget *box)
+{
+    Beside found;
+    const QWidget *parent = box->parentWidget();
+    if (!parent)
+        return found;
+    // The box, or the row of widgets that holds it, beside its caption.
+    const QObject *target = box;
+    for (int level = 0; level < 3 && found.caption.isEmpty() && parent->layout(); ++level) {
+        int index = -1;
+        QLayout *layout = layoutHolding(parent->layout(), target, &index);
+        if (!layout)
+            break;
+        lookBeside(layout, index, found);
+        target = layout;
+    }
+    // A group of its own: the group's title names the box.
+    if (found.caption.isEmpty()) {
+        if (auto *group = qobject_cast<const QGroupBox *>(parent)) {
+            int boxes = 0;
+            for (QAbstractSpinBox *b : group->findChildren<QAbstractSpinBox *>())
+                boxes += numberBox(b) ? 1 : 0;
+            if (boxes == 1)
+                found.caption = plainCaption(group->title());
+        }
+    }
+    return found;
+}
+
+QString elided(const QString &typed)
+{
+    const int most = 40;
+    return typed.size() <= most ? typed : typed.left(most - 1) + QChar(0x2026);
+}
+
+// ", not 2.5" or ", and is empty": what the box was given.
+QString givenPart(const QString &typed, bool past)
+{
+    if (typed.isEmpty())
+        return past ? QStringLiteral(", and was left empty") : QStringLiteral(", and is empty");
+    return QStringLiteral(", not %1").arg(elided(typed));
+}
+
+// "with at most 2 decimals"
+QString decimalsText(int decimals)
+{
+    return decimals == 1 ? QStringLiteral("with at most 1 decimal")
+                         : QStringLiteral("with at most %1 decimals").arg(decimals);
+}
+
+QString rangeText(const QAbstractSpinBox *box, bool withDecimals)
+{
+    const BoxShape shape = shapeOf(box);
+    const QString unit = besideBox(box).unit;
+    const QString span = QStringLiteral("%1 to %2%3")
+                             .arg(numberText(shape.minimum), numberText(shape.maximum),
+                                  unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    if (shape.whole)
+        return QStringLiteral("whole numbers from %1").arg(span);
+    if (withDecimals)
+        return QStringLiteral("%1 %2").arg(span, decimalsText(shape.decimals));
+    return span;
+}
+
+QString unitSuffix(const QWidget *box)
+{
+    const QString unit = besideBox(box).unit;
+    return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+}
+
+// "Device power takes whole numbers from 1 to 1000 W, not 2.5"
+QString takesText(const QAbstractSpinBox *box, const QString &name, const QString &text)
+{
+    const TypedNumber reading = readBoxText(box, text);
+    return QStringLiteral("%1 takes %2%3")
+        .arg(name, rangeText(box, reading.verdict == TypedNumber::TooManyDecimals),
+             givenPart(typedPart(box, text), false));
+}
+
+// "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not
+// 2.5." (or "now holds 7 W" when the page has set another value meanwhile).
+QString putBackText(const QAbstractSpinBox *box, const QString &refusedText, bool same)
+{
+    const TypedNumber reading = readBoxText(box, refusedText);
+    return QStringLiteral("%1 %2 %3%4: it takes %5%6.")
+        .arg(NumberBoxGuard::boxName(box), same ? QStringLiteral("is back at") : QStringLiteral("now holds"),
+             valueText(box), unitSuffix(box),
+             rangeText(box, reading.verdict == TypedNumber::TooManyDecimals),
+             givenPart(typedPart(box, refusedText), true));
+}
+
+// ---------------------------------------------------------------- telling
+
+const QColor refusedColour(176, 0, 0);
+
+// Shows text beside the box, where the user types.
+void showNote(QAbstractSpinBox *box, const QString &text)
+{
+    if (!box->isVisible())
+        return;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
+}
+
+// ---------------------------------------------------------------- the validator
+
+// The box's own validator, with two changes: a "," is the decimal point, and a
+// text the box refuses is kept as typed (the box then keeps its earlier value,
+// and the watch below says why) instead of being undone without a word.
+class KeepingValidator : public QValidator
+{
+public:
+    // box: the spin box whose line edit this validates, if any (its
+    // special-value text is no number).
+    KeepingValidator(const QValidator *inner, QAbstractSpinBox *box, QObject *parent)
+        : QValidator(parent), inner(inner), box(box)
+    {
+    }
+
+    State validate(QString &input, int &position) const override
+    {
+        if (!inner)
+            return Acceptable;
+        // (A spin box itself would drop a "," as a thousands separator: "1,5"
+        // would be 15, "2,5" in a whole-number box 25.)
+        if (!box || box->specialValueText().isEmpty() || input != box->specialValueText())
+            input.replace(QLatin1Char(','), QLatin1Char('.'));
+        const State state = inner->validate(input, position);
+        return state == Invalid ? Intermediate : state;
+    }
+
+    void fixup(QString &input) const override
+    {
+        if (inner)
+            inner->fixup(input);
+    }
+
+    // What the wrapped validator makes of text, "," read as the point.
+    State verdict(const QString &text) const
+    {
+        if (!inner)
+            return Acceptable;
+        QString copy = text;
+        copy.replace(QLatin1Char(','), QLatin1Char('.'));
+        int position = copy.size();
+        return inner->validate(copy, position);
+    }
+
+    const QValidator *wrapped() const { return inner; }
+
+private:
+    QPointer<const QValidator> inner;
+    QPointer<QAbstractSpinBox> box;
+};
+
+// ---------------------------------------------------------------- the watch
+
+const QString watchName = QStringLiteral("numberBoxWatch");
+
+// Follows one box's text: takes what the box itself cannot read (an exponent),
+// marks and tells a text it cannot take, and tells when the box puts its
+// earlier value back.
+class BoxWatch : public QObject
+{
+public:
+    explicit BoxWatch(QAbstractSpinBox *box) : QObject(box), box(box)
+    {
+        setObjectName(watchName);
+        QLineEdit *edit = editOf(box);
+        if (!edit)
+            return;
+        if (const QValidator *inner = edit->validator())
+            edit->setValidator(new KeepingValidator(inner, box, edit));
+        // textEdited comes before textChanged, and only for the user's own
+        // edits; both after the box has read the text (it connects first).
+        connect(edit, &QLineEdit::textEdited, this, [this] { typing = true; });
+        connect(edit, &QLineEdit::textChanged, this, &BoxWatch::followText);
+        connect(box, &QAbstractSpinBox::editingFinished, this, &BoxWatch::recheck);
+        if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+            connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &BoxWatch::recheck);
+        else if (auto *whole = qobject_cast<QSpinBox *>(box))
+            connect(whole, QOverload<int>::of(&QSpinBox::valueChanged), this, &BoxWatch::recheck);
+    }
+
+    // Whether the box shows a text it has not taken.
+    bool isRefused()
+    {
+        recheck();
+        return refused;
+    }
+
+    // The box's own tool tip, while a refusal stands in its place.
+    QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
+
+    // Enter in a box whose text is refused: the box puts its value back, and
+    // the key does nothing else (no dialog closes on it).
+    void enterPressed()
+    {
+        box->interpretText();
+        box->selectAll();
+        emit box->editingFinished();
+    }
+
+    // A click on `at` put the value back and did nothing else: the note goes
+    // beside what was clicked, where the user looks, and says so.
+    void putBackByClickOn(QWidget *at) { clickedAt = at; }
+
+    // The box writes its text with its signals blocked when it puts its value
+    // back (left, Enter, an arrow) or takes one from the program: whatever
+    // may have done that asks here.
+    void recheck()
+    {
+        // (While the user types, the box reports a value it takes before its
+        // text is followed: that is no value put back.)
+        if (!refused || takingValue || typing)
+            return;
+        const QString text = box->text();
+        if (!boxTookText(box, text) && readBoxText(box, text).verdict != TypedNumber::Number)
+            return;
+        refused = false;
+        unmark();
+        sayPutBack();
+    }
+
+private:
+    void followText(const QString &text)
+    {
+        if (takingValue)
+            return;
+        const bool typed = std::exchange(typing, false);
+        ++generation;
+        noteWhenShown.clear();
+        if (box->isReadOnly()) {
+            refused = false;
+            unmark();
+            return;
+        }
+        if (!boxTookText(box, text)) {
+            const TypedNumber reading = readBoxText(box, text);
+            if (reading.verdict != TypedNumber::Number) {
+                refuse(text, typed);
+                return;
+            }
+            takeValue(reading.value, text);
+        }
+        if (!refused)
+            return;
+        refused = false;
+        if (QToolTip::isVisible() && QToolTip::text() == shownNote)
+            QToolTip::hideText();
+        unmark();
+        // Typed: the user corrected the text. Else the program wrote it.
+        if (!typed)
+            sayPutBack();
+    }
+
+    void refuse(const QString &text, bool typed)
+    {
+        const QString why = NumberBoxGuard::refusal(box);
+        if (!refused) {
+            valueWhenRefused = boxValue(box);
+            savedToolTip = box->toolTip();
+            if (QLineEdit *edit = editOf(box)) {
+                QPalette red;
+                red.setColor(QPalette::Text, refusedColour);
+                edit->setPalette(red);
+            }
+        }
+        refused = true;
+        refusedText = text;
+        box->setToolTip(why);
+        shownNote = why;
+        if (typed || box->hasFocus())
+            showNote(box, why);
+    }
+
+    void unmark()
+    {
+        if (QLineEdit *edit = editOf(box); edit && edit->testAttribute(Qt::WA_SetPalette))
+            edit->setPalette(QPalette());
+        if (!shownNote.isEmpty() && box->toolTip() == shownNote)
+            box->setToolTip(savedToolTip);
+        shownNote.clear();
+    }
+
+    // Says that the box shows its earlier value again, once the focus has
+    // settled (a change of focus hides any tool tip).
+    void sayPutBack()
+    {
+        const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
+        const int now = generation;
+        QTimer::singleShot(0, this, [this, note, now] {
+            QWidget *at = std::exchange(clickedAt, nullptr);
+            if (generation != now)
+                return;
+            if (at && at->isVisible())
+                QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
+                                   note + QStringLiteral(" The click did only that: click again to go on."), at);
+            else if (box->isVisible())
+                showNote(box, note);
+            else
+                noteWhenShown = note;   // its page went away: said when it is back
+        });
+    }
+
+public:
+    // The box shows again (its page is back in front): a note that waited for
+    // it is said now.
+    void shown()
+    {
+        if (noteWhenShown.isEmpty())
+            return;
+        const int now = generation;
+        QTimer::singleShot(0, this, [this, now] {
+            const QString note = std::exchange(noteWhenShown, QString());
+            if (generation == now)
+                showNote(box, note);
+        });
+    }
+
+private:
+
+    // A number the box cannot read itself (an exponent): the box takes its
+    // value and keeps showing what was typed, so that typing goes on.
+    void takeValue(double v, const QString &text)
+    {
+        QLineEdit *edit = editOf(box);
+        const int cursor = edit->cursorPosition();
+        takingValue = true;
+        setBoxValue(box, v);
+        takingValue = false;
+        // A page may have written the box meanwhile (a converter that routes
+        // every change through one box); then what it wrote stands.
+        if (boxValue(box) == v && edit->text() != text) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(text);
+            edit->setCursorPosition(cursor);
+        }
+    }
+
+    QAbstractSpinBox *const box;
+    bool typing = false;
+    bool takingValue = false;
+    bool refused = false;
+    int generation = 0;          // counts the texts followed
+    double valueWhenRefused = 0.0;
+    QString refusedText;
+    QString savedToolTip;
+    QString shownNote;
+    QPointer<QWidget> clickedAt;
+    QString noteWhenShown;
+};
+
+BoxWatch *watchOf(const QAbstractSpinBox *box)
+{
+    return box->findChild<BoxWatch *>(watchName, Qt::FindDirectChildrenOnly);
+}
+
+BoxWatch *watch(QAbstractSpinBox *box)
+{
+    if (BoxWatch *w = watchOf(box))
+        return w;
+    return new BoxWatch(box);
+}
+
+// ---------------------------------------------------------------- number fields
+
+// A text field that takes a number (a line edit with a number validator, not
+// the one inside a spin box). It keeps what was typed as it is; its page
+// computes only from a text the field takes.
+const QString fieldWatchName = QStringLiteral("numberFieldWatch");
+
+QLineEdit *numberField(QObject *object)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit || numberBox(edit->parent()))
+        return nullptr;
+    const QValidator *v = edit->validator();
+    if (qobject_cast<const QDoubleValidator *>(v) || qobject_cast<const QIntValidator *>(v)
+        || dynamic_cast<const KeepingValidator *>(v))
+        return edit;
+    return nullptr;
+}
+
+// "0 to 1e+15 with at most 8 decimals"
+QString fieldRange(const QLineEdit *edit, const QValidator *v)
+{
+    const QString unit = unitSuffix(edit);
+    if (auto *decimal = qobject_cast<const QDoubleValidator *>(v))
+        return QStringLiteral("%1 to %2%3 %4")
+            .arg(numberText(decimal->bottom()), numberText(decimal->top()), unit, decimalsText(decimal->decimals()));
+    if (auto *whole = qobject_cast<const QIntValidator *>(v))
+        return QStringLiteral("whole numbers from %1 to %2%3")
+            .arg(numberText(whole->bottom()), numberText(whole->top()), unit);
+    return QString();
+}
+
+class FieldWatch : public QObject
+{
+public:
+    explicit FieldWatch(QLineEdit *edit) : QObject(edit), edit(edit)
+    {
+        setObjectName(fieldWatchName);
+        validator = new KeepingValidator(edit->validator(), nullptr, edit);
+        edit->setValidator(validator);
+        connect(edit, &QLineEdit::textChanged, this, &FieldWatch::followText);
+    }
+
+private:
+    void followText(const QString &text)
+    {
+        if (text.trimmed().isEmpty() || validator->verdict(text) == QValidator::Acceptable) {
+            if (!shownNote.isEmpty()) {
+                if (QToolTip::isVisible() && QToolTip::text() == shownNote)
+                    QToolTip::hideText();
+                if (edit->toolTip() == shownNote)
+                    edit->setToolTip(savedToolTip);
+                edit->setPalette(QPalette());
+                shownNote.clear();
+            }
+            return;
+        }
+        if (shownNote.isEmpty()) {
+            savedToolTip = edit->toolTip();
+            QPalette red;
+            red.setColor(QPalette::Text, refusedColour);
+            edit->setPalette(red);
+        }
+        QString name = besideBox(edit).caption;
+        if (name.isEmpty())
+            name = QStringLiteral("The field");
+        shownNote = QStringLiteral("%1 takes %2, not %3: no figure follows from it.")
+                        .arg(name, fieldRange(edit, validator->wrapped()), elided(text.trimmed()));
+        edit->setToolTip(shownNote);
+        if (edit->hasFocus() && edit->isVisible())
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), shownNote, edit);
+    }
+
+    QLineEdit *const edit;
+    KeepingValidator *validator = nullptr;
+    QString savedToolTip;
+    QString shownNote;
+};
+
+void watchField(QLineEdit *edit)
+{
+    if (!edit->findChild<FieldWatch *>(fieldWatchName, Qt::FindDirectChildrenOnly))
+        new FieldWatch(edit);
+}
+
+// ---------------------------------------------------------------- the filter
+
+class GuardFilter : public QObject
+{
+public:
+    explicit GuardFilter(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("numberBoxGuard")); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FocusIn:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                watch(box);
+            else if (QLineEdit *field = numberField(watched))
+                watchField(field);
+            break;
+        case QEvent::KeyPress:
+            if (QAbstractSpinBox *box = numberBox(watched)) {
+                BoxWatch *w = watch(box);
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w->isRefused() && !box->isReadOnly()) {
+                    w->enterPressed();
+                    event->accept();
+                    return true;
+                }
+            }
+            break;
+        case QEvent::Show:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                if (BoxWatch *w = watchOf(box))
+                    w->shown();
+            break;
+        case QEvent::FocusOut:
+            // A click elsewhere takes the focus before the clicked widget sees
+            // the press: the box then puts its earlier value back.
+            if (QAbstractSpinBox *box = numberBox(watched)) {
+                BoxWatch *w = watch(box);
+                if (w->isRefused() && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                    putBackByClick = w;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (BoxWatch *w = std::exchange(putBackByClick, nullptr); w && actsOnClick(watched)) {
+                w->putBackByClickOn(static_cast<QWidget *>(watched));
+                swallowRelease = static_cast<QWidget *>(watched);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (swallowRelease && watched == swallowRelease) {
+                swallowRelease = nullptr;
+                return true;
+            }
+            break;
+        case QEvent::Paint:
+            // Any text the box writes shows: a refused text it has replaced
+            // (an arrow key, the wheel, a value set by the page) is seen here.
+            if (qobject_cast<QLineEdit *>(watched))
+                if (QAbstractSpinBox *box = numberBox(watched->parent()))
+                    if (BoxWatch *w = watchOf(box))
+                        w->recheck();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A button that acts when clicked (a dialog's OK, Evaluate, a tool button).
+    static bool actsOnClick(QObject *object)
+    {
+        return qobject_cast<QPushButton *>(object) || qobject_cast<QToolButton *>(object);
+    }
+
+    QPointer<BoxWatch> putBackByClick;
+    QPointer<QWidget> swallowRelease;
+};
+
+} // namespace
+
+namespace NumberBoxGuard {
+
+void install()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject *>(QStringLiteral("numberBoxGuard"), Qt::FindDirectChildrenOnly))
+        return;
+    app->installEventFilter(new GuardFilter(app));
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (QAbstractSpinBox *box = numberBox(w))
+            watch(box);
+        else if (QLineEdit *field = numberField(w))
+            watchField(field);
+    }
+}
+
+QString boxName(const QAbstractSpinBox *box)
+{
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
+    const QString caption = besideBox(box).caption;
+    if (!caption.isEmpty())
+        return caption;
+    const BoxWatch *watch = watchOf(box);
+    const QString tip = plainCaption(watch ? watch->ownToolTip() : box->toolTip()).section(QLatin1Char('\n'), 0, 0);
+    if (!tip.isEmpty() && tip.size() <= 60)
+        return tip;
+    // A box placed on a schematic, named by the picture beside it: its
+    // object name without the page's prefix ("bjt1Vbe" is Vbe).
+    QString name = box->objectName();
+    name.remove(QRegularExpression(QStringLiteral("^[a-z]+[0-9]*")));
+    return name.isEmpty() ? QStringLiteral("The box") : name;
+}
+
+QString boxRange(const QAbstractSpinBox *box)
+{
+    return rangeText(box, false);
+}
+
+QString refusal(const QAbstractSpinBox *box, const QString &name)
+{
+    const QString text = box->text();
+    if (boxTookText(box, text) || readBoxText(box, text).verdict == TypedNumber::Number)
+        return QString();
+    return QStringLiteral("%1: leaving the box brings back %2%3.")
+        .arg(takesText(box, name, text), valueText(box), unitSuffix(box));
+}
+
+QString refusal(const QAbstractSpinBox *box)
+{
+    return refusal(box, boxName(box));
+}
+
+QStringList refusals(const QWidget *page)
+{
+    QStringList lines;
+    if (!page)
+        return lines;
+    for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+        if (!numberBox(box) || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(page))
+            continue;
+        const QString text = box->text();
+        if (boxTookText(box, text) || readBoxText(box, text).verdict == TypedNumber::Number)
+            continue;
+        lines << QStringLiteral("No report: %1.").arg(takesText(box, boxName(box), text));
+    }
+    return lines;
+}
+
+} // namespace NumberBoxGuard

@@ -1,0 +1,107 @@
+#include "typednumber.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The value of a number text in the "C" conventions, whatever the process's
+// locale says; beyond what a double holds, an infinity or a zero.
+double cValue(const std::string &text, bool negative, long exponent)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double v = 0.0;
+    in >> v;
+    if (in.fail())
+        return exponent < 0 ? 0.0 : negative ? -HUGE_VAL : HUGE_VAL;
+    return v;
+}
+
+} // namespace
+
+TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, double minimum, double maximum)
+{
+    TypedNumber result;
+    std::size_t begin = 0, end = typed.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(typed[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(typed[end - 1])))
+        --end;
+    const std::string text = typed.substr(begin, end - begin);
+    if (text.empty()) {
+        result.verdict = TypedNumber::Empty;
+        return result;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-')
+        negative = text[i++] == '-';
+    std::string integer, fraction;
+    while (i < text.size() && isDigit(text[i]))
+        integer += text[i++];
+    bool mark = false;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        mark = true;
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            fraction += text[i++];
+    }
+    if (integer.empty() && fraction.empty())
+        return result; // "-", ".", "e3"
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        if (i == text.size() || !isDigit(text[i]))
+            return result; // "1e", "1e-"
+        while (i < text.size() && isDigit(text[i])) {
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return result; // "2x", "1.2.3", "1,000,000"
+    if (mark && whole) {
+        result.verdict = TypedNumber::DecimalMark;
+        return result;
+    }
+
+    std::string plain = (negative ? "-" : "") + (integer.empty() ? std::string("0") : integer);
+    if (!fraction.empty())
+        plain += "." + fraction;
+    plain += "e" + std::to_string(exponent);
+    const double v = cValue(plain, negative, exponent);
+    if (!(v >= minimum && v <= maximum)) {
+        result.verdict = TypedNumber::OutOfRange;
+        return result;
+    }
+
+    // The decimals of the exact value: the digits after the point once the
+    // exponent has moved it and trailing zeros are gone.
+    std::string digits = integer + fraction;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    const long point = static_cast<long>(integer.size()) + exponent;
+    const long needed = std::max(0L, static_cast<long>(digits.size()) - point);
+    if (needed > (whole ? 0 : decimals)) {
+        result.verdict = TypedNumber::TooManyDecimals;
+        return result;
+    }
+    result.verdict = TypedNumber::Number;
+    result.value = v == 0.0 ? 0.0 : v; // no "-0"
+    return result;
+}
