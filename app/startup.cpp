@@ -65,6 +65,11 @@ void Quarvel::pageStartupB()
     for (QWidget *w : hidden)
         w->hide();
 
+    // The Credits text can be edited on screen like the log; Tab moves on to
+    // the next control instead of writing a tab into it, so a keyboard user
+    // is not held there.
+    ui.credits->setTabChangesFocus(true);
+
     MechanicsMetalWeightType(0);
 }
 

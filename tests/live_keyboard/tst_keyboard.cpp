@@ -200,6 +200,7 @@ private slots:
     void sideListKeys();
     void sideListPassesDisabledItems();
     void scrollingPageIsAStop();
+    void tabLeavesTheCredits();
     void tabWalksInReadingOrder_data();
     void tabWalksInReadingOrder();
 };
@@ -404,6 +405,22 @@ void KeyboardTest::scrollingPageIsAStop()
     w.resize(size);
     QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
     QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+}
+
+// The Credits page is an editable text: Tab and Shift+Tab leave it as they
+// leave any other control, and the text stays as it was.
+void KeyboardTest::tabLeavesTheCredits()
+{
+    Quarvel &w = window();
+    bringToFront(w.ui.credits);
+    const QString text = w.ui.credits->toPlainText();
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        w.ui.credits->setFocus(Qt::MouseFocusReason);
+        QVERIFY(w.ui.credits->hasFocus());
+        press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(!w.ui.credits->hasFocus(), qPrintable(QKeySequence(key).toString()));
+        QCOMPARE(w.ui.credits->toPlainText(), text);
+    }
 }
 
 void KeyboardTest::tabWalksInReadingOrder_data()
