@@ -11,12 +11,9 @@ namespace conversion {
 
 namespace {
 
-// International foot and pound-force, the base of the imperial units below.
+// International foot and inch, the base of the imperial lengths below.
 constexpr double foot = 0.3048;                     // m
 constexpr double inch = 0.0254;                     // m
-constexpr double poundForce = 4.4482216152605;      // N (0.45359237 kg x 9.80665 m/s2)
-constexpr double btu = 1055.05585262;               // J, International Table BTU
-constexpr double standardGravity = physics::standardGravity;
 
 template <std::size_t N>
 bool inside(int index)
@@ -29,26 +26,41 @@ bool inside(int index)
 // to well beyond the digits a box shows.
 using wide = long double;
 
-// The unit definitions above, in that type.
-constexpr wide wideFoot = 0.3048L;
-constexpr wide wideInch = 0.0254L;
-constexpr wide widePoundForce = 4.4482216152605L;
-constexpr wide wideBtu = 1055.05585262L;
-constexpr wide wideGravity = 9.80665L;
+// International foot, inch and pound-force, the base of the imperial units
+// below, with the BTU and standard gravity, in that type.
+constexpr wide wideFoot = 0.3048L;                  // m
+constexpr wide wideInch = 0.0254L;                  // m
+constexpr wide widePoundForce = 4.4482216152605L;   // N (0.45359237 kg x 9.80665 m/s2)
+constexpr wide wideBtu = 1055.05585262L;            // J, International Table BTU
+constexpr wide wideGravity = 9.80665L;              // m/s2
 static_assert(physics::standardGravity == 9.80665, "the wide gravity is the standard one");
 
 // Milliwatts per unit: the decibel figures come from milliwatts, in which the
 // decimal units are exact (1 mW is exactly 0 dBm, 1 W exactly 30).
 const std::array<wide, powerUnitCount> wideMilliwatts = {
-    1.0L, 1e3L, 1e6L, 1e9L, 1e12L, 0.0L, 0.0L,
-    550.0L * wideFoot * widePoundForce * 1000.0L, 746000.0L, wideBtu / 3.6L,
+    1.0L, 1e3L, 1e6L, 1e9L, 1e12L,                  // mW, W, kW, MW, GW
+    0.0L, 0.0L,                                     // dBm, dBW: logarithmic, see powerEntries
+    550.0L * wideFoot * widePoundForce * 1000.0L,   // mechanical horsepower, 550 ft lbf/s = 745.69987158... W
+    746000.0L,                                      // electrical horsepower
+    wideBtu / 3.6L,                                 // BTU (IT) per hour = 0.29307107017... W
 };
+// Joules per unit.
 const std::array<wide, energyUnitCount> wideJoules = {
-    3600.0L, 3.6e6L, 3.6e9L, wideBtu, wideBtu * 1000.0L, 1.0L, 1e3L, 1e6L, 1e9L,
+    3600.0L, 3.6e6L, 3.6e9L,                        // Wh, kWh, MWh
+    wideBtu, wideBtu * 1000.0L,                     // BTU, kBTU
+    1.0L, 1e3L, 1e6L, 1e9L,                         // J, kJ, MJ, GJ
 };
+// Pascals per unit.
 const std::array<wide, pressureUnitCount> widePascals = {
-    1.0L, 1e5L, wideGravity * 1e4L, wideInch * 1000.0L * 133.322387415L, widePoundForce / (wideInch * wideInch),
-    widePoundForce / (wideFoot * wideFoot), wideGravity, wideInch * 1000.0L * wideGravity, 101325.0L,
+    1.0L,                                           // Pa
+    1e5L,                                           // bar
+    wideGravity * 1e4L,                             // kgf/cm2 = 98066.5 Pa
+    wideInch * 1000.0L * 133.322387415L,            // inHg, conventional (mmHg 133.322387415 Pa) = 3386.38864 Pa
+    widePoundForce / (wideInch * wideInch),         // psi = 6894.757293168 Pa
+    widePoundForce / (wideFoot * wideFoot),         // psf = 47.880258980 Pa
+    wideGravity,                                    // mmH2O, conventional (1000 kg/m3 under standard gravity)
+    wideInch * 1000.0L * wideGravity,               // inH2O, conventional = 249.08891 Pa
+    101325.0L,                                      // standard atmosphere
 };
 
 // The decimal value typed into a box, of which x is the nearest double: the
@@ -143,32 +155,6 @@ std::array<double, powerUnitCount> powerEntries(int from, double x, const std::a
 }
 
 } // namespace
-
-const std::array<double, powerUnitCount> wattsPerUnit = {
-    1e-3, 1.0, 1e3, 1e6, 1e9,
-    0.0, 0.0,                       // dBm, dBW: logarithmic, see powerRow
-    550.0 * foot * poundForce,      // mechanical horsepower, 550 ft lbf/s = 745.69987158... W
-    746.0,                          // electrical horsepower
-    btu / 3600.0,                   // BTU (IT) per hour = 0.29307107017... W
-};
-
-const std::array<double, energyUnitCount> joulesPerUnit = {
-    3600.0, 3.6e6, 3.6e9,           // Wh, kWh, MWh
-    btu, btu * 1000.0,              // BTU, kBTU
-    1.0, 1e3, 1e6, 1e9,             // J, kJ, MJ, GJ
-};
-
-const std::array<double, pressureUnitCount> pascalsPerUnit = {
-    1.0,                            // Pa
-    1e5,                            // bar
-    standardGravity * 1e4,          // kgf/cm2 = 98066.5 Pa
-    inch * 1000.0 * 133.322387415,  // inHg, conventional (mmHg 133.322387415 Pa) = 3386.38864 Pa
-    poundForce / (inch * inch),     // psi = 6894.757293168 Pa
-    poundForce / (foot * foot),     // psf = 47.880258980 Pa
-    standardGravity,                // mmH2O, conventional (1000 kg/m3 under standard gravity)
-    inch * 1000.0 * standardGravity, // inH2O, conventional = 249.08891 Pa
-    101325.0,                       // standard atmosphere
-};
 
 const std::array<double, lengthUnitCount> metresPerUnit = {
     1000.0, 1.0, 0.01, 0.001, 1e-6,         // km, m, cm, mm, um

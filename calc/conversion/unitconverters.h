@@ -27,12 +27,6 @@ constexpr int lengthUnitCount = 12;
 // "K", "°C", "°F", "°R"
 constexpr int temperatureUnitCount = 4;
 
-// Watts per unit of each linear power unit (the two decibel entries hold 0).
-extern const std::array<double, powerUnitCount> wattsPerUnit;
-// Joules per unit.
-extern const std::array<double, energyUnitCount> joulesPerUnit;
-// Pascals per unit.
-extern const std::array<double, pressureUnitCount> pascalsPerUnit;
 // Metres per unit.
 extern const std::array<double, lengthUnitCount> metresPerUnit;
 
