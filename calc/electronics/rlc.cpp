@@ -41,17 +41,6 @@ bool integerPartIsZero(double v)
     return std::strtoll(text, nullptr, 10) == 0;
 }
 
-// Characters before the "." of v printed with "%.3lf" (a sign counts).
-int integerDigits(double v)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, "%.3lf", v);
-    int n = 0;
-    while (text[n] != '\0' && text[n] != '.')
-        ++n;
-    return n;
-}
-
 // 0..4: how many times v is multiplied by 1000 before its printed integer part
 // stops being zero.
 int subUnitIndex(double v)
