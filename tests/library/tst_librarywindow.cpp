@@ -102,6 +102,7 @@ private slots:
     void abortSearch();
     void pdfInformation();
     void pdfInformationOnCategory();
+    void pdfInformationRefusesFifo();
     void openWithViewer();
     void openWithDesktop();
     void viewerFailsInLog();
@@ -369,6 +370,30 @@ void LibraryWindowTest::pdfInformationOnCategory()
     tree()->setCurrentItem(nullptr);
     window().libraryPdfInfo();
     QCOMPARE(written(), QStringList{});
+}
+
+// A FIFO in a PDF's place used to hold the whole window for 30 s while
+// pdfinfo waited on it, until "pdfinfo did not finish within 30 s and was
+// stopped". It is refused at once, in the words the open and the search use.
+void LibraryWindowTest::pdfInformationRefusesFifo()
+{
+    QVERIFY2(haveTools(), NoTools);
+    const QString root = dir.filePath(QStringLiteral("infopipe/"));
+    QVERIFY(QDir().mkpath(root));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("pipe.pdf")).constData(), 0600), 0);
+    loadIndex(dir.filePath(QStringLiteral("infopipe.dat")),
+              QStringLiteral("$root;%1\n//Pipes\nPipe sheet;pipe.pdf\n").arg(root));
+    clearLog();
+    tree()->setCurrentItem(itemTitled(QStringLiteral("Pipe sheet")));
+    QElapsedTimer clock;
+    clock.start();
+    find<QToolButton>("pdfInfoTB")->click();
+    const qint64 took = clock.elapsed();
+    QCOMPARE(written(), (QStringList{QStringLiteral("File: Pipe sheet"),
+                                     QStringLiteral("No PDF information for %1pipe.pdf: cannot be read (it is not a "
+                                                    "regular file (a FIFO, a device or a socket))").arg(root),
+                                     QStringLiteral(" ")}));
+    QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void LibraryWindowTest::openWithViewer()
