@@ -277,12 +277,7 @@ void LibraryToolsTest::documentNotRegular()
     QTemporaryDir here;
     QVERIFY(here.isValid());
     const QString path = here.filePath(name);
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(path, path));
+    QVERIFY(makeNotRegular(path, kind));
 
     PdfTools tools;
     const QString record = here.filePath(QStringLiteral("ran"));
