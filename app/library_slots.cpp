@@ -7,14 +7,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSet>
 #include <QTreeWidget>
-
-#include <limits>
 
 #include "libraryindex.h"
 #include "libraryopen.h"
@@ -22,7 +19,6 @@
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
-#include "fileio/regularfile.h"
 
 namespace {
 
@@ -70,25 +66,28 @@ void addResult(QListWidget *list, const QString &title, int number, bool highlig
 
 bool Quarvel::libraryLoad(const QString &path)
 {
-    // Read as bytes, only from a regular file: the reader takes every kind of
-    // line end (text mode would drop lone CRs and join the lines), and a FIFO
-    // in the index's place would hold the start for ever.
-    const FileBytes file = readRegularFile(path);
+    // Read as bytes, only from a regular file and only up to the bound: the
+    // reader takes every kind of line end (text mode would drop lone CRs and
+    // join the lines), a FIFO in the index's place would hold the start for
+    // ever, and a huge index would hold it for minutes or end it.
+    const LibraryIndexText file = readLibraryIndexFile(path);
+    libraryIndexFile = path;
     if (!file.ok) {
+        // Kept for the check, which would otherwise find only an empty library.
+        libraryIndexProblem = file.error;
         logPrint("Library index cannot be read: %s (%s)", text8(path).constData(), text8(file.error).constData());
         return false;
     }
-    if (file.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        logPrint("Library index cannot be read: %s (it is too large)", text8(path).constData());
-        return false;
-    }
-    const QString text = QString::fromUtf8(file.bytes.data(), static_cast<int>(file.bytes.size()));
-    LibraryIndexContents contents = readLibraryIndex(text, ui.libraryList, Paths::appDir());
+    libraryIndexProblem.clear();
+    LibraryIndexContents contents = readLibraryIndex(file.text, ui.libraryList, Paths::appDir());
     libraryIndex = contents.entries;
     libraryRoot = contents.root;
     libraryReader = contents.reader;
-    for (const QString &problem : contents.problems)
-        logPrint("Library index %s, %s", text8(path).constData(), text8(problem).constData());
+    QStringList notes = contents.problems + contents.leftOut;
+    if (!file.leftOut.isEmpty())
+        notes << file.leftOut;
+    for (const QString &note : notes)
+        logPrint("Library index %s, %s", text8(path).constData(), text8(note).constData());
     return true;
 }
 
@@ -167,10 +166,11 @@ void Quarvel::librarySearch()
 void Quarvel::libraryCheck()
 {
     if (libraryIndex.isEmpty()) {
-        // Nothing was checked: "without errors" would claim too much.
-        const QString index = Paths::sysFile(QStringLiteral("library.dat"));
-        if (!QFileInfo(index).isReadable())
-            logPrint("Library check: the library index %s cannot be read", text8(index).constData());
+        // Nothing was checked: "without errors" would claim too much. The
+        // reason is the one the reading met, not a second look at the path.
+        if (!libraryIndexProblem.isEmpty())
+            logPrint("Library check: the library index %s cannot be read (%s)",
+                     text8(libraryIndexFile).constData(), text8(libraryIndexProblem).constData());
         else
             logPrint("Library check: the library index lists no documents");
         return;

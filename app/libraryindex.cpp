@@ -1,5 +1,7 @@
 #include "libraryindex.h"
 
+#include "fileio/regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -7,6 +9,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -49,6 +54,32 @@ int depth(const QTreeWidgetItem *item)
     return level;
 }
 
+// Where the line that starts at pos ends: at its LF, CR or the text's end.
+int lineEnd(const QString &text, int pos)
+{
+    const int size = text.size();
+    while (pos < size && text.at(pos) != QLatin1Char('\n') && text.at(pos) != QLatin1Char('\r'))
+        ++pos;
+    return pos;
+}
+
+// Where the next line starts after a line that ends at end: CR LF is one line end.
+int nextLine(const QString &text, int end)
+{
+    if (end >= text.size())
+        return end;
+    return end + (text.at(end) == QLatin1Char('\r') && end + 1 < text.size() && text.at(end + 1) == QLatin1Char('\n') ? 2 : 1);
+}
+
+// The lines from pos to the end of text.
+int linesFrom(const QString &text, int pos)
+{
+    int count = 0;
+    for (; pos < text.size(); ++count)
+        pos = nextLine(text, lineEnd(text, pos));
+    return count;
+}
+
 // The reader's position in the tree while the lines go by.
 struct ReadState
 {
@@ -60,7 +91,8 @@ struct ReadState
 
 } // namespace
 
-LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir)
+LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir,
+                                      const LibraryIndexLimits &limits)
 {
     LibraryIndexContents out;
     ReadState st;
@@ -74,21 +106,29 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
 
     int lineNumber = 0;
     int moreProblems = 0;
+    int items = 0;
     int pos = 0;
     const int size = text.size();
     // A byte-order mark written by some editors is not part of the first line.
     if (size > 0 && text.at(0) == QChar(0xFEFF))
         pos = 1;
+    // Stops the reading at the line that starts at pos, telling why and which
+    // lines are left.
+    auto stop = [&](const QString &bound) {
+        const int left = linesFrom(text, pos);
+        out.leftOut << QStringLiteral("%1; lines %2 to %3 (%4 %5) were not read")
+                           .arg(bound).arg(lineNumber + 1).arg(lineNumber + left).arg(left)
+                           .arg(left == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+    };
     while (pos < size) {
+        if (lineNumber == limits.lines) {
+            stop(QStringLiteral("the start reads at most %1 lines").arg(limits.lines));
+            break;
+        }
         // A line ends at LF, CR LF or a lone CR: an index saved with CR-only
         // line ends reads line by line, not as one long line.
-        int end = pos;
-        while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
-            ++end;
-        const QString line = text.mid(pos, end - pos).simplified();
-        pos = end;
-        if (pos < size)
-            pos += text.at(pos) == QLatin1Char('\r') && pos + 1 < size && text.at(pos + 1) == QLatin1Char('\n') ? 2 : 1;
+        const int end = lineEnd(text, pos);
+        const int start = pos;
         ++lineNumber;
         auto skip = [&](const QString &why) {
             if (out.problems.size() < libraryListedProblems)
@@ -96,6 +136,22 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
             else
                 ++moreProblems;
         };
+        // Whether the tree has room for more items; else the reading stops
+        // at this line.
+        auto room = [&](int more) {
+            if (items + more <= limits.items)
+                return true;
+            --lineNumber;
+            pos = start;
+            stop(QStringLiteral("the start reads at most %1 documents and categories").arg(limits.items));
+            return false;
+        };
+        pos = nextLine(text, end);
+        if (end - start > limits.lineLength) {
+            skip(QStringLiteral("longer than %1 characters").arg(limits.lineLength));
+            continue;
+        }
+        const QString line = text.mid(start, end - start).simplified();
 
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -118,6 +174,9 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
             const int end = line.indexOf(semicolon);
             const QString name = line.mid(2, end < 0 ? -1 : end - 2);
             const QString icon = fields.size() > 1 ? fields.at(1).simplified() : QString();
+            if (!room(1))
+                break;
+            ++items;
             auto *item = new QTreeWidgetItem;
             topItems.append(item);
             setCategoryLook(item, name, icon, Qt::blue, baseDir);
@@ -145,6 +204,9 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
             }
             const QString name = fields.at(0).mid(1);
             const QString icon = fields.size() > 1 ? fields.at(1).simplified() : QString();
+            if (!room(1))
+                break;
+            ++items;
             auto *item = new QTreeWidgetItem(parent);
             setCategoryLook(item, name, icon, Qt::darkGreen, baseDir);
             st.current = item;
@@ -166,13 +228,17 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
                 for (const QString &part : parts)
                     entry.keywords << part.simplified();
             }
+            if (!room(st.current ? 1 : 2))
+                break;
             st.afterDocument = true;
             if (!st.current) {
+                ++items;
                 st.current = new QTreeWidgetItem;
                 topItems.append(st.current);
                 st.current->setText(0, QStringLiteral("Root"));
                 st.current->setData(0, Qt::UserRole, ContainerData);
             }
+            ++items;
             auto *item = new QTreeWidgetItem(st.current);
             item->setText(0, entry.title);
             item->setData(0, Qt::UserRole, st.next);
@@ -198,6 +264,30 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
     tree->addTopLevelItems(topItems);
     tree->expandAll();
     tree->adjustSize();
+    return out;
+}
+
+LibraryIndexText readLibraryIndexFile(const QString &path, qint64 maxBytes)
+{
+    LibraryIndexText out;
+    // The text is held in one QString, whose size is an int.
+    maxBytes = std::min<qint64>(maxBytes, std::numeric_limits<int>::max());
+    const FileBytes file = readRegularFileHead(path, maxBytes);
+    if (!file.ok) {
+        out.error = file.error;
+        return out;
+    }
+    std::size_t used = file.bytes.size();
+    if (file.fileSize > static_cast<std::int64_t>(used)) {
+        // Whole lines only: a line cut by the bound could read as a document
+        // with half its file name.
+        const std::size_t lastEnd = file.bytes.find_last_of("\r\n");
+        used = lastEnd == std::string::npos ? 0 : lastEnd + 1;
+        out.leftOut = QStringLiteral("the start reads at most %1 bytes; the last %2 of its %3 bytes were not read")
+                          .arg(maxBytes).arg(file.fileSize - static_cast<std::int64_t>(used)).arg(file.fileSize);
+    }
+    out.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(used));
+    out.ok = true;
     return out;
 }
 

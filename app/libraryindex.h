@@ -5,6 +5,7 @@
 // goes into any QTreeWidget, so it can be checked on its own.
 
 #include <QMap>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ struct LibraryIndexContents
     // One text per line that was skipped, "line N: why", for the first
     // libraryListedProblems of them; then one that counts the others.
     QStringList problems;
+    // What a bound left unread, one text each: "the start reads at most ...".
+    QStringList leftOut;
 };
 
 // Skipped lines of the index listed one by one before the rest are counted.
@@ -33,15 +36,51 @@ constexpr int libraryListedProblems = 10;
 // the stack at every start.
 constexpr int libraryMaxDepth = 100;
 
+// Bounds on what the start reads of the index. A library index is written by
+// hand: some hundreds, at most a few thousand lines, each well under a hundred
+// characters (about 25 bytes for a document). Every bound lies far above that,
+// and low enough that the largest index they let through adds well under a
+// second and some tens of MB to the start: unbounded, an index of a million
+// documents held the start for ten seconds and took a gigabyte, and one of a
+// gigabyte ended it. What a bound leaves out is told in the log.
+constexpr qint64 libraryMaxIndexBytes = 4 << 20; // of the file, whole lines only
+constexpr int libraryMaxLines = 100000;          // lines read, comments included
+constexpr int libraryMaxLineLength = 8192;       // characters of a line as written; a longer one is skipped
+constexpr int libraryMaxItems = 20000;           // documents and categories in the tree
+
+// The bounds as one value, so that a test can set small ones.
+struct LibraryIndexLimits
+{
+    qint64 bytes = libraryMaxIndexBytes;
+    int lines = libraryMaxLines;
+    int lineLength = libraryMaxLineLength;
+    int items = libraryMaxItems;
+};
+
+// The index file's text as the start reads it: only from a regular file (a
+// FIFO in its place would hold the start for ever), and no more than maxBytes
+// of it, cut back to its last whole line. The file beyond is never read.
+struct LibraryIndexText
+{
+    bool ok = false;
+    QString text;    // UTF-8 decoded
+    QString error;   // why it cannot be read, in the system's words
+    QString leftOut; // what the bound left unread; empty when the file was read whole
+};
+LibraryIndexText readLibraryIndexFile(const QString &path, qint64 maxBytes = libraryMaxIndexBytes);
+
 // Reads the index text into tree (emptied first) and returns the rest. Lines
 // end in LF, CR LF or a lone CR; a byte-order mark at the start is skipped. Category
 // items and the automatic "Root" container carry -1 in their user data
 // (column 0, Qt::UserRole), documents their running number. Malformed lines are
 // skipped, each named in problems, as are sub-categories nested deeper than
-// libraryMaxDepth; reading always goes on to the end. Relative
+// libraryMaxDepth and lines longer than limits.lineLength. Reading goes on to
+// the end, unless limits.lines lines are read or the tree holds limits.items
+// items: it stops there, and leftOut tells which lines were not read. Relative
 // icon paths on category lines are taken from baseDir. The tree is left fully
 // expanded.
-LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir);
+LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, const QString &baseDir,
+                                      const LibraryIndexLimits &limits = LibraryIndexLimits());
 
 // Where a document lies: the root text directly followed by the file text, as
 // the index writes them (a root ends with its separator). A path that is still

@@ -18,6 +18,21 @@ QString firstLine(const QByteArray &bytes)
     return QString::fromLocal8Bit(bytes).trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
 }
 
+// Why a document cannot be handed to a tool, in the words the search and the
+// open use; empty when it is a regular file that opens. The tools open what
+// they are given and wait on it: a FIFO would hold the window until the
+// tool's time ran out.
+QString cannotBeRead(const QString &why)
+{
+    return QStringLiteral("cannot be read (%1)").arg(why);
+}
+
+QString documentProblem(const QString &document)
+{
+    const QString problem = regularFileProblem(document);
+    return problem.isEmpty() ? QString() : cannotBeRead(problem);
+}
+
 } // namespace
 
 QString libraryPathArgument(const QString &path)
@@ -105,6 +120,12 @@ PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
         none.error = QStringLiteral("the PDF information tool pdfinfo was not found");
         return none;
     }
+    const QString problem = documentProblem(document);
+    if (!problem.isEmpty()) {
+        PdfInfo refused;
+        refused.error = problem;
+        return refused;
+    }
     const ToolRun run = runLibraryTool(tools.pdfinfo, {libraryPathArgument(document)}, timeoutMs);
     if (!run.ok) {
         PdfInfo failed;
@@ -132,6 +153,9 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
         result.error = QStringLiteral("the PDF text converter pdftotext was not found");
         return result;
     }
+    result.error = documentProblem(document);
+    if (!result.error.isEmpty())
+        return result;
     // Without a page count the converter is asked for pages 1 to 0, which it
     // reads as "to the last page".
     const int pages = pdfInfo(document, tools, timeoutMs).pages;
@@ -163,23 +187,17 @@ PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int 
     if (!pdf && !document.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return result;
     // Documents are read as the program's other outside files: regular files
-    // only. A FIFO would hold the open (and the window with it) for ever, and
-    // the tools would wait on it as long.
-    if (pdf) {
-        const QString problem = regularFileProblem(document);
-        if (!problem.isEmpty()) {
-            result.error = QStringLiteral("cannot be read (%1)").arg(problem);
-            return result;
-        }
+    // only. A FIFO would hold the open (and the window with it) for ever; the
+    // converter refuses one as well.
+    if (pdf)
         return pdfToText(document, tools, timeoutMs);
-    }
     const FileBytes file = readRegularFile(document);
     if (!file.ok) {
-        result.error = QStringLiteral("cannot be read (%1)").arg(file.error);
+        result.error = cannotBeRead(file.error);
         return result;
     }
     if (file.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        result.error = QStringLiteral("cannot be read (it is too large)");
+        result.error = cannotBeRead(QStringLiteral("it is too large"));
         return result;
     }
     result.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(file.bytes.size()));

@@ -51,7 +51,9 @@ struct PdfInfo
 };
 PdfInfo parsePdfInfo(const QString &output);
 
-// Runs the information tool on document.
+// Runs the information tool on document. A document that is not a regular
+// file that opens (a FIFO, a folder, a missing file) is refused before any
+// tool runs: error "cannot be read (<the system's reason>)".
 PdfInfo pdfInfo(const QString &document, const PdfTools &tools,
                 int timeoutMs = LibraryToolTimeoutMs);
 
@@ -66,7 +68,8 @@ struct PdfText
 
 // The document's text: the page count from the information tool, then the
 // converter into a fresh temporary folder, so that no earlier run's text can
-// ever be read as this one's.
+// ever be read as this one's. A document that is not a regular file is
+// refused before any tool runs, as by pdfInfo.
 PdfText pdfToText(const QString &document, const PdfTools &tools,
                   int timeoutMs = LibraryToolTimeoutMs);
 

@@ -465,6 +465,8 @@ public:
     QMap<int, LibraryEntry> libraryIndex;
     QString libraryRoot;
     QString libraryReader;
+    QString libraryIndexFile;    // the index libraryLoad last read
+    QString libraryIndexProblem; // why it could not be read; empty when it was
     double *plotX = nullptr;
     double *plotY = nullptr;
     int plotCount = 0;

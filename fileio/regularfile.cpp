@@ -93,6 +93,7 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
         out.error = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
         return -1;
     }
+    out.fileSize = before.st_size;
     closer.fd = -1;
     return fd;
 }
@@ -105,7 +106,8 @@ QString problemOf(const QString &path)
     return out.error;
 }
 
-FileBytes readFile(const QString &path, const FileReadProgress &progress)
+// Reads the whole file, or its first limit bytes when limit is not negative.
+FileBytes readFile(const QString &path, const FileReadProgress &progress, std::int64_t limit)
 {
     FileBytes out;
     struct stat before;
@@ -118,7 +120,8 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress)
     if (flags != -1)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
-    const std::int64_t size = before.st_size;
+    const std::int64_t whole = before.st_size;
+    const std::int64_t size = limit >= 0 ? std::min(whole, limit) : whole;
     if (!reserveBytes(out, size))
         return out;
     std::int64_t done = 0;
@@ -145,18 +148,21 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress)
             return out;
         }
     }
-    char extra;
-    ssize_t more;
-    do
-        more = ::read(fd, &extra, 1);
-    while (more < 0 && errno == EINTR);
+    // Past the end of the whole file nothing more may come; a head has more.
+    ssize_t more = 0;
+    if (size == whole) {
+        char extra;
+        do
+            more = ::read(fd, &extra, 1);
+        while (more < 0 && errno == EINTR);
+    }
     struct stat after;
     const bool stated = ::fstat(fd, &after) == 0;
     if (more != 0 || !stated || !sameVersion(before, after)) {
-        std::int64_t now = stated ? std::int64_t(after.st_size) : size;
-        if (more > 0 && now <= size)
-            now = size + 1;
-        out.error = changedText(size, now);
+        std::int64_t now = stated ? std::int64_t(after.st_size) : whole;
+        if (more > 0 && now <= whole)
+            now = whole + 1;
+        out.error = changedText(whole, now);
         out.bytes.clear();
         return out;
     }
@@ -184,6 +190,7 @@ bool openRegular(QFile &file, FileBytes &out)
         out.absent = !info.exists() && !info.isSymLink();
         return false;
     }
+    out.fileSize = file.size();
     return true;
 }
 
@@ -195,13 +202,14 @@ QString problemOf(const QString &path)
     return out.error;
 }
 
-FileBytes readFile(const QString &path, const FileReadProgress &progress)
+FileBytes readFile(const QString &path, const FileReadProgress &progress, std::int64_t limit)
 {
     FileBytes out;
     QFile file(path);
     if (!openRegular(file, out))
         return out;
-    const std::int64_t size = file.size();
+    const std::int64_t whole = file.size();
+    const std::int64_t size = limit >= 0 ? std::min(whole, limit) : whole;
     if (!reserveBytes(out, size))
         return out;
     std::int64_t done = 0;
@@ -220,7 +228,7 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress)
         }
     }
     char extra;
-    if (file.read(&extra, 1) != 0) {
+    if (size == whole && file.read(&extra, 1) != 0) {
         out.error = changedText(size, size + 1);
         out.bytes.clear();
         return out;
@@ -231,16 +239,27 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress)
 
 #endif
 
-} // namespace
-
-FileBytes readRegularFile(const QString &path, const FileReadProgress &progress)
+// The reading of a named file, whole or its head.
+FileBytes readNamed(const QString &path, const FileReadProgress &progress, std::int64_t limit)
 {
     if (path.isEmpty()) {
         FileBytes out;
         out.error = QStringLiteral("no file is named");
         return out;
     }
-    return readFile(path, progress);
+    return readFile(path, progress, limit);
+}
+
+} // namespace
+
+FileBytes readRegularFile(const QString &path, const FileReadProgress &progress)
+{
+    return readNamed(path, progress, -1);
+}
+
+FileBytes readRegularFileHead(const QString &path, std::int64_t limit)
+{
+    return readNamed(path, FileReadProgress(), std::max<std::int64_t>(limit, 0));
 }
 
 QString regularFileProblem(const QString &path)

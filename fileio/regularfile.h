@@ -22,6 +22,9 @@ struct FileBytes
     // that leads nowhere or round in a loop is there as a name, and its
     // reason ("Too many levels of symbolic links") is worth telling.
     bool absent = false;
+    // The file's whole size, once it was opened as a regular file; more than
+    // bytes holds when only its head was read.
+    std::int64_t fileSize = 0;
 };
 
 // Called between chunks with the bytes read so far and the file's size;
@@ -32,6 +35,11 @@ using FileReadProgress = std::function<bool(std::int64_t done, std::int64_t tota
 // of change while it is read: one that shrinks, grows or is rewritten under
 // the reader gives an error ("changed while it was read").
 FileBytes readRegularFile(const QString &path, const FileReadProgress &progress = FileReadProgress());
+
+// Reads at most limit bytes from the start of the regular file at path, and
+// no more of it: a file larger than the caller will ever use is not read whole
+// only to be cut. fileSize tells how much was left out.
+FileBytes readRegularFileHead(const QString &path, std::int64_t limit);
 
 // Whether readRegularFile could read path, found without reading it: the
 // file is opened as it would be for reading and closed again. Empty when it

@@ -1,9 +1,12 @@
 #include "librarytestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <sys/stat.h>
 
 namespace LibraryTest {
 
@@ -28,6 +31,17 @@ bool writePdf(const QString &path, const QString &title, const QStringList &page
         painter.drawText(QRect(200, 200, 2000, 400), Qt::AlignLeft | Qt::AlignTop, pages.at(i));
     }
     return painter.end();
+}
+
+bool makeNotRegular(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("loop"))
+        return QFile::link(path, path);
+    return true;
 }
 
 bool writeScript(const QString &path, const QString &body)

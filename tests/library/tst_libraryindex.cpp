@@ -2,6 +2,7 @@
 // and malformed lines, which are skipped and named with their line number.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 #include "libraryindex.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,10 @@ private slots:
     void itemLooks();
     void deepNesting_data();
     void deepNesting();
+    void bounds_data();
+    void bounds();
+    void fileBound_data();
+    void fileBound();
     void fullPath_data();
     void fullPath();
     void iconByExtension_data();
@@ -226,6 +233,126 @@ void LibraryIndexTest::deepNesting()
     tree.scrollToItem(item);
     QVERIFY(!tree.grab().isNull());
     QVERIFY(tree.visualItemRect(item->child(0)).isValid());
+}
+
+void LibraryIndexTest::bounds_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QList<int>>("skipped");
+    QTest::addColumn<QStringList>("leftOut");
+
+    const QString three = QStringLiteral("//A\na;a.pdf\n# note\nb;b.pdf\n"); // 4 lines, 3 items
+    QTest::newRow("lines: under") << three << 5 << 100 << 10 << "'A'{'a'#0,'b'#1}" << QList<int>{} << QStringList{};
+    QTest::newRow("lines: at") << three << 4 << 100 << 10 << "'A'{'a'#0,'b'#1}" << QList<int>{} << QStringList{};
+    QTest::newRow("lines: one over") << three << 3 << 100 << 10 << "'A'{'a'#0}" << QList<int>{}
+                                     << QStringList{"the start reads at most 3 lines; lines 4 to 4 (1 line) were not read"};
+    // The lines left are counted as the reader splits them: CR LF is one line
+    // end, a lone CR another, and blank lines count.
+    QTest::newRow("lines: the rest counted across line ends")
+        << "//A\r\na;a.pdf\r\rb;b.pdf\r\n\nc;c.pdf" << 2 << 100 << 10 << "'A'{'a'#0}" << QList<int>{}
+        << QStringList{"the start reads at most 2 lines; lines 3 to 6 (4 lines) were not read"};
+
+    QTest::newRow("items: under") << three << 10 << 100 << 4 << "'A'{'a'#0,'b'#1}" << QList<int>{} << QStringList{};
+    QTest::newRow("items: at") << three << 10 << 100 << 3 << "'A'{'a'#0,'b'#1}" << QList<int>{} << QStringList{};
+    QTest::newRow("items: one over") << three << 10 << 100 << 2 << "'A'{'a'#0}" << QList<int>{}
+        << QStringList{"the start reads at most 2 documents and categories; lines 4 to 4 (1 line) were not read"};
+    QTest::newRow("items: categories count")
+        << "//A\n//B\n/C\n//D\n" << 10 << 100 << 2 << "'A','B'" << QList<int>{}
+        << QStringList{"the start reads at most 2 documents and categories; lines 3 to 4 (2 lines) were not read"};
+    // A first document outside any category needs the "Root" container too:
+    // it is not read without room for both.
+    QTest::newRow("items: Root and its document count two")
+        << "x;x.pdf\ny;y.pdf\n" << 10 << 100 << 1 << "" << QList<int>{}
+        << QStringList{"the start reads at most 1 documents and categories; lines 1 to 2 (2 lines) were not read"};
+    QTest::newRow("items: a skipped line takes no room")
+        << "//A\nno file\na;a.pdf\n" << 10 << 100 << 2 << "'A'{'a'#0}" << QList<int>{2} << QStringList{};
+
+    // Length as written, blanks and all: "  b;bb.pdf" is 10 characters.
+    const QString longLine = QStringLiteral("//A\n  b;bb.pdf\nc;c.pdf\n");
+    QTest::newRow("line length: at") << longLine << 10 << 10 << 10 << "'A'{'b'#0,'c'#1}" << QList<int>{} << QStringList{};
+    QTest::newRow("line length: one over") << longLine << 10 << 9 << 10 << "'A'{'c'#0}" << QList<int>{2} << QStringList{};
+    QTest::newRow("line length and lines together")
+        << longLine << 2 << 9 << 10 << "'A'" << QList<int>{2}
+        << QStringList{"the start reads at most 2 lines; lines 3 to 3 (1 line) were not read"};
+}
+
+// An index of a million lines held the start for seconds and took a
+// gigabyte. The reading stops at a bound of lines or items and says which
+// lines it left; a line over the length bound is skipped like a malformed one.
+void LibraryIndexTest::bounds()
+{
+    QFETCH(QString, index);
+    LibraryIndexLimits limits;
+    QFETCH(int, lines);
+    QFETCH(int, lineLength);
+    QFETCH(int, items);
+    limits.lines = lines;
+    limits.lineLength = lineLength;
+    limits.items = items;
+    QTreeWidget tree;
+    const LibraryIndexContents got = readLibraryIndex(index, &tree, QStringLiteral("/base"), limits);
+    QTEST(dumpTree(tree), "tree");
+    QTEST(problemLines(got.problems), "skipped");
+    if (!got.problems.isEmpty() && lineLength == 9)
+        QCOMPARE(got.problems.first(), QStringLiteral("line 2: longer than 9 characters; skipped"));
+    QTEST(got.leftOut, "leftOut");
+    QCOMPARE(got.entries.size(), dumpTree(tree).count(QLatin1Char('#')));
+}
+
+void LibraryIndexTest::fileBound_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("leftOut");
+
+    const QByteArray twelve("//A\na;a.pdf\n");
+    QTest::newRow("under") << twelve << qint64(13) << QString(twelve) << "";
+    QTest::newRow("at") << twelve << qint64(12) << QString(twelve) << "";
+    // The line cut by the bound is not read: "a;a.pdf" cut to "a;a.p" would
+    // name another file.
+    QTest::newRow("one over: back to the last whole line")
+        << twelve << qint64(11) << "//A\n" << "the start reads at most 11 bytes; the last 8 of its 12 bytes were not read";
+    QTest::newRow("the bound right after a line end")
+        << twelve << qint64(4) << "//A\n" << "the start reads at most 4 bytes; the last 8 of its 12 bytes were not read";
+    QTest::newRow("lone CR line ends") << QByteArray("//A\ra;a.pdf\r") << qint64(6) << "//A\r"
+                                       << "the start reads at most 6 bytes; the last 8 of its 12 bytes were not read";
+    QTest::newRow("no line end within the bound")
+        << QByteArray("//") + QByteArray(20, 'x') + "\n" << qint64(10) << ""
+        << "the start reads at most 10 bytes; the last 23 of its 23 bytes were not read";
+    // A two-byte character cut by the bound is never decoded in halves.
+    QTest::newRow("UTF-8 across the bound") << QByteArray("//\xc3\x84\n\xc3\x84;x.pdf\n") << qint64(8)
+                                            << QString::fromUtf8("//\xc3\x84\n")
+                                            << "the start reads at most 8 bytes; the last 9 of its 14 bytes were not read";
+}
+
+void LibraryIndexTest::fileBound()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, maxBytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("library.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const LibraryIndexText got = readLibraryIndexFile(path, maxBytes);
+    QVERIFY(got.ok);
+    QTEST(got.text, "text");
+    QTEST(got.leftOut, "leftOut");
+
+    // What is not a regular file is not read, with the system's reason.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const LibraryIndexText refused = readLibraryIndexFile(fifo, maxBytes);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.error, QStringLiteral("it is not a regular file (a FIFO, a device or a socket)"));
+    QCOMPARE(readLibraryIndexFile(dir.path(), maxBytes).error, QStringLiteral("it is a folder"));
 }
 
 void LibraryIndexTest::itemLooks()

@@ -186,12 +186,7 @@ void LibraryOpenTest::documentNotThere()
     QTemporaryDir here;
     QVERIFY(here.isValid());
     const QString path = here.filePath(QStringLiteral("doc.pdf"));
-    if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(path, path));
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QVERIFY(makeNotRegular(path, kind));
 
     const QString record = here.filePath(QStringLiteral("ran"));
     QVERIFY(writeRecorder(here.filePath(QStringLiteral("viewer")), record));

@@ -128,7 +128,15 @@ void LibraryToolsTest::pathReachesToolUnchanged()
     QVERIFY(writeRecorder(fake.pdfinfo, record));
     QVERIFY(writeRecorder(fake.pdftotext, recordText));
 
+    // The tools are handed only documents that are there: the relative one
+    // lies in the working folder.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     pdfToText(document, fake);
+    QVERIFY(QDir::setCurrent(working));
     QTEST(recordedArguments(record).value(0), "passed");
     QCOMPARE(recordedArguments(record).size(), 1);
     const QStringList converter = recordedArguments(recordText);
@@ -160,7 +168,12 @@ void LibraryToolsTest::failures()
     QVERIFY2(text.error.contains(error), qPrintable(text.error));
 
     // The information tool on something that is no PDF fails with a reason.
-    const PdfInfo info = pdfInfo(dir.filePath(QStringLiteral("bin/pdfinfo")), real);
+    const QString notPdf = dir.filePath(QStringLiteral("no.pdf"));
+    QFile file(notPdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a PDF\n");
+    file.close();
+    const PdfInfo info = pdfInfo(notPdf, real);
     QVERIFY(!info.ok);
     QVERIFY(!info.error.isEmpty());
 }
@@ -256,7 +269,7 @@ void LibraryToolsTest::documentNotRegular_data()
 
 // A document that is no regular file is read no more than the other outside
 // files: a FIFO would hold the open, and the window, for ever. No tool is run
-// on it; the reason is the system's.
+// on it, whichever call hands it on; the reason is the system's.
 void LibraryToolsTest::documentNotRegular()
 {
     QFETCH(QString, name);
@@ -264,12 +277,7 @@ void LibraryToolsTest::documentNotRegular()
     QTemporaryDir here;
     QVERIFY(here.isValid());
     const QString path = here.filePath(name);
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    else if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(path, path));
+    QVERIFY(makeNotRegular(path, kind));
 
     PdfTools tools;
     const QString record = here.filePath(QStringLiteral("ran"));
@@ -280,6 +288,15 @@ void LibraryToolsTest::documentNotRegular()
     const PdfText found = libraryDocumentText(path, tools);
     QTEST(found.error, "error");
     QVERIFY(found.text.isEmpty());
+
+    // Every call that hands a document to a tool refuses it alike; pdfinfo
+    // used to wait on a FIFO until its 30 s ran out.
+    const PdfInfo info = pdfInfo(path, tools);
+    QTEST(info.error, "error");
+    QVERIFY(!info.ok);
+    const PdfText converted = pdfToText(path, tools);
+    QTEST(converted.error, "error");
+    QVERIFY(converted.text.isEmpty());
     QCOMPARE(recordedArguments(record), QStringList());
 }
 

@@ -70,6 +70,19 @@ void loadIndex(const QString &path, const QString &text)
     QVERIFY(window().libraryLoad(path));
 }
 
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when not found.
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 // The build installs them (poppler-utils): without them the tests that need
 // them fail rather than pass untried.
 bool haveTools()
@@ -97,11 +110,16 @@ private slots:
     void checkMissing_data();
     void checkMissing();
     void checkIndexWithoutDocuments();
+    void checkUnreadableIndex_data();
+    void checkUnreadableIndex();
+    void overSizeIndexWithinBudget_data();
+    void overSizeIndexWithinBudget();
     void searchTitles();
     void searchInFiles();
     void abortSearch();
     void pdfInformation();
     void pdfInformationOnCategory();
+    void pdfInformationRefusesFifo();
     void openWithViewer();
     void openWithDesktop();
     void viewerFailsInLog();
@@ -271,6 +289,111 @@ void LibraryWindowTest::checkIndexWithoutDocuments()
     QCOMPARE(written(), QStringList{"Library check: the library index lists no documents"});
 }
 
+void LibraryWindowTest::checkUnreadableIndex_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("loop of links") << "loop" << "Too many levels of symbolic links";
+    QTest::newRow("missing") << "missing" << "No such file or directory";
+}
+
+// Check said "the library index lists no documents" of an index that could
+// not be read at all (a FIFO, a folder). It tells the reason the reading met.
+void LibraryWindowTest::checkUnreadableIndex()
+{
+    QFETCH(QString, kind);
+    const QString path = dir.filePath(QStringLiteral("unreadable-%1.dat").arg(kind));
+    QVERIFY(makeNotRegular(path, kind));
+    const QString empty = dir.filePath(QStringLiteral("empty.dat"));
+    loadIndex(empty, QString()); // a failed reading keeps the library it had: none
+    QVERIFY(!window().libraryLoad(path));
+    clearLog();
+    find<QToolButton>("libraryCheckTB")->click();
+    QFETCH(QString, reason);
+    QCOMPARE(written(), QStringList{QStringLiteral("Library check: the library index %1 cannot be read (%2)").arg(path, reason)});
+
+    // An index read since, that lists nothing, is told as such.
+    loadIndex(empty, QString());
+    clearLog();
+    find<QToolButton>("libraryCheckTB")->click();
+    QCOMPARE(written(), QStringList{"Library check: the library index lists no documents"});
+}
+
+void LibraryWindowTest::overSizeIndexWithinBudget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("leftOut");
+    // "$root;/nowhere/\n//Sheets\n" is 25 bytes, each "Sheet nnnnnn;nnnnnn.pdf\n" 24:
+    // 24,000,025 bytes. Of them the first 4,194,304 hold (4194304 - 25) / 24 =
+    // 174,761 whole document lines, so 25 + 174761 * 24 = 4,194,289 bytes and
+    // 174,763 lines are read, and 24000025 - 4194289 = 19,805,736 bytes are
+    // not. "//Sheets" and the documents of lines 3 to 20001 make the 20,000
+    // items; lines 20002 to 174763 are 154,762.
+    QTest::newRow("a million documents, 24 MB")
+        << "million"
+        << QStringList{"the start reads at most 20000 documents and categories; lines 20002 to 174763 (154762 lines) were not read",
+                       "the start reads at most 4194304 bytes; the last 19805736 of its 24000025 bytes were not read"};
+    // No line ends within the first 4 MB: nothing is read.
+    QTest::newRow("two lines of 50 MB")
+        << "twolines" << QStringList{"the start reads at most 4194304 bytes; the last 100000000 of its 100000000 bytes were not read"};
+    QTest::newRow("1 GB of nothing")
+        << "sparse" << QStringList{"the start reads at most 4194304 bytes; the last 1073741824 of its 1073741824 bytes were not read"};
+}
+
+// An index of a million documents held the start for seconds and took a
+// gigabyte; one of a gigabyte ended it. Reading stops at the bounds, within a
+// fraction of a second and some tens of MB, and the log says what was left.
+void LibraryWindowTest::overSizeIndexWithinBudget()
+{
+    QFETCH(QString, kind);
+    const QString path = dir.filePath(QStringLiteral("oversize-%1.dat").arg(kind));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (kind == QLatin1String("million")) {
+            QByteArray text("$root;/nowhere/\n//Sheets\n");
+            text.reserve(24000025);
+            for (int i = 0; i < 1000000; ++i)
+                text += QStringLiteral("Sheet %1;%1.pdf\n").arg(i, 6, 10, QLatin1Char('0')).toLatin1();
+            file.write(text);
+        } else if (kind == QLatin1String("twolines")) {
+            // Sparse: the lines are NULs between their first and last bytes.
+            file.write("//");
+            QVERIFY(file.resize(49999999));
+            QVERIFY(file.seek(49999999));
+            file.write("\nT");
+            QVERIFY(file.resize(99999993));
+            QVERIFY(file.seek(99999993));
+            file.write(";f.pdf\n");
+        } else {
+            QVERIFY(file.resize(qint64(1) << 30));
+        }
+    }
+    clearLog();
+    // The peak resident size starts again from here.
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(peak.open(QIODevice::WriteOnly));
+    peak.write("5");
+    peak.close();
+    const qint64 before = statusKb("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(window().libraryLoad(path));
+    const qint64 took = clock.elapsed();
+    const qint64 grew = statusKb("VmHWM") - before;
+    QFile::remove(path);
+
+    QFETCH(QStringList, leftOut);
+    QStringList expected;
+    for (const QString &note : leftOut)
+        expected << QStringLiteral("Library index %1, %2").arg(path, note);
+    QCOMPARE(written(), expected);
+    QVERIFY2(took < 3000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(before > 0 && grew < 200 * 1024, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grew)));
+}
+
 void LibraryWindowTest::searchTitles()
 {
     search(QStringLiteral("REGULATOR"), false);
@@ -369,6 +492,30 @@ void LibraryWindowTest::pdfInformationOnCategory()
     tree()->setCurrentItem(nullptr);
     window().libraryPdfInfo();
     QCOMPARE(written(), QStringList{});
+}
+
+// A FIFO in a PDF's place used to hold the whole window for 30 s while
+// pdfinfo waited on it, until "pdfinfo did not finish within 30 s and was
+// stopped". It is refused at once, in the words the open and the search use.
+void LibraryWindowTest::pdfInformationRefusesFifo()
+{
+    QVERIFY2(haveTools(), NoTools);
+    const QString root = dir.filePath(QStringLiteral("infopipe/"));
+    QVERIFY(QDir().mkpath(root));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("pipe.pdf")).constData(), 0600), 0);
+    loadIndex(dir.filePath(QStringLiteral("infopipe.dat")),
+              QStringLiteral("$root;%1\n//Pipes\nPipe sheet;pipe.pdf\n").arg(root));
+    clearLog();
+    tree()->setCurrentItem(itemTitled(QStringLiteral("Pipe sheet")));
+    QElapsedTimer clock;
+    clock.start();
+    find<QToolButton>("pdfInfoTB")->click();
+    const qint64 took = clock.elapsed();
+    QCOMPARE(written(), (QStringList{QStringLiteral("File: Pipe sheet"),
+                                     QStringLiteral("No PDF information for %1pipe.pdf: cannot be read (it is not a "
+                                                    "regular file (a FIFO, a device or a socket))").arg(root),
+                                     QStringLiteral(" ")}));
+    QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void LibraryWindowTest::openWithViewer()
