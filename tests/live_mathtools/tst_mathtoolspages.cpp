@@ -1393,30 +1393,36 @@ void MathToolsPagesTest::polyListBound()
 
 // ------------------------------------------------------------ other text boxes
 
-// The Math tab's other text boxes hold the line edit's usual 32,767
-// characters, and say so for a paste that would pass them instead of cutting it.
+// The Math tab's other text boxes, and the Library's search box, hold the
+// line edit's usual 32,767 characters, and say so for a paste that would pass
+// them instead of cutting it.
 void MathToolsPagesTest::textBoxesRefuseBeyond_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Input of the bases") << "baseNumSrc" << 4 << "Input";
-    QTest::newRow("data file path") << "saPath" << 2 << "File name and path";
-    QTest::newRow("data plot title") << "saTitle" << 2 << "Title";
-    QTest::newRow("data plot horizontal legend") << "saHor" << 2 << "Horizontal legend";
-    QTest::newRow("data plot vertical legend") << "saVer" << 2 << "Vertical legend";
-    QTest::newRow("calculator plot title") << "calculatorTitle" << 1 << "Title";
-    QTest::newRow("calculator horizontal legend") << "calculatorHor" << 1 << "Horizontal legend";
-    QTest::newRow("calculator vertical legend") << "calculatorVer" << 1 << "Vertical legend";
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("page");   // of the Math tab
+    QTest::addColumn<QString>("who");
+    QTest::newRow("Input of the bases") << "baseNumSrc" << mathTab << 4 << "The \"Input\" box";
+    QTest::newRow("data file path") << "saPath" << mathTab << 2 << "The \"File name and path\" box";
+    QTest::newRow("data plot title") << "saTitle" << mathTab << 2 << "The \"Title\" box";
+    QTest::newRow("data plot horizontal legend") << "saHor" << mathTab << 2 << "The \"Horizontal legend\" box";
+    QTest::newRow("data plot vertical legend") << "saVer" << mathTab << 2 << "The \"Vertical legend\" box";
+    QTest::newRow("calculator plot title") << "calculatorTitle" << mathTab << 1 << "The \"Title\" box";
+    QTest::newRow("calculator horizontal legend") << "calculatorHor" << mathTab << 1
+                                                  << "The \"Horizontal legend\" box";
+    QTest::newRow("calculator vertical legend") << "calculatorVer" << mathTab << 1 << "The \"Vertical legend\" box";
+    QTest::newRow("Library search") << "libraryEditLE" << 6 << 0 << "The search box";
 }
 
 void MathToolsPagesTest::textBoxesRefuseBeyond()
 {
     QFETCH(QString, name);
+    QFETCH(int, tab);
     QFETCH(int, page);
-    QFETCH(QString, caption);
+    QFETCH(QString, who);
     Ui_QuarvelClass &ui = window().ui;
     showMathPage(page);
+    ui.mainTab->setCurrentIndex(tab);
     QVERIFY(activeWindow());
     // The plot settings of the calculator take keys in iterate mode only.
     const bool iterate = ui.calculatorIterGB->isChecked();
@@ -1438,8 +1444,8 @@ void MathToolsPagesTest::textBoxesRefuseBeyond()
     ui.calculatorIterGB->setChecked(iterate);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("TEXT TOO LONG"));
-    QCOMPARE(boxes[0].text, QString("The \"%1\" box holds at most 32,767 characters: the text would make it "
-                                    "longer, so it is not put in and the box keeps its text.").arg(caption));
+    QCOMPARE(boxes[0].text, who + " holds at most 32,767 characters: the text would make it longer, so it is not "
+                                  "put in and the box keeps its text.");
     QCOMPARE(kept, "keep" + fill);
 }
 
