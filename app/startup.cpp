@@ -6,11 +6,13 @@
 
 #include <QDoubleValidator>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
 
 #include "highlighter.h"
 #include "paths.h"
+#include "textlimit.h"
 
 namespace {
 // The kept math script, read from the user's copy when there is one.
@@ -103,6 +105,12 @@ void Quarvel::pageStartupC()
     ElectronicsLoadRectifierData();
 
     libraryLoad(Paths::sysFile(QStringLiteral("library.dat")));
+    // A pasted search text is searched whole or refused with a word, never cut.
+    TextLimit::refuseBeyond(ui.libraryEditLE, 32767, [this] {
+        QMessageBox::critical(this, QStringLiteral("TEXT TOO LONG"),
+                              QStringLiteral("The search box holds at most 32,767 characters: the text would make "
+                                             "it longer, so it is not put in and the box keeps its text."));
+    });
 
     auto *validator = new QDoubleValidator(0.0, 1e15, 8, this);
     ui.photEnergy->setValidator(validator);

@@ -31,6 +31,7 @@
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "scriptfile.h"
+#include "textlimit.h"
 
 namespace {
 
@@ -73,31 +74,6 @@ bool isKeptScript(const QString &path)
                || file == QFileInfo(Paths::writableSysFile(QLatin1String(keptScript))).canonicalFilePath());
 }
 
-// Refuses a text longer than the f(y) box's limit. The box holds one
-// character more than the limit (QLineEdit would cut anything longer without a
-// word), so every edit that passes the limit (a paste, a drop, a key) reaches
-// this validator; its Invalid makes the line edit undo that edit whole, and
-// `refused` is told.
-class ExpressionLengthValidator : public QValidator
-{
-public:
-    ExpressionLengthValidator(std::function<void()> refused, QObject *parent)
-        : QValidator(parent), refused(std::move(refused))
-    {
-    }
-
-    State validate(QString &text, int &) const override
-    {
-        if (text.size() <= maxExpressionLength)
-            return Acceptable;
-        refused();
-        return Invalid;
-    }
-
-private:
-    std::function<void()> refused;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- evaluation
@@ -112,30 +88,14 @@ void Quarvel::setUpCalculatorBox()
     // case, "2*PI" taking "2*pi".)
     box->setCompleter(nullptr);
 
-    QLineEdit *edit = box->lineEdit();
-    edit->setMaxLength(maxExpressionLength + 1);
-    // Said once the line edit has undone the edit, outside its key handling.
-    // A text set from code is not undone (nor said): only a refused edit
-    // leaves the box within the limit.
-    auto pending = std::make_shared<bool>(false);
-    edit->setValidator(new ExpressionLengthValidator(
-        [this, pending] {
-            if (*pending)
-                return;
-            *pending = true;
-            QTimer::singleShot(0, this, [this, pending] {
-                *pending = false;
-                if (ui.calculatorCB->currentText().size() > maxExpressionLength)
-                    return;
-                // The box takes the focus from the expression box, which then
-                // picks the list entry equal to its text and reports it as
-                // chosen (activated): that would evaluate it unasked.
-                const QSignalBlocker quiet(ui.calculatorCB);
-                mathMessage(QStringLiteral("EXPRESSION TOO LONG"),
-                            QString::fromStdString(expressionTooLongMessage()));
-            });
-        },
-        edit));
+    // A text longer than the box's limit is refused with a word, never cut.
+    TextLimit::refuseBeyond(box->lineEdit(), maxExpressionLength, [this] {
+        // The box takes the focus from the expression box, which then picks
+        // the list entry equal to its text and reports it as chosen
+        // (activated): that would evaluate it unasked.
+        const QSignalBlocker quiet(ui.calculatorCB);
+        mathMessage(QStringLiteral("EXPRESSION TOO LONG"), QString::fromStdString(expressionTooLongMessage()));
+    });
 }
 
 void Quarvel::MathCalculatorPostfix(QString &text)

@@ -33,6 +33,7 @@
 #include "fileio/regularfile.h"
 #include "logtext.h"
 #include "numberboxguard.h"
+#include "textlimit.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -117,6 +118,27 @@ void Quarvel::mathToolsSetup()
 
     // The base converter's messages show whole in its output box.
     fitLineEdit(ui.baseNumOut, QString::fromLatin1(longestBaseMessage));
+
+    // No text box of the Math tab cuts what is pasted, dropped or typed into
+    // it: an edit that would pass its limit is refused with a word and the box
+    // keeps its text. The point lists hold what the interpolation takes
+    // (pointListLimit); the other boxes keep the line edit's usual 32,767
+    // characters, far more than a path, a number or a title needs, and say so.
+    const auto refuse = [this](QLineEdit *box, int limit, const QString &title, const QString &text) {
+        TextLimit::refuseBeyond(box, limit, [this, title, text] { mathMessage(title, text); });
+    };
+    refuse(ui.poliXvalues, pointListLimit, QStringLiteral("LIST TOO LONG"),
+           QString::fromStdString(pointListTooLongMessage('X')));
+    refuse(ui.poliYvalues, pointListLimit, QStringLiteral("LIST TOO LONG"),
+           QString::fromStdString(pointListTooLongMessage('Y')));
+    const QString keeps = QStringLiteral("The \"%1\" box holds at most 32,767 characters: the text would make "
+                                         "it longer, so it is not put in and the box keeps its text.");
+    const std::pair<QLineEdit *, const char *> boxes[] = {
+        {ui.baseNumSrc, "Input"},         {ui.saPath, "File name and path"}, {ui.saTitle, "Title"},
+        {ui.saHor, "Horizontal legend"},  {ui.saVer, "Vertical legend"},     {ui.calculatorTitle, "Title"},
+        {ui.calculatorHor, "Horizontal legend"}, {ui.calculatorVer, "Vertical legend"}};
+    for (const auto &[box, caption] : boxes)
+        refuse(box, 32767, QStringLiteral("TEXT TOO LONG"), keeps.arg(QLatin1String(caption)));
 }
 
 // ---------------------------------------------------------------- trigonometry
@@ -371,10 +393,9 @@ void Quarvel::MathPolynomialsFile()
                          QStringLiteral("Syntax error at line %1").arg(points.errorLine));
         return;
     }
-    // The whole file or nothing: a box cuts a longer text at its limit.
-    const int boxLength = std::min(ui.poliXvalues->maxLength(), ui.poliYvalues->maxLength());
-    const std::string refusal =
-        pointFileRefusal(QFileInfo(path).fileName().toStdString(), points, static_cast<std::size_t>(boxLength));
+    // The whole file or nothing: the boxes hold lists up to their limit.
+    const std::string refusal = pointFileRefusal(QFileInfo(path).fileName().toStdString(), points,
+                                                 static_cast<std::size_t>(pointListLimit));
     if (!refusal.empty()) {
         mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(refusal));
         return;
@@ -391,6 +412,10 @@ void Quarvel::MathPolynomialsEval()
                                                ui.poliDebugCB->isChecked(), logLineLimit);
     if (r.error == NewtonReport::TooFewPoints) {
         mathMessage(QStringLiteral("SYNTAX ERROR"), QString::fromStdString(newtonErrorText(r)));
+        return;
+    }
+    if (r.error == NewtonReport::TooManyPoints) {
+        mathMessage(QStringLiteral("TOO MANY POINTS"), QString::fromStdString(newtonErrorText(r)));
         return;
     }
     // The points stay for the calculator's plot; after a bad item there are

@@ -47,6 +47,11 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
         r.error = NewtonReport::TooFewPoints;
         return r;
     }
+    if (xs.size() > maxNewtonPoints) {
+        r.error = NewtonReport::TooManyPoints;
+        r.points = xs.size();
+        return r;
+    }
 
     const std::size_t n = xs.size();
     r.x.assign(n, 0.0);
@@ -290,6 +295,13 @@ std::string newtonMissNote(const std::vector<double> &x, const std::vector<doubl
            + ", off by " + formatText("%.2g", worstMiss) + why;
 }
 
+std::string pointListTooLongMessage(char axis)
+{
+    return std::string("The ") + axis + " values box holds at most " + grouped(pointListLimit)
+           + " characters (" + grouped(maxNewtonPoints) + " numbers of 17 digits): the text would make the "
+           "list longer, so it is not put in and the box keeps its list.";
+}
+
 std::string newtonErrorText(const NewtonReport &report)
 {
     switch (report.error) {
@@ -304,6 +316,9 @@ std::string newtonErrorText(const NewtonReport &report)
     case NewtonReport::Overflow:
         return "Data entry error:\nthe divided differences of these points exceed the range "
                "of numbers (about 1.8e308).";
+    case NewtonReport::TooManyPoints:
+        return "The page interpolates at most " + grouped(maxNewtonPoints) + " points; these lists hold "
+               + grouped(report.points) + ". Nothing was computed.";
     case NewtonReport::None:
         break;
     }
@@ -367,6 +382,9 @@ std::string pointFileRefusal(const std::string &fileName, const PointFile &file,
     if (file.points == 0)
         return file.lines == 0 ? fileName + " is empty: it holds no points."
                                : fileName + " holds only blank lines: it has no points.";
+    if (file.points > maxNewtonPoints)
+        return fileName + " holds " + grouped(file.points) + " points, more than the " + grouped(maxNewtonPoints)
+               + " the page interpolates. Nothing was loaded; use a file of fewer points.";
     const std::size_t x = utf16Length(file.xList);
     const std::size_t y = utf16Length(file.yList);
     if (x <= boxLength && y <= boxLength)

@@ -14,10 +14,12 @@ struct NewtonReport
         TooFewPoints,    // fewer than two x values, or x and y counts differ
         BadNumber,       // the item at badPosition is not a number
         RepeatedX,       // two equal x values: no function goes through the points
-        Overflow         // a divided difference (or the x span under it) exceeds the doubles
+        Overflow,        // a divided difference (or the x span under it) exceeds the doubles
+        TooManyPoints    // more than maxNewtonPoints points: nothing is read or computed
     };
     Error error = None;
     int badPosition = -1;           // 0-based position of the bad item
+    std::size_t points = 0;         // the items of each list (TooManyPoints says how many)
 
     // The points read (x and y of the same length n once the counts agree;
     // none after a bad item, whose report line says there is nothing to plot).
@@ -35,6 +37,22 @@ struct NewtonReport
     // a repeated x was found).
     std::vector<int> columns;
 };
+
+// The most points the page interpolates. The table of divided differences
+// and the check of the printed polynomial at every node take time with the
+// square of the points: 10,000 points take about a second from the click to
+// the painted log (Debug on or off: the debug tables stop at debugTableLimit
+// lines), 20,000 four times as long with no word on the screen meanwhile.
+constexpr std::size_t maxNewtonPoints = 10000;
+
+// The most characters a point list (a box of the page, a list read from a
+// point file) holds: maxNewtonPoints numbers of every double's 17 significant
+// digits with sign and exponent, "-1.2345678901234567e-308" and a comma each.
+// Counted as the boxes count them (UTF-16 code units).
+constexpr int pointListLimit = 250000;
+
+// What the page says when a paste or a key would make a list longer.
+std::string pointListTooLongMessage(char axis);
 
 // Interpolates the points of two comma-separated lists of numbers. The
 // polynomial's line is at most lineLimit characters long (see
@@ -89,8 +107,9 @@ struct PointFile
 PointFile readPointFile(std::istream &in);
 
 // Why a point file that was read whole cannot fill the page, or "" when it
-// can: it holds no point (empty, or blank lines only), or one of its lists is
-// longer than the page's boxes hold (boxLength characters, counted as the
-// boxes count them: UTF-16 code units). A list is never cut: a cut list would
-// pair the wrong x and y values without a word.
+// can: it holds no point (empty, or blank lines only), more points than the
+// page interpolates (maxNewtonPoints), or one of its lists is longer than the
+// page's boxes hold (boxLength characters, counted as the boxes count them:
+// UTF-16 code units). A list is never cut: a cut list would pair the wrong x
+// and y values without a word.
 std::string pointFileRefusal(const std::string &fileName, const PointFile &file, std::size_t boxLength);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -90,6 +91,22 @@ QStringList triangleShown()
             QString::fromUtf8("α=") + ui.trigAlpha->text(), QString::fromUtf8("β=") + ui.trigBeta->text()};
 }
 
+// A paste as a user makes it: the text on the clipboard, Ctrl+A (when the
+// paste is to replace the box's text, else the cursor at the end) and Ctrl+V
+// into the focused box. A refusal is said once the edit is undone, after the
+// key's handling.
+void pasteInto(QLineEdit *box, const QString &text, bool replace = true)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    if (replace)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    else
+        box->end(false);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+}
+
 // The polynomial of the log's last line evaluated at x by the calculator's own
 // parser.
 double polynomialAt(const QString &line, double at, QString *error)
@@ -157,6 +174,14 @@ private slots:
     void polyFileOfOtherEditors();
     void polyFileRefused_data();
     void polyFileRefused();
+    void polyPastedLists_data();
+    void polyPastedLists();
+    void polyListBound_data();
+    void polyListBound();
+
+    // The other text boxes of the Math tab
+    void textBoxesRefuseBeyond_data();
+    void textBoxesRefuseBeyond();
 
     // Signal analysis
     void signalPlot_data();
@@ -1158,41 +1183,52 @@ void MathToolsPagesTest::polyFile()
 }
 
 // A file the page cannot take whole is refused with the reason, and the
-// lists stay as they were: never a list cut at the 32,767 characters a box
-// holds (the x and y lists then lose different numbers of items), never a
-// silent nothing for an empty file. (The dialog answers only with a file
-// that exists: the reasons a file cannot be read, a folder and a FIFO among
-// them, are tried on the Signal analysis page, which takes a typed path, and
-// in the reader's own test.)
+// lists stay as they were: never a list cut at the 250,000 characters a box
+// holds (the x and y lists then lose different numbers of items), never more
+// points than the page computes, never a silent nothing for an empty file.
+// (The dialog answers only with a file that exists: the reasons a file cannot
+// be read, a folder and a FIFO among them, are tried on the Signal analysis
+// page, which takes a typed path, and in the reader's own test.)
 void MathToolsPagesTest::polyFileRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QByteArray many;
-    for (int i = 0; i < 10000; ++i)
-        many += QByteArray::number(i) + "," + QByteArray::number(1000000 + i) + "\n";
-    writeFile("many.txt", many);
-    QByteArray fits;   // 4,000 points: 18,889 x characters, 31,999 y characters
-    for (int i = 0; i < 4000; ++i)
-        fits += QByteArray::number(i) + "," + QByteArray::number(1000000 + i) + "\n";
-    writeFile("fits.txt", fits);
+    QTest::addColumn<int>("points");   // loaded when there is no message
+    const auto points = [this](const char *name, int n, int yDigits) {
+        QByteArray lines;
+        for (int i = 0; i < n; ++i)
+            lines += QByteArray::number(i) + ","
+                     + (yDigits == 1 ? QByteArray("1") : QByteArray::number(1000000 + i).rightJustified(yDigits, '1'))
+                     + "\n";
+        writeFile(name, lines);
+    };
+    // The y values 1000000 to 1009999: 10,000 * 7 digits and 9,999 commas
+    // = 79,999 characters (a file the boxes refused while they held 32,767).
+    points("many.txt", 10000, 7);
+    points("fits.txt", 4000, 7);
+    points("toomany.txt", 10001, 1);
+    // y of 26 digits: 10,000 * 26 + 9,999 = 269,999 characters.
+    points("long.txt", 10000, 26);
     writeFile("empty.txt", "");
     writeFile("blank.txt", "\n  \n\n");
 
-    // x: 10 + 90*2 + 900*3 + 9000*4 digits and 9,999 commas = 48,889
-    // characters; y: 10,000 * 7 digits and 9,999 commas = 79,999.
-    QTest::newRow("10,000 points") << "many.txt"
-                                   << "many.txt holds 10,000 points: its y values take 79,999 characters, more than "
-                                      "the 32,767 a point box holds. Nothing was loaded; use a file of fewer points.";
-    QTest::newRow("4,000 points fit") << "fits.txt" << QString();
-    QTest::newRow("empty") << "empty.txt" << "empty.txt is empty: it holds no points.";
-    QTest::newRow("blank lines only") << "blank.txt" << "blank.txt holds only blank lines: it has no points.";
+    QTest::newRow("10,000 points fit") << "many.txt" << QString() << 10000;
+    QTest::newRow("4,000 points fit") << "fits.txt" << QString() << 4000;
+    QTest::newRow("10,001 points") << "toomany.txt"
+        << "toomany.txt holds 10,001 points, more than the 10,000 the page interpolates. Nothing was loaded; "
+           "use a file of fewer points." << 0;
+    QTest::newRow("269,999 characters") << "long.txt"
+        << "long.txt holds 10,000 points: its y values take 269,999 characters, more than the 250,000 a point "
+           "box holds. Nothing was loaded; use a file of fewer points." << 0;
+    QTest::newRow("empty") << "empty.txt" << "empty.txt is empty: it holds no points." << 0;
+    QTest::newRow("blank lines only") << "blank.txt" << "blank.txt holds only blank lines: it has no points." << 0;
 }
 
 void MathToolsPagesTest::polyFileRefused()
 {
     QFETCH(QString, name);
     QFETCH(QString, message);
+    QFETCH(int, points);
     Ui_QuarvelClass &ui = window().ui;
     showMathPage(3);
     ui.poliXvalues->setText("9");
@@ -1203,9 +1239,9 @@ void MathToolsPagesTest::polyFileRefused()
     });
     if (message.isEmpty()) {
         QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
-        QCOMPARE(ui.poliXvalues->text().count(','), 3999);   // all of it
-        QCOMPARE(ui.poliYvalues->text().count(','), 3999);
-        QVERIFY(ui.poliYvalues->text().endsWith(",1003999"));
+        QCOMPARE(ui.poliXvalues->text().count(','), points - 1);   // all of it
+        QCOMPARE(ui.poliYvalues->text().count(','), points - 1);
+        QVERIFY(ui.poliYvalues->text().endsWith(QString(",%1").arg(1000000 + points - 1)));
         return;
     }
     QCOMPARE(boxes.size(), 1);
@@ -1213,6 +1249,204 @@ void MathToolsPagesTest::polyFileRefused()
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(ui.poliXvalues->text(), QString("9"));
     QCOMPARE(ui.poliYvalues->text(), QString("8"));
+}
+
+// Lists pasted into the boxes are computed whole. Before, a box kept 32,767
+// characters of a paste without a word: 1,725 points whose last y is
+// 9.9999999999999999 gave a polynomial through 9.999999999, and 20,000 points
+// were refused as lists of different lengths.
+void MathToolsPagesTest::polyPastedLists_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("message");   // what Evaluate says in a box; empty: none
+    QTest::addColumn<QStringList>("tail");  // the report's last lines
+    QTest::addColumn<double>("lastY");      // the last point Plot then has
+
+    QStringList xs, ys;
+    for (int i = 0; i < 1725; ++i) {
+        xs << QString::number(i);
+        ys << (i < 1724 ? "1.0000000000000000" : "9.9999999999999999");
+    }
+    // y: 1,724 * 19 + 18 = 32,774 characters. The points are 1 but the last,
+    // 10 (the double nearest 9.9999999999999999): the divided differences of
+    // order k through it are 9 / k!, which leave the doubles (below 4.9e-324)
+    // near k = 180, so the highest coefficient 9 / 1724! is 0 and the printed
+    // polynomial gives 1 at x = 1724. The report says so.
+    QTest::newRow("1,725 points, the last 9.9999999999999999")
+        << xs.join(',') << ys.join(',') << QString()
+        << QStringList{"Note: P1724(x) does not reproduce its points to 8 digits: at position 1724 (x = 1724) it "
+                       "gives 1 for y = 10, off by 9. Rounding in the divided differences of these points has "
+                       "taken those digits."}
+        << 10.0;
+
+    // x: 108,889 characters; y: 39,999.
+    xs.clear();
+    ys.clear();
+    for (int i = 0; i < 20000; ++i) {
+        xs << QString::number(i);
+        ys << QStringLiteral("1");
+    }
+    QTest::newRow("20,000 points") << xs.join(',') << ys.join(',')
+        << "TOO MANY POINTS\nThe page interpolates at most 10,000 points; these lists hold 20,000. Nothing was "
+           "computed."
+        << QStringList() << 8.0;   // the points of before stay
+}
+
+void MathToolsPagesTest::polyPastedLists()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, message);
+    QFETCH(QStringList, tail);
+    QFETCH(double, lastY);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    QVERIFY(activeWindow());
+    fillPoints();
+    const QList<ModalTools::Box> pasted = closingBoxes([&] {
+        pasteInto(ui.poliXvalues, x);
+        pasteInto(ui.poliYvalues, y);
+    });
+    QCOMPARE(pasted.size(), 0);
+    QCOMPARE(ui.poliXvalues->text(), x);
+    QCOMPARE(ui.poliYvalues->text(), y);
+
+    const QList<ModalTools::Box> boxes =
+        closingBoxes([&ui] { QTest::mouseClick(ui.evaluatePB, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(boxes[0].title + "\n" + boxes[0].text, message);
+    const QStringList lines = reportLines();
+    QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+    QCOMPARE(plotYs().last(), lastY);
+    if (message.isEmpty()) {
+        QCOMPARE(plotXs().size(), x.count(',') + 1);
+        QVERIFY(lines[lines.size() - 2].startsWith(QString("P%1(x) = 1 + (x - 0) * (0 + (x - 1) * (0 + ")
+                                                       .arg(x.count(','))));
+    }
+}
+
+// A box takes a list up to 250,000 characters and refuses, with a word, a
+// paste or a key that would pass it; the box keeps its list then.
+void MathToolsPagesTest::polyListBound_data()
+{
+    // 10,000 numbers 0 to 9999 written with 24 digits (the first with 25):
+    // 250,000 characters with the commas.
+    QStringList items;
+    for (int i = 0; i < 10000; ++i)
+        items << QString::number(i).rightJustified(i == 0 ? 25 : 24, '0');
+    const QString full = items.join(',');
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QString>("before");   // put in the box first
+    QTest::addColumn<bool>("replace");     // the paste replaces the box's text, else adds to its end
+    QTest::addColumn<QString>("pasted");   // empty: "1" typed at the end instead
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("X: 250,000 characters pasted") << "X" << "5,6" << true << full << false;
+    QTest::newRow("X: pasted to the limit") << "X" << full.chopped(1) << false << "9" << false;
+    QTest::newRow("X: pasted one beyond") << "X" << full.chopped(1) << false << "90" << true;
+    QTest::newRow("Y: 250,001 characters pasted") << "Y" << "7,8" << true << full + "0" << true;
+    QTest::newRow("Y: typed one beyond") << "Y" << full << false << "" << true;
+}
+
+void MathToolsPagesTest::polyListBound()
+{
+    QFETCH(QString, axis);
+    QFETCH(QString, before);
+    QFETCH(bool, replace);
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    QVERIFY(activeWindow());
+    QLineEdit *box = axis == "X" ? ui.poliXvalues : ui.poliYvalues;
+    box->setText(before);
+    const QList<ModalTools::Box> boxes = closingBoxes([&] {
+        if (!pasted.isEmpty()) {
+            pasteInto(box, pasted, replace);
+            return;
+        }
+        box->setFocus(Qt::MouseFocusReason);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_1);
+        QTest::qWait(20);
+    });
+    if (refused) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("LIST TOO LONG"));
+        QCOMPARE(boxes[0].text, QString::fromStdString(pointListTooLongMessage(axis[0].toLatin1())));
+        QCOMPARE(box->text(), before);
+        return;
+    }
+    QCOMPARE(boxes.size(), 0);
+    const QString list = replace ? pasted : before + pasted;
+    QCOMPARE(box->text(), list);
+    QCOMPARE(list.size(), pointListLimit);
+
+    // All of it is computed: 10,000 points of y = x.
+    ui.poliYvalues->setText(list);
+    QVERIFY(closingBoxes([] { window().MathPolynomialsEval(); }).isEmpty());
+    QCOMPARE(plotXs().size(), 10000);
+    QCOMPARE(plotXs().last(), 9999.0);
+    QVERIFY(reportLines().last().startsWith("P9999(x) = 0 + (x - 0) * (1 + (x - 1) * (0 + "));
+}
+
+// ------------------------------------------------------------ other text boxes
+
+// The Math tab's other text boxes, and the Library's search box, hold the
+// line edit's usual 32,767 characters, and say so for a paste that would pass
+// them instead of cutting it.
+void MathToolsPagesTest::textBoxesRefuseBeyond_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("page");   // of the Math tab
+    QTest::addColumn<QString>("who");
+    QTest::newRow("Input of the bases") << "baseNumSrc" << mathTab << 4 << "The \"Input\" box";
+    QTest::newRow("data file path") << "saPath" << mathTab << 2 << "The \"File name and path\" box";
+    QTest::newRow("data plot title") << "saTitle" << mathTab << 2 << "The \"Title\" box";
+    QTest::newRow("data plot horizontal legend") << "saHor" << mathTab << 2 << "The \"Horizontal legend\" box";
+    QTest::newRow("data plot vertical legend") << "saVer" << mathTab << 2 << "The \"Vertical legend\" box";
+    QTest::newRow("calculator plot title") << "calculatorTitle" << mathTab << 1 << "The \"Title\" box";
+    QTest::newRow("calculator horizontal legend") << "calculatorHor" << mathTab << 1
+                                                  << "The \"Horizontal legend\" box";
+    QTest::newRow("calculator vertical legend") << "calculatorVer" << mathTab << 1 << "The \"Vertical legend\" box";
+    QTest::newRow("Library search") << "libraryEditLE" << 6 << 0 << "The search box";
+}
+
+void MathToolsPagesTest::textBoxesRefuseBeyond()
+{
+    QFETCH(QString, name);
+    QFETCH(int, tab);
+    QFETCH(int, page);
+    QFETCH(QString, who);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(page);
+    ui.mainTab->setCurrentIndex(tab);
+    QVERIFY(activeWindow());
+    // The plot settings of the calculator take keys in iterate mode only.
+    const bool iterate = ui.calculatorIterGB->isChecked();
+    ui.calculatorEasyGB->setChecked(true);
+    ui.calculatorIterGB->setChecked(true);
+    QLineEdit *box = find<QLineEdit>(name.toLatin1().constData());
+    QVERIFY(box);
+    const QString before = box->text();
+    box->setText("keep");
+
+    // To the limit: taken whole.
+    const QString fill(32767 - 4, QLatin1Char('8'));
+    QCOMPARE(closingBoxes([&] { pasteInto(box, fill, false); }).size(), 0);
+    QCOMPARE(box->text(), "keep" + fill);
+    // One beyond: refused, said, and the box keeps its text.
+    const QList<ModalTools::Box> boxes = closingBoxes([&] { pasteInto(box, "9", false); });
+    const QString kept = box->text();
+    box->setText(before);
+    ui.calculatorIterGB->setChecked(iterate);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QString("TEXT TOO LONG"));
+    QCOMPARE(boxes[0].text, who + " holds at most 32,767 characters: the text would make it longer, so it is not "
+                                  "put in and the box keeps its text.");
+    QCOMPARE(kept, "keep" + fill);
 }
 
 // Files as other editors leave them: blank lines at the end, another encoding

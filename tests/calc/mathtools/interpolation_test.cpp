@@ -410,6 +410,14 @@ void InterpolationTest::refused_data()
     // First column 1e300 and -1e300, the second -2e300 / 2e-300.
     QTest::newRow("second difference overflows") << "0,1e-300,2e-300" << "0,1,0"
                                                  << int(NewtonReport::Overflow) << 3 << overflow;
+    // One point past what the page computes: nothing is read, not a point of it.
+    QStringList xs, ys;
+    for (int i = 0; i <= 10000; ++i) {
+        xs << QString::number(i);
+        ys << QStringLiteral("1");
+    }
+    QTest::newRow("10,001 points") << xs.join(',') << ys.join(',') << int(NewtonReport::TooManyPoints) << 0
+        << "The page interpolates at most 10,000 points; these lists hold 10,001. Nothing was computed.";
 }
 
 void InterpolationTest::refused()
