@@ -602,8 +602,8 @@ private:
     // of n points (none when n is 0);
     void clearPlotPoints();
     void setPlotPoints(const double *x, const double *y, int n);
-    // a new plot window of the points (no parent, kept until the program ends)
-    // with one curve; nothing when there are no points.
+    // a new plot window of the points (no parent, freed when it is closed or
+    // the program ends) with one curve; nothing when there are no points.
     void showPlotWindow(const QString &title, const QString &xLegend, const QString &yLegend);
 
     // == Conversion helpers ==

@@ -5,11 +5,14 @@
 #include "dataplot.h"
 #include "columncurve.h"
 
+#include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVector>
 #include <algorithm>
@@ -198,6 +201,58 @@ DataPlot::~DataPlot()
     qDeleteAll(curves);
 }
 
+DataPlot::DialogScope::DialogScope(DataPlot *plot)
+    : plot(plot)
+{
+    ++plot->dialogDepth;
+}
+
+DataPlot::DialogScope::~DialogScope()
+{
+    if (--plot->dialogDepth > 0 || !plot->freeWhenIdle)
+        return;
+    plot->freeWhenIdle = false;
+    if (plot->isHidden())
+        plot->deleteLater();   // runs once control is back in the event loop
+    else
+        plot->setAttribute(Qt::WA_DeleteOnClose, true);   // shown again meanwhile
+}
+
+void DataPlot::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // A closed window takes what it opened along: each dialog's call returns
+    // as cancelled.
+    closeOwnWindows();
+    // Qt frees a window with Qt::WA_DeleteOnClose by a deferred delete, which
+    // the event loop of a dialog still open below this call would carry out,
+    // destroying the window (and that dialog, its child) under the code that
+    // waits for the dialog. The window is then freed when the last such call
+    // has returned.
+    if (dialogDepth > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        freeWhenIdle = true;
+    }
+}
+
+void DataPlot::closeOwnWindows()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget *widget : findChildren<QWidget *>())
+        if (widget->isWindow() && widget->isVisible())
+            open.append(widget);
+    for (const QPointer<QWidget> &widget : open) {
+        if (!widget)
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(widget.data()))
+            dialog->reject();
+        else
+            widget->close();
+    }
+}
+
 // An axis needs an interval that has a width, and one whose width a double
 // holds with room to spare (the scale's ticks reach a step beyond its ends):
 // a flat curve gets a tenth of its value on either side (1 around zero), and
@@ -339,6 +394,7 @@ QwtPlotCurve *DataPlot::currentCurve() const
 
 void DataPlot::legendClickedSlot(const QVariant &itemInfo, int /*index*/)
 {
+    const DialogScope scope(this);   // the menu's entries run their dialogs inside it
     const QwtPlotItem *item = ui.qwtPlot->infoToItem(itemInfo);
     bool found = false;
     for (auto it = curves.constBegin(); it != curves.constEnd(); ++it) {

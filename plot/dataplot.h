@@ -15,6 +15,7 @@
 #include "ui_dataplot.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QPrinter;
 class QSvgGenerator;
@@ -49,6 +50,10 @@ public:
     Zoomer(int xAxis, int yAxis, QWidget *canvas);
 };
 
+// Closing the window closes the dialogs and menus it opened. A window that
+// frees itself when closed (Qt::WA_DeleteOnClose, as the program's plots do)
+// is freed only once none of its own dialogs runs any more: closed while one
+// is open, it goes when that dialog's call has returned.
 class DataPlot : public QWidget
 {
     Q_OBJECT
@@ -122,7 +127,25 @@ public slots:
     void save();
     void panelSwitch(bool checked);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // Held while a call of the window may run a dialog or menu of its own
+    // (an event loop with the window's code still below it on the stack).
+    class DialogScope
+    {
+    public:
+        explicit DialogScope(DataPlot *plot);
+        ~DialogScope();
+        DialogScope(const DialogScope &) = delete;
+        DialogScope &operator=(const DialogScope &) = delete;
+
+    private:
+        DataPlot *plot;
+    };
+
+    void closeOwnWindows();
     void createZoomers();
     void updateRangeBoxes();
     void followAxes();
@@ -158,4 +181,6 @@ private:
     QwtPlotPanner *panner = nullptr;
     QMenu *curveMenu = nullptr;
     QAction *antialiasAction = nullptr;
+    int dialogDepth = 0;          // DialogScopes held now
+    bool freeWhenIdle = false;    // closed to be freed while a dialog ran
 };

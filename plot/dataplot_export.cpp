@@ -266,11 +266,13 @@ bool DataPlot::writeWav(const QString &path, int id, QString *why)
 
 QString DataPlot::askExportPath(const QString &folder, const QString &filter)
 {
+    const DialogScope scope(this);
     return QFileDialog::getSaveFileName(this, tr("Save File"), folder, filter);
 }
 
 void DataPlot::exportYdata()
 {
+    const DialogScope scope(this);
     const QString path = askExportPath(QStringLiteral("."), QStringLiteral("Excel (*.dif);; Text (*.txt)"));
     QString why;
     if (!path.isEmpty() && !exportData(path, currentCurveId, true, &why))
@@ -279,6 +281,7 @@ void DataPlot::exportYdata()
 
 void DataPlot::exportXdata()
 {
+    const DialogScope scope(this);
     const QString path = askExportPath(QStringLiteral("./libs/data/PLOT2D/"),
                                        QStringLiteral("Excel (*.dif);; Text (*.txt)"));
     QString why;
@@ -288,6 +291,7 @@ void DataPlot::exportXdata()
 
 void DataPlot::exportExcel()
 {
+    const DialogScope scope(this);
     const QString path = askExportPath(QStringLiteral("./libs/data/PLOT2D/"), QStringLiteral("Excel (*.xls)"));
     QString why;
     if (!path.isEmpty() && !exportData(path, currentCurveId, false, &why))
@@ -296,6 +300,7 @@ void DataPlot::exportExcel()
 
 void DataPlot::exportWav()
 {
+    const DialogScope scope(this);
     const QString path = askExportPath(QStringLiteral("./"), QStringLiteral("Wave (*.wav)"));
     QString why;
     if (!path.isEmpty() && !exportWavFile(path, currentCurveId, &why))

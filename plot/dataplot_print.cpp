@@ -25,6 +25,7 @@ QColor DataPlot::canvasColor() const
 
 void DataPlot::print()
 {
+    const DialogScope scope(this);
     QPrinter printer(QPrinter::HighResolution);
     QString docName = ui.qwtPlot->title().text();
     if (!docName.isEmpty()) {
@@ -66,11 +67,13 @@ void DataPlot::renderSvg(QSvgGenerator &generator)
 
 void DataPlot::tellFailure(const QString &title, const QString &text)
 {
+    const DialogScope scope(this);
     QMessageBox::critical(this, title, text);
 }
 
 void DataPlot::save()
 {
+    const DialogScope scope(this);
     const QStringList filters = {
         tr("BMP Windows bitmap (*.bmp)"),
         tr("JPG Joint Photographic Experts Group (*.jpg)"),

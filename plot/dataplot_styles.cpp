@@ -73,6 +73,7 @@ void DataPlot::HexagonSymbolSlot() { applySymbol(QwtSymbol::Hexagon); }
 
 void DataPlot::applySymbol(int style)
 {
+    const DialogScope scope(this);
     QwtPlotCurve *curve = currentCurve();
     if (!curve)
         return;
@@ -92,6 +93,7 @@ void DataPlot::applySymbol(int style)
 
 void DataPlot::renameSlot()
 {
+    const DialogScope scope(this);
     QwtPlotCurve *curve = currentCurve();
     if (!curve)
         return;
@@ -107,6 +109,7 @@ void DataPlot::renameSlot()
 
 void DataPlot::widthSlot()
 {
+    const DialogScope scope(this);
     if (!currentCurve())
         return;
     QPen pen = curvePen(currentCurveId);
@@ -121,6 +124,7 @@ void DataPlot::widthSlot()
 
 void DataPlot::colorSlot()
 {
+    const DialogScope scope(this);
     if (!currentCurve())
         return;
     QPen pen = curvePen(currentCurveId);

@@ -328,6 +328,10 @@ void Quarvel::showPlotWindow(const QString &title, const QString &xLegend,
     // A plot left open must not keep the program running once the main
     // window has closed.
     plot->setAttribute(Qt::WA_QuitOnClose, false);
+    // Closing a plot frees it with its copy of the points (16 bytes a point);
+    // one still open when the program ends is closed and freed on the way out.
+    plot->setAttribute(Qt::WA_DeleteOnClose, true);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, plot, &QWidget::close);
     if (plot->addCurve(QStringLiteral("f(y)"), plotCount, plotX, plotY, 0, 0) < 0) {
         delete plot;   // no memory for the plot's copy of the points; it has said so
         return;

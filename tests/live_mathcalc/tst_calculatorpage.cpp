@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "helper.h"
+#include "plotrounds.h"
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
@@ -80,6 +82,10 @@ private slots:
     void scriptRefused();
     void scriptComments();
     void plotButton();
+    void closedPlotGivesBackItsMemory();
+    void closedPlotLeavesNoWindow_data();
+    void closedPlotLeavesNoWindow();
+    void plotOpenAtQuitIsFreed();
     void plotWithNothingToPlot_data();
     void plotWithNothingToPlot();
     void suffixedNumbersAreTheirDecimals();
@@ -757,6 +763,88 @@ void CalculatorPageTest::plotButton()
     QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 5u);
     QCOMPARE(y, (QVector<double>{0, 1, 4, 9, 16}));
     QVERIFY(!plots[0]->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// A closed plot window is freed with its copy of the points: the program's
+// memory after four plots of 5,000,000 points, each closed before the next,
+// is that after the first (before: each closed plot kept its 80 MB).
+void CalculatorPageTest::closedPlotGivesBackItsMemory()
+{
+    Quarvel &w = window();
+    const int n = 5000000;
+    delete[] w.plotX;
+    delete[] w.plotY;
+    w.plotX = new double[n];
+    w.plotY = new double[n];
+    for (int i = 0; i < n; ++i) {
+        w.plotX[i] = i;
+        w.plotY[i] = std::sin(i / 1000.0);
+    }
+    w.plotCount = n;
+    const PlotRounds::Result rounds = PlotRounds::plotAndClose(
+        4, [&w] { QTest::mouseClick(w.ui.calculatorPlotPB, Qt::LeftButton); });
+    const qint64 onePlot = qint64(n) * 2 * sizeof(double);
+    QVERIFY2(rounds.growth() < onePlot / 10,
+             qPrintable(QStringLiteral("grew by %1 bytes").arg(rounds.growth())));
+    QCOMPARE(rounds.plotsOpened, 4);
+    QVERIFY(rounds.leftBehind.isEmpty());
+    QCOMPARE(w.plotCount, n);   // the page keeps its points for the next Plot
+}
+
+// Every way the page opens a plot: once closed, the window and everything it
+// made (its menus among them) are gone.
+void CalculatorPageTest::closedPlotLeavesNoWindow_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("iterate run") << "iterate";
+    QTest::newRow("script run") << "script";
+    QTest::newRow("Plot button") << "button";
+}
+
+void CalculatorPageTest::closedPlotLeavesNoWindow()
+{
+    QFETCH(QString, route);
+    Quarvel &w = window();
+    if (route == QLatin1String("script")) {
+        setMode(false, false);
+        w.ui.calculatorEditor->setPlainText(QStringLiteral("iterate 1000\nstep 0.01\nexpr = sin(x)"));
+    } else {
+        setMode(true, true);
+        setIterate(1000, 0, 0.01);
+        w.ui.calculatorCB->setEditText(QStringLiteral("sin(x)"));
+        if (route == QLatin1String("button"))
+            ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    }
+    ModalTools::closePlots();
+    const PlotRounds::Result rounds = PlotRounds::plotAndClose(3, [&w, route] {
+        const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&w, route] {
+            if (route == QLatin1String("button"))
+                QTest::mouseClick(w.ui.calculatorPlotPB, Qt::LeftButton);
+            else
+                w.MathCalculatorEval();
+        });
+        QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    });
+    QCOMPARE(rounds.plotsOpened, 3);
+    QVERIFY(rounds.leftBehind.isEmpty());
+    w.ui.calculatorEditor->clear();
+}
+
+// A plot still open when the program ends is freed on the way out.
+void CalculatorPageTest::plotOpenAtQuitIsFreed()
+{
+    Quarvel &w = window();
+    setMode(true, true);
+    setIterate(10, 0, 1);
+    w.ui.calculatorCB->setEditText(QStringLiteral("x"));
+    ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    QVERIFY(plots[0]->isVisible());
+    const QPointer<DataPlot> plot = plots[0];
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(plot.isNull());
 }
 
 // Plot with no points says why in the log, at start and after a run that

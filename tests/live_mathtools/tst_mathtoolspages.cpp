@@ -24,6 +24,7 @@
 
 #include "modaltools.h"
 #include "plot/dataplot.h"
+#include "plotrounds.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
 #include "typing.h"
@@ -192,6 +193,7 @@ private slots:
     void signalFileOfOtherEditors();
     void signalMissingFile();
     void signalBrowse();
+    void signalPlotClosedIsFreed();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -1676,6 +1678,32 @@ void MathToolsPagesTest::signalBrowse()
     ModalTools::answeringFileDialog(path, [] { window().MathSignalAnalysisBrowse(); });
     QCOMPARE(ui.saPath->text(), path);
     QVERIFY(ModalTools::plotWindows().isEmpty());   // browsing does not plot
+}
+
+// A data file plotted again and again, each plot closed before the next: the
+// plots and all they made are gone, and the program holds no more memory
+// after the fourth than after the first (before: each closed plot kept its
+// copy of the points, 16 MB here, and its five windows).
+void MathToolsPagesTest::signalPlotClosedIsFreed()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(2);
+    chooseFormat("values , dot");
+    const int lines = 1000000;
+    QByteArray content;
+    for (int i = 0; i < lines; ++i)
+        content += QByteArray::number(i % 1000) + '\n';
+    ui.saPath->setText(writeFile("long.txt", content));
+    content.clear();
+
+    const PlotRounds::Result rounds = PlotRounds::plotAndClose(
+        4, [&ui] { QTest::mouseClick(ui.saPlotPB, Qt::LeftButton); });
+    const qint64 onePlot = qint64(lines) * 2 * sizeof(double);
+    QVERIFY2(rounds.growth() < onePlot / 10,
+             qPrintable(QStringLiteral("grew by %1 bytes").arg(rounds.growth())));
+    QCOMPARE(rounds.plotsOpened, 4);
+    QVERIFY(rounds.leftBehind.isEmpty());
+    QCOMPARE(window().plotCount, lines);
 }
 
 QTEST_MAIN(MathToolsPagesTest)

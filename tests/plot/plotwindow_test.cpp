@@ -7,13 +7,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <QPainter>
@@ -29,6 +34,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_symbol.h>
 
+#include "plot/attribute.h"
 #include "plot/columncurve.h"
 #include "plot/dataplot.h"
 #include "plottestsupport.h"
@@ -131,6 +137,8 @@ private slots:
     void zoomWithMouse();
     void longCurveLooksAsEverySample_data();
     void longCurveLooksAsEverySample();
+    void closedWithItsDialogOpen_data();
+    void closedWithItsDialogOpen();
 };
 
 void PlotWindowTest::constructionAndForm()
@@ -939,6 +947,117 @@ void PlotWindowTest::longCurveLooksAsEverySample()
     QVERIFY2(shaping.size() < (zoomed ? n / 100 : 5 * area.width() + 10), qPrintable(QString::number(shaping.size())));
     QCOMPARE(int(curve->dataSize()), n);
     QCOMPARE(curve->sample(n - 1), QPointF(x[n - 1], y[n - 1]));
+}
+
+// A window that frees itself when closed (as the program's plots do), closed
+// while one of its own dialogs or menus is open: the dialog goes with it, the
+// call that opened it returns as if it was cancelled, and the window is freed
+// only then (before: the deferred delete ran inside the dialog's event loop
+// and destroyed the window and the dialog under that call). Nothing that the
+// window opened stays behind.
+void PlotWindowTest::closedWithItsDialogOpen_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("print preview") << "print";
+    QTest::newRow("save dialog") << "save";
+    QTest::newRow("export dialog") << "export";
+    QTest::newRow("export error box") << "export error";
+    QTest::newRow("symbol dialog") << "symbol";
+    QTest::newRow("colour dialog of the symbol dialog") << "symbol colour";
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("line width") << "width";
+    QTest::newRow("curve colour") << "colour";
+    QTest::newRow("curve menu") << "menu";
+}
+
+void PlotWindowTest::closedWithItsDialogOpen()
+{
+    QFETCH(QString, route);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QWidget *> before = QApplication::topLevelWidgets();
+
+    QPointer<DataPlot> w = new DataPlot(QStringLiteral("closed"), QString(), QString(), QString());
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    addCurve(*w, {0, 1, 2}, {1, 3, 2});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // Closes the window from inside the dialog's event loop. A dialog left
+    // open is closed a moment later, so that the test fails rather than waits.
+    QString closedFrom;
+    bool leftOpen = false;
+    const auto closeWindow = [&closedFrom, &leftOpen, &w](QWidget *open) {
+        closedFrom = QString::fromLatin1(open->metaObject()->className());
+        w->close();
+        leftOpen = open->isVisible();
+        if (leftOpen)
+            QTimer::singleShot(1000, open, [] {
+                for (int i = 0; i < 5; ++i) {
+                    if (QWidget *popup = QApplication::activePopupWidget())
+                        popup->close();
+                    else if (QWidget *modal = QApplication::activeModalWidget())
+                        modal->close();
+                }
+            });
+    };
+    const QMetaObject *kind = nullptr;
+    if (route == "print")
+        kind = &QPrintPreviewDialog::staticMetaObject;
+    else if (route == "save" || route == "export")
+        kind = &QFileDialog::staticMetaObject;
+    else if (route == "symbol")
+        kind = &Attribute::staticMetaObject;
+    else if (route == "rename" || route == "width")
+        kind = &QInputDialog::staticMetaObject;
+    else if (route == "colour")
+        kind = &QColorDialog::staticMetaObject;
+    else if (route == "menu")
+        kind = &QMenu::staticMetaObject;
+    if (kind) {
+        onNextModal(closeWindow, kind);
+    } else if (route == "export error") {
+        // A name without a data ending is refused in a box.
+        PlotTest::answerFileDialog(dir.filePath("curve.csv"), [closeWindow] {
+            onNextModal(closeWindow, &QMessageBox::staticMetaObject);
+        });
+    } else if (route == "symbol colour") {
+        onNextModal([closeWindow](QWidget *symbols) {
+            onNextModal(closeWindow, &QColorDialog::staticMetaObject);
+            QTimer::singleShot(0, symbols, [symbols] {
+                symbols->findChild<QPushButton *>(QStringLiteral("penPB"))->click();
+            });
+        }, &Attribute::staticMetaObject);
+    }
+
+    if (route == "print")
+        w->print();
+    else if (route == "save")
+        w->save();
+    else if (route == "export" || route == "export error")
+        w->exportYdata();
+    else if (route == "symbol" || route == "symbol colour")
+        w->DiamondSymbolSlot();
+    else if (route == "rename")
+        w->renameSlot();
+    else if (route == "width")
+        w->widthSlot();
+    else if (route == "colour")
+        w->colorSlot();
+    else if (route == "menu")
+        QTest::mouseClick(plotOf(*w)->legend()->findChild<QwtLegendLabel *>(), Qt::LeftButton);
+
+    QVERIFY2(!closedFrom.isEmpty(), "the dialog did not open");
+    QVERIFY2(!leftOpen, qPrintable(closedFrom));
+    QVERIFY(w);   // still there under the call that ran the dialog
+    QVERIFY(w->isHidden());
+    QCOMPARE(curvesOf(*w)[0]->symbol(), nullptr);   // nothing was applied
+    QCOMPARE(curvesOf(*w)[0]->title().text(), QStringLiteral("curve"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+    QTRY_COMPARE(QApplication::topLevelWidgets().size(), before.size());
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 QTEST_MAIN(PlotWindowTest)
