@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "calc/textformat.h"
+#include "deferredcontent.h"
 #include "logtext.h"
 #include "numberboxguard.h"
 #include "paths.h"
@@ -36,6 +37,8 @@ Quarvel::Quarvel(QWidget *parent)
     // Typed numbers are read as typed, or refused with a word, in every window.
     NumberBoxGuard::install();
     ui.setupUi(this);
+    // Pictures and long texts of the pages wait until their page is shown.
+    DeferredContent::install(this);
     // Before any tab signal is connected: wrapping pages changes tab indexes
     // for a moment.
     WindowFit::makePagesScrollable(this, ui.logStackedWidget, ui.outputLog);

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "deferredcontent.h"
 #include "highlighter.h"
 #include "paths.h"
 #include "textlimit.h"
@@ -43,7 +44,8 @@ void Quarvel::pageStartupB()
     // The Encyclopedia pages are laid out when their tab is first shown
     // (loadEncyclopedia): their tables take a quarter of the start-up time.
 
-    // Pictures that live beside the program; a missing file leaves its label empty.
+    // Pictures that live beside the program, read when their page is first
+    // shown; a missing file leaves its label empty.
     const struct
     {
         QLabel *label;
@@ -58,7 +60,7 @@ void Quarvel::pageStartupB()
         {ui.resCC4, "electronics/resistor/markingCode_1.png"},
     };
     for (const auto &p : pictures)
-        p.label->setPixmap(QPixmap(Paths::sysFile(QLatin1String(p.file))));
+        DeferredContent::setPictureLater(p.label, Paths::sysFile(QLatin1String(p.file)));
 
     QWidget *const hidden[] = {ui.rlcCalcIndGB,    ui.rlcCalcFreqGB,      ui.bjt1RB,
                                ui.bjt1RBUnitCB,    ui.bjt1Vin,            ui.bjt1VinUnitCB,
@@ -83,6 +85,10 @@ void Quarvel::loadEncyclopedia()
     if (encyclopediaLoaded)
         return;
     encyclopediaLoaded = true;
+    // The pages replace the placeholder texts the form holds for them.
+    for (QWidget *page : {static_cast<QWidget *>(ui.encyclopediaMKSTB), static_cast<QWidget *>(ui.siPrefixesTB),
+                          static_cast<QWidget *>(ui.physicalConstantsTB), static_cast<QWidget *>(ui.mechanicalTB)})
+        DeferredContent::dropText(page);
     const QString help = Paths::appDir() + QStringLiteral("/sys/help/");
     ui.encyclopediaMKSTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("mks.htm")));
     ui.siPrefixesTB->setSource(QUrl::fromLocalFile(help + QStringLiteral("siPrefixes.htm")));

@@ -201,6 +201,16 @@ private:
     int height;
 };
 
+// Clears the measures a layout and every layout nested in it keep (what a run
+// of the layout does first), without placing anything.
+void invalidateNested(QLayoutItem *item)
+{
+    item->invalidate();
+    if (QLayout *layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            invalidateNested(layout->itemAt(i));
+}
+
 // Moves the log pane's views (its text and its table) to the end of the
 // window's focus chain.
 void logLastInTabOrder(QWidget *form, QWidget *logPane)
@@ -232,7 +242,16 @@ PageScrollArea::PageScrollArea(QWidget *page)
     // The page keeps the background it had: the area and its viewport paint
     // nothing of their own.
     const bool pageFills = page->autoFillBackground();
+    // Taking the page shows it within the area, which would lay out all its
+    // inputs now, though most pages are hidden until chosen; a page is laid
+    // out when it first appears (or is painted), as any hidden page is.
+    QLayout *const pageLayout = page->layout();
+    const bool layoutOn = pageLayout && pageLayout->isEnabled();
+    if (layoutOn)
+        pageLayout->setEnabled(false);
     setWidget(page);
+    if (layoutOn)
+        pageLayout->setEnabled(true);
     page->setAutoFillBackground(pageFills);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
@@ -294,10 +313,13 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
     // Hidden pages and splitters pass no change of their sizes on to their
     // containers, which keep what they measured: let every widget be measured
     // afresh.
+    // The nested layouts within a widget's layout keep their own measures
+    // too, which only a layout run clears; pages not laid out until shown have
+    // them cleared here.
     for (QWidget *w : form->findChildren<QWidget *>()) {
         w->updateGeometry();
         if (w->layout())
-            w->layout()->invalidate();
+            invalidateNested(w->layout());
     }
 
     // The log pane may be dragged or squeezed down to a few lines of report,

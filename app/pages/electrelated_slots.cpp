@@ -15,6 +15,7 @@
 #include "calc/electronics/heatsink.h"
 #include "calc/electronics/stepmotor.h"
 #include "calc/electronics/thermoelectric.h"
+#include "deferredcontent.h"
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "paths.h"
@@ -117,8 +118,9 @@ QString Quarvel::heatSinkEval()
     const QString junction = fromUtf8(heatsink::temperatureText(r.junctionTemp));
     ui.hsT1->setText(fromUtf8(heatsink::temperatureText(r.sinkTemp)));
     ui.hsT2->setText(junction);
-    ui.heatSinkPixmap->setPixmap(
-        QPixmap(QStringLiteral(":/Quarvel/images/") + fromUtf8(heatsink::pictureName(in.fan, r.tooHot))));
+    // (Decoded when the page is on screen: the start evaluates it hidden.)
+    DeferredContent::setPicture(ui.heatSinkPixmap,
+                                QStringLiteral(":/Quarvel/images/") + fromUtf8(heatsink::pictureName(in.fan, r.tooHot)));
     return junction;
 }
 

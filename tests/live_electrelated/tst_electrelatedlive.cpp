@@ -114,7 +114,7 @@ void ElectRelatedLiveTest::heatSinkLive()
     window().ElectronicsHeatSinkFan();
     QTEST(ui.hsT1->text(), "sink");
     QTEST(ui.hsT2->text(), "junction");
-    QVERIFY(samePicture(ui.heatSinkPixmap, QStringLiteral(":/Quarvel/images/") + picture));
+    QVERIFY(samePicture(QuarvelFixture::painted(ui.heatSinkPixmap), QStringLiteral(":/Quarvel/images/") + picture));
 }
 
 void ElectRelatedLiveTest::heatSinkDialog()

@@ -380,7 +380,7 @@ void LivePcbTest::pcbReports()
 
 void LivePcbTest::traceTypeSwitch()
 {
-    const QImage embedded = ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage();
+    const QImage embedded = QuarvelFixture::painted(ui().traceZpixmap)->pixmap(Qt::ReturnByValue).toImage();
     for (int type : {0, 2, 3, 1}) {
         ui().ztraceTypeCB->setCurrentIndex(type);
         QCOMPARE(ui().ztraceHeight1->isEnabled(), type == 1 || type == 3);

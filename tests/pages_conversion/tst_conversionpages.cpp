@@ -266,7 +266,7 @@ void ConversionPagesTest::startTexts()
 
 void ConversionPagesTest::meltingTable()
 {
-    auto *list = find<QTextEdit>("tempmaterialList");
+    auto *list = QuarvelFixture::painted(find<QTextEdit>("tempmaterialList"));
     QVERIFY(list);
     QVERIFY(list->isReadOnly());
     QCOMPARE(list->lineWrapMode(), QTextEdit::NoWrap);
@@ -316,7 +316,7 @@ void ConversionPagesTest::meltingTableIsFixedWidth()
 {
     // The columns line up only when every run resolves to a fixed-pitch font on
     // this system; a proportional fallback would scatter them.
-    auto *list = find<QTextEdit>("tempmaterialList");
+    auto *list = QuarvelFixture::painted(find<QTextEdit>("tempmaterialList"));
     int checked = 0;
     for (QTextBlock b = list->document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -374,7 +374,7 @@ void ConversionPagesTest::pictures()
 // its middle row is y 94.
 static QColor spectrumColour(double nm)
 {
-    const QImage picture = find<QLabel>("photSpectrum")->pixmap(Qt::ReturnByValue).toImage();
+    const QImage picture = QuarvelFixture::painted(find<QLabel>("photSpectrum"))->pixmap(Qt::ReturnByValue).toImage();
     const int x = qBound(37, qRound(36 + (nm - 380.0) / 400.0 * 660.0), 694);
     return picture.pixelColor(x, 94);
 }

@@ -128,6 +128,7 @@ void ReferencePagesTest::libraryLists()
 void ReferencePagesTest::creditsDocument()
 {
     FIND_OR_FAIL(QTextEdit, credits, "credits");
+    QuarvelFixture::painted(credits); // its text is put in when it first appears
     // The text wraps in the pane's width: no line runs off behind a scroll bar.
     QCOMPARE(credits->lineWrapMode(), QTextEdit::WidgetWidth);
     QVERIFY(!credits->isReadOnly());
@@ -151,6 +152,7 @@ void ReferencePagesTest::creditsDocument()
 void ReferencePagesTest::aboutDocument()
 {
     FIND_OR_FAIL(QTextBrowser, about, "license");
+    QuarvelFixture::painted(about); // its text is put in when it first appears
     QCOMPARE(about->lineWrapMode(), QTextEdit::NoWrap);
     QVERIFY(about->openExternalLinks());
     const QString shown = about->toPlainText();

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "appearance.h"
+#include "deferredcontent.h"
 
 // Without the main window nothing else registers the embedded pictures.
 // (Q_INIT_RESOURCE declares its function in the enclosing namespace.)
@@ -48,6 +49,8 @@ BareForm &bareForm()
         registerEmbeddedPictures();
         shared = new BareForm;
         shared->ui.setupUi(&shared->host);
+        // As the window builds it: pictures and long texts wait for their page.
+        DeferredContent::install(&shared->host);
     }
     return *shared;
 }

@@ -15,6 +15,16 @@ void prepareEnvironment();
 // The one window of this test program, built on first use and kept until exit.
 Quarvel &window();
 
+// Paints w once, off screen, as a user's first look at its page would: a
+// picture or text that waits for its page to be shown is then in. Answers w.
+template <typename W>
+W *painted(W *w)
+{
+    if (w)
+        (void)w->grab();
+    return w;
+}
+
 // The log pane's text as lines (paragraphs), in the order written.
 QStringList logLines();
 
