@@ -79,6 +79,9 @@ bool Quarvel::libraryLoad(const QString &path)
         return false;
     }
     libraryIndexProblem.clear();
+    // Said as the Math tab says it of its text files.
+    if (!file.note.isEmpty())
+        logPrint("%s", text8(file.note).constData());
     LibraryIndexContents contents = readLibraryIndex(file.text, ui.libraryList, Paths::appDir());
     libraryIndex = contents.entries;
     libraryRoot = contents.root;
