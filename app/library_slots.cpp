@@ -150,8 +150,9 @@ void Quarvel::librarySearch()
         const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
         if (!listed.contains(it.key()) && !(pdf && tools.pdftotext.isEmpty())) {
             const PdfText text = libraryDocumentText(path, tools);
-            if (!text.error.isEmpty())
-                logPrint("Search in files: %s: %s", text8(path).constData(), text8(text.error).constData());
+            for (const QString &note : {text.error, text.leftOut})
+                if (!note.isEmpty())
+                    logPrint("Search in files: %s: %s", text8(path).constData(), text8(note).constData());
             if (libraryTextMatches(text.text, words)) {
                 addResult(ui.librarySearch, it.value().title, it.key(), false);
                 listed.insert(it.key());
