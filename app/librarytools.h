@@ -72,8 +72,8 @@ struct PdfText
 // or a note's text takes some kB, a manual of a thousand pages about 3 MB.
 // Read whole, a text file of a gigabyte took the program down (its UTF-16
 // copy alone is 2 GB) and one of 2 GB held the window until it was refused.
-// This much takes some tens of milliseconds and about 50 MB while it is
-// searched.
+// This much takes about a third of a second of the processor and 50 MB
+// while it is searched.
 constexpr qint64 librarySearchMaxBytes = 16 << 20;
 
 // The document's text: the page count from the information tool, then the
