@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +30,7 @@
 #include <QTimer>
 #include <QVector>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -239,6 +239,13 @@ int memoryWindow(int argc, char **argv)
     return 0;
 }
 
+// The processor time the process has taken since start, in ms: unlike the
+// time on the clock, it does not grow with the machine's other load.
+long cpuMsSince(std::clock_t start)
+{
+    return static_cast<long>((std::clock() - start) * 1000 / CLOCKS_PER_SEC);
+}
+
 // What the documents' reading may take at most: a document read whole is
 // far larger, so that it fails here instead of taking the machine's memory.
 const rlim_t readingRoom = 256 * 1024 * 1024;
@@ -256,10 +263,9 @@ int librarySearch(int argc, char **argv, const QString &folder)
             window.ui.outputLog->clear();
             window.ui.libraryEditLE->setText(QStringLiteral("needle"));
             window.ui.librarySearchInCB->setChecked(true);
-            QElapsedTimer clock;
-            clock.start();
+            const std::clock_t start = std::clock();
             window.ui.librarySearchTB->click();
-            say(QStringLiteral("searched in %1 ms").arg(clock.elapsed()));
+            say(QStringLiteral("searched in %1 ms").arg(cpuMsSince(start)));
             for (int i = 0; i < window.ui.librarySearch->count(); ++i)
                 say(QStringLiteral("hit: ") + window.ui.librarySearch->item(i)->text());
             for (const QString &line : window.ui.outputLog->toPlainText().split(QLatin1Char('\n')))
@@ -287,10 +293,9 @@ int pointFile(int argc, char **argv, const QString &path)
                 static_cast<QFileDialog *>(widget)->selectFile(path);
                 static_cast<QDialog *>(widget)->accept();
             });
-            QElapsedTimer clock;
-            clock.start();
+            const std::clock_t start = std::clock();
             window.MathPolynomialsFile();
-            say(QStringLiteral("read in %1 ms").arg(clock.elapsed()));
+            say(QStringLiteral("read in %1 ms").arg(cpuMsSince(start)));
             say(QStringLiteral("boxes: %1 / %2").arg(window.ui.poliXvalues->text(), window.ui.poliYvalues->text()));
             window.ui.calculatorEditor->clear();   // no script kept from this run
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -140,7 +140,9 @@ bool writeSparse(const QString &path, qint64 size, const QByteArray &text, const
     return file.write(end) == end.size();
 }
 
-// How long the child said its step took ("<what> in <n> ms"); -1 when it did not.
+// The processor time the child said its step took ("<what> in <n> ms"); -1
+// when it did not. A document or point file read whole, even in pieces, takes
+// tens of seconds of it; what the bounds let through takes about a second.
 qint64 tookMs(const QString &output, const QString &what)
 {
     const QRegularExpressionMatch m =
@@ -186,7 +188,7 @@ void LimitsTest::searchInHugeDocuments()
     QCOMPARE(child.output.count(QStringLiteral("hit: ")), 1);
     QCOMPARE(child.output.count(QStringLiteral("log: Search in files: ")), 2);
     const qint64 took = tookMs(child.output, QStringLiteral("searched"));
-    QVERIFY2(took >= 0 && took < 5000, qPrintable(child.output));
+    QVERIFY2(took >= 0 && took < 3000, qPrintable(child.output));
 }
 
 void LimitsTest::hugePointFile_data()
@@ -222,7 +224,7 @@ void LimitsTest::hugePointFile()
     for (const QString &line : expected)
         QVERIFY2(child.output.contains(line), qPrintable(child.output));
     const qint64 took = tookMs(child.output, QStringLiteral("read"));
-    QVERIFY2(took >= 0 && took < 5000, qPrintable(child.output));
+    QVERIFY2(took >= 0 && took < 3000, qPrintable(child.output));
 }
 
 QTEST_GUILESS_MAIN(LimitsTest)
