@@ -79,6 +79,9 @@ bool Quarvel::libraryLoad(const QString &path)
         return false;
     }
     libraryIndexProblem.clear();
+    // Said as the Math tab says it of its text files.
+    if (!file.note.isEmpty())
+        logPrint("%s", text8(file.note).constData());
     LibraryIndexContents contents = readLibraryIndex(file.text, ui.libraryList, Paths::appDir());
     libraryIndex = contents.entries;
     libraryRoot = contents.root;
@@ -147,8 +150,9 @@ void Quarvel::librarySearch()
         const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
         if (!listed.contains(it.key()) && !(pdf && tools.pdftotext.isEmpty())) {
             const PdfText text = libraryDocumentText(path, tools);
-            if (!text.error.isEmpty())
-                logPrint("Search in files: %s: %s", text8(path).constData(), text8(text.error).constData());
+            for (const QString &note : {text.error, text.leftOut})
+                if (!note.isEmpty())
+                    logPrint("Search in files: %s: %s", text8(path).constData(), text8(note).constData());
             if (libraryTextMatches(text.text, words)) {
                 addResult(ui.librarySearch, it.value().title, it.key(), false);
                 listed.insert(it.key());

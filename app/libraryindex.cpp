@@ -1,5 +1,6 @@
 #include "libraryindex.h"
 
+#include "calc/math/textencoding.h"
 #include "fileio/regularfile.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -78,6 +80,35 @@ int linesFrom(const QString &text, int pos)
     for (; pos < text.size(); ++count)
         pos = nextLine(text, lineEnd(text, pos));
     return count;
+}
+
+// Where the whole lines of an index cut short by the bound end: after its
+// last line end (LF or CR), found as the encoding writes it. A UTF-16 or
+// UTF-32 text, named by its byte-order mark, writes each character in units
+// of two or four bytes, and a byte 0x0A may be half of another character.
+std::size_t wholeLinesEnd(std::string_view bytes)
+{
+    std::size_t unit = 1;
+    bool little = true;
+    switch (detectTextEncoding(bytes.substr(0, 4))) {
+    case TextEncoding::Utf16LE: unit = 2; break;
+    case TextEncoding::Utf16BE: unit = 2; little = false; break;
+    case TextEncoding::Utf32LE: unit = 4; break;
+    case TextEncoding::Utf32BE: unit = 4; little = false; break;
+    default: {
+        const std::size_t last = bytes.find_last_of("\r\n");
+        return last == std::string_view::npos ? 0 : last + 1;
+    }
+    }
+    // Units from the one after the mark to the last whole one, backwards.
+    for (std::size_t at = (bytes.size() / unit) * unit; at > unit; at -= unit) {
+        std::uint32_t value = 0;
+        for (std::size_t k = 0; k < unit; ++k)
+            value |= std::uint32_t(static_cast<unsigned char>(bytes[at - unit + k])) << (8 * (little ? k : unit - 1 - k));
+        if (value == '\n' || value == '\r')
+            return at;
+    }
+    return 0;
 }
 
 // The reader's position in the tree while the lines go by.
@@ -270,23 +301,29 @@ LibraryIndexContents readLibraryIndex(const QString &text, QTreeWidget *tree, co
 LibraryIndexText readLibraryIndexFile(const QString &path, qint64 maxBytes)
 {
     LibraryIndexText out;
-    // The text is held in one QString, whose size is an int.
-    maxBytes = std::min<qint64>(maxBytes, std::numeric_limits<int>::max());
+    // The text is held in one QString, whose size is an int; decoded, a byte
+    // takes up to three bytes of UTF-8.
+    maxBytes = std::min<qint64>(maxBytes, std::numeric_limits<int>::max() / 3);
     const FileBytes file = readRegularFileHead(path, maxBytes);
     if (!file.ok) {
         out.error = file.error;
         return out;
     }
-    std::size_t used = file.bytes.size();
-    if (file.fileSize > static_cast<std::int64_t>(used)) {
+    std::string_view bytes = file.bytes;
+    if (file.fileSize > static_cast<std::int64_t>(bytes.size())) {
         // Whole lines only: a line cut by the bound could read as a document
-        // with half its file name.
-        const std::size_t lastEnd = file.bytes.find_last_of("\r\n");
-        used = lastEnd == std::string::npos ? 0 : lastEnd + 1;
+        // with half its file name. Cut before the decoding, so that a
+        // character cut in two does not make a UTF-8 index look like another
+        // encoding.
+        bytes = bytes.substr(0, wholeLinesEnd(bytes));
         out.leftOut = QStringLiteral("the start reads at most %1 bytes; the last %2 of its %3 bytes were not read")
-                          .arg(maxBytes).arg(file.fileSize - static_cast<std::int64_t>(used)).arg(file.fileSize);
+                          .arg(maxBytes)
+                          .arg(file.fileSize - static_cast<std::int64_t>(bytes.size()))
+                          .arg(file.fileSize);
     }
-    out.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(used));
+    const DecodedText decoded = decodeText(bytes);
+    out.note = QString::fromStdString(textEncodingNote(QFileInfo(path).fileName().toStdString(), decoded.encoding));
+    out.text = QString::fromUtf8(decoded.text.data(), static_cast<int>(decoded.text.size()));
     out.ok = true;
     return out;
 }

@@ -59,13 +59,17 @@ struct LibraryIndexLimits
 
 // The index file's text as the start reads it: only from a regular file (a
 // FIFO in its place would hold the start for ever), and no more than maxBytes
-// of it, cut back to its last whole line. The file beyond is never read.
+// of it, cut back to its last whole line. The file beyond is never read. The
+// bytes are decoded as the Math tab's text files are: UTF-8, or the encoding
+// that its byte-order mark names, or Windows-1252 (Latin-1) when it is not
+// UTF-8; the note says which.
 struct LibraryIndexText
 {
     bool ok = false;
-    QString text;    // UTF-8 decoded
+    QString text;    // decoded
     QString error;   // why it cannot be read, in the system's words
     QString leftOut; // what the bound left unread; empty when the file was read whole
+    QString note;    // "library.dat is not UTF-8: read as ..."; empty for UTF-8
 };
 LibraryIndexText readLibraryIndexFile(const QString &path, qint64 maxBytes = libraryMaxIndexBytes);
 

@@ -1,12 +1,9 @@
 #include "librarytools.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <limits>
 
 #include "fileio/regularfile.h"
 
@@ -31,6 +28,25 @@ QString documentProblem(const QString &document)
 {
     const QString problem = regularFileProblem(document);
     return problem.isEmpty() ? QString() : cannotBeRead(problem);
+}
+
+// Reads the text at path for a search: UTF-8, up to librarySearchMaxBytes
+// bytes, and in result.leftOut what lies beyond. False, with the reader's
+// reason in *why, when it cannot be read.
+bool readSearchText(const QString &path, PdfText &result, QString *why)
+{
+    const FileBytes file = readRegularFileHead(path, librarySearchMaxBytes);
+    if (!file.ok) {
+        *why = file.error;
+        return false;
+    }
+    const auto read = static_cast<qint64>(file.bytes.size());
+    result.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(read));
+    if (file.fileSize > read)
+        result.leftOut = QStringLiteral("a search reads at most %1 bytes of a document's text; "
+                                        "the last %2 of its %3 bytes were not searched")
+                             .arg(librarySearchMaxBytes).arg(file.fileSize - read).arg(file.fileSize);
+    return true;
 }
 
 } // namespace
@@ -171,12 +187,9 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
         result.error = run.error;
         return result;
     }
-    QFile file(output);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (!readSearchText(output, result, &why))
         result.error = QStringLiteral("pdftotext left no output");
-        return result;
-    }
-    result.text = QString::fromUtf8(file.readAll());
     return result;
 }
 
@@ -191,15 +204,8 @@ PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int 
     // converter refuses one as well.
     if (pdf)
         return pdfToText(document, tools, timeoutMs);
-    const FileBytes file = readRegularFile(document);
-    if (!file.ok) {
-        result.error = cannotBeRead(file.error);
-        return result;
-    }
-    if (file.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        result.error = cannotBeRead(QStringLiteral("it is too large"));
-        return result;
-    }
-    result.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    QString why;
+    if (!readSearchText(document, result, &why))
+        result.error = cannotBeRead(why);
     return result;
 }

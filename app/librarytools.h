@@ -64,18 +64,29 @@ struct PdfText
 {
     QString text;         // the document's text; empty when none was found
     QString error;        // why no text came, for the log; empty when the converter ran
+    QString leftOut;      // what the bound left unsearched, for the log; empty when read whole
 };
+
+// The most bytes a search reads of a document's text (a text file, or the
+// converter's text of a PDF); the rest of it is not searched. A datasheet's
+// or a note's text takes some kB, a manual of a thousand pages about 3 MB.
+// Read whole, a text file of a gigabyte took the program down (its UTF-16
+// copy alone is 2 GB) and one of 2 GB held the window until it was refused.
+// This much takes about a third of a second of the processor and 50 MB
+// while it is searched.
+constexpr qint64 librarySearchMaxBytes = 16 << 20;
 
 // The document's text: the page count from the information tool, then the
 // converter into a fresh temporary folder, so that no earlier run's text can
 // ever be read as this one's. A document that is not a regular file is
-// refused before any tool runs, as by pdfInfo.
+// refused before any tool runs, as by pdfInfo. Of the converter's text the
+// first librarySearchMaxBytes bytes are read.
 PdfText pdfToText(const QString &document, const PdfTools &tools,
                   int timeoutMs = LibraryToolTimeoutMs);
 
 // What a search in the documents reads of one, by its file's ending in any
 // letter case: a PDF's text through the converter, a .txt file as it stands
-// (UTF-8). Other documents (pictures) have no text to search: empty, and no
-// error.
+// (UTF-8); of either, the first librarySearchMaxBytes bytes. Other documents
+// (pictures) have no text to search: empty, and no error.
 PdfText libraryDocumentText(const QString &document, const PdfTools &tools,
                             int timeoutMs = LibraryToolTimeoutMs);

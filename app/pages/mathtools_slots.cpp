@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "boxtext.h"
@@ -379,23 +378,28 @@ void Quarvel::MathPolynomialsFile()
                                                       QStringLiteral("Text file (*.txt *.dat)"));
     if (path.isEmpty())
         return;
-    const FileBytes file = readRegularFile(path);
+    // No more is read than the page can take: a larger file is refused at its
+    // size, the rest of it unread.
+    const FileBytes file = readRegularFileHead(path, static_cast<std::int64_t>(maxPointFileBytes));
     if (!file.ok) {
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
         return;
     }
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    if (static_cast<std::uint64_t>(file.fileSize) > maxPointFileBytes) {
+        mathMessage(QStringLiteral("READ ERROR"),
+                    QString::fromStdString(pointFileTooLargeMessage(name, static_cast<std::uint64_t>(file.fileSize))));
+        return;
+    }
     std::string decoded;
-    std::istringstream in(std::string(utf8FileText(*this, path, file.bytes, &decoded)));
-
-    const PointFile points = readPointFile(in);
+    const PointFile points = readPointFile(utf8FileText(*this, path, file.bytes, &decoded));
     if (points.errorLine > 0) {
         mathMessage(QStringLiteral("READ ERROR"),
                          QStringLiteral("Syntax error at line %1").arg(points.errorLine));
         return;
     }
     // The whole file or nothing: the boxes hold lists up to their limit.
-    const std::string refusal = pointFileRefusal(QFileInfo(path).fileName().toStdString(), points,
-                                                 static_cast<std::size_t>(pointListLimit));
+    const std::string refusal = pointFileRefusal(name, points, static_cast<std::size_t>(pointListLimit));
     if (!refusal.empty()) {
         mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(refusal));
         return;

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool debug = (data[0] & 1) != 0;
     const DecodedText decoded =
         decodeText(std::string_view(reinterpret_cast<const char *>(data + 1), size - 1));
-    std::istringstream in(decoded.text);
-    const PointFile file = readPointFile(in);
+    const PointFile file = readPointFile(decoded.text);
     if (file.errorLine > 0) {
         if (!file.xList.empty() || !file.yList.empty())
             std::abort();

@@ -325,14 +325,17 @@ std::string newtonErrorText(const NewtonReport &report)
     return std::string();
 }
 
-PointFile readPointFile(std::istream &in)
+PointFile readPointFile(std::string_view contents)
 {
     PointFile file;
-    std::string line;
     int number = 0;
     int blankLine = 0;   // first of the blank lines read since the last point
     bool first = true;
-    while (std::getline(in, line)) {
+    for (std::size_t pos = 0; pos < contents.size();) {
+        // Lines end at LF; a CR before it is white space at the line's end.
+        const std::size_t end = std::min(contents.find('\n', pos), contents.size());
+        const std::string_view line = contents.substr(pos, end - pos);
+        pos = end + 1;
         ++number;
         const std::string text = simplifiedText(line);
         if (text.empty()) {
@@ -358,6 +361,13 @@ PointFile readPointFile(std::istream &in)
     }
     file.lines = number;
     return file;
+}
+
+std::string pointFileTooLargeMessage(const std::string &fileName, std::uint64_t fileBytes)
+{
+    return fileName + " holds " + grouped(fileBytes) + " bytes, more than the " + grouped(maxPointFileBytes)
+           + " the page reads of a point file (it interpolates at most " + grouped(maxNewtonPoints)
+           + " points). Nothing was loaded; use a file of fewer points.";
 }
 
 namespace {

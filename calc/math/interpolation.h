@@ -3,8 +3,8 @@
 // Polynomials page, their report lines and the point files that fill the page.
 
 #include <cstdint>
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct NewtonReport
@@ -104,7 +104,19 @@ struct PointFile
     int lines = 0;               // lines in the file, blank ones included
 };
 
-PointFile readPointFile(std::istream &in);
+// Reads the point file's text (UTF-8, as the page decodes it).
+PointFile readPointFile(std::string_view text);
+
+// The most bytes of a point file the page reads. A file of maxNewtonPoints
+// points written with every double's 17 digits takes about 500 kB; the bound
+// leaves room for some 1,600 bytes a line of further columns, which the page
+// ignores. A larger file is refused at its size, unread: read whole, a file of
+// a gigabyte held the window for half a minute and took gigabytes of memory,
+// and one of 5 GB ended the program.
+constexpr std::uint64_t maxPointFileBytes = 16 << 20;
+
+// The refusal of a point file of fileBytes bytes, more than maxPointFileBytes.
+std::string pointFileTooLargeMessage(const std::string &fileName, std::uint64_t fileBytes);
 
 // Why a point file that was read whole cannot fill the page, or "" when it
 // can: it holds no point (empty, or blank lines only), more points than the

@@ -309,25 +309,55 @@ void LibraryIndexTest::fileBound_data()
     QTest::addColumn<qint64>("maxBytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<QString>("note");   // of an index that is not UTF-8
 
     const QByteArray twelve("//A\na;a.pdf\n");
-    QTest::newRow("under") << twelve << qint64(13) << QString(twelve) << "";
-    QTest::newRow("at") << twelve << qint64(12) << QString(twelve) << "";
+    QTest::newRow("under") << twelve << qint64(13) << QString(twelve) << "" << "";
+    QTest::newRow("at") << twelve << qint64(12) << QString(twelve) << "" << "";
     // The line cut by the bound is not read: "a;a.pdf" cut to "a;a.p" would
     // name another file.
     QTest::newRow("one over: back to the last whole line")
-        << twelve << qint64(11) << "//A\n" << "the start reads at most 11 bytes; the last 8 of its 12 bytes were not read";
+        << twelve << qint64(11) << "//A\n" << "the start reads at most 11 bytes; the last 8 of its 12 bytes were not read" << "";
     QTest::newRow("the bound right after a line end")
-        << twelve << qint64(4) << "//A\n" << "the start reads at most 4 bytes; the last 8 of its 12 bytes were not read";
+        << twelve << qint64(4) << "//A\n" << "the start reads at most 4 bytes; the last 8 of its 12 bytes were not read" << "";
     QTest::newRow("lone CR line ends") << QByteArray("//A\ra;a.pdf\r") << qint64(6) << "//A\r"
-                                       << "the start reads at most 6 bytes; the last 8 of its 12 bytes were not read";
+                                       << "the start reads at most 6 bytes; the last 8 of its 12 bytes were not read" << "";
     QTest::newRow("no line end within the bound")
         << QByteArray("//") + QByteArray(20, 'x') + "\n" << qint64(10) << ""
-        << "the start reads at most 10 bytes; the last 23 of its 23 bytes were not read";
+        << "the start reads at most 10 bytes; the last 23 of its 23 bytes were not read" << "";
     // A two-byte character cut by the bound is never decoded in halves.
     QTest::newRow("UTF-8 across the bound") << QByteArray("//\xc3\x84\n\xc3\x84;x.pdf\n") << qint64(8)
                                             << QString::fromUtf8("//\xc3\x84\n")
-                                            << "the start reads at most 8 bytes; the last 9 of its 14 bytes were not read";
+                                            << "the start reads at most 8 bytes; the last 9 of its 14 bytes were not read" << "";
+
+    // Decoded as the Math tab's text files are, with their note when it is
+    // not UTF-8: a Latin-1 index showed "Caf\ufffd" and named a file that is
+    // not there, without a word.
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9 notes ; notes/caf\xc3\xa9.pdf\n");
+    const QString latin1 = QStringLiteral("library.dat is not UTF-8: read as Windows-1252 (Latin-1).");
+    QTest::newRow("UTF-8: no note") << cafe.toUtf8() << qint64(1000) << cafe << "" << "";
+    QTest::newRow("Latin-1") << QByteArray("Caf\xe9 notes ; notes/caf\xe9.pdf\n") << qint64(1000) << cafe << ""
+                             << latin1;
+    // Cut at the bound before it is decoded: the UTF-8 line past the bound
+    // makes no difference, the Latin-1 byte before it is read as such.
+    QTest::newRow("Latin-1 cut by the bound") << QByteArray("Caf\xe9;a.pdf\n\xc3\xa9;b.pdf\n") << qint64(16)
+                                              << QString::fromUtf8("Caf\xc3\xa9;a.pdf\n")
+                                              << "the start reads at most 16 bytes; the last 9 of its 20 bytes were not read"
+                                              << latin1;
+
+    // UTF-16 LE with its mark: "//A\n", then U+010A, whose first byte is 0x0A
+    // (an LF byte that ends no line), ";x.pdf\n": 2 + 8 + 16 = 26 bytes.
+    QByteArray utf16("\xff\xfe", 2);
+    for (const QChar c : QStringLiteral("//A\n\u010A;x.pdf\n"))
+        utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+    const QString utf16Note =
+        QStringLiteral("library.dat is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark says.");
+    QTest::newRow("UTF-16") << utf16 << qint64(1000) << QStringLiteral("//A\n\u010A;x.pdf\n") << "" << utf16Note;
+    // The first 14 bytes end in U+010A and the ";": the whole lines are the
+    // mark and "//A\n", 10 bytes.
+    QTest::newRow("UTF-16 cut by the bound")
+        << utf16 << qint64(14) << QStringLiteral("//A\n")
+        << "the start reads at most 14 bytes; the last 16 of its 26 bytes were not read" << utf16Note;
 }
 
 void LibraryIndexTest::fileBound()
@@ -345,6 +375,7 @@ void LibraryIndexTest::fileBound()
     QVERIFY(got.ok);
     QTEST(got.text, "text");
     QTEST(got.leftOut, "leftOut");
+    QTEST(got.note, "note");
 
     // What is not a regular file is not read, with the system's reason.
     const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));

@@ -6,12 +6,27 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "librarytestsupport.h"
 #include "librarytools.h"
 
 using namespace LibraryTest;
+
+namespace {
+
+// Stand-ins for the two tools in folder, to be written by the test.
+PdfTools standInTools(const QTemporaryDir &folder)
+{
+    PdfTools tools;
+    tools.pdfinfo = folder.filePath(QStringLiteral("info"));
+    tools.pdftotext = folder.filePath(QStringLiteral("totext"));
+    return tools;
+}
+
+} // namespace
 
 class LibraryToolsTest : public QObject
 {
@@ -33,6 +48,8 @@ private slots:
     void documentTextByKind();
     void documentNotRegular_data();
     void documentNotRegular();
+    void documentTextBound_data();
+    void documentTextBound();
 
 private:
     QTemporaryDir dir;
@@ -279,10 +296,8 @@ void LibraryToolsTest::documentNotRegular()
     const QString path = here.filePath(name);
     QVERIFY(makeNotRegular(path, kind));
 
-    PdfTools tools;
+    const PdfTools tools = standInTools(here);
     const QString record = here.filePath(QStringLiteral("ran"));
-    tools.pdfinfo = here.filePath(QStringLiteral("info"));
-    tools.pdftotext = here.filePath(QStringLiteral("totext"));
     QVERIFY(writeRecorder(tools.pdfinfo, record));
     QVERIFY(writeRecorder(tools.pdftotext, record));
     const PdfText found = libraryDocumentText(path, tools);
@@ -298,6 +313,48 @@ void LibraryToolsTest::documentNotRegular()
     QTEST(converted.error, "error");
     QVERIFY(converted.text.isEmpty());
     QCOMPARE(recordedArguments(record), QStringList());
+}
+
+void LibraryToolsTest::documentTextBound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");      // of the text file, or of the converter's text
+    QTest::addColumn<QString>("leftOut");
+    const qint64 bound = qint64(1) << 24;  // 16,777,216
+    QTest::newRow("text file at the bound") << "at.txt" << bound << "";
+    QTest::newRow("text file one byte over") << "over.txt" << bound + 1
+        << "a search reads at most 16777216 bytes of a document's text; the last 1 of its 16777217 bytes were not searched";
+    // 100 MiB - 16 MiB = 84 MiB = 88,080,384 bytes.
+    QTest::newRow("converter's text of 100 MiB") << "big.pdf" << (qint64(100) << 20)
+        << "a search reads at most 16777216 bytes of a document's text; the last 88080384 of its 104857600 bytes were not searched";
+}
+
+// A search reads at most 16 MiB of a document's text, whether a text file or
+// what the converter made of a PDF, and says how much it left.
+void LibraryToolsTest::documentTextBound()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString path = here.filePath(name);
+    const PdfTools tools = standInTools(here);
+    QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("echo 'Pages: 1'")));
+    // The converter's text: a needle, then nothing up to its size (sparse).
+    QVERIFY(writeScript(tools.pdftotext, QStringLiteral("echo needle > \"$6\" && truncate -s %1 \"$6\"").arg(size)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (name.endsWith(QLatin1String(".txt"))) {
+        file.write("needle\n");
+        QVERIFY(file.resize(size));
+    }
+    file.close();
+
+    const PdfText found = libraryDocumentText(path, tools);
+    QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+    QVERIFY(found.text.startsWith(QStringLiteral("needle\n")));
+    QCOMPARE(found.text.size(), int(std::min(size, qint64(1) << 24)));
+    QTEST(found.leftOut, "leftOut");
 }
 
 QTEST_MAIN(LibraryToolsTest)

@@ -127,6 +127,7 @@ private slots:
     void indexProblemsInLog();
     void deepIndexShown();
     void searchInFilesPassesFifo();
+    void latin1Index();
 
 private:
     void reloadSample();
@@ -686,6 +687,35 @@ void LibraryWindowTest::searchInFilesPassesFifo()
     QCOMPARE(written().filter(QStringLiteral("Search in files: ")),
              (QStringList{QStringLiteral("Search in files: %1notes/pipe.txt: %2").arg(root, reason),
                           QStringLiteral("Search in files: %1notes/pipe.pdf: %2").arg(root, reason)}));
+}
+
+// A Latin-1 index showed "Caf\ufffd notes", a click named "caf\ufffd.pdf", which
+// is not there, and nothing said why. It reads as the Math tab's text files
+// do, with their note, and its document opens.
+void LibraryWindowTest::latin1Index()
+{
+    const QString root = dir.filePath(QStringLiteral("latin1/"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("notes")));
+    const QString cafe = root + QString::fromUtf8("notes/caf\xc3\xa9.pdf");
+    QFile document(cafe);
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.close();
+    const QString path = dir.filePath(QStringLiteral("latin1.dat"));
+    QFile index(path);
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("$root;" + QFile::encodeName(root) + "\n//Notes\nCaf\xe9 notes ; notes/caf\xe9.pdf\n");
+    index.close();
+    clearLog();
+    QVERIFY(window().libraryLoad(path));
+    QCOMPARE(written(), QStringList{"latin1.dat is not UTF-8: read as Windows-1252 (Latin-1)."});
+
+    QTreeWidgetItem *item = itemTitled(QString::fromUtf8("Caf\xc3\xa9 notes"));
+    QVERIFY(item);
+    clearLog();
+    QFile::remove(openerRecord);
+    window().libraryItemClicked(item, 0);
+    QTRY_COMPARE(recordedArguments(openerRecord), QStringList{cafe});
+    QCOMPARE(written(), QStringList{});
 }
 
 QTEST_MAIN(LibraryWindowTest)

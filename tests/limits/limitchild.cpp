@@ -11,17 +11,26 @@
 //                                   memory left to the process cannot hold
 //   limitchild memory-window        the same through the calculator's Plot
 //                                   button of the program's window
+//   limitchild library-search <folder>  the program's own start-up, then under
+//                                   a memory cap: "Search in files" over the
+//                                   index and documents the test left in folder
+//   limitchild point-file <file>    the same cap: the Polynomials page's
+//                                   "File" button reads file
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QVector>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -162,6 +171,15 @@ rlim_t addressSpace()
     return rlim_t(kib) * 1024;
 }
 
+// Caps the process's address space at what it uses now and room more.
+bool capMemory(rlim_t room)
+{
+    rlimit limit;
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = addressSpace() + room;
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
 int memory(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -174,10 +192,7 @@ int memory(int argc, char **argv)
         x[i] = i;
         y[i] = i % 1000;
     }
-    rlimit limit;
-    ::getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = addressSpace() + 100 * 1024 * 1024;
-    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+    if (!capMemory(100 * 1024 * 1024))
         return 3;
 
     reportNextBox(QStringLiteral("plot"));
@@ -208,10 +223,7 @@ int memoryWindow(int argc, char **argv)
                 window.plotY[i] = i % 1000;
             }
             window.plotCount = n;
-            rlimit limit;
-            ::getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = addressSpace() + 100 * 1024 * 1024;
-            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            if (!capMemory(100 * 1024 * 1024))
                 ::_exit(3);
             reportNextBox(QStringLiteral("plot"));
             window.MathCalculatorPlot();
@@ -219,6 +231,72 @@ int memoryWindow(int argc, char **argv)
             for (QWidget *widget : QApplication::topLevelWidgets())
                 plots += qobject_cast<DataPlot *>(widget) != nullptr;
             say(QStringLiteral("plot windows %1").arg(plots));
+            window.ui.calculatorEditor->clear();   // no script kept from this run
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    });
+    say(QStringLiteral("alive, event loop result %1").arg(result));
+    return 0;
+}
+
+// The processor time the process has taken since start, in ms: unlike the
+// time on the clock, it does not grow with the machine's other load.
+long cpuMsSince(std::clock_t start)
+{
+    return static_cast<long>((std::clock() - start) * 1000 / CLOCKS_PER_SEC);
+}
+
+// What the documents' reading may take at most: a document read whole is
+// far larger, so that it fails here instead of taking the machine's memory.
+const rlim_t readingRoom = 256 * 1024 * 1024;
+
+// "Search in files" for "needle" over the index folder/library.dat; the hits
+// and the log's lines go to the output.
+int librarySearch(int argc, char **argv, const QString &folder)
+{
+    const int result = runProgram(argc, argv, [folder](Quarvel &window) {
+        QTimer::singleShot(0, &window, [&window, folder]() {
+            if (!window.libraryLoad(folder + QStringLiteral("/library.dat")))
+                ::_exit(4);
+            if (!capMemory(readingRoom))
+                ::_exit(3);
+            window.ui.outputLog->clear();
+            window.ui.libraryEditLE->setText(QStringLiteral("needle"));
+            window.ui.librarySearchInCB->setChecked(true);
+            const std::clock_t start = std::clock();
+            window.ui.librarySearchTB->click();
+            say(QStringLiteral("searched in %1 ms").arg(cpuMsSince(start)));
+            for (int i = 0; i < window.ui.librarySearch->count(); ++i)
+                say(QStringLiteral("hit: ") + window.ui.librarySearch->item(i)->text());
+            for (const QString &line : window.ui.outputLog->toPlainText().split(QLatin1Char('\n')))
+                say(QStringLiteral("log: ") + line);
+            window.ui.calculatorEditor->clear();   // no script kept from this run
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    });
+    say(QStringLiteral("alive, event loop result %1").arg(result));
+    return 0;
+}
+
+// The Polynomials page's "File" button answered with path; its message box
+// and the point boxes go to the output.
+int pointFile(int argc, char **argv, const QString &path)
+{
+    const int result = runProgram(argc, argv, [path](Quarvel &window) {
+        QTimer::singleShot(0, &window, [&window, path]() {
+            if (!capMemory(readingRoom))
+                ::_exit(3);
+            window.ui.poliXvalues->setText(QStringLiteral("9"));
+            window.ui.poliYvalues->setText(QStringLiteral("8"));
+            onNextModal(QFileDialog::staticMetaObject, [path](QWidget *widget) {
+                reportNextBox(QStringLiteral("points"));
+                static_cast<QFileDialog *>(widget)->selectFile(path);
+                static_cast<QDialog *>(widget)->accept();
+            });
+            const std::clock_t start = std::clock();
+            window.MathPolynomialsFile();
+            say(QStringLiteral("read in %1 ms").arg(cpuMsSince(start)));
+            say(QStringLiteral("boxes: %1 / %2").arg(window.ui.poliXvalues->text(), window.ui.poliYvalues->text()));
             window.ui.calculatorEditor->clear();   // no script kept from this run
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
@@ -241,6 +319,11 @@ int main(int argc, char *argv[])
         return memory(argc, argv);
     if (std::strcmp(mode, "memory-window") == 0)
         return memoryWindow(argc, argv);
-    std::fprintf(stderr, "usage: limitchild file-size <folder> | bare-write <folder> | memory | memory-window\n");
+    if (std::strcmp(mode, "library-search") == 0)
+        return librarySearch(argc, argv, folder);
+    if (std::strcmp(mode, "point-file") == 0)
+        return pointFile(argc, argv, folder);
+    std::fprintf(stderr, "usage: limitchild file-size <folder> | bare-write <folder> | memory | memory-window"
+                         " | library-search <folder> | point-file <file>\n");
     return 2;
 }

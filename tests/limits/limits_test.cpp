@@ -1,10 +1,12 @@
 // The program under the limits of its process, each in a child process that
 // sets the limit on itself: a file-size limit (ulimit -f) must not end the
-// program, and a plot the memory cannot hold is refused with a message.
+// program, a plot the memory cannot hold is refused with a message, and
+// outside files far larger than the memory are read only up to their bound.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +51,9 @@ private slots:
     void fileSizeLimitIsAFailedWrite();
     void plotTooLargeForTheMemory();
     void plotButtonTooLargeForTheMemory();
+    void searchInHugeDocuments();
+    void hugePointFile_data();
+    void hugePointFile();
 };
 
 // The fixture itself: under the limit, without the program's start-up, the
@@ -121,6 +126,105 @@ void LimitsTest::plotButtonTooLargeForTheMemory()
     };
     for (const QString &line : expected)
         QVERIFY2(child.output.contains(line), qPrintable(child.output));
+}
+
+namespace {
+
+// A sparse file of size bytes: text at its start, and end at its end.
+bool writeSparse(const QString &path, qint64 size, const QByteArray &text, const QByteArray &end = QByteArray())
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
+        || !file.resize(size - end.size()) || !file.seek(size - end.size()))
+        return false;
+    return file.write(end) == end.size();
+}
+
+// The processor time the child said its step took ("<what> in <n> ms"); -1
+// when it did not. A document or point file read whole, even in pieces, takes
+// tens of seconds of it; what the bounds let through takes about a second.
+qint64 tookMs(const QString &output, const QString &what)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(what) + QStringLiteral(" in (\\d+) ms")).match(output);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
+// "Search in files" over a text document of a gigabyte ended the program
+// (std::bad_alloc), losing the script typed in the session; one of 2 GB was
+// read whole before it was refused. Documents are read up to a bound, within
+// a memory far smaller than they are, and the log says what was not searched.
+void LimitsTest::searchInHugeDocuments()
+{
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    QFile index(root + QStringLiteral("library.dat"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(QStringLiteral("$root;%1\n//Docs\nBig ; big.txt ; x\nLate ; late.txt\nSmall ; small.txt\n")
+                    .arg(root).toUtf8());
+    index.close();
+    const qint64 gib = qint64(1) << 30;
+    QVERIFY(writeSparse(root + QStringLiteral("big.txt"), gib, "a needle at the start\n"));
+    // Its needle lies beyond what a search reads.
+    QVERIFY(writeSparse(root + QStringLiteral("late.txt"), 5 * gib, "nothing here\n", "a late needle\n"));
+    QVERIFY(writeSparse(root + QStringLiteral("small.txt"), 13, "nothing here\n"));
+
+    const Child child = runChild({QStringLiteral("library-search"), folder.path()});
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    // 2^30 - 2^24 = 1,056,964,608 and 5 * 2^30 - 2^24 = 5,351,931,904 bytes unread.
+    const QStringList expected = {
+        QStringLiteral("hit: Big"),
+        QStringLiteral("log: Search in files: %1big.txt: a search reads at most 16777216 bytes of a document's "
+                       "text; the last 1056964608 of its 1073741824 bytes were not searched").arg(root),
+        QStringLiteral("log: Search in files: %1late.txt: a search reads at most 16777216 bytes of a document's "
+                       "text; the last 5351931904 of its 5368709120 bytes were not searched").arg(root),
+        QStringLiteral("alive, event loop result 0"),
+    };
+    for (const QString &line : expected)
+        QVERIFY2(child.output.contains(line), qPrintable(child.output));
+    QCOMPARE(child.output.count(QStringLiteral("hit: ")), 1);
+    QCOMPARE(child.output.count(QStringLiteral("log: Search in files: ")), 2);
+    const qint64 took = tookMs(child.output, QStringLiteral("searched"));
+    QVERIFY2(took >= 0 && took < 3000, qPrintable(child.output));
+}
+
+void LimitsTest::hugePointFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("grouped");
+    // Read whole, 1 GB held the window for 36 s and took 3.2 GB; 5 GB ended
+    // the program (std::bad_alloc).
+    QTest::newRow("1 GiB") << (qint64(1) << 30) << "1,073,741,824";
+    QTest::newRow("5 GiB") << (qint64(5) << 30) << "5,368,709,120";
+}
+
+// A point file far beyond what the page takes is refused at its size, with
+// the bound, and the point boxes keep their lists.
+void LimitsTest::hugePointFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, grouped);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.txt"));
+    QVERIFY(writeSparse(path, size, "0,1\n1,3\n"));
+    const Child child = runChild({QStringLiteral("point-file"), path});
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    const QStringList expected = {
+        QStringLiteral("points title: READ ERROR"),
+        QStringLiteral("points text: huge.txt holds %1 bytes, more than the 16,777,216 the page reads of a point "
+                       "file (it interpolates at most 10,000 points). Nothing was loaded; use a file of fewer "
+                       "points.").arg(grouped),
+        QStringLiteral("boxes: 9 / 8"),
+        QStringLiteral("alive, event loop result 0"),
+    };
+    for (const QString &line : expected)
+        QVERIFY2(child.output.contains(line), qPrintable(child.output));
+    const qint64 took = tookMs(child.output, QStringLiteral("read"));
+    QVERIFY2(took >= 0 && took < 3000, qPrintable(child.output));
 }
 
 QTEST_GUILESS_MAIN(LimitsTest)

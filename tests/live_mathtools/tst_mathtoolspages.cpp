@@ -1187,7 +1187,9 @@ void MathToolsPagesTest::polyFile()
 // A file the page cannot take whole is refused with the reason, and the
 // lists stay as they were: never a list cut at the 250,000 characters a box
 // holds (the x and y lists then lose different numbers of items), never more
-// points than the page computes, never a silent nothing for an empty file.
+// points than the page computes, never a silent nothing for an empty file,
+// and never more of a file read than the page can use (a file of gigabytes
+// held the window for a minute or ended the program).
 // (The dialog answers only with a file that exists: the reasons a file cannot
 // be read, a folder and a FIFO among them, are tried on the Signal analysis
 // page, which takes a typed path, and in the reader's own test.)
@@ -1213,6 +1215,12 @@ void MathToolsPagesTest::polyFileRefused_data()
     points("long.txt", 10000, 26);
     writeFile("empty.txt", "");
     writeFile("blank.txt", "\n  \n\n");
+    // Two points and a third column that fills the file to the page's bound
+    // of 16 MiB (2^24 = 16,777,216 bytes), and one byte past it.
+    const QByteArray two("0,1000000,\n1,1000001\n");
+    const int bound = 1 << 24;
+    writeFile("atbound.txt", QByteArray(two).insert(10, QByteArray(bound - two.size(), 'x')));
+    writeFile("overbound.txt", QByteArray(two).insert(10, QByteArray(bound + 1 - two.size(), 'x')));
 
     QTest::newRow("10,000 points fit") << "many.txt" << QString() << 10000;
     QTest::newRow("4,000 points fit") << "fits.txt" << QString() << 4000;
@@ -1224,6 +1232,10 @@ void MathToolsPagesTest::polyFileRefused_data()
            "box holds. Nothing was loaded; use a file of fewer points." << 0;
     QTest::newRow("empty") << "empty.txt" << "empty.txt is empty: it holds no points." << 0;
     QTest::newRow("blank lines only") << "blank.txt" << "blank.txt holds only blank lines: it has no points." << 0;
+    QTest::newRow("16 MiB, the most the page reads") << "atbound.txt" << QString() << 2;
+    QTest::newRow("one byte more, refused unread") << "overbound.txt"
+        << "overbound.txt holds 16,777,217 bytes, more than the 16,777,216 the page reads of a point file (it "
+           "interpolates at most 10,000 points). Nothing was loaded; use a file of fewer points." << 0;
 }
 
 void MathToolsPagesTest::polyFileRefused()

@@ -42,7 +42,7 @@ export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_O
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app" \
-    "$here/libraryindex_fuzz.cpp" "$top/app/libraryindex.cpp" "${qt[@]}" \
+    "$here/libraryindex_fuzz.cpp" "$top/app/libraryindex.cpp" "$top/calc/math/textencoding.cpp" "${qt[@]}" \
     -o "$work/libraryindex_fuzz"
 cd "$work"
 echo "== libraryindex: hard inputs"

@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <cstdlib>
-#include <sstream>
 
 #include "calc/math/interpolation.h"
 #include "calc/textformat.h"
@@ -265,8 +264,7 @@ void InterpolationTest::fiveThousandPoints()
 {
     QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/points-5000.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    std::istringstream in(file.readAll().toStdString());
-    const PointFile points = readPointFile(in);
+    const PointFile points = readPointFile(file.readAll().toStdString());
     QCOMPARE(points.points, std::size_t(5000));
     const NewtonReport r = newtonInterpolation(points.xList, points.yList, false, 262144);
     QCOMPARE(r.error, NewtonReport::None);
@@ -474,8 +472,7 @@ void InterpolationTest::pointFile()
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(int, errorLine);
-    std::istringstream in(file.toStdString());
-    const PointFile p = readPointFile(in);
+    const PointFile p = readPointFile(file.toStdString());
     QCOMPARE(p.errorLine, errorLine);
     QCOMPARE(QString::fromStdString(p.xList), x);
     QCOMPARE(QString::fromStdString(p.yList), y);
@@ -487,9 +484,7 @@ void InterpolationTest::pointFixtures()
 {
     const auto read = [](const char *name) {
         QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/") + QLatin1String(name));
-        std::istringstream in(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
-                                                              : std::string());
-        return readPointFile(in);
+        return readPointFile(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string());
     };
     const PointFile overflow = read("fuzz-crash-newton-overflow.txt");
     QCOMPARE(overflow.errorLine, 0);
