@@ -400,7 +400,7 @@ std::string pointFileRefusal(const std::string &fileName, const PointFile &file,
     if (x <= boxLength && y <= boxLength)
         return std::string();
     const bool xLonger = x >= y;
-    return fileName + " holds " + grouped(file.points) + " points: its " + (xLonger ? "x" : "y")
+    return fileName + " holds " + grouped(file.points) + (file.points == 1 ? " point: its " : " points: its ") + (xLonger ? "x" : "y")
            + " values take " + grouped(xLonger ? x : y) + " characters, more than the " + grouped(boxLength)
            + " a point box holds. Nothing was loaded; use a file of fewer points.";
 }

@@ -58,6 +58,7 @@ private slots:
     void pointFile_data();
     void pointFile();
     void pointFixtures();
+    void oneLongPointRefused();
 };
 
 void InterpolationTest::polynomial_data()
@@ -497,6 +498,15 @@ void InterpolationTest::pointFixtures()
     QCOMPARE(tail.errorLine, 0);
     QCOMPARE(QString::fromStdString(tail.xList), QString("0,1,2"));
     QCOMPARE(QString::fromStdString(tail.yList), QString("1,3,7"));
+}
+
+// A single point too long for its box is named in the singular.
+void InterpolationTest::oneLongPointRefused()
+{
+    const PointFile p = readPointFile("123456,1\n");
+    QCOMPARE(QString::fromStdString(pointFileRefusal("one.txt", p, 5)),
+             QString("one.txt holds 1 point: its x values take 6 characters, more than the 5 a point box holds. "
+                     "Nothing was loaded; use a file of fewer points."));
 }
 
 QTEST_APPLESS_MAIN(InterpolationTest)
