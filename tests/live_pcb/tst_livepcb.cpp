@@ -402,7 +402,8 @@ void LivePcbTest::traceTypeSwitch()
     for (int type : {0, 2, 3, 1}) {
         ui().ztraceTypeCB->setCurrentIndex(type);
         QCOMPARE(ui().ztraceHeight1->isEnabled(), type == 1 || type == 3);
-        QVERIFY(ui().ztraceHeight1UnitCB->isEnabled());
+        // the unit of H1 goes with its box (it stayed enabled beside a disabled box)
+        QCOMPARE(ui().ztraceHeight1UnitCB->isEnabled(), type == 1 || type == 3);
         const QImage shown = ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage();
         const QImage expected(QStringLiteral(":/Quarvel/images/pcb_z%1.png").arg(type + 1));
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
