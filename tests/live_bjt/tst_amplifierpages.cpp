@@ -238,6 +238,13 @@ void AmplifierPagesTest::singleStageReport()
     QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
     QCOMPARE(lines.last(), QStringLiteral(" "));
     QCOMPARE(lines.size(), 34);
+
+    // a resistance of 0 reads 0 Ω, not 0.0 pΩ
+    const double re1 = window().ui.bjt1Re1->value();
+    window().ui.bjt1Re1->setValue(0);
+    evaluate();
+    QVERIFY2(logLines().contains(" 4) RE1 =     0.0 " + ohm), qPrintable(logLines().filter(QStringLiteral("RE1")).join('|')));
+    window().ui.bjt1Re1->setValue(re1);
 }
 
 // The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
@@ -434,6 +441,15 @@ void AmplifierPagesTest::jfetReport()
     QVERIFY(lines.contains(QStringLiteral("\tGain               A =   -4.62963")));
     QVERIFY(lines.contains("\tDrain resistance  Rd =    4.00000 K" + ohm));
     QCOMPARE(lines.last(), QStringLiteral(" "));
+
+    // a gate resistor of 0: Ri and Zi read 0 Ω, not 0.000 pΩ and 0.00000 pΩ
+    Quarvel &w = window();
+    const double rg = w.ui.jfet1RG->value();
+    w.ui.jfet1RG->setValue(0);
+    evaluate();
+    QVERIFY(logLines().contains("6) Input Resistance                  Ri =   0.000 " + ohm));
+    QVERIFY(logLines().contains("\tInput impedance   Zi =    0.00000 " + ohm));
+    w.ui.jfet1RG->setValue(rg);
 }
 
 void AmplifierPagesTest::equationPictures_data()

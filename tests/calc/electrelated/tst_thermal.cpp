@@ -159,6 +159,11 @@ void ThermalTest::heatSinkReport()
     QCOMPARE(tooHot.size(), lines.size() + 1);
     QCOMPARE(q(tooHot[13]), QStringLiteral("Note: the junction would reach 224.0 °C, at or above its maximum of 150.0 °C: "
                                            "the device needs a heat sink of lower thermal resistance, a fan or less power"));
+    // the box's smallest maximum, 0.001 °C, is named as typed (it read 0.0)
+    in.maxJunction = 0.001;
+    QCOMPARE(q(heatsink::report(in)[13]),
+             QStringLiteral("Note: the junction would reach 224.0 °C, at or above its maximum of 0.001 °C: "
+                            "the device needs a heat sink of lower thermal resistance, a fan or less power"));
 }
 
 void ThermalTest::catalogueLookup_data()
