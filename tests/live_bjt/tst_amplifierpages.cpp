@@ -24,6 +24,7 @@
 #include "helper.h"
 #include "paths.h"
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using namespace QuarvelFixture;
 
@@ -385,9 +386,7 @@ void AmplifierPagesTest::typedCbeCounts()
     QSpinBox *box = cbe[page];
     const int startFt = ft[page]->value();
     const auto type = [](QSpinBox *b, const QString &text) {
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, text);
+        typeInto(b, text);
         QTest::keyClick(b, Qt::Key_Enter);
         QCOMPARE(b->text(), text);
     };

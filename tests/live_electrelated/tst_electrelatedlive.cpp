@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
+#include <initializer_list>
+#include <utility>
 
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
@@ -352,29 +354,22 @@ void ElectRelatedLiveTest::tecHandTypedData()
                                        "would pump more than the module's maximum heat transfer, so these figures "
                                        "cannot belong to one module and no temperatures are shown"));
 
+    // the boxes set in this order, each change recomputing the page
+    const auto set = [](std::initializer_list<std::pair<QDoubleSpinBox *, double>> boxes) {
+        for (const auto &b : boxes)
+            b.first->setValue(b.second);
+    };
     // the tester's figures, every one typed
-    ui.tecQmax->setValue(1);
-    ui.tecResistance->setValue(10);
-    ui.tecCurrent->setValue(1);
-    ui.tecMaxCurrent->setValue(10);
-    ui.tecLoad->setValue(5);
-    ui.tecConduct->setValue(0.01);
-    ui.tecThermal->setValue(0.122);
-    ui.tecHeatSinkRes->setValue(0.1);
-    ui.tecAmbientTemp->setValue(25);
+    set({{ui.tecQmax, 1}, {ui.tecResistance, 10}, {ui.tecCurrent, 1}, {ui.tecMaxCurrent, 10}, {ui.tecLoad, 5},
+         {ui.tecConduct, 0.01}, {ui.tecThermal, 0.122}, {ui.tecHeatSinkRes, 0.1}, {ui.tecAmbientTemp, 25}});
     QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
     lines = report(&Quarvel::ElectronicsTecReport);
     QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: typed by hand"));
     QVERIFY(lines[12].startsWith(QStringLiteral("Note: Qmax (1.00 W) is below Imax²·R / 2 (500.00 W)")));
 
     // consistent data driven far above Imax: above Carnot ("above Carnot")
-    ui.tecQmax->setValue(50);
-    ui.tecResistance->setValue(0.05);
-    ui.tecCurrent->setValue(20);
-    ui.tecMaxCurrent->setValue(8);
-    ui.tecConduct->setValue(0.1);
-    ui.tecThermal->setValue(0.2);
-    ui.tecHeatSinkRes->setValue(1.5);
+    set({{ui.tecQmax, 50}, {ui.tecResistance, 0.05}, {ui.tecCurrent, 20}, {ui.tecMaxCurrent, 8},
+         {ui.tecConduct, 0.1}, {ui.tecThermal, 0.2}, {ui.tecHeatSinkRes, 1.5}});
     QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
     lines = report(&Quarvel::ElectronicsTecReport);
     QVERIFY(lines[13].startsWith(QStringLiteral("Note: these figures would lift 27.2 W from -197.1 °C to 261.8 °C")));

@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using QuarvelFixture::window;
 
@@ -235,9 +236,7 @@ void ResistorPageTest::typedThermalResistance()
     enter("I 100 mA");
     QCOMPARE(evaluate(), QStringList{"W =    500.000 mW : dT    55.0 °C"});
     QDoubleSpinBox *rth = ui().ohmRth;
-    rth->setFocus();
-    rth->selectAll();
-    QTest::keyClicks(rth, QStringLiteral("50"));
+    typeInto(rth, QStringLiteral("50"));
     QTest::keyClick(rth, Qt::Key_Enter);
     QCOMPARE(rth->value(), 50.0);
     QCOMPARE(evaluate(), QStringList{"W =    500.000 mW : dT    25.0 °C"});
