@@ -161,6 +161,10 @@ void Quarvel::pageStartupF()
 void Quarvel::pageStartupG()
 {
     ElectronicsUnregulatedPowerEval();
+    // the amplifier pages put their default Cbe (from gm, fT and Ccb) in its box
+    ElectronicsBjt1ChangedSlot(0);
+    ElectronicsBjt2ChangedSlot(0);
+    ElectronicsBjt3ChangedSlot(0);
     if (!peltierList.isEmpty())
         ElectronicsPeltierChanged(ui.tecArchive->currentIndex() < 0 ? 0 : ui.tecArchive->currentIndex());
     else

@@ -125,6 +125,9 @@ std::string formatOhm(const char *fmt, double ohms)
     static const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
     static const char *const largeUnits[5] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
     int k = 0;
+    // Zero has no scale to go down: it is 0 Ω, not 0 pΩ.
+    if (ohms == 0)
+        return formatText(fmt, 0.0, smallUnits[0]);
     if (integerText(ohms).size() <= 3) {
         while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
             ++k;

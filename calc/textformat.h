@@ -17,7 +17,7 @@ std::string vformatText(const char *fmt, va_list args);
 // prefixed ohm unit the reports use. Values whose "%.3lf" text has at most three
 // characters before the "." go down the scale (Ω, mΩ, uΩ, nΩ, pΩ) until the
 // integer part is no longer zero; larger ones go up (Ω, KΩ, MΩ, GΩ, TΩ) until
-// fewer than four characters stand before the ".". 0 prints as 0 pΩ, 470 as
+// fewer than four characters stand before the ".". 0 prints as 0 Ω, 470 as
 // 470 Ω, 999.9996 as 1.000 KΩ, 2.5e16 as 25000.000 TΩ. A resistance whose TΩ
 // figure has more than six characters before the "." (a million TΩ), or one so
 // small that fmt shows only zeros in pΩ, prints in powers of ten of Ω (fmt's

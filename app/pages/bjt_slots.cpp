@@ -6,6 +6,9 @@
 #include "quarvel.h"
 
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <cmath>
 
 #include "bjt_sheet.h"
 #include "calc/electronics/bjt.h"
@@ -23,6 +26,35 @@ double ohms(const QDoubleSpinBox *box, const QComboBox *unit)
 double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 {
     return box->value() * units::factor(units::milliVolt, unit->currentIndex());
+}
+
+// Cbe: the page fills its box with the default gm/(2π·fT) - Ccb at the bias
+// point (to the box's whole pF; the figures use the exact value) and keeps it
+// in step as the other inputs move the default, for as long as the box holds
+// the number the page put there. A number typed in its place counts instead
+// and is never overwritten; typing the page's last number back hands the box
+// to the default again. Where there is no default (Ccb or fT 0, no current)
+// the box's number counts and stays.
+const char *const cbeFilledBy = "cbeFilledByPage";
+
+bool cbeFollowsDefault(const QSpinBox *box)
+{
+    const QVariant filled = box->property(cbeFilledBy);
+    return !filled.isValid() || filled.toInt() == box->value();
+}
+
+template <typename Input, typename DefaultOf> void readCbe(QSpinBox *box, Input &in, DefaultOf defaultOf)
+{
+    in.cbe = box->value() * 1e-12;
+    in.cbeFromFt = cbeFollowsDefault(box);
+    if (!in.cbeFromFt)
+        return;
+    const double cbe = defaultOf(in);
+    if (!std::isfinite(cbe))
+        return;
+    const QSignalBlocker blocker(box);
+    box->setValue(static_cast<int>(std::lround(cbe * 1e12)));   // held within the box's range
+    box->setProperty(cbeFilledBy, box->value());
 }
 
 // Where the source resistance's input sits on the single-stage picture: beside
@@ -49,7 +81,8 @@ void bjt1Params(const Ui_QuarvelClass &ui, Bjt1Input &in)
     in.hfe = ui.bjt1Hfe->value();
     in.ft = ui.bjt1Ft->value() * 1e6;
     in.ccb = ui.bjt1Ccb->value() * 1e-12;
-    in.cbe = ui.bjt1Cbe->value() * 1e-12;
+    const bool divider = ui.bjt1Mode1CB->isChecked();
+    readCbe(ui.bjt1Cbe, in, [divider](const Bjt1Input &i) { return bjt1DefaultCbe(i, divider); });
 }
 
 // Solves the page and sets its two region indicators.
@@ -86,15 +119,15 @@ void bjt2Params(const Ui_QuarvelClass &ui, Bjt2Input &in)
     in.hfe = ui.bjt2Hfe->value();
     in.ft = ui.bjt2Ft->value() * 1e6;
     in.ccb = ui.bjt2Ccb->value() * 1e-12;
-    in.cbe = ui.bjt2Cbe->value() * 1e-12;
+    readCbe(ui.bjt2Cbe, in, bjt2DefaultCbe);
 }
 
 void bjt2Refresh(Quarvel &w)
 {
+    Bjt2Input in;
+    bjt2Params(w.ui, in);   // also while the table is off: the Cbe box follows its default
     if (!Sheet(w).showing(Sheet::Bjt2))
         return;
-    Bjt2Input in;
-    bjt2Params(w.ui, in);
     const Bjt2Output out = bjt2Solve(in);
     Sheet(w).fill(bjt2SheetValues(out), out.notes);
 }
@@ -116,15 +149,15 @@ void bjt3Params(const Ui_QuarvelClass &ui, Bjt3Input &in)
     in.hfe = ui.bjt3Hfe->value();
     in.ft = ui.bjt3Ft->value() * 1e6;
     in.ccb = ui.bjt3Ccb->value() * 1e-12;
-    in.cbe = ui.bjt3Cbe->value() * 1e-12;
+    readCbe(ui.bjt3Cbe, in, bjt3DefaultCbe);
 }
 
 void bjt3Refresh(Quarvel &w)
 {
+    Bjt3Input in;
+    bjt3Params(w.ui, in);   // also while the table is off: the Cbe box follows its default
     if (!Sheet(w).showing(Sheet::Bjt3))
         return;
-    Bjt3Input in;
-    bjt3Params(w.ui, in);
     const Bjt3Output out = bjt3Solve(in);
     Sheet(w).fill(bjt3SheetValues(out), out.notes);
 }

@@ -193,8 +193,35 @@ void Quarvel::ElectronicsHeatSinkReport()
 
 // ------------------------------------------------------------------- T.E.C.
 
+namespace {
+
+// v as a box with these decimals holds it once set.
+double asHeldBy(const QDoubleSpinBox *box, double v)
+{
+    return qBound(box->minimum(), QString::number(v, 'f', box->decimals()).toDouble(), box->maximum());
+}
+
+// The module chosen from the archive while the four module boxes hold its
+// data; once one of them is typed over, the figures are no longer that
+// module's.
+QString tecModelName(const Ui_QuarvelClass &ui, const QList<ComponentData> &modules)
+{
+    const int index = ui.tecArchive->currentIndex();
+    if (index >= 0 && index < modules.size()) {
+        const ComponentData &m = modules.at(index);
+        const auto holds = [](const QDoubleSpinBox *box, double v) { return box->value() == asHeldBy(box, v); };
+        if (holds(ui.tecQmax, m.values[3]) && holds(ui.tecResistance, m.values[0])
+            && holds(ui.tecMaxCurrent, m.values[1]) && holds(ui.tecThermal, tec::conductance(m.values[3], m.values[4])))
+            return m.name;
+    }
+    return QLatin1String(tec::handTypedText);
+}
+
+} // namespace
+
 double Quarvel::ElectronicsTECeval()
 {
+    ui.tecModel->setText(tecModelName(ui, peltierList));
     const tec::Result r = tec::solve(tecInput(ui));
     if (!r.valid) {
         ui.tecOutput->setText(QLatin1String(tec::refusedText));
@@ -224,8 +251,8 @@ void Quarvel::ElectronicsPeltierChanged(int index)
     ui.tecResistance->setValue(module.values[0]);
     ui.tecMaxCurrent->setValue(module.values[1]);
     ui.tecThermal->setValue(tec::conductance(module.values[3], module.values[4]));
-    ui.tecModel->setText(module.name);
-    // A module whose figures the boxes already held changed nothing above.
+    // Names the module on the page (its data are in the boxes now), also where
+    // the boxes already held them and nothing above changed.
     ElectronicsTECeval();
 }
 

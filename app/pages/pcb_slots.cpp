@@ -32,7 +32,9 @@ void Quarvel::ElectronicsZTraceType(int index)
     if (index < 0 || index > 3)
         return;
     ui.traceZpixmap->setPixmap(QPixmap(QString::fromLatin1(pictures[index])));
-    ui.ztraceHeight1->setEnabled(index == pcb::EmbeddedMicrostrip || index == pcb::AsymmetricStripline);
+    const bool hasHeight1 = index == pcb::EmbeddedMicrostrip || index == pcb::AsymmetricStripline;
+    ui.ztraceHeight1->setEnabled(hasHeight1);
+    ui.ztraceHeight1UnitCB->setEnabled(hasHeight1);   // its unit goes with it
 }
 
 void Quarvel::ElectronicsTraceWidthEval()

@@ -85,7 +85,8 @@ void Quarvel::ElectronicsUnregulatedPowerEval()
     if (!lock.known || lock.fits) {
         // A lower maximum clamps the load current; its valueChanged then runs this
         // evaluation once more, nested, and this run goes on with the new current.
-        ui.upwrLoad->setMaximum(psu::loadMaximum(ui.upwrVa->value(), ui.upwrVout->value()));
+        ui.upwrLoad->setMaximum(
+            psu::loadMaximum(ui.upwrVa->value(), psu::secondaryVolts(lock, ui.upwrVout->value())));
     }
 
     const psu::UnregulatedResult r = unregulatedSolve(ui, rectifierList, lock);

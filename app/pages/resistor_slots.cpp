@@ -238,6 +238,8 @@ void Quarvel::ElectronicsOhmEval()
         in.unit[q] = ohmUnitBox(q)->currentIndex();
     }
     in.package = ui.ohmResPackageCB->currentIndex();
+    // the package's figure unless a number was typed over it
+    in.thermalResistance = ui.ohmRth->value();
     logPrint("%s", ohmReport(in).c_str());
 }
 

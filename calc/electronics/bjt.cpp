@@ -107,12 +107,15 @@ Bias solveBias(double vin, double rb, double rc, double reT, double vp, double v
     return b;
 }
 
-// Cπ: derived from fT as gm/(2π·fT) - Ccb when Ccb and fT are both given, else
-// the entered value. A transistor run far below the current at which its fT is
-// specified would come out negative; it is taken as 0 then.
-double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, std::vector<std::string> &notes)
+// Cπ: the value typed for it, or where the page asks for its default
+// (fromFt) and Ccb and fT are both given, gm/(2π·fT) - Ccb, and usedDefault is
+// set. A transistor run far below the current at which its fT is specified
+// would come out negative; it is taken as 0 then.
+double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, bool fromFt, bool &usedDefault,
+                              std::vector<std::string> &notes)
 {
-    if (ccb == 0.0 || ft == 0.0)
+    usedDefault = fromFt && ccb != 0.0 && ft != 0.0;
+    if (!usedDefault)
         return cbe;
     const double c = gm / (twoPi * ft) - ccb;
     if (c < 0.0) {
@@ -217,6 +220,12 @@ ReportLine line(const char *fmt, double v)
     return reportText(formatText(fmt, v));
 }
 
+// The Cbe the figures use, and where it came from when it is not the number typed.
+ReportLine cbeLine(const char *fmt, double pf, bool fromFt)
+{
+    return reportText(formatText(fmt, pf) + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb)" : ""));
+}
+
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)
 {
     return SheetValue{row, sheetNumber(v), colour, toolTip};
@@ -281,7 +290,7 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
 
     const double gm = b.ic / thermalVoltage;
     const double rpi = in.hfe / gm;
-    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, out.notes);
+    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
     const double ccb = in.ccb;
     out.gm = gm;
     out.rpi = rpi;
@@ -334,6 +343,23 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
     return out;
 }
 
+namespace {
+
+// out.cbe (pF) of a solve that asked for the default, in F; NaN without one.
+template <typename Output> double defaultCbe(const Output &out)
+{
+    return out.cbeFromFt ? out.cbe * 1e-12 : notAvailable;
+}
+
+} // namespace
+
+double bjt1DefaultCbe(const Bjt1Input &in, bool dividerBias)
+{
+    Bjt1Input asked = in;
+    asked.cbeFromFt = true;
+    return defaultCbe(bjt1Solve(asked, dividerBias));
+}
+
 std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, bool dividerBias)
 {
     std::vector<ReportLine> lines;
@@ -358,7 +384,7 @@ std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, b
     lines.push_back(line("10) hfe = %7.0lf", in.hfe));
     lines.push_back(line("11) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("12) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(line("13) Cbe = %7.3lf pF", out.cbe));
+    lines.push_back(cbeLine("13) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -464,7 +490,7 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
     const double rpi = in.hfe / gm;
     const double alpha = in.hfe / (in.hfe + 1.0);
     const double re = alpha / gm; // = rπ/(hfe + 1), what the second emitter presents
-    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, out.notes);
+    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
     out.gm = gm;
     out.rpi = rpi;
     out.intrinsicRe = re;
@@ -510,6 +536,13 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
     return out;
 }
 
+double bjt2DefaultCbe(const Bjt2Input &in)
+{
+    Bjt2Input asked = in;
+    asked.cbeFromFt = true;
+    return defaultCbe(bjt2Solve(asked));
+}
+
 std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out)
 {
     std::vector<ReportLine> lines;
@@ -527,7 +560,7 @@ std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out)
     lines.push_back(line(" 9) hfe = %7.0lf", in.hfe));
     lines.push_back(line("10) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("11) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(line("12) Cbe = %7.3lf pF", out.cbe));
+    lines.push_back(cbeLine("12) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -679,7 +712,7 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
 
     const double gm1 = ic1 / thermalVoltage, rpi1 = hfe / gm1;
     const double rpi2 = hfe / (ic2 / thermalVoltage);
-    const double cbe1 = baseEmitterCapacitance(gm1, in.ft, in.ccb, in.cbe, out.notes);
+    const double cbe1 = baseEmitterCapacitance(gm1, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
     out.gm = gm1;
     out.rpi = rpi1;
     out.cbe = cbe1 * 1e12;
@@ -705,8 +738,8 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
     // 2's emitter, and transistor 2 (with the Cπ of its own current, from the
     // same fT) passes its emitter current on with an α that falls off near fT.
     {
-        const double cbe2 = in.ccb != 0.0 && in.ft != 0.0
-            ? std::fmax(ic2 / thermalVoltage / (twoPi * in.ft) - in.ccb, 0.0) : in.cbe;
+        // the same transistor type: a typed Cbe is both transistors'
+        const double cbe2 = out.cbeFromFt ? std::fmax(ic2 / thermalVoltage / (twoPi * in.ft) - in.ccb, 0.0) : in.cbe;
         enum { B1, E1, C1, C2 };
         SmallSignalNetwork net(4);
         net.source(B1, in.rs);
@@ -728,6 +761,13 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
     return out;
 }
 
+double bjt3DefaultCbe(const Bjt3Input &in)
+{
+    Bjt3Input asked = in;
+    asked.cbeFromFt = true;
+    return defaultCbe(bjt3Solve(asked));
+}
+
 std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
 {
     std::vector<ReportLine> lines;
@@ -747,7 +787,7 @@ std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
     lines.push_back(line("11) hfe = %7.0lf", in.hfe));
     lines.push_back(line("12) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("13) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(line("14) Cbe = %7.3lf pF", out.cbe));
+    lines.push_back(cbeLine("14) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage 1= ", " V", out.vc1));
     lines.push_back(reportValue("\tEmitter   Voltage 1= ", " V", out.ve1));
     lines.push_back(reportValue("\tBase      Voltage 1= ", " V", out.vb1));

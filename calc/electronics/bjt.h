@@ -44,13 +44,17 @@ struct Bjt1Input
     double hfe = 0;          // current gain
     double ft = 0;           // transition frequency, Hz
     double ccb = 0, cbe = 0; // junction capacitances, F
+    // true: Cbe is its default gm/(2π·fT) - Ccb at the bias point where Ccb and
+    // fT are both given (cbe counts only without them); false: cbe as typed.
+    bool cbeFromFt = true;
 };
 
 struct Bjt1Output
 {
     BjtRegion region = BjtRegion::Undefined;
     double rb = 0, vin = 0;    // bias source seen by the base (the divider's Thevenin equivalent), Ω, V
-    double ccb = 0, cbe = 0;   // pF; cbe is gm/(2π·fT) - Ccb when Ccb and fT are both non-zero
+    double ccb = 0, cbe = 0;   // pF; the Cbe the figures use
+    bool cbeFromFt = false;    // cbe is the default gm/(2π·fT) - Ccb, not the typed value
     double vc = 0, vb = 0, ve = 0;        // V
     double ic = 0, ib = 0;                // mA
     double gm = 0, rpi = 0;               // S, Ω
@@ -68,6 +72,10 @@ struct Bjt1Output
 };
 
 Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias);
+// The default Cbe at the stage's bias, gm/(2π·fT) - Ccb in F, whatever in.cbe
+// and in.cbeFromFt hold; NaN where there is none (Ccb or fT is 0, or the stage
+// does not conduct).
+double bjt1DefaultCbe(const Bjt1Input &in, bool dividerBias);
 // The Evaluate report of page "SINGLE", notes first.
 std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, bool dividerBias);
 std::vector<SheetCaption> bjt1SheetCaptions();
@@ -84,12 +92,14 @@ struct Bjt2Input
     double vp = 0, vbe = 0;                                // V
     double hfe = 0, ft = 0;                                // -, Hz
     double ccb = 0, cbe = 0;                               // F
+    bool cbeFromFt = true;                                 // as in Bjt1Input
 };
 
 struct Bjt2Output
 {
     BjtRegion region = BjtRegion::Undefined;
     double ccb = 0, cbe = 0;          // pF
+    bool cbeFromFt = false;           // as in Bjt1Output
     double vc = 0, vb = 0, ve = 0;    // V, of one transistor
     double ic = 0, ib = 0, ie = 0;    // mA, of one transistor (RE carries 2·Ie)
     double gm = 0;                    // S
@@ -103,6 +113,7 @@ struct Bjt2Output
 };
 
 Bjt2Output bjt2Solve(const Bjt2Input &in);
+double bjt2DefaultCbe(const Bjt2Input &in);   // as bjt1DefaultCbe
 std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out);
 std::vector<SheetCaption> bjt2SheetCaptions();
 std::vector<SheetValue> bjt2SheetValues(const Bjt2Output &out);
@@ -119,12 +130,14 @@ struct Bjt3Input
     double vp = 0, vbe = 0;                                                  // V
     double hfe = 0, ft = 0;                                                  // -, Hz
     double ccb = 0, cbe = 0;                                                 // F
+    bool cbeFromFt = true;                                                   // as in Bjt1Input
 };
 
 struct Bjt3Output
 {
     BjtRegion region = BjtRegion::Undefined;
     double ccb = 0, cbe = 0;                    // pF (cbe of transistor 1)
+    bool cbeFromFt = false;                     // as in Bjt1Output (a typed Cbe is both transistors')
     double vc1 = 0, vb1 = 0, ve1 = 0;           // V, transistor 1 (vc1 = ve2)
     double vc2 = 0, vb2 = 0, ve2 = 0;           // V, transistor 2
     double ic = 0, ib = 0;                      // mA, of transistor 1 (transistor 2 carries α·Ic)
@@ -141,6 +154,7 @@ struct Bjt3Output
 };
 
 Bjt3Output bjt3Solve(const Bjt3Input &in);
+double bjt3DefaultCbe(const Bjt3Input &in);   // as bjt1DefaultCbe, of transistor 1
 std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out);
 std::vector<SheetCaption> bjt3SheetCaptions();
 std::vector<SheetValue> bjt3SheetValues(const Bjt3Output &out);

@@ -191,10 +191,11 @@ std::vector<std::string> report(const ReportInput &in)
     lines.push_back("\tJunction  temperature : " + in.junctionText);
     lines.push_back("\tHeat sink temperature : " + in.sinkText);
     if (!(in.maxJunction > in.junctionTemp))   // as solve() judges tooHot
-        lines.push_back(formatText("Note: the junction would reach %.1lf \u00b0C, at or above its maximum of "
-                                   "%.1lf \u00b0C: the device needs a heat sink of lower thermal resistance, a "
-                                   "fan or less power",
-                                   in.junctionTemp, in.maxJunction));
+        // the maximum as typed (0.001 °C is not 0.0), the junction with its digits
+        lines.push_back(formatResult("Note: the junction would reach %.1lf \u00b0C, at or above its maximum of "
+                                     "%s \u00b0C: the device needs a heat sink of lower thermal resistance, a "
+                                     "fan or less power",
+                                     in.junctionTemp, echoNumber(in.maxJunction, 1).c_str()));
     lines.emplace_back(" ");
     return lines;
 }

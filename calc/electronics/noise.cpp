@@ -56,6 +56,14 @@ DarkNoise darkNoise(double tempC, double areaUm2, double figurePA)
     const auto bandGap = [](double t) { return 1.1557 - (0.0007021 * t * t) / (t + 1108.0); };
     constexpr double reference = 300.0; // K, where the figure of merit is measured
     r.T = tempC + physics::zeroCelsius;
+    // Varshni's fit describes the solid crystal; past the melt it even turns
+    // negative (near 2130 °C).
+    if (tempC >= siliconMeltingC) {
+        r.note = formatText("Note: no figures at %s \u00b0C: silicon melts at %.0lf \u00b0C; Varshni's band gap "
+                            "and the dark-current law describe the solid sensor below that",
+                            echoNumber(tempC, 1).c_str(), siliconMeltingC);
+        return r;
+    }
     r.Eg = bandGap(r.T);
     // The figure of merit is the dark current density at 300 K: on the pixel
     // (pA/cm^2 x um^2 = 1e-20 A) it is that many electrons per second there.
@@ -78,6 +86,11 @@ std::vector<std::string> darkNoiseReport(double tempC, double areaUm2, double fi
     lines.push_back(formatText("1) Temperature : %9.1lf °C", tempC));
     lines.push_back(formatText("2) Sensor area : %9.1lf um2", areaUm2));
     lines.push_back(formatText("3) Dark noise  : %9.2lf pA/cm2", figurePA));
+    if (!r.note.empty()) {
+        lines.push_back(r.note);
+        lines.push_back(" ");
+        return lines;
+    }
     lines.push_back(formatText("\tDark noise       : %15g e-/s @ %.1lf K", r.signal, r.T));
     lines.push_back(formatText("\tShot noise       : %15g e-", r.shot));
     lines.push_back(formatText("\tSilicon band gap : %15g eV", r.Eg));

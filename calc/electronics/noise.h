@@ -16,7 +16,14 @@ struct DarkNoise
     double Eg = 0;     // silicon band gap, eV
     double signal = 0; // dark electrons per second
     double shot = 0;   // their shot noise, electrons
+    // "Note: ..." in place of the figures (Eg, signal, shot are not set) for a
+    // sensor that is no longer solid silicon; empty otherwise.
+    std::string note;
 };
+
+// Silicon's melting point, °C (CRC Handbook of Chemistry and Physics): the
+// dark current of a silicon sensor has no meaning from here up.
+constexpr double siliconMeltingC = 1414.0;
 
 // A pixel of areaUm2 square micrometres whose dark current at 300 K is
 // figurePA pA/cm^2, at tempC degrees Celsius.

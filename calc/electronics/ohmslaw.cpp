@@ -207,10 +207,14 @@ std::string ohmReport(const OhmReportInput &in)
     switch (m) {
     case OhmCurrent:
         return formatText("I = %s : %g e-/s", shown.c_str(), x / physics::elementaryCharge);
-    case OhmPower:
-        if (const ResistorPackage *package = resistorPackage(in.package))
-            return "W = " + shown + " : dT " + formatSignificant(x * package->thermalResistance, 7, 1) + " \u00b0C";
+    case OhmPower: {
+        double rth = in.thermalResistance;
+        if (const ResistorPackage *package = resistorPackage(in.package); std::isnan(rth) && package)
+            rth = package->thermalResistance;
+        if (!std::isnan(rth))
+            return "W = " + shown + " : dT " + formatSignificant(x * rth, 7, 1) + " \u00b0C";
         return "W = " + shown;
+    }
     case OhmResistance: return "R = " + shown;
     case OhmVoltage: break;
     }

@@ -4,6 +4,7 @@
 // packages and the page's one-line report.
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,13 @@ struct OhmReportInput
     OhmValues values{};        // the four boxes in SI; NaN for a box without a value
     std::array<int, 4> unit{}; // current index of each unit list
     int package = 1;
+    // °C/W for the power's temperature rise: the page's box, which the package
+    // fills and the user may type over; NaN takes the package's.
+    double thermalResistance = std::numeric_limits<double>::quiet_NaN();
 };
 
-// "I = %10.3lf uA : %g e-/s", "W = ... : dT %7.1lf °C", "R = ... KΩ",
+// "I = %10.3lf uA : %g e-/s", "W = ... : dT %7.1lf °C" (power times the
+// thermal resistance), "R = ... KΩ",
 // "V = ... V"; the result comes from the known pair only and is shown in a
 // sensible unit (starting from the one chosen on the page). When a known value
 // that the result divides by is 0: "Note: I cannot be computed: R is 0"; when a

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -91,6 +92,20 @@ std::string resistorFigure(double ohms, bool typed)
         const std::string figure = typed ? echoNumber(v, decimals, 6) : formatText("%6.*lf", decimals, v);
         return figure + " " + units[k];
     }
+}
+
+// The slew rate the output needs, as the report writes it: with decimals added
+// where it would not read above the op-amp's own figure (its "%g", also
+// written) that it exceeds. 0.50004 against 0.5 reads 0.50004, not 0.500.
+std::string requiredSlewFigure(double required, const std::string &available, bool exceeds)
+{
+    std::string text = formatSignificant(required, 6, 1);
+    if (!exceeds || !std::isfinite(required))
+        return text;
+    const double shownAvailable = std::strtod(available.c_str(), nullptr);
+    for (int decimals = 2; decimals <= 12 && !(std::strtod(text.c_str(), nullptr) > shownAvailable); ++decimals)
+        text = formatSignificant(required, 6, decimals);
+    return text;
 }
 
 std::string trimmed(const std::string &s)
@@ -281,9 +296,11 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
                         + (!smallSignal        ? "Requested bandwidth NOT matched."
                            : out.slewLimited ? "Requested bandwidth NOT matched (slew rate)."
                                              : "Requested bandwidth matched."));
-        std::string slew = "\tSlew rate       = " + formatSignificant(out.requiredSlewRate, 6, 1) + " V/us";
+        const std::string available = formatText("%g", model.slewRate);
+        std::string slew = "\tSlew rate       = "
+                           + requiredSlewFigure(out.requiredSlewRate, available, out.slewLimited) + " V/us";
         if (out.slewLimited)
-            slew += formatText(" - NOT matched: the op-amp slews %g V/us, full output up to ", model.slewRate)
+            slew += " - NOT matched: the op-amp slews " + available + " V/us, full output up to "
                     + trimmed(frequencyFigure(out.fullPowerBandwidth, fMaxMHz));
         lines.push_back(slew);
         lines.push_back("\tAmplifier Noise = " + formatSignificant(out.amplifierNoise, 6, 1) + " uVrms");

@@ -278,7 +278,8 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
     for (const Bound &b : bounds) {
         if (b.value >= b.low && b.value <= b.high)
             continue;
-        outside += (outside.empty() ? "" : ", ") + formatText("%s = %.3f (%s)", b.name, b.value, b.range);
+        // a ratio of 1e-4 reads 0.000100, not 0.000
+        outside += (outside.empty() ? "" : ", ") + formatResult("%s = %.3f (%s)", b.name, b.value, b.range);
     }
     if (outside.empty())
         return std::string();

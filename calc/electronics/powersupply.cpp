@@ -46,6 +46,11 @@ LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maxim
     return lock;
 }
 
+double secondaryVolts(const LockedSecondary &lock, double boxVolts)
+{
+    return lock.known && lock.fits ? lock.exact : boxVolts;
+}
+
 double loadMaximum(double va, double vout)
 {
     return va / vout;
@@ -83,8 +88,13 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
 
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock)
 {
-    if (!lock.known || lock.fits)
+    if (!lock.known)
         return solveUnregulated(in, diode);
+    if (lock.fits) {
+        UnregulatedInput locked = in;
+        locked.vout = lock.exact;
+        return solveUnregulated(locked, diode);
+    }
     UnregulatedResult r;
     r.refused = true;
     r.hasDiode = diode != nullptr;
@@ -121,9 +131,10 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         "Unregulated power",
         "Params:",
         formatResult("1) AC Vin              : %9u Vrms", in.vin),
-        // a refused lock: the secondary the locked ratio gives, not the box's stale figure
-        r.refused ? formatResult("2) AC Vout             : %9.2lf Vrms", in.lock.exact)
-                  : formatResult("2) AC Vout             : %9u Vrms", in.vout),
+        // under the lock: the secondary the locked ratio gives, which the figures
+        // use, not the box's whole volts (or its stale figure where it has no place)
+        in.lock.known ? formatResult("2) AC Vout             : %9.2lf Vrms", in.lock.exact)
+                      : formatResult("2) AC Vout             : %9u Vrms", in.vout),
         formatResult("3) Transformer power   : %9u VA", in.va),
         formatResult("4) AC line frequency   : %9u Hz", in.hz),
         formatResult("5) Ambient temperature : %9.1lf °C", in.ambient),

@@ -24,18 +24,23 @@ std::string ratioText(double vin, double vout);
 
 // The secondary voltage a locked ratio gives for a mains voltage. The page's
 // secondary box holds whole volts from `minimum` to `maximum`: Vin / ratio to
-// the nearest volt is what it takes. A secondary outside that range has no
-// place in the box, and the page gives no figures for it (a clamped box would
-// compute a supply that the locked transformer does not give).
+// the nearest volt is what it shows, while the supply is computed with Vin /
+// ratio itself (the transformer gives 12.52 V at 240 V, not the box's 13). A
+// secondary whose nearest volt lies outside that range has no place in the
+// box, and the page gives no figures for it (a clamped box would compute a
+// supply that the locked transformer does not give).
 struct LockedSecondary
 {
     bool known = false;     // false: the ratio is not a usable number, the box stays as it is
-    double exact = 0;       // V rms, Vin / ratio
-    int volts = 0;          // exact to the nearest volt, what the box holds (when it fits)
+    double exact = 0;       // V rms, Vin / ratio: the secondary the supply is computed with
+    int volts = 0;          // exact to the nearest volt, what the box shows (when it fits)
     bool fits = false;      // volts lies within the box's range
     std::string note;       // set when it does not fit: why there are no figures
 };
 LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum);
+// The secondary the supply is computed with: the locked one where the lock
+// gives one that fits, else the box's whole volts.
+double secondaryVolts(const LockedSecondary &lock, double boxVolts);
 // Highest load current the transformer gives at its secondary voltage, A.
 double loadMaximum(double va, double vout);
 
@@ -66,8 +71,9 @@ struct UnregulatedResult
 };
 
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode);
-// The page with its ratio locked: solved as above when the locked secondary
-// fits its box (in.vout is then that secondary), refused otherwise.
+// The page with its ratio locked: solved as above with the secondary the lock
+// gives (lock.exact, in place of in.vout) when it fits its box, refused
+// otherwise. An unknown lock solves in.vout as it stands.
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock);
 
 // The texts of the page's result labels.

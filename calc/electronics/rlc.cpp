@@ -144,7 +144,7 @@ std::vector<std::string> rlcReport(const RlcInput &in)
     case RlcConfig::LcSeries:
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
-        lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
+        lines.push_back(formatOhm("\tTotal LC impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
         lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
         break;
     case RlcConfig::RlcSeries:
@@ -172,9 +172,9 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         const double susceptance = std::fabs(1.0 / Xl - w * C);
         if (susceptance > 0.0)
-            lines.push_back(formatOhm("\tTotal RL impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
+            lines.push_back(formatOhm("\tTotal LC impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
         else // an ideal tank at resonance draws no current
-            lines.push_back("\tTotal RL impedance |Zlc| = infinite (at resonance)");
+            lines.push_back("\tTotal LC impedance |Zlc| = infinite (at resonance)");
         lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
         break;
     }

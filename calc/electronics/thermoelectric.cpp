@@ -10,6 +10,15 @@ namespace tec {
 namespace {
 
 constexpr double zeroCelsius = 273.15; // K
+// A temperature difference below this is the rounding of two equal
+// temperatures (their doubles near 300 K lie 6e-14 apart), not a figure: far
+// below what any thermometer reads, far above that rounding.
+constexpr double negligible = 1e-9; // degC
+
+double withoutNoise(double celsius)
+{
+    return std::fabs(celsius) < negligible ? 0.0 : celsius;
+}
 
 } // namespace
 
@@ -33,6 +42,19 @@ Result solve(const Input &in)
                                      "to absolute zero or below (Qmax / K is at least the ambient's absolute "
                                      "temperature): K is too small for Qmax, so no temperatures are shown",
                                      echoNumber(in.k, 2).c_str()));
+        return r;
+    }
+    // Qmax is what the module pumps at Imax without a temperature difference,
+    // and Imax, the current of the largest difference, is at most the current
+    // that pumps most, S / R here: so Qmax >= Imax^2 R / 2. Data below that
+    // say a smaller current pumps more than the module's maximum: they cannot
+    // come from one module, and the module constant they give is no module's.
+    const double halfJouleAtImax = in.imax * in.imax * in.r * 0.5;
+    if (in.qmax < halfJouleAtImax) {
+        r.notes.push_back(formatText("Note: Qmax (%s W) is below Imax\u00b2\u00b7R / 2 (%s W): a current below Imax "
+                                     "would pump more than the module's maximum heat transfer, so these figures "
+                                     "cannot belong to one module and no temperatures are shown",
+                                     echoNumber(in.qmax, 2).c_str(), resultNumber(halfJouleAtImax, 2).c_str()));
         return r;
     }
     // A current beyond the data sheet's maximum: the module's figures were
@@ -78,7 +100,7 @@ Result solve(const Input &in)
     }
     r.hot = hot;
     r.cold = cold;
-    r.delta = r.hot - r.cold;
+    r.delta = withoutNoise(r.hot - r.cold);
     if (r.delta < 0)
         r.notes.push_back("Note: the temperature jump is negative: the cold side ends warmer than the hot side, "
                           "so the module heats its load instead of cooling it");
@@ -86,6 +108,19 @@ Result solve(const Input &in)
     r.qc = in.qload + in.g * (in.ambient - r.cold);
     r.power = joule + r.seebeck * in.i * r.delta;
     r.qh = r.qc + r.power;
+    // No refrigerator beats Carnot: lifting Qc from Tc to Th takes at least
+    // Qc (Th - Tc) / Tc of work (kelvin). The model's Peltier heat S I stays
+    // that of the hot side, so where the data stretch it (a small R and K,
+    // driven far above Imax) its balance can ask for less; such temperatures
+    // cannot be.
+    const double coldKelvin = r.cold + zeroCelsius;
+    if (r.qc > 0 && r.delta > 0 && r.qc * r.delta > coldKelvin * r.power) {
+        r.notes.push_back(formatText("Note: these figures would lift %.3g W from %.1lf \u00b0C to %.1lf \u00b0C with "
+                                     "%.3g W, a COP of %.3g above Carnot's %.3g: they break the second law of "
+                                     "thermodynamics, so no temperatures are shown",
+                                     r.qc, r.cold, r.hot, r.power, r.qc / r.power, coldKelvin / r.delta));
+        return r;
+    }
     r.valid = true;
     return r;
 }
@@ -97,7 +132,9 @@ double conductance(double qmax, double deltaTmax)
 
 std::string labelText(double celsius)
 {
-    return formatText("%.1lf", celsius);
+    // A small figure keeps its digits (a jump of -0.00143 degC is not -0.0);
+    // rounding noise reads 0.0, never -0.0.
+    return formatResult("%.1lf", withoutNoise(celsius));
 }
 
 std::vector<std::string> report(const Input &in, const std::string &model, const std::string &coldText,

@@ -330,7 +330,7 @@ void LogPaneTest::ohm_data()
 {
     QTest::addColumn<double>("ohms");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero") << 0.0 << QString::fromUtf8("0.000 pΩ");
+    QTest::newRow("zero") << 0.0 << QString::fromUtf8("0.000 Ω");
     QTest::newRow("1500") << 1500.0 << QString::fromUtf8("1.500 KΩ");
     QTest::newRow("2.2M") << 2.2e6 << QString::fromUtf8("2.200 MΩ");
     QTest::newRow("4.7m") << 4.7e-3 << QString::fromUtf8("4.700 mΩ");

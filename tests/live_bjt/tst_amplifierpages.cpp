@@ -24,6 +24,7 @@
 #include "helper.h"
 #include "paths.h"
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using namespace QuarvelFixture;
 
@@ -93,6 +94,8 @@ private slots:
     void pairAndCascodeBandwidths();
     void regionIndicators();
     void zeroResistanceNotedOnce();
+    void typedCbeCounts_data();
+    void typedCbeCounts();
     void jfetReport();
     void equationPictures_data();
     void equationPictures();
@@ -228,7 +231,7 @@ void AmplifierPagesTest::singleStageReport()
     QCOMPARE(lines.first(), QStringLiteral("BJT calculator - Biased with voltage divider"));
     QVERIFY(lines.contains(" 1) R1  =   120.0 K" + ohm));
     QVERIFY(lines.contains(" 6) RS  =    50.0 " + ohm));
-    QVERIFY(lines.contains(QStringLiteral("13) Cbe =  24.744 pF")));
+    QVERIFY(lines.contains(QString::fromUtf8("13) Cbe =  24.744 pF (gm/(2π·fT) - Ccb)")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Voltage  =    9.37152 V")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Current  =    2.62848 mA")));
     QVERIFY(lines.contains(QStringLiteral("\tGain               =  -16.52749")));
@@ -236,6 +239,13 @@ void AmplifierPagesTest::singleStageReport()
     QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
     QCOMPARE(lines.last(), QStringLiteral(" "));
     QCOMPARE(lines.size(), 34);
+
+    // a resistance of 0 reads 0 Ω, not 0.0 pΩ
+    const double re1 = window().ui.bjt1Re1->value();
+    window().ui.bjt1Re1->setValue(0);
+    evaluate();
+    QVERIFY2(logLines().contains(" 4) RE1 =     0.0 " + ohm), qPrintable(logLines().filter(QStringLiteral("RE1")).join('|')));
+    window().ui.bjt1Re1->setValue(re1);
 }
 
 // The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
@@ -341,6 +351,81 @@ void AmplifierPagesTest::zeroResistanceNotedOnce()
     setLiveView(false);
 }
 
+void AmplifierPagesTest::typedCbeCounts_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("cbeLine");   // the report's Cbe line, up to its number
+    QTest::addColumn<QString>("byDefault"); // the default Cbe, pF (reference.txt, "page-defaults")
+    QTest::addColumn<int>("shown");         // the box's whole pF of it
+    QTest::addColumn<int>("shownAt300");    // ... with fT 300 MHz: Ic/25 mV/(2π·300 MHz) - Ccb
+    QTest::addColumn<QString>("figure");    // a figure that Cbe moves, with 100 pF typed
+    // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.35 MHz with the default, 41.93 with 100 pF
+    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 24.744" << 25 << 55 << "\tFrequency response =   41.93";
+    // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.69 MHz with the default, 23.54 with 100 pF
+    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  6.885" << 7 << 10 << "\tfP1                =   23.53";
+    // Ic 2.72788 mA: 57.89 - 1 pF; bandwidth 6955 MHz with the default, 2332.66 with 100 pF
+    // (the page's network gives 2332.60, within the reference's 2e-4)
+    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 27.944" << 28 << 57 << "\tFrequency response = 2332.6";
+}
+
+// The Cbe box holds the page's default gm/(2π·fT) - Ccb, which follows fT, and a
+// number typed over it counts (it was replaced by the default whatever was
+// typed: Cbe 25 to 10^9 pF changed no figure) until the page's number is
+// typed back. Figures from tests/calc/bjt/reference.txt ("cbe-typed": ngspice).
+void AmplifierPagesTest::typedCbeCounts()
+{
+    QFETCH(int, page);
+    QFETCH(QString, cbeLine);
+    QFETCH(QString, byDefault);
+    QFETCH(int, shown);
+    QFETCH(int, shownAt300);
+    QFETCH(QString, figure);
+    Quarvel &w = window();
+    QSpinBox *const cbe[] = {w.ui.bjt1Cbe, w.ui.bjt2Cbe, w.ui.bjt3Cbe};
+    QSpinBox *const ft[] = {w.ui.bjt1Ft, w.ui.bjt2Ft, w.ui.bjt3Ft};
+    QSpinBox *box = cbe[page];
+    const int startFt = ft[page]->value();
+    const auto type = [](QSpinBox *b, const QString &text) {
+        typeInto(b, text);
+        QTest::keyClick(b, Qt::Key_Enter);
+        QCOMPARE(b->text(), text);
+    };
+    const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb)");
+    showPage(false, page);
+    setLiveView(false);
+
+    // the default, put in the box at start and kept in step with fT
+    QCOMPARE(box->value(), shown);
+    ft[page]->setValue(300);
+    QCOMPARE(box->value(), shownAt300);
+    ft[page]->setValue(startFt);
+    QCOMPARE(box->value(), shown);
+    evaluate();
+    QVERIFY2(logLines().contains(defaultLine), qPrintable(logLines().filter(cbeLine).join('|')));
+
+    // a typed Cbe counts, in the figures and the echo, and stays put
+    type(box, QStringLiteral("100"));
+    evaluate();
+    QVERIFY2(logLines().contains(cbeLine + QStringLiteral("100.000 pF")), qPrintable(logLines().filter(cbeLine).join('|')));
+    QVERIFY2(logLines().filter(figure).size() == 1, qPrintable(logLines().join(QLatin1Char('|'))));
+    ft[page]->setValue(300);
+    QCOMPARE(box->value(), 100);
+    ft[page]->setValue(startFt);
+    QCOMPARE(box->value(), 100);
+    type(box, QStringLiteral("1000000000"));
+    evaluate();
+    QVERIFY(logLines().contains(cbeLine + QStringLiteral("1000000000.000 pF")));
+
+    // the page's own number typed back hands the box to the default again
+    type(box, QString::number(shown));
+    evaluate();
+    QVERIFY2(logLines().contains(defaultLine), qPrintable(logLines().filter(cbeLine).join('|')));
+    ft[page]->setValue(300);
+    QCOMPARE(box->value(), shownAt300);
+    ft[page]->setValue(startFt);
+    QCOMPARE(box->value(), shown);
+}
+
 void AmplifierPagesTest::jfetReport()
 {
     showPage(true, 0);
@@ -355,6 +440,15 @@ void AmplifierPagesTest::jfetReport()
     QVERIFY(lines.contains(QStringLiteral("\tGain               A =   -4.62963")));
     QVERIFY(lines.contains("\tDrain resistance  Rd =    4.00000 K" + ohm));
     QCOMPARE(lines.last(), QStringLiteral(" "));
+
+    // a gate resistor of 0: Ri and Zi read 0 Ω, not 0.000 pΩ and 0.00000 pΩ
+    Quarvel &w = window();
+    const double rg = w.ui.jfet1RG->value();
+    w.ui.jfet1RG->setValue(0);
+    evaluate();
+    QVERIFY(logLines().contains("6) Input Resistance                  Ri =   0.000 " + ohm));
+    QVERIFY(logLines().contains("\tInput impedance   Zi =    0.00000 " + ohm));
+    w.ui.jfet1RG->setValue(rg);
 }
 
 void AmplifierPagesTest::equationPictures_data()

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
+#include <initializer_list>
+#include <utility>
 
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
@@ -34,6 +36,7 @@ private slots:
     void tecDataSheetCorner();
     void tecUtf8Name();
     void tecRefusal();
+    void tecHandTypedData();
     void stepMotor();
     void antennaReports();
 };
@@ -303,13 +306,14 @@ void ElectRelatedLiveTest::tecUtf8Name()
 void ElectRelatedLiveTest::tecRefusal()
 {
     Ui_QuarvelClass &ui = window().ui;
+    const double imax = ui.tecMaxCurrent->value();
     ui.tecMaxCurrent->setValue(0);
     QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
     QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("---"));
     const QStringList lines = report(&Quarvel::ElectronicsTecReport);
     QVERIFY(lines.contains(QStringLiteral("Note: the module's maximum current is zero, so its data give no figures")));
     QVERIFY(lines.contains(QStringLiteral("\tCold part temperature =    --- °C")));
-    ui.tecMaxCurrent->setValue(8);
+    ui.tecMaxCurrent->setValue(imax);
     QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
 
     // K 0 on the start page put the cold side at -356075.0 °C: no temperatures,
@@ -322,6 +326,60 @@ void ElectRelatedLiveTest::tecRefusal()
     QVERIFY(cold.filter(QStringLiteral("Note: with K = 0.00 W/°C the module's figures would cool its cold side")).size() == 1);
     QVERIFY(!cold.join(QLatin1Char('\n')).contains(QLatin1String("356")));
     ui.tecThermal->setValue(k);
+    QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
+}
+
+// Figures typed over a module's are no longer that module's: the page and the
+// report say so (the report named "TEC1-03104" after every figure was typed).
+// Data that no module can have, or that would beat Carnot, give a note and no
+// temperatures (they gave -272.5 °C, and -240.5 °C with Imax 1000 alone).
+void ElectRelatedLiveTest::tecHandTypedData()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    ui.tecArchive->setCurrentIndex(0);
+    if (ui.tecArchive->currentIndex() == 0)
+        window().ElectronicsPeltierChanged(0);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
+    ui.tecCurrent->setValue(1.5);   // not module data: the module stays named
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
+
+    // TEC1-03104 with Imax typed as 1000 A (expected_values.py, "TEC1-03104, Imax 1000")
+    ui.tecCurrent->setValue(0.1);
+    ui.tecMaxCurrent->setValue(1000);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("typed by hand"));
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
+    QStringList lines = report(&Quarvel::ElectronicsTecReport);
+    QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: typed by hand"));
+    QCOMPARE(lines[12], QStringLiteral("Note: Qmax (8.20 W) is below Imax²·R / 2 (390000.00 W): a current below Imax "
+                                       "would pump more than the module's maximum heat transfer, so these figures "
+                                       "cannot belong to one module and no temperatures are shown"));
+
+    // the boxes set in this order, each change recomputing the page
+    const auto set = [](std::initializer_list<std::pair<QDoubleSpinBox *, double>> boxes) {
+        for (const auto &b : boxes)
+            b.first->setValue(b.second);
+    };
+    // the tester's figures, every one typed
+    set({{ui.tecQmax, 1}, {ui.tecResistance, 10}, {ui.tecCurrent, 1}, {ui.tecMaxCurrent, 10}, {ui.tecLoad, 5},
+         {ui.tecConduct, 0.01}, {ui.tecThermal, 0.122}, {ui.tecHeatSinkRes, 0.1}, {ui.tecAmbientTemp, 25}});
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
+    lines = report(&Quarvel::ElectronicsTecReport);
+    QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: typed by hand"));
+    QVERIFY(lines[12].startsWith(QStringLiteral("Note: Qmax (1.00 W) is below Imax²·R / 2 (500.00 W)")));
+
+    // consistent data driven far above Imax: above Carnot ("above Carnot")
+    set({{ui.tecQmax, 50}, {ui.tecResistance, 0.05}, {ui.tecCurrent, 20}, {ui.tecMaxCurrent, 8},
+         {ui.tecConduct, 0.1}, {ui.tecThermal, 0.2}, {ui.tecHeatSinkRes, 1.5}});
+    QCOMPARE(ui.tecOutput->text(), QStringLiteral("---"));
+    lines = report(&Quarvel::ElectronicsTecReport);
+    QVERIFY(lines[13].startsWith(QStringLiteral("Note: these figures would lift 27.2 W from -197.1 °C to 261.8 °C")));
+
+    // the module chosen again: its name and its temperatures come back
+    ui.tecArchive->setCurrentIndex(1);
+    ui.tecArchive->setCurrentIndex(0);
+    ui.tecLoad->setValue(0.001);
+    ui.tecConduct->setValue(0.000001);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
     QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
 }
 

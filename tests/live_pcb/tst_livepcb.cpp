@@ -178,23 +178,37 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
     QTest::addColumn<QString>("newVin");    // typed with the lock ticked
     QTest::addColumn<int>("shownVout");     // the secondary box afterwards
     QTest::addColumn<QString>("ratio");
-    QTest::addColumn<QString>("peak");      // Vout·√2 − 2 V (1 V diodes), "N.D." without figures
+    QTest::addColumn<QString>("peak");      // (Vin / ratio)·√2 − 2 V (1 V diodes), "N.D." without figures
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("secondary"); // Vin / ratio, as the report echoes it
     // 90 / 45 = 2 V rms and 90 / 19.167 = 4.70 V rms lie below the box's 6 V, and
     // 270 / 0.9 = 300 V above its 100 V: the page says so instead of computing
     // the clamped 6 V (6.49 V) or 100 V (139.42 V)
     QTest::newRow("270/6, then 90 V") << "270" << "6" << "90" << 6 << "45.000" << "N.D."
                                       << "The locked ratio 45.000 gives 2.00 V rms at 90 V,\nbelow the lowest "
-                                         "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin.";
+                                         "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin."
+                                      << "2.00";
     QTest::newRow("230/12, then 90 V") << "230" << "12" << "90" << 12 << "19.167" << "N.D."
                                        << "The locked ratio 19.167 gives 4.70 V rms at 90 V,\nbelow the lowest "
-                                          "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin.";
+                                          "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin."
+                                       << "4.70";
     QTest::newRow("90/100, then 270 V") << "90" << "100" << "270" << 100 << "0.900" << "N.D."
                                         << "The locked ratio 0.900 gives 300.00 V rms at 270 V,\nabove the highest "
-                                           "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin.";
-    // within the box the secondary follows the mains: 200 / 19.167 = 10.43 V, 10 V
-    QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << 10 << "19.167" << "12.14 V" << "";
-    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "6.49 V" << "";
+                                           "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin."
+                                        << "300.00";
+    // Within the box the secondary follows the mains: the box shows its nearest
+    // whole volt, the figures use Vin / ratio (reference.py, "locked"). 200 /
+    // 19.167 = 10.43 V in a box of 10 (was 12.14 V from the box's 10 V); 240 /
+    // 19.167 = 12.52 V in a box of 13 (was 16.38 V from 13 V); 110 / 19.167 =
+    // 5.74 V in a box of 6 (was 6.49 V from 6 V).
+    QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << 10 << "19.167" << "12.76 V" << "" << "10.43";
+    QTest::newRow("230/12, then 240 V") << "230" << "12" << "240" << 13 << "19.167" << "15.71 V" << "" << "12.52";
+    // 5.74 V rms against a lowest output of 6.12 - 0.455 = 5.66 V: the ripple warning
+    QTest::newRow("230/12, then 110 V") << "230" << "12" << "110" << 6 << "19.167" << "6.12 V"
+                                        << "\nRipple is very high! Increase C1 value." << "5.74";
+    // 5.91 V rms against 6.36 - 0.455 = 5.91 V (5.9113 over 5.9051)
+    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "6.36 V"
+                                       << "\nRipple is very high! Increase C1 value." << "5.91";
 }
 
 // The page as a user works it: values typed into the boxes, the lock ticked
@@ -208,6 +222,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QFETCH(QString, ratio);
     QFETCH(QString, peak);
     QFETCH(QString, status);
+    QFETCH(QString, secondary);
     ui().mainTab->setCurrentIndex(0);
     ui().electronicsMainTab->setCurrentWidget(ui().Power);
     ui().powerIndex->setCurrentIndex(0);
@@ -230,15 +245,18 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QCOMPARE(ui().upwrOutDc->text(), peak);
     QCOMPARE(ui().upwrStatusLB->text(), status);
     QVERIFY(ui().upwrLockTrafRatio->isChecked());
-    if (!status.isEmpty()) {
+    // Evaluate prints the secondary the lock gives, and either the note and no
+    // figures or the figures of that secondary
+    const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             : %1 Vrms").arg(secondary, 9));
+    if (peak == QLatin1String("N.D.")) {
         for (QLabel *label : {ui().upwrOutDcMin, ui().upwrRipple, ui().upwrDiodePwr, ui().upwrDiodeTemp})
             QCOMPARE(label->text(), QStringLiteral("N.D."));
         QCOMPARE(ui().upwrC1VoltLB->text(), QStringLiteral("Cf - VL : N.D."));
-        // Evaluate prints the secondary the lock gives and the note, no figures
-        const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
         QCOMPARE(lines.size(), 10);
-        QVERIFY2(lines.at(3).startsWith(QStringLiteral("2) AC Vout             : ")), qPrintable(lines.at(3)));
         QCOMPARE(lines.at(9), "\tNote: " + QString(status).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    } else {
+        QCOMPARE(lines.at(9), QStringLiteral("\tMax output voltage   : %1").arg(peak, 9));
     }
 
     // back at the first mains voltage the locked transformer gives its secondary again
@@ -384,7 +402,8 @@ void LivePcbTest::traceTypeSwitch()
     for (int type : {0, 2, 3, 1}) {
         ui().ztraceTypeCB->setCurrentIndex(type);
         QCOMPARE(ui().ztraceHeight1->isEnabled(), type == 1 || type == 3);
-        QVERIFY(ui().ztraceHeight1UnitCB->isEnabled());
+        // the unit of H1 goes with its box (it stayed enabled beside a disabled box)
+        QCOMPARE(ui().ztraceHeight1UnitCB->isEnabled(), type == 1 || type == 3);
         const QImage shown = ui().traceZpixmap->pixmap(Qt::ReturnByValue).toImage();
         const QImage expected(QStringLiteral(":/Quarvel/images/pcb_z%1.png").arg(type + 1));
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));

@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using QuarvelFixture::window;
 
@@ -107,6 +108,7 @@ private slots:
     void choiceKeepsNumbers();
     void unitOfKnownValue();
     void packages();
+    void typedThermalResistance();
     void notComputable();
     void outOfRange();
     void ohmReport_data();
@@ -124,13 +126,13 @@ void ResistorPageTest::initTestCase()
     showResistorPage(0);
 }
 
-// The thermal resistance shown is the chosen package's, which the report uses;
-// nothing can be typed into it.
+// The thermal resistance starts as the chosen package's; it takes a typed
+// number (typedThermalResistance).
 void ResistorPageTest::startState()
 {
     QCOMPARE(ui().ohmResPackageCB->currentText(), QStringLiteral("0805 : 1/10W"));
     QCOMPARE(ui().ohmRth->value(), 136.0);
-    QVERIFY(ui().ohmRth->isReadOnly());
+    QVERIFY(!ui().ohmRth->isReadOnly());
     QVERIFY(ui().ohmVolt->isEnabled() && ui().ohmOhm->isEnabled());
     QVERIFY(!ui().ohmAmp->isEnabled() && !ui().ohmPower->isEnabled());
 }
@@ -217,6 +219,31 @@ void ResistorPageTest::packages()
     ui().ohmResPackageCB->setCurrentIndex(0);
     QCOMPARE(ui().ohmRth->value(), 200.0);
     QCOMPARE(ui().ohmResPowLB->text(), QStringLiteral("0.0625W"));
+}
+
+// The package fills the thermal resistance, a number typed over it counts in
+// the temperature rise (the report took the package table's whatever the box
+// held), and choosing a package puts its figure back. 0.5 W: 55 °C at 110 °C/W,
+// 25 °C at 50, 47.5 °C at 95.
+void ResistorPageTest::typedThermalResistance()
+{
+    showResistorPage(0);
+    baseUnits();
+    choose(1, 0); // W from V and I
+    ui().ohmResPackageCB->setCurrentIndex(2);
+    ui().ohmWattCB->setCurrentText(QStringLiteral("mW"));
+    enter("V 5 V");
+    enter("I 100 mA");
+    QCOMPARE(evaluate(), QStringList{"W =    500.000 mW : dT    55.0 °C"});
+    QDoubleSpinBox *rth = ui().ohmRth;
+    typeInto(rth, QStringLiteral("50"));
+    QTest::keyClick(rth, Qt::Key_Enter);
+    QCOMPARE(rth->value(), 50.0);
+    QCOMPARE(evaluate(), QStringList{"W =    500.000 mW : dT    25.0 °C"});
+    ui().ohmResPackageCB->setCurrentIndex(3);
+    QCOMPARE(rth->value(), 95.0);
+    QCOMPARE(evaluate(), QStringList{"W =    500.000 mW : dT    47.5 °C"});
+    ui().ohmResPackageCB->setCurrentIndex(1);
 }
 
 // A result that cannot be computed shows so, not as the box's maximum (which

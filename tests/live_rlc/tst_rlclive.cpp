@@ -479,6 +479,19 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
     lines = evaluate(8, nullptr, 0);
     QCOMPARE(lines.first(), QStringLiteral("ADC Quantization Error Calculator"));
     QVERIFY(lines.contains(QStringLiteral("\tSNR (FS sine)     :        98.08 dB")));
+
+    // Dark current up to the panel's top temperature: past silicon's melting
+    // point a note stands in place of the figures (2200 °C printed a band gap
+    // of -0.0434607 eV)
+    w.ui.noiseIndex->setCurrentIndex(1);
+    for (const double t : {1413.9, 2200.0, w.ui.param_0->maximum()}) {
+        w.ui.param_0->setValue(t);
+        lines = evaluate(8, nullptr, 0);
+        QCOMPARE(lines.first(), QStringLiteral("Dark Noise Calculator"));
+        QCOMPARE(lines.size(), t < 1414 ? 9 : 7);
+        QCOMPARE(lines.at(5).startsWith(QLatin1String("Note: no figures at ")), t >= 1414);
+        QVERIFY2(!lines.join('|').contains(QLatin1String("band gap :        -")), qPrintable(lines.join('|')));
+    }
     w.ui.noiseIndex->setCurrentIndex(0);
 }
 

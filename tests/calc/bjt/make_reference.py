@@ -109,9 +109,10 @@ def ac_figures(rows):
     return gain, float("nan")
 
 
-def cpi(ic, ft, ccb, cbe):
-    """Cπ as the pages derive it: gm/(2π·fT) - Ccb when both are given."""
-    if ccb != 0 and ft != 0:
+def cpi(ic, ft, ccb, cbe, typed=False):
+    """Cπ as the pages take it: the typed Cbe where one was typed (typed), else
+    its default gm/(2π·fT) - Ccb when both are given."""
+    if not typed and ccb != 0 and ft != 0:
         return max(ic / VT / (TWO_PI * ft) - ccb, 0.0)
     return cbe
 
@@ -150,7 +151,7 @@ def single(name, p, divider):
     ic = (p["vp"] - vc) / p["rc"]
     ie = ve / (p["re1"] + p["re2"])
     ib = ie - ic
-    cje = cpi(ic, p["ft"], ccb, p["cbe"])
+    cje = cpi(ic, p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
     out = {"vc": vc, "ve": ve, "vb": vb, "ic": ic * 1e3, "ib": ib * 1e3, "cbe": cje * 1e12}
     sweep = "op\nac dec 2000 1k 100G\nwrdata @DATA@ v(o)"
     _, rows = run(dc(IS, cje) + source + "C2 c o 1\nRL o 0 %(rl).12g\n" % p, sweep)
@@ -197,7 +198,7 @@ def differential(name, p):
     vb, ve, vc = values["v(b1)"], values["v(e)"], values["v(c2)"]
     ic = (p["vp"] - vc) / p["rc"]
     ie = ve / p["re"] / 2.0
-    cje = cpi(ic, p["ft"], ccb, p["cbe"])
+    cje = cpi(ic, p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
     out = {"vc": vc, "ve": ve, "vb": vb, "ic": ic * 1e3, "ie": ie * 1e3, "ib": (ie - ic) * 1e3,
            "cbe": cje * 1e12}
     source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b1 1\nC2 c2 o 1\nRL o 0 %(rl).12g\n" % p
@@ -234,8 +235,9 @@ def cascode(name, p):
     ie1 = ve1 / (p["re1"] + p["re2"])
     hfe = p["hfe"]
     ic1 = ie1 * hfe / (hfe + 1)
-    cje = cpi(ic1, p["ft"], ccb, p["cbe"])
-    cje2 = cpi(ic1 * hfe / (hfe + 1), p["ft"], ccb, p["cbe"])
+    # a typed Cbe is both transistors' (the same type)
+    cje = cpi(ic1, p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
+    cje2 = cpi(ic1 * hfe / (hfe + 1), p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
     out = {"vb1": vb1, "ve1": ve1, "vc1": vc1, "vb2": vb2, "ve2": vc1, "vc2": vc2,
            "ic": ic1 * 1e3, "ib": ie1 / (hfe + 1) * 1e3, "cbe": cje * 1e12}
     source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b1 1\nC2 c2 o 1\nRL o 0 %(rl).12g\n" % p
@@ -319,6 +321,17 @@ def main():
     cascode("cascode-re2-zero",
             dict(r1=33e3, r2=22e3, r3=15e3, rc=2.2e3, re1=1e3, re2=0, rs=50, rl=10e3, vp=12, vbe=0.7,
                  hfe=100, ft=300e6, ccb=4 * pF, cbe=10 * pF))
+    # A Cbe typed over the page's default counts: the page defaults with 100 pF
+    # (the default is 24.74, 15.85 and 23.5 pF)
+    single("single-divider-page-defaults-cbe-typed",
+           dict(r1=120e3, r2=20e3, rb=50, rc=1000, re1=240, re2=10, rs=50, rl=500, vin=1, vp=12,
+                vbe=0.6, hfe=100, ft=650e6, ccb=1 * pF, cbe=100 * pF, cbeTyped=1), True)
+    differential("differential-page-defaults-cbe-typed",
+                 dict(r1=18e3, r2=3.9e3, rc=3e3, re=3.4e3, rs=50, rl=470, vp=25, vbe=0.6, hfe=100,
+                      ft=400e6, ccb=2 * pF, cbe=100 * pF, cbeTyped=1))
+    cascode("cascode-page-defaults-cbe-typed",
+            dict(r1=18e3, r2=4e3, r3=8e3, rc=2000, re1=1000, re2=1000, rs=50, rl=50, vp=24, vbe=0.6,
+                 hfe=100, ft=600e6, ccb=1 * pF, cbe=100 * pF, cbeTyped=1))
     jfet("jfet-page-defaults", dict(vdd=9, idss=0.01, vp=-4, vgs=-3, rg=1e6, rds=50e3))
     jfet("jfet-20V", dict(vdd=20, idss=0.01, vp=-4, vgs=-2, rg=1e6, rds=50e3))
     jfet("jfet-vgs-zero", dict(vdd=12, idss=0.005, vp=-2, vgs=0, rg=1e6, rds=100e3))

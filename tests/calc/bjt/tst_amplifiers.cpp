@@ -64,7 +64,7 @@ QMap<QString, double> solveCase(const ReferenceCase &c)
         in.r1 = p["r1"]; in.r2 = p["r2"]; in.rb = p["rb"]; in.rc = p["rc"];
         in.re1 = p["re1"]; in.re2 = p["re2"]; in.rs = p["rs"]; in.rl = p["rl"];
         in.vin = p["vin"]; in.vp = p["vp"]; in.vbe = p["vbe"]; in.hfe = p["hfe"];
-        in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"];
+        in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"]; in.cbeFromFt = p["cbeTyped"] == 0;
         const Bjt1Output o = bjt1Solve(in, c.mode == QLatin1String("divider"));
         r = {{"vc", o.vc}, {"ve", o.ve}, {"vb", o.vb}, {"ic", o.ic}, {"ib", o.ib}, {"cbe", o.cbe},
              {"ceGain", o.ceGain}, {"ceBandwidth", o.ceBandwidth}, {"ccGain", o.ccGain},
@@ -73,7 +73,7 @@ QMap<QString, double> solveCase(const ReferenceCase &c)
         Bjt2Input in;
         in.r1 = p["r1"]; in.r2 = p["r2"]; in.rc = p["rc"]; in.re = p["re"]; in.rs = p["rs"]; in.rl = p["rl"];
         in.vp = p["vp"]; in.vbe = p["vbe"]; in.hfe = p["hfe"]; in.ft = p["ft"]; in.ccb = p["ccb"];
-        in.cbe = p["cbe"];
+        in.cbe = p["cbe"]; in.cbeFromFt = p["cbeTyped"] == 0;
         const Bjt2Output o = bjt2Solve(in);
         r = {{"vc", o.vc}, {"ve", o.ve}, {"vb", o.vb}, {"ic", o.ic}, {"ie", o.ie}, {"ib", o.ib},
              {"cbe", o.cbe}, {"gain", o.gain}, {"fp1", o.fp1}, {"fp2", o.fp2}, {"rin", o.rin}};
@@ -81,7 +81,7 @@ QMap<QString, double> solveCase(const ReferenceCase &c)
         Bjt3Input in;
         in.r1 = p["r1"]; in.r2 = p["r2"]; in.r3 = p["r3"]; in.rc = p["rc"]; in.re1 = p["re1"];
         in.re2 = p["re2"]; in.rs = p["rs"]; in.rl = p["rl"]; in.vp = p["vp"]; in.vbe = p["vbe"];
-        in.hfe = p["hfe"]; in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"];
+        in.hfe = p["hfe"]; in.ft = p["ft"]; in.ccb = p["ccb"]; in.cbe = p["cbe"]; in.cbeFromFt = p["cbeTyped"] == 0;
         const Bjt3Output o = bjt3Solve(in);
         r = {{"vb1", o.vb1}, {"ve1", o.ve1}, {"vc1", o.vc1}, {"vb2", o.vb2}, {"ve2", o.ve2},
              {"vc2", o.vc2}, {"ic", o.ic}, {"ib", o.ib}, {"cbe", o.cbe}, {"gain", o.gain},

@@ -63,6 +63,9 @@ if __name__ == "__main__":
     cases = {
         "form start": base,
         "drive 0.1 A": dict(base, i=0.1),
+        # no current: the load's heat leaks through the module, the cold side
+        # ends 0.00143 degC above the hot side
+        "drive 0 A": dict(base, i=0),
         "drive 3 A": dict(base, i=3),
         "leaky load": dict(base, i=3, qload=2, g=0.4),
         "12706 class": dict(qmax=53, r=1.98, i=4, imax=6.1, qload=10, g=0.05, k=53 / 66, rs=0.4, ta=30),
@@ -92,6 +95,14 @@ if __name__ == "__main__":
         # a 40 W load on the start module at 3 A: the module cannot hold it
         # below the heat sink
         "overloaded": dict(base, i=3, qload=40, g=0.0),
+        # data of no module: Qmax far below Imax^2 R / 2 (the tester's case,
+        # which gave -272.5 degC; and TEC1-03104 with Imax typed as 1000 A,
+        # which gave -240.5 degC at 0.1 A)
+        "Qmax 1, R 10, Imax 10": dict(qmax=1, r=10, i=1, imax=10, qload=5, g=0.01, k=0.122, rs=0.1, ta=25),
+        "TEC1-03104, Imax 1000": dict(base, qmax=8.2, r=0.78, i=0.1, imax=1000, k=0.122388),
+        # data that pass the checks, driven far above Imax: the balance lifts
+        # more heat than Carnot allows
+        "above Carnot": dict(base, qmax=50, r=0.05, i=20, imax=8, qload=5, g=0.1, k=0.2),
     }
     for name, c in unusual.items():
         try:
@@ -102,10 +113,19 @@ if __name__ == "__main__":
             s = (c['imax'] ** 2 * c['r'] / 2 + c['qmax']) / c['imax']
             tc = c['ta'] - (s * c['i'] - c['i'] ** 2 * c['r'] / 2 - c['qload']) / c['g']
             th = dt = float('nan')
+        # the cold side's heat (load and leak) and the work V I the heat sink
+        # receives on top of it
+        qc = c['qload'] + c['g'] * (c['ta'] - tc)
+        work = qh - qc if qh == qh else float('nan')
+        carnot_cop = (tc + 273.15) / dt if dt > 0 else float('inf')
         flags = [f for f, on in (("below absolute zero", tc <= -273.15 or th <= -273.15),
                                   ("negative jump", dt < 0),
-                                  ("above Imax", c['i'] > c['imax'])) if on]
-        print(f'unusual {name}: Tc {tc:.9f} Th {th:.9f} dT {dt:.9f}', flags)
+                                  ("above Imax", c['i'] > c['imax']),
+                                  ("Qmax below Imax^2 R / 2", c['qmax'] < c['imax'] ** 2 * c['r'] / 2),
+                                  ("above Carnot", qc > 0 and dt > 0 and qc / work > carnot_cop)) if on]
+        print(f'unusual {name}: Tc {tc:.9f} Th {th:.9f} dT {dt:.9f} Qc {qc:.6g} W, work {work:.6g} W,'
+              f' COP {qc / work if work else float("nan"):.6g}, Carnot {carnot_cop:.6g},'
+              f' Imax^2 R / 2 {c["imax"] ** 2 * c["r"] / 2:.6g} W', flags)
     for args in [(12, 4, 2.2, 400), (24, 2.8, 3.6, 200), (5, 0.01, 100000, 51200)]:
         out = step_motor(*args)
         print('step', args, ' '.join(f'{x:.9g}' for x in out))

@@ -159,6 +159,11 @@ void ThermalTest::heatSinkReport()
     QCOMPARE(tooHot.size(), lines.size() + 1);
     QCOMPARE(q(tooHot[13]), QStringLiteral("Note: the junction would reach 224.0 °C, at or above its maximum of 150.0 °C: "
                                            "the device needs a heat sink of lower thermal resistance, a fan or less power"));
+    // the box's smallest maximum, 0.001 °C, is named as typed (it read 0.0)
+    in.maxJunction = 0.001;
+    QCOMPARE(q(heatsink::report(in)[13]),
+             QStringLiteral("Note: the junction would reach 224.0 °C, at or above its maximum of 0.001 °C: "
+                            "the device needs a heat sink of lower thermal resistance, a fan or less power"));
 }
 
 void ThermalTest::catalogueLookup_data()
@@ -265,6 +270,9 @@ void ThermalTest::cooler_data()
                                 << 57.995057593 << 124.422247586 << 66.281498390 << "58.0 124.4 66.4";
     QTest::newRow("drive 0.1 A") << 0.1 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
                                  << 23.296857006 << 25.034711716 << 0.023141144 << "23.3 25.0 1.7";
+    // a jump of -0.00143 °C keeps its digits (it read -0.0)
+    QTest::newRow("drive 0 A") << 0.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
+                               << 25.002928563 << 25.001499996 << 0.000999997 << "25.0 25.0 -0.00143";
     QTest::newRow("drive 3 A") << 3.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
                                << 9.650175737 << 52.505868095 << 18.337245396 << "9.7 52.5 42.9";
     // the load's leak comes from the ambient, and is pumped to the heat sink too
@@ -407,6 +415,28 @@ void ThermalTest::coolerNotes_data()
                                     << QStringList{figures.arg(QStringLiteral("0.167"))} << "";
     QTest::newRow("at Imax, ordinary") << 50.0 << 1.5 << 8.0 << 8.0 << 0.001 << 0.000001 << 0.7 << QStringList{}
                                        << "";
+    // Data of no module: a smaller current than Imax would pump more than Qmax.
+    const QString noModule = QStringLiteral("Note: Qmax (%1 W) is below Imax²·R / 2 (%2 W): a current below Imax "
+                                            "would pump more than the module's maximum heat transfer, so these "
+                                            "figures cannot belong to one module and no temperatures are shown");
+    // was -272.5 °C, 0.6 K, pumping at 63 times Carnot's COP (0.133 for 0.00212)
+    QTest::newRow("Qmax 1, R 10, Imax 10") << 1.0 << 10.0 << 1.0 << 10.0 << 5.0 << 0.01 << 0.122
+                                           << QStringList{noModule.arg(QStringLiteral("1.00"), QStringLiteral("500.00"))}
+                                           << "";
+    // TEC1-03104 with Imax typed as 1000 A: was -240.5 °C at 0.1 A
+    QTest::newRow("TEC1-03104, Imax 1000") << 8.2 << 0.78 << 0.1 << 1000.0 << 0.001 << 0.000001 << 0.122388
+                                           << QStringList{noModule.arg(QStringLiteral("8.20"), QStringLiteral("390000.00"))}
+                                           << "";
+    // Qmax and K pass, R is small, and 20 A is far above Imax: the balance
+    // lifts 27.2 W from -197.1 °C to 261.8 °C with 130.7 W, a COP of 0.208
+    // where Carnot allows 0.166
+    QTest::newRow("above Carnot") << 50.0 << 0.05 << 20.0 << 8.0 << 5.0 << 0.1 << 0.2
+                                  << QStringList{imaxNote.arg(QStringLiteral("20.00"), QStringLiteral("8.00")),
+                                                 QStringLiteral("Note: these figures would lift 27.2 W from -197.1 °C "
+                                                                "to 261.8 °C with 131 W, a COP of 0.208 above "
+                                                                "Carnot's 0.166: they break the second law of "
+                                                                "thermodynamics, so no temperatures are shown")}
+                                  << "";
 }
 
 void ThermalTest::coolerNotes()

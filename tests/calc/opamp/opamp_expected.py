@@ -170,6 +170,9 @@ for name, sr, vp in [('uA741 +-10 V', 0.5, 10), ('0.5 V/us +-1 V (uA741, LM324)'
     print(f'  {name}: {sr / (2 * math.pi * vp) * 1e3:.4f} kHz')
 print('slope needed by +-1 V at 79 and 80 kHz: %.4f, %.4f V/us' % (2 * math.pi * 79e3 * 1e-6,
                                                                    2 * math.pi * 80e3 * 1e-6))
+# Just past the full-power bandwidth: 79.58 kHz needs 0.5000194 V/us, which
+# three digits print as the uA741's own 0.500.
+print('slope needed by +-1 V at 79.58 kHz: %.7f V/us' % (2 * math.pi * 79.58e3 * 1e-6))
 print('uA741 follower, +-10 V (peaks, departure from the linear response):')
 for f in (7.5e3, 7.9e3, 8.0e3, 8.5e3, 100e3):
     hi, lo, off = slew_limited_follower(0.5, 1, 10, f)

@@ -404,6 +404,13 @@ void OpAmpDesignTest::slewRateVerdict_data()
                                              << "\tBandwidth       =    500 KHz" + limited
                                              << "\tSlew rate       =  0.503 V/us - NOT matched: the op-amp slews 0.5 "
                                                 "V/us, full output up to 79.6 KHz";
+    // 0.5000194 V/us needed at 79.58 kHz: digits enough to read above the
+    // op-amp's 0.5 (it read "0.500 V/us - NOT matched: the op-amp slews 0.5");
+    // full output up to 79.577 kHz, below the 79.58 asked
+    QTest::newRow("0.5 V/us, +-1 V, 79.58 kHz") << 0.5 << 1.0 << 0 << 2.0 << 2.0 << 79.58
+                                                << "\tBandwidth       =    500 KHz" + limited
+                                                << "\tSlew rate       = 0.50002 V/us - NOT matched: the op-amp slews "
+                                                   "0.5 V/us, full output up to 79.577 KHz";
     // TL082 (13 V/us) follows +-10 V at 100 kHz: full output up to 207 kHz
     QTest::newRow("TL082, +-10 V, 100 kHz") << 13.0 << 3.0 << 1 << 20.0 << 20.0 << 100.0
                                             << "\tBandwidth       =   3.00 MHz - Requested bandwidth matched."

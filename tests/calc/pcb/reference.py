@@ -345,6 +345,17 @@ def main():
     print("supply: ratio %.3f peak %.2f cap %.0f ripple %.0f mV min %.2f max load %.1f"
           % (230 / 12, vpk, 1.5 * vpk, vr * 1000, vpk - vr, 60 / 12))
 
+    # The ratio locked (read back from its three-decimal text), then the mains
+    # changed: the transformer gives Vin / ratio, whatever whole volts the box shows.
+    # Vf 1.0 V (tst_powercalc) and 1.1 V (1N4007 x 4 of rectifier.dat, the live page)
+    for vin, ratio in [(230, 19.167), (115, 19.167), (253, 19.167), (240, 19.167), (110, 19.167), (110, 20.0)]:
+        vout = vin / ratio
+        vr = 0.1 / (2 * 50 * 2200e-6)
+        print("locked %s at %d V: secondary %.4f V (box %d), peak %.2f (Vf 1.0) %.2f (Vf 1.1), min %.2f,"
+              " max load %.4f A, cap %.0f V"
+              % (ratio, vin, vout, math.floor(vout + 0.5), vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,
+                 vout * math.sqrt(2) - 2.0 - vr, 60 / vout, 1.5 * (vout * math.sqrt(2) - 2.0)))
+
     # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl;
     # each of the 2n diodes drops Vf (the ladder conducts only while Vf < Vpk);
     # multiplier_spice.py simulates the same ladder

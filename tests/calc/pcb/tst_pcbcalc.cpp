@@ -665,6 +665,8 @@ void PcbCalcTest::impedanceRange_data()
     QTest::newRow("surface, page start") << ms << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 0.011") << ms << 0.0 << 0.011 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 0.009") << ms << 0.0 << 0.009 << 1.0 << 1.0 << 4.6 << "W/H = 0.009 (0.01 to 100)";
+    // 0.001 mm on 10 mm: the ratio keeps its digits (it read 0.000)
+    QTest::newRow("surface, W/H 0.0001") << ms << 0.0 << 0.001 << 10.0 << 1.0 << 4.6 << "W/H = 0.000100 (0.01 to 100)";
     QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 99") << ms << 0.035 << 99.0 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 101") << ms << 0.035 << 101.0 << 1.0 << 1.0 << 4.6 << "W/H = 101.000 (0.01 to 100)";
@@ -745,7 +747,7 @@ void PcbCalcTest::ohmPrefix_data()
 {
     QTest::addColumn<double>("ohms");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0.0 << "  0.000 pΩ";
+    QTest::newRow("zero") << 0.0 << "  0.000 Ω";
     QTest::newRow("half an ohm") << 0.5 << "500.000 mΩ";
     QTest::newRow("470") << 470.0 << "470.000 Ω";
     QTest::newRow("rounds up to a kilo-ohm") << 999.9996 << "  1.000 KΩ";

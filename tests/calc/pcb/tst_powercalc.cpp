@@ -179,16 +179,23 @@ void PowerCalcTest::ratioLock_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<bool>("known");
     QTest::addColumn<int>("volts");     // -1: no place in the 6 to 100 V box
-    QTest::addColumn<QString>("peak");  // Vout·√2 − 2 V with 1 V diodes, when it has a place
+    QTest::addColumn<QString>("peak");  // (Vin / ratio)·√2 − 2 V with 1 V diodes, when it has a place
     QTest::addColumn<QString>("note");
     const QString low = "The locked ratio %1 gives %2 V rms at %3 V,\nbelow the lowest secondary of 6 V: no figures.\n"
                         "Unlock the ratio or raise Vin.";
-    // the ratio is read back from its text, 19.167 for 230/12: 230/19.167 is 11.9998
+    // The ratio is read back from its text, 19.167 for 230/12: 230/19.167 is
+    // 11.9998. The box shows the nearest whole volt; the supply is computed
+    // with Vin / ratio itself (reference.py, "locked").
     QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << true << 12 << "14.97 V" << "";
     QTest::newRow("115 V gives 6") << 115.0 << 19.167 << true << 6 << "6.49 V" << "";
-    QTest::newRow("253 V gives 13") << 253.0 << 19.167 << true << 13 << "16.38 V" << "";
-    // 110 / 20 = 5.5 V: the nearest whole volt is 6, which the box holds
-    QTest::newRow("5.5 V is 6") << 110.0 << 20.0 << true << 6 << "6.49 V" << "";
+    // 13.20 V: the box's 13 gave 16.38 V
+    QTest::newRow("253 V gives 13.20") << 253.0 << 19.167 << true << 13 << "16.67 V" << "";
+    // 12.52 V: the box's 13 gave 16.38 V
+    QTest::newRow("240 V gives 12.52") << 240.0 << 19.167 << true << 13 << "15.71 V" << "";
+    // 5.74 V: the box's 6 gave 6.49 V
+    QTest::newRow("110 V gives 5.74") << 110.0 << 19.167 << true << 6 << "6.12 V" << "";
+    // 110 / 20 = 5.5 V: the nearest whole volt is 6, which the box shows
+    QTest::newRow("5.5 V shows as 6") << 110.0 << 20.0 << true << 6 << "5.78 V" << "";
     // 270 V, 6 V locked (45.000), then 90 V: 2 V, which the box would clamp to 6
     QTest::newRow("270/6 at 90 V") << 90.0 << 45.0 << true << -1 << "" << low.arg("45.000", "2.00", "90");
     // 230 V, 12 V locked, then 90 V: 90 / 19.167 = 4.6956 V
@@ -240,6 +247,25 @@ void PowerCalcTest::ratioLock()
 
 void PowerCalcTest::lockedReport()
 {
+    // 230 V with 12 V locked, then 240 V: the box shows 13, the report echoes
+    // and computes the 12.52 V the transformer gives (reference.py, "locked")
+    {
+        const LockedSecondary lock = lockedSecondary(240, 19.167, 6, 100);
+        QCOMPARE(lock.volts, 13);
+        const Diode d = diode(1.0, 1.0, 60);
+        UnregulatedInput in = supply(13, 2200, 0.1);
+        in.vin = 240;
+        UnregulatedEcho echo = echoOf(240);
+        echo.vout = 13;
+        echo.lock = lock;
+        const QStringList lines = qLines(psu::unregulatedReport(echo, solveUnregulated(in, &d, lock)));
+        QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :     12.52 Vrms"));
+        QCOMPARE(lines.mid(9, 2), (QStringList{"\tMax output voltage   :   15.71 V", "\tMin output voltage   :   15.25 V"}));
+        QCOMPARE(lines.at(14), QStringLiteral("\tFilter capacitor  Cf :      2200 uF 24 V"));
+        QCOMPARE(secondaryVolts(lock, 13), lock.exact);
+        QCOMPARE(secondaryVolts(LockedSecondary{}, 13), 13.0);
+    }
+
     // 230 V with 12 V locked, then 90 V: the report echoes the 4.70 V the lock
     // gives, not the box's 12, and says why nothing follows
     const LockedSecondary lock = lockedSecondary(90, 19.167, 6, 100);

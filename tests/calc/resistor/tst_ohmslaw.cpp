@@ -325,6 +325,15 @@ void OhmsLawTest::packages()
     }
     QVERIFY(!resistorPackage(5));
     QVERIFY(!resistorPackage(-1));
+
+    // a thermal resistance typed over the package's counts: 0.5 W x 50 °C/W
+    OhmReportInput in;
+    in.measure = OhmPower;
+    in.values = {0.1, 0.0, 0.0, 5.0};
+    in.unit = {5, 3, 1, 4};
+    in.package = 2;
+    in.thermalResistance = 50;
+    QCOMPARE(QString::fromStdString(ohmReport(in)), QStringLiteral("W =    500.000 mW : dT    25.0 °C"));
 }
 
 QTEST_APPLESS_MAIN(OhmsLawTest)

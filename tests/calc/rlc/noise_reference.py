@@ -12,7 +12,7 @@ Quantisation: LSB = FS / 2^n, error LSB / sqrt(12).
 
 Run: python3 noise_reference.py
 """
-from mpmath import mp, mpf, sqrt, log10, exp
+from mpmath import mp, mpf, sqrt, log10, exp, findroot
 
 mp.dps = 40
 k = mpf('1.380649e-23')
@@ -45,9 +45,13 @@ if __name__ == '__main__':
     for case in [(25, 1000, 1e4), (20, 1000, 1e4), (85, 50, 1e6), (-40, 1e7, 1), (-273, 1, 1), (-273, 1000, 1000)]:
         v, db = thermal(*case)
         print('thermal', case, mp.nstr(v * 10**6, 12), 'uV', mp.nstr(v * 10**9, 12), 'nV', db and mp.nstr(db, 12))
-    for case in [(26.85, 100, 1000), (-10, 144, 10), (0, 144, 10), (26.85, 1, 0.01)]:
+    # Silicon melts at 1414 degC (CRC Handbook): 1413.9 degC is the last solid
+    # temperature the page computes; above it the fit even turns negative (Eg
+    # below 0 from about 2130 degC).
+    for case in [(26.85, 100, 1000), (-10, 144, 10), (0, 144, 10), (26.85, 1, 0.01), (1413.9, 144, 10)]:
         t, eg, s, shot = dark(*case)
         print('dark', case, 'T', mp.nstr(t, 8), 'Eg', mp.nstr(eg, 8), 'S', mp.nstr(s, 10), 'shot', mp.nstr(shot, 10))
+    print('band gap zero at', mp.nstr(findroot(lambda t: band_gap(t), 2400) - mpf('273.15'), 8), 'degC')
     for case in [(10, 16), (1, 32), (10, 24)]:
         lsb, err = quant(*case)
         print('quant', case, 'lsb', mp.nstr(lsb, 10), 'err', mp.nstr(err, 10))

@@ -22,6 +22,8 @@ private slots:
     void thermalWithoutNoise_data();
     void thermalWithoutNoise();
     void dark();
+    void darkPastTheSolid_data();
+    void darkPastTheSolid();
     void quantization_data();
     void quantization();
 };
@@ -104,6 +106,38 @@ void NoiseTest::dark()
     const QStringList smallest = qLines(darkNoiseReport(26.85, 1, 0.01));
     QCOMPARE(smallest.at(4), QStringLiteral("3) Dark noise  :      0.01 pA/cm2"));
     QCOMPARE(smallest.at(5), QStringLiteral("\tDark noise       :     0.000624151 e-/s @ 300.0 K"));
+}
+
+void NoiseTest::darkPastTheSolid_data()
+{
+    // Silicon melts at 1414 °C (CRC Handbook): from there on the page gives a
+    // note in place of the figures. Varshni's fit reached a band gap of 0 at
+    // 2131.4 °C (noise_reference.py); 2200 °C printed -0.0434607 eV and
+    // 10 000 000 °C (the box's top) -7019 eV, with dark figures beside them.
+    QTest::addColumn<double>("tempC");
+    QTest::addColumn<QString>("echo");   // the temperature as the note gives it
+    QTest::newRow("melting point") << 1414.0 << "1414.0";
+    QTest::newRow("2200 °C") << 2200.0 << "2200.0";
+    QTest::newRow("the box's top") << 1e7 << "10000000.0";
+}
+
+void NoiseTest::darkPastTheSolid()
+{
+    QFETCH(double, tempC);
+    QFETCH(QString, echo);
+    const DarkNoise r = darkNoise(tempC, 144, 10);
+    QVERIFY(!r.note.empty());
+    const QStringList lines = qLines(darkNoiseReport(tempC, 144, 10));
+    QCOMPARE(lines.mid(5), (QStringList{QStringLiteral("Note: no figures at %1 °C: silicon melts at 1414 °C; Varshni's "
+                                                       "band gap and the dark-current law describe the solid sensor "
+                                                       "below that").arg(echo),
+                                        " "}));
+    // just below the melt the solid still computes (noise_reference.py):
+    // Eg 0.44076707 eV, 5.633689442e11 e-/s
+    const DarkNoise solid = darkNoise(1413.9, 144, 10);
+    QVERIFY(solid.note.empty());
+    QVERIFY(std::fabs(solid.Eg - 0.44076707) < 1e-8);
+    QVERIFY(std::fabs(solid.signal / 5.633689442e11 - 1) < 1e-9);
 }
 
 void NoiseTest::quantization_data()

@@ -58,7 +58,7 @@ void RlcTest::ohmPrefix_data()
 {
     QTest::addColumn<double>("ohms");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0.0 << QStringLiteral("  0.000 pΩ");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("  0.000 Ω");
     QTest::newRow("half an ohm") << 0.5 << QStringLiteral("500.000 mΩ");
     QTest::newRow("470") << 470.0 << QStringLiteral("470.000 Ω");
     QTest::newRow("rounds up to 1 K") << 999.9996 << QStringLiteral("  1.000 KΩ");
@@ -112,13 +112,13 @@ void RlcTest::configurations_data()
     QTest::newRow("L-C series") << 3 << 100.0
                                 << QStringList{"\tCapacitive reactance  Xc =  159.155 Ω",
                                                "\tInductive reactance   Xl =   62.832 Ω",
-                                               "\tTotal RL impedance |Zlc| =   96.323 Ω",
+                                               "\tTotal LC impedance |Zlc| =   96.323 Ω",
                                                "\tResonant frequency    f0 = 1591.549 Hz",
                                                " "};
     QTest::newRow("L-C parallel") << 7 << 100.0
                                   << QStringList{"\tCapacitive reactance  Xc =  159.155 Ω",
                                                  "\tInductive reactance   Xl =   62.832 Ω",
-                                                 "\tTotal RL impedance |Zlc| =  103.817 Ω", // 1/(1/62.832 - 1/159.155)
+                                                 "\tTotal LC impedance |Zlc| =  103.817 Ω", // 1/(1/62.832 - 1/159.155)
                                                  "\tResonant frequency    f0 = 1591.549 Hz",
                                                  " "};
 }
@@ -211,7 +211,7 @@ void RlcTest::tankAtResonance()
     // 1 H and 1 F at omega = 1 rad/s: the ideal tank's impedance is infinite and
     // the report says so instead of printing a non-number.
     const QStringList lines = results(circuit(7, 1, 1, 1, 1 / 6.283185307179586));
-    QCOMPARE(lines.at(2), QStringLiteral("\tTotal RL impedance |Zlc| = infinite (at resonance)"));
+    QCOMPARE(lines.at(2), QStringLiteral("\tTotal LC impedance |Zlc| = infinite (at resonance)"));
     for (const QString &line : lines)
         QVERIFY2(!line.contains(QRegularExpression("\\b(inf|nan)\\b")), qPrintable(line));
 }
