@@ -57,32 +57,39 @@ double roundedTo15Digits(double value)
 
 } // namespace
 
-double steppedBound(double bound, double other, int steps)
+double boundStep(double bound, double other)
 {
-    const double largest = std::numeric_limits<double>::max();
-    if (steps == 0 || !std::isfinite(bound))
-        return bound;
     double unit = std::fabs(bound - other);
     if (!(unit > 0) || !std::isfinite(unit))
         unit = std::fabs(bound);
-    if (!(unit > 0))
+    if (!(unit > 0) || !std::isfinite(unit))
         unit = 1;
-    double step = std::pow(10.0, std::floor(std::log10(unit)) - 1);
-    if (!(step > 0))
-        step = std::numeric_limits<double>::denorm_min();
+    const double step = std::pow(10.0, std::floor(std::log10(unit)) - 1);
+    return step > 0 ? step : std::numeric_limits<double>::denorm_min();
+}
+
+double steppedBound(double bound, double step, int steps, double *taken)
+{
+    const double largest = std::numeric_limits<double>::max();
+    if (taken)
+        *taken = step;
+    if (steps == 0 || !std::isfinite(bound) || !(step > 0))
+        return bound;
     const double end = steps > 0 ? largest : -largest;
     // A step too small to move the bound (lost to its rounding) grows tenfold
     // until it does.
-    for (int i = 0; i < 700; ++i) {
+    for (int i = 0; i < 700 && std::isfinite(step); ++i, step *= 10) {
         double next = bound + double(steps) * step;
         if (!(std::fabs(next) < largest))
-            return end;
+            break;
         next = roundedTo15Digits(next);
-        if (steps > 0 ? next > bound : next < bound)
+        if (steps > 0 ? next > bound : next < bound) {
+            if (taken)
+                *taken = step;
             return next;
-        step *= 10;
+        }
     }
-    return bound;
+    return end;
 }
 
 RangeBox::RangeBox(QWidget *parent)
@@ -142,8 +149,17 @@ void RangeBox::stepBy(int steps)
     if (validate(text, pos) != QValidator::Acceptable)
         return;
     interpretText();
-    const double other = otherBound ? otherBound->value() : value();
-    setValue(steppedBound(value(), other, steps));
+    const double bound = value();
+    const double other = otherBound ? otherBound->value() : bound;
+    // The step comes from the span before the first of a run of clicks: a
+    // click that changes the span by a decade takes the next one no further
+    // than it came.
+    const bool sameRun = lastStep > 0 && bound == steppedTo && other == steppedOther;
+    const double step = sameRun ? lastStep : boundStep(bound, other);
+    const double next = steppedBound(bound, step, steps, &lastStep);
+    steppedOther = other;
+    setValue(next);
+    steppedTo = value();
     selectAll();
 }
 

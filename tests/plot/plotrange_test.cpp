@@ -275,10 +275,7 @@ void PlotRangeTest::typedBounds()
     typeInto(high, typed);
     QCOMPARE(high->value(), value);
     QCOMPARE(high->text(), shown);
-    // (From 0 to beyond half the largest double the axis is shown narrower:
-    // boundsWithoutAScale.)
-    if (value <= std::numeric_limits<double>::max() / 2)
-        QCOMPARE(axisRange(w.plot, QwtPlot::yLeft).second, value);
+    QCOMPARE(axisRange(w.plot, QwtPlot::yLeft).second, value);
 
     // While typing, the box keeps the text as typed ("2." on the way to 2.5).
     RangeBox *start = box(w.plot, "rightStartSB");
@@ -321,9 +318,10 @@ void PlotRangeTest::boundsWithoutAScale_data()
     // Equal bounds: a tenth of the value on either side, 1 around zero.
     QTest::newRow("5 and 5") << "5" << "5" << 4.5 << 5.5;
     QTest::newRow("0 and 0") << "0" << "0" << -1.0 << 1.0;
-    // Wider than half the doubles: half of them, around the middle.
-    QTest::newRow("+-1.7e308") << "-1.7e308" << "1.7e308" << -largest / 4 << largest / 4;
-    QTest::newRow("+-1.7e308 upside down") << "1.7e308" << "-1.7e308" << largest / 4 << -largest / 4;
+    // Wider than a double reaches: as typed.
+    QTest::newRow("+-1.7e308") << "-1.7e308" << "1.7e308" << -1.7e308 << 1.7e308;
+    QTest::newRow("+-1.7e308 upside down") << "1.7e308" << "-1.7e308" << 1.7e308 << -1.7e308;
+    QTest::newRow("+-the largest") << "-1.7976931348623157e308" << "1.7976931348623157e308" << -largest << largest;
     // Low above high: the axis upside down, as typed.
     QTest::newRow("3 and 2") << "3" << "2" << 3.0 << 2.0;
 }
