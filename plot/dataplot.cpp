@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStack>
+#include <QTimer>
 #include <QToolTip>
 #include <QVector>
 #include <algorithm>
@@ -532,11 +533,22 @@ void DataPlot::followAxis(int axis)
 }
 
 // Said where the user looks: under the range box being typed in or stepped,
-// else over the plot.
+// else over the plot. Said once the event that zoomed is over: a tip shown
+// while a mouse or wheel event still makes its way to the parent widgets is
+// hidden again by that very event.
 void DataPlot::sayNarrowest()
 {
-    if (fittingToData)
+    if (fittingToData || notePending)
         return;
+    notePending = true;
+    QTimer::singleShot(0, this, [this] {
+        notePending = false;
+        showNarrowestNote();
+    });
+}
+
+void DataPlot::showNarrowestNote()
+{
     const QString note = tr("Note: zoomed in as far as the numbers here can be told apart.");
     QWidget *focus = QApplication::focusWidget();
     for (QWidget *box : {static_cast<QWidget *>(ui.leftLowSB), static_cast<QWidget *>(ui.leftHighSB),

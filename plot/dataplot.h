@@ -184,6 +184,7 @@ private:
     void followAxes();
     void followAxis(int axis);
     void sayNarrowest();
+    void showNarrowestNote();
     bool curveXRange(int id, double &lower, double &upper) const;
     bool curveYRange(int id, double &lower, double &upper) const;
     void recalibrateCurve(int id, double calibration);
@@ -217,6 +218,7 @@ private:
     QMenu *curveMenu = nullptr;
     QAction *antialiasAction = nullptr;
     bool fittingToData = false;   // the axes are being set to the curves' extent
+    bool notePending = false;     // the narrowest-axis note waits for its event to end
     int dialogDepth = 0;          // DialogScopes held now
     bool freeWhenIdle = false;    // closed to be freed while a dialog ran
 };

@@ -44,7 +44,9 @@ bool readNumber(const QString &text, double &value)
 }
 
 // The value to 15 significant digits, the most that any decimal keeps through
-// a double: what is left of a decimal step after binary rounding goes.
+// a double: what is left of a decimal step after binary rounding goes. Where
+// the doubles themselves hold more digits (from 1e15 on), the rounding would
+// drop more than that noise, and the value stays as it is.
 double roundedTo15Digits(double value)
 {
     char buffer[64];
@@ -52,7 +54,10 @@ double roundedTo15Digits(double value)
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     double rounded = value;
     const std::from_chars_result read = std::from_chars(buffer, written.ptr, rounded);
-    return read.ec == std::errc() ? rounded : value;
+    if (read.ec != std::errc())
+        return value;
+    const double noise = 2 * (std::nextafter(std::fabs(value), HUGE_VAL) - std::fabs(value));
+    return std::fabs(rounded - value) <= noise ? rounded : value;
 }
 
 } // namespace
@@ -99,6 +104,18 @@ RangeBox::RangeBox(QWidget *parent)
     // every double from 1e-300 up stays exactly as it is.
     setDecimals(std::numeric_limits<double>::max_exponent10 + std::numeric_limits<double>::digits10);
     setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    // Runs before anyone else hears of the change (connected first), and
+    // after the spin box has read a typed text (its own connection came first).
+    connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double value) { announced = value; });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { announceChange(); });
+}
+
+void RangeBox::announceChange()
+{
+    if (value() == announced)
+        return;
+    announced = value();
+    emit valueChanged(announced);
 }
 
 void RangeBox::setOtherBound(const QDoubleSpinBox *other)
@@ -159,6 +176,7 @@ void RangeBox::stepBy(int steps)
     const double next = steppedBound(bound, step, steps, &lastStep);
     steppedOther = other;
     setValue(next);
+    announceChange();
     steppedTo = value();
     selectAll();
 }
