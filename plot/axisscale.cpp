@@ -1,6 +1,8 @@
 #include "axisscale.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -247,4 +249,22 @@ QwtText AxisScaleDraw::label(double value) const
         }
     }
     return locale.toString(value, 'g', digits);
+}
+
+void AxisScaleDraw::draw(QPainter *painter, const QPalette &palette) const
+{
+    lastLabel = QRectF();
+    QwtScaleDraw::draw(painter, palette);
+}
+
+void AxisScaleDraw::drawLabel(QPainter *painter, double value) const
+{
+    // Where the label goes, with the room of a blank on either side.
+    const qreal blank = QFontMetricsF(painter->font()).horizontalAdvance(QLatin1Char(' '));
+    const QRectF place = labelRect(painter->font(), value).translated(labelPosition(value))
+                             .adjusted(-blank, 0, blank, 0);
+    if (place.isEmpty() || (!lastLabel.isNull() && place.intersects(lastLabel)))
+        return;
+    lastLabel = place;
+    QwtScaleDraw::drawLabel(painter, value);
 }

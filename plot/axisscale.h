@@ -56,13 +56,20 @@ private:
 };
 
 // Tick labels with as many significant digits as it takes (six at least,
-// seventeen at most) for neighbouring ticks to read differently.
+// seventeen at most) for neighbouring ticks to read differently. A label
+// that would run into the one drawn before it is left out (its tick stays):
+// long labels, 17 digits of 1e15, side by side would be read as none.
 class AxisScaleDraw : public QwtScaleDraw
 {
 public:
     QwtText label(double value) const override;
+    void draw(QPainter *painter, const QPalette &palette) const override;
+
+protected:
+    void drawLabel(QPainter *painter, double value) const override;
 
 private:
     mutable QwtScaleDiv measured;   // the division the digits were found for
     mutable int digits = 6;
+    mutable QRectF lastLabel;       // drawn in this pass
 };

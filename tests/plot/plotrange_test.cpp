@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QTemporaryDir>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -26,6 +27,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 
 #include "modaltools.h"
 #include "plot/dataplot.h"
@@ -216,6 +218,63 @@ void verifyShowable(DataPlot &w, int axis, const QString &where)
     }
 }
 
+// A paint device that draws nothing and keeps each text drawn on it, with
+// the rectangle it takes.
+class TextPlaces : public QPaintDevice
+{
+public:
+    QList<QPair<QString, QRectF>> texts;
+
+    TextPlaces() : engine(this) {}
+    QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 529;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextPlaces *device) : device(device) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        Type type() const override { return User; }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            device->texts << qMakePair(item.text(), painter()->combinedTransform().mapRect(box));
+        }
+
+    private:
+        TextPlaces *device;
+    } engine;
+};
+
 // The zoom step the window's zoomer stands at (0: the axes the curve set).
 int zoomStep(DataPlot &w)
 {
@@ -254,6 +313,7 @@ private slots:
     void everyWayKeepsTheAxesShowable();
     void ticksReadDifferently_data();
     void ticksReadDifferently();
+    void longLabelsStandApart();
     void zoomStopsWhereTheDoublesPart();
 };
 
@@ -782,6 +842,30 @@ void PlotRangeTest::ticksReadDifferently()
     verifyShowable(w.plot, axis, QStringLiteral("as opened"));
     if (!labels.isEmpty())
         QCOMPARE(tickLabels(w.plot, axis), labels);
+}
+
+// Labels of 17 digits, as 1e15 + k/8 needs, do not run into each other: one
+// that would is left out.
+void PlotRangeTest::longLabelsStandApart()
+{
+    QVector<double> x, y;
+    for (int k = 0; k <= 10; ++k) {
+        x << 1e15 + k / 8.0;
+        y << k;
+    }
+    Window w(x, y);
+    w.plot.resize(930, 555);
+    TextPlaces drawn;
+    plotOf(w.plot)->axisWidget(QwtPlot::xBottom)->render(&drawn);
+    QStringList texts;
+    for (const auto &text : drawn.texts)
+        texts << text.first;
+    QVERIFY2(drawn.texts.size() >= 3, qPrintable(texts.join(" | ")));
+    for (int i = 1; i < drawn.texts.size(); ++i) {
+        QVERIFY2(!drawn.texts[i].second.intersects(drawn.texts[i - 1].second), qPrintable(texts.join(" | ")));
+        QVERIFY2(drawn.texts[i].first != drawn.texts[i - 1].first, qPrintable(texts.join(" | ")));
+    }
+    QVERIFY(tickLabels(w.plot, QwtPlot::xBottom).size() > drawn.texts.size());
 }
 
 // Signal analysis of a pairs file with x = y = 1e15 + k/8, k = 0 .. 10.
