@@ -3,8 +3,10 @@
 // dataplot_*.cpp files beside this one.
 
 #include "dataplot.h"
+#include "axisscale.h"
 #include "columncurve.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
@@ -13,7 +15,11 @@
 #include <QTableWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStack>
+#include <QTimer>
+#include <QToolTip>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -32,12 +38,100 @@
 #include <qwt_series_data.h>
 
 Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
+    : Zoomer(xAxis, yAxis, canvas, axesOf(canvas, xAxis, yAxis))
+{
+}
+
+Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas, const Bounds &axes)
     : QwtPlotZoomer(xAxis, yAxis, canvas, true)
 {
     setTrackerMode(QwtPicker::AlwaysOff);
     setRubberBand(QwtPicker::NoRubberBand);
     setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
     setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+    // The plotting library has made the zoom base from the axes as a
+    // rectangle, and set the axes to it: the base is the axes as they were.
+    QStack<QRectF> base;
+    base.push(zoomStack().first());
+    shown = {{base.top(), axes}};
+    setZoomStack(base, 0);
+    rescale();
+}
+
+Zoomer::Bounds Zoomer::axesOf(const QWidget *canvas, int xAxis, int yAxis)
+{
+    const auto *plot = qobject_cast<const QwtPlot *>(canvas->parentWidget());
+    const QwtScaleDiv &x = plot->axisScaleDiv(xAxis), &y = plot->axisScaleDiv(yAxis);
+    return {x.lowerBound(), x.upperBound(), y.lowerBound(), y.upperBound()};
+}
+
+void Zoomer::setAxes(const Bounds &bounds)
+{
+    // An axis that is there already is left alone: setting it would end its
+    // autoscaling.
+    QwtPlot *plot = this->plot();
+    const Bounds now = axesOf(canvas(), xAxis(), yAxis());
+    const bool x = bounds.x1 != now.x1 || bounds.x2 != now.x2;
+    const bool y = bounds.y1 != now.y1 || bounds.y2 != now.y2;
+    if (!x && !y)
+        return;
+    const bool autoReplot = plot->autoReplot();
+    plot->setAutoReplot(false);
+    if (x)
+        plot->setAxisScale(xAxis(), bounds.x1, bounds.x2);
+    if (y)
+        plot->setAxisScale(yAxis(), bounds.y1, bounds.y2);
+    plot->setAutoReplot(autoReplot);
+    plot->replot();
+}
+
+void Zoomer::rescale()
+{
+    if (!plot())
+        return;
+    const int index = int(zoomRectIndex());
+    const QRectF rect = zoomRect();
+    shown.resize(zoomStack().size());
+    Shown &entry = shown[index];
+    const bool known = entry.rect.x() == rect.x() && entry.rect.y() == rect.y()
+                       && entry.rect.width() == rect.width() && entry.rect.height() == rect.height();
+    Bounds target = entry.axes;
+    if (!known) {
+        // A new rectangle: its edges, in the order the axes run.
+        const Bounds now = axesOf(canvas(), xAxis(), yAxis());
+        target = {rect.left(), rect.right(), rect.top(), rect.bottom()};
+        if (now.x1 > now.x2)
+            std::swap(target.x1, target.x2);
+        if (now.y1 > now.y2)
+            std::swap(target.y1, target.y2);
+    }
+    setAxes(target);
+    entry = {rect, axesOf(canvas(), xAxis(), yAxis())};
+}
+
+void Zoomer::zoom(const QRectF &rect)
+{
+    const Bounds before = axesOf(canvas(), xAxis(), yAxis());
+    const uint index = zoomRectIndex();
+    QwtPlotZoomer::zoom(rect);
+    if (zoomRectIndex() == index)
+        return;   // not taken
+    const Bounds after = axesOf(canvas(), xAxis(), yAxis());
+    // Widths halved: the widest axis is wider than a double reaches.
+    auto halfWidth = [](double a, double b) { return std::fabs(b / 2 - a / 2); };
+    if (halfWidth(after.x1, after.x2) < halfWidth(before.x1, before.x2)
+        || halfWidth(after.y1, after.y2) < halfWidth(before.y1, before.y2))
+        return;
+    // Neither axis could go narrower: no zoom, and no step to go back through.
+    QStack<QRectF> stack = zoomStack();
+    stack.pop();
+    setZoomStack(stack, int(index));
+    rescale();
+}
+
+QSizeF Zoomer::minZoomSize() const
+{
+    return QSizeF();   // none: the axes bound the zoom
 }
 
 DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QString &yAxisTitle,
@@ -115,6 +209,17 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
         plot->setAxisMaxMajor(axis, 10);
         plot->setAxisMaxMinor(axis, 6);
     }
+    // Every axis keeps to what a double can show, whatever sets it, and its
+    // labels tell its ticks apart.
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        auto *engine = new AxisScaleEngine(plot, axis);
+        engine->setWidenedHandler([this, axis] {
+            if (ui.qwtPlot->axisEnabled(axis))
+                sayNarrowest();
+        });
+        plot->setAxisScaleEngine(axis, engine);
+        plot->setAxisScaleDraw(axis, new AxisScaleDraw);
+    }
 
     auto *magnifier = new QwtPlotMagnifier(plot->canvas());
     magnifier->setAxisEnabled(QwtPlot::xBottom, false);
@@ -134,9 +239,11 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
     plot->setAutoReplot(true);
 
     // The range boxes show the axes as they are: after a zoom, a pan or the
-    // wheel too. A step from a box is a fraction of its axis's span.
+    // wheel too. A step from a box is a fraction of its axis's span. While
+    // the plot sets its axes one after the other, the other axis may not be
+    // set yet: each signal brings its own axis only.
     for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)})
-        connect(plot->axisWidget(axis), &QwtScaleWidget::scaleDivChanged, this, [this] { followAxes(); });
+        connect(plot->axisWidget(axis), &QwtScaleWidget::scaleDivChanged, this, [this, axis] { followAxis(axis); });
     ui.leftLowSB->setOtherBound(ui.leftHighSB);
     ui.leftHighSB->setOtherBound(ui.leftLowSB);
     ui.rightStartSB->setOtherBound(ui.rightStopSB);
@@ -253,27 +360,6 @@ void DataPlot::closeOwnWindows()
     }
 }
 
-// An axis needs an interval that has a width, and one whose width a double
-// holds with room to spare (the scale's ticks reach a step beyond its ends):
-// a flat curve gets a tenth of its value on either side (1 around zero), and
-// a curve that spans more than half the double range is shown over half that
-// range around its middle, its farthest samples running off the plot.
-static void showableInterval(double &low, double &high)
-{
-    const double largest = std::numeric_limits<double>::max();
-    const double widest = largest / 2;
-    if (low == high) {
-        // At least enough that the plot's pixels per unit stay a number.
-        const double margin = low == 0 ? 1 : std::max(std::fabs(low) / 10, 1e-300);
-        low = std::max(low - margin, -largest);
-        high = std::min(high + margin, largest);
-    } else if (!(high - low <= widest)) {
-        const double middle = low / 2 + high / 2;
-        low = middle - widest / 2;
-        high = middle + widest / 2;
-    }
-}
-
 int DataPlot::addCurve(const QString &name, int n, const double *x, const double *y,
                        int /*unused*/, int rightAxis)
 {
@@ -321,17 +407,6 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
             yLow = y[i];
         }
     }
-    if (xFound) {
-        showableInterval(xLow, xHigh);
-        xMin = xLow;
-        xMax = xHigh;
-    }
-    if (yFound) {
-        showableInterval(yLow, yHigh);
-        yMin = yLow;
-        yMax = yHigh;
-    }
-
     auto *curve = new ColumnReducedCurve(name);
     auto *entry = new PlotCurveEntry;
     entry->curve = curve;
@@ -356,18 +431,22 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
 
     computeStatistics(id);
 
-    if (xFound)
-        plot->setAxisScale(QwtPlot::xBottom, xMin, xMax, 0);
-    if (yFound)
-        plot->setAxisScale(QwtPlot::yLeft, yMin, yMax, 0);
-
-    plot->setAutoReplot(autoReplot);
-    plot->replot();
+    {
+        // The axes' own rule gives a flat or a very narrow curve room; that
+        // is no zoom refused.
+        const QScopedValueRollback<bool> fitting(fittingToData, true);
+        if (xFound)
+            plot->setAxisScale(QwtPlot::xBottom, xLow, xHigh, 0);
+        if (yFound)
+            plot->setAxisScale(QwtPlot::yLeft, yLow, yHigh, 0);
+        plot->setAutoReplot(autoReplot);
+        plot->replot();
+    }
 
     delete zoomer;
     delete rightZoomer;
     createZoomers();
-    updateRangeBoxes();
+    followAxes();
     return id;
 }
 
@@ -433,28 +512,64 @@ void DataPlot::updateRangeBoxes()
     }
 }
 
+// The boxes and the bounds they step from are the axes as the plot has them.
 void DataPlot::followAxes()
 {
-    const QwtScaleDiv &x = ui.qwtPlot->axisScaleDiv(QwtPlot::xBottom);
-    const QwtScaleDiv &y = ui.qwtPlot->axisScaleDiv(QwtPlot::yLeft);
-    xMin = x.lowerBound();
-    xMax = x.upperBound();
-    yMin = y.lowerBound();
-    yMax = y.upperBound();
+    followAxis(QwtPlot::xBottom);
+    followAxis(QwtPlot::yLeft);
+}
+
+void DataPlot::followAxis(int axis)
+{
+    const QwtScaleDiv &div = ui.qwtPlot->axisScaleDiv(axis);
+    if (axis == QwtPlot::xBottom) {
+        xMin = div.lowerBound();
+        xMax = div.upperBound();
+    } else {
+        yMin = div.lowerBound();
+        yMax = div.upperBound();
+    }
     updateRangeBoxes();
 }
 
-// The axis from the bounds in its boxes. Bounds that make no scale (equal, or
-// farther apart than a double reaches) get the room a flat or a huge curve
-// gets, in the order typed. The boxes keep what was typed: they do not follow
-// this change of the axis, which would rewrite the text under the cursor.
+// Said where the user looks: under the range box being typed in or stepped,
+// else over the plot. Said once the event that zoomed is over: a tip shown
+// while a mouse or wheel event still makes its way to the parent widgets is
+// hidden again by that very event.
+void DataPlot::sayNarrowest()
+{
+    if (fittingToData || notePending)
+        return;
+    notePending = true;
+    QTimer::singleShot(0, this, [this] {
+        notePending = false;
+        showNarrowestNote();
+    });
+}
+
+void DataPlot::showNarrowestNote()
+{
+    const QString note = tr("Note: zoomed in as far as the numbers here can be told apart.");
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *box : {static_cast<QWidget *>(ui.leftLowSB), static_cast<QWidget *>(ui.leftHighSB),
+                         static_cast<QWidget *>(ui.rightStartSB), static_cast<QWidget *>(ui.rightStopSB)}) {
+        if (focus && (focus == box || box->isAncestorOf(focus))) {
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+            return;
+        }
+    }
+    QWidget *canvas = ui.qwtPlot->canvas();
+    const QPoint cursor = canvas->mapFromGlobal(QCursor::pos());
+    const QPoint at = canvas->rect().contains(cursor) ? cursor : canvas->rect().center();
+    QToolTip::showText(canvas->mapToGlobal(at), note, canvas);
+}
+
+// The axis from the bounds in its boxes, as the axis's rule keeps them: the
+// room a flat curve gets for equal bounds, in the order typed. The boxes keep
+// what was typed: they do not follow this change of the axis, which would
+// rewrite the text under the cursor.
 static void fixAxis(QwtPlot *plot, int axis, double low, double high)
 {
-    if (low <= high) {
-        showableInterval(low, high);
-    } else {
-        showableInterval(high, low);
-    }
     const QSignalBlocker quiet(plot->axisWidget(axis));
     plot->setAxisAutoScale(axis, false);
     plot->setAxisScale(axis, low, high, 0);
@@ -577,9 +692,7 @@ void DataPlot::rangesFromCurves()
     }
     if (!found)
         return;
-    showableInterval(low, high);
-    ui.leftLowSB->setValue(low);
-    ui.leftHighSB->setValue(high);
+    const double yLow = low, yHigh = high;
 
     found = false;
     for (int id = 0; id <= lastCurveId; ++id) {
@@ -594,9 +707,19 @@ void DataPlot::rangesFromCurves()
     }
     if (!found)
         return;
-    showableInterval(low, high);
-    ui.rightStartSB->setValue(low);
-    ui.rightStopSB->setValue(high);
+
+    // Both axes to the union, the boxes after them.
+    QwtPlot *plot = ui.qwtPlot;
+    {
+        const QScopedValueRollback<bool> fitting(fittingToData, true);
+        const bool autoReplot = plot->autoReplot();
+        plot->setAutoReplot(false);
+        plot->setAxisScale(QwtPlot::yLeft, yLow, yHigh, 0);
+        plot->setAxisScale(QwtPlot::xBottom, low, high, 0);
+        plot->setAutoReplot(autoReplot);
+        plot->replot();
+    }
+    followAxes();
 }
 
 void DataPlot::panelSwitch(bool checked)

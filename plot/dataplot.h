@@ -43,11 +43,44 @@ struct PlotCurveEntry
 };
 
 // Drag with the left button zooms in, a right click steps back, Control with
-// a right click returns to the zoom base.
+// a right click returns to the zoom base. How far a zoom goes is the axes'
+// own rule (axisscale.h): a zoom they widened is kept as they show it, and
+// one that made neither axis narrower is refused, leaving nothing to step
+// back through.
 class Zoomer : public QwtPlotZoomer
 {
 public:
     Zoomer(int xAxis, int yAxis, QWidget *canvas);
+
+    using QwtPlotZoomer::zoom;
+    void zoom(const QRectF &rect) override;
+
+protected:
+    QSizeF minZoomSize() const override;
+    // Sets the axes to the zoom rectangle, and a rectangle stepped back or
+    // forward to to the very axes it showed.
+    void rescale() override;
+
+private:
+    // The two axes' bounds in their order (an axis may be upside down).
+    struct Bounds
+    {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    };
+    // What the axes showed for a rectangle of the zoom stack: a rectangle
+    // of doubles holds no axis wider than the largest double, nor tells
+    // apart axes that differ in their last digits.
+    struct Shown
+    {
+        QRectF rect;
+        Bounds axes;
+    };
+
+    Zoomer(int xAxis, int yAxis, QWidget *canvas, const Bounds &axes);
+    static Bounds axesOf(const QWidget *canvas, int xAxis, int yAxis);
+    void setAxes(const Bounds &bounds);
+
+    QVector<Shown> shown;   // by place in the zoom stack
 };
 
 // Closing the window closes the dialogs and menus it opened. A window that
@@ -149,6 +182,9 @@ private:
     void createZoomers();
     void updateRangeBoxes();
     void followAxes();
+    void followAxis(int axis);
+    void sayNarrowest();
+    void showNarrowestNote();
     bool curveXRange(int id, double &lower, double &upper) const;
     bool curveYRange(int id, double &lower, double &upper) const;
     void recalibrateCurve(int id, double calibration);
@@ -181,6 +217,8 @@ private:
     QwtPlotPanner *panner = nullptr;
     QMenu *curveMenu = nullptr;
     QAction *antialiasAction = nullptr;
+    bool fittingToData = false;   // the axes are being set to the curves' extent
+    bool notePending = false;     // the narrowest-axis note waits for its event to end
     int dialogDepth = 0;          // DialogScopes held now
     bool freeWhenIdle = false;    // closed to be freed while a dialog ran
 };

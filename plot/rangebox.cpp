@@ -44,7 +44,9 @@ bool readNumber(const QString &text, double &value)
 }
 
 // The value to 15 significant digits, the most that any decimal keeps through
-// a double: what is left of a decimal step after binary rounding goes.
+// a double: what is left of a decimal step after binary rounding goes. Where
+// the doubles themselves hold more digits (from 1e15 on), the rounding would
+// drop more than that noise, and the value stays as it is.
 double roundedTo15Digits(double value)
 {
     char buffer[64];
@@ -52,37 +54,47 @@ double roundedTo15Digits(double value)
         = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     double rounded = value;
     const std::from_chars_result read = std::from_chars(buffer, written.ptr, rounded);
-    return read.ec == std::errc() ? rounded : value;
+    if (read.ec != std::errc())
+        return value;
+    const double noise = 2 * (std::nextafter(std::fabs(value), HUGE_VAL) - std::fabs(value));
+    return std::fabs(rounded - value) <= noise ? rounded : value;
 }
 
 } // namespace
 
-double steppedBound(double bound, double other, int steps)
+double boundStep(double bound, double other)
 {
-    const double largest = std::numeric_limits<double>::max();
-    if (steps == 0 || !std::isfinite(bound))
-        return bound;
     double unit = std::fabs(bound - other);
     if (!(unit > 0) || !std::isfinite(unit))
         unit = std::fabs(bound);
-    if (!(unit > 0))
+    if (!(unit > 0) || !std::isfinite(unit))
         unit = 1;
-    double step = std::pow(10.0, std::floor(std::log10(unit)) - 1);
-    if (!(step > 0))
-        step = std::numeric_limits<double>::denorm_min();
+    const double step = std::pow(10.0, std::floor(std::log10(unit)) - 1);
+    return step > 0 ? step : std::numeric_limits<double>::denorm_min();
+}
+
+double steppedBound(double bound, double step, int steps, double *taken)
+{
+    const double largest = std::numeric_limits<double>::max();
+    if (taken)
+        *taken = step;
+    if (steps == 0 || !std::isfinite(bound) || !(step > 0))
+        return bound;
     const double end = steps > 0 ? largest : -largest;
     // A step too small to move the bound (lost to its rounding) grows tenfold
     // until it does.
-    for (int i = 0; i < 700; ++i) {
+    for (int i = 0; i < 700 && std::isfinite(step); ++i, step *= 10) {
         double next = bound + double(steps) * step;
         if (!(std::fabs(next) < largest))
-            return end;
+            break;
         next = roundedTo15Digits(next);
-        if (steps > 0 ? next > bound : next < bound)
+        if (steps > 0 ? next > bound : next < bound) {
+            if (taken)
+                *taken = step;
             return next;
-        step *= 10;
+        }
     }
-    return bound;
+    return end;
 }
 
 RangeBox::RangeBox(QWidget *parent)
@@ -92,6 +104,18 @@ RangeBox::RangeBox(QWidget *parent)
     // every double from 1e-300 up stays exactly as it is.
     setDecimals(std::numeric_limits<double>::max_exponent10 + std::numeric_limits<double>::digits10);
     setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    // Runs before anyone else hears of the change (connected first), and
+    // after the spin box has read a typed text (its own connection came first).
+    connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double value) { announced = value; });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { announceChange(); });
+}
+
+void RangeBox::announceChange()
+{
+    if (value() == announced)
+        return;
+    announced = value();
+    emit valueChanged(announced);
 }
 
 void RangeBox::setOtherBound(const QDoubleSpinBox *other)
@@ -142,8 +166,18 @@ void RangeBox::stepBy(int steps)
     if (validate(text, pos) != QValidator::Acceptable)
         return;
     interpretText();
-    const double other = otherBound ? otherBound->value() : value();
-    setValue(steppedBound(value(), other, steps));
+    const double bound = value();
+    const double other = otherBound ? otherBound->value() : bound;
+    // The step comes from the span before the first of a run of clicks: a
+    // click that changes the span by a decade takes the next one no further
+    // than it came.
+    const bool sameRun = lastStep > 0 && bound == steppedTo && other == steppedOther;
+    const double step = sameRun ? lastStep : boundStep(bound, other);
+    const double next = steppedBound(bound, step, steps, &lastStep);
+    steppedOther = other;
+    setValue(next);
+    announceChange();
+    steppedTo = value();
     selectAll();
 }
 

@@ -30,12 +30,29 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    // The spin box takes values less than a millionth of a millionth apart
+    // for equal and tells nobody of the change (1e15 to 1e15 + 10): the box
+    // tells of every change itself.
+    void announceChange();
+
     const QDoubleSpinBox *otherBound = nullptr;
+    double announced = 0;   // the value last told
+    // The last step: the bound it left and the other bound then. A click
+    // from there takes the same step, so that up and then down comes back.
+    double steppedTo = 0;
+    double steppedOther = 0;
+    double lastStep = 0;
 };
 
-// The bound one arrow click moves to: bound + steps times a power of ten that
-// is a tenth to a hundredth of the span between bound and other (of the
-// bound's own size when the span is empty or too wide for a double), and that
-// changes the bound; rounded to 15 significant digits so that steps of 0.1
-// give 1.2 and not 1.2000000000000002; kept within the finite doubles.
-double steppedBound(double bound, double other, int steps);
+// The step an arrow click takes from bound: a power of ten that is a tenth to
+// a hundredth of the span between bound and other (of the bound's own size
+// when the span is empty or too wide for a double).
+double boundStep(double bound, double other);
+
+// The bound one arrow click moves to: bound + steps times step, the step
+// grown tenfold while it is too small to change the bound (*taken receives
+// the one that did); rounded to 15 significant digits where that drops no
+// more than the last digit's noise, so that steps of 0.1 give 1.2 and not
+// 1.2000000000000002 while 1e15 + 1.25 keeps its quarter; kept within the
+// finite doubles.
+double steppedBound(double bound, double step, int steps, double *taken = nullptr);

@@ -1,11 +1,18 @@
-// The plot window's four range boxes at any magnitude: they show the axes'
-// bounds as they are (after a zoom, a pan or the wheel too), take what is
-// typed in the notations they show, and an arrow click steps from the real
-// bound by a round share of the axis's span. Driven with real mouse, wheel and
-// key events on the window.
+// The plot window's axes and four range boxes at any magnitude: the boxes
+// show the axes' bounds as they are (from the first paint, and after a zoom,
+// a pan or the wheel too), take what is typed in the notations they show, and
+// an arrow click steps from the real bound by a round share of the axis's
+// span. However an axis is set, out to the largest doubles and in to the
+// finest, it stays finite, holds the curve when zoomed out, is never
+// narrower than the doubles can tell apart (a zoom stops there and says so)
+// and has tick labels that differ. Driven with real mouse, wheel and key
+// events on the window, also as the Math pages open it.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QTemporaryDir>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QToolTip>
@@ -13,12 +20,19 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <sys/resource.h>
 
 #include <qwt_plot.h>
+#include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 
+#include "modaltools.h"
 #include "plot/dataplot.h"
 #include "plot/rangebox.h"
+#include "quarvelfixture.h"
 #include "wheelguard.h"
 
 namespace {
@@ -52,25 +66,61 @@ QVector<double> axisValues(DataPlot &w)
     return {y.first, y.second, x.first, x.second};
 }
 
-// The calculator's iterated plot: x = 0, 1, ..., n - 1 and y = f(x).
+const double Largest = std::numeric_limits<double>::max();
+
+void showActive(DataPlot &plot)
+{
+    plot.show();
+    plot.activateWindow();   // a click gives a box the focus in the active window only
+    if (!QTest::qWaitForWindowActive(&plot))
+        qFatal("the plot window does not show");
+}
+
 struct Window
 {
     DataPlot plot{QString(), QString(), QString(), QString()};
 
-    Window(int n, const std::function<double(double)> &f)
+    Window(const QVector<double> &x, const QVector<double> &y)
     {
-        QVector<double> x, y;
-        for (int i = 0; i < n; ++i) {
-            x << i;
-            y << f(i);
-        }
-        plot.addCurve(QStringLiteral("f"), n, x.constData(), y.constData(), 0, 0);
-        plot.show();
-        plot.activateWindow();   // a click gives a box the focus in the active window only
-        if (!QTest::qWaitForWindowActive(&plot))
-            qFatal("the plot window does not show");
+        plot.addCurve(QStringLiteral("f"), x.size(), x.constData(), y.constData(), 0, 0);
+        showActive(plot);
+    }
+
+    // The calculator's iterated plot: x = 0, 1, ..., n - 1 and y = f(x).
+    Window(int n, const std::function<double(double)> &f)
+        : Window(points(n, [](double x) { return x; }), points(n, f))
+    {
+    }
+
+    static QVector<double> points(int n, const std::function<double(double)> &f)
+    {
+        QVector<double> values;
+        for (int i = 0; i < n; ++i)
+            values << f(i);
+        return values;
     }
 };
+
+// The plot window that the Math calculator opens for an expression in its
+// iterate mode, shown and active.
+DataPlot *calculatorPlot(const QString &expression, int points, double start, double step)
+{
+    Ui_QuarvelClass &ui = QuarvelFixture::window().ui;
+    ModalTools::closePlots();
+    ui.calculatorEasyGB->setChecked(true);
+    ui.calculatorExpertGB->setChecked(false);
+    ui.calculatorIterGB->setChecked(true);
+    ui.calculateIterations->setValue(points);
+    ui.calculatorXvalue->setValue(start);
+    ui.calculatorStep->setValue(step);
+    ui.calculatorCB->setEditText(expression);
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { QuarvelFixture::window().MathCalculatorEval(); });
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    if (!boxes.isEmpty() || plots.size() != 1)
+        qFatal("the calculator opens no plot for %s", qPrintable(expression));
+    showActive(*plots.first());
+    return plots.first();
+}
 
 // Clicks the box's up or down arrow where the style draws it.
 void clickArrow(QAbstractSpinBox *spin, bool up)
@@ -103,6 +153,137 @@ void wheel(QWidget *target, QPoint at, int delta)
     QApplication::sendEvent(target, &event);
 }
 
+// A drag with the button held, from one point to another.
+void drag(QWidget *target, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    QTest::mousePress(target, button, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QTest::mouseRelease(target, button, Qt::NoModifier, to);
+}
+
+// A left drag over the middle of the canvas: a zoom into its middle half.
+void zoomIntoTheMiddle(DataPlot &w)
+{
+    QWidget *canvas = plotOf(w)->canvas();
+    const QRect r = canvas->rect();
+    drag(canvas, Qt::LeftButton, QPoint(r.width() / 4, r.height() / 4), QPoint(3 * r.width() / 4, 3 * r.height() / 4));
+}
+
+QStringList tickLabels(DataPlot &w, int axis)
+{
+    QStringList labels;
+    for (double tick : plotOf(w)->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick))
+        labels << plotOf(w)->axisScaleDraw(axis)->label(tick).text();
+    return labels;
+}
+
+// The distance from v (0 or more) to the neighbouring larger double (the
+// smaller one at the largest).
+double doubleGap(double v)
+{
+    return v < Largest ? std::nextafter(v, HUGE_VAL) - v : v - std::nextafter(v, 0.0);
+}
+
+// What an axis keeps to, however it was set: finite ends, so within the
+// doubles; no narrower than eight gaps between the doubles at its larger end
+// (nor than 1e-300); drawn at distinct finite pixels; at least three major
+// ticks, each label read nearer its own tick than either neighbour (so no
+// two read alike).
+void verifyShowable(DataPlot &w, int axis, const QString &where)
+{
+    const QwtScaleDiv div = plotOf(w)->axisScaleDiv(axis);
+    const double low = std::min(div.lowerBound(), div.upperBound());
+    const double high = std::max(div.lowerBound(), div.upperBound());
+    const QString what = QStringLiteral("%1, axis %2 from %3 to %4")
+                             .arg(where).arg(axis).arg(low, 0, 'g', 17).arg(high, 0, 'g', 17);
+    QVERIFY2(std::isfinite(low) && std::isfinite(high), qPrintable(what));
+    // Halves: the width itself may be beyond a double.
+    const double end = std::max(std::fabs(low), std::fabs(high));
+    QVERIFY2(high / 2 - low / 2 >= std::max(4 * doubleGap(end), 0.5e-300), qPrintable(what));
+    const QwtScaleMap map = plotOf(w)->canvasMap(axis);
+    const double from = map.transform(low), to = map.transform(high);
+    QVERIFY2(std::isfinite(from) && std::isfinite(to) && from != to, qPrintable(what));
+    const QList<double> ticks = div.ticks(QwtScaleDiv::MajorTick);
+    const QStringList labels = tickLabels(w, axis);
+    QVERIFY2(ticks.size() >= 3, qPrintable(what + ": " + labels.join(" | ")));
+    for (int i = 0; i < ticks.size(); ++i) {
+        bool read = false;
+        const double value = QString(labels[i]).remove(QLatin1Char(',')).toDouble(&read);
+        QVERIFY2(read, qPrintable(what + ": " + labels[i]));
+        for (int j : {i - 1, i + 1})
+            if (j >= 0 && j < ticks.size())
+                QVERIFY2(std::fabs(value - ticks[i]) < std::fabs(value - ticks[j]),
+                         qPrintable(what + ": " + labels.join(" | ")));
+    }
+}
+
+// A paint device that draws nothing and keeps each text drawn on it, with
+// the rectangle it takes.
+class TextPlaces : public QPaintDevice
+{
+public:
+    QList<QPair<QString, QRectF>> texts;
+
+    TextPlaces() : engine(this) {}
+    QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 529;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextPlaces *device) : device(device) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        Type type() const override { return User; }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            device->texts << qMakePair(item.text(), painter()->combinedTransform().mapRect(box));
+        }
+
+    private:
+        TextPlaces *device;
+    } engine;
+};
+
+// The zoom step the window's zoomer stands at (0: the axes the curve set).
+int zoomStep(DataPlot &w)
+{
+    for (auto *zoomer : w.findChildren<QwtPlotZoomer *>())
+        if (zoomer->xAxis() == QwtPlot::xBottom)
+            return int(zoomer->zoomRectIndex());
+    return -1;
+}
+
 } // namespace
 
 class PlotRangeTest : public QObject
@@ -111,6 +292,7 @@ class PlotRangeTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void boxesShowTheAxes_data();
     void boxesShowTheAxes();
     void everyBoundReadsBack();
@@ -122,13 +304,41 @@ private slots:
     void boundsWithoutAScale_data();
     void boundsWithoutAScale();
     void boxesFollowZoomPanAndWheel();
+    void boxesEqualTheAxesFromTheFirstPaint();
+    void arrowStepsUndo_data();
+    void arrowStepsUndo();
+    void wheelOverTheLargestDoubles_data();
+    void wheelOverTheLargestDoubles();
+    void everyWayKeepsTheAxesShowable_data();
+    void everyWayKeepsTheAxesShowable();
+    void ticksReadDifferently_data();
+    void ticksReadDifferently();
+    void longLabelsStandApart();
+    void zoomStopsWhereTheDoublesPart();
 };
 
-// The application's wheel rule, as the program runs it: a box takes the
-// wheel once the user has clicked it.
+// The program as main() sets it up: its locale and its wheel rule (a box
+// takes the wheel once the user has clicked it).
 void PlotRangeTest::initTestCase()
 {
+    QuarvelFixture::prepareEnvironment();
     WheelGuard::install();
+    // An axis beyond the doubles once made the plotting library build ticks
+    // without end, until the memory ran out: such a fault stops here, at a
+    // few times what the test needs, and not with the machine's memory.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const rlim_t cap = rlim_t(4) << 30;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > cap) {
+        limit.rlim_cur = cap;
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+}
+
+void PlotRangeTest::cleanup()
+{
+    ModalTools::closePlots();
+    QToolTip::hideText();
 }
 
 void PlotRangeTest::boxesShowTheAxes_data()
@@ -275,10 +485,7 @@ void PlotRangeTest::typedBounds()
     typeInto(high, typed);
     QCOMPARE(high->value(), value);
     QCOMPARE(high->text(), shown);
-    // (From 0 to beyond half the largest double the axis is shown narrower:
-    // boundsWithoutAScale.)
-    if (value <= std::numeric_limits<double>::max() / 2)
-        QCOMPARE(axisRange(w.plot, QwtPlot::yLeft).second, value);
+    QCOMPARE(axisRange(w.plot, QwtPlot::yLeft).second, value);
 
     // While typing, the box keeps the text as typed ("2." on the way to 2.5).
     RangeBox *start = box(w.plot, "rightStartSB");
@@ -321,9 +528,10 @@ void PlotRangeTest::boundsWithoutAScale_data()
     // Equal bounds: a tenth of the value on either side, 1 around zero.
     QTest::newRow("5 and 5") << "5" << "5" << 4.5 << 5.5;
     QTest::newRow("0 and 0") << "0" << "0" << -1.0 << 1.0;
-    // Wider than half the doubles: half of them, around the middle.
-    QTest::newRow("+-1.7e308") << "-1.7e308" << "1.7e308" << -largest / 4 << largest / 4;
-    QTest::newRow("+-1.7e308 upside down") << "1.7e308" << "-1.7e308" << largest / 4 << -largest / 4;
+    // Wider than a double reaches: as typed.
+    QTest::newRow("+-1.7e308") << "-1.7e308" << "1.7e308" << -1.7e308 << 1.7e308;
+    QTest::newRow("+-1.7e308 upside down") << "1.7e308" << "-1.7e308" << 1.7e308 << -1.7e308;
+    QTest::newRow("+-the largest") << "-1.7976931348623157e308" << "1.7976931348623157e308" << -largest << largest;
     // Low above high: the axis upside down, as typed.
     QTest::newRow("3 and 2") << "3" << "2" << 3.0 << 2.0;
 }
@@ -407,6 +615,323 @@ void PlotRangeTest::boxesFollowZoomPanAndWheel()
     QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, from);
     QCOMPARE(axisRange(w.plot, QwtPlot::xBottom), qMakePair(0.0, 100.0));
     QCOMPARE(boxValues(w.plot), (QVector<double>{0, 100, 0, 100}));
+}
+
+// The plot that the calculator opens for 101 points of x/100, x from 0 to
+// 100: the boxes read the axes from the first paint, and a step or a typed
+// bound works from them.
+void PlotRangeTest::boxesEqualTheAxesFromTheFirstPaint()
+{
+    DataPlot *w = calculatorPlot(QStringLiteral("x/100"), 101, 0, 1);
+    w->grab();
+    QCOMPARE(axisValues(*w), (QVector<double>{0, 1, 0, 100}));
+    QCOMPARE(boxValues(*w), axisValues(*w));
+    QCOMPARE(box(*w, "rightStopSB")->text(), QStringLiteral("100"));
+
+    // X End up: the power of ten one below the span's leading digit, 10.
+    clickArrow(box(*w, "rightStopSB"), true);
+    QCOMPARE(axisRange(*w, QwtPlot::xBottom), qMakePair(0.0, 110.0));
+    // X Start 10: from 10 to the end shown, not upside down.
+    typeInto(box(*w, "rightStartSB"), QStringLiteral("10"));
+    QCOMPARE(axisRange(*w, QwtPlot::xBottom), qMakePair(10.0, 110.0));
+    QCOMPARE(boxValues(*w), axisValues(*w));
+}
+
+void PlotRangeTest::arrowStepsUndo_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("yFirst");
+    QTest::addColumn<double>("yStep");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<int>>("clicks");   // 1 up, -1 down
+    QTest::addColumn<double>("afterFirst");
+    // x from 0 to 99: the span 99 steps by 1; from 100 back down by the
+    // same 1, not by the 10 of the span 100.
+    QTest::newRow("X End 99 up, down") << 100 << 0.0 << 1.0 << "rightStopSB" << QVector<int>{1, -1} << 100.0;
+    QTest::newRow("X End 99 up twice, down twice") << 100 << 0.0 << 1.0 << "rightStopSB"
+                                                   << QVector<int>{1, 1, -1, -1} << 100.0;
+    // y from 4.5 to 5.5: the span 1 steps by 0.1; back down by 0.1, not by
+    // the 0.01 of the span 0.9.
+    QTest::newRow("Y Low 4.5 up, down") << 11 << 4.5 << 0.1 << "leftLowSB" << QVector<int>{1, -1} << 4.6;
+    QTest::newRow("Y High 5.5 down, up") << 11 << 4.5 << 0.1 << "leftHighSB" << QVector<int>{-1, 1} << 5.4;
+}
+
+// Clicks up and then as many down come back to where they started.
+void PlotRangeTest::arrowStepsUndo()
+{
+    QFETCH(int, points);
+    QFETCH(double, yFirst);
+    QFETCH(double, yStep);
+    QFETCH(QString, name);
+    QFETCH(QVector<int>, clicks);
+    QFETCH(double, afterFirst);
+    Window w(points, [yFirst, yStep](double i) { return yFirst + i * yStep; });
+    RangeBox *b = box(w.plot, name);
+    const double start = b->value();
+    for (int i = 0; i < clicks.size(); ++i) {
+        clickArrow(b, clicks[i] > 0);
+        if (i == 0)
+            QCOMPARE(b->value(), afterFirst);
+    }
+    QCOMPARE(b->value(), start);
+    QCOMPARE(boxValues(w.plot), axisValues(w.plot));
+}
+
+void PlotRangeTest::wheelOverTheLargestDoubles_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("1.7*10^308, one notch") << "1.7*10^308" << 1;
+    QTest::newRow("-1.797*10^308, one notch") << "-1.797*10^308" << 1;
+    QTest::newRow("10^308, twenty notches") << "10^308" << 20;
+}
+
+// A flat curve near the largest double, as the calculator plots it: the wheel
+// out and back in keeps the axis within the doubles, labelled, and, zoomed
+// out, holding the curve.
+void PlotRangeTest::wheelOverTheLargestDoubles()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, notches);
+    DataPlot *w = calculatorPlot(expression, 360, 0, 1);
+    double x[360], y[360];
+    QCOMPARE(w->copySamples(0, x, y), 360u);
+    QWidget *canvas = plotOf(*w)->canvas();
+    for (int delta : {120, -120}) {
+        for (int i = 1; i <= notches; ++i) {
+            wheel(canvas, canvas->rect().center(), delta);
+            w->grab();
+            verifyShowable(*w, QwtPlot::yLeft, QStringLiteral("notch %1 of %2").arg(i).arg(delta));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (delta > 0) {
+            const QPair<double, double> axis = axisRange(*w, QwtPlot::yLeft);
+            QVERIFY(axis.first <= y[0] && y[0] <= axis.second);
+        }
+        QCOMPARE(boxValues(*w), axisValues(*w));
+    }
+}
+
+namespace {
+enum Curve { LargestCurve, FinestCurve, TiniestCurve };
+enum Way { WheelOut, WheelIn, RubberBand, MiddleDrag, MagnifierKeys, ZoomAndBack, ArrowsOutward, TypedThenWheel };
+} // namespace
+
+void PlotRangeTest::everyWayKeepsTheAxesShowable_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("way");
+    const char *curves[] = {"largest", "finest", "tiniest"};
+    const char *ways[] = {"wheel out", "wheel in", "rubber band", "middle drag", "magnifier keys",
+                          "zoom and back", "arrows outward", "typed +-1e308, then wheel"};
+    for (int curve : {LargestCurve, FinestCurve, TiniestCurve})
+        for (int way = WheelOut; way <= TypedThenWheel; ++way)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(curves[curve], ways[way]))) << curve << way;
+}
+
+// Twelve times each way of setting the axes, on a curve out to the largest
+// doubles, one whose neighbouring points are neighbouring doubles, and one
+// of the smallest scale the axes take: the axes keep to the rule after each,
+// and the boxes show them.
+void PlotRangeTest::everyWayKeepsTheAxesShowable()
+{
+    QFETCH(int, curve);
+    QFETCH(int, way);
+    QVector<double> x, y;
+    for (int k = 0; k <= 10; ++k) {
+        if (curve == LargestCurve) {
+            x << -Largest + k * (Largest / 5);
+            y << (k % 2 ? Largest : -Largest);
+        } else if (curve == FinestCurve) {
+            x << 1e15 + k / 8.0;
+            y << 1e15 + k / 8.0;
+        } else {
+            x << k;
+            y << (k + 1) * 1e-300;
+        }
+    }
+    Window w(x, y);
+    QWidget *canvas = plotOf(w.plot)->canvas();
+    const QRect r = canvas->rect();
+    for (int i = 0; i < 12; ++i) {
+        switch (way) {
+        case WheelOut:
+            wheel(canvas, r.center(), 120);
+            break;
+        case WheelIn:
+            wheel(canvas, r.center(), -120);
+            break;
+        case RubberBand:
+            zoomIntoTheMiddle(w.plot);
+            break;
+        case MiddleDrag:
+            drag(canvas, Qt::MiddleButton, r.center(), r.center() + QPoint(-r.width() / 3, r.height() / 3));
+            break;
+        case MagnifierKeys:
+            QTest::keyClick(canvas, i < 6 ? Qt::Key_Minus : Qt::Key_Plus);
+            break;
+        case ZoomAndBack:
+            if (i % 4 < 2)
+                zoomIntoTheMiddle(w.plot);
+            else
+                QTest::mouseClick(canvas, Qt::RightButton, i % 4 == 2 ? Qt::NoModifier : Qt::ControlModifier,
+                                  r.center());
+            break;
+        case ArrowsOutward:
+            clickArrow(box(w.plot, "leftHighSB"), true);
+            clickArrow(box(w.plot, "rightStartSB"), false);
+            break;
+        case TypedThenWheel:
+            if (i == 0) {
+                typeInto(box(w.plot, "leftHighSB"), QStringLiteral("1e308"));
+                typeInto(box(w.plot, "leftLowSB"), QStringLiteral("-1e308"));
+            } else {
+                wheel(canvas, r.center(), 120);
+            }
+            break;
+        }
+        w.plot.grab();
+        const QString where = QStringLiteral("step %1").arg(i + 1);
+        verifyShowable(w.plot, QwtPlot::xBottom, where);
+        verifyShowable(w.plot, QwtPlot::yLeft, where);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(boxValues(w.plot), axisValues(w.plot));
+    }
+    // Out as far as the wheel goes, the axis holds every double there is.
+    if (way == TypedThenWheel || (way == WheelOut && curve == LargestCurve))
+        QCOMPARE(axisRange(w.plot, QwtPlot::yLeft), qMakePair(-Largest, Largest));
+}
+
+void PlotRangeTest::ticksReadDifferently_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QStringList>("labels");   // when given, exactly these
+    QVector<double> finest, index;
+    for (int k = 0; k <= 10; ++k) {
+        finest << 1e15 + k / 8.0;
+        index << k;
+    }
+    QTest::newRow("x of 1e15 + k/8") << finest << index << int(QwtPlot::xBottom) << QStringList();
+    QTest::newRow("y from 1 to 1 + 2.2e-15") << QVector<double>{0, 1} << QVector<double>{1, 1 + 2.2e-15}
+                                             << int(QwtPlot::yLeft) << QStringList();
+    QTest::newRow("y from 1e-300 to 5e-300") << QVector<double>{0, 1} << QVector<double>{1e-300, 5e-300}
+                                             << int(QwtPlot::yLeft) << QStringList();
+    // Round scales read as they always did.
+    QTest::newRow("y from 0 to 100") << QVector<double>{0, 1} << QVector<double>{0, 100} << int(QwtPlot::yLeft)
+                                     << QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+    QTest::newRow("y from -0.3 to 0.3") << QVector<double>{0, 1} << QVector<double>{-0.3, 0.3} << int(QwtPlot::yLeft)
+                                        << QStringList{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"};
+    QTest::newRow("y from 0 to 5000") << QVector<double>{0, 1} << QVector<double>{0, 5000} << int(QwtPlot::yLeft)
+                                      << QStringList{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000",
+                                                     "3,500", "4,000", "4,500", "5,000"};
+}
+
+// Tick labels carry the digits it takes for neighbours to read differently.
+void PlotRangeTest::ticksReadDifferently()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(int, axis);
+    QFETCH(QStringList, labels);
+    Window w(x, y);
+    w.plot.grab();
+    verifyShowable(w.plot, axis, QStringLiteral("as opened"));
+    if (!labels.isEmpty())
+        QCOMPARE(tickLabels(w.plot, axis), labels);
+}
+
+// Labels of 17 digits, as 1e15 + k/8 needs, do not run into each other: one
+// that would is left out.
+void PlotRangeTest::longLabelsStandApart()
+{
+    QVector<double> x, y;
+    for (int k = 0; k <= 10; ++k) {
+        x << 1e15 + k / 8.0;
+        y << k;
+    }
+    Window w(x, y);
+    w.plot.resize(930, 555);
+    TextPlaces drawn;
+    plotOf(w.plot)->axisWidget(QwtPlot::xBottom)->render(&drawn);
+    QStringList texts;
+    for (const auto &text : drawn.texts)
+        texts << text.first;
+    QVERIFY2(drawn.texts.size() >= 3, qPrintable(texts.join(" | ")));
+    for (int i = 1; i < drawn.texts.size(); ++i) {
+        QVERIFY2(!drawn.texts[i].second.intersects(drawn.texts[i - 1].second), qPrintable(texts.join(" | ")));
+        QVERIFY2(drawn.texts[i].first != drawn.texts[i - 1].first, qPrintable(texts.join(" | ")));
+    }
+    QVERIFY(tickLabels(w.plot, QwtPlot::xBottom).size() > drawn.texts.size());
+}
+
+// Signal analysis of a pairs file with x = y = 1e15 + k/8, k = 0 .. 10.
+// Below 2^50 (1.13e15) the doubles lie 1/8 apart, so the points are
+// neighbouring doubles, and the narrowest axis there is eight of those
+// steps: 1 wide.
+void PlotRangeTest::zoomStopsWhereTheDoublesPart()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("pairs.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int k = 0; k <= 10; ++k) {
+        const QByteArray value = QByteArray::number(1e15 + k / 8.0, 'f', 3);
+        file.write(value + ',' + value + '\n');
+    }
+    file.close();
+    Ui_QuarvelClass &ui = QuarvelFixture::window().ui;
+    ui.saDat2->setChecked(true);
+    ui.saFs1->setChecked(true);
+    ui.saD1->setChecked(true);
+    ui.saPath->setText(file.fileName());
+    ModalTools::closePlots();
+    QVERIFY(ModalTools::closingBoxes([] { QuarvelFixture::window().MathSignalAnalysisPlot(); }).isEmpty());
+    QCOMPARE(ModalTools::plotWindows().size(), 1);
+    DataPlot &w = *ModalTools::plotWindows().first();
+    showActive(w);
+    const double first = 1e15, last = 1e15 + 1.25;
+    QCOMPARE(axisValues(w), (QVector<double>{first, last, first, last}));
+    verifyShowable(w, QwtPlot::xBottom, QStringLiteral("as opened"));
+
+    // The first zoom stops at the narrowest axes, and says so.
+    const QString note = QStringLiteral("Note: zoomed in as far as the numbers here can be told apart.");
+    QToolTip::hideText();
+    zoomIntoTheMiddle(w);
+    const QVector<double> zoomed = axisValues(w);
+    QCOMPARE(zoomed[1] - zoomed[0], 1.0);
+    QCOMPARE(zoomed[3] - zoomed[2], 1.0);
+    QVERIFY(zoomed[2] >= first && zoomed[3] <= last);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), note);
+    QCOMPARE(zoomStep(w), 1);
+    verifyShowable(w, QwtPlot::xBottom, QStringLiteral("zoomed"));
+    QCOMPARE(boxValues(w), zoomed);
+
+    // A second is refused: the axes stay, no step is added, and it says so.
+    QToolTip::hideText();
+    zoomIntoTheMiddle(w);
+    QCOMPARE(axisValues(w), zoomed);
+    QCOMPARE(zoomStep(w), 1);
+    QTRY_VERIFY(QToolTip::isVisible());
+
+    // So one right click goes back to the axes of the file.
+    QWidget *canvas = plotOf(w)->canvas();
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, canvas->rect().center());
+    QCOMPARE(axisValues(w), (QVector<double>{first, last, first, last}));
+
+    // An end typed closer than that widens the axis the same way, and the
+    // note shows under the box.
+    QToolTip::hideText();
+    RangeBox *end = box(w, "rightStopSB");
+    typeInto(end, QStringLiteral("1000000000000000.1"));   // 1e15 + 1/8
+    const QPair<double, double> x = axisRange(w, QwtPlot::xBottom);
+    QCOMPARE(x.second - x.first, 1.0);
+    QVERIFY(x.first <= first && x.second >= first + 0.125);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), note);
 }
 
 QTEST_MAIN(PlotRangeTest)

@@ -304,13 +304,17 @@ void PlotWindowTest::flatAndHugeCurvesKeepLabelledAxes_data()
     // The margin stops at the largest double.
     QTest::newRow("constant 1.7e308") << QVector<double>{0, 1} << QVector<double>(2, 1.7e308)
                                       << 0.0 << 1.0 << 1.53e308 << largest;
-    // Wider than half the double range: half of it, around the middle.
+    // However wide, the axes hold every point, out to the largest double.
     QTest::newRow("y of +-1e308") << QVector<double>{0, 1, 2} << QVector<double>{1e308, -1e308, 1e308}
-                                  << 0.0 << 2.0 << -largest / 4 << largest / 4;
+                                  << 0.0 << 2.0 << -1e308 << 1e308;
     QTest::newRow("x of +-1e308") << QVector<double>{-1e308, 1e308} << QVector<double>{0, 1}
-                                  << -largest / 4 << largest / 4 << 0.0 << 1.0;
+                                  << -1e308 << 1e308 << 0.0 << 1.0;
     QTest::newRow("y from 0 to 1.7e308") << QVector<double>{0, 1} << QVector<double>{0, 1.7e308}
-                                         << 0.0 << 1.0 << 0.85e308 - largest / 4 << 0.85e308 + largest / 4;
+                                         << 0.0 << 1.0 << 0.0 << 1.7e308;
+    QTest::newRow("y of 0, the largest, 0") << QVector<double>{0, 1, 2} << QVector<double>{0, largest, 0}
+                                            << 0.0 << 2.0 << 0.0 << largest;
+    QTest::newRow("y of -+the largest") << QVector<double>{0, 1} << QVector<double>{-largest, largest}
+                                        << 0.0 << 1.0 << -largest << largest;
 }
 
 // Every axis gets an interval that has a width, so it has ticks and labels,

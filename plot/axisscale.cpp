@@ -1,0 +1,270 @@
+#include "axisscale.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+#include <qwt_transform.h>
+
+namespace {
+
+const double Largest = std::numeric_limits<double>::max();
+
+// Narrower than this, the plot's pixels per unit are beyond a double.
+const double NarrowestWidth = 1e-300;
+
+// Eight steps of the doubles: ticks no closer than one step (see majorStep)
+// are 1, 2 or 5 times a power of ten, so at most 2.5 steps apart, and three
+// of them fit.
+const double NarrowestSteps = 8;
+
+// More ticks than this on one axis come from no sensible request.
+const int MostTicks = 1000;
+
+// A hair taken off a width before it is divided into steps, as the plotting
+// library does, so that 0 .. 100 in ten steps takes steps of 10, not of 20.
+const double Hair = 1e-6;
+
+// The distance from v (0 or more) to the next larger double.
+double doubleStep(double v)
+{
+    if (v < std::numeric_limits<double>::min())
+        return std::numeric_limits<double>::denorm_min();
+    return std::ldexp(1.0, std::ilogb(v) - (std::numeric_limits<double>::digits - 1));
+}
+
+double largerEnd(double low, double high)
+{
+    return std::max(std::fabs(low), std::fabs(high));
+}
+
+double narrowestWidth(double low, double high)
+{
+    return std::max(NarrowestSteps * doubleStep(largerEnd(low, high)), NarrowestWidth);
+}
+
+bool wideEnough(double low, double high)
+{
+    return high - low >= narrowestWidth(low, high);   // a width beyond a double is wide enough
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that is v or more (v > 0);
+// 1e308 for anything beyond it.
+double roundStep(double v)
+{
+    if (!(v < 1e308))
+        return 1e308;
+    double decade = std::pow(10.0, std::floor(std::log10(v)));
+    if (decade > v)
+        decade /= 10;
+    for (double times : {1.0, 2.0, 5.0})
+        if (times * decade >= v)
+            return times * decade;
+    return 10 * decade;
+}
+
+// The step between major ticks: the width divided into at most maxSteps
+// round steps, but never finer than the doubles at the ends, where
+// neighbouring ticks would be one number.
+double majorStep(double low, double high, int maxSteps)
+{
+    const int steps = std::max(maxSteps, 1);
+    // Each end divided first: the width itself may be beyond a double.
+    const double perStep = high / steps - low / steps;
+    return std::max(roundStep(perStep * (1 - Hair)), roundStep(doubleStep(largerEnd(low, high))));
+}
+
+// The whole multiples k * step from low to high, in order, each the double
+// nearest to the round number it stands for: below 1, k divided by the whole
+// number of steps in 1 (one rounding) rather than k times a step that a
+// double does not hold exactly. Where the doubles are as coarse as the step,
+// k is found only to within one: the multiples are taken from one before to
+// one after, and those outside the ends left out (one that rounding put a
+// hair outside an end is put on it), as is one that the rounding made equal
+// to the one before.
+template <typename Take>
+void forEachMultiple(double low, double high, double step, Take take)
+{
+    const double perUnit = std::round(1 / step);
+    const bool divide = step < 1 && perUnit <= 1e22 && perUnit * step == 1;
+    const double first = std::ceil(low / step) - 1;
+    const double last = std::floor(high / step) + 1;
+    const double hair = Hair * step;
+    bool any = false;
+    double previous = 0;
+    int count = 0;
+    // k stays below 2^53 (step is no finer than the doubles at the ends), so
+    // it counts in whole numbers.
+    for (double k = first; k <= last && count < MostTicks; ++k) {
+        double value = divide ? k / perUnit : k * step;
+        if (value < low - hair || value > high + hair || !std::isfinite(value))
+            continue;
+        value = std::clamp(value, low, high) + 0.0;   // + 0.0: no "-0" label
+        if (any && value == previous)
+            continue;
+        take(k, value);
+        previous = value;
+        any = true;
+        ++count;
+    }
+}
+
+// Scale values are halved on their way to the screen: the widest axis is
+// twice as wide as a double reaches, its half is not. Halving is exact but
+// for the last bit of numbers below 2.2e-308, which no axis is narrow enough
+// to show.
+class HalvedValues : public QwtTransform
+{
+public:
+    double transform(double value) const override { return value / 2; }
+    double invTransform(double value) const override { return value * 2; }
+    QwtTransform *copy() const override { return new HalvedValues; }
+};
+
+} // namespace
+
+bool keptAxisSpan(double from, double to, AxisSpan &kept)
+{
+    if (std::isnan(from) || std::isnan(to))
+        return false;
+    double low = std::clamp(std::min(from, to), -Largest, Largest);
+    double high = std::clamp(std::max(from, to), -Largest, Largest);
+    bool widened = false;
+    if (low == high) {
+        // A flat curve: a tenth of its value on either side, 1 around zero.
+        const double margin = low == 0 ? 1 : std::max(std::fabs(low) / 10, NarrowestWidth);
+        low = std::max(low - margin, -Largest);
+        high = std::min(high + margin, Largest);
+    } else {
+        widened = !wideEnough(low, high);
+    }
+    // Widened around the middle; the wider ends may lie where the doubles
+    // step twice as far, and then it takes another round.
+    for (int round = 0; round < 8 && !wideEnough(low, high); ++round) {
+        const double width = narrowestWidth(low, high);
+        const double middle = low / 2 + high / 2;
+        low = middle - width / 2;
+        high = middle + width / 2;
+        if (high > Largest) {
+            high = Largest;
+            low = Largest - width;
+        } else if (low < -Largest) {
+            low = -Largest;
+            high = -Largest + width;
+        }
+    }
+    const bool upsideDown = from > to;
+    kept.from = upsideDown ? high : low;
+    kept.to = upsideDown ? low : high;
+    kept.widened = widened;
+    return true;
+}
+
+AxisScaleEngine::AxisScaleEngine(const QwtPlot *plot, int axis)
+    : plot(plot), axis(axis)
+{
+    setTransformation(new HalvedValues);
+}
+
+void AxisScaleEngine::autoScale(int maxSteps, double &x1, double &x2, double &stepSize) const
+{
+    AxisSpan kept;
+    if (!keptAxisSpan(x1, x2, kept))
+        return;   // divideScale keeps the axis as it is
+    const double low = std::min(kept.from, kept.to), high = std::max(kept.from, kept.to);
+    const double step = majorStep(low, high, maxSteps);
+    // Out to whole steps, as far as the doubles reach.
+    x1 = std::max(std::floor(low / step) * step, -Largest);
+    x2 = std::min(std::ceil(high / step) * step, Largest);
+    stepSize = step;
+}
+
+QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps, int maxMinorSteps,
+                                         double stepSize) const
+{
+    AxisSpan kept;
+    if (!keptAxisSpan(x1, x2, kept)) {
+        const QwtScaleDiv &now = plot->axisScaleDiv(axis);
+        if (!keptAxisSpan(now.lowerBound(), now.upperBound(), kept))
+            keptAxisSpan(0, 1000, kept);   // the plotting library's first axis
+        kept.widened = false;
+    }
+    if (kept.widened && widened)
+        widened();
+
+    const double low = std::min(kept.from, kept.to), high = std::max(kept.from, kept.to);
+    double step = majorStep(low, high, maxMajorSteps);
+    // A step the caller gives counts when it is no finer and gives no more ticks.
+    const double given = std::fabs(stepSize);
+    if (given >= step && std::isfinite(given))
+        step = given;
+
+    QList<double> ticks[QwtScaleDiv::NTickTypes];
+    forEachMultiple(low, high, step, [&](double, double value) { ticks[QwtScaleDiv::MajorTick] << value; });
+
+    // Minor ticks divide a major step into whole parts, none finer than the
+    // doubles; the middle one of an even division is a medium tick.
+    if (maxMinorSteps > 0) {
+        double minor = roundStep(step / maxMinorSteps * (1 - Hair));
+        double parts = std::round(step / minor);
+        if (std::fabs(parts * minor - step) > Hair * step) {
+            minor = step / 2;
+            parts = 2;
+        }
+        if (parts >= 2 && minor >= doubleStep(largerEnd(low, high))) {
+            forEachMultiple(low, high, minor, [&](double k, double value) {
+                const double part = std::fabs(std::fmod(k, parts));
+                if (part == 0)
+                    return;   // a major tick
+                const bool medium = std::fmod(parts, 2) == 0 && part == parts / 2;
+                ticks[medium ? QwtScaleDiv::MediumTick : QwtScaleDiv::MinorTick] << value;
+            });
+        }
+    }
+
+    QwtScaleDiv division(low, high, ticks);
+    if (kept.from > kept.to)
+        division.invert();
+    return division;
+}
+
+QwtText AxisScaleDraw::label(double value) const
+{
+    const QLocale locale;
+    if (!(scaleDiv() == measured)) {
+        // The fewest digits, from six on, that tell the major ticks apart.
+        measured = scaleDiv();
+        const QList<double> ticks = measured.ticks(QwtScaleDiv::MajorTick);
+        for (digits = 6; digits < std::numeric_limits<double>::max_digits10; ++digits) {
+            bool apart = true;
+            for (int i = 1; i < ticks.size() && apart; ++i)
+                apart = locale.toString(ticks[i - 1], 'g', digits) != locale.toString(ticks[i], 'g', digits);
+            if (apart)
+                break;
+        }
+    }
+    return locale.toString(value, 'g', digits);
+}
+
+void AxisScaleDraw::draw(QPainter *painter, const QPalette &palette) const
+{
+    lastLabel = QRectF();
+    QwtScaleDraw::draw(painter, palette);
+}
+
+void AxisScaleDraw::drawLabel(QPainter *painter, double value) const
+{
+    // Where the label goes, with the room of a blank on either side.
+    const qreal blank = QFontMetricsF(painter->font()).horizontalAdvance(QLatin1Char(' '));
+    const QRectF place = labelRect(painter->font(), value).translated(labelPosition(value))
+                             .adjusted(-blank, 0, blank, 0);
+    if (place.isEmpty() || (!lastLabel.isNull() && place.intersects(lastLabel)))
+        return;
+    lastLabel = place;
+    QwtScaleDraw::drawLabel(painter, value);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// What a plot axis can show, and the scale that shows it.
+//
+// Every change of an axis ends in its scale engine: a curve added, a zoom, a
+// step back through the zooms, a pan, the wheel or a magnifier key, a range
+// box typed in or stepped, the horizontal calibration and autoscaling. So the
+// rule below holds whichever way an axis is set:
+//  - both ends are finite doubles: a request beyond the largest double stops
+//    at it, and a request that is not a number leaves the axis as it was;
+//  - the axis is never narrower than eight steps of the doubles at its ends
+//    (nor than 1e-300, below which the plot's pixels per unit overflow): the
+//    narrowest axis on which the scale still has three ticks whose labels
+//    differ. A narrower request is widened to that around its middle, and the
+//    engine tells the window, which says so;
+//  - equal ends get a tenth of their value on either side (1 around zero).
+// The widest axis runs from minus to plus the largest double, so it holds
+// every finite point; its width, beyond what a double holds, is mapped to
+// the screen through halved values.
+
+#include <functional>
+
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_engine.h>
+
+class QwtPlot;
+
+struct AxisSpan
+{
+    double from = 0;
+    double to = 0;
+    bool widened = false;   // the request was narrower than an axis can be
+};
+
+// The axis shown for a request from..to (from above to: the axis upside
+// down). False when either end is not a number.
+bool keptAxisSpan(double from, double to, AxisSpan &kept);
+
+class AxisScaleEngine : public QwtLinearScaleEngine
+{
+public:
+    // The plot and axis whose present bounds stand when a request is no number.
+    AxisScaleEngine(const QwtPlot *plot, int axis);
+
+    void autoScale(int maxSteps, double &x1, double &x2, double &stepSize) const override;
+    QwtScaleDiv divideScale(double x1, double x2, int maxMajorSteps, int maxMinorSteps,
+                            double stepSize = 0.0) const override;
+
+    // Called when a request was widened to the narrowest axis.
+    void setWidenedHandler(std::function<void()> handler) { widened = std::move(handler); }
+
+private:
+    const QwtPlot *plot;
+    int axis;
+    std::function<void()> widened;
+};
+
+// Tick labels with as many significant digits as it takes (six at least,
+// seventeen at most) for neighbouring ticks to read differently. A label
+// that would run into the one drawn before it is left out (its tick stays):
+// long labels, 17 digits of 1e15, side by side would be read as none.
+class AxisScaleDraw : public QwtScaleDraw
+{
+public:
+    QwtText label(double value) const override;
+    void draw(QPainter *painter, const QPalette &palette) const override;
+
+protected:
+    void drawLabel(QPainter *painter, double value) const override;
+
+private:
+    mutable QwtScaleDiv measured;   // the division the digits were found for
+    mutable int digits = 6;
+    mutable QRectF lastLabel;       // drawn in this pass
+};
