@@ -268,3 +268,26 @@ void AxisScaleDraw::drawLabel(QPainter *painter, double value) const
     lastLabel = place;
     QwtScaleDraw::drawLabel(painter, value);
 }
+
+QString pointerNumber(double value, double pixelWidth)
+{
+    int digits = std::numeric_limits<double>::max_digits10;
+    if (std::isfinite(value) && std::isfinite(pixelWidth) && pixelWidth > 0) {
+        const double told = std::max(std::fabs(value), pixelWidth) / pixelWidth;
+        digits = std::clamp(int(std::floor(std::log10(told))) + 2, 4, digits);
+    }
+    return QLocale().toString(value, 'g', digits);
+}
+
+QwtText CoordinateTracker::trackerTextF(const QPointF &pos) const
+{
+    // Units per pixel of an axis; halved on the way, as the widest axis
+    // spans more than one double holds.
+    const auto pixelWidth = [this](int axis) {
+        const QwtScaleMap map = plot()->canvasMap(axis);
+        const double pixels = std::fabs(map.p2() - map.p1());
+        return pixels > 0 ? std::fabs(map.s2() / 2 - map.s1() / 2) / pixels * 2 : 0.0;
+    };
+    return QwtText(pointerNumber(pos.x(), pixelWidth(xAxis())) + QStringLiteral(", ")
+                   + pointerNumber(pos.y(), pixelWidth(yAxis())));
+}

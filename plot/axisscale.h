@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <qwt_scale_div.h>
+#include <qwt_plot_picker.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
 
@@ -72,4 +73,22 @@ private:
     mutable QwtScaleDiv measured;   // the division the digits were found for
     mutable int digits = 6;
     mutable QRectF lastLabel;       // drawn in this pass
+};
+
+// One coordinate under the mouse, with the digits one pixel of its axis can
+// tell apart (pixelWidth: the axis's units per pixel), four at least and
+// seventeen at most. A fixed count of decimals wrote 309 digits near the
+// largest double, running off the canvas, and 0.0000 below a ten-thousandth.
+QString pointerNumber(double value, double pixelWidth);
+
+// The plot's coordinate tracker: "x, y" under the mouse in pointerNumber's
+// digits.
+class CoordinateTracker : public QwtPlotPicker
+{
+public:
+    using QwtPlotPicker::QwtPlotPicker;
+    using QwtPlotPicker::trackerText;   // what it shows at a canvas point
+
+protected:
+    QwtText trackerTextF(const QPointF &pos) const override;
 };

@@ -230,7 +230,7 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
     panner = new QwtPlotPanner(plot->canvas());
     panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
 
-    picker = new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
+    picker = new CoordinateTracker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
                                QwtPicker::AlwaysOn, plot->canvas());
     picker->setRubberBandPen(QColor(Qt::green));
     picker->setRubberBand(QwtPicker::CrossRubberBand);

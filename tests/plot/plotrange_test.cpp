@@ -30,6 +30,7 @@
 #include <qwt_scale_widget.h>
 
 #include "modaltools.h"
+#include "plot/axisscale.h"
 #include "plot/dataplot.h"
 #include "plot/rangebox.h"
 #include "quarvelfixture.h"
@@ -315,6 +316,10 @@ private slots:
     void ticksReadDifferently();
     void longLabelsStandApart();
     void zoomStopsWhereTheDoublesPart();
+    void pointerNumbers_data();
+    void pointerNumbers();
+    void trackerFitsAndTellsPixelsApart_data();
+    void trackerFitsAndTellsPixelsApart();
 };
 
 // The program as main() sets it up: its locale and its wheel rule (a box
@@ -932,6 +937,74 @@ void PlotRangeTest::zoomStopsWhereTheDoublesPart()
     QVERIFY(x.first <= first && x.second >= first + 0.125);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), note);
+}
+
+void PlotRangeTest::pointerNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("pixelWidth");
+    QTest::addColumn<QString>("text");
+    // Digits: two more than the whole decades between a pixel and the value
+    // (four at least, seventeen at most), worked out by hand.
+    QTest::newRow("0 .. 100 on 800 pixels") << 50.123456 << 0.125 << "50.12";
+    QTest::newRow("zero") << 0.0 << 1.0 << "0";
+    QTest::newRow("negative") << -3.5 << 0.01 << "-3.5";
+    QTest::newRow("near the largest double") << 1.7e308 << 3.5e304 << "1.7e+308";
+    QTest::newRow("a ten-billionth") << 1.23456e-10 << 1.25e-12 << "1.235e-10";
+    // 1e15 + 1/8, one pixel 1/800: all seventeen digits.
+    QTest::newRow("1e15 + 1/8") << 1000000000000000.125 << 0.00125 << "1,000,000,000,000,000.1";
+}
+
+void PlotRangeTest::pointerNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(double, pixelWidth);
+    QFETCH(QString, text);
+    QCOMPARE(pointerNumber(value, pixelWidth), text);
+}
+
+void PlotRangeTest::trackerFitsAndTellsPixelsApart_data()
+{
+    QTest::addColumn<QVector<double>>("y");
+    QTest::newRow("0 .. 100") << QVector<double>{0, 50, 100};
+    QTest::newRow("1.7e308, flat") << QVector<double>{1.7e308, 1.7e308, 1.7e308};
+    QTest::newRow("largest doubles") << QVector<double>{-Largest, Largest, -Largest};
+    QTest::newRow("1e15 + k/8") << QVector<double>{1e15, 1e15 + 0.125, 1e15 + 0.25};
+    QTest::newRow("ten-billionths") << QVector<double>{1e-10, 3e-10, 2e-10};
+}
+
+// The coordinates under the mouse fit on the canvas, read back within a
+// pixel of where the mouse is, and two pixels apart read differently where
+// the doubles part them.
+void PlotRangeTest::trackerFitsAndTellsPixelsApart()
+{
+    QFETCH(QVector<double>, y);
+    Window w(QVector<double>{0, 1, 2}, y);
+    QwtPlot *plot = plotOf(w.plot);
+    QWidget *canvas = plot->canvas();
+    w.plot.grab();
+    CoordinateTracker *tracker = nullptr;
+    for (QwtPlotPicker *p : w.plot.findChildren<QwtPlotPicker *>())
+        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
+            tracker = t;
+    QVERIFY(tracker);
+    const QPoint at = canvas->rect().center();
+    QTest::mouseMove(canvas, at);
+    const QString text = tracker->trackerText(at).text();
+    QVERIFY2(QFontMetrics(tracker->trackerFont()).horizontalAdvance(text) < canvas->width() / 2, qPrintable(text));
+    const QStringList parts = text.split(QStringLiteral(", "));
+    QCOMPARE(parts.size(), 2);
+    const QwtScaleMap yMap = plot->canvasMap(QwtPlot::yLeft);
+    const double pixel = std::fabs(yMap.s2() / 2 - yMap.s1() / 2) / std::fabs(yMap.p2() - yMap.p1()) * 2;
+    bool ok = false;
+    const double read = QLocale().toDouble(parts[1], &ok);
+    QVERIFY2(ok, qPrintable(parts[1]));
+    QVERIFY2(std::fabs(read / 2 - yMap.invTransform(at.y()) / 2) <= pixel / 2, qPrintable(text));
+    // Two pixels apart, unless the doubles there are coarser than the pixels.
+    if (yMap.invTransform(at.y()) == yMap.invTransform(at.y() + 2))
+        return;
+    const QString below = tracker->trackerText(at + QPoint(0, 2)).text();
+    QVERIFY2(below.split(QStringLiteral(", ")).value(1) != parts[1], qPrintable(text + " / " + below));
 }
 
 QTEST_MAIN(PlotRangeTest)
