@@ -634,6 +634,9 @@ private:
     QHash<QString, QObject *> connectionSenders; // form objects by name, while connecting
     bool encyclopediaLoaded = false;
     void loadEncyclopedia();
+    // Return and Enter on the library's tree and result list open the chosen
+    // document (library_slots.cpp).
+    void libraryKeys();
 };
 
 // Number of characters before the first "." of v printed with fmt (the whole
