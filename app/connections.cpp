@@ -39,6 +39,8 @@ const Connection connections[] = {
     {16, "libraryCollapseTB", SIGNAL(clicked()), SLOT(libraryCollapseAll()), nullptr},
     {17, "libraryExpandTB", SIGNAL(clicked()), SLOT(libraryExandAll()), nullptr},
     {18, "librarySearchTB", SIGNAL(clicked()), SLOT(librarySearch()), nullptr},
+    // Return in the search box searches, as the magnifier does
+    {18, "libraryEditLE", SIGNAL(returnPressed()), SLOT(librarySearch()), nullptr},
     {19, "libraryCheckTB", SIGNAL(clicked()), SLOT(libraryCheck()), nullptr},
     {20, "pdfInfoTB", SIGNAL(clicked()), SLOT(libraryPdfInfo()), nullptr},
     {21, "resistorIndex", SIGNAL(currentChanged(int)), SLOT(ElectronicsResistorSwitch(int)), nullptr},

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSet>
 #include <QTreeWidget>
+#include <functional>
 
 #include "libraryindex.h"
 #include "libraryopen.h"
@@ -53,6 +55,35 @@ void openDocument(Quarvel &w, int number)
     if (!openLibraryDocument(w.libraryReader, path, Paths::appDir(), &error, failedLater))
         w.logPrint("Cannot open %s: %s", text8(path).constData(), text8(error).constData());
 }
+
+// Return and Enter (the keypad's too) on a view: the chosen document opens, as
+// a click opens it. The views' own activation is not used: it also comes with
+// a double click, right after the click that has opened the document already.
+// Space is left to the views, where it is part of a title typed to jump to it.
+class EnterOpens : public QObject
+{
+public:
+    EnterOpens(QAbstractItemView *view, std::function<void()> open)
+        : QObject(view)
+        , open(std::move(open))
+    {
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        open();
+        return true;
+    }
+
+private:
+    std::function<void()> open;
+};
 
 void addResult(QListWidget *list, const QString &title, int number, bool highlighted)
 {
@@ -108,6 +139,12 @@ void Quarvel::librarySearchItemClicked(QListWidgetItem *item)
 {
     if (item)
         openDocument(*this, item->data(Qt::UserRole).toInt());
+}
+
+void Quarvel::libraryKeys()
+{
+    new EnterOpens(ui.libraryList, [this] { libraryItemClicked(ui.libraryList->currentItem(), 0); });
+    new EnterOpens(ui.librarySearch, [this] { librarySearchItemClicked(ui.librarySearch->currentItem()); });
 }
 
 void Quarvel::libraryExandAll()

@@ -133,8 +133,39 @@ private:
 };
 } // namespace
 
+namespace {
+// Showing the pane does not move it sideways. Its first show scrolls to the
+// text cursor, at the end of the newest line: a line wider than the pane made
+// it open scrolled to that line's end, without the start of every line.
+class ShowKeepsSideways : public QObject
+{
+public:
+    explicit ShowKeepsSideways(QPlainTextEdit *pane)
+        : QObject(pane)
+        , pane(pane)
+    {
+        pane->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == pane && event->type() == QEvent::Show) {
+            // Seen before the pane handles its show; put back after it.
+            const int across = pane->horizontalScrollBar()->value();
+            QMetaObject::invokeMethod(
+                pane, [p = pane, across] { p->horizontalScrollBar()->setValue(across); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit *pane;
+};
+} // namespace
+
 void setUpLogPane(QPlainTextEdit *pane)
 {
     pane->setTabChangesFocus(true);
     new NewestLineKeeper(pane);
+    new ShowKeepsSideways(pane);
 }

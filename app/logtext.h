@@ -38,5 +38,6 @@ void appendToLogPane(QPlainTextEdit *pane, const QString &text);
 // text stays editable otherwise). While the pane follows the newest line (its
 // text cursor stands at the end) and that line is in view, it stays in view
 // when the view gets lower: under the sideways bar that the first long line
-// brings, or when the pane is made lower.
+// brings, or when the pane is made lower. Showing the pane never scrolls it
+// sideways: it opens where it was, at first at the lines' start.
 void setUpLogPane(QPlainTextEdit *pane);

@@ -10,6 +10,7 @@
 #include "deferredcontent.h"
 #include "logtext.h"
 #include "numberboxguard.h"
+#include "pages/bjt_sheet.h"
 #include "paths.h"
 #include "sidelists.h"
 #include "taborder.h"
@@ -59,6 +60,9 @@ Quarvel::Quarvel(QWidget *parent)
     pageStartupC();
     ui.outputLog->setContextMenuPolicy(Qt::CustomContextMenu);
     setUpLogPane(ui.outputLog);
+    // The amplifier pages' notes wait for the number a box takes.
+    AmplifierSheet(*this).followTyping(ui.bjtTabWidget);
+    AmplifierSheet(*this).followTyping(ui.jfetTabWidget);
 
     makeConnections(1, 36);
     pageStartupD();

@@ -504,8 +504,16 @@ private:
     // refreshes the table only while its own rows are showing.
     int liveSheetPage = 0;
     // The notes the showing table last wrote into the log, so that each is
-    // written once and not on every keystroke.
-    QString liveSheetNotes;
+    // written once and not on every keystroke, and the log says when one of
+    // them stops applying.
+    QStringList liveSheetNotes;
+    // Set from a key typed into a number box of the amplifier pages until the
+    // box takes its number (Tab, Enter, a click elsewhere): the table follows
+    // every keystroke, the log only the number the box took.
+    bool liveSheetTyping = false;
+    // The notes of the table's last fill while the typing went on, for the log
+    // once the box has taken its number; none when no fill waits.
+    std::optional<QStringList> liveSheetHeldNotes;
 
     // == JFET helpers ==
 
@@ -634,6 +642,9 @@ private:
     QHash<QString, QObject *> connectionSenders; // form objects by name, while connecting
     bool encyclopediaLoaded = false;
     void loadEncyclopedia();
+    // Return and Enter on the library's tree and result list open the chosen
+    // document (library_slots.cpp).
+    void libraryKeys();
 };
 
 // Number of characters before the first "." of v printed with fmt (the whole

@@ -111,6 +111,7 @@ void Quarvel::pageStartupC()
     ElectronicsLoadRectifierData();
 
     libraryLoad(Paths::sysFile(QStringLiteral("library.dat")));
+    libraryKeys();
     // A pasted search text is searched whole or refused with a word, never cut.
     TextLimit::refuseBeyond(ui.libraryEditLE, 32767, [this] {
         QMessageBox::critical(this, QStringLiteral("TEXT TOO LONG"),

@@ -1,12 +1,15 @@
 #include "bjt_sheet.h"
 
+#include <QAbstractSpinBox>
 #include <QBrush>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QUrl>
+#include <utility>
 
 #include "helper.h"
 #include "paths.h"
@@ -60,11 +63,13 @@ void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &c
     sheet->horizontalScrollBar()->setValue(sheet->horizontalScrollBar()->minimum());
     w.liveSheetPage = page;
     w.liveSheetNotes.clear();
+    w.liveSheetHeldNotes.reset();
 }
 
 void Quarvel::AmplifierSheet::hide()
 {
     w.ui.logStackedWidget->setCurrentIndex(textPage);
+    w.liveSheetHeldNotes.reset();
 }
 
 bool Quarvel::AmplifierSheet::showing(Page page) const
@@ -89,13 +94,59 @@ void Quarvel::AmplifierSheet::fill(const std::vector<SheetValue> &values, const 
         item->setToolTip(missing && !joined.isEmpty() ? joined : QString::fromStdString(v.toolTip));
         sheet->setItem(v.row, 1, item);
     }
-    // Each change of the inputs refills the table; a note is logged when it
-    // first appears, not again while the inputs keep causing it.
-    if (joined != w.liveSheetNotes) {
-        for (const std::string &note : notes)
-            if (!w.liveSheetNotes.contains(QString::fromStdString(note)))
-                w.logPrint("%s", note.c_str());
-        w.liveSheetNotes = joined;
+    if (w.liveSheetTyping) {
+        w.liveSheetHeldNotes = noteTexts;
+        return;
+    }
+    w.liveSheetHeldNotes.reset();
+    logNotes(noteTexts);
+}
+
+// Each change of the inputs refills the table; a note is logged when it first
+// appears, not again while the inputs keep causing it, and the log says when
+// it has stopped applying, so that no note above reads as current when it is
+// not.
+void Quarvel::AmplifierSheet::logNotes(const QStringList &notes)
+{
+    if (notes == w.liveSheetNotes)
+        return;
+    const QString prefix = QStringLiteral("Note: ");
+    for (const QString &note : std::as_const(w.liveSheetNotes)) {
+        if (!notes.contains(note)) {
+            const QString what = note.startsWith(prefix) ? note.mid(prefix.size()) : note;
+            w.logPrint("Note: no longer applies: %s", what.toUtf8().constData());
+        }
+    }
+    for (const QString &note : notes)
+        if (!w.liveSheetNotes.contains(note))
+            w.logPrint("%s", note.toUtf8().constData());
+    w.liveSheetNotes = notes;
+}
+
+void Quarvel::AmplifierSheet::typingDone()
+{
+    w.liveSheetTyping = false;
+    if (!w.liveSheetHeldNotes)
+        return;
+    const QStringList notes = *std::exchange(w.liveSheetHeldNotes, std::nullopt);
+    if (w.ui.logStackedWidget->currentIndex() == sheetPage)
+        logNotes(notes);
+}
+
+void Quarvel::AmplifierSheet::followTyping(QWidget *pages)
+{
+    Quarvel *window = &w;
+    for (QAbstractSpinBox *box : pages->findChildren<QAbstractSpinBox *>()) {
+        // The box's own line edit: textEdited comes only with the user's keys
+        // (and pastes), before the box reads the text and changes its value.
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        if (!edit)
+            continue;
+        QObject::connect(edit, &QLineEdit::textEdited, window, [window] { window->liveSheetTyping = true; });
+        QObject::connect(box, &QAbstractSpinBox::editingFinished, window, [window] {
+            if (window->liveSheetTyping)
+                AmplifierSheet(*window).typingDone();
+        });
     }
 }
 

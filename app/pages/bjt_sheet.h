@@ -26,8 +26,14 @@ public:
     // Whether the table shows page's rows now.
     bool showing(Page page) const;
     // Writes the values into column 1 and logs the notes that are new since the
-    // table's last fill ("n/a" cells carry the notes as their tool tip).
+    // table's last fill, and says of each earlier one that no longer applies
+    // ("n/a" cells carry the notes as their tool tip). While a number is being
+    // typed the log waits for the number the box takes: a number passed
+    // through on the way ("1" of "15") gets no note.
     void fill(const std::vector<SheetValue> &values, const std::vector<std::string> &notes);
+    // Lets the log wait while a number is typed into a box under pages (the
+    // amplifier pages); call once, when the window is built.
+    void followTyping(QWidget *pages);
 
     // Prints a report into the log, resistance lines with their prefixed unit.
     void report(const std::vector<ReportLine> &lines);
@@ -35,6 +41,10 @@ public:
     void help(const char *file);
 
 private:
+    // The box has taken its number: the notes that waited for it.
+    void typingDone();
+    void logNotes(const QStringList &notes);
+
     Quarvel &w;
 };
 

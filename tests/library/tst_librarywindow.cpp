@@ -19,10 +19,12 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "bringtofront.h"
 #include "librarytestsupport.h"
 #include "librarytools.h"
 #include "paths.h"
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using namespace LibraryTest;
 using namespace QuarvelFixture;
@@ -122,6 +124,8 @@ private slots:
     void pdfInformationRefusesFifo();
     void openWithViewer();
     void openWithDesktop();
+    void keysOpenAndSearch_data();
+    void keysOpenAndSearch();
     void viewerFailsInLog();
     void cannotOpenInLog();
     void indexProblemsInLog();
@@ -551,6 +555,56 @@ void LibraryWindowTest::openWithDesktop()
     QTRY_COMPARE(recordedArguments(openerRecord),
                  QStringList{Paths::appDir() + QStringLiteral("/sys/library/timers/NE555 precision timer.pdf")});
     QTest::qWait(100);
+    QCOMPARE(written(), QStringList{});
+}
+
+// The library with the keyboard alone. The arrow keys choose in the tree, and
+// the key opens the chosen document as a click does (a category opens
+// nothing); in the search box it searches, and on a result it opens that
+// document. Before, only a click opened and only the magnifier searched.
+void LibraryWindowTest::keysOpenAndSearch_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void LibraryWindowTest::keysOpenAndSearch()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Quarvel &w = window();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    bringToFront(tree());
+    const QString library = Paths::appDir() + QStringLiteral("/sys/library/");
+    QFile::remove(openerRecord);
+
+    tree()->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Home);
+    QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("Integrated circuits"));
+    pressKey(key, Qt::KeyboardModifiers(modifiers));
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("LM317 adjustable regulator"));
+    pressKey(key, Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(recordedArguments(openerRecord), QStringList{library + QStringLiteral("regulators/lm317.pdf")});
+
+    QLineEdit *words = find<QLineEdit>("libraryEditLE");
+    words->clear();
+    words->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(words, QStringLiteral("ratings"));
+    pressKey(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(resultTitles(), QStringList{"Reading datasheets"});
+
+    QFile::remove(openerRecord);
+    results()->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Home);
+    QCOMPARE(results()->currentRow(), 0);
+    pressKey(key, Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(recordedArguments(openerRecord), QStringList{library + QStringLiteral("notes/reading datasheets.txt")});
     QCOMPARE(written(), QStringList{});
 }
 

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "helper.h"
+#include "liveview.h"
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "typing.h"
@@ -29,24 +30,6 @@
 using namespace QuarvelFixture;
 
 namespace {
-
-// Brings a BJT page (0 to 4) or the JFET page (jfet = true) to the front.
-void showPage(bool jfet, int index)
-{
-    Quarvel &w = window();
-    w.ui.mainTab->setCurrentIndex(0);
-    w.ui.electronicsMainTab->setCurrentIndex(jfet ? 3 : 2);
-    (jfet ? w.ui.jfetTabWidget : w.ui.bjtTabWidget)->setCurrentIndex(index);
-}
-
-// Presses the SHOW button so that it ends up in the given state.
-void setLiveView(bool on)
-{
-    QToolButton *button = window().ui.realTimeViewTB;
-    QVERIFY(button->isEnabled());
-    if (button->isChecked() != on)
-        button->click();
-}
 
 QString cell(int row, int column)
 {
@@ -147,10 +130,10 @@ void AmplifierPagesTest::liveTables()
     QFETCH(int, row);
     QFETCH(QString, value);
     Quarvel &w = window();
-    showPage(false, 0);
+    showAmplifierPage(false, 0);
     setLiveView(true); // the longest layout first
     setLiveView(false);
-    showPage(jfet, page);
+    showAmplifierPage(jfet, page);
     setLiveView(true);
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1); // the live table
     QVERIFY(w.ui.logStackedWidget->isVisible());
@@ -168,7 +151,7 @@ void AmplifierPagesTest::tableBelongsToItsPage()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showPage(false, 1);
+    showAmplifierPage(false, 1);
     setLiveView(true);
     const QString before = cell(0, 1);
     w.ui.bjt1Rc->setValue(2000);
@@ -189,7 +172,7 @@ void AmplifierPagesTest::leavingTheTabEndsTheLiveView()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showPage(true, 0);
+    showAmplifierPage(true, 0);
     setLiveView(true);
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
     w.ui.electronicsMainTab->setCurrentIndex(5); // PCB
@@ -203,7 +186,7 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
 {
     Quarvel &w = window();
     QTableWidget *sheet = w.ui.logSheet;
-    showPage(false, 0);
+    showAmplifierPage(false, 0);
     setLiveView(false);
     setLiveView(true);
     QCoreApplication::processEvents();
@@ -212,7 +195,7 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
     sheet->horizontalScrollBar()->setValue(sheet->horizontalScrollBar()->maximum());
     QVERIFY(sheet->verticalScrollBar()->value() > 0);
     setLiveView(false);
-    showPage(true, 0);
+    showAmplifierPage(true, 0);
     setLiveView(true);
     QCoreApplication::processEvents();
     QCOMPARE(sheet->verticalScrollBar()->value(), 0);
@@ -224,7 +207,7 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
 
 void AmplifierPagesTest::singleStageReport()
 {
-    showPage(false, 0);
+    showAmplifierPage(false, 0);
     evaluate();
     const QStringList lines = logLines();
     const QString ohm = QString::fromUtf8("Ω");
@@ -254,13 +237,13 @@ void AmplifierPagesTest::singleStageReport()
 void AmplifierPagesTest::pairAndCascodeBandwidths()
 {
     setLiveView(false);
-    showPage(false, 1);
+    showAmplifierPage(false, 1);
     setLiveView(true);
     QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.68"));
     evaluate();
     QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.68")).size(), 1);
     setLiveView(false);
-    showPage(false, 2);
+    showAmplifierPage(false, 2);
     setLiveView(true);
     QCOMPARE(cell(14, 1).left(5), QStringLiteral("6955."));
     evaluate();
@@ -273,7 +256,7 @@ void AmplifierPagesTest::pairAndCascodeBandwidths()
 void AmplifierPagesTest::seriesBiasShowsEveryInput()
 {
     Quarvel &w = window();
-    showPage(false, 0);
+    showAmplifierPage(false, 0);
     const QPoint dividerPlace = w.ui.layoutWidget11->pos();
     w.ui.bjt1Mode2CB->click();
     QVERIFY(w.ui.bjt1R1->isHidden() && w.ui.bjt1R2UnitCB->isHidden());
@@ -303,7 +286,7 @@ void AmplifierPagesTest::seriesBiasShowsEveryInput()
 void AmplifierPagesTest::regionIndicators()
 {
     Quarvel &w = window();
-    showPage(false, 0);
+    showAmplifierPage(false, 0);
     w.ui.bjt1Rc->setValue(47);
     w.ui.bjt1RcUnitCB->setCurrentIndex(2); // 47 KΩ
     QVERIFY(w.ui.bjt1Saturated->isChecked());
@@ -335,7 +318,7 @@ void AmplifierPagesTest::zeroResistanceNotedOnce()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showPage(false, 3);
+    showAmplifierPage(false, 3);
     setLiveView(true);
     clearLog();
     w.ui.bjt4Rc->setValue(0);
@@ -428,7 +411,7 @@ void AmplifierPagesTest::typedCbeCounts()
 
 void AmplifierPagesTest::jfetReport()
 {
-    showPage(true, 0);
+    showAmplifierPage(true, 0);
     evaluate();
     const QStringList lines = logLines();
     const QString ohm = QString::fromUtf8("Ω");
@@ -505,7 +488,7 @@ void AmplifierPagesTest::helpPages()
     QFETCH(bool, jfet);
     QFETCH(int, page);
     QFETCH(QString, file);
-    showPage(jfet, page);
+    showAmplifierPage(jfet, page);
     QString source, title;
     int length = 0;
     QTimer::singleShot(0, [&]() {

@@ -20,6 +20,7 @@
 #include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "sidelists.h"
+#include "typing.h"
 #include "windowfit.h"
 
 using QuarvelFixture::window;
@@ -43,13 +44,6 @@ QString nameOf(const QWidget *w)
     if (auto *button = qobject_cast<const QAbstractButton *>(w); button && name.startsWith(QLatin1String("qt_")))
         name = QStringLiteral("item \"%1\"").arg(button->text());
     return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : name;
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = focus();
-    QVERIFY2(target, "no widget has the focus");
-    QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
 // Presses each key on the widget that has the focus and checks the side
@@ -417,7 +411,7 @@ void KeyboardTest::tabLeavesTheCredits()
     for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
         w.ui.credits->setFocus(Qt::MouseFocusReason);
         QVERIFY(w.ui.credits->hasFocus());
-        press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY2(!w.ui.credits->hasFocus(), qPrintable(QKeySequence(key).toString()));
         QCOMPARE(w.ui.credits->toPlainText(), text);
     }

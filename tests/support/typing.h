@@ -2,8 +2,17 @@
 // Typing into a number box as a user does, with real key events.
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QString>
 #include <QtTest>
+
+// Presses a key on the widget that has the focus, where the keyboard sends it.
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "no widget has the focus");
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
 
 // A click into the box, the whole text selected, then the keys ("" selects
 // the text and deletes it). A hidden box takes the keys without the focus.
