@@ -374,7 +374,7 @@ void AmplifierPagesTest::typedCbeCounts()
         QCOMPARE(b->text(), text);
     };
     const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb)");
-    showPage(false, page);
+    showAmplifierPage(false, page);
     setLiveView(false);
 
     // the default, put in the box at start and kept in step with fT
