@@ -1,10 +1,173 @@
 #include "pageprint.h"
 #include "windowfit.h"
 
+#include <QAbstractScrollArea>
+#include <QLayout>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QtMath>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The size of what a scrolling view holds, at its present width where it
+// wraps its text to that width.
+QSize contentSize(QAbstractScrollArea *view)
+{
+    const QSize shown = view->viewport()->size();
+    if (auto *area = qobject_cast<QScrollArea *>(view)) {
+        QWidget *inner = area->widget();
+        if (!inner)
+            return shown;
+        // A resizable area gives its widget the view's size, never less than
+        // the widget may have.
+        return area->widgetResizable() ? QLayout::closestAcceptableSize(inner, shown) : inner->size();
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(view)) {
+        const QSizeF whole = text->document()->size();   // laid out to its end
+        return QSize(qCeil(whole.width()), qCeil(whole.height()));
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(view)) {
+        // Its layout measures the height in lines; the blocks' rectangles give
+        // pixels.
+        QTextDocument *doc = plain->document();
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        qreal height = 0, width = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            height += box.height();
+            width = qMax(width, box.width());
+        }
+        const qreal margin = doc->documentMargin();
+        return QSize(qCeil(width + margin), qCeil(height + margin));
+    }
+    return shown;
+}
+
+// Clears the measures a layout and every layout nested in it keep.
+void invalidateNested(QLayoutItem *item)
+{
+    item->invalidate();
+    if (QLayout *layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            invalidateNested(layout->itemAt(i));
+}
+
+int depthOf(const QWidget *w)
+{
+    int depth = 0;
+    for (; w; w = w->parentWidget())
+        ++depth;
+    return depth;
+}
+
+// The page grown until every scrolling view in it shows all it holds (a
+// colour chart, a list of materials), without scroll bars, for as long as
+// this lives; then as it was, scrolled where it was. The page is drawn
+// beyond its place meanwhile; no event runs in between, so the window shows
+// nothing of it.
+class GrownPage
+{
+public:
+    explicit GrownPage(QWidget *page)
+        : page(page)
+        , geometry(page->geometry())
+    {
+        for (QAbstractScrollArea *view : page->findChildren<QAbstractScrollArea *>()) {
+            if (!view->isVisibleTo(page) || view->window() != page->window())
+                continue;
+            views.push_back({view, view->minimumSize(), view->horizontalScrollBarPolicy(),
+                             view->verticalScrollBarPolicy(), view->horizontalScrollBar()->value(),
+                             view->verticalScrollBar()->value()});
+            view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view->horizontalScrollBar()->setValue(0);
+            view->verticalScrollBar()->setValue(0);
+            const QSize frame = view->size() - view->viewport()->size();
+            const QSize whole = contentSize(view).expandedTo(view->viewport()->size()) + frame;
+            view->setMinimumSize(view->minimumSize().expandedTo(whole));
+        }
+        if (views.empty())
+            return;
+        forgetMeasures();
+        layOut(QRect(geometry.topLeft(), QLayout::closestAcceptableSize(page, geometry.size())));
+    }
+
+    ~GrownPage()
+    {
+        if (views.empty())
+            return;
+        for (const View &v : views) {
+            v.view->setMinimumSize(v.minimum);
+            v.view->setHorizontalScrollBarPolicy(v.horizontalPolicy);
+            v.view->setVerticalScrollBarPolicy(v.verticalPolicy);
+        }
+        forgetMeasures();
+        layOut(geometry);
+        for (const View &v : views) {
+            v.view->horizontalScrollBar()->setValue(v.horizontalValue);
+            v.view->verticalScrollBar()->setValue(v.verticalValue);
+        }
+    }
+
+    GrownPage(const GrownPage &) = delete;
+    GrownPage &operator=(const GrownPage &) = delete;
+
+private:
+    struct View
+    {
+        QAbstractScrollArea *view;
+        QSize minimum;
+        Qt::ScrollBarPolicy horizontalPolicy, verticalPolicy;
+        int horizontalValue, verticalValue;
+    };
+
+    // The sizes measured on the way from each view up to the page no longer
+    // hold.
+    void forgetMeasures()
+    {
+        for (const View &v : views) {
+            for (QWidget *w = v.view; w; w = w->parentWidget()) {
+                w->updateGeometry();
+                if (w->layout())
+                    invalidateNested(w->layout());
+                if (w == page)
+                    break;
+            }
+        }
+    }
+
+    // The page at rect, every layout in it run anew (a container that keeps
+    // its size would keep its children where they were).
+    void layOut(const QRect &rect)
+    {
+        page->setGeometry(rect);
+        QList<QWidget *> laidOut{page};
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (w->layout() && w->window() == page->window())
+                laidOut << w;
+        std::stable_sort(laidOut.begin(), laidOut.end(),
+                         [](const QWidget *a, const QWidget *b) { return depthOf(a) < depthOf(b); });
+        for (QWidget *w : laidOut)
+            if (w->layout())
+                w->layout()->activate();
+    }
+
+    QWidget *page;
+    QRect geometry;
+    std::vector<View> views;
+};
+
+} // namespace
 
 QWidget *wholePageOf(QWidget *page)
 {
@@ -34,6 +197,7 @@ void printWholePage(QWidget *page, QPrinter *printer)
     QWidget *whole = wholePageOf(page);
     if (whole->width() <= 0 || whole->height() <= 0)
         return;
+    const GrownPage grown(whole);
     QPainter painter;
     if (!painter.begin(printer))
         return;
