@@ -47,19 +47,12 @@ QSize contentSize(QAbstractScrollArea *view)
             height += box.height();
             width = qMax(width, box.width());
         }
+        // The view scrolls unless the last line ends a pixel above the
+        // document's margin.
         const qreal margin = doc->documentMargin();
-        return QSize(qCeil(width + margin), qCeil(height + margin));
+        return QSize(qCeil(width + margin), qCeil(height + margin) + 1);
     }
     return shown;
-}
-
-// Clears the measures a layout and every layout nested in it keep.
-void invalidateNested(QLayoutItem *item)
-{
-    item->invalidate();
-    if (QLayout *layout = item->layout())
-        for (int i = 0; i < layout->count(); ++i)
-            invalidateNested(layout->itemAt(i));
 }
 
 int depthOf(const QWidget *w)
@@ -77,6 +70,9 @@ int depthOf(const QWidget *w)
 // nothing of it.
 class GrownPage
 {
+    // The largest widget the framework makes.
+    static constexpr QSize largest{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+
 public:
     explicit GrownPage(QWidget *page)
         : page(page)
@@ -94,12 +90,12 @@ public:
             view->verticalScrollBar()->setValue(0);
             const QSize frame = view->size() - view->viewport()->size();
             const QSize whole = contentSize(view).expandedTo(view->viewport()->size()) + frame;
-            view->setMinimumSize(view->minimumSize().expandedTo(whole));
+            view->setMinimumSize(view->minimumSize().expandedTo(whole).boundedTo(largest));
         }
         if (views.empty())
             return;
         forgetMeasures();
-        layOut(QRect(geometry.topLeft(), QLayout::closestAcceptableSize(page, geometry.size())));
+        layOut(QRect(geometry.topLeft(), QLayout::closestAcceptableSize(page, geometry.size()).boundedTo(largest)));
     }
 
     ~GrownPage()
@@ -139,7 +135,7 @@ private:
             for (QWidget *w = v.view; w; w = w->parentWidget()) {
                 w->updateGeometry();
                 if (w->layout())
-                    invalidateNested(w->layout());
+                    WindowFit::invalidateNested(w->layout());
                 if (w == page)
                     break;
             }
@@ -186,29 +182,59 @@ QWidget *wholePageOf(QWidget *page)
     return page;
 }
 
-void printWholePage(QWidget *page, QPrinter *printer)
+PagePrinting printWholePage(QWidget *page, QPrinter *printer)
 {
     if (!page)
-        return;
+        return PagePrinting::Whole;
     if (auto *text = qobject_cast<QTextEdit *>(page)) {
         text->print(printer);
-        return;
+        return PagePrinting::Whole;
     }
     QWidget *whole = wholePageOf(page);
     if (whole->width() <= 0 || whole->height() <= 0)
-        return;
+        return PagePrinting::Whole;
     const GrownPage grown(whole);
     QPainter painter;
     if (!painter.begin(printer))
-        return;
+        return PagePrinting::Whole;
     const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
     const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
-    const double xscale = double(area.width()) / double(whole->width());
-    const double yscale = double(area.height()) / double(whole->height());
-    const double scale = qMin(xscale, yscale);
-    painter.translate(area.width() / 2 + paper.x(), area.height() / 2 + paper.y());
-    painter.scale(scale, scale);
-    painter.translate(-whole->width() / 2, -whole->height() / 2);
-    whole->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QSize size = whole->size();
+    const double xscale = double(area.width()) / double(size.width());
+    const double yscale = double(area.height()) / double(size.height());
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (yscale >= xscale / 2) {
+        // On one sheet, at no less than half the size that fills its width.
+        const double scale = qMin(xscale, yscale);
+        painter.translate(area.width() / 2 + paper.x(), area.height() / 2 + paper.y());
+        painter.scale(scale, scale);
+        painter.translate(-size.width() / 2, -size.height() / 2);
+        whole->render(&painter, QPoint(), QRegion(), flags);
+        painter.end();
+        return PagePrinting::Whole;
+    }
+
+    // Grown much longer than a sheet (a long script in the calculator's
+    // editor): the page goes on over further sheets at the sheet's width, one
+    // slice after the other; past maxSheetsPerPage it is drawn smaller.
+    double scale = xscale;
+    int slice = qMax(1, int(area.height() / scale));   // of the page, on each sheet
+    PagePrinting result = PagePrinting::Whole;
+    if ((size.height() + slice - 1) / slice > maxSheetsPerPage) {
+        slice = (size.height() + maxSheetsPerPage - 1) / maxSheetsPerPage;
+        scale = double(area.height()) / slice;
+        result = PagePrinting::Smaller;
+    }
+    for (int top = 0; top < size.height(); top += slice) {
+        if (top > 0 && !printer->newPage())
+            break;
+        painter.save();
+        painter.translate(area.width() / 2 + paper.x(), paper.y());
+        painter.scale(scale, scale);
+        painter.translate(-size.width() / 2, 0);
+        whole->render(&painter, QPoint(), QRegion(0, top, size.width(), qMin(slice, size.height() - top)), flags);
+        painter.restore();
+    }
     painter.end();
+    return result;
 }

@@ -16,4 +16,10 @@ QWidget *wholePageOf(QWidget *page);
 // printable area and centred on it. A list or picture that scrolls inside such
 // a page is drawn whole with it, without scroll bars: the page is drawn grown
 // to hold it for the moment of printing, and the window is left as it was.
-void printWholePage(QWidget *page, QPrinter *printer);
+// A page grown so long that one sheet would show it at less than half the
+// size that fills the sheet's width goes on over further sheets at that
+// width, over maxSheetsPerPage at most: a longer one is drawn smaller to fit
+// them, and the answer is then Smaller.
+enum class PagePrinting { Whole, Smaller };
+constexpr int maxSheetsPerPage = 50;
+PagePrinting printWholePage(QWidget *page, QPrinter *printer);

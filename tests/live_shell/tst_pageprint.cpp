@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,18 +48,11 @@ private slots:
     void innerPicturePrintsWhole_data();
     void innerPicturePrintsWhole();
     void noScrollBarReachesPaper();
+    void longPageGoesOnOverSheets_data();
+    void longPageGoesOnOverSheets();
 };
 
-// The tool's standard output; false in ok when it could not run or failed.
-static QString run(const QString &program, const QStringList &args, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok)
-        *ok = done;
-    return done ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
+using Printout::run;
 
 // Prints the remembered page through the preview's paint request into a PDF.
 static void printToPdf(Quarvel &w, const QString &pdf, int dpi = 600)
@@ -112,6 +106,16 @@ static T *pageInFront(const QString &name)
         QApplication::processEvents();
     }
     return page;
+}
+
+// The page brought to the front and remembered for PRINT; false when PRINT
+// draws nothing of it (nothing, or a text page that flows as a document).
+static bool rememberDrawnPage(Quarvel &w, QWidget *page)
+{
+    bringToFront(page);
+    QApplication::processEvents();
+    w.exposedWidget(false);
+    return w.exposedPage && !qobject_cast<QTextEdit *>(w.exposedPage);
 }
 
 // PRINT's page remembered and printed into a PDF in the folder; the PDF's path.
@@ -320,11 +324,8 @@ void PagePrintTest::noPagePrintsCut()
     Quarvel &w = lowWindow();
     int checked = 0;
     for (QWidget *page : leafPages(w)) {
-        bringToFront(page);
-        QApplication::processEvents();
-        w.exposedWidget(false);
-        if (!w.exposedPage || qobject_cast<QTextEdit *>(w.exposedPage))
-            continue;   // nothing, or a whole document
+        if (!rememberDrawnPage(w, page))
+            continue;
         QWidget *printed = wholePageOf(w.exposedPage);
         for (PageScrollArea *area : printed->findChildren<PageScrollArea *>()) {
             if (!area->isVisible() || !area->widget())
@@ -562,11 +563,8 @@ void PagePrintTest::noScrollBarReachesPaper()
         Quarvel &w = windowAt(size);
         QTemporaryDir dir;
         for (QWidget *page : leafPages(w)) {
-            bringToFront(page);
-            QApplication::processEvents();
-            w.exposedWidget(false);
-            if (!w.exposedPage || qobject_cast<QTextEdit *>(w.exposedPage))
-                continue;   // nothing, or a whole document
+            if (!rememberDrawnPage(w, page))
+                continue;
             PaintWatch watch;
             qApp->installEventFilter(&watch);
             printToPdf(w, dir.filePath(QStringLiteral("page.pdf")), 100);   // drawn as at 600, in less time
@@ -578,6 +576,81 @@ void PagePrintTest::noScrollBarReachesPaper()
         }
     }
     QVERIFY2(printedPages > 80, qPrintable(QString::number(printedPages)));
+}
+
+void PagePrintTest::longPageGoesOnOverSheets_data()
+{
+    QTest::addColumn<int>("lines");    // of the calculator's script
+    QTest::addColumn<bool>("smaller"); // beyond the sheets a page takes
+    // At the sheet's width a sheet holds some 65 lines of the script, 50
+    // sheets some 3300.
+    QTest::newRow("400 lines") << 400 << false;
+    QTest::newRow("5000 lines") << 5000 << true;
+}
+
+// A page that its inner list makes much longer than a sheet (a long script
+// in the calculator's editor) goes on over further sheets at the sheet's
+// width, every line of the script on one of them, rather than shrinking onto
+// one sheet too small to read; past 50 sheets it is drawn smaller, with a
+// note in the log.
+void PagePrintTest::longPageGoesOnOverSheets()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, smaller);
+    auto *editor = qobject_cast<QPlainTextEdit *>(inFrontAt(QSize(), QStringLiteral("calculatorEditor")));
+    QVERIFY(editor);
+    const QString kept = editor->toPlainText();
+    // A script is written in the expert mode, where it shows in black.
+    QGroupBox *expert = window().ui.calculatorExpertGB;
+    const bool wasExpert = expert->isChecked();
+    expert->setChecked(true);
+    QStringList script;
+    for (int i = 0; i < lines; ++i)
+        script << QStringLiteral("a%1 = %1").arg(i);
+    editor->setPlainText(script.join('\n'));
+    QApplication::processEvents();
+
+    Quarvel &w = window();
+    clearLog();
+    w.exposedWidget(false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    w.smallerPrintNoted = false;
+    printToPdf(w, pdf, 100);
+    printToPdf(w, pdf, 100);   // the preview draws its pages again and again
+    const int sheets = Printout::sheets(pdf);
+    const QStringList log = logLines();
+    editor->setPlainText(kept);
+    expert->setChecked(wasExpert);
+    if (smaller) {
+        QCOMPARE(sheets, 50);
+        QCOMPARE(log.count(QStringLiteral("Note: the page is longer than 50 sheets take: it is printed smaller to fit "
+                                          "them.")), 1);
+        return;
+    }
+    QVERIFY2(sheets > 2, qPrintable(QString::number(sheets)));
+    QVERIFY(!log.join('\n').contains(QLatin1String("printed smaller")));
+
+    // The script's rows over all the sheets: each sheet as wide as the page,
+    // the script's column from its top on the first sheet, from the top of
+    // the others; a row cut by the foot of a sheet counts on both.
+    int printed = 0;
+    for (int n = 1; n <= sheets; ++n) {
+        const QImage sheet = Printout::sheet(pdf, n, 100);
+        QVERIFY(!sheet.isNull());
+        const QRect ink = inkBox(sheet);
+        QRect column = onSheet(ink, wholePageOf(w.exposedPage), editor->viewport());
+        column.setBottom(ink.bottom());
+        if (n > 1)
+            column.setTop(ink.top());
+       
+        column.adjust(3, 0, -3, 0);
+        printed += bandsOfRows(sheet, column, 4, [](const QImage &image, int x, int y) {
+            return qGray(image.pixel(x, y)) < 160;
+        });
+    }
+    QVERIFY2(printed >= lines && printed < lines + sheets, qPrintable(QStringLiteral("%1 rows on %2 sheets")
+                                                                           .arg(printed).arg(sheets)));
 }
 
 QTEST_MAIN(PagePrintTest)
