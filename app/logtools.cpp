@@ -10,6 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStackedWidget>
+#include <QTextDocument>
+
+#include <memory>
 
 #include "calc/textformat.h"
 
@@ -88,5 +91,12 @@ void Quarvel::printLog()
 void Quarvel::printLogOn(QPrinter *printer)
 {
     printer->setPageSize(QPageSize(QPageSize::A4));
-    ui.outputLog->print(printer);
+    // The pane keeps each report line on one row and scrolls sideways; paper
+    // cannot, so there a long line goes on in the rows below (a word wider
+    // than the sheet is broken inside).
+    const std::unique_ptr<QTextDocument> copy(ui.outputLog->document()->clone());
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(option);
+    copy->print(printer);
 }

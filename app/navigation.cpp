@@ -339,6 +339,7 @@ void Quarvel::printPreview()
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(600);
+    smallerPrintNoted = false;
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &Quarvel::paintRequested);
     // exec() shows the dialog modally; a dialog already shown by show() stays
@@ -350,7 +351,10 @@ void Quarvel::printPreview()
 
 void Quarvel::paintRequested(QPrinter *printer)
 {
-    printWholePage(exposedPage, printer);
+    if (printWholePage(exposedPage, printer) == PagePrinting::Smaller && !smallerPrintNoted) {
+        smallerPrintNoted = true;
+        logPrint("Note: the page is longer than %d sheets take: it is printed smaller to fit them.", maxSheetsPerPage);
+    }
 }
 
 void Quarvel::realTimeView(bool checked)

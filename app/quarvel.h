@@ -451,6 +451,9 @@ private:
 
 public:
     QWidget *exposedPage = nullptr;
+    // The note that the page in the preview is drawn smaller to keep within
+    // its sheets is in the log (once for each preview).
+    bool smallerPrintNoted = false;
     Highlighter *highlighter = nullptr;
     QList<ComponentData> peltierList;
     QList<ComponentData> rectifierList;

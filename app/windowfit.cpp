@@ -201,16 +201,6 @@ private:
     int height;
 };
 
-// Clears the measures a layout and every layout nested in it keep (what a run
-// of the layout does first), without placing anything.
-void invalidateNested(QLayoutItem *item)
-{
-    item->invalidate();
-    if (QLayout *layout = item->layout())
-        for (int i = 0; i < layout->count(); ++i)
-            invalidateNested(layout->itemAt(i));
-}
-
 // Moves the log pane's views (its text and its table) to the end of the
 // window's focus chain.
 void logLastInTabOrder(QWidget *form, QWidget *logPane)
@@ -290,6 +280,14 @@ QWidget *PageScrollArea::pageOf(QWidget *w)
 }
 
 namespace WindowFit {
+
+void invalidateNested(QLayoutItem *item)
+{
+    item->invalidate();
+    if (QLayout *layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            invalidateNested(layout->itemAt(i));
+}
 
 void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText)
 {

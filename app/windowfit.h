@@ -27,7 +27,13 @@ public:
     static QWidget *pageOf(QWidget *w);
 };
 
+class QLayoutItem;
+
 namespace WindowFit {
+
+// Clears the measures a layout and every layout nested in it keep (what a run
+// of the layout does first), without placing anything.
+void invalidateNested(QLayoutItem *item);
 
 // Call once on the main form right after it is built, before any signal of
 // its tab widgets is connected:

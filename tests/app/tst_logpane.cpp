@@ -18,6 +18,7 @@
 
 #include "bringtofront.h"
 #include "logtext.h"
+#include "printout.h"
 #include "quarvelfixture.h"
 
 using QuarvelFixture::clearLog;
@@ -52,6 +53,8 @@ private slots:
 
     void contextMenu();
     void printLogToPdf();
+    void printedLinesWrap_data();
+    void printedLinesWrap();
     void printLogWithoutPrinter();
 };
 
@@ -412,6 +415,62 @@ void LogPaneTest::printLogToPdf()
     toText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(toText.waitForFinished());
     QVERIFY(toText.readAllStandardOutput().contains("Printed report line"));
+}
+
+void LogPaneTest::printedLinesWrap_data()
+{
+    QTest::addColumn<QString>("x");   // polynomial points, or none
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("line"); // a report line, or none
+    QStringList words;
+    for (int i = 0; i < 400; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    QTest::newRow("400-word line") << QString() << QString() << words.join(' ');
+    // A polynomial line of some 290 characters and its note of some 200 (the
+    // nodes of the polynomial page's own test of the note).
+    QTest::newRow("polynomial and its note") << "5.3e-06, 2.7e-05, 0.00046, 0.92, 150000" << "3, -3, 6, -4, 2"
+                                             << QString();
+    // A word wider than the sheet goes on in the next row.
+    QTest::newRow("one 300-character word") << QString() << QString() << "a" + QString(298, 'b') + "c";
+}
+
+// Paper does not scroll sideways as the pane does: a line wider than the
+// sheet goes on in the rows below, so that every word of the log is printed
+// (lines used to be cut at the sheet's right edge, about 105 characters in).
+void LogPaneTest::printedLinesWrap()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, line);
+    Quarvel &w = window();
+    clearLog();
+    if (!line.isEmpty())
+        w.logPrint("%s", line.toUtf8().constData());
+    if (!x.isEmpty()) {
+        w.ui.poliXvalues->setText(x);
+        w.ui.poliYvalues->setText(y);
+        w.MathPolynomialsEval();
+        QVERIFY(logLines().last().startsWith(QLatin1String("Note: P4(x) does not reproduce")));
+    }
+    const QString log = w.ui.outputLog->toPlainText();
+    QVERIFY(log.split('\n').last().size() > 150);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("log.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    w.printLogOn(&printer);
+    bool read = false;
+    const QString printed = Printout::text(pdf, &read);
+    QVERIFY2(read, "pdftotext could not read the printed log");
+    QString missing = Printout::firstWordNotPrinted(Printout::words(log), printed);
+    // A word wider than the sheet is broken inside it: its pieces, joined, are
+    // the word.
+    if (missing.size() > 150 && printed.simplified().remove(' ').contains(missing))
+        missing.clear();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\"%1\" is not printed; the sheet reads:\n%2")
+                                               .arg(missing, printed.left(2000))));
 }
 
 void LogPaneTest::printLogWithoutPrinter()

@@ -1,10 +1,15 @@
-// PRINT draws the page in front onto one A4 page, scaled to fit and centred.
+// PRINT draws the page in front onto one A4 page, scaled to fit and centred,
+// with all that its inner lists and pictures hold and no scroll bar.
 // The page is drawn into a PDF through the preview's paint request and read
 // back with poppler's tools. The preview is modal: the main window takes no
 // input while it is open.
 
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QPrintPreviewDialog>
@@ -21,6 +26,7 @@
 #include "bringtofront.h"
 #include "pageprint.h"
 #include "previewcheck.h"
+#include "printout.h"
 #include "quarvelfixture.h"
 
 using namespace QuarvelFixture;
@@ -37,25 +43,23 @@ private slots:
     void textPagePrintsWholeDocument_data();
     void textPagePrintsWholeDocument();
     void noPagePrintsCut();
+    void innerTextPrintsWhole_data();
+    void innerTextPrintsWhole();
+    void innerPicturePrintsWhole_data();
+    void innerPicturePrintsWhole();
+    void noScrollBarReachesPaper();
+    void longPageGoesOnOverSheets_data();
+    void longPageGoesOnOverSheets();
 };
 
-// The tool's standard output; false in ok when it could not run or failed.
-static QString run(const QString &program, const QStringList &args, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok)
-        *ok = done;
-    return done ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
+using Printout::run;
 
 // Prints the remembered page through the preview's paint request into a PDF.
-static void printToPdf(Quarvel &w, const QString &pdf)
+static void printToPdf(Quarvel &w, const QString &pdf, int dpi = 600)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(600);
+    printer.setResolution(dpi);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     w.paintRequested(&printer);
@@ -102,6 +106,16 @@ static T *pageInFront(const QString &name)
         QApplication::processEvents();
     }
     return page;
+}
+
+// The page brought to the front and remembered for PRINT; false when PRINT
+// draws nothing of it (nothing, or a text page that flows as a document).
+static bool rememberDrawnPage(Quarvel &w, QWidget *page)
+{
+    bringToFront(page);
+    QApplication::processEvents();
+    w.exposedWidget(false);
+    return w.exposedPage && !qobject_cast<QTextEdit *>(w.exposedPage);
 }
 
 // PRINT's page remembered and printed into a PDF in the folder; the PDF's path.
@@ -310,11 +324,8 @@ void PagePrintTest::noPagePrintsCut()
     Quarvel &w = lowWindow();
     int checked = 0;
     for (QWidget *page : leafPages(w)) {
-        bringToFront(page);
-        QApplication::processEvents();
-        w.exposedWidget(false);
-        if (!w.exposedPage || qobject_cast<QTextEdit *>(w.exposedPage))
-            continue;   // nothing, or a whole document
+        if (!rememberDrawnPage(w, page))
+            continue;
         QWidget *printed = wholePageOf(w.exposedPage);
         for (PageScrollArea *area : printed->findChildren<PageScrollArea *>()) {
             if (!area->isVisible() || !area->widget())
@@ -328,6 +339,318 @@ void PagePrintTest::noPagePrintsCut()
         ++checked;
     }
     QVERIFY2(checked > 40, qPrintable(QString::number(checked)));
+}
+
+// The window at a size: as it opens on a screen that holds it whole (an
+// empty size), or as a smaller screen gives it.
+static Quarvel &windowAt(const QSize &size)
+{
+    Quarvel &w = window();
+    static const QSize natural = w.size();
+    w.resize(size.isEmpty() ? natural : size);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        qFatal("the main window does not show");
+    QApplication::processEvents();
+    return w;
+}
+
+// The named widget of the window at the size, with its page in front as a
+// user brings it there.
+static QWidget *inFrontAt(const QSize &size, const QString &name)
+{
+    Quarvel &w = windowAt(size);
+    QWidget *target = w.findChild<QWidget *>(name);
+    if (target) {
+        bringToFront(target);
+        QApplication::processEvents();
+    }
+    return target;
+}
+
+void PagePrintTest::innerTextPrintsWhole_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("lines");   // the lines of the list, as the form holds it
+    // The window as it opens on a 1920 x 1080 screen, and a low one.
+    QTest::newRow("temperature materials, natural size") << "tempmaterialList" << QSize() << 93;
+    QTest::newRow("temperature materials, 1000 x 500") << "tempmaterialList" << QSize(1000, 500) << 93;
+    QTest::newRow("resistor series, natural size") << "resSeries" << QSize() << 46;
+    QTest::newRow("resistor series, 1000 x 500") << "resSeries" << QSize(1000, 500) << 46;
+}
+
+// Bands of adjacent rows of the picture within the rectangle, each at least
+// `tall` rows, in which `hit` holds for some pixel of the row.
+template <typename Hit>
+static int bandsOfRows(const QImage &image, const QRect &within, int tall, Hit hit)
+{
+    int bands = 0, run = 0;
+    for (int y = within.top(); y <= within.bottom() + 1; ++y) {
+        bool inBand = false;
+        for (int x = within.left(); y <= within.bottom() && x <= within.right() && !inBand; ++x)
+            inBand = hit(image, x, y);
+        if (inBand) {
+            ++run;
+        } else {
+            bands += run >= tall ? 1 : 0;
+            run = 0;
+        }
+    }
+    return bands;
+}
+
+// Where a widget of the page stands on the sheet, the page printed in ink
+// over the ink's whole width.
+static QRect onSheet(const QRect &ink, QWidget *page, QWidget *widget)
+{
+    const double scale = double(ink.width()) / page->width();
+    const QRect r(widget->mapTo(page, QPoint()), widget->size());
+    return QRect(QPoint(ink.left() + qRound(r.left() * scale), ink.top() + qRound(r.top() * scale)),
+                 QSize(qRound(r.width() * scale), qRound(r.height() * scale)));
+}
+
+// A list that scrolls inside its page prints with the page, every line of it:
+// the temperature page printed 38 of its 91 materials, the Series tab lost a
+// line at the window's natural size and 35 in a low window. The sheet holds a
+// picture of the page: its rows of text are counted within the list's width,
+// from the list's top to the foot of the page.
+void PagePrintTest::innerTextPrintsWhole()
+{
+    QFETCH(QString, view);
+    QFETCH(QSize, size);
+    QFETCH(int, lines);
+    auto *list = qobject_cast<QAbstractScrollArea *>(inFrontAt(size, view));
+    QVERIFY(list);
+    QString text;
+    if (auto *rich = qobject_cast<QTextEdit *>(list))
+        text = rich->toPlainText();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(list))
+        text = plain->toPlainText();
+    QCOMPARE(text.split('\n', Qt::SkipEmptyParts).size(), lines);
+
+    // Scrolled as a user leaves it; the window is as it was after printing.
+    QScrollBar *bar = list->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    const QRect place = list->geometry();
+
+    QTemporaryDir dir;
+    const QString pdf = printRemembered(window(), dir);
+    QApplication::processEvents();
+    QCOMPARE(list->geometry(), place);
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(bar->isVisible(), bar->maximum() > 0);
+    QCOMPARE(Printout::sheets(pdf), 1);
+    const QImage sheet = Printout::sheet(pdf, 1, 200);
+    QVERIFY2(!sheet.isNull(), "pdftoppm could not render the printed page");
+    const QRect ink = inkBox(sheet);
+    QRect column = onSheet(ink, wholePageOf(window().exposedPage), list->viewport());
+    column.setBottom(ink.bottom());
+    column.adjust(3, 0, -3, 0);   // clear of the list's frame
+    const int printed = bandsOfRows(sheet, column, 4, [](const QImage &image, int x, int y) {
+        return qGray(image.pixel(x, y)) < 110;
+    });
+    QCOMPARE(printed, lines);
+}
+
+// Bands of rows of the picture (each 5 rows or more) holding a run of 20
+// pixels of the colour (each channel within 8): a cell of a table, or a
+// stripe of a drawing.
+static int colourBands(const QImage &image, QRgb colour)
+{
+    const auto near = [colour](QRgb p) {
+        return qAbs(qRed(p) - qRed(colour)) <= 8 && qAbs(qGreen(p) - qGreen(colour)) <= 8
+            && qAbs(qBlue(p) - qBlue(colour)) <= 8;
+    };
+    return bandsOfRows(image, image.rect(), 5, [&near](const QImage &picture, int x, int y) {
+        if (x + 20 > picture.width())
+            return false;
+        for (int i = 0; i < 20; ++i)
+            if (!near(picture.pixel(x + i, y)))
+                return false;
+        return true;
+    });
+}
+
+void PagePrintTest::innerPicturePrintsWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("colours");   // each in a few bands of rows of the picture
+    // The window a 1366 x 768 screen gives: the chart stopped at "Blue". Its
+    // rows of violet, grey, gold and none, each in its own colour (violet and
+    // gold stand on the drawn resistor too).
+    QTest::newRow("resistor colour chart, 926 x 735") << "resCC1" << QSize(926, 735)
+                                                      << QStringList{"#8a2be2", "#909090", "#d4af37", "#f4f0e0"};
+    // The multiplier letters stopped after "D" even at the natural size; the
+    // letters' cells and the code table's heads share their tint.
+    QTest::newRow("EIA-96 multiplier letters, natural size") << "resCC4" << QSize() << QStringList{"#dde4f0"};
+    QTest::newRow("EIA-96 multiplier letters, 1000 x 500") << "resCC4" << QSize(1000, 500) << QStringList{"#dde4f0"};
+}
+
+// A picture that scrolls inside its page prints whole with the page: each
+// colour of it stands on the sheet in as many bands of rows as in the picture
+// itself.
+void PagePrintTest::innerPicturePrintsWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, colours);
+    auto *target = qobject_cast<QLabel *>(inFrontAt(size, label));
+    QVERIFY(target);
+    const QImage picture = target->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+
+    QTemporaryDir dir;
+    const QString pdf = printRemembered(window(), dir);
+    QCOMPARE(Printout::sheets(pdf), 1);
+    const QImage sheet = Printout::sheet(pdf, 1, 100);
+    QVERIFY2(!sheet.isNull(), "pdftoppm could not render the printed page");
+    for (const QString &name : colours) {
+        const QRgb colour = QColor(name).rgb();
+        const int inPicture = colourBands(picture, colour);
+        const int printed = colourBands(sheet, colour);
+        QVERIFY(inPicture > 0);
+        QVERIFY2(printed == inPicture,
+                 qPrintable(QStringLiteral("%1: %2 bands printed of %3").arg(name).arg(printed).arg(inPicture)));
+    }
+}
+
+// Records, while a page is drawn, the scroll bars drawn with it and the
+// scrolling views that are drawn with part of what they hold out of view.
+class PaintWatch : public QObject
+{
+public:
+    QStringList faults;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (auto *bar = qobject_cast<QScrollBar *>(watched)) {
+            if (bar->window() == &window())
+                faults << QStringLiteral("a scroll bar of %1").arg(nameOf(bar));
+            return false;
+        }
+        auto *view = qobject_cast<QAbstractScrollArea *>(watched->parent());
+        if (view && view->viewport() == watched && view->window() == &window()
+            && (view->horizontalScrollBar()->maximum() > 0 || view->verticalScrollBar()->maximum() > 0))
+            faults << QStringLiteral("%1 with %2 x %3 out of view")
+                          .arg(nameOf(view))
+                          .arg(view->horizontalScrollBar()->maximum())
+                          .arg(view->verticalScrollBar()->maximum());
+        return false;
+    }
+
+private:
+    static QString nameOf(QWidget *w)
+    {
+        for (; w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                return w->objectName();
+        return QStringLiteral("?");
+    }
+};
+
+// Whatever page is in front, in the window as it opens and in a low one, no
+// scroll bar is drawn on the paper, and no view is drawn with part of what it
+// holds out of view.
+void PagePrintTest::noScrollBarReachesPaper()
+{
+    int printedPages = 0;
+    for (const QSize &size : {QSize(), QSize(1000, 500)}) {
+        Quarvel &w = windowAt(size);
+        QTemporaryDir dir;
+        for (QWidget *page : leafPages(w)) {
+            if (!rememberDrawnPage(w, page))
+                continue;
+            PaintWatch watch;
+            qApp->installEventFilter(&watch);
+            printToPdf(w, dir.filePath(QStringLiteral("page.pdf")), 100);   // drawn as at 600, in less time
+            qApp->removeEventFilter(&watch);
+            QVERIFY2(watch.faults.isEmpty(), qPrintable(QStringLiteral("%1 x %2, %3: %4")
+                                                            .arg(w.width()).arg(w.height())
+                                                            .arg(page->objectName(), watch.faults.join(", "))));
+            ++printedPages;
+        }
+    }
+    QVERIFY2(printedPages > 80, qPrintable(QString::number(printedPages)));
+}
+
+void PagePrintTest::longPageGoesOnOverSheets_data()
+{
+    QTest::addColumn<int>("lines");    // of the calculator's script
+    QTest::addColumn<bool>("smaller"); // beyond the sheets a page takes
+    // At the sheet's width a sheet holds some 65 lines of the script, 50
+    // sheets some 3300.
+    QTest::newRow("400 lines") << 400 << false;
+    QTest::newRow("5000 lines") << 5000 << true;
+}
+
+// A page that its inner list makes much longer than a sheet (a long script
+// in the calculator's editor) goes on over further sheets at the sheet's
+// width, every line of the script on one of them, rather than shrinking onto
+// one sheet too small to read; past 50 sheets it is drawn smaller, with a
+// note in the log.
+void PagePrintTest::longPageGoesOnOverSheets()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, smaller);
+    auto *editor = qobject_cast<QPlainTextEdit *>(inFrontAt(QSize(), QStringLiteral("calculatorEditor")));
+    QVERIFY(editor);
+    const QString kept = editor->toPlainText();
+    // A script is written in the expert mode, where it shows in black.
+    QGroupBox *expert = window().ui.calculatorExpertGB;
+    const bool wasExpert = expert->isChecked();
+    expert->setChecked(true);
+    QStringList script;
+    for (int i = 0; i < lines; ++i)
+        script << QStringLiteral("a%1 = %1").arg(i);
+    editor->setPlainText(script.join('\n'));
+    QApplication::processEvents();
+
+    Quarvel &w = window();
+    clearLog();
+    w.exposedWidget(false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    w.smallerPrintNoted = false;
+    printToPdf(w, pdf, 100);
+    printToPdf(w, pdf, 100);   // the preview draws its pages again and again
+    const int sheets = Printout::sheets(pdf);
+    const QStringList log = logLines();
+    editor->setPlainText(kept);
+    expert->setChecked(wasExpert);
+    if (smaller) {
+        QCOMPARE(sheets, 50);
+        QCOMPARE(log.count(QStringLiteral("Note: the page is longer than 50 sheets take: it is printed smaller to fit "
+                                          "them.")), 1);
+        return;
+    }
+    QVERIFY2(sheets > 2, qPrintable(QString::number(sheets)));
+    QVERIFY(!log.join('\n').contains(QLatin1String("printed smaller")));
+
+    // The script's rows over all the sheets: each sheet as wide as the page,
+    // the script's column from its top on the first sheet, from the top of
+    // the others; a row cut by the foot of a sheet counts on both.
+    int printed = 0;
+    for (int n = 1; n <= sheets; ++n) {
+        const QImage sheet = Printout::sheet(pdf, n, 100);
+        QVERIFY(!sheet.isNull());
+        const QRect ink = inkBox(sheet);
+        QRect column = onSheet(ink, wholePageOf(w.exposedPage), editor->viewport());
+        column.setBottom(ink.bottom());
+        if (n > 1)
+            column.setTop(ink.top());
+       
+        column.adjust(3, 0, -3, 0);
+        printed += bandsOfRows(sheet, column, 4, [](const QImage &image, int x, int y) {
+            return qGray(image.pixel(x, y)) < 160;
+        });
+    }
+    QVERIFY2(printed >= lines && printed < lines + sheets, qPrintable(QStringLiteral("%1 rows on %2 sheets")
+                                                                           .arg(printed).arg(sheets)));
 }
 
 QTEST_MAIN(PagePrintTest)
