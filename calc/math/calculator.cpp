@@ -94,43 +94,16 @@ enum class CountReading { Count, NotACount, TooMany };
 
 CountReading readCount(std::string_view text, unsigned long long &value)
 {
-    // A plain number: a sign, digits with at most one point, an exponent.
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::string digits;
-    long whole = 0;   // of the digits, those before the point
-    bool point = false;
-    for (; i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
-        if (text[i] == '.')
-            point = true;
-        else {
-            digits += text[i];
-            whole += point ? 0 : 1;
-        }
-    }
-    if (digits.empty())
+    WrittenNumber number;
+    if (!readWrittenNumber(text, false, number))
         return CountReading::NotACount;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        if (i == text.size() || !isDigit(text[i]))
-            return CountReading::NotACount;
-        long exponent = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
-        whole += negativeExponent ? -exponent : exponent;
-    }
-    if (i != text.size())
-        return CountReading::NotACount;
+    std::string digits = number.integer + number.fraction;
+    long whole = static_cast<long>(number.integer.size()) + number.exponent;
 
     // The number is 0.<digits> x 10^whole once its leading zeros are gone:
     // `whole` digits stand before its point.
     const std::size_t first = digits.find_first_not_of('0');
-    if (negative || first == std::string::npos)
+    if (number.negative || first == std::string::npos)
         return CountReading::NotACount;
     digits.erase(0, first);
     whole -= static_cast<long>(first);

@@ -322,24 +322,16 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("iterate 1e20 in digits") << "iterate 100000000000000000000" << tooMany("100000000000000000000");
     QTest::newRow("iterate past any double") << "iterate 1e999" << tooMany("1e999");
     QTest::newRow("longer keyword past the bound") << "iterates 4 000 000 000" << tooMany("4000000000");
-    QTest::newRow("iterate fraction by exponent") << "iterate 15e-1"
-                                                  << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                     "least 1 (found \"15e-1\").";
-    QTest::newRow("iterate fraction at the bound") << "iterate 10000000.5"
-                                                   << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                      "least 1 (found \"10000000.5\").";
-    QTest::newRow("iterate below 1 by exponent") << "iterate 1e-3"
-                                                 << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                    "least 1 (found \"1e-3\").";
-    QTest::newRow("iterate zero with exponent") << "iterate 0e5"
-                                                << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                   "least 1 (found \"0e5\").";
-    QTest::newRow("iterate exponent unfinished") << "iterate 1e"
-                                                 << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                    "least 1 (found \"1e\").";
-    QTest::newRow("iterate negative, large") << "iterate -1e20"
-                                             << "Line 1: \"iterate\" needs a whole number of points, at "
-                                                "least 1 (found \"-1e20\").";
+    const auto notACount = [](const char *found) {
+        return QString("Line 1: \"iterate\" needs a whole number of points, at least 1 (found \"%1\").")
+            .arg(found);
+    };
+    QTest::newRow("iterate fraction by exponent") << "iterate 15e-1" << notACount("15e-1");
+    QTest::newRow("iterate fraction at the bound") << "iterate 10000000.5" << notACount("10000000.5");
+    QTest::newRow("iterate below 1 by exponent") << "iterate 1e-3" << notACount("1e-3");
+    QTest::newRow("iterate zero with exponent") << "iterate 0e5" << notACount("0e5");
+    QTest::newRow("iterate exponent unfinished") << "iterate 1e" << notACount("1e");
+    QTest::newRow("iterate negative, large") << "iterate -1e20" << notACount("-1e20");
 }
 
 void CalculatorTextTest::scriptRefusals()
