@@ -55,7 +55,8 @@ struct Decimal
 Decimal decimalOf(double v)
 {
     char text[40];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific);
+    *r.ptr = '\0';
     Decimal d;
     const char *p = text;
     for (; p != r.ptr && *p != 'e'; ++p) {
