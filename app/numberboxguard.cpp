@@ -143,6 +143,26 @@ TypedNumber readBoxText(const QAbstractSpinBox *box, const QString &text)
                            shape.maximum);
 }
 
+// A number with an exponent that the box reads by itself although the rule
+// refuses it: a decimal box checks the decimals of what is written after the
+// point only, so it took "1e-7" in a box of 6 decimals, where it refuses
+// "0.0000001", and the page computed from a value the box then shows as 0.
+bool boxReadsWhatRuleRefuses(const QAbstractSpinBox *box, const QString &text)
+{
+    if (!box->specialValueText().isEmpty() && text == box->specialValueText())
+        return false;
+    return typedPart(box, text).contains(QLatin1Char('e'), Qt::CaseInsensitive)
+           && readBoxText(box, text).verdict != TypedNumber::Number;
+}
+
+// Whether the box holds a number that is what its text shows, by the rule.
+bool holdsItsText(const QAbstractSpinBox *box, const QString &text)
+{
+    if (boxTookText(box, text))
+        return !boxReadsWhatRuleRefuses(box, text);
+    return readBoxText(box, text).verdict == TypedNumber::Number;
+}
+
 // ---------------------------------------------------------------- names
 
 QString plainCaption(const QString &text)
@@ -361,6 +381,10 @@ public:
 
     State validate(QString &input, int &position) const override
     {
+        // An edit is validated before the box reads it: what the box holds
+        // now is what it held before the edit.
+        if (box)
+            beforeEdit = boxValue(box);
         if (!inner)
             return Acceptable;
         // (A spin box itself would drop a "," as a thousands separator: "1,5"
@@ -390,9 +414,13 @@ public:
 
     const QValidator *wrapped() const { return inner; }
 
+    // The box's value before the edit being followed.
+    double valueBeforeEdit() const { return beforeEdit; }
+
 private:
     QPointer<const QValidator> inner;
     QPointer<QAbstractSpinBox> box;
+    mutable double beforeEdit = 0.0;
 };
 
 // ---------------------------------------------------------------- the watch
@@ -438,7 +466,9 @@ public:
     // the key does nothing else (no dialog closes on it).
     void enterPressed()
     {
-        box->interpretText();
+        // Written again rather than read again from its text: the box would
+        // read a refused "1e-7" itself.
+        setBoxValue(box, boxValue(box));
         box->selectAll();
         emit box->editingFinished();
     }
@@ -456,8 +486,7 @@ public:
         // text is followed: that is no value put back.)
         if (!refused || takingValue || typing)
             return;
-        const QString text = box->text();
-        if (!boxTookText(box, text) && readBoxText(box, text).verdict != TypedNumber::Number)
+        if (!holdsItsText(box, box->text()))
             return;
         refused = false;
         unmark();
@@ -484,6 +513,13 @@ private:
                 return;
             }
             takeValue(reading.value, text);
+        } else if (boxReadsWhatRuleRefuses(box, text)) {
+            // The box has taken the number already (and its page computed
+            // from it): it gets back the value it held before the edit.
+            if (const auto *keeping = dynamic_cast<const KeepingValidator *>(editOf(box)->validator()))
+                takeValue(keeping->valueBeforeEdit(), text);
+            refuse(text, typed);
+            return;
         }
         if (!refused)
             return;
@@ -815,7 +851,7 @@ QString boxRange(const QAbstractSpinBox *box)
 QString refusal(const QAbstractSpinBox *box, const QString &name)
 {
     const QString text = box->text();
-    if (boxTookText(box, text) || readBoxText(box, text).verdict == TypedNumber::Number)
+    if (holdsItsText(box, text))
         return QString();
     return QStringLiteral("%1: leaving the box brings back %2%3.")
         .arg(takesText(box, name, text), valueText(box), unitSuffix(box));
@@ -835,7 +871,7 @@ QStringList refusals(const QWidget *page)
         if (!numberBox(box) || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(page))
             continue;
         const QString text = box->text();
-        if (boxTookText(box, text) || readBoxText(box, text).verdict == TypedNumber::Number)
+        if (holdsItsText(box, text))
             continue;
         lines << QStringLiteral("No report: %1.").arg(takesText(box, boxName(box), text));
     }

@@ -6,12 +6,9 @@
 #include <locale>
 #include <sstream>
 
-namespace {
+#include "calc/math/plaintext.h"
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+namespace {
 
 // The value of a number text in the "C" conventions, whatever the process's
 // locale says; beyond what a double holds, an infinity or a zero.
@@ -42,39 +39,14 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
         return result;
     }
 
-    std::size_t i = 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-')
-        negative = text[i++] == '-';
-    std::string integer, fraction;
-    while (i < text.size() && isDigit(text[i]))
-        integer += text[i++];
-    bool mark = false;
-    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
-        mark = true;
-        ++i;
-        while (i < text.size() && isDigit(text[i]))
-            fraction += text[i++];
-    }
-    if (integer.empty() && fraction.empty())
-        return result; // "-", ".", "e3"
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        if (i == text.size() || !isDigit(text[i]))
-            return result; // "1e", "1e-"
-        while (i < text.size() && isDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
-            ++i;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (i != text.size())
-        return result; // "2x", "1.2.3", "1,000,000"
+    WrittenNumber number;
+    if (!readWrittenNumber(text, true, number))
+        return result; // "-", ".", "e3", "1e", "2x", "1.2.3", "1,000,000"
+    const bool negative = number.negative;
+    const bool mark = number.mark;
+    const std::string &integer = number.integer;
+    const std::string &fraction = number.fraction;
+    const long exponent = number.exponent;
     if (mark && whole) {
         result.verdict = TypedNumber::DecimalMark;
         return result;

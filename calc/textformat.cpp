@@ -339,6 +339,68 @@ std::string roundTripNumber(double v, int minDigits)
     return formatText("%.*g", std::clamp(std::max(digits, minDigits), 1, 17), v);
 }
 
+long double typedDecimal(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    // "d.ddde±x" written as "dddde±y", without a decimal point, which reads
+    // the same in every locale.
+    char text[40];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    const std::string shortest(text, r.ptr);
+    const std::size_t e = shortest.find('e');
+    std::string digits;
+    int fraction = 0;
+    bool afterPoint = false;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (shortest[i] == '.')
+            afterPoint = true;
+        else {
+            digits += shortest[i];
+            fraction += afterPoint ? 1 : 0;
+        }
+    }
+    const int exponent = std::atoi(shortest.c_str() + e + 1) - fraction;
+    return std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
+}
+
+std::string heldDigitsText(double v, int decimals)
+{
+    if (!std::isfinite(v) || decimals < 0)
+        return formatText("%.*f", std::max(decimals, 0), v);
+    // The shortest digits that read back as v (at most 17) and the power of
+    // ten of the first one. (A fixed text without a precision is the shortest
+    // text, not the shortest digits: 1e23 would come out as its binary
+    // expansion, 99999999999999991611392, one character shorter.)
+    char scientific[40];
+    const std::to_chars_result r =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(v), std::chars_format::scientific);
+    const std::string shortest(scientific, r.ptr);
+    const std::size_t e = shortest.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (shortest[i] != '.')
+            digits += shortest[i];
+    const int first = std::atoi(shortest.c_str() + e + 1);
+    // The decimals the digits need; more than the box has: printf rounds.
+    const int needed = std::max(0, static_cast<int>(digits.size()) - 1 - first);
+    if (needed > decimals)
+        return formatText("%.*f", decimals, v);
+    // The digits written out, zeros before or after them, then the decimals.
+    std::string integer, fraction;
+    if (first < 0) {
+        integer = "0";
+        fraction = std::string(static_cast<std::size_t>(-first - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(first) + 1 >= digits.size()) {
+        integer = digits + std::string(static_cast<std::size_t>(first) + 1 - digits.size(), '0');
+    } else {
+        integer = digits.substr(0, static_cast<std::size_t>(first) + 1);
+        fraction = digits.substr(static_cast<std::size_t>(first) + 1);
+    }
+    fraction.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return (std::signbit(v) && v != 0.0 ? "-" : "") + integer + (decimals > 0 ? "." + fraction : std::string());
+}
+
 namespace {
 
 // The double the calculator makes of "<mantissa> * 10^k" (multiply) or

@@ -81,6 +81,23 @@ std::string permittivityNote(double relativePermittivity);
 // "%g" prints them.
 std::string roundTripNumber(double v, int minDigits = 1);
 
+// The decimal that was typed for v: the shortest decimal text that reads back
+// as v (every text of up to 15 significant digits comes back as typed), read
+// into the widest floating type at hand. Work that starts from it sees the
+// typed figure to some 19 significant digits where v holds 16: the double of
+// 0.001 is 0.001000000000000000021, which moves a figure of 17 digits
+// computed from it. Infinities and NaN come back as they are.
+long double typedDecimal(double v);
+
+// v as "%.{decimals}f" prints it, without a digit that the double does not
+// hold: where the shortest decimal that reads back as v has at most
+// `decimals` decimals, that decimal padded with zeros (59573945404.47 with 10
+// decimals prints 59573945404.4700000000, where "%.10f" writes out the
+// double's binary expansion, 59573945404.4700012207); otherwise v rounded to
+// `decimals` as printf rounds it. So no digit is printed past the 17th
+// significant one but zeros. Non-finite values print as printf prints them.
+std::string heldDigitsText(double v, int decimals);
+
 // v written so that the Math tab's calculator reads it back as exactly v. Its
 // parser knows no exponent notation ("1.5e-05" is no number to it), and
 // "1.5 * 10^-05" rounds three times (1.5, 10^-5 and the product), so about two

@@ -7,8 +7,11 @@
 #include "RandomSequence.h"
 #include "TextCompare.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 using namespace ExprParserInternal;
 
@@ -93,6 +96,52 @@ double largest(unsigned n, const double *values)
     return firstOf(n, values, [](double a, double b) { return a > b || (a == b && !std::signbit(a)); });
 }
 
+// The largest n whose factorial a double holds (171! is beyond DBL_MAX).
+constexpr int largestFactorial = 170;
+
+// The double nearest to n!: the factorial is formed exactly, as a whole number
+// of 32-bit limbs, and rounded once (to nearest, ties to even). A product of
+// doubles rounds at every factor from 23 on, and the errors add up: 55! came
+// out 7.7 units of its last place off.
+double nearestFactorial(int n)
+{
+    std::vector<std::uint32_t> limbs{1};   // least significant first
+    for (std::uint32_t k = 2; k <= static_cast<std::uint32_t>(n); ++k) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : limbs) {
+            const std::uint64_t product = static_cast<std::uint64_t>(limb) * k + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry)
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
+    // The top 64 bits (the highest set bit first), and whether any bit below
+    // them is set.
+    const int top = 31 - __builtin_clz(limbs.back());
+    const int bits = static_cast<int>(limbs.size() - 1) * 32 + top + 1;
+    const auto bit = [&limbs](int i) { return (limbs[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u; };
+    std::uint64_t head = 0;
+    bool sticky = false;
+    for (int i = bits - 1; i >= 0; --i) {
+        if (i >= bits - 64)
+            head = (head << 1) | bit(i);
+        else if (bit(i))
+            sticky = true;
+    }
+    if (bits <= 53)
+        return static_cast<double>(head);   // exact
+    // head holds min(bits, 64) bits; keep 53 of them.
+    const int kept = std::min(bits, 64);
+    const int dropped = kept - 53;
+    std::uint64_t mantissa = head >> dropped;
+    const std::uint64_t rest = head & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (sticky || (mantissa & 1u))))
+        ++mantissa;   // a carry to 2^53 is still exact: ldexp takes it
+    return std::ldexp(static_cast<double>(mantissa), bits - 53);
+}
+
 // n! for n = x truncated: 1 for n <= 0, NaN for NaN, +inf beyond 170.
 double factorial(double x)
 {
@@ -101,12 +150,15 @@ double factorial(double x)
     const double n = std::trunc(x);
     if (n <= 0)
         return 1.0;
-    if (n > 170)
+    if (n > largestFactorial)
         return HUGE_VAL;
-    double product = 1.0;
-    for (int i = static_cast<int>(n); i > 1; --i)
-        product *= i;
-    return product;
+    static const std::vector<double> table = [] {
+        std::vector<double> t(largestFactorial + 1);
+        for (int k = 0; k <= largestFactorial; ++k)
+            t[static_cast<std::size_t>(k)] = nearestFactorial(k);
+        return t;
+    }();
+    return table[static_cast<std::size_t>(n)];
 }
 
 double drawRandom()

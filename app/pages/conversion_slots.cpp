@@ -194,11 +194,12 @@ void Quarvel::ConversionPressure9(double v) { conversionPressure(8, v); }
 
 // ---------------------------------------------------------------- length
 
-// Every length is computed from the typed value itself, so a conversion between
-// two units keeps the precision of a double, whatever the boxes round to.
+// Every length is computed from the typed value itself, not through a rounded
+// metre box, and rounded once, to its own box's decimals.
 void Quarvel::conversionLength(int changed, double value)
 {
-    writeRow(lengthBoxes(ui), changed, conversion::lengthRow(changed, value));
+    const auto boxes = lengthBoxes(ui);
+    writeRow(boxes, changed, conversion::lengthRow(changed, value, decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionLengthKm(double v) { conversionLength(0, v); }

@@ -53,9 +53,10 @@ std::string_view utf8FileText(Quarvel &window, const QString &path, std::string_
 // long figure (1414213562.373) would lose its first digits off the label. Such a
 // figure shows with fewer significant digits (powers of ten where it needs them)
 // and its tool tip holds the whole figure: nothing is cut away unseen.
-void showTriangleResult(Ui_QuarvelClass &ui, double r)
+void showTriangleResult(Ui_QuarvelClass &ui, const TriangleSolution &s)
 {
-    const QString full = QString::fromStdString(triangleResultText(r));
+    const QString full = QString::fromStdString(s.text);
+    const double r = s.r;
     QWidget *row = ui.trigOutput->parentWidget();
     int room = row->width();
     if (QLayout *layout = row->layout()) {
@@ -279,7 +280,7 @@ void Quarvel::MathTrigonometryEval()
             markInBox(boxes[i], QStringLiteral("out of range"),
                       QStringLiteral("Out of range of this box: %1").arg(QString::number(solved[i], 'g', 12)));
     }
-    showTriangleResult(ui, s.r);
+    showTriangleResult(ui, s);
 }
 
 // ---------------------------------------------------------------- signal analysis

@@ -6,14 +6,11 @@
 #include <cstdlib>
 
 #include "calc/physics.h"
+#include "calc/textformat.h"
 
 namespace conversion {
 
 namespace {
-
-// International foot and inch, the base of the imperial lengths below.
-constexpr double foot = 0.3048;                     // m
-constexpr double inch = 0.0254;                     // m
 
 template <std::size_t N>
 bool inside(int index)
@@ -21,9 +18,9 @@ bool inside(int index)
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
 
-// The power, energy and pressure pages work in the widest floating type at
-// hand, so that the one rounding to a box's decimals sees the exact conversion
-// to well beyond the digits a box shows.
+// The power, energy, pressure and length pages work in the widest floating
+// type at hand, so that the one rounding to a box's decimals sees the exact
+// conversion to well beyond the digits a box shows.
 using wide = long double;
 
 // International foot, inch and pound-force, the base of the imperial units
@@ -62,22 +59,17 @@ const std::array<wide, pressureUnitCount> widePascals = {
     wideInch * 1000.0L * wideGravity,               // inH2O, conventional = 249.08891 Pa
     101325.0L,                                      // standard atmosphere
 };
-
-// The decimal value typed into a box, of which x is the nearest double: the
-// shortest decimal text that reads back as x (every text of up to 15
-// significant digits comes back as typed).
-wide typedValue(double x)
-{
-    if (!std::isfinite(x))
-        return x;
-    char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, x);
-        if (std::strtod(text, nullptr) == x)
-            return std::strtold(text, nullptr);
-    }
-    return x;
-}
+// Metres per unit.
+const std::array<wide, lengthUnitCount> wideMetres = {
+    1000.0L, 1.0L, 0.01L, 0.001L, 1e-6L,    // km, m, cm, mm, um
+    1609.344L,                              // international mile
+    5.0292L,                                // rod, 16.5 ft
+    0.9144L,                                // yard
+    1.033L * wideFoot,                      // Cape foot, 1.033 English feet = 0.3148584 m
+    wideFoot,
+    wideInch,
+    wideInch / 1000.0L,                     // mil
+};
 
 // boxFigure, keeping a result that is not zero but would round to 0.
 double shownFigure(wide v, int decimals)
@@ -95,7 +87,7 @@ std::array<double, N> linearRow(const std::array<wide, N> &perUnit, int from, do
     std::array<double, N> row{};
     if (!inside<N>(from))
         return row;
-    const wide si = typedValue(x) * perUnit[from];
+    const wide si = typedDecimal(x) * perUnit[from];
     for (std::size_t i = 0; i < N; ++i) {
         const wide v = si / perUnit[i];
         if (static_cast<int>(i) == from)
@@ -115,7 +107,7 @@ std::array<double, powerUnitCount> powerEntries(int from, double x, const std::a
 
     // The power in milliwatts, and the two decibel figures straight from the
     // typed value where it is one of them; dBm and dBW stay exactly 30 apart.
-    const wide typed = typedValue(x);
+    const wide typed = typedDecimal(x);
     wide milliwatts, dbm, dbw;
     if (from == powerDbm) {
         dbm = typed;
@@ -156,17 +148,6 @@ std::array<double, powerUnitCount> powerEntries(int from, double x, const std::a
 
 } // namespace
 
-const std::array<double, lengthUnitCount> metresPerUnit = {
-    1000.0, 1.0, 0.01, 0.001, 1e-6,         // km, m, cm, mm, um
-    1609.344,                               // international mile
-    5.0292,                                 // rod, 16.5 ft
-    0.9144,                                 // yard
-    1.033 * foot,                           // Cape foot, 1.033 English feet = 0.3148584 m
-    foot,
-    inch,
-    inch / 1000.0,                          // mil
-};
-
 std::array<double, powerUnitCount> powerRow(int from, double x)
 {
     return powerEntries(from, x, nullptr);
@@ -200,13 +181,12 @@ std::array<double, pressureUnitCount> pressureRow(int from, double x,
 
 std::array<double, lengthUnitCount> lengthRow(int from, double x)
 {
-    std::array<double, lengthUnitCount> row{};
-    if (!inside<lengthUnitCount>(from))
-        return row;
-    const double si = x * metresPerUnit[from];
-    for (int i = 0; i < lengthUnitCount; ++i)
-        row[i] = i == from ? x : si / metresPerUnit[i];
-    return row;
+    return linearRow<lengthUnitCount>(wideMetres, from, x, nullptr);
+}
+
+std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::array<int, lengthUnitCount> &decimals)
+{
+    return linearRow(wideMetres, from, x, &decimals);
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)

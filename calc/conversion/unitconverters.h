@@ -3,9 +3,10 @@
 // and temperature. Each page shows one quantity in several units, one box per
 // unit; a value typed into any box gives the values of all the others. Every
 // unit is defined by its size in SI units (exact definitions where there is one),
-// and every value is computed from the typed value alone: lengths and
-// temperatures in double precision, power, energy and pressure in the widest
-// floating type at hand, so that each can be rounded once to its box's decimals.
+// and every value is computed from the typed value alone: temperatures in
+// double precision, power, energy, pressure and length from the typed decimal
+// (typedDecimal) in the widest floating type at hand, so that each can be
+// rounded once to its box's decimals.
 //
 // The rows are indexed by box, in the page's order (written beside each table).
 // A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox.
@@ -27,9 +28,6 @@ constexpr int lengthUnitCount = 12;
 // "K", "°C", "°F", "°R"
 constexpr int temperatureUnitCount = 4;
 
-// Metres per unit.
-extern const std::array<double, lengthUnitCount> metresPerUnit;
-
 // The whole page for x typed in unit `from` (the entry `from` is x itself),
 // unrounded. A `from` outside the page gives a row of zeros.
 std::array<double, powerUnitCount> powerRow(int from, double x);
@@ -45,8 +43,11 @@ std::array<double, energyUnitCount> energyRow(int from, double x, const std::arr
 std::array<double, pressureUnitCount> pressureRow(int from, double x,
                                                   const std::array<int, pressureUnitCount> &decimals);
 
-// Lengths and temperatures are not rounded: their boxes round them.
+// Lengths, the same way: unrounded, or as the boxes show them.
 std::array<double, lengthUnitCount> lengthRow(int from, double x);
+std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::array<int, lengthUnitCount> &decimals);
+
+// Temperatures are not rounded: their boxes round them.
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x);
 
 // round(v * 10^decimals) / 10^decimals with halves away from zero; values too

@@ -1,7 +1,6 @@
 #include "calc/math/calculator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -87,11 +86,43 @@ std::string quotedText(const std::string &line)
     return line.substr(open + 1, close - open - 1);
 }
 
-bool readCount(std::string_view text, unsigned long long &value)
+// How a script's point count reads. One number reads the same whatever its
+// spelling ("1000", "1e3", "1000.0", "0.1e4"): it is judged on the exact
+// decimal written, so that no spelling passes or fails a bound that another
+// spelling of the same number does not.
+enum class CountReading { Count, NotACount, TooMany };
+
+CountReading readCount(std::string_view text, unsigned long long &value)
 {
-    const char *end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, 10);
-    return result.ec == std::errc() && result.ptr == end;
+    WrittenNumber number;
+    if (!readWrittenNumber(text, false, number))
+        return CountReading::NotACount;
+    std::string digits = number.integer + number.fraction;
+    long whole = static_cast<long>(number.integer.size()) + number.exponent;
+
+    // The number is 0.<digits> x 10^whole once its leading zeros are gone:
+    // `whole` digits stand before its point.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (number.negative || first == std::string::npos)
+        return CountReading::NotACount;
+    digits.erase(0, first);
+    whole -= static_cast<long>(first);
+    while (digits.back() == '0')
+        digits.pop_back();
+    // Its whole part; 20 digits and more are beyond any count.
+    if (whole >= 20)
+        return CountReading::TooMany;
+    unsigned long long integer = 0;
+    for (long k = 0; k < whole; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        integer = integer * 10 + (at < digits.size() ? static_cast<unsigned>(digits[at] - '0') : 0u);
+    }
+    if (integer > maxCalculatorPoints)
+        return CountReading::TooMany;
+    if (integer == 0 || static_cast<long>(digits.size()) > whole)
+        return CountReading::NotACount;   // below 1, or a fraction
+    value = integer;
+    return CountReading::Count;
 }
 
 std::string lineError(std::size_t lineNumber, const std::string &what)
@@ -496,26 +527,31 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                                                        "VALUE (found \"" + line + "\").");
             }
         } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
-            // The value is the whole rest of the line after the keyword, its
-            // blanks removed as the parser removes them: "iterate 1 000" is
-            // 1000 points and "step0.5" a step of 0.5. (Only the second word
-            // was read: "iterate 1 000" ran 1 point, "step 2 * pi" stepped by
-            // 2, and "iterate10" was passed over without a word.)
+            // The value is the whole rest of the line after the keyword's word,
+            // its blanks removed as the parser removes them: "iterate 1 000"
+            // is 1000 points and "step0.5" a step of 0.5. Letters glued to the
+            // keyword belong to its word, as a line that begins with the
+            // keyword is its line: "steps 2" and "iterates 50" read 2 and
+            // 50. (Only the second word was read: "iterate 1 000" ran 1
+            // point, "step 2 * pi" stepped by 2, and "iterate10" was passed
+            // over without a word; then "steps 2" was refused as "s2".)
             const bool iterate = startsWith(line, "iterate");
+            std::size_t from = std::strlen(iterate ? "iterate" : "step");
+            while (from < line.size() && ((line[from] >= 'a' && line[from] <= 'z')
+                                          || (line[from] >= 'A' && line[from] <= 'Z')))
+                ++from;
             std::string value;
-            for (std::size_t i = std::strlen(iterate ? "iterate" : "step"); i < line.size(); ++i)
+            for (std::size_t i = from; i < line.size(); ++i)
                 if (line[i] != ' ')
                     value.push_back(line[i]);
             if (iterate) {
                 unsigned long long count = 0;
-                const bool read = readCount(value, count);
-                const bool tooMany = !read && !value.empty()
-                                     && value.find_first_not_of("0123456789") == std::string::npos;
+                const CountReading read = readCount(value, count);
                 std::string why;
-                if (tooMany)   // digits beyond the range of any count
+                if (read == CountReading::TooMany)
                     why = "\"iterate\" asks for more points than a run can hold, at most "
                           + std::to_string(maxCalculatorPoints);
-                else if (!read || count == 0)
+                else if (read == CountReading::NotACount)
                     why = "\"iterate\" needs a whole number of points, at least 1";
                 if (why.empty())
                     settings.points = count;

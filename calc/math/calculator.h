@@ -86,11 +86,14 @@ std::string scriptWithoutComments(const std::string &script);
 
 // Reads a script: "def NAME VALUE" (VALUE the rest of the line, blanks
 // removed), "iterate N" and "step S" (N and S the rest of the line after the
-// keyword, blanks removed: "iterate 1 000" is 1000, "step0.5" 0.5; a value
-// that is not a whole count from 1, or not a plain number, is refused with its
-// line), "expr = EXPRESSION", "title", "xLegend" and "yLegend" with a quoted
-// text; comments (above) are skipped, other lines are ignored. A keyword is
-// recognised at the start of a line, after its white space has been simplified.
+// keyword and any letters glued to it, blanks removed: "iterate 1 000" is
+// 1000, "step0.5" 0.5, "steps 2" 2), "expr = EXPRESSION", "title", "xLegend"
+// and "yLegend" with a quoted text; comments (above) are skipped, other lines
+// are ignored. N and S are plain numbers, with or without an exponent; N is
+// read as the exact number written ("1e3" and "1000.0" are 1000), and one that
+// is not a whole number from 1, or is more than maxCalculatorPoints, is refused
+// with its line, as is an S that is not a number. A keyword is recognised at
+// the start of a line, after its white space has been simplified.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its

@@ -1,10 +1,16 @@
 #include "calc/math/plaintext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool isSpace(char c)
 {
@@ -77,4 +83,35 @@ bool readPlainDouble(std::string_view text, double &value)
         return false;
     value = negative ? -v : v;
     return true;
+}
+
+bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &number)
+{
+    number = WrittenNumber();
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number.negative = text[i++] == '-';
+    while (i < text.size() && isDigit(text[i]))
+        number.integer += text[i++];
+    if (i < text.size() && (text[i] == '.' || (commaToo && text[i] == ','))) {
+        number.mark = true;
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            number.fraction += text[i++];
+    }
+    if (number.integer.empty() && number.fraction.empty())
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        if (i == text.size() || !isDigit(text[i]))
+            return false;
+        long exponent = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+        number.exponent = negativeExponent ? -exponent : exponent;
+    }
+    return i == text.size();
 }

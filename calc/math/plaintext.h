@@ -21,3 +21,21 @@ std::vector<std::string_view> splitText(std::string_view text, char separator);
 // optional point ('.'), an optional exponent. No white space, no digit
 // grouping; "inf", "nan" and an empty text are not numbers.
 bool readPlainDouble(std::string_view text, double &value);
+
+// A number as it is written, digit for digit: an optional sign, digits with an
+// optional decimal mark ('.', and ',' too where commaToo), an optional
+// exponent ("e" or "E", an optional sign, digits; one past 100000 counts as
+// 100000, a number far beyond any double either way). Its value is
+// integer.fraction x 10^exponent, exactly.
+struct WrittenNumber
+{
+    bool negative = false;
+    std::string integer;    // the digits before the mark
+    std::string fraction;   // the digits after it
+    bool mark = false;      // a decimal mark was written
+    long exponent = 0;
+};
+
+// Reads a whole text as a written number; false for any other text ("-",
+// ".", "e3", "1e", "2x", "1.2.3", "1,000,000"). No white space.
+bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &number);

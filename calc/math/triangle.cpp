@@ -1,17 +1,15 @@
 #include "calc/math/triangle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "calc/textformat.h"
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
-constexpr double rightAngle = pi / 2;
-
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
 
 using S = TriangleSide;
 
@@ -35,6 +33,113 @@ const TriangleEquation equations[15] = {
     {S::C, false, true, false, false, true, "C = B * tan(β)"},
 };
 
+// The triangle is worked from the decimals typed into the boxes, in the
+// widest floating type at hand, and each figure rounded once to a double: a
+// result of 17 digits (1e9 / sin 0.001 degrees = 57295779515991.203) then
+// keeps its last digit, which the double of 0.001, a double pi and a rounding
+// at every step moved (57295779515991.195).
+using wide = long double;
+constexpr wide pi = 3.141592653589793238462643383279502884L;
+
+wide radians(wide degrees) { return degrees * pi / 180; }
+wide degrees(wide radians) { return radians * 180 / pi; }
+
+// A decimal held exactly: digits x 10^exponent.
+struct Decimal
+{
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+// The decimal typed for v >= 0 (the shortest one that reads back as v).
+Decimal decimalOf(double v)
+{
+    char text[40];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific);
+    *r.ptr = '\0';
+    Decimal d;
+    const char *p = text;
+    for (; p != r.ptr && *p != 'e'; ++p) {
+        if (*p == '.')
+            continue;
+        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        --d.exponent;
+    }
+    d.exponent += 1 + std::atoi(p + 1);   // one digit stood before the point
+    return d;
+}
+
+// Gives a and b one exponent. False when the digits would pass 10^18, which
+// two numbers of one size never need (the shortest decimal of a double has at
+// most 17 digits): then they are far apart and nothing cancels between them.
+bool alignDecimals(Decimal &a, Decimal &b)
+{
+    const auto lower = [](Decimal &d, int exponent) {
+        for (; d.exponent > exponent; --d.exponent) {
+            if (d.digits > 100000000000000000ULL)
+                return false;
+            d.digits *= 10;
+        }
+        return true;
+    };
+    const int exponent = std::min(a.exponent, b.exponent);
+    return lower(a, exponent) && lower(b, exponent);
+}
+
+// The decimal read into the wide type in one rounding (digits and a power of
+// ten, without a point, read the same in every locale).
+wide wideOf(std::uint64_t digits, int exponent)
+{
+    const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
+    return std::strtold(text.c_str(), nullptr);
+}
+
+// The other leg of a right triangle from its hypotenuse and one leg (typed,
+// hypotenuse > leg >= 0): the square root of (h - l)(h + l) with the difference
+// and the sum formed exactly from the typed decimals. h * h - l * l cancels
+// its digits away in a thin triangle: with h = 1000000000 and l =
+// 999999999.999 it gave 1414.259 for 1414.214.
+wide otherLeg(double hypotenuse, double leg)
+{
+    if (leg >= 0 && hypotenuse >= leg && std::isfinite(hypotenuse)) {
+        Decimal h = decimalOf(hypotenuse), l = decimalOf(leg);
+        if (alignDecimals(h, l))
+            return std::sqrt(wideOf(h.digits - l.digits, h.exponent) * wideOf(h.digits + l.digits, h.exponent));
+    }
+    const wide H = typedDecimal(hypotenuse), L = typedDecimal(leg);
+    return std::sqrt((H - L) * (H + L));
+}
+
+// The complement of a typed angle, 90 degrees less the angle, formed exactly
+// (89.999 gives 0.001, where the doubles give 0.0010000000000047748).
+wide complement(double angle)
+{
+    if (angle >= 0 && angle <= 90) {
+        Decimal right = decimalOf(90.0), a = decimalOf(angle);
+        if (alignDecimals(right, a))
+            return wideOf(right.digits - a.digits, right.exponent);
+    }
+    return 90 - typedDecimal(angle);
+}
+
+// The sine and cosine of an angle typed in degrees. Above 45 degrees they are
+// the cosine and sine of its exact complement: near 90 degrees the angle's
+// own cosine (and tangent) would turn the last digit of the angle into the
+// first one of the result (cos 89.999 degrees is sin 0.001 degrees).
+struct SinCos
+{
+    wide sin, cos;
+};
+
+SinCos sinCos(double angle)
+{
+    const wide a = typedDecimal(angle);
+    if (a <= 45)
+        return {std::sin(radians(a)), std::cos(radians(a))};
+    const wide c = radians(complement(angle));
+    return {std::cos(c), std::sin(c)};
+}
+
 } // namespace
 
 const TriangleEquation &triangleEquation(int index)
@@ -46,69 +151,75 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
 {
     index = std::clamp(index, 0, 14);
     TriangleSolution s;
-    TriangleValues &v = s.values;
-    v = in;
-    const double A = in.a, B = in.b, C = in.c;
-    const double alpha = radians(in.alpha), beta = radians(in.beta);
+    s.values = in;
+    const wide A = typedDecimal(in.a), B = typedDecimal(in.b), C = typedDecimal(in.c);
+    wide a = A, b = B, c = C;
 
     // Which angle is given; the other one is its complement.
     enum { FromSides, FromAlpha, FromBeta } angles = FromSides;
+    const SinCos alpha = sinCos(in.alpha), beta = sinCos(in.beta);
 
+    // tan(90 - x) is cos x / sin x and sin(90 - x) is cos x.
     switch (index) {
-    case 0: v.a = std::sqrt(B * B + C * C); break;
-    case 1: v.a = B / std::sin(alpha); v.c = B * std::tan(rightAngle - alpha); angles = FromAlpha; break;
-    case 2: v.a = B / std::cos(beta); v.c = B * std::tan(beta); angles = FromBeta; break;
-    case 3: v.a = C / std::cos(alpha); v.b = v.a * std::sin(alpha); angles = FromAlpha; break;
-    case 4: v.a = C / std::sin(beta); v.b = v.a * std::sin(rightAngle - beta); angles = FromBeta; break;
+    case 0: a = std::sqrt(B * B + C * C); break;
+    case 1: a = B / alpha.sin; c = B * alpha.cos / alpha.sin; angles = FromAlpha; break;
+    case 2: a = B / beta.cos; c = B * beta.sin / beta.cos; angles = FromBeta; break;
+    case 3: a = C / alpha.cos; b = a * alpha.sin; angles = FromAlpha; break;
+    case 4: a = C / beta.sin; b = a * beta.cos; angles = FromBeta; break;
     case 5:
-        if (C >= A) {
+        if (in.c >= in.a) {
             s.note = "No triangle: leg C is not shorter than hypotenuse A";
-            s.values = in;
             return s;
         }
-        v.b = std::sqrt(A * A - C * C);
+        b = otherLeg(in.a, in.c);
         break;
-    case 6: v.b = A * std::sin(alpha); v.c = A * std::cos(alpha); angles = FromAlpha; break;
-    case 7: v.b = A * std::cos(beta); v.c = A * std::cos(rightAngle - beta); angles = FromBeta; break;
-    case 8: v.b = C * std::tan(alpha); v.a = C / std::sin(rightAngle - alpha); angles = FromAlpha; break;
-    case 9: v.b = C / std::tan(beta); v.a = C / std::sin(beta); angles = FromBeta; break;
+    case 6: b = A * alpha.sin; c = A * alpha.cos; angles = FromAlpha; break;
+    case 7: b = A * beta.cos; c = A * beta.sin; angles = FromBeta; break;
+    case 8: b = C * alpha.sin / alpha.cos; a = C / alpha.cos; angles = FromAlpha; break;
+    case 9: b = C * beta.cos / beta.sin; a = C / beta.sin; angles = FromBeta; break;
     case 10:
-        if (B >= A) {
+        if (in.b >= in.a) {
             s.note = "No triangle: leg B is not shorter than hypotenuse A";
-            s.values = in;
             return s;
         }
-        v.c = std::sqrt(A * A - B * B);
+        c = otherLeg(in.a, in.b);
         break;
-    case 11: v.c = A * std::cos(alpha); v.b = A * std::sin(alpha); angles = FromAlpha; break;
-    case 12: v.c = A * std::sin(beta); v.b = A * std::sin(rightAngle - beta); angles = FromBeta; break;
-    case 13: v.c = B / std::tan(alpha); v.a = v.c / std::sin(rightAngle - alpha); angles = FromAlpha; break;
-    case 14: v.c = B * std::tan(beta); v.a = v.c / std::sin(beta); angles = FromBeta; break;
+    case 11: c = A * alpha.cos; b = A * alpha.sin; angles = FromAlpha; break;
+    case 12: c = A * beta.sin; b = A * beta.cos; angles = FromBeta; break;
+    case 13: c = B * alpha.cos / alpha.sin; a = c / alpha.cos; angles = FromAlpha; break;
+    case 14: c = B * beta.sin / beta.cos; a = c / beta.sin; angles = FromBeta; break;
     }
 
+    TriangleValues &v = s.values;
     switch (angles) {
-    case FromSides: {
-        const double a = std::asin(v.b / v.a);
-        v.alpha = degrees(a);
-        v.beta = degrees(rightAngle - a);
+    case FromSides:
+        // from the two legs, which neither a thin nor a flat triangle makes
+        // uncertain (asin(B / A) near 90 degrees would)
+        v.alpha = static_cast<double>(degrees(std::atan2(b, c)));
+        v.beta = static_cast<double>(degrees(std::atan2(c, b)));
         break;
-    }
     case FromAlpha:
-        v.beta = degrees(rightAngle - alpha);
+        v.beta = static_cast<double>(complement(in.alpha));
         break;
     case FromBeta:
-        v.alpha = degrees(rightAngle - beta);
+        v.alpha = static_cast<double>(complement(in.beta));
         break;
     }
-
+    // The given values stay as they were typed.
     const TriangleEquation &e = equations[index];
-    s.r = e.computed == S::A ? v.a : e.computed == S::B ? v.b : v.c;
+    if (!e.givenA)
+        v.a = static_cast<double>(a);
+    if (!e.givenB)
+        v.b = static_cast<double>(b);
+    if (!e.givenC)
+        v.c = static_cast<double>(c);
+
+    const wide r = e.computed == S::A ? a : e.computed == S::B ? b : c;
+    s.r = static_cast<double>(r);
+    // Three decimals of a figure of at most 5.8e13 on the page (1e9 / sin
+    // 0.001 degrees): 17 digits, which the wide figure holds.
+    s.text = formatText("%.3Lf", r);
     s.secondSide = angles != FromSides;
     s.solved = true;
     return s;
-}
-
-std::string triangleResultText(double r)
-{
-    return formatText("%.3f", r);
 }

@@ -30,13 +30,14 @@ struct TriangleSolution
     bool solved = false;       // false: no right triangle has the given sides
     std::string note;          // why not, for the page
     double r = 0;              // the computed side
+    std::string text;          // R as the page's result label shows it ("%.3f")
     TriangleValues values;     // the whole triangle (the given values unchanged)
     bool secondSide = false;   // a side besides R was computed (a given angle)
 };
 
 // Solves the triangle with equation index from the values; only the two
-// values the equation names are read.
+// values the equation names are read. The values are taken as the decimals
+// typed for them (typedDecimal) and every figure is worked to some 19 digits,
+// so that each double and R's text are the exact figures rounded once, thin
+// triangles and angles near 90 degrees included.
 TriangleSolution solveTriangle(int index, const TriangleValues &given);
-
-// R as the page's result label shows it ("%.3f").
-std::string triangleResultText(double r);

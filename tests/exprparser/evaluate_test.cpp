@@ -9,6 +9,7 @@ using namespace ExprParserInternal;
 
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 class EvaluateTest : public QObject
@@ -39,6 +40,7 @@ private slots:
     void lastResultOfShortFormula();
     void randomSequence();
     void emptyExpressionIsNaN();
+    void factorialIsTheNearestDouble();
 };
 
 static const double inf = std::numeric_limits<double>::infinity();
@@ -689,6 +691,38 @@ void EvaluateTest::emptyExpressionIsNaN()
     parser.evaluate("1/0");
     QVERIFY(!parser.isResultFinite());
     QVERIFY(!parser.isResultNaN());
+}
+
+// fact(n) is the double nearest to n! for every n a double holds (0 to 170),
+// checked against the exact integers of data/factorials.txt
+// (data/factorials.py), read once to nearest by strtod. A product of doubles
+// missed 124 of them, 55! by 7.7 units of its last place, so that
+// fact(25) == 15511210043330985984000000 was false. A fraction is truncated
+// first; 171 and more give infinity.
+void EvaluateTest::factorialIsTheNearestDouble()
+{
+    QFile file(QStringLiteral(EXPR_TEST_DATA_DIR "/factorials.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    ExprParser parser;
+    int count = 0;
+    QStringList wrong;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        QCOMPARE(fields.size(), 2);
+        const double exact = std::strtod(fields[1].constData(), nullptr);
+        for (const QByteArray &argument : {fields[0], fields[0] + ".75"}) {
+            const double got = parser.evaluate(("fact(" + argument + ")").constData());
+            if (!sameDouble(got, exact))
+                wrong << QString("fact(%1) = %2, nearest to %3! is %4")
+                             .arg(QString::fromLatin1(argument)).arg(got, 0, 'g', 17)
+                             .arg(QString::fromLatin1(fields[0])).arg(exact, 0, 'g', 17);
+        }
+        ++count;
+    }
+    QCOMPARE(count, 171);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    QCOMPARE(parser.evaluate("fact(25) == 15511210043330985984000000"), 1.0);
+    QCOMPARE(parser.evaluate("fact(171)"), inf);
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""What the power, energy and pressure converter pages must show, box by box,
-for a value typed into one box: the exact conversion (rational arithmetic on the
-unit definitions, decibels in 50-digit decimals) rounded once to the box's
-decimals, halves away from zero. "below range" where a figure that is not zero
-rounds to 0, "out of range" where it does not fit the box.
+"""What the power, energy, pressure and length converter pages must show, box
+by box, for a value typed into one box: the exact conversion (rational
+arithmetic on the unit definitions, decibels in 50-digit decimals) rounded once
+to the box's decimals, halves away from zero. "below range" where a figure that
+is not zero rounds to 0, "out of range" where it does not fit the box.
 
-Boxes whose figure carries more than 15 significant digits at their decimals
-are left out: a double holds no more, so no box can show them exactly.
+A figure of more than 15 significant digits at its box's decimals is more than
+a double holds: the box shows the double nearest to it written with the
+shortest digits that read back as that double (Python's repr), then zeros.
 
 Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
@@ -38,7 +39,13 @@ pressure = [("ps1", 10, 0, 10**13, F(1)), ("ps2", 10, 0, 10**12, F(10**5)), ("ps
             ("ps4", 10, 0, 10**9, 1000 * inch * mmHg), ("ps5", 10, 0, 10**9, lbf / inch**2),
             ("ps6", 10, 0, 10**9, lbf / foot**2), ("ps7", 10, 0, 10**9, g0),
             ("ps8", 10, 0, 10**9, 1000 * inch * g0), ("ps9", 10, 0, 10**9, F(101325))]
-pages = {0: power, 1: energy, 8: pressure}
+length = [("lengthCnvMks_1", 6, 0, 10**9, F(1000)), ("lengthCnvMks_2", 6, 0, 10**18, F(1)),
+          ("lengthCnvMks_3", 4, 0, 10**18, F(1, 100)), ("lengthCnvMks_4", 3, 0, 10**18, F(1, 1000)),
+          ("lengthCnvMks_5", 1, 0, 10**18, F(1, 10**6)), ("lengthCnvImp_1", 6, 0, 10**9, 5280 * foot),
+          ("lengthCnvImp_2", 4, 0, 10**18, F(33, 2) * foot), ("lengthCnvImp_3", 3, 0, 10**18, 3 * foot),
+          ("lengthCnvImp_4", 3, 0, 10**18, F(1033, 1000) * foot), ("lengthCnvImp_5", 3, 0, 10**18, foot),
+          ("lengthCnvImp_6", 2, 0, 10**18, inch), ("lengthCnvImp_7", 1, 0, 10**18, inch / 1000)]
+pages = {0: power, 1: energy, 6: length, 8: pressure}
 
 
 def to_dec(v):
@@ -78,7 +85,8 @@ def figures(page, typed, text):
         elif not low <= r <= high:
             shown.append(f"{name}=out of range")
         elif len(r.as_tuple().digits) > 15:
-            continue
+            held = Decimal(repr(float(r)))
+            shown.append(f"{name}={held.quantize(Decimal(1).scaleb(-decimals)):f}")
         else:
             shown.append(f"{name}={r:f}")
     return shown
@@ -97,6 +105,16 @@ cases = [
     ("1.5775 kW", 0, "pc3", "1.5775"),
     ("1250 hp(E)", 0, "pc9", "1250"),
     ("0.5 W", 0, "pc2", "0.5"),
+    # More digits than a double holds: zeros past the digits it holds.
+    ("607485.18 kg/cm2", 8, "ps3", "607485.18"),
+    ("98765.4321 bar", 8, "ps2", "98765.4321"),
+    ("987654321.123456 km", 6, "lengthCnvMks_1", "987654321.123456"),
+    ("123456789012.5 ft", 6, "lengthCnvImp_5", "123456789012.5"),
+    ("98765432.123456 MWh", 1, "ec3", "98765432.123456"),
+    # Halves of the length page, rounded once.
+    ("0.381 mm", 6, "lengthCnvMks_4", "0.381"),
+    ("799.973 mm", 6, "lengthCnvMks_4", "799.973"),
+    ("457.2 um", 6, "lengthCnvMks_5", "457.2"),
 ]
 
 if __name__ == "__main__":

@@ -221,11 +221,14 @@ void ConversionLiveTest::typedValueFillsPage()
     checkShown(shown);
 }
 
-// Every figure of the power, energy and pressure pages is the exact conversion
-// rounded once, to its own box's decimals, halves away from zero
+// Every figure of the power, energy, pressure and length pages is the exact
+// conversion rounded once, to its own box's decimals, halves away from zero
 // (expected_box_figures.py, in exact decimal arithmetic). Rounding first to 12
 // (10) decimals and then to the box's gave 0.0008297479 bar for 82.9747849764
-// Pa, and rounding the binary figure of a half gave 0.007 Wh for 27 J (0.0075).
+// Pa, rounding the binary figure of a half gave 0.007 Wh for 27 J (0.0075),
+// and the length page, which rounded only in its boxes, 0.01 in for 0.381 mm
+// (0.015). A figure longer than a double holds shows the digits the double
+// holds, then zeros: 607485.18 kg/cm2 showed 59573945404.4700012207 Pa.
 void ConversionLiveTest::figuresRoundOnce_data()
 {
     QTest::addColumn<int>("page");
@@ -239,8 +242,8 @@ void ConversionLiveTest::figuresRoundOnce_data()
         << Shown{"ps2=0.0003300000", "ps3=0.0003365064", "ps4=0.0097448945", "ps5=0.0047862453",
                  "ps6=0.6892193297", "ps7=3.3650635028", "ps8=0.1324828151", "ps9=0.0003256847"};
     QTest::newRow("220 inHg") << 8 << "ps4" << "220"
-        << Shown{"ps2=7.4500550088", "ps3=7.5969418800", "ps5=108.0539124435", "ps6=15559.7633918603",
-                 "ps7=75969.4188000000", "ps8=2990.9220000000", "ps9=7.3526326264"};
+        << Shown{"ps1=745005.5008750200", "ps2=7.4500550088", "ps3=7.5969418800", "ps5=108.0539124435",
+                 "ps6=15559.7633918603", "ps7=75969.4188000000", "ps8=2990.9220000000", "ps9=7.3526326264"};
     QTest::newRow("0.3 mmH2O") << 8 << "ps7" << "0.3"
         << Shown{"ps1=2.9419950000", "ps2=0.0000294200", "ps3=0.0000300000", "ps4=0.0008687706",
                  "ps5=0.0004267003", "ps6=0.0614448431", "ps8=0.0118110236", "ps9=0.0000290352"};
@@ -265,6 +268,46 @@ void ConversionLiveTest::figuresRoundOnce_data()
     QTest::newRow("0.5 W") << 0 << "pc2" << "0.5"
         << Shown{"pc1=500", "pc3=0.000500", "pc4=0.000001", "pc5=below range", "pc6=26.989700", "pc7=-3.010300",
                  "pc8=0.000671", "pc9=0.000670", "pc10=1.706071"};
+    QTest::newRow("607485.18 kg/cm2") << 8 << "ps3" << "607485.18"
+        << Shown{"ps1=59573945404.4700000000", "ps2=595739.4540447000", "ps4=17592176.1296928600",
+                 "ps5=8640470.2691273220", "ps6=out of range", "ps7=out of range", "ps8=239167393.7007874000",
+                 "ps9=587949.1280974093"};
+    QTest::newRow("98765.4321 bar") << 8 << "ps2" << "98765.4321"
+        << Shown{"ps1=9876543210.0000000000", "ps3=100712.7123941407", "ps4=2916541.5606300463",
+                 "ps5=1432471.4837730585", "ps6=206275893.6633204500", "ps7=out of range",
+                 "ps8=39650674.1709215400", "ps9=97473.9028867506"};
+    QTest::newRow("987654321.123456 km") << 6 << "lengthCnvMks_1" << "987654321.123456"
+        << Shown{"lengthCnvMks_2=987654321123.456000", "lengthCnvMks_3=98765432112345.6000",
+                 "lengthCnvMks_4=987654321123456.000", "lengthCnvMks_5=987654321123456000.0",
+                 "lengthCnvImp_1=613699943.034837", "lengthCnvImp_2=196383981771.1477",
+                 "lengthCnvImp_3=1080111899741.312", "lengthCnvImp_4=3136820618803.424",
+                 "lengthCnvImp_5=3240335699223.937", "lengthCnvImp_6=38884028390687.24",
+                 "lengthCnvImp_7=38884028390687250.0"};
+    QTest::newRow("123456789012.5 ft") << 6 << "lengthCnvImp_5" << "123456789012.5"
+        << Shown{"lengthCnvMks_1=37629629.291010", "lengthCnvMks_2=37629629291.010000",
+                 "lengthCnvMks_3=3762962929101.0000", "lengthCnvMks_4=37629629291010.000",
+                 "lengthCnvMks_5=37629629291010000.0", "lengthCnvImp_1=23381967.616004",
+                 "lengthCnvImp_2=7482229637.1212", "lengthCnvImp_3=41152263004.167",
+                 "lengthCnvImp_4=119512864484.511", "lengthCnvImp_6=1481481468150.00",
+                 "lengthCnvImp_7=1481481468150000.0"};
+    QTest::newRow("98765432.123456 MWh") << 1 << "ec3" << "98765432.123456"
+        << Shown{"ec1=out of range", "ec2=98765432123.456000", "ec4=out of range", "ec5=out of range",
+                 "ec6=out of range", "ec7=out of range", "ec8=out of range", "ec9=355555555.644442"};
+    QTest::newRow("0.381 mm") << 6 << "lengthCnvMks_4" << "0.381"
+        << Shown{"lengthCnvMks_1=below range", "lengthCnvMks_2=0.000381", "lengthCnvMks_3=0.0381",
+                 "lengthCnvMks_5=381.0", "lengthCnvImp_1=below range", "lengthCnvImp_2=0.0001",
+                 "lengthCnvImp_3=below range", "lengthCnvImp_4=0.001", "lengthCnvImp_5=0.001",
+                 "lengthCnvImp_6=0.02", "lengthCnvImp_7=15.0"};
+    QTest::newRow("799.973 mm") << 6 << "lengthCnvMks_4" << "799.973"
+        << Shown{"lengthCnvMks_1=0.000800", "lengthCnvMks_2=0.799973", "lengthCnvMks_3=79.9973",
+                 "lengthCnvMks_5=799973.0", "lengthCnvImp_1=0.000497", "lengthCnvImp_2=0.1591",
+                 "lengthCnvImp_3=0.875", "lengthCnvImp_4=2.541", "lengthCnvImp_5=2.625", "lengthCnvImp_6=31.50",
+                 "lengthCnvImp_7=31495.0"};
+    QTest::newRow("457.2 um") << 6 << "lengthCnvMks_5" << "457.2"
+        << Shown{"lengthCnvMks_1=below range", "lengthCnvMks_2=0.000457", "lengthCnvMks_3=0.0457",
+                 "lengthCnvMks_4=0.457", "lengthCnvImp_1=below range", "lengthCnvImp_2=0.0001",
+                 "lengthCnvImp_3=0.001", "lengthCnvImp_4=0.001", "lengthCnvImp_5=0.002", "lengthCnvImp_6=0.02",
+                 "lengthCnvImp_7=18.0"};
 }
 
 void ConversionLiveTest::figuresRoundOnce()

@@ -526,13 +526,31 @@ void CalculatorPageTest::iterateFailureLeavesNothing()
 
 void CalculatorPageTest::iterateAboveTheLimit()
 {
-    // A script may ask for any count; the run keeps at most the limit.
+    // A script that asks for more points than a run holds is refused with its
+    // line, however it writes the count; it was cut to the limit with a log
+    // line, while 1e20 was told it is no whole number.
     setMode(false, false);
-    window().ui.calculatorEditor->setPlainText(QStringLiteral("iterate 4000000000\nexpr = 1"));
+    for (const QString &count : {QStringLiteral("20000000"), QStringLiteral("1e20"),
+                                 QStringLiteral("100000000000000000000")}) {
+        window().ui.calculatorEditor->setPlainText("expr = 1\niterate " + count);
+        const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString("SCRIPT ERROR"));
+        QCOMPARE(boxes[0].text, "Line 2: \"iterate\" asks for more points than a run can hold, at most "
+                                "10000000 (found \"" + count + "\").");
+        QCOMPARE(window().plotCount, 0);
+        QCOMPARE(window().ui.outputLog->toPlainText(), QString());
+        QVERIFY(ModalTools::plotWindows().isEmpty());
+    }
+
+    // The iterate box goes to 1000000000 points: the run keeps the limit and says so.
+    setMode(true, true);
+    setIterate(1000000000, 0, 1);
+    window().ui.calculatorCB->setEditText(QStringLiteral("1"));
     const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
     QVERIFY(boxes.isEmpty());
     QCOMPARE(window().plotCount, int(maxCalculatorPoints));
-    QCOMPARE(logLines(), QStringList{"Iterations limited to 10000000 points (4000000000 asked)."});
+    QCOMPARE(logLines(), QStringList{"Iterations limited to 10000000 points (1000000000 asked)."});
     QCOMPARE(window().plotY[maxCalculatorPoints - 1], 1.0);
     ModalTools::closePlots();
 }

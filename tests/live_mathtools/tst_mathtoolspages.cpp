@@ -355,10 +355,12 @@ void MathToolsPagesTest::trigClampedBoxUnclampedResult()
     ui.trigFunctionCB->setCurrentIndex(1);
     ui.trigB->setValue(1e9);
     ui.trigAlpha->setValue(0.001);
-    // 1e9 / sin(0.001 degrees), worked out with Python's math module; A and
-    // C (1e9 * tan(89.999 degrees), as large) do not fit their boxes, which say
-    // so in place of their bound 1000000000.000.
-    checkLongResult(QStringLiteral("57295779515991.195"));
+    // 1e9 / sin(0.001 degrees) to 50 digits (tests/calc/mathtools/
+    // triangle_expected.py), rounded once to three decimals (a double
+    // computation gave ...991.195); A and C (1e9 * tan(89.999 degrees), as
+    // large) do not fit their boxes, which say so in place of their bound
+    // 1000000000.000.
+    checkLongResult(QStringLiteral("57295779515991.203"));
     QCOMPARE(ui.trigA->text(), QString("out of range"));
     QCOMPARE(ui.trigC->text(), QString("out of range"));
     QCOMPARE(ui.trigBeta->value(), 89.999);
@@ -395,6 +397,13 @@ void MathToolsPagesTest::trigTypedValuesStay_data()
                                     << QStringList{"trigB=10", "trigAlpha=30.5",
                                                    "trigA=19.703", "trigC=16.977", "trigBeta=59.500"}
                                     << "19.703";
+    // Thin triangles (triangle_expected.py: the other leg from the typed
+    // decimals to 50 digits, 1414.2135624 and 444.4444444); the legs' squares
+    // cancelled to 1414.259 and 444.443.
+    QTest::newRow("thin: B by A & C") << 5 << "trigA" << "1000000000" << "trigC" << "999999999.999"
+                                      << QStringList{"trigB=1414.214"} << "1414.214";
+    QTest::newRow("thin: C by A & B") << 10 << "trigA" << "98765432.1" << "trigB" << "98765432.099"
+                                      << QStringList{"trigC=444.444"} << "444.444";
 }
 
 // As a user types: the whole box selected, then one key at a time, each key

@@ -195,6 +195,19 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
         faults.add(QStringLiteral("exponent"), box,
                    QStringLiteral("\"%1\" gave %2, \"%3\" gives %4").arg(exponent).arg(valueOf(box)).arg(number(b)).arg(vb));
 
+    // An exponent that asks for one decimal more than the box has: refused,
+    // as the same number written out is, and not taken (a decimal box read
+    // "1e-7" where it has 6 decimals). The box keeps what it took on the way.
+    {
+        const int decimals = whole ? 0 : qobject_cast<QDoubleSpinBox *>(box)->decimals();
+        plain(number(c));
+        const QString fine = QStringLiteral("1e-%1").arg(decimals + 1);
+        typeInto(box, fine);
+        if (valueOf(box) == std::pow(10.0, -(decimals + 1)) || box->text() != fine || !refusesAtOnce(box))
+            faults.add(QStringLiteral("exponent past the decimals"), box,
+                       QStringLiteral("\"%1\" shows \"%2\", holds %3").arg(fine, box->text()).arg(valueOf(box)));
+    }
+
     // A decimal comma where the box has decimals; no decimal mark where it
     // has none.
     if (!whole) {
@@ -317,6 +330,8 @@ private slots:
     void everyBoxOfTheDialogsAndPlotWindows();
     void commaIsTheDecimalPoint();
     void exponentIsRead();
+    void exponentKeepsToTheDecimals_data();
+    void exponentKeepsToTheDecimals();
     void reportWaitsForATakenNumber_data();
     void reportWaitsForATakenNumber();
     void keyPastTheRangeIsTold_data();
@@ -483,6 +498,76 @@ void NumberBoxesTest::exponentIsRead()
     QTest::keyClick(ui.hsDevPower, Qt::Key_Tab);
     QCOMPARE(ui.hsDevPower->text(), QString("100"));
     ui.hsDevPower->setValue(10);
+}
+
+// A number with an exponent takes no more decimals than the box shows, like
+// the same number written out: "1e-7" in the metre box (6 decimals) was taken,
+// so that the page showed 0.1 um beside a metre box that showed 0.000000 once
+// left, while "0.0000001" was refused. Both spellings are refused now: the box
+// keeps what it took on the way ("1", "1.5e-1"), its page follows that number,
+// and leaving the box shows it.
+void NumberBoxesTest::exponentKeepsToTheDecimals_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("texts");   // one number, spelled both ways
+    QTest::addColumn<QList<double>>("held");  // what the box holds meanwhile
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("other");       // a box of the same page:
+    QTest::addColumn<double>("scale");        // other = held * scale + offset
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<QString>("fits");        // a number the box shows, with an exponent
+    QTest::addColumn<double>("fitsValue");
+    QTest::newRow("1e-7 m") << "lengthCnvMks_2" << QStringList{"1e-7", "0.0000001"} << QList<double>{1, 0}
+                            << "Meter takes 0 to 1e+18 m with at most 6 decimals, not %1"
+                            << "lengthCnvMks_5" << 1e6 << 0.0 << "1e-6" << 0.000001;
+    QTest::newRow("1.5e-11 Pa") << "ps1" << QStringList{"1.5e-11", "0.000000000015"} << QList<double>{0.15, 0}
+                                << "Pascal takes 0 to 1e+13 Pa with at most 10 decimals, not %1"
+                                << "ps2" << 1e-5 << 0.0 << "1.5e-9" << 0.0000000015;
+    QTest::newRow("1e-3 K") << "tempKelvin" << QStringList{"1e-3", "0.001"} << QList<double>{1, 0}
+                            << "Kelvin takes 0 to 1000000000 K with at most 2 decimals, not %1"
+                            << "tempCelsius" << 1.0 << -273.15 << "1e-2" << 0.01;
+}
+
+void NumberBoxesTest::exponentKeepsToTheDecimals()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, held);
+    QFETCH(QString, refusal);
+    QFETCH(QString, other);
+    QFETCH(double, scale);
+    QFETCH(double, offset);
+    QFETCH(QString, fits);
+    QFETCH(double, fitsValue);
+    auto *typed = find<QDoubleSpinBox>(qPrintable(box));
+    auto *page = find<QDoubleSpinBox>(qPrintable(other));
+    bringToFront(typed);
+    for (int i = 0; i < texts.size(); ++i) {
+        typeInto(typed, "2");
+        typeInto(typed, texts[i]);
+        QCOMPARE(typed->text(), texts[i]);
+        QVERIFY(refusesAtOnce(typed));
+        QVERIFY2(typed->toolTip().startsWith(refusal.arg(texts[i]) + ": "), qPrintable(typed->toolTip()));
+        QCOMPARE(typed->value(), held[i]);
+        QCOMPARE(page->value() + 1, held[i] * scale + offset + 1);
+        QTest::keyClick(typed, Qt::Key_Tab);
+        QCOMPARE(typed->value(), held[i]);
+        QCOMPARE(typed->text(), typed->textFromValue(held[i]));
+        QCOMPARE(page->value() + 1, held[i] * scale + offset + 1);
+    }
+    // Enter puts the number back too, rather than reading the refused text.
+    typeInto(typed, "2");
+    typeInto(typed, texts.first());
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(typed->value(), held.first());
+    QCOMPARE(typed->text(), typed->textFromValue(held.first()));
+    QCOMPARE(page->value() + 1, held.first() * scale + offset + 1);
+    // A number the box shows, written with an exponent, is taken.
+    typeInto(typed, fits);
+    QCOMPARE(typed->value(), fitsValue);
+    QVERIFY(NumberBoxGuard::refusal(typed).isEmpty());
+    QCOMPARE(page->value() + 1, fitsValue * scale + offset + 1);
+    typed->setValue(1);
 }
 
 // Texts a box shows but cannot take: the box keeps the number typed before

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/conversion/unitconverters.h"
+#include "calc/textformat.h"
 
 using namespace conversion;
 
@@ -45,6 +46,8 @@ private slots:
     void resultsRoundOncePerBox();
     void boxFigure_data();
     void boxFigure();
+    void heldDigits_data();
+    void heldDigits();
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
@@ -202,6 +205,18 @@ void UnitConvertersTest::resultsRoundOncePerBox()
     QCOMPARE(powerRow(0, 1000.0, powerBoxes)[powerDbw], 0.0);
     const double umInMiles = lengthRow(4, 1.0)[5];
     QVERIFY(std::fabs(umInMiles - 6.2137119223733397e-10) < 1e-24);
+    // Lengths round once too, halves away from zero: 0.381 mm is 0.015 in,
+    // 799.973 mm 31.495 in, 457.2 um 0.0005 yd (rounding the unrounded
+    // double in the box gave 0.01 in, 31.49 in and a yard figure below the
+    // box's range).
+    const std::array<int, lengthUnitCount> lengthBoxes{6, 6, 4, 3, 1, 6, 4, 3, 3, 3, 2, 1};
+    QCOMPARE(lengthRow(3, 0.381, lengthBoxes)[10], 0.02);
+    QCOMPARE(lengthRow(3, 799.973, lengthBoxes)[10], 31.5);
+    QCOMPARE(lengthRow(4, 457.2, lengthBoxes)[7], 0.001);
+    QCOMPARE(lengthRow(4, 457.2, lengthBoxes)[10], 0.02);    // 0.018 in
+    QCOMPARE(lengthRow(11, 1.0, lengthBoxes)[4], 25.4);
+    // 1 um is 0.0393700787... mil: below the mil box's one decimal, kept
+    QVERIFY(near(lengthRow(4, 1.0, lengthBoxes)[11], 1.0 / 25.4, 1e-15));
 }
 
 void UnitConvertersTest::boxFigure_data()
@@ -232,6 +247,40 @@ void UnitConvertersTest::boxFigure()
     // a figure a few units of its last place off a half-way point lies on it
     QCOMPARE(conversion::boxFigure(std::nextafter(0.0075L, 0.0L), 3), 0.008);
     QCOMPARE(conversion::boxFigure(std::nextafter(std::nextafter(0.0075L, 1.0L), 1.0L), 3), 0.008);
+}
+
+// A figure printed with a box's decimals shows no digit its double does not
+// hold: the shortest decimal that reads back as the double (Python's repr of
+// it), padded with zeros; "%.*f" wrote out the binary expansion.
+void UnitConvertersTest::heldDigits_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("607485.18 kg/cm2 in Pa") << 59573945404.47 << 10 << "59573945404.4700000000";  // %.10f: ...4700012207
+    QTest::newRow("0.1 at 10 decimals") << 0.1 << 10 << "0.1000000000";
+    QTest::newRow("1e23") << 1e23 << 0 << "100000000000000000000000";  // %.0f: 99999999999999991611392
+    QTest::newRow("1e18 at 6 decimals") << 1e18 << 6 << "1000000000000000000.000000";
+    QTest::newRow("999999999999 km in um") << 9.99999999999e17 << 1 << "999999999999000000.0";  // %.1f: ...000064.0
+    QTest::newRow("negative") << -1.5 << 2 << "-1.50";
+    QTest::newRow("whole") << 3.0 << 0 << "3";
+    // more decimals than shown: rounded as printf rounds the double
+    QTest::newRow("fewer decimals") << 0.1234567 << 3 << "0.123";
+    QTest::newRow("2.675 is below the half") << 2.675 << 2 << "2.67";
+    QTest::newRow("smallest double") << 5e-324 << 3 << "0.000";
+    QTest::newRow("infinity") << HUGE_VAL << 2 << "inf";
+}
+
+void UnitConvertersTest::heldDigits()
+{
+    QFETCH(double, v);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(heldDigitsText(v, decimals)), text);
+    // The typed decimal behind a double, to the wide type's precision.
+    QCOMPARE(typedDecimal(0.001), 0.001L);
+    QCOMPARE(typedDecimal(59573945404.47), 59573945404.47L);
+    QCOMPARE(typedDecimal(1e23), 1e23L);
 }
 
 void UnitConvertersTest::unknownUnitGivesZeros()

@@ -296,8 +296,8 @@ void CalculatorTextTest::scriptRefusals_data()
         << "step 2 * pi" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"2*pi\").";
     QTest::newRow("step and more") << "step 0.5 s"
                                    << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"0.5s\").";
-    QTest::newRow("longer keyword") << "steps 2"
-                                    << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"s2\").";
+    QTest::newRow("longer keyword, no number") << "steps two"
+                                               << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"two\").";
     QTest::newRow("step alone") << "step" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"\").";
     QTest::newRow("iterate fraction") << "iterate 1.5"
                                       << "Line 1: \"iterate\" needs a whole number of points, at "
@@ -308,10 +308,30 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("iterate alone") << "iterate"
                                    << "Line 1: \"iterate\" needs a whole number of points, at least 1 "
                                       "(found \"\").";
-    QTest::newRow("iterate beyond any count")
-        << "iterate 18446744073709551616"
-        << "Line 1: \"iterate\" asks for more points than a run can hold, at most 10000000 (found "
-           "\"18446744073709551616\").";
+    // One bound, told in one way, however the count is written (1e20 was told
+    // that it is no whole number, 20000000 was cut to the bound with a log
+    // line, 100000000000000000000 was refused).
+    const auto tooMany = [](const char *found) {
+        return QString("Line 1: \"iterate\" asks for more points than a run can hold, at most 10000000 "
+                       "(found \"%1\").").arg(found);
+    };
+    QTest::newRow("iterate beyond any count") << "iterate 18446744073709551616" << tooMany("18446744073709551616");
+    QTest::newRow("iterate past the bound") << "iterate 20000000" << tooMany("20000000");
+    QTest::newRow("iterate just past the bound") << "iterate 10000001" << tooMany("10000001");
+    QTest::newRow("iterate 1e20") << "iterate 1e20" << tooMany("1e20");
+    QTest::newRow("iterate 1e20 in digits") << "iterate 100000000000000000000" << tooMany("100000000000000000000");
+    QTest::newRow("iterate past any double") << "iterate 1e999" << tooMany("1e999");
+    QTest::newRow("longer keyword past the bound") << "iterates 4 000 000 000" << tooMany("4000000000");
+    const auto notACount = [](const char *found) {
+        return QString("Line 1: \"iterate\" needs a whole number of points, at least 1 (found \"%1\").")
+            .arg(found);
+    };
+    QTest::newRow("iterate fraction by exponent") << "iterate 15e-1" << notACount("15e-1");
+    QTest::newRow("iterate fraction at the bound") << "iterate 10000000.5" << notACount("10000000.5");
+    QTest::newRow("iterate below 1 by exponent") << "iterate 1e-3" << notACount("1e-3");
+    QTest::newRow("iterate zero with exponent") << "iterate 0e5" << notACount("0e5");
+    QTest::newRow("iterate exponent unfinished") << "iterate 1e" << notACount("1e");
+    QTest::newRow("iterate negative, large") << "iterate -1e20" << notACount("-1e20");
 }
 
 void CalculatorTextTest::scriptRefusals()
@@ -333,9 +353,20 @@ void CalculatorTextTest::scriptValues_data()
     QTest::newRow("glued step") << "step0.5" << 1000ULL << 0.5;
     QTest::newRow("grouped step") << "step 1 000.25" << 1000ULL << 1000.25;
     QTest::newRow("sign apart") << "step - 0.25" << 1000ULL << -0.25;
-    // Any count is read; the run keeps at most its limit and says so.
-    QTest::newRow("count beyond the limit") << "iterate 4 000 000 000" << 4000000000ULL << 1.0;
-    QTest::newRow("largest count") << "iterate 18446744073709551615" << 18446744073709551615ULL << 1.0;
+    // A count is the number written, whatever its spelling, up to the bound.
+    QTest::newRow("count with an exponent") << "iterate 1e3" << 1000ULL << 1.0;
+    QTest::newRow("count with a point") << "iterate 1000.0" << 1000ULL << 1.0;
+    QTest::newRow("count as a fraction times a power") << "iterate 0.125e4" << 1250ULL << 1.0;
+    QTest::newRow("count with leading zeros") << "iterate 007" << 7ULL << 1.0;
+    QTest::newRow("count with a plus sign") << "iterate +12" << 12ULL << 1.0;
+    QTest::newRow("largest count") << "iterate 10000000" << 10000000ULL << 1.0;
+    QTest::newRow("largest count with an exponent") << "iterate 1E+7" << 10000000ULL << 1.0;
+    QTest::newRow("glued count with an exponent") << "iterate2e2" << 200ULL << 1.0;
+    QTest::newRow("step with an exponent") << "step 1e-3" << 1000ULL << 0.001;
+    // A longer keyword is its keyword: its letters are no part of the value.
+    QTest::newRow("steps") << "steps 2" << 1000ULL << 2.0;
+    QTest::newRow("iterates") << "iterates 50" << 50ULL << 1.0;
+    QTest::newRow("longer keyword glued") << "stepsize0.25" << 1000ULL << 0.25;
 }
 
 void CalculatorTextTest::scriptValues()

@@ -6,6 +6,8 @@
 
 #include "calc/math/triangle.h"
 
+using Given = QVector<double>;   // A, B, C, alpha, beta
+
 namespace {
 
 // The 3-4-5 triangle: B = 3 opposite alpha, C = 4 opposite beta, A = 5;
@@ -25,6 +27,8 @@ class TriangleTest : public QObject
 private slots:
     void equations_data();
     void equations();
+    void digitsOfTheTypedTriangle_data();
+    void digitsOfTheTypedTriangle();
     void noTriangle_data();
     void noTriangle();
     void equationInputs();
@@ -99,6 +103,68 @@ void TriangleTest::equations()
         QCOMPARE(s.values.alpha, alpha);
     if (beta != unused)
         QCOMPARE(s.values.beta, beta);
+}
+
+// Triangles that a double computation gets wrong, against the figures of the
+// typed decimals worked to 50 digits (triangle_expected.py): R is the double
+// nearest to it and its text the exact figure to three decimals; a computed
+// angle is good to its last digits. Thin triangles cancelled (B = sqrt(A * A -
+// C * C) gave 1414.259 for 1414.214), a double pi and the double of 0.001 moved
+// the 17th digit (57295779515991.195 for ...203), and the cosine of 89.999
+// degrees lost all but 11 digits.
+void TriangleTest::digitsOfTheTypedTriangle_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Given>("given");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("beta");
+    QTest::newRow("thin: B by A & C") << 5 << Given{1000000000, unused, 999999999.999, unused, unused}
+        << 1414.2135623727415 << "1414.214"
+        << 8.10284684541463e-05 << 89.99991897153154;
+    QTest::newRow("thin: C by A & B") << 10 << Given{98765432.1, 98765432.099, unused, unused, unused}
+        << 444.44444444609724 << "444.444"
+        << 89.9997421689922 << 0.00025783100780747654;
+    QTest::newRow("thin, small: B by A & C") << 5 << Given{0.002, unused, 0.001, unused, unused}
+        << 0.0017320508075688774 << "0.002"
+        << 60.0 << 30.0;
+    QTest::newRow("A by B & 0.001 deg") << 1 << Given{unused, 1000000000, unused, 0.001, unused}
+        << 57295779515991.2 << "57295779515991.203"
+        << 0.001 << 89.999;
+    QTest::newRow("C by B & 0.001 deg") << 13 << Given{unused, 1000000000, unused, 0.001, unused}
+        << 57295779507264.555 << "57295779507264.557"
+        << 0.001 << 89.999;
+    QTest::newRow("A by B & beta 89.999 deg") << 2 << Given{unused, 1000000000, unused, unused, 89.999}
+        << 57295779515991.2 << "57295779515991.203"
+        << 0.001 << 89.999;
+    QTest::newRow("C by A & alpha 89.999 deg") << 11 << Given{1000000000, unused, unused, 89.999, unused}
+        << 17453.2925190572 << "17453.293"
+        << 89.999 << 0.001;
+    QTest::newRow("B by C & alpha 89.999 deg") << 8 << Given{unused, unused, 1000000000, 89.999, unused}
+        << 57295779507264.555 << "57295779507264.557"
+        << 89.999 << 0.001;
+    QTest::newRow("C by B & beta 89.999 deg") << 14 << Given{unused, 999999999.999, unused, unused, 89.999}
+        << 57295779507207.26 << "57295779507207.261"
+        << 0.001 << 89.999;
+}
+
+void TriangleTest::digitsOfTheTypedTriangle()
+{
+    QFETCH(int, index);
+    QFETCH(Given, given);
+    QFETCH(double, r);
+    QFETCH(QString, text);
+    QFETCH(double, alpha);
+    QFETCH(double, beta);
+    const TriangleSolution s = solveTriangle(index, {given[0], given[1], given[2], given[3], given[4]});
+    QVERIFY(s.solved);
+    QCOMPARE(QString::fromStdString(s.text), text);
+    QVERIFY2(s.r == r, qPrintable(QString::number(s.r, 'g', 17)));
+    QVERIFY2(std::fabs(s.values.alpha - alpha) <= 1e-15 * std::max(1.0, alpha),
+             qPrintable(QString::number(s.values.alpha, 'g', 17)));
+    QVERIFY2(std::fabs(s.values.beta - beta) <= 1e-15 * std::max(1.0, beta),
+             qPrintable(QString::number(s.values.beta, 'g', 17)));
 }
 
 void TriangleTest::noTriangle_data()
