@@ -14,6 +14,14 @@
 #include <string>
 #include <string_view>
 
+static std::size_t replacementCount(const std::string &text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\xEF\xBF\xBD"); at != std::string::npos; at = text.find("\xEF\xBF\xBD", at + 3))
+        ++count;
+    return count;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const ScriptFileText file =
@@ -23,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (file.text.find('\r') != std::string::npos || file.text.find('\0') != std::string::npos)
         std::abort();
     if (file.encoding != TextEncoding::Utf8 && scriptFileNotes("s.ms", file).empty())
+        std::abort();
+    // What could not be read is counted in the text shown: each shows as a
+    // U+FFFD of it (the file may hold some of its own).
+    if (replacementCount(file.text) < file.malformed)
         std::abort();
     // Saving writes the text as UTF-8; reading that gives the text again (a
     // leading U+FEFF would read as a byte-order mark, so it is left out here).

@@ -563,7 +563,12 @@ std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 ScriptFileText readScriptFile(std::string_view bytes)
 {
     ScriptFileText file;
-    DecodedText decoded = decodeText(bytes);
+    // The encoding is the whole file's, but only what comes before a NUL is
+    // decoded: the text ends there, and what could not be read is counted in
+    // the text the editor shows, not in the rest.
+    const TextEncoding encoding = detectTextEncoding(bytes);
+    const std::size_t nul = findNulCharacter(bytes, encoding);
+    DecodedText decoded = decodeTextAs(bytes.substr(0, nul), encoding);
     file.encoding = decoded.encoding;
     file.malformed = decoded.malformed;
     std::string &text = decoded.text;
@@ -573,10 +578,6 @@ ScriptFileText readScriptFile(std::string_view bytes)
     int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\0') {
-            file.nulLine = line;
-            break;
-        }
         if (c == '\r') {
             // CR LF and a lone CR (old Mac files) both end a line.
             if (i + 1 < text.size() && text[i + 1] == '\n')
@@ -589,6 +590,8 @@ ScriptFileText readScriptFile(std::string_view bytes)
             ++line;
         out.push_back(c);
     }
+    if (nul != std::string_view::npos)
+        file.nulLine = line;
     file.text.swap(out);
     return file;
 }

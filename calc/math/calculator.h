@@ -105,7 +105,7 @@ struct ScriptFileText
 {
     std::string text;                          // UTF-8
     TextEncoding encoding = TextEncoding::Utf8;
-    std::size_t malformed = 0;                 // characters read as U+FFFD
+    std::size_t malformed = 0;                 // characters of the text read as U+FFFD
     int nulLine = 0;                           // 1-based line of the NUL that ended the text; 0: none
     // The text is not all of the file: writing it back would lose the rest.
     bool lossy() const { return malformed > 0 || nulLine > 0; }

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <random>
 #include <unistd.h>
 
 using namespace QuarvelFixture;
@@ -61,6 +62,7 @@ private slots:
     void saveAddsTheEnding();
     void twoCopiesOfOneKeptScript_data();
     void twoCopiesOfOneKeptScript();
+    void unreadableCountIsOfTheTextShown();
 
 private:
     QTemporaryDir dir;
@@ -842,6 +844,38 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
         QCOMPARE(fileBytes(elsewhere), aText.toUtf8());
     else
         QVERIFY(!QFile::exists(elsewhere));
+}
+
+// 1 MiB of random bytes (fixed seed) as a script: the count of characters
+// that could not be read is that of the text shown, which ends at the first
+// NUL; before, it counted the whole file (433885 for the tester's bytes, a
+// NUL on line 3). The shown text's own U+FFFD characters are the check: the
+// bytes hold no U+FFFD of their own before the NUL.
+void ScriptEditorTest::unreadableCountIsOfTheTextShown()
+{
+    Quarvel &w = window();
+    std::mt19937 random(53);
+    QByteArray bytes(1 << 20, '\0');
+    for (char &c : bytes)
+        c = char(random() & 0xFF);
+    const int nul = bytes.indexOf('\0');
+    QVERIFY(nul > 0 && !bytes.left(nul).contains("\xEF\xBF\xBD"));
+    const QString path = dir.filePath(QStringLiteral("random.ms"));
+    writeBytes(path, bytes);
+    ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    const QString text = w.ui.calculatorEditor->toPlainText();
+    const int shownBad = text.count(QChar(0xFFFD));
+    const int nulLine = bytes.left(nul).count('\n') + bytes.left(nul).count('\r')
+                        - bytes.left(nul).count("\r\n") + 1;
+    QVERIFY(shownBad > 0);
+    const QStringList lines = logLines();
+    QVERIFY2(lines.contains(QStringLiteral("random.ms: %1 characters could not be read and show as \uFFFD.")
+                                .arg(shownBad)),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(QStringLiteral("random.ms: the text ends at a NUL character on line %1; the "
+                                           "rest of the file is not read.").arg(nulLine)),
+             qPrintable(lines.join('\n')));
+    w.ui.calculatorEditor->setPlainText(QString());
 }
 
 QTEST_MAIN(ScriptEditorTest)

@@ -523,6 +523,12 @@ void CalculatorTextTest::scriptFile_data()
                                        << int(E::Utf8) << 0 << 2;
     QTest::newRow("NUL in UTF-16") << QByteArray("\xFF\xFE" "a\0\n\0\0\0b\0", 10) << "a\n"
                                    << int(E::Utf16LE) << 0 << 2;
+    // What could not be read is counted in the text shown only: here one
+    // stray byte before the NUL, three after it.
+    QTest::newRow("NUL, bad bytes on both sides") << QByteArray("a\xC3\xA9\n\xFF\0\xFF\xFE\xFD", 9)
+        << "a" + eacute + "\n" + QChar(0xFFFD) << int(E::Utf8Damaged) << 1 << 2;
+    QTest::newRow("NUL in UTF-16, lone surrogate after it")
+        << QByteArray("\xFF\xFE" "a\0" "\0\0" "\0\xD8", 8) << "a" << int(E::Utf16LE) << 0 << 1;
     QTest::newRow("empty") << QByteArray() << QString() << int(E::Utf8) << 0 << 0;
     // UTF-8 with one stray Latin-1 byte, or cut inside its last character: its
     // characters stay as they are, the bad piece reads as U+FFFD, and the text
