@@ -596,6 +596,18 @@ ScriptFileText readScriptFile(std::string_view bytes)
     return file;
 }
 
+ScriptFileText readScriptFileHead(std::string_view head, std::uint64_t fileSize, std::uint64_t limit)
+{
+    if (fileSize <= head.size())
+        return readScriptFile(head);
+    const std::size_t used = textHeadLength(head, detectTextEncoding(head));
+    ScriptFileText file = readScriptFile(head.substr(0, used));
+    file.readLimit = limit;
+    file.fileSize = fileSize;
+    file.usedBytes = used;
+    return file;
+}
+
 std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file)
 {
     std::vector<std::string> notes;
@@ -613,6 +625,11 @@ std::vector<std::string> scriptFileNotes(const std::string &fileName, const Scri
     if (file.nulLine > 0)
         notes.push_back(fileName + ": the text ends at a NUL character on line "
                         + std::to_string(file.nulLine) + "; the rest of the file is not read.");
+    else if (file.cut())
+        notes.push_back(fileName + ": the start reads at most " + std::to_string(file.readLimit)
+                        + " bytes of the kept script; the last "
+                        + std::to_string(file.fileSize - file.usedBytes) + " of its "
+                        + std::to_string(file.fileSize) + " bytes were not read.");
     return notes;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/math/textencoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -339,6 +340,37 @@ std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding)
         if (unitAt(bytes, i, encoding) == 0)
             return i;
     return std::string_view::npos;
+}
+
+std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    const std::size_t mark = markLength(encoding, head);
+    const std::size_t whole = mark + (head.size() - std::min(mark, head.size())) / unit * unit;
+    for (std::size_t end = whole; end > mark; end -= unit) {
+        const std::size_t at = end - unit;
+        const std::uint32_t c = unitAt(head, at, encoding);
+        if (c == '\r')
+            return at;
+        if (c == '\n')
+            return at > mark && unitAt(head, at - unit, encoding) == '\r' ? at - unit : at;
+    }
+    // One line: its whole characters. A character cut by the end of the head
+    // is left out rather than read as a broken one.
+    std::size_t end = whole;
+    if (unit == 1) {
+        std::size_t start = end;   // after the lead byte of the last character
+        while (start > mark && end - start < 3 && (byteAt(head, start - 1) & 0xC0) == 0x80)
+            --start;
+        LeadByte shape;
+        if (start > mark && leadByte(byteAt(head, start - 1), shape) && end - (start - 1) < shape.length)
+            end = start - 1;
+    } else if (unit == 2 && end > mark) {
+        const std::uint32_t last = unitAt(head, end - 2, encoding);
+        if (last >= 0xD800 && last <= 0xDBFF)
+            end -= 2;
+    }
+    return end;
 }
 
 std::string textEncodingName(TextEncoding encoding)

@@ -53,6 +53,12 @@ DecodedText decodeTextAs(std::string_view bytes, TextEncoding encoding);
 // zero code unit after the byte-order mark), or npos.
 std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding);
 
+// How much of head, the beginning of a longer text in encoding, makes whole
+// lines: the bytes before its last line end (CR, LF or CR LF, left out). When
+// head holds no line end, the bytes up to its last whole character, so that no
+// character is cut in two.
+std::size_t textHeadLength(std::string_view head, TextEncoding encoding);
+
 // The name of an encoding for a log line: "UTF-16 (little-endian)",
 // "Windows-1252 (Latin-1)", "UTF-8 with bytes that are not UTF-8".
 std::string textEncodingName(TextEncoding encoding);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ private slots:
     void saveAddsTheEnding();
     void twoCopiesOfOneKeptScript_data();
     void twoCopiesOfOneKeptScript();
+    void keptScriptOverTheBound();
     void unreadableCountIsOfTheTextShown();
 
 private:
@@ -844,6 +846,73 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
         QCOMPARE(fileBytes(elsewhere), aText.toUtf8());
     else
         QVERIFY(!QFile::exists(elsewhere));
+}
+
+// The size of path and its first bytes, without reading a sparse file whole.
+static QPair<qint64, QByteArray> sizeAndHead(const QString &path, qint64 head)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {file.size(), file.read(head)};
+}
+
+// A kept script of 1 GiB (3 MiB of script lines, then a sparse end): the start
+// reads its first 256 KiB, shows the whole lines of it and says what was left
+// out; the exit leaves the file whole. Before, the start read it all (a
+// 100 MB script took 27 s and 1.26 GB) and the exit kept it again. Loading
+// another script lifts the protection as for any file read with loss, and the
+// exit then reads the kept script no further than the start did.
+void ScriptEditorTest::keptScriptOverTheBound()
+{
+    Quarvel &w = window();
+    const QString kept = dir.filePath(QStringLiteral("over-the-bound/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    // 32-byte lines: the first 8192 of them fill 256 KiB, the last line end
+    // ending it, so the text is those lines without that line end.
+    QByteArray lines;
+    for (int i = 0; i < 3 * 32768; ++i)
+        lines += QByteArray("def a").append(QByteArray::number(i).rightJustified(10, '0')).append(" 1 // 1234567890\n");
+    QCOMPARE(lines.size(), 3 * 1024 * 1024);
+    const qint64 size = qint64(1) << 30;
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(lines), qint64(lines.size()));
+        QVERIFY(file.resize(size));
+    }
+    const auto before = sizeAndHead(kept, lines.size());
+
+    QElapsedTimer clock;
+    clock.start();
+    w.MathCalculatorLoad(kept);   // as at start
+    const qint64 took = clock.elapsed();
+    const QString shown = QString::fromLatin1(lines.left(256 * 1024 - 1));
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), shown);
+    QCOMPARE(logLines(), (QStringList{
+        "_latestMathEditor.ms: the start reads at most 262144 bytes of the kept script; the last "
+        "1073479681 of its 1073741824 bytes were not read.",
+        "The kept script is not saved at exit, so its file keeps what could not be read; the Save "
+        "button writes the editor's text where you choose."}));
+    QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+
+    clearLog();
+    w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = typed since start"));
+    w.MathCalculatorSave(kept);   // as at exit
+    QCOMPARE(sizeAndHead(kept, lines.size()), before);
+    QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                     + " was read with loss (see the log), so saving the editor's "
+                                       "text over it would lose what could not be read; it is "
+                                       "left as it was."});
+
+    // Another script loaded: the exit writes it as the kept script.
+    const QString other = dir.filePath(QStringLiteral("over-the-bound/other.ms"));
+    writeBytes(other, "expr = x * 3\n");
+    ModalTools::answeringFileDialog(other, [&w] { w.MathCalculatorLoad(); });
+    clearLog();
+    w.MathCalculatorSave(kept);
+    QCOMPARE(logLines(), QStringList{QString()});
+    QCOMPARE(fileBytes(kept), QByteArray("expr = x * 3\n"));
 }
 
 // 1 MiB of random bytes (fixed seed) as a script: the count of characters
