@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "bringtofront.h"
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "codeeditor.h"
@@ -40,6 +41,10 @@ private slots:
     void highlighting_data();
     void highlighting();
     void blockComments();
+    void longLineColouring();
+    void ordinaryLinesBreakBetweenWords();
+    void longLineInTime_data();
+    void longLineInTime();
     void scriptSkipsWhatIsShownAsComment_data();
     void scriptSkipsWhatIsShownAsComment();
     void roundTrip_data();
@@ -184,6 +189,127 @@ void ScriptEditorTest::blockComments()
     QCOMPARE(formatAt(text, 2, 3).foreground().color(), QColor(Qt::red));
     QCOMPARE(formatAt(text, 2, 9).foreground().color(), QColor(Qt::darkBlue));
     QCOMPARE(formatAt(text, 3, 0).foreground().color(), QColor(Qt::darkBlue));
+}
+
+// A line longer than the highlighter colours: only its head has formats, and
+// a block comment opened past the head still makes the next line red.
+void ScriptEditorTest::longLineColouring()
+{
+    QString line;
+    while (line.size() < 3 * Highlighter::colouredLength)
+        line += QStringLiteral("x+");
+    const QString text = line + QStringLiteral(" /* opened\nsin x\nclosed */ x");
+    QTextDocument document;
+    document.setPlainText(text);
+    (new Highlighter(&document))->rehighlight();
+    const QVector<QTextLayout::FormatRange> formats = document.firstBlock().layout()->formats();
+    QVERIFY(!formats.isEmpty());
+    for (const QTextLayout::FormatRange &range : formats)
+        QVERIFY(range.start + range.length <= Highlighter::colouredLength);
+    QCOMPARE(formatAt(text, 0, 0).foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(formatAt(text, 1, 0).foreground().color(), QColor(Qt::red));
+    QCOMPARE(formatAt(text, 2, 10).foreground().color(), QColor(Qt::darkBlue));
+}
+
+// The screen lines of the first block of editor, as laid out now.
+static QStringList screenLines(CodeEditor &editor)
+{
+    (void)editor.grab();   // lays out what shows
+    const QTextBlock block = editor.document()->firstBlock();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        lines << block.text().mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
+// A script's lines break between words as they are written; only a line too
+// long for that (whose layout would cost the square of its length) makes the
+// editor break lines anywhere, until new text is set.
+void ScriptEditorTest::ordinaryLinesBreakBetweenWords()
+{
+    CodeEditor editor;
+    editor.resize(307, 200);
+    editor.show();
+    QString comment = QStringLiteral("//");
+    for (int i = 0; i < 40; ++i)
+        comment += QStringLiteral(" abcdefghi");
+    const auto brokenInWords = [&editor] {
+        const QStringList lines = screenLines(editor);
+        int inWords = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            inWords += !lines[i].endsWith(QLatin1Char(' '));
+        return lines.size() > 2 ? inWords : -1;
+    };
+    editor.setPlainText(comment + QStringLiteral("\nexpr = x"));
+    QCOMPARE(brokenInWords(), 0);
+
+    QString longLine = QStringLiteral("expr = ");
+    while (longLine.size() <= CodeEditor::longLine)
+        longLine += QStringLiteral("x+");
+    editor.setPlainText(comment + QLatin1Char('\n') + longLine);
+    QVERIFY(brokenInWords() > 0);
+
+    editor.setPlainText(comment);
+    QCOMPARE(brokenInWords(), 0);
+    // Typed or pasted into a line, the long text counts as well.
+    QTextCursor cursor(editor.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\n") + longLine);
+    QVERIFY(brokenInWords() > 0);
+}
+
+// One line of 1 MB without a blank (expr = x+x+...) in the real window,
+// through the Load button and as the kept script at start (which reads its
+// first 256 KiB): the Calculator page shows it, the cursor goes to its end and
+// a character is typed there. Before, its layout cost the square of its length
+// (200 KB: 47 s, 1 MB: more than 20 minutes); now it costs what the line is
+// long.
+void ScriptEditorTest::longLineInTime_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("Load button") << true;
+    QTest::newRow("kept script at start") << false;
+}
+
+void ScriptEditorTest::longLineInTime()
+{
+    QFETCH(bool, button);
+    Quarvel &w = window();
+    QByteArray line = "expr = ";
+    while (line.size() < 1000 * 1000)
+        line += "x+";
+    line += "x";
+    const QString path = dir.filePath(QStringLiteral("long-line.ms"));
+    writeBytes(path, line);
+    CodeEditor *editor = w.ui.calculatorEditor;
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(true);   // the script can be typed into
+    w.show();
+    bringToFront(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QElapsedTimer clock;
+    clock.start();
+    if (button)
+        ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    else
+        w.MathCalculatorLoad(path);
+    (void)editor->grab();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Y);
+    (void)editor->grab();
+    QCoreApplication::processEvents();
+    const qint64 took = clock.elapsed();
+
+    const QString text = editor->toPlainText();
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(false);
+    w.hide();
+    QCOMPARE(text, QString::fromLatin1((button ? line : line.left(256 * 1024)) + "y"));
+    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 // The script reader skips exactly what the editor paints as comment (red):
