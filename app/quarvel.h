@@ -574,6 +574,7 @@ private:
         QString path;
         bool exists = false;
         QString text;
+        qint64 readLimit = -1;   // the bound text was read with (-1: whole), to read it again alike
     };
     KeptScriptFile keptScriptFile;
     // Set when closing the window has settled the kept script (saved, or the

@@ -9,6 +9,9 @@ CodeEditor::CodeEditor(QWidget *parent)
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
     connect(this, SIGNAL(cursorPositionChanged()), this, SLOT(highlightCurrentLine()));
+    // Before the document's layout hears of the change, so that a long line
+    // is never laid out word by word.
+    connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::watchLineLengths);
     setViewportMargins(lineNumberWidth(), 0, 0, 0);
     highlightCurrentLine();
 }
@@ -39,6 +42,23 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
         gutter->update(0, rect.y(), gutter->width(), rect.height());
     if (rect.contains(viewport()->rect()))
         updateLineNumberAreaWidth(0);
+}
+
+// Breaking a line between words, Qt looks for the next word boundary from the
+// start of every screen line it lays out, to the end of the unbroken run, so a
+// line without a blank costs the square of its length: 200,000 characters took
+// 47 s, a megabyte more than 20 minutes. Once the text holds a line longer
+// than longLine, lines break anywhere (which costs what the line is long)
+// until new text is set; the lines of a script break between words as before.
+void CodeEditor::watchLineLengths(int position, int, int added)
+{
+    QTextDocument *text = document();
+    const bool replaced = position == 0 && added >= text->characterCount() - 1;
+    bool longLines = !replaced && wordWrapMode() == QTextOption::WrapAnywhere;
+    for (QTextBlock block = text->findBlock(position);
+         !longLines && block.isValid() && block.position() <= position + added; block = block.next())
+        longLines = block.length() > longLine;
+    setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void CodeEditor::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,10 @@ public:
     int lineNumberWidth();
     void paintLineNumbers(QPaintEvent *event);
 
+    // From this length on (in characters) a line breaks anywhere, not only
+    // between words.
+    static constexpr int longLine = 10000;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -23,6 +27,7 @@ private slots:
     void updateLineNumberAreaWidth(int blockCount);
     void highlightCurrentLine();
     void updateLineNumberArea(const QRect &rect, int dy);
+    void watchLineLengths(int position, int removed, int added);
 
 private:
     LineNumberArea *gutter;

@@ -51,13 +51,26 @@ Highlighter::Highlighter(QTextDocument *document)
 
 Highlighter::~Highlighter() = default;
 
+// Only the first colouredLength characters of a line are coloured. Every
+// coloured piece is a piece of its own for the line's layout, and a long line
+// of short names (x+x+x+...) has one for every other character: coloured
+// whole, a line of 2 MB took five times as long to lay out (16 s instead of
+// 3). The block comments are still followed to the end of the line, so that
+// the lines after it are coloured right.
 void Highlighter::highlightBlock(const QString &text)
 {
+    const int coloured = qMin(text.length(), colouredLength);
+    const auto colour = [this, coloured](int start, int length, const QTextCharFormat &format) {
+        if (start < coloured)
+            setFormat(start, qMin(length, coloured - start), format);
+    };
     for (const HighlightRule &rule : qAsConst(rules)) {
         QRegularExpressionMatchIterator matches = rule.pattern.globalMatch(text);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
-            setFormat(match.capturedStart(), match.capturedLength(), rule.format);
+            if (match.capturedStart() >= coloured)
+                break;
+            colour(match.capturedStart(), match.capturedLength(), rule.format);
         }
     }
 
@@ -74,7 +87,7 @@ void Highlighter::highlightBlock(const QString &text)
         } else {
             length = end.capturedEnd() - start;
         }
-        setFormat(start, length, blockCommentStyle);
+        colour(start, length, blockCommentStyle);
         start = text.indexOf(blockCommentStart, start + length);
     }
 }

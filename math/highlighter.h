@@ -21,6 +21,9 @@ public:
     // The words shown as keywords, in the order their rules apply.
     static const QStringList &keywords();
 
+    // How much of a line is coloured, in characters; the rest shows plain.
+    static constexpr int colouredLength = 10000;
+
 protected:
     void highlightBlock(const QString &text) override;
 

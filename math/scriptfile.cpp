@@ -16,19 +16,21 @@ static QString failure(const QString &path, const QString &reason)
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool read(const QString &path, QString *text, QString *why, Reading *reading)
+bool read(const QString &path, QString *text, QString *why, Reading *reading, qint64 limit)
 {
     // Read as the other outside files are: a regular file only (a FIFO in the
     // kept script's place must not hold up the start), with the system's own
     // words for a failure; the line ends of every encoding are handled after
     // decoding.
-    const FileBytes file = readRegularFile(path);
+    const FileBytes file = limit >= 0 ? readRegularFileHead(path, limit) : readRegularFile(path);
     if (!file.ok) {
         if (why)
             *why = failure(path, file.error);
         return false;
     }
-    const ScriptFileText script = readScriptFile(file.bytes);
+    const ScriptFileText script =
+        limit >= 0 ? readScriptFileHead(file.bytes, std::uint64_t(file.fileSize), std::uint64_t(limit))
+                   : readScriptFile(file.bytes);
     if (text)
         *text = QString::fromUtf8(script.text.data(), static_cast<int>(script.text.size()));
     if (reading) {

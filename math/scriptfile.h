@@ -17,8 +17,11 @@ struct Reading
 // the encoding its byte-order mark names, else as Windows-1252 (Latin-1). Line
 // ends become "\n", a leading byte-order mark is dropped and the text ends at
 // the first NUL character. When the file cannot be read, answers false and
-// *why says so (text is then left as it was).
-bool read(const QString &path, QString *text, QString *why, Reading *reading = nullptr);
+// *why says so (text is then left as it was). With a limit of 0 or more, at
+// most limit bytes of the file are read; a longer file gives the whole lines of
+// that head (readScriptFileHead), and the reading is lossy.
+bool read(const QString &path, QString *text, QString *why, Reading *reading = nullptr,
+          qint64 limit = -1);
 
 // Writes text to path as UTF-8 through a temporary file that replaces path only
 // once it has been written completely, so a failed save leaves the old file

@@ -433,14 +433,17 @@ QString chooseScriptSavePath(QWidget *parent, const QString &folder)
 // The kept script at start-up. A missing file leaves the editor as it is
 // silently (there is none before the first session ends); any other failure
 // leaves it as it is with a log line, and the file is not written over at exit.
+// Only the head of a script larger than the start's bound is read: it is
+// shown and said, and the file is left whole at exit.
 void Quarvel::MathCalculatorLoad(const QString &path)
 {
     QString text, why;
     ScriptFile::Reading reading;
-    if (ScriptFile::read(path, &text, &why, &reading)) {
+    const qint64 limit = qint64(keptScriptReadLimit);
+    if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
         keptScriptText = text;
-        keptScriptFile = {path, true, text};
+        keptScriptFile = {path, true, text, limit};
         logScriptReading(path, reading, true);
         return;
     }
@@ -486,7 +489,7 @@ QString Quarvel::saveKeptScript(const QString &path)
         const QFileInfo file(path);
         if (file.exists() || file.isSymLink()) {
             QString now;
-            const bool read = ScriptFile::read(path, &now, nullptr);
+            const bool read = ScriptFile::read(path, &now, nullptr, nullptr, keptScriptFile.readLimit);
             if (!read || !keptScriptFile.exists || now != keptScriptFile.text) {
                 // Nothing of this window is lost when the file holds its text
                 // already, or when the text is the one this window read: the

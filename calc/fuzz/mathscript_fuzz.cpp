@@ -4,7 +4,7 @@
 // run, the definitions applied to the expression and its unit suffixes. Every
 // input must end in a run's settings or a refusal, in bounded time and memory;
 // the text read is valid UTF-8, and a file read whole comes back the same when
-// saved and read again.
+// saved and read again. Its head under a bound reads the same way.
 #include "calc/math/calculator.h"
 
 #include <algorithm>
@@ -13,6 +13,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+static std::size_t replacementCount(const std::string &text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\xEF\xBF\xBD"); at != std::string::npos; at = text.find("\xEF\xBF\xBD", at + 3))
+        ++count;
+    return count;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -23,6 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (file.text.find('\r') != std::string::npos || file.text.find('\0') != std::string::npos)
         std::abort();
     if (file.encoding != TextEncoding::Utf8 && scriptFileNotes("s.ms", file).empty())
+        std::abort();
+    // What could not be read is counted in the text shown: each shows as a
+    // U+FFFD of it (the file may hold some of its own).
+    if (replacementCount(file.text) < file.malformed)
+        std::abort();
+    // The head of the file, read under a bound as the start reads the kept
+    // script: whole lines or whole characters of it, never more than it.
+    const std::size_t limit = size / 2;
+    const ScriptFileText head = readScriptFileHead(
+        std::string_view(reinterpret_cast<const char *>(data), limit), size, limit);
+    if (size > 0 && (!head.cut() || head.usedBytes > limit || !isValidUtf8(head.text)
+                     || head.text.find('\r') != std::string::npos
+                     || replacementCount(head.text) < head.malformed))
         std::abort();
     // Saving writes the text as UTF-8; reading that gives the text again (a
     // leading U+FEFF would read as a byte-order mark, so it is left out here).

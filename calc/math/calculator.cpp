@@ -599,7 +599,12 @@ std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 ScriptFileText readScriptFile(std::string_view bytes)
 {
     ScriptFileText file;
-    DecodedText decoded = decodeText(bytes);
+    // The encoding is the whole file's, but only what comes before a NUL is
+    // decoded: the text ends there, and what could not be read is counted in
+    // the text the editor shows, not in the rest.
+    const TextEncoding encoding = detectTextEncoding(bytes);
+    const std::size_t nul = findNulCharacter(bytes, encoding);
+    DecodedText decoded = decodeTextAs(bytes.substr(0, nul), encoding);
     file.encoding = decoded.encoding;
     file.malformed = decoded.malformed;
     std::string &text = decoded.text;
@@ -609,10 +614,6 @@ ScriptFileText readScriptFile(std::string_view bytes)
     int line = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\0') {
-            file.nulLine = line;
-            break;
-        }
         if (c == '\r') {
             // CR LF and a lone CR (old Mac files) both end a line.
             if (i + 1 < text.size() && text[i + 1] == '\n')
@@ -625,7 +626,21 @@ ScriptFileText readScriptFile(std::string_view bytes)
             ++line;
         out.push_back(c);
     }
+    if (nul != std::string_view::npos)
+        file.nulLine = line;
     file.text.swap(out);
+    return file;
+}
+
+ScriptFileText readScriptFileHead(std::string_view head, std::uint64_t fileSize, std::uint64_t limit)
+{
+    if (fileSize <= head.size())
+        return readScriptFile(head);
+    const std::size_t used = textHeadLength(head, detectTextEncoding(head));
+    ScriptFileText file = readScriptFile(head.substr(0, used));
+    file.readLimit = limit;
+    file.fileSize = fileSize;
+    file.usedBytes = used;
     return file;
 }
 
@@ -646,6 +661,11 @@ std::vector<std::string> scriptFileNotes(const std::string &fileName, const Scri
     if (file.nulLine > 0)
         notes.push_back(fileName + ": the text ends at a NUL character on line "
                         + std::to_string(file.nulLine) + "; the rest of the file is not read.");
+    else if (file.cut())
+        notes.push_back(fileName + ": the start reads at most " + std::to_string(file.readLimit)
+                        + " bytes of the kept script; the last "
+                        + std::to_string(file.fileSize - file.usedBytes) + " of its "
+                        + std::to_string(file.fileSize) + " bytes were not read.");
     return notes;
 }
 

@@ -4,6 +4,7 @@
 // the line that reports a result. The evaluation itself belongs to the parser.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -108,16 +109,37 @@ struct ScriptFileText
 {
     std::string text;                          // UTF-8
     TextEncoding encoding = TextEncoding::Utf8;
-    std::size_t malformed = 0;                 // characters read as U+FFFD
+    std::size_t malformed = 0;                 // characters of the text read as U+FFFD
     int nulLine = 0;                           // 1-based line of the NUL that ended the text; 0: none
+    // Set when only the head of a longer file was read: the bound it was read
+    // with, the file's size and the bytes of the head that the text holds.
+    std::uint64_t readLimit = 0;
+    std::uint64_t fileSize = 0;
+    std::uint64_t usedBytes = 0;
+    bool cut() const { return fileSize > usedBytes; }
     // The text is not all of the file: writing it back would lose the rest.
-    bool lossy() const { return malformed > 0 || nulLine > 0; }
+    bool lossy() const { return malformed > 0 || nulLine > 0 || cut(); }
 };
 
 ScriptFileText readScriptFile(std::string_view bytes);
 
+// The most of the kept script that the start reads, in bytes (256 KiB). A
+// script is a few lines, and this holds the longest expression a run takes
+// (maxScriptExpression) several times over; a larger file (one that grew by
+// accident, or that is not a script) would hold up every start and fill the
+// memory. The editor lays out and colours what it is given at start, at a
+// cost of some seconds a megabyte.
+inline constexpr std::uint64_t keptScriptReadLimit = 256 * 1024;
+
+// A script read from head, the first bytes of a file of fileSize bytes read
+// with the bound limit. When the file is longer than head, the text keeps the
+// whole lines of head (or, when it holds no line end, its whole characters)
+// and is marked cut.
+ScriptFileText readScriptFileHead(std::string_view head, std::uint64_t fileSize, std::uint64_t limit);
+
 // The log lines about a script file read: its encoding when not UTF-8 (saving
-// writes UTF-8), characters that could not be read, a NUL that ended it.
+// writes UTF-8), characters that could not be read, a NUL that ended it, or
+// the bound that left the rest of it unread.
 std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file);
 
 // An expression with nothing to evaluate (empty, or blanks only) and what the

@@ -1,5 +1,6 @@
 #include "calc/math/textencoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -177,13 +178,40 @@ std::size_t markLength(TextEncoding e, std::string_view bytes)
     switch (e) {
     case TextEncoding::Utf8:
     case TextEncoding::Utf8Damaged: return startsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    case TextEncoding::Utf16LE: return startsWith(bytes, "\xFF\xFE") ? 2 : 0;
+    case TextEncoding::Utf16BE: return startsWith(bytes, "\xFE\xFF") ? 2 : 0;
+    case TextEncoding::Utf32LE: return startsWith(bytes, std::string_view("\xFF\xFE\0\0", 4)) ? 4 : 0;
+    case TextEncoding::Utf32BE: return startsWith(bytes, std::string_view("\0\0\xFE\xFF", 4)) ? 4 : 0;
+    case TextEncoding::Windows1252: break;
+    }
+    return 0;
+}
+
+std::size_t unitSize(TextEncoding e)
+{
+    switch (e) {
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: return 2;
     case TextEncoding::Utf32LE:
     case TextEncoding::Utf32BE: return 4;
-    case TextEncoding::Windows1252: break;
+    default: return 1;
     }
-    return 0;
+}
+
+// The code unit of the encoding at byte offset i.
+std::uint32_t unitAt(std::string_view s, std::size_t i, TextEncoding e)
+{
+    switch (e) {
+    case TextEncoding::Utf16LE: return byteAt(s, i) | (byteAt(s, i + 1) << 8);
+    case TextEncoding::Utf16BE: return (byteAt(s, i) << 8) | byteAt(s, i + 1);
+    case TextEncoding::Utf32LE:
+        return byteAt(s, i) | (byteAt(s, i + 1) << 8) | (byteAt(s, i + 2) << 16)
+               | (std::uint32_t(byteAt(s, i + 3)) << 24);
+    case TextEncoding::Utf32BE:
+        return (std::uint32_t(byteAt(s, i)) << 24) | (byteAt(s, i + 1) << 16) | (byteAt(s, i + 2) << 8)
+               | byteAt(s, i + 3);
+    default: return byteAt(s, i);
+    }
 }
 
 void decodeUtf16(std::string_view s, bool little, DecodedText &out)
@@ -266,8 +294,13 @@ TextEncoding detectTextEncoding(std::string_view bytes)
 
 DecodedText decodeText(std::string_view bytes)
 {
+    return decodeTextAs(bytes, detectTextEncoding(bytes));
+}
+
+DecodedText decodeTextAs(std::string_view bytes, TextEncoding encoding)
+{
     DecodedText out;
-    out.encoding = detectTextEncoding(bytes);
+    out.encoding = encoding;
     const std::string_view body = bytes.substr(markLength(out.encoding, bytes));
     switch (out.encoding) {
     case TextEncoding::Utf8:
@@ -296,6 +329,48 @@ DecodedText decodeText(std::string_view bytes)
         break;
     }
     return out;
+}
+
+std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    if (unit == 1)
+        return bytes.find('\0');   // a zero byte is never part of a longer UTF-8 character
+    for (std::size_t i = markLength(encoding, bytes); i + unit <= bytes.size(); i += unit)
+        if (unitAt(bytes, i, encoding) == 0)
+            return i;
+    return std::string_view::npos;
+}
+
+std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    const std::size_t mark = markLength(encoding, head);
+    const std::size_t whole = mark + (head.size() - std::min(mark, head.size())) / unit * unit;
+    for (std::size_t end = whole; end > mark; end -= unit) {
+        const std::size_t at = end - unit;
+        const std::uint32_t c = unitAt(head, at, encoding);
+        if (c == '\r')
+            return at;
+        if (c == '\n')
+            return at > mark && unitAt(head, at - unit, encoding) == '\r' ? at - unit : at;
+    }
+    // One line: its whole characters. A character cut by the end of the head
+    // is left out rather than read as a broken one.
+    std::size_t end = whole;
+    if (unit == 1) {
+        std::size_t start = end;   // after the lead byte of the last character
+        while (start > mark && end - start < 3 && (byteAt(head, start - 1) & 0xC0) == 0x80)
+            --start;
+        LeadByte shape;
+        if (start > mark && leadByte(byteAt(head, start - 1), shape) && end - (start - 1) < shape.length)
+            end = start - 1;
+    } else if (unit == 2 && end > mark) {
+        const std::uint32_t last = unitAt(head, end - 2, encoding);
+        if (last >= 0xD800 && last <= 0xDBFF)
+            end -= 2;
+    }
+    return end;
 }
 
 std::string textEncodingName(TextEncoding encoding)

@@ -45,6 +45,20 @@ struct DecodedText
 // The bytes as UTF-8 text, read in the encoding detectTextEncoding finds.
 DecodedText decodeText(std::string_view bytes);
 
+// The bytes as UTF-8 text, read in the given encoding (its byte-order mark, if
+// the bytes begin with it, left out).
+DecodedText decodeTextAs(std::string_view bytes, TextEncoding encoding);
+
+// The byte offset of the first NUL character of bytes read in encoding (a
+// zero code unit after the byte-order mark), or npos.
+std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding);
+
+// How much of head, the beginning of a longer text in encoding, makes whole
+// lines: the bytes before its last line end (CR, LF or CR LF, left out). When
+// head holds no line end, the bytes up to its last whole character, so that no
+// character is cut in two.
+std::size_t textHeadLength(std::string_view head, TextEncoding encoding);
+
 // The name of an encoding for a log line: "UTF-16 (little-endian)",
 // "Windows-1252 (Latin-1)", "UTF-8 with bytes that are not UTF-8".
 std::string textEncodingName(TextEncoding encoding);

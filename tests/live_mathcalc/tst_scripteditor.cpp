@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "bringtofront.h"
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "codeeditor.h"
@@ -23,6 +25,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <random>
 #include <unistd.h>
 
 using namespace QuarvelFixture;
@@ -38,6 +41,10 @@ private slots:
     void highlighting_data();
     void highlighting();
     void blockComments();
+    void longLineColouring();
+    void ordinaryLinesBreakBetweenWords();
+    void longLineInTime_data();
+    void longLineInTime();
     void scriptSkipsWhatIsShownAsComment_data();
     void scriptSkipsWhatIsShownAsComment();
     void roundTrip_data();
@@ -61,6 +68,8 @@ private slots:
     void saveAddsTheEnding();
     void twoCopiesOfOneKeptScript_data();
     void twoCopiesOfOneKeptScript();
+    void keptScriptOverTheBound();
+    void unreadableCountIsOfTheTextShown();
 
 private:
     QTemporaryDir dir;
@@ -180,6 +189,127 @@ void ScriptEditorTest::blockComments()
     QCOMPARE(formatAt(text, 2, 3).foreground().color(), QColor(Qt::red));
     QCOMPARE(formatAt(text, 2, 9).foreground().color(), QColor(Qt::darkBlue));
     QCOMPARE(formatAt(text, 3, 0).foreground().color(), QColor(Qt::darkBlue));
+}
+
+// A line longer than the highlighter colours: only its head has formats, and
+// a block comment opened past the head still makes the next line red.
+void ScriptEditorTest::longLineColouring()
+{
+    QString line;
+    while (line.size() < 3 * Highlighter::colouredLength)
+        line += QStringLiteral("x+");
+    const QString text = line + QStringLiteral(" /* opened\nsin x\nclosed */ x");
+    QTextDocument document;
+    document.setPlainText(text);
+    (new Highlighter(&document))->rehighlight();
+    const QVector<QTextLayout::FormatRange> formats = document.firstBlock().layout()->formats();
+    QVERIFY(!formats.isEmpty());
+    for (const QTextLayout::FormatRange &range : formats)
+        QVERIFY(range.start + range.length <= Highlighter::colouredLength);
+    QCOMPARE(formatAt(text, 0, 0).foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(formatAt(text, 1, 0).foreground().color(), QColor(Qt::red));
+    QCOMPARE(formatAt(text, 2, 10).foreground().color(), QColor(Qt::darkBlue));
+}
+
+// The screen lines of the first block of editor, as laid out now.
+static QStringList screenLines(CodeEditor &editor)
+{
+    (void)editor.grab();   // lays out what shows
+    const QTextBlock block = editor.document()->firstBlock();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        lines << block.text().mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
+// A script's lines break between words as they are written; only a line too
+// long for that (whose layout would cost the square of its length) makes the
+// editor break lines anywhere, until new text is set.
+void ScriptEditorTest::ordinaryLinesBreakBetweenWords()
+{
+    CodeEditor editor;
+    editor.resize(307, 200);
+    editor.show();
+    QString comment = QStringLiteral("//");
+    for (int i = 0; i < 40; ++i)
+        comment += QStringLiteral(" abcdefghi");
+    const auto brokenInWords = [&editor] {
+        const QStringList lines = screenLines(editor);
+        int inWords = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            inWords += !lines[i].endsWith(QLatin1Char(' '));
+        return lines.size() > 2 ? inWords : -1;
+    };
+    editor.setPlainText(comment + QStringLiteral("\nexpr = x"));
+    QCOMPARE(brokenInWords(), 0);
+
+    QString longLine = QStringLiteral("expr = ");
+    while (longLine.size() <= CodeEditor::longLine)
+        longLine += QStringLiteral("x+");
+    editor.setPlainText(comment + QLatin1Char('\n') + longLine);
+    QVERIFY(brokenInWords() > 0);
+
+    editor.setPlainText(comment);
+    QCOMPARE(brokenInWords(), 0);
+    // Typed or pasted into a line, the long text counts as well.
+    QTextCursor cursor(editor.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\n") + longLine);
+    QVERIFY(brokenInWords() > 0);
+}
+
+// One line of 1 MB without a blank (expr = x+x+...) in the real window,
+// through the Load button and as the kept script at start (which reads its
+// first 256 KiB): the Calculator page shows it, the cursor goes to its end and
+// a character is typed there. Before, its layout cost the square of its length
+// (200 KB: 47 s, 1 MB: more than 20 minutes); now it costs what the line is
+// long.
+void ScriptEditorTest::longLineInTime_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("Load button") << true;
+    QTest::newRow("kept script at start") << false;
+}
+
+void ScriptEditorTest::longLineInTime()
+{
+    QFETCH(bool, button);
+    Quarvel &w = window();
+    QByteArray line = "expr = ";
+    while (line.size() < 1000 * 1000)
+        line += "x+";
+    line += "x";
+    const QString path = dir.filePath(QStringLiteral("long-line.ms"));
+    writeBytes(path, line);
+    CodeEditor *editor = w.ui.calculatorEditor;
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(true);   // the script can be typed into
+    w.show();
+    bringToFront(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QElapsedTimer clock;
+    clock.start();
+    if (button)
+        ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    else
+        w.MathCalculatorLoad(path);
+    (void)editor->grab();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Y);
+    (void)editor->grab();
+    QCoreApplication::processEvents();
+    const qint64 took = clock.elapsed();
+
+    const QString text = editor->toPlainText();
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(false);
+    w.hide();
+    QCOMPARE(text, QString::fromLatin1((button ? line : line.left(256 * 1024)) + "y"));
+    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 // The script reader skips exactly what the editor paints as comment (red):
@@ -842,6 +972,105 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
         QCOMPARE(fileBytes(elsewhere), aText.toUtf8());
     else
         QVERIFY(!QFile::exists(elsewhere));
+}
+
+// The size of path and its first bytes, without reading a sparse file whole.
+static QPair<qint64, QByteArray> sizeAndHead(const QString &path, qint64 head)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {file.size(), file.read(head)};
+}
+
+// A kept script of 1 GiB (3 MiB of script lines, then a sparse end): the start
+// reads its first 256 KiB, shows the whole lines of it and says what was left
+// out; the exit leaves the file whole. Before, the start read it all (a
+// 100 MB script took 27 s and 1.26 GB) and the exit kept it again. Loading
+// another script lifts the protection as for any file read with loss, and the
+// exit then reads the kept script no further than the start did.
+void ScriptEditorTest::keptScriptOverTheBound()
+{
+    Quarvel &w = window();
+    const QString kept = dir.filePath(QStringLiteral("over-the-bound/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    // 32-byte lines: the first 8192 of them fill 256 KiB, the last line end
+    // ending it, so the text is those lines without that line end.
+    QByteArray lines;
+    for (int i = 0; i < 3 * 32768; ++i)
+        lines += QByteArray("def a").append(QByteArray::number(i).rightJustified(10, '0')).append(" 1 // 1234567890\n");
+    QCOMPARE(lines.size(), 3 * 1024 * 1024);
+    const qint64 size = qint64(1) << 30;
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(lines), qint64(lines.size()));
+        QVERIFY(file.resize(size));
+    }
+    const auto before = sizeAndHead(kept, lines.size());
+
+    QElapsedTimer clock;
+    clock.start();
+    w.MathCalculatorLoad(kept);   // as at start
+    const qint64 took = clock.elapsed();
+    const QString shown = QString::fromLatin1(lines.left(256 * 1024 - 1));
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), shown);
+    QCOMPARE(logLines(), (QStringList{
+        "_latestMathEditor.ms: the start reads at most 262144 bytes of the kept script; the last "
+        "1073479681 of its 1073741824 bytes were not read.",
+        "The kept script is not saved at exit, so its file keeps what could not be read; the Save "
+        "button writes the editor's text where you choose."}));
+    QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+
+    clearLog();
+    w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = typed since start"));
+    w.MathCalculatorSave(kept);   // as at exit
+    QCOMPARE(sizeAndHead(kept, lines.size()), before);
+    QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                     + " was read with loss (see the log), so saving the editor's "
+                                       "text over it would lose what could not be read; it is "
+                                       "left as it was."});
+
+    // Another script loaded: the exit writes it as the kept script.
+    const QString other = dir.filePath(QStringLiteral("over-the-bound/other.ms"));
+    writeBytes(other, "expr = x * 3\n");
+    ModalTools::answeringFileDialog(other, [&w] { w.MathCalculatorLoad(); });
+    clearLog();
+    w.MathCalculatorSave(kept);
+    QCOMPARE(logLines(), QStringList{QString()});
+    QCOMPARE(fileBytes(kept), QByteArray("expr = x * 3\n"));
+}
+
+// 1 MiB of random bytes (fixed seed) as a script: the count of characters
+// that could not be read is that of the text shown, which ends at the first
+// NUL; before, it counted the whole file (433885 for the tester's bytes, a
+// NUL on line 3). The shown text's own U+FFFD characters are the check: the
+// bytes hold no U+FFFD of their own before the NUL.
+void ScriptEditorTest::unreadableCountIsOfTheTextShown()
+{
+    Quarvel &w = window();
+    std::mt19937 random(53);
+    QByteArray bytes(1 << 20, '\0');
+    for (char &c : bytes)
+        c = char(random() & 0xFF);
+    const int nul = bytes.indexOf('\0');
+    QVERIFY(nul > 0 && !bytes.left(nul).contains("\xEF\xBF\xBD"));
+    const QString path = dir.filePath(QStringLiteral("random.ms"));
+    writeBytes(path, bytes);
+    ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
+    const QString text = w.ui.calculatorEditor->toPlainText();
+    const int shownBad = text.count(QChar(0xFFFD));
+    const int nulLine = bytes.left(nul).count('\n') + bytes.left(nul).count('\r')
+                        - bytes.left(nul).count("\r\n") + 1;
+    QVERIFY(shownBad > 0);
+    const QStringList lines = logLines();
+    QVERIFY2(lines.contains(QStringLiteral("random.ms: %1 characters could not be read and show as \uFFFD.")
+                                .arg(shownBad)),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(QStringLiteral("random.ms: the text ends at a NUL character on line %1; the "
+                                           "rest of the file is not read.").arg(nulLine)),
+             qPrintable(lines.join('\n')));
+    w.ui.calculatorEditor->setPlainText(QString());
 }
 
 QTEST_MAIN(ScriptEditorTest)

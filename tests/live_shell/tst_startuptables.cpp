@@ -2,13 +2,16 @@
 // damaged (a FIFO or a broken link in its place, CR-only line ends, random
 // bytes): the window comes up, the pages that read the table work, a missing
 // or empty table is told once in the log, and a damaged one in a few lines.
+// And with a kept math script far larger than the start reads.
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "copytree.h"
@@ -21,6 +24,7 @@ private slots:
     void initTestCase();
     void tables_data();
     void tables();
+    void keptScriptOverTheBound();
 
 private:
     QString binDir;
@@ -157,6 +161,55 @@ void StartupTablesTest::tables()
     QVERIFY2(!parts[1].contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
                                                    QRegularExpression::CaseInsensitiveOption)),
              qPrintable(parts[1]));
+}
+
+// A kept script of 1 GiB (3 MiB of script lines, then a sparse end) in the
+// program's folder: the start reads its first 256 KiB and says so, and the
+// window's end leaves the file as it was. Before, the start read the whole
+// file (a 100 MB script: 27 s and 1.26 GB) and the end wrote it back.
+void StartupTablesTest::keptScriptOverTheBound()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(binDir + QStringLiteral("/startupprobe"), dir.filePath(QStringLiteral("startupprobe"))));
+    QVERIFY(copyTree(binDir + QStringLiteral("/sys"), dir.filePath(QStringLiteral("sys"))));
+    const QString kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    QByteArray lines;
+    for (int i = 0; i < 3 * 32768; ++i)   // 32-byte lines
+        lines += "def a" + QByteArray::number(i).rightJustified(10, '0') + " 1 // 1234567890\n";
+    const qint64 size = qint64(1) << 30;
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(lines), qint64(lines.size()));
+        QVERIFY(file.resize(size));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess probe;
+    probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    probe.start(dir.filePath(QStringLiteral("startupprobe")), QStringList());
+    QVERIFY(probe.waitForFinished(60000));
+    const qint64 took = clock.elapsed();
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             qPrintable(out + QString::fromUtf8(probe.readAllStandardError())));
+    struct rusage used;
+    QCOMPARE(::getrusage(RUSAGE_CHILDREN, &used), 0);
+
+    const QStringList startup = out.split(QStringLiteral("--- after use\n")).first().trimmed().split('\n');
+    QVERIFY2(startup.contains(QStringLiteral("_latestMathEditor.ms: the start reads at most 262144 bytes of the "
+                                             "kept script; the last 1073479681 of its 1073741824 bytes were not "
+                                             "read.")),
+             qPrintable(out));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), size);
+    QCOMPARE(file.read(lines.size()), lines);
+    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(used.ru_maxrss < 600 * 1024, qPrintable(QStringLiteral("%1 kB at the peak").arg(used.ru_maxrss)));
 }
 
 QTEST_MAIN(StartupTablesTest)

@@ -41,6 +41,9 @@ private slots:
     void scriptFile();
     void scriptFileNotes_data();
     void scriptFileNotes();
+    void scriptFileHead_data();
+    void scriptFileHead();
+    void scriptFileHeadNote();
     void emptyExpression();
     void runPoints();
     void nonFinitePoints_data();
@@ -554,6 +557,12 @@ void CalculatorTextTest::scriptFile_data()
                                        << int(E::Utf8) << 0 << 2;
     QTest::newRow("NUL in UTF-16") << QByteArray("\xFF\xFE" "a\0\n\0\0\0b\0", 10) << "a\n"
                                    << int(E::Utf16LE) << 0 << 2;
+    // What could not be read is counted in the text shown only: here one
+    // stray byte before the NUL, three after it.
+    QTest::newRow("NUL, bad bytes on both sides") << QByteArray("a\xC3\xA9\n\xFF\0\xFF\xFE\xFD", 9)
+        << "a" + eacute + "\n" + QChar(0xFFFD) << int(E::Utf8Damaged) << 1 << 2;
+    QTest::newRow("NUL in UTF-16, lone surrogate after it")
+        << QByteArray("\xFF\xFE" "a\0" "\0\0" "\0\xD8", 8) << "a" << int(E::Utf16LE) << 0 << 1;
     QTest::newRow("empty") << QByteArray() << QString() << int(E::Utf8) << 0 << 0;
     // UTF-8 with one stray Latin-1 byte, or cut inside its last character: its
     // characters stay as they are, the bad piece reads as U+FFFD, and the text
@@ -618,6 +627,67 @@ void CalculatorTextTest::scriptFileNotes()
              "s.ms", readScriptFile(std::string_view(bytes.constData(), std::size_t(bytes.size())))))
         found << QString::fromStdString(note);
     QCOMPARE(found, notes);
+}
+
+// The head of a longer file, as the start reads the kept script: its whole
+// lines (the last line end left out), or without a line end its whole
+// characters; code units of two and four bytes are never cut. The expected
+// texts are counted by hand from the bytes.
+void CalculatorTextTest::scriptFileHead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // the whole file
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("used");           // bytes of the head in the text; -1: read whole
+    const QString eacute = QString(QChar(0x00E9));
+    QTest::newRow("shorter than the bound") << QByteArray("iterate 3\nstep 1\n") << 100
+                                            << "iterate 3\nstep 1\n" << -1;
+    QTest::newRow("as long as the bound") << QByteArray("iterate 3\n") << 10 << "iterate 3\n" << -1;
+    // 10 + 7 bytes of whole lines, then "exp" of the third.
+    QTest::newRow("cut at the last line end") << QByteArray("iterate 3\nstep 1\nexpr = x*2\n") << 20
+                                              << "iterate 3\nstep 1" << 16;
+    QTest::newRow("CR LF at the bound") << QByteArray("iterate 3\r\nstep 1\r\nexpr") << 19
+                                        << "iterate 3\nstep 1" << 17;
+    QTest::newRow("one line, a UTF-8 character cut") << QByteArray("// caf\xC3\xA9") << 7 << "// caf" << 6;
+    QTest::newRow("one line, a 4-byte character cut") << QByteArray("x\xF0\x9D\x9C\x8B") << 4 << "x" << 1;
+    QTest::newRow("one line, whole at the bound") << QByteArray("x\xC3\xA9y") << 3 << "x" + eacute << 3;
+    QTest::newRow("UTF-16, a code unit cut") << QByteArray("\xFF\xFE" "a\0b\0", 6) << 5 << "a" << 4;
+    QTest::newRow("UTF-16 line end") << QByteArray("\xFF\xFE" "a\0\n\0b\0c\0", 10) << 8 << "a" << 4;
+    // U+1D70B is D835 DF0B: the head ends after its first half.
+    QTest::newRow("UTF-16, a surrogate pair cut") << QByteArray("\xFF\xFE" "a\0" "\x35\xD8\x0B\xDF", 8)
+                                                  << 6 << "a" << 4;
+    // U+0A0A holds the byte of a line feed twice and is no line end.
+    QTest::newRow("UTF-16, U+0A0A") << QByteArray("\xFF\xFE" "\x0A\x0A" "b\0c\0", 8) << 6
+                                    << QString(QChar(0x0A0A)) + "b" << 6;
+    QTest::newRow("UTF-32, a code unit cut") << QByteArray("\xFF\xFE\0\0" "x\0\0\0" "y\0\0\0", 12) << 10
+                                             << "x" << 8;
+}
+
+void CalculatorTextTest::scriptFileHead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, limit);
+    QFETCH(QString, text);
+    QFETCH(int, used);
+    const std::string_view head(bytes.constData(), std::min<std::size_t>(bytes.size(), limit));
+    const ScriptFileText file = readScriptFileHead(head, std::uint64_t(bytes.size()), std::uint64_t(limit));
+    QCOMPARE(QString::fromUtf8(file.text.data(), int(file.text.size())), text);
+    QCOMPARE(file.malformed, std::size_t(0));
+    QCOMPARE(file.cut(), used >= 0);
+    QCOMPARE(file.lossy(), used >= 0);
+    if (used >= 0) {
+        QCOMPARE(int(file.usedBytes), used);
+        QCOMPARE(int(file.fileSize), bytes.size());
+    }
+}
+
+void CalculatorTextTest::scriptFileHeadNote()
+{
+    const std::string bytes = "iterate 3\nstep 1\nexpr = x*2\n";   // 28 bytes
+    const ScriptFileText file = readScriptFileHead(std::string_view(bytes).substr(0, 20), 28, 20);
+    QCOMPARE(::scriptFileNotes("_latestMathEditor.ms", file),
+             std::vector<std::string>{"_latestMathEditor.ms: the start reads at most 20 bytes of the kept "
+                                      "script; the last 12 of its 28 bytes were not read."});
 }
 
 void CalculatorTextTest::emptyExpression()
