@@ -39,6 +39,7 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading, qi
              scriptFileNotes(QFileInfo(path).fileName().toStdString(), script))
             reading->notes << QString::fromStdString(note);
         reading->lossy = script.lossy();
+        reading->fileSize = file.fileSize;
     }
     return true;
 }

@@ -11,6 +11,7 @@ struct Reading
 {
     QStringList notes;    // log lines: an encoding other than UTF-8, what could not be read
     bool lossy = false;   // the text is not all of the file (see ScriptFileText)
+    qint64 fileSize = 0;  // the whole file's size in bytes
 };
 
 // Reads the script at path. A file that is not UTF-8 is read without loss: by

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -588,8 +589,19 @@ void Quarvel::MathCalculatorLoad()
         return;
     QString text, why;
     ScriptFile::Reading reading;
-    if (!ScriptFile::read(path, &text, &why, &reading)) {
+    // Read one byte past the bound, so a file over it is known without
+    // reading the rest.
+    if (!ScriptFile::read(path, &text, &why, &reading, qint64(loadedScriptLimit) + 1)) {
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
+        return;
+    }
+    if (reading.fileSize > qint64(loadedScriptLimit)) {
+        const QLocale locale;
+        mathMessage(QStringLiteral("READ ERROR"),
+                    QStringLiteral("Cannot load the script %1: it holds %2 bytes, more than the %3 the editor "
+                                   "loads. Nothing was loaded.")
+                        .arg(QDir::toNativeSeparators(path), locale.toString(reading.fileSize),
+                             locale.toString(qint64(loadedScriptLimit))));
         return;
     }
     ui.calculatorEditor->setPlainText(text);

@@ -131,6 +131,12 @@ ScriptFileText readScriptFile(std::string_view bytes);
 // cost of some seconds a megabyte.
 inline constexpr std::uint64_t keptScriptReadLimit = 256 * 1024;
 
+// The largest script the Load button takes, in bytes (1 MiB). A script of one
+// line of that length is laid out and coloured in some two seconds; one of
+// 100 MB held the window for half a minute, and one of a gigabyte would not
+// fit in a text at all. A larger file is refused, unread.
+inline constexpr std::uint64_t loadedScriptLimit = 1024 * 1024;
+
 // A script read from head, the first bytes of a file of fileSize bytes read
 // with the bound limit. When the file is longer than head, the text keeps the
 // whole lines of head (or, when it holds no line end, its whole characters)

@@ -70,6 +70,8 @@ private slots:
     void twoCopiesOfOneKeptScript();
     void keptScriptOverTheBound();
     void unreadableCountIsOfTheTextShown();
+    void loadHasABound_data();
+    void loadHasABound();
 
 private:
     QTemporaryDir dir;
@@ -1071,6 +1073,60 @@ void ScriptEditorTest::unreadableCountIsOfTheTextShown()
                                            "rest of the file is not read.").arg(nulLine)),
              qPrintable(lines.join('\n')));
     w.ui.calculatorEditor->setPlainText(QString());
+}
+
+void ScriptEditorTest::loadHasABound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("1 MiB, the most it loads") << qint64(1) * 1024 * 1024 << true;
+    QTest::newRow("one byte more") << qint64(1) * 1024 * 1024 + 1 << false;
+    QTest::newRow("1 GiB") << (qint64(1) << 30) << false;
+}
+
+// The Load button takes a script of up to 1 MiB whole, and refuses a larger
+// one unread, with a word, leaving the editor as it was.
+void ScriptEditorTest::loadHasABound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, loads);
+    Quarvel &w = window();
+    const QString path = dir.filePath(QStringLiteral("big.ms"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray lines;
+        while (lines.size() < 64 * 1024)
+            lines += "x = x + 1\n";
+        if (size <= 16 * 1024 * 1024) {   // written out
+            for (qint64 left = size; left > 0; left -= lines.size())
+                QVERIFY(file.write(lines.constData(), qMin<qint64>(left, lines.size())) > 0);
+        } else {
+            QVERIFY(file.write(lines) > 0);
+            QVERIFY(file.resize(size));   // the rest sparse
+        }
+    }
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("keep me"));
+    QElapsedTimer clock;
+    clock.start();
+    const QList<ModalTools::Box> boxes =
+        ModalTools::closingBoxes([&] { ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); }); });
+    const qint64 took = clock.elapsed();
+    const QString text = w.ui.calculatorEditor->toPlainText();
+    w.ui.calculatorEditor->setPlainText(QString());
+    QFile::remove(path);
+    if (loads) {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(text.size(), int(size));
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("READ ERROR"));
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("Cannot load the script %1: it holds %2 bytes, more than the 1,048,576 the editor loads. "
+                            "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
+    QCOMPARE(text, QStringLiteral("keep me"));
+    QVERIFY2(took < 3000, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_MAIN(ScriptEditorTest)
