@@ -1,6 +1,7 @@
 #include "pageprint.h"
 #include "windowfit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtMath>
 
 #include <algorithm>
@@ -163,6 +165,104 @@ private:
     std::vector<View> views;
 };
 
+// The rows of the page that a cut between two sheets must not go through, as
+// (top, bottom) of the page: each line of text in a text view, each row of a
+// list, and every other widget no taller than a quarter of a sheet (a
+// caption, a box, a picture's row of text) whole.
+std::vector<std::pair<int, int>> unbreakableRows(QWidget *whole, int sheet)
+{
+    std::vector<std::pair<int, int>> rows;
+    const auto add = [&rows, whole](QWidget *from, int top, int height) {
+        const int y = from->mapTo(whole, QPoint(0, top)).y();
+        rows.emplace_back(y, y + height);
+    };
+    // The lines of a document laid out from blockTop(block) in the view.
+    const auto addLines = [&add](QWidget *viewport, QTextDocument *doc, const auto &blockTop) {
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            if (!block.isVisible() || !layout)
+                continue;
+            const qreal top = blockTop(block);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QRectF line = layout->lineAt(i).rect();
+                add(viewport, qFloor(top + line.top()), qCeil(line.height()));
+            }
+        }
+    };
+    for (QWidget *w : whole->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(whole))
+            continue;
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
+            // Its blocks are laid out one below the other from where the
+            // first one's first line stands.
+            QTextDocument *doc = plain->document();
+            const QTextBlock first = doc->firstBlock();
+            qreal top = 0;
+            if (first.layout() && first.layout()->lineCount() > 0)
+                top = plain->cursorRect(QTextCursor(first)).top() - first.layout()->lineAt(0).y();
+            QAbstractTextDocumentLayout *layout = doc->documentLayout();
+            addLines(plain->viewport(), doc, [&top, layout](const QTextBlock &block) {
+                const qreal at = top;
+                top += layout->blockBoundingRect(block).height();
+                return at;
+            });
+        } else if (auto *text = qobject_cast<QTextEdit *>(w)) {
+            QAbstractTextDocumentLayout *layout = text->document()->documentLayout();
+            const int scrolled = text->verticalScrollBar()->value();
+            addLines(text->viewport(), text->document(), [layout, scrolled](const QTextBlock &block) {
+                return layout->blockBoundingRect(block).top() - scrolled;
+            });
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            const QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            // Every row shown, the branches of a tree included, up to a
+            // number no list of the window comes near.
+            auto *tree = qobject_cast<QTreeView *>(view);
+            const QModelIndex root = view->rootIndex();
+            int n = 0;
+            for (QModelIndex row = model->index(0, 0, root); row.isValid() && n < 100000; ++n) {
+                const QRect r = view->visualRect(row);
+                if (r.isValid())
+                    add(view->viewport(), r.top(), r.height());
+                row = tree ? tree->indexBelow(row) : model->index(row.row() + 1, 0, root);
+            }
+        } else if (!qobject_cast<QAbstractScrollArea *>(w) && w->height() <= sheet / 4) {
+            add(w, 0, w->height());
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Where the sheets that begin at page row 0 end, each at most slice rows
+// long: at the lowest row that cuts through none of rows, and no higher than
+// half a sheet down (a row taller than that is cut where the sheet ends).
+std::vector<int> sheetEnds(const std::vector<std::pair<int, int>> &rows, int height, int slice)
+{
+    std::vector<int> ends;
+    for (int top = 0; top < height;) {
+        int end = top + slice;
+        if (end < height) {
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const auto &row : rows) {
+                    if (row.first >= end)
+                        break;
+                    if (row.first < end && end < row.second && row.first > top + slice / 2) {
+                        end = row.first;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        end = std::min(end, height);
+        ends.push_back(end);
+        top = end;
+    }
+    return ends;
+}
+
 } // namespace
 
 QWidget *wholePageOf(QWidget *page)
@@ -216,24 +316,35 @@ PagePrinting printWholePage(QWidget *page, QPrinter *printer)
 
     // Grown much longer than a sheet (a long script in the calculator's
     // editor): the page goes on over further sheets at the sheet's width, one
-    // slice after the other; past maxSheetsPerPage it is drawn smaller.
+    // slice after the other, each ending between two lines of text; past
+    // maxSheetsPerPage it is drawn smaller.
     double scale = xscale;
     int slice = qMax(1, int(area.height() / scale));   // of the page, on each sheet
+    const std::vector<std::pair<int, int>> rows = unbreakableRows(whole, slice);
+    std::vector<int> ends = sheetEnds(rows, size.height(), slice);
     PagePrinting result = PagePrinting::Whole;
-    if ((size.height() + slice - 1) / slice > maxSheetsPerPage) {
-        slice = (size.height() + maxSheetsPerPage - 1) / maxSheetsPerPage;
-        scale = double(area.height()) / slice;
+    if (int(ends.size()) > maxSheetsPerPage) {
         result = PagePrinting::Smaller;
+        slice = (size.height() + maxSheetsPerPage - 1) / maxSheetsPerPage;
+        for (;;) {
+            ends = sheetEnds(rows, size.height(), slice);
+            if (int(ends.size()) <= maxSheetsPerPage)
+                break;
+            slice += qMax(1, slice / 50);
+        }
+        scale = double(area.height()) / slice;
     }
-    for (int top = 0; top < size.height(); top += slice) {
+    int top = 0;
+    for (const int end : ends) {
         if (top > 0 && !printer->newPage())
             break;
         painter.save();
         painter.translate(area.width() / 2 + paper.x(), paper.y());
         painter.scale(scale, scale);
         painter.translate(-size.width() / 2, 0);
-        whole->render(&painter, QPoint(), QRegion(0, top, size.width(), qMin(slice, size.height() - top)), flags);
+        whole->render(&painter, QPoint(), QRegion(0, top, size.width(), end - top), flags);
         painter.restore();
+        top = end;
     }
     painter.end();
     return result;

@@ -590,7 +590,7 @@ void PagePrintTest::longPageGoesOnOverSheets_data()
 
 // A page that its inner list makes much longer than a sheet (a long script
 // in the calculator's editor) goes on over further sheets at the sheet's
-// width, every line of the script on one of them, rather than shrinking onto
+// width, every line of the script whole on one of them, rather than shrinking onto
 // one sheet too small to read; past 50 sheets it is drawn smaller, with a
 // note in the log.
 void PagePrintTest::longPageGoesOnOverSheets()
@@ -633,7 +633,8 @@ void PagePrintTest::longPageGoesOnOverSheets()
 
     // The script's rows over all the sheets: each sheet as wide as the page,
     // the script's column from its top on the first sheet, from the top of
-    // the others; a row cut by the foot of a sheet counts on both.
+    // the others. Each row is printed once, whole: a row cut by the foot of a
+    // sheet would count on both.
     int printed = 0;
     for (int n = 1; n <= sheets; ++n) {
         const QImage sheet = Printout::sheet(pdf, n, 100);
@@ -649,8 +650,7 @@ void PagePrintTest::longPageGoesOnOverSheets()
             return qGray(image.pixel(x, y)) < 160;
         });
     }
-    QVERIFY2(printed >= lines && printed < lines + sheets, qPrintable(QStringLiteral("%1 rows on %2 sheets")
-                                                                           .arg(printed).arg(sheets)));
+    QVERIFY2(printed == lines, qPrintable(QStringLiteral("%1 rows on %2 sheets").arg(printed).arg(sheets)));
 }
 
 QTEST_MAIN(PagePrintTest)
