@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "calc/math/textencoding.h"
 #include "fileio/regularfile.h"
 
 namespace {
@@ -30,7 +31,7 @@ QString documentProblem(const QString &document)
     return problem.isEmpty() ? QString() : cannotBeRead(problem);
 }
 
-// Reads the text at path for a search: UTF-8, up to librarySearchMaxBytes
+// Reads the text at path for a search: in its encoding, up to librarySearchMaxBytes
 // bytes, and in result.leftOut what lies beyond. False, with the reader's
 // reason in *why, when it cannot be read.
 bool readSearchText(const QString &path, PdfText &result, QString *why)
@@ -40,8 +41,17 @@ bool readSearchText(const QString &path, PdfText &result, QString *why)
         *why = file.error;
         return false;
     }
-    const auto read = static_cast<qint64>(file.bytes.size());
-    result.text = QString::fromUtf8(file.bytes.data(), static_cast<int>(read));
+    const std::string_view bytes = file.bytes;
+    // In the encoding the text is written in, as the index and the Math
+    // tab's files are read: a Latin-1 "café" is found as "café". A text cut
+    // by the bound is judged by its whole lines, so that a character cut in
+    // two at its end does not make UTF-8 look like another encoding.
+    TextEncoding encoding = detectTextEncoding(bytes);
+    if (file.fileSize > static_cast<qint64>(bytes.size()))
+        encoding = detectTextEncoding(bytes.substr(0, textHeadLength(bytes, encoding)));
+    const DecodedText decoded = decodeTextAs(bytes, encoding);
+    result.text = QString::fromUtf8(decoded.text.data(), static_cast<int>(decoded.text.size()));
+    const auto read = static_cast<qint64>(bytes.size());
     if (file.fileSize > read)
         result.leftOut = QStringLiteral("a search reads at most %1 bytes of a document's text; "
                                         "the last %2 of its %3 bytes were not searched")

@@ -233,6 +233,8 @@ void LibraryToolsTest::documentTextByKind_data()
     QTest::newRow("pdf") << "doc.pdf" << QByteArray() << "bravo";
     QTest::newRow("PDF in capitals") << "DOC2.PDF" << QByteArray() << "charlie";
     QTest::newRow("text file, read as it is") << "notes.txt" << QByteArray("ratings \xc2\xb0" "C\n") << "ratings \u00b0C";
+    QTest::newRow("Latin-1 text file") << "latin.txt" << QByteArray("caf\xe9 ratings\n") << "caf\u00e9 ratings";
+    QTest::newRow("UTF-16 text file") << "wide.txt" << QByteArray("\xff\xfeg\0a\0i\0n\0\n\0", 12) << "gain";
     QTest::newRow("TXT in capitals") << "NOTES.TXT" << QByteArray("gain\n") << "gain";
     QTest::newRow("picture: nothing") << "board.png" << QByteArray("\x89PNG\r\n") << "";
     QTest::newRow("no ending: nothing") << "README" << QByteArray("words\n") << "";
