@@ -40,3 +40,9 @@ void appendToLogPane(QPlainTextEdit *pane, const QString &text);
 // when the view gets lower: under the sideways bar that the first long line
 // brings, or when the pane is made lower.
 void setUpLogPane(QPlainTextEdit *pane);
+
+// Ends what setUpLogPane started; the pane's owner calls it before the pane is
+// destroyed. The keeper looks into the pane on the events of its view, and the
+// view outlives the pane's own parts: it is destroyed with the pane's
+// children, after the pane has stopped being a text pane.
+void takeDownLogPane(QPlainTextEdit *pane);

@@ -80,6 +80,7 @@ Quarvel::Quarvel(QWidget *parent)
 Quarvel::~Quarvel()
 {
     pageShutdown();
+    takeDownLogPane(ui.outputLog);
 }
 
 void Quarvel::emergencySave()
