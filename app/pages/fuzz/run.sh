@@ -38,7 +38,7 @@ for name, data in cases.items():
 PY
 
 # What system libraries keep for the life of the process is no finding.
-export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$top/tools/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
