@@ -3,6 +3,7 @@
 
 #include "fileio/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,6 +31,23 @@ QString failureText(const QString &name, int code, QProcess::ExitStatus status, 
     return text;
 }
 
+// The desktop's opener while it is watched. It belongs to the application
+// object, so that one still running when the program ends is freed with it;
+// the opener itself is let go then, not stopped: it may be the viewer by now,
+// showing the document the user asked for.
+class OpenerProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+
+    ~OpenerProcess() override
+    {
+        // Marked as ended, the process is neither killed nor waited for.
+        if (state() != QProcess::NotRunning)
+            setProcessState(QProcess::NotRunning);
+    }
+};
+
 // Runs the opener on the document and reports a failure once it ends. It is
 // not detached, or its outcome would be lost; but it writes its error output
 // into a file, never into a pipe of this program: an opener that runs the
@@ -39,7 +57,7 @@ bool watchOpener(const QString &opener, const QString &document, const OpenFailu
                  QString *error)
 {
     const QString name = QFileInfo(opener).fileName();
-    auto *process = new QProcess;
+    auto *process = new OpenerProcess(QCoreApplication::instance());
     process->setProgram(opener);
     process->setArguments({libraryPathArgument(document)});
     process->setStandardInputFile(QProcess::nullDevice());

@@ -99,8 +99,12 @@ public:
         : QObject(pane)
         , pane(pane)
     {
+        setObjectName(QLatin1String(keeperName));
         pane->viewport()->installEventFilter(this);
     }
+
+    // Found by this name among the pane's own children.
+    static constexpr const char *keeperName = "logNewestLineKeeper";
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -168,4 +172,14 @@ void setUpLogPane(QPlainTextEdit *pane)
     pane->setTabChangesFocus(true);
     new NewestLineKeeper(pane);
     new ShowKeepsSideways(pane);
+}
+
+void takeDownLogPane(QPlainTextEdit *pane)
+{
+    QObject *keeper = pane->findChild<QObject *>(QLatin1String(NewestLineKeeper::keeperName),
+                                                 Qt::FindDirectChildrenOnly);
+    if (!keeper)
+        return;
+    pane->viewport()->removeEventFilter(keeper);
+    delete keeper;
 }

@@ -1,7 +1,14 @@
 #include "heatsinkselector.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QListWidgetItem>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QVector>
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
@@ -36,14 +43,88 @@ HeatSinkSelector::HeatSinkSelector(QWidget *parent)
 
 HeatSinkSelector::~HeatSinkSelector() = default;
 
-void HeatSinkSelector::fillHeatSinkList()
+namespace {
+
+// One drawing of the gallery, painted as it was read. A picture icon of the
+// framework would put each drawing it paints into the shared picture cache:
+// the whole gallery, about 18 MB on screen, is more than that cache holds,
+// and would push the pages' pictures out of it.
+class GalleryPicture : public QIconEngine
 {
+public:
+    explicit GalleryPicture(const QImage &image)
+        : image(image)
+    {
+    }
+
+    QIconEngine *clone() const override { return new GalleryPicture(image); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QSize shown = image.size();
+        if (shown.width() > size.width() || shown.height() > size.height())
+            shown.scale(size, Qt::KeepAspectRatio);
+        return shown;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize shown = actualSize(size, mode, state);
+        QPixmap picture = QPixmap::fromImage(
+            shown == image.size() ? image : image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (mode == QIcon::Normal)
+            return picture;
+        // A chosen (or disabled) profile looks as the style marks any picture.
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode == QIcon::Normal)
+            painter->drawImage(rect, image);
+        else
+            painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    QImage image;
+};
+
+// The drawings are read at the first opening and kept until the application
+// object goes (about 4.5 MB): every later opening shows them at once.
+QVector<QIcon> *galleryPictures = nullptr;
+
+void dropGalleryPictures()
+{
+    delete galleryPictures;
+    galleryPictures = nullptr;
+}
+
+const QVector<QIcon> &heatSinkPictures()
+{
+    if (galleryPictures)
+        return *galleryPictures;
+    galleryPictures = new QVector<QIcon>;
+    qAddPostRoutine(dropGalleryPictures);
     const QString folder = Paths::sysFile(QStringLiteral("electronics/heatsink/"));
     for (int n = 1; n <= heatsink::heatSinkCount; ++n) {
-        QIcon icon;
-        icon.addFile(folder + QStringLiteral("H%1.png").arg(n), QSize(), QIcon::Normal, QIcon::Off);
+        // A missing or unreadable drawing leaves its item without a picture.
+        const QImage image = QImageReader(folder + QStringLiteral("H%1.png").arg(n)).read();
+        galleryPictures->append(image.isNull() ? QIcon() : QIcon(new GalleryPicture(image)));
+    }
+    return *galleryPictures;
+}
+
+} // namespace
+
+void HeatSinkSelector::fillHeatSinkList()
+{
+    const QVector<QIcon> &pictures = heatSinkPictures();
+    for (int n = 1; n <= heatsink::heatSinkCount; ++n) {
         auto *item = new QListWidgetItem(form.heatSinkList, QListWidgetItem::Type);
-        item->setIcon(icon);
+        item->setIcon(pictures.at(n - 1));
         item->setData(NumberRole, n);
     }
     for (int n = 1; n <= heatsink::heatSinkCount; ++n)

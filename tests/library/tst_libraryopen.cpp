@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,14 +38,34 @@ private slots:
     void desktopOpener();
     void frameworkOpener();
     void openerFails();
+    void openerOutlivesItsWatcher();
     void viewerCannotStart();
     void documentNotThere_data();
     void documentNotThere();
 
 private:
     QString document(const QString &name);
+    QString openerFolder(const QString &name, const QString &script);
     QTemporaryDir dir;
 };
+
+// A folder holding a stand-in for the desktop's opener that runs script;
+// empty when it could not be written.
+QString LibraryOpenTest::openerFolder(const QString &name, const QString &script)
+{
+    const QString bin = dir.filePath(name);
+    if (!QDir().mkpath(bin) || !writeScript(bin + QStringLiteral("/xdg-open"), script))
+        return QString();
+    return bin;
+}
+
+// Opens the document with the desktop's opener; what it tells later, when it
+// fails, goes to failures.
+static bool openWithOpener(const QString &document, QStringList *failures, QString *error)
+{
+    return openLibraryDocument(QString(), document, QStringLiteral("/app"), error,
+                               [failures](const QString &why) { *failures << why; });
+}
 
 // An empty document file in the test's folder.
 QString LibraryOpenTest::document(const QString &name)
@@ -112,9 +133,7 @@ void LibraryOpenTest::desktopOpener()
     const QString path1 = document(QStringLiteral("a #1 & b; $c.pdf"));
     QStringList failures;
     QString error;
-    QVERIFY2(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error,
-                                 [&failures](const QString &why) { failures << why; }),
-             qPrintable(error));
+    QVERIFY2(openWithOpener(path1, &failures, &error), qPrintable(error));
     QTRY_COMPARE(recordedArguments(record), QStringList{path1});
     QTest::qWait(100); // the opener's end has come through: nothing to tell
     QCOMPARE(failures, QStringList{});
@@ -141,20 +160,55 @@ void LibraryOpenTest::frameworkOpener()
 // its error output, after it has started: that reason is handed on.
 void LibraryOpenTest::openerFails()
 {
-    const QString bin = dir.filePath(QStringLiteral("failing-bin"));
-    QVERIFY(QDir().mkpath(bin));
-    QVERIFY(writeScript(bin + QStringLiteral("/xdg-open"),
-                        QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3")));
+    const QString bin = openerFolder(QStringLiteral("failing-bin"),
+                                     QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3"));
+    QVERIFY(!bin.isEmpty());
     const ScopedPath path(ScopedPath::withFirst(bin));
     const QString path1 = document(QStringLiteral("sheet.xyz"));
     QStringList failures;
     QString error;
-    QVERIFY2(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error,
-                                 [&failures](const QString &why) { failures << why; }),
-             qPrintable(error));
+    QVERIFY2(openWithOpener(path1, &failures, &error), qPrintable(error));
     QTRY_COMPARE(failures,
                  QStringList{QStringLiteral("xdg-open ended with exit code 3: "
                                             "xdg-open: no method available for opening '%1'").arg(path1)});
+}
+
+namespace {
+QStringList warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+} // namespace
+
+// The opener may still run when the program ends: by then it may be the
+// viewer showing the document. Its watcher belongs to the application object,
+// which frees it on the way out; the opener is let go then, not stopped.
+void LibraryOpenTest::openerOutlivesItsWatcher()
+{
+    const QString shown = dir.filePath(QStringLiteral("slow-opener-shown"));
+    const QString bin = openerFolder(QStringLiteral("slow-bin"),
+                                     QStringLiteral("sleep 1\necho \"$1\" > '%1'").arg(shown));
+    QVERIFY(!bin.isEmpty());
+    const ScopedPath path(ScopedPath::withFirst(bin));
+    const QString path1 = document(QStringLiteral("slow.pdf"));
+    QStringList failures;
+    QString error;
+    QVERIFY2(openWithOpener(path1, &failures, &error), qPrintable(error));
+
+    QList<QProcess *> running;
+    for (QProcess *watcher : QCoreApplication::instance()->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly))
+        if (watcher->state() == QProcess::Running)
+            running << watcher;
+    QCOMPARE(running.size(), 1);
+    warnings.clear();
+    const QtMessageHandler was = qInstallMessageHandler(keepWarning);
+    delete running.first(); // as the application object does when it goes
+    qInstallMessageHandler(was);
+    QCOMPARE(warnings, QStringList{}); // no "Destroyed while process ... is still running"
+    QTRY_COMPARE(recordedArguments(shown), QStringList{path1});
+    QCOMPARE(failures, QStringList{});
 }
 
 void LibraryOpenTest::viewerCannotStart()

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,6 +21,7 @@ class SelectionDialogsTest : public QObject
 
 private slots:
     void heatSinkGallery();
+    void heatSinkPicturesReadOnce();
     void galleryFitsTheScreen_data();
     void galleryFitsTheScreen();
     void heatSinkChoice_data();
@@ -96,6 +98,37 @@ void SelectionDialogsTest::heatSinkGallery()
         QVERIFY2(!list->item(row)->icon().pixmap(64, 64).isNull(), qPrintable(list->item(row)->text()));
     QCOMPARE(dialog.selectedNumber, -1);
     QVERIFY(child<QSpinBox>(&dialog, "heatSinkLength")->isEnabled());
+}
+
+// The drawings are read at the first opening only: every later gallery shows
+// the same pictures. Painting the whole gallery, opening after opening, leaves
+// the pictures that the pages keep in the shared cache where they are (the 86
+// drawings on screen are more than that cache holds).
+void SelectionDialogsTest::heatSinkPicturesReadOnce()
+{
+    QPixmap pagePicture(400, 300);
+    pagePicture.fill(Qt::darkCyan);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("a page's picture"), pagePicture));
+    QList<qint64> firstPictures;
+    for (int opening = 0; opening < 3; ++opening) {
+        HeatSinkSelector dialog;
+        auto *list = child<QListWidget>(&dialog, "heatSinkList");
+        QList<qint64> pictures;
+        for (int row = 0; row < list->count(); ++row)
+            pictures << list->item(row)->icon().cacheKey();
+        if (opening == 0)
+            firstPictures = pictures;
+        else
+            QCOMPARE(pictures, firstPictures);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int row = 0; row < list->count(); ++row) {
+            list->scrollToItem(list->item(row));
+            list->viewport()->repaint();
+        }
+    }
+    QPixmap kept;
+    QVERIFY(QPixmapCache::find(QStringLiteral("a page's picture"), &kept));
 }
 
 void SelectionDialogsTest::galleryFitsTheScreen_data()

@@ -12,6 +12,19 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PLOTROUNDS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLOTROUNDS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PLOTROUNDS_ADDRESS_SANITIZER
+// AddressSanitizer's allocator: hands back what waits in its quarantine of
+// freed blocks and what it keeps free.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 #include "modaltools.h"
 #include "plot/dataplot.h"
 
@@ -22,7 +35,11 @@ namespace PlotRounds {
 // use, not what the allocator keeps for later).
 inline qint64 residentBytes()
 {
+#ifdef PLOTROUNDS_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#else
     ::malloc_trim(0);
+#endif
     FILE *statm = std::fopen("/proc/self/statm", "r");
     if (!statm)
         return -1;

@@ -3,7 +3,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer:
 #   app/pages/fuzz/run.sh [seconds]     (default 120 s)
 # The reader builds a Qt tree, so the target is compiled with app/libraryindex.cpp
-# against the system's Qt Widgets (which are not instrumented) and runs on the
+# and the file reader it reads through (fileio/regularfile.cpp) against the
+# system's Qt Widgets (which are not instrumented) and runs on the
 # offscreen platform. It first runs its hard inputs once (deep nesting, many
 # documents, long lines, other line ends and encodings, odd icon paths), then
 # mutates from its seeds for the given time. Needs clang and pkg-config.
@@ -37,12 +38,13 @@ for name, data in cases.items():
 PY
 
 # What system libraries keep for the life of the process is no finding.
-export LSAN_OPTIONS="suppressions=$here/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$top/tools/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app" \
-    "$here/libraryindex_fuzz.cpp" "$top/app/libraryindex.cpp" "$top/calc/math/textencoding.cpp" "${qt[@]}" \
+clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app" -I"$top" \
+    "$here/libraryindex_fuzz.cpp" "$top/app/libraryindex.cpp" "$top/fileio/regularfile.cpp" \
+    "$top/calc/math/textencoding.cpp" "${qt[@]}" \
     -o "$work/libraryindex_fuzz"
 cd "$work"
 echo "== libraryindex: hard inputs"
