@@ -86,6 +86,7 @@ private slots:
     void closedPlotLeavesNoWindow_data();
     void closedPlotLeavesNoWindow();
     void plotOpenAtQuitIsFreed();
+    void lastPointsGoWithTheWindow();
     void plotWithNothingToPlot_data();
     void plotWithNothingToPlot();
     void suffixedNumbersAreTheirDecimals();
@@ -863,6 +864,35 @@ void CalculatorPageTest::plotOpenAtQuitIsFreed()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(plot.isNull());
+}
+
+// The points of the last run stay for the Plot button while the window
+// lives, and go with it: 10^7 points are 160 MB, which a window that leaves
+// them behind keeps to the end of the process.
+void CalculatorPageTest::lastPointsGoWithTheWindow()
+{
+    const int n = 10000000;
+    const qint64 pointBytes = qint64(n) * 2 * sizeof(double);
+    auto fresh = std::make_unique<Quarvel>();
+    delete[] fresh->plotX;
+    delete[] fresh->plotY;
+    fresh->plotX = new double[n];
+    fresh->plotY = new double[n];
+    for (int i = 0; i < n; ++i) {
+        fresh->plotX[i] = i;
+        fresh->plotY[i] = 0.5 * i;
+    }
+    fresh->plotCount = n;
+    // An empty editor is not kept, so the kept script stays as it was.
+    fresh->ui.calculatorEditor->clear();
+    const qint64 withPoints = PlotRounds::residentBytes();
+    fresh.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 after = PlotRounds::residentBytes();
+    QVERIFY2(withPoints - after >= pointBytes * 9 / 10,
+             qPrintable(QStringLiteral("%1 of the points' %2 bytes were given back")
+                            .arg(withPoints - after)
+                            .arg(pointBytes)));
 }
 
 // Plot with no points says why in the log, at start and after a run that
