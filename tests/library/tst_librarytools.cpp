@@ -12,6 +12,7 @@
 
 #include "librarytestsupport.h"
 #include "librarytools.h"
+#include "timebudget.h"
 
 using namespace LibraryTest;
 
@@ -203,7 +204,7 @@ void LibraryToolsTest::timeoutKills()
     QElapsedTimer clock;
     clock.start();
     const ToolRun run = runLibraryTool(slow, {}, 300);
-    QVERIFY(clock.elapsed() < 4000);
+    QVERIFY(clock.elapsed() < timeBudgetMs(4000));
     QVERIFY(!run.ok);
     QVERIFY2(run.error.contains(QStringLiteral("was stopped")), qPrintable(run.error));
     QTest::qWait(2500);

@@ -25,6 +25,7 @@
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "typing.h"
+#include "timebudget.h"
 
 using namespace LibraryTest;
 using namespace QuarvelFixture;
@@ -395,7 +396,7 @@ void LibraryWindowTest::overSizeIndexWithinBudget()
     for (const QString &note : leftOut)
         expected << QStringLiteral("Library index %1, %2").arg(path, note);
     QCOMPARE(written(), expected);
-    QVERIFY2(took < 3000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
     QVERIFY2(before > 0 && grew < 200 * 1024, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grew)));
 }
 
@@ -520,7 +521,7 @@ void LibraryWindowTest::pdfInformationRefusesFifo()
                                      QStringLiteral("No PDF information for %1pipe.pdf: cannot be read (it is not a "
                                                     "regular file (a FIFO, a device or a socket))").arg(root),
                                      QStringLiteral(" ")}));
-    QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(500), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void LibraryWindowTest::openWithViewer()
@@ -600,6 +601,11 @@ void LibraryWindowTest::keysOpenAndSearch()
     QCOMPARE(resultTitles(), QStringList{"Reading datasheets"});
 
     QFile::remove(openerRecord);
+    // A slow search shows its progress dialog; the offscreen platform, which
+    // has no window manager, gives the activation back to no window when the
+    // dialog closes, as a desktop does to the window under it.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     results()->setFocus(Qt::TabFocusReason);
     pressKey(Qt::Key_Home);
     QCOMPARE(results()->currentRow(), 0);

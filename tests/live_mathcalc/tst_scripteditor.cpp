@@ -22,6 +22,7 @@
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "scriptfile.h"
+#include "timebudget.h"
 
 #include <cerrno>
 #include <optional>
@@ -311,7 +312,7 @@ void ScriptEditorTest::longLineInTime()
     w.ui.calculatorExpertGB->setChecked(false);
     w.hide();
     QCOMPARE(text, QString::fromLatin1((button ? line : line.left(256 * 1024)) + "y"));
-    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 // The script reader skips exactly what the editor paints as comment (red):
@@ -1022,7 +1023,7 @@ void ScriptEditorTest::keptScriptOverTheBound()
         "1073479681 of its 1073741824 bytes were not read.",
         "The kept script is not saved at exit, so its file keeps what could not be read; the Save "
         "button writes the editor's text where you choose."}));
-    QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(10000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 
     clearLog();
     w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = typed since start"));
@@ -1126,7 +1127,7 @@ void ScriptEditorTest::loadHasABound()
              QStringLiteral("Cannot load the script %1: it holds %2 bytes, more than the 1,048,576 the editor loads. "
                             "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
     QCOMPARE(text, QStringLiteral("keep me"));
-    QVERIFY2(took < 3000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_MAIN(ScriptEditorTest)

@@ -16,6 +16,7 @@
 
 #include "pages/multicoil_picture.h"
 #include "quarvelfixture.h"
+#include "timebudget.h"
 
 using QuarvelFixture::find;
 
@@ -243,7 +244,7 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
     QElapsedTimer timer;
     timer.start();
     const QStringList lines = evaluateRlc(1);
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < timeBudgetMs(1000));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QLatin1String("Note: Too many turns to sum")));
 

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "copytree.h"
+#include "timebudget.h"
 
 class StartupTablesTest : public QObject
 {
@@ -208,7 +209,7 @@ void StartupTablesTest::keptScriptOverTheBound()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), size);
     QCOMPARE(file.read(lines.size()), lines);
-    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
     QVERIFY2(used.ru_maxrss < 600 * 1024, qPrintable(QStringLiteral("%1 kB at the peak").arg(used.ru_maxrss)));
 }
 
