@@ -44,6 +44,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
+#include "memorycap.h"
 #include "plot/dataplot.h"
 #include "program.h"
 #include "quarvel.h"
@@ -156,30 +157,6 @@ int bareWrite(const QString &folder)
     return 0;
 }
 
-// The process's address space now, in bytes.
-rlim_t addressSpace()
-{
-    FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return 0;
-    char line[256];
-    unsigned long kib = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmSize: %lu kB", &kib) == 1)
-            break;
-    std::fclose(status);
-    return rlim_t(kib) * 1024;
-}
-
-// Caps the process's address space at what it uses now and room more.
-bool capMemory(rlim_t room)
-{
-    rlimit limit;
-    ::getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = addressSpace() + room;
-    return ::setrlimit(RLIMIT_AS, &limit) == 0;
-}
-
 int memory(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -192,7 +169,7 @@ int memory(int argc, char **argv)
         x[i] = i;
         y[i] = i % 1000;
     }
-    if (!capMemory(100 * 1024 * 1024))
+    if (!capAddressSpace(100 * 1024 * 1024))
         return 3;
 
     reportNextBox(QStringLiteral("plot"));
@@ -223,7 +200,7 @@ int memoryWindow(int argc, char **argv)
                 window.plotY[i] = i % 1000;
             }
             window.plotCount = n;
-            if (!capMemory(100 * 1024 * 1024))
+            if (!capAddressSpace(100 * 1024 * 1024))
                 ::_exit(3);
             reportNextBox(QStringLiteral("plot"));
             window.MathCalculatorPlot();
@@ -258,7 +235,7 @@ int librarySearch(int argc, char **argv, const QString &folder)
         QTimer::singleShot(0, &window, [&window, folder]() {
             if (!window.libraryLoad(folder + QStringLiteral("/library.dat")))
                 ::_exit(4);
-            if (!capMemory(readingRoom))
+            if (!capAddressSpace(readingRoom))
                 ::_exit(3);
             window.ui.outputLog->clear();
             window.ui.libraryEditLE->setText(QStringLiteral("needle"));
@@ -284,7 +261,7 @@ int pointFile(int argc, char **argv, const QString &path)
 {
     const int result = runProgram(argc, argv, [path](Quarvel &window) {
         QTimer::singleShot(0, &window, [&window, path]() {
-            if (!capMemory(readingRoom))
+            if (!capAddressSpace(readingRoom))
                 ::_exit(3);
             window.ui.poliXvalues->setText(QStringLiteral("9"));
             window.ui.poliYvalues->setText(QStringLiteral("8"));

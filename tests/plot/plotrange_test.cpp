@@ -19,9 +19,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <sys/resource.h>
 
 #include <qwt_plot.h>
 #include <qwt_plot_zoomer.h>
@@ -30,6 +28,7 @@
 #include <qwt_scale_map.h>
 #include <qwt_scale_widget.h>
 
+#include "memorycap.h"
 #include "modaltools.h"
 #include "plot/axisscale.h"
 #include "plot/dataplot.h"
@@ -331,26 +330,8 @@ void PlotRangeTest::initTestCase()
     WheelGuard::install();
     // An axis beyond the doubles once made the plotting library build ticks
     // without end, until the memory ran out: such a fault stops here, at a
-    // few times what the test needs, and not with the machine's memory. The
-    // room is counted from the address space in use now, which the address
-    // sanitizer's reserved shadow makes terabytes.
-    const rlim_t room = rlim_t(4) << 30;
-    rlim_t inUse = 0;
-    if (FILE *status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        unsigned long kib = 0;
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmSize: %lu kB", &kib) == 1)
-                break;
-        std::fclose(status);
-        inUse = rlim_t(kib) * 1024;
-    }
-    rlimit limit{};
-    ::getrlimit(RLIMIT_AS, &limit);
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > inUse + room) {
-        limit.rlim_cur = inUse + room;
-        ::setrlimit(RLIMIT_AS, &limit);
-    }
+    // few times what the test needs, and not with the machine's memory.
+    capAddressSpace(rlim_t(4) << 30);
 }
 
 void PlotRangeTest::cleanup()
