@@ -575,6 +575,7 @@ private:
         bool exists = false;
         QString text;
         qint64 readLimit = -1;   // the bound text was read with (-1: whole), to read it again alike
+        qint64 size = -1;        // the file's size when read with a bound: a head alike can hide a change
     };
     KeptScriptFile keptScriptFile;
     // Set when closing the window has settled the kept script (saved, or the

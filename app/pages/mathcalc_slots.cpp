@@ -444,7 +444,7 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
         keptScriptText = text;
-        keptScriptFile = {path, true, text, limit};
+        keptScriptFile = {path, true, text, limit, reading.fileSize};
         logScriptReading(path, reading, true);
         return;
     }
@@ -489,9 +489,12 @@ QString Quarvel::saveKeptScript(const QString &path)
     if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path)) {
         const QFileInfo file(path);
         if (file.exists() || file.isSymLink()) {
+            // Read alike, a file that grew past the bound shows the same head.
             QString now;
-            const bool read = ScriptFile::read(path, &now, nullptr, nullptr, keptScriptFile.readLimit);
-            if (!read || !keptScriptFile.exists || now != keptScriptFile.text) {
+            ScriptFile::Reading again;
+            const bool read = ScriptFile::read(path, &now, nullptr, &again, keptScriptFile.readLimit);
+            const bool sameSize = keptScriptFile.readLimit < 0 || again.fileSize == keptScriptFile.size;
+            if (!read || !sameSize || !keptScriptFile.exists || now != keptScriptFile.text) {
                 // Nothing of this window is lost when the file holds its text
                 // already, or when the text is the one this window read: the
                 // file is left as it is.

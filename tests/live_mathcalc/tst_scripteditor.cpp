@@ -909,13 +909,17 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript_data()
     QTest::addColumn<QString>("aText");    // "" : A unchanged
     QTest::addColumn<QString>("answer");   // the question's button; "" for none; "end" for no close
     QTest::addColumn<bool>("closed");
-    QTest::newRow("A unchanged: nothing asked, nothing written") << "" << "" << true;
-    QTest::newRow("A edited: keep the window open") << "expr = A's work" << "Keep the window open" << false;
-    QTest::newRow("A edited: save it elsewhere") << "expr = A's work" << "Save as..." << true;
-    QTest::newRow("A edited: close without saving") << "expr = A's work" << "Close without saving" << true;
-    QTest::newRow("A edited to B's text: nothing asked") << "expr = B's work" << "" << true;
+    QTest::addColumn<bool>("pastTheBound");   // B's text runs past the start's bound
+    QTest::newRow("A unchanged: nothing asked, nothing written") << "" << "" << true << false;
+    // A reads no further at its end than at its start, so B's text shows it
+    // the same head: the file's size tells the change.
+    QTest::newRow("B's text runs past the bound, A unchanged") << "" << "" << true << true;
+    QTest::newRow("A edited: keep the window open") << "expr = A's work" << "Keep the window open" << false << false;
+    QTest::newRow("A edited: save it elsewhere") << "expr = A's work" << "Save as..." << true << false;
+    QTest::newRow("A edited: close without saving") << "expr = A's work" << "Close without saving" << true << false;
+    QTest::newRow("A edited to B's text: nothing asked") << "expr = B's work" << "" << true << false;
     // The window ends without a close (the end of the session): said in the log.
-    QTest::newRow("A edited, ends without a close") << "expr = A's work" << "end" << false;
+    QTest::newRow("A edited, ends without a close") << "expr = A's work" << "end" << false << false;
 }
 
 void ScriptEditorTest::twoCopiesOfOneKeptScript()
@@ -923,11 +927,17 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
     QFETCH(QString, aText);
     QFETCH(QString, answer);
     QFETCH(bool, closed);
+    QFETCH(bool, pastTheBound);
     const QString kept = dir.filePath(QStringLiteral("two-copies-%1.ms").arg(QTest::currentDataTag()));
     const QString elsewhere = dir.filePath(QStringLiteral("two-copies-elsewhere.ms"));
     QFile::remove(elsewhere);
-    const QByteArray start = "expr = the script both copies start with\n";
-    const QByteArray bWork = "expr = B's work";
+    QByteArray start = "expr = the script both copies start with\n";
+    QByteArray bWork = "expr = B's work";
+    if (pastTheBound) {
+        // Its head up to the bound ends where A's whole text ends.
+        start.chop(1);
+        bWork = start + "\n// " + QByteArray(int(keptScriptReadLimit), 'b');
+    }
     writeBytes(kept, start);
 
     Quarvel a, b;
