@@ -178,9 +178,10 @@ void AxisScaleEngine::autoScale(int maxSteps, double &x1, double &x2, double &st
         return;   // divideScale keeps the axis as it is
     const double low = std::min(kept.from, kept.to), high = std::max(kept.from, kept.to);
     const double step = majorStep(low, high, maxSteps);
-    // Out to whole steps, as far as the doubles reach.
-    x1 = std::max(std::floor(low / step) * step, -Largest);
-    x2 = std::min(std::ceil(high / step) * step, Largest);
+    // Out to whole steps, as far as the doubles reach. A step that the
+    // division rounds can land a whole step inside an end: the end stays.
+    x1 = std::max(std::min(low, std::floor(low / step) * step), -Largest);
+    x2 = std::min(std::max(high, std::ceil(high / step) * step), Largest);
     stepSize = step;
 }
 

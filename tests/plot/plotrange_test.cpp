@@ -315,6 +315,8 @@ private slots:
     void ticksReadDifferently_data();
     void ticksReadDifferently();
     void longLabelsStandApart();
+    void autoScaleHoldsItsEnds_data();
+    void autoScaleHoldsItsEnds();
     void zoomStopsWhereTheDoublesPart();
     void pointerNumbers_data();
     void pointerNumbers();
@@ -841,6 +843,35 @@ void PlotRangeTest::ticksReadDifferently()
     verifyShowable(w.plot, axis, QStringLiteral("as opened"));
     if (!labels.isEmpty())
         QCOMPARE(tickLabels(w.plot, axis), labels);
+}
+
+// An autoscaled axis (the right one, of a curve put there) reaches out to
+// whole steps and never inside its ends: 3 .. 3 + 4e-15 rounded its low end
+// one double step up, past the point at 3.
+void PlotRangeTest::autoScaleHoldsItsEnds_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("3 .. 3 + 4e-15") << 3.0 << 3 + 4e-15;
+    QTest::newRow("1e15 + 1/8 .. 1e15 + 5/4") << 1e15 + 0.125 << 1e15 + 1.25;
+    QTest::newRow("-0.3 .. 0.7") << -0.3 << 0.7;
+    QTest::newRow("0 .. the largest double") << 0.0 << largest;
+    QTest::newRow("all the doubles") << -largest << largest;
+}
+
+void PlotRangeTest::autoScaleHoldsItsEnds()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QwtPlot plot;
+    const AxisScaleEngine engine(&plot, QwtPlot::yRight);
+    double x1 = low, x2 = high, step = 0;
+    engine.autoScale(8, x1, x2, step);
+    QVERIFY2(std::isfinite(x1) && std::isfinite(x2) && step > 0,
+             qPrintable(QStringLiteral("%1 .. %2, step %3").arg(x1, 0, 'g', 17).arg(x2, 0, 'g', 17).arg(step)));
+    QVERIFY2(x1 <= low && x2 >= high,
+             qPrintable(QStringLiteral("%1 .. %2").arg(x1, 0, 'g', 17).arg(x2, 0, 'g', 17)));
 }
 
 // Labels of 17 digits, as 1e15 + k/8 needs, do not run into each other: one
