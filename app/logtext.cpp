@@ -99,16 +99,15 @@ public:
         : QObject(pane)
         , pane(pane)
     {
-        setObjectName(QLatin1String(keeperName));
         pane->viewport()->installEventFilter(this);
     }
 
-    // Found by this name among the pane's own children.
-    static constexpr const char *keeperName = "logNewestLineKeeper";
-
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == pane->viewport() && event->type() == QEvent::Resize) {
+        // The view is destroyed with the pane's children, after the pane has
+        // stopped being a text pane: nothing looks into the pane before the
+        // event is known to be a resize of a view that a text pane still holds.
+        if (event->type() == QEvent::Resize && qobject_cast<QPlainTextEdit *>(watched->parent()) == pane) {
             const auto *resize = static_cast<QResizeEvent *>(event);
             const int was = resize->oldSize().height();
             const int is = resize->size().height();
@@ -172,14 +171,4 @@ void setUpLogPane(QPlainTextEdit *pane)
     pane->setTabChangesFocus(true);
     new NewestLineKeeper(pane);
     new ShowKeepsSideways(pane);
-}
-
-void takeDownLogPane(QPlainTextEdit *pane)
-{
-    QObject *keeper = pane->findChild<QObject *>(QLatin1String(NewestLineKeeper::keeperName),
-                                                 Qt::FindDirectChildrenOnly);
-    if (!keeper)
-        return;
-    pane->viewport()->removeEventFilter(keeper);
-    delete keeper;
 }

@@ -41,9 +41,3 @@ void appendToLogPane(QPlainTextEdit *pane, const QString &text);
 // brings, or when the pane is made lower. Showing the pane never scrolls it
 // sideways: it opens where it was, at first at the lines' start.
 void setUpLogPane(QPlainTextEdit *pane);
-
-// Ends what setUpLogPane started; the pane's owner calls it before the pane is
-// destroyed. The keeper looks into the pane on the events of its view, and the
-// view outlives the pane's own parts: it is destroyed with the pane's
-// children, after the pane has stopped being a text pane.
-void takeDownLogPane(QPlainTextEdit *pane);

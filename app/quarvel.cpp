@@ -84,7 +84,6 @@ Quarvel::Quarvel(QWidget *parent)
 Quarvel::~Quarvel()
 {
     pageShutdown();
-    takeDownLogPane(ui.outputLog);
     // The calculator's last points (16 bytes a point, up to 10^7 points).
     clearPlotPoints();
 }
