@@ -1,7 +1,6 @@
 #include "pageprint.h"
 #include "windowfit.h"
 
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QPainter>
@@ -13,7 +12,6 @@
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTreeView>
 #include <QtMath>
 
 #include <algorithm>
@@ -212,21 +210,6 @@ std::vector<std::pair<int, int>> unbreakableRows(QWidget *whole, int sheet)
             addLines(text->viewport(), text->document(), [layout, scrolled](const QTextBlock &block) {
                 return layout->blockBoundingRect(block).top() - scrolled;
             });
-        } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
-            const QAbstractItemModel *model = view->model();
-            if (!model)
-                continue;
-            // Every row shown, the branches of a tree included, up to a
-            // number no list of the window comes near.
-            auto *tree = qobject_cast<QTreeView *>(view);
-            const QModelIndex root = view->rootIndex();
-            int n = 0;
-            for (QModelIndex row = model->index(0, 0, root); row.isValid() && n < 100000; ++n) {
-                const QRect r = view->visualRect(row);
-                if (r.isValid())
-                    add(view->viewport(), r.top(), r.height());
-                row = tree ? tree->indexBelow(row) : model->index(row.row() + 1, 0, root);
-            }
         } else if (!qobject_cast<QAbstractScrollArea *>(w) && w->height() <= sheet / 4) {
             add(w, 0, w->height());
         }

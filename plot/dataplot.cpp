@@ -431,17 +431,8 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
 
     computeStatistics(id);
 
-    {
-        // The axes' own rule gives a flat or a very narrow curve room; that
-        // is no zoom refused.
-        const QScopedValueRollback<bool> fitting(fittingToData, true);
-        if (xFound)
-            plot->setAxisScale(QwtPlot::xBottom, xLow, xHigh, 0);
-        if (yFound)
-            plot->setAxisScale(QwtPlot::yLeft, yLow, yHigh, 0);
-        plot->setAutoReplot(autoReplot);
-        plot->replot();
-    }
+    plot->setAutoReplot(autoReplot);
+    fitAxesToData(xFound, xLow, xHigh, yFound, yLow, yHigh);
 
     delete zoomer;
     delete rightZoomer;
@@ -709,17 +700,24 @@ void DataPlot::rangesFromCurves()
         return;
 
     // Both axes to the union, the boxes after them.
-    QwtPlot *plot = ui.qwtPlot;
-    {
-        const QScopedValueRollback<bool> fitting(fittingToData, true);
-        const bool autoReplot = plot->autoReplot();
-        plot->setAutoReplot(false);
-        plot->setAxisScale(QwtPlot::yLeft, yLow, yHigh, 0);
-        plot->setAxisScale(QwtPlot::xBottom, low, high, 0);
-        plot->setAutoReplot(autoReplot);
-        plot->replot();
-    }
+    fitAxesToData(true, low, high, true, yLow, yHigh);
     followAxes();
+}
+
+// The axes' own rule gives a flat or a very narrow curve room; that is no
+// zoom refused. Both axes are set in one replot.
+void DataPlot::fitAxesToData(bool x, double xLow, double xHigh, bool y, double yLow, double yHigh)
+{
+    QwtPlot *plot = ui.qwtPlot;
+    const QScopedValueRollback<bool> fitting(fittingToData, true);
+    const bool autoReplot = plot->autoReplot();
+    plot->setAutoReplot(false);
+    if (y)
+        plot->setAxisScale(QwtPlot::yLeft, yLow, yHigh, 0);
+    if (x)
+        plot->setAxisScale(QwtPlot::xBottom, xLow, xHigh, 0);
+    plot->setAutoReplot(autoReplot);
+    plot->replot();
 }
 
 void DataPlot::panelSwitch(bool checked)

@@ -189,6 +189,7 @@ private:
     bool curveYRange(int id, double &lower, double &upper) const;
     void recalibrateCurve(int id, double calibration);
     void rangesFromCurves();
+    void fitAxesToData(bool x, double xLow, double xHigh, bool y, double yLow, double yHigh);
     void computeStatistics(int id);
     bool writeData(const QString &path, int id, bool yData, QString *why);
     bool writeCsv(const QString &path, QString *why);

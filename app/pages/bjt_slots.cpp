@@ -43,17 +43,19 @@ bool cbeFollowsDefault(const QSpinBox *box)
     return !filled.isValid() || filled.toInt() == box->value();
 }
 
-template <typename Input, typename DefaultOf> void readCbe(QSpinBox *box, Input &in, DefaultOf defaultOf)
+template <typename Input> void readCbe(const QSpinBox *box, Input &in)
 {
     in.cbe = box->value() * 1e-12;
     in.cbeFromFt = cbeFollowsDefault(box);
-    if (!in.cbeFromFt)
-        return;
-    const double cbe = defaultOf(in);
-    if (!std::isfinite(cbe))
+}
+
+// After the solve: a box that follows the default shows the one the solve used.
+template <typename Output> void holdCbe(QSpinBox *box, const Output &out)
+{
+    if (!out.cbeFromFt || !std::isfinite(out.cbe))
         return;
     const QSignalBlocker blocker(box);
-    box->setValue(static_cast<int>(std::lround(cbe * 1e12)));   // held within the box's range
+    box->setValue(static_cast<int>(std::lround(out.cbe)));   // pF, held within the box's range
     box->setProperty(cbeFilledBy, box->value());
 }
 
@@ -81,8 +83,7 @@ void bjt1Params(const Ui_QuarvelClass &ui, Bjt1Input &in)
     in.hfe = ui.bjt1Hfe->value();
     in.ft = ui.bjt1Ft->value() * 1e6;
     in.ccb = ui.bjt1Ccb->value() * 1e-12;
-    const bool divider = ui.bjt1Mode1CB->isChecked();
-    readCbe(ui.bjt1Cbe, in, [divider](const Bjt1Input &i) { return bjt1DefaultCbe(i, divider); });
+    readCbe(ui.bjt1Cbe, in);
 }
 
 // Solves the page and sets its two region indicators.
@@ -90,6 +91,7 @@ Bjt1Output bjt1Run(Ui_QuarvelClass &ui, Bjt1Input &in)
 {
     bjt1Params(ui, in);
     const Bjt1Output out = bjt1Solve(in, ui.bjt1Mode1CB->isChecked());
+    holdCbe(ui.bjt1Cbe, out);
     ui.bjt1Saturated->setChecked(out.region == BjtRegion::Saturated);
     ui.bjt1Cutoff->setChecked(out.region == BjtRegion::CutOff);
     return out;
@@ -119,17 +121,17 @@ void bjt2Params(const Ui_QuarvelClass &ui, Bjt2Input &in)
     in.hfe = ui.bjt2Hfe->value();
     in.ft = ui.bjt2Ft->value() * 1e6;
     in.ccb = ui.bjt2Ccb->value() * 1e-12;
-    readCbe(ui.bjt2Cbe, in, bjt2DefaultCbe);
+    readCbe(ui.bjt2Cbe, in);
 }
 
 void bjt2Refresh(Quarvel &w)
 {
     Bjt2Input in;
-    bjt2Params(w.ui, in);   // also while the table is off: the Cbe box follows its default
-    if (!Sheet(w).showing(Sheet::Bjt2))
-        return;
+    bjt2Params(w.ui, in);
     const Bjt2Output out = bjt2Solve(in);
-    Sheet(w).fill(bjt2SheetValues(out), out.notes);
+    holdCbe(w.ui.bjt2Cbe, out);   // also while the table is off: the box follows its default
+    if (Sheet(w).showing(Sheet::Bjt2))
+        Sheet(w).fill(bjt2SheetValues(out), out.notes);
 }
 
 // ----------------------------------------------------------------- CASCODE
@@ -149,17 +151,17 @@ void bjt3Params(const Ui_QuarvelClass &ui, Bjt3Input &in)
     in.hfe = ui.bjt3Hfe->value();
     in.ft = ui.bjt3Ft->value() * 1e6;
     in.ccb = ui.bjt3Ccb->value() * 1e-12;
-    readCbe(ui.bjt3Cbe, in, bjt3DefaultCbe);
+    readCbe(ui.bjt3Cbe, in);
 }
 
 void bjt3Refresh(Quarvel &w)
 {
     Bjt3Input in;
-    bjt3Params(w.ui, in);   // also while the table is off: the Cbe box follows its default
-    if (!Sheet(w).showing(Sheet::Bjt3))
-        return;
+    bjt3Params(w.ui, in);
     const Bjt3Output out = bjt3Solve(in);
-    Sheet(w).fill(bjt3SheetValues(out), out.notes);
+    holdCbe(w.ui.bjt3Cbe, out);   // also while the table is off: the box follows its default
+    if (Sheet(w).showing(Sheet::Bjt3))
+        Sheet(w).fill(bjt3SheetValues(out), out.notes);
 }
 
 // ------------------------------------------------------------------ SWITCH
@@ -268,7 +270,9 @@ void Quarvel::ElectronicsBjt2ReportSlot()
 {
     Bjt2Input in;
     bjt2Params(ui, in);
-    Sheet(*this).report(bjt2Report(in, bjt2Solve(in)));
+    const Bjt2Output out = bjt2Solve(in);
+    holdCbe(ui.bjt2Cbe, out);
+    Sheet(*this).report(bjt2Report(in, out));
 }
 
 void Quarvel::ElectronicsBjt2Show(bool on)
@@ -302,7 +306,9 @@ void Quarvel::ElectronicsBjt3ReportSlot()
 {
     Bjt3Input in;
     bjt3Params(ui, in);
-    Sheet(*this).report(bjt3Report(in, bjt3Solve(in)));
+    const Bjt3Output out = bjt3Solve(in);
+    holdCbe(ui.bjt3Cbe, out);
+    Sheet(*this).report(bjt3Report(in, out));
 }
 
 void Quarvel::ElectronicsBjt3Show(bool on)

@@ -343,23 +343,6 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
     return out;
 }
 
-namespace {
-
-// out.cbe (pF) of a solve that asked for the default, in F; NaN without one.
-template <typename Output> double defaultCbe(const Output &out)
-{
-    return out.cbeFromFt ? out.cbe * 1e-12 : notAvailable;
-}
-
-} // namespace
-
-double bjt1DefaultCbe(const Bjt1Input &in, bool dividerBias)
-{
-    Bjt1Input asked = in;
-    asked.cbeFromFt = true;
-    return defaultCbe(bjt1Solve(asked, dividerBias));
-}
-
 std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, bool dividerBias)
 {
     std::vector<ReportLine> lines;
@@ -534,13 +517,6 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
     // fP2, the output pole alone: the second transistor's Cμ across RC ‖ RL.
     out.fp2 = poleMHz(rcl, in.ccb, "output node", out.notes);
     return out;
-}
-
-double bjt2DefaultCbe(const Bjt2Input &in)
-{
-    Bjt2Input asked = in;
-    asked.cbeFromFt = true;
-    return defaultCbe(bjt2Solve(asked));
 }
 
 std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out)
@@ -759,13 +735,6 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
     addAboveTransitionNote(in.ft, {{"f1", out.f1}, {"f2", out.f2}, {"the frequency response", out.bandwidth}},
                            out.frequencyNotes);
     return out;
-}
-
-double bjt3DefaultCbe(const Bjt3Input &in)
-{
-    Bjt3Input asked = in;
-    asked.cbeFromFt = true;
-    return defaultCbe(bjt3Solve(asked));
 }
 
 std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)

@@ -72,10 +72,6 @@ struct Bjt1Output
 };
 
 Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias);
-// The default Cbe at the stage's bias, gm/(2π·fT) - Ccb in F, whatever in.cbe
-// and in.cbeFromFt hold; NaN where there is none (Ccb or fT is 0, or the stage
-// does not conduct).
-double bjt1DefaultCbe(const Bjt1Input &in, bool dividerBias);
 // The Evaluate report of page "SINGLE", notes first.
 std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, bool dividerBias);
 std::vector<SheetCaption> bjt1SheetCaptions();
@@ -113,7 +109,6 @@ struct Bjt2Output
 };
 
 Bjt2Output bjt2Solve(const Bjt2Input &in);
-double bjt2DefaultCbe(const Bjt2Input &in);   // as bjt1DefaultCbe
 std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out);
 std::vector<SheetCaption> bjt2SheetCaptions();
 std::vector<SheetValue> bjt2SheetValues(const Bjt2Output &out);
@@ -154,7 +149,6 @@ struct Bjt3Output
 };
 
 Bjt3Output bjt3Solve(const Bjt3Input &in);
-double bjt3DefaultCbe(const Bjt3Input &in);   // as bjt1DefaultCbe, of transistor 1
 std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out);
 std::vector<SheetCaption> bjt3SheetCaptions();
 std::vector<SheetValue> bjt3SheetValues(const Bjt3Output &out);

@@ -88,11 +88,9 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
 
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock)
 {
-    if (!lock.known)
-        return solveUnregulated(in, diode);
-    if (lock.fits) {
+    if (!lock.known || lock.fits) {
         UnregulatedInput locked = in;
-        locked.vout = lock.exact;
+        locked.vout = secondaryVolts(lock, in.vout);
         return solveUnregulated(locked, diode);
     }
     UnregulatedResult r;

@@ -62,7 +62,7 @@ double conductance(double qmax, double deltaTmax);
 
 // What the page and the report call module data that are not those of the
 // module chosen from the archive (or were never chosen).
-inline const char *handTypedText = "typed by hand";
+inline constexpr const char *handTypedText = "typed by hand";
 
 // "%.1lf": how the page shows a temperature, with three significant digits
 // where one decimal would read a figure that is not zero as 0.0 or -0.0;
