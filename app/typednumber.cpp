@@ -62,14 +62,7 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
         return result;
     }
 
-    // The decimals of the exact value: the digits after the point once the
-    // exponent has moved it and trailing zeros are gone.
-    std::string digits = integer + fraction;
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    const long point = static_cast<long>(integer.size()) + exponent;
-    const long needed = std::max(0L, static_cast<long>(digits.size()) - point);
-    if (needed > (whole ? 0 : decimals)) {
+    if (decimalsNeeded(number) > (whole ? 0 : decimals)) {
         result.verdict = TypedNumber::TooManyDecimals;
         return result;
     }

@@ -195,11 +195,8 @@ void Quarvel::ElectronicsHeatSinkReport()
 
 namespace {
 
-// v as a box with these decimals holds it once set.
-double asHeldBy(const QDoubleSpinBox *box, double v)
-{
-    return qBound(box->minimum(), QString::number(v, 'f', box->decimals()).toDouble(), box->maximum());
-}
+// What a module box held when the archive's module was put into it.
+const char *const tecModuleValue = "tecModuleValue";
 
 // The module chosen from the archive while the four module boxes hold its
 // data; once one of them is typed over, the figures are no longer that
@@ -208,11 +205,12 @@ QString tecModelName(const Ui_QuarvelClass &ui, const QList<ComponentData> &modu
 {
     const int index = ui.tecArchive->currentIndex();
     if (index >= 0 && index < modules.size()) {
-        const ComponentData &m = modules.at(index);
-        const auto holds = [](const QDoubleSpinBox *box, double v) { return box->value() == asHeldBy(box, v); };
-        if (holds(ui.tecQmax, m.values[3]) && holds(ui.tecResistance, m.values[0])
-            && holds(ui.tecMaxCurrent, m.values[1]) && holds(ui.tecThermal, tec::conductance(m.values[3], m.values[4])))
-            return m.name;
+        const auto holds = [](const QDoubleSpinBox *box) {
+            const QVariant put = box->property(tecModuleValue);
+            return put.isValid() && put.toDouble() == box->value();
+        };
+        if (holds(ui.tecQmax) && holds(ui.tecResistance) && holds(ui.tecMaxCurrent) && holds(ui.tecThermal))
+            return modules.at(index).name;
     }
     return QLatin1String(tec::handTypedText);
 }
@@ -246,11 +244,15 @@ void Quarvel::ElectronicsPeltierChanged(int index)
         return;
     const ComponentData module = peltierList.at(index);
     // Each box that changes recomputes the page through its own signal.
+    const auto put = [](QDoubleSpinBox *box, double v) {
+        box->setValue(v);
+        box->setProperty(tecModuleValue, box->value());
+    };
     ui.tecCurrent->setValue(0.1);
-    ui.tecQmax->setValue(module.values[3]);
-    ui.tecResistance->setValue(module.values[0]);
-    ui.tecMaxCurrent->setValue(module.values[1]);
-    ui.tecThermal->setValue(tec::conductance(module.values[3], module.values[4]));
+    put(ui.tecQmax, module.values[3]);
+    put(ui.tecResistance, module.values[0]);
+    put(ui.tecMaxCurrent, module.values[1]);
+    put(ui.tecThermal, tec::conductance(module.values[3], module.values[4]));
     // Names the module on the page (its data are in the boxes now), also where
     // the boxes already held them and nothing above changed.
     ElectronicsTECeval();

@@ -594,7 +594,7 @@ void Quarvel::MathCalculatorLoad()
     ScriptFile::Reading reading;
     // Read one byte past the bound, so a file over it is known without
     // reading the rest.
-    if (!ScriptFile::read(path, &text, &why, &reading, qint64(loadedScriptLimit) + 1)) {
+    if (!ScriptFile::read(path, &text, &why, &reading, qint64(loadedScriptLimit))) {
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
         return;
     }

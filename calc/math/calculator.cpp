@@ -107,8 +107,6 @@ CountReading readCount(std::string_view text, unsigned long long &value)
         return CountReading::NotACount;
     digits.erase(0, first);
     whole -= static_cast<long>(first);
-    while (digits.back() == '0')
-        digits.pop_back();
     // Its whole part; 20 digits and more are beyond any count.
     if (whole >= 20)
         return CountReading::TooMany;
@@ -119,7 +117,7 @@ CountReading readCount(std::string_view text, unsigned long long &value)
     }
     if (integer > maxCalculatorPoints)
         return CountReading::TooMany;
-    if (integer == 0 || static_cast<long>(digits.size()) > whole)
+    if (integer == 0 || decimalsNeeded(number) > 0)
         return CountReading::NotACount;   // below 1, or a fraction
     value = integer;
     return CountReading::Count;

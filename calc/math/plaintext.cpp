@@ -115,3 +115,13 @@ bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &numb
     }
     return i == text.size();
 }
+
+long decimalsNeeded(const WrittenNumber &number)
+{
+    const std::string digits = number.integer + number.fraction;
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string::npos)
+        return 0;
+    const long point = static_cast<long>(number.integer.size()) + number.exponent;
+    return std::max(0L, static_cast<long>(last + 1) - point);
+}

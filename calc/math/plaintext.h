@@ -39,3 +39,7 @@ struct WrittenNumber
 // Reads a whole text as a written number; false for any other text ("-",
 // ".", "e3", "1e", "2x", "1.2.3", "1,000,000"). No white space.
 bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &number);
+
+// The decimals the exact value needs: the digits after the point once the
+// exponent has moved it, trailing zeros gone ("1.50e1" needs 0, "15e-3" 3).
+long decimalsNeeded(const WrittenNumber &number);
