@@ -82,35 +82,6 @@ int linesFrom(const QString &text, int pos)
     return count;
 }
 
-// Where the whole lines of an index cut short by the bound end: after its
-// last line end (LF or CR), found as the encoding writes it. A UTF-16 or
-// UTF-32 text, named by its byte-order mark, writes each character in units
-// of two or four bytes, and a byte 0x0A may be half of another character.
-std::size_t wholeLinesEnd(std::string_view bytes)
-{
-    std::size_t unit = 1;
-    bool little = true;
-    switch (detectTextEncoding(bytes.substr(0, 4))) {
-    case TextEncoding::Utf16LE: unit = 2; break;
-    case TextEncoding::Utf16BE: unit = 2; little = false; break;
-    case TextEncoding::Utf32LE: unit = 4; break;
-    case TextEncoding::Utf32BE: unit = 4; little = false; break;
-    default: {
-        const std::size_t last = bytes.find_last_of("\r\n");
-        return last == std::string_view::npos ? 0 : last + 1;
-    }
-    }
-    // Units from the one after the mark to the last whole one, backwards.
-    for (std::size_t at = (bytes.size() / unit) * unit; at > unit; at -= unit) {
-        std::uint32_t value = 0;
-        for (std::size_t k = 0; k < unit; ++k)
-            value |= std::uint32_t(static_cast<unsigned char>(bytes[at - unit + k])) << (8 * (little ? k : unit - 1 - k));
-        if (value == '\n' || value == '\r')
-            return at;
-    }
-    return 0;
-}
-
 // The reader's position in the tree while the lines go by.
 struct ReadState
 {
@@ -315,7 +286,7 @@ LibraryIndexText readLibraryIndexFile(const QString &path, qint64 maxBytes)
         // with half its file name. Cut before the decoding, so that a
         // character cut in two does not make a UTF-8 index look like another
         // encoding.
-        bytes = bytes.substr(0, wholeLinesEnd(bytes));
+        bytes = bytes.substr(0, textLinesEnd(bytes, detectTextEncoding(bytes.substr(0, 4))));
         out.leftOut = QStringLiteral("the start reads at most %1 bytes; the last %2 of its %3 bytes were not read")
                           .arg(maxBytes)
                           .arg(file.fileSize - static_cast<std::int64_t>(bytes.size()))

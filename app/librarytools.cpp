@@ -46,9 +46,10 @@ bool readSearchText(const QString &path, PdfText &result, QString *why)
     // tab's files are read: a Latin-1 "café" is found as "café". A text cut
     // by the bound is judged by its whole lines, so that a character cut in
     // two at its end does not make UTF-8 look like another encoding.
-    TextEncoding encoding = detectTextEncoding(bytes);
-    if (file.fileSize > static_cast<qint64>(bytes.size()))
-        encoding = detectTextEncoding(bytes.substr(0, textHeadLength(bytes, encoding)));
+    const bool cut = file.fileSize > static_cast<qint64>(bytes.size());
+    const TextEncoding encoding =
+        cut ? detectTextEncoding(bytes.substr(0, textHeadLength(bytes, detectTextEncoding(bytes.substr(0, 4)))))
+            : detectTextEncoding(bytes);
     const DecodedText decoded = decodeTextAs(bytes, encoding);
     result.text = QString::fromUtf8(decoded.text.data(), static_cast<int>(decoded.text.size()));
     const auto read = static_cast<qint64>(bytes.size());

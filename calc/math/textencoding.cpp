@@ -342,18 +342,30 @@ std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding)
     return std::string_view::npos;
 }
 
+std::size_t textLinesEnd(std::string_view bytes, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    const std::size_t mark = markLength(encoding, bytes);
+    const std::size_t whole = mark + (bytes.size() - std::min(mark, bytes.size())) / unit * unit;
+    for (std::size_t end = whole; end > mark; end -= unit) {
+        const std::uint32_t c = unitAt(bytes, end - unit, encoding);
+        if (c == '\r' || c == '\n')
+            return end;
+    }
+    return 0;
+}
+
 std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
 {
     const std::size_t unit = unitSize(encoding);
     const std::size_t mark = markLength(encoding, head);
     const std::size_t whole = mark + (head.size() - std::min(mark, head.size())) / unit * unit;
-    for (std::size_t end = whole; end > mark; end -= unit) {
-        const std::size_t at = end - unit;
-        const std::uint32_t c = unitAt(head, at, encoding);
-        if (c == '\r')
-            return at;
-        if (c == '\n')
-            return at > mark && unitAt(head, at - unit, encoding) == '\r' ? at - unit : at;
+    if (const std::size_t linesEnd = textLinesEnd(head, encoding)) {
+        // The lines without their last line end (a CR LF is one).
+        const std::size_t at = linesEnd - unit;
+        if (unitAt(head, at, encoding) == '\n' && at > mark && unitAt(head, at - unit, encoding) == '\r')
+            return at - unit;
+        return at;
     }
     // One line: its whole characters. A character cut by the end of the head
     // is left out rather than read as a broken one.

@@ -59,6 +59,11 @@ std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding);
 // character is cut in two.
 std::size_t textHeadLength(std::string_view head, TextEncoding encoding);
 
+// Just past the last line end (CR or LF) of bytes, as the encoding writes it
+// (in UTF-16 or UTF-32 a byte 0x0A can be half of another character); 0 when
+// there is none.
+std::size_t textLinesEnd(std::string_view bytes, TextEncoding encoding);
+
 // The name of an encoding for a log line: "UTF-16 (little-endian)",
 // "Windows-1252 (Latin-1)", "UTF-8 with bytes that are not UTF-8".
 std::string textEncodingName(TextEncoding encoding);
