@@ -322,20 +322,30 @@ std::string permittivityNote(double relativePermittivity)
     return "Note: no dielectric has a relative permittivity below 1 (vacuum's)";
 }
 
+ShortestDecimal shortestDecimal(double v)
+{
+    // Scientific: a fixed text without a precision is the shortest text, not
+    // the shortest digits (1e23 would come out as its binary expansion,
+    // 99999999999999991611392, one character shorter).
+    char text[40];
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text - 1, std::fabs(v), std::chars_format::scientific);
+    *r.ptr = '\0';
+    ShortestDecimal d;
+    const char *p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits += *p;
+    d.exponent = std::atoi(p + 1) - (static_cast<int>(d.digits.size()) - 1);
+    return d;
+}
+
 std::string roundTripNumber(double v, int minDigits)
 {
     if (!std::isfinite(v))
         return formatText("%g", v);
-    // The shortest digits that read back as v, in scientific form: their count.
-    char shortest[64];
-    const std::to_chars_result r = std::to_chars(shortest, shortest + sizeof shortest, v,
-                                                 std::chars_format::scientific);
-    int digits = 0;
-    for (const char *p = shortest; p != r.ptr && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            ++digits;
-    }
-    // Correctly rounded to at least those digits, v still reads back as v.
+    // Correctly rounded to at least the shortest digits, v still reads back as v.
+    const int digits = static_cast<int>(shortestDecimal(v).digits.size());
     return formatText("%.*g", std::clamp(std::max(digits, minDigits), 1, 17), v);
 }
 
@@ -343,62 +353,42 @@ long double typedDecimal(double v)
 {
     if (!std::isfinite(v))
         return v;
-    // "d.ddde±x" written as "dddde±y", without a decimal point, which reads
-    // the same in every locale.
-    char text[40];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
-    const std::string shortest(text, r.ptr);
-    const std::size_t e = shortest.find('e');
-    std::string digits;
-    int fraction = 0;
-    bool afterPoint = false;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (shortest[i] == '.')
-            afterPoint = true;
-        else {
-            digits += shortest[i];
-            fraction += afterPoint ? 1 : 0;
-        }
-    }
-    const int exponent = std::atoi(shortest.c_str() + e + 1) - fraction;
-    return std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
+    // Digits and a power of ten, without a point, read the same in every locale.
+    const ShortestDecimal d = shortestDecimal(v);
+    return std::strtold(((std::signbit(v) ? "-" : "") + d.digits + "e" + std::to_string(d.exponent)).c_str(),
+                        nullptr);
 }
+
+namespace {
+
+// digits (no point, no leading zeros) times 10^exponent, all in place.
+std::string positionalText(const std::string &digits, int exponent)
+{
+    if (exponent >= 0)
+        return digits + std::string(static_cast<std::size_t>(exponent), '0');
+    const std::size_t fraction = static_cast<std::size_t>(-exponent);
+    if (digits.size() > fraction)
+        return digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+    return "0." + std::string(fraction - digits.size(), '0') + digits;
+}
+
+} // namespace
 
 std::string heldDigitsText(double v, int decimals)
 {
     if (!std::isfinite(v) || decimals < 0)
         return formatText("%.*f", std::max(decimals, 0), v);
-    // The shortest digits that read back as v (at most 17) and the power of
-    // ten of the first one. (A fixed text without a precision is the shortest
-    // text, not the shortest digits: 1e23 would come out as its binary
-    // expansion, 99999999999999991611392, one character shorter.)
-    char scientific[40];
-    const std::to_chars_result r =
-        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(v), std::chars_format::scientific);
-    const std::string shortest(scientific, r.ptr);
-    const std::size_t e = shortest.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i)
-        if (shortest[i] != '.')
-            digits += shortest[i];
-    const int first = std::atoi(shortest.c_str() + e + 1);
-    // The decimals the digits need; more than the box has: printf rounds.
-    const int needed = std::max(0, static_cast<int>(digits.size()) - 1 - first);
+    // The shortest digits that read back as v (at most 17); more decimals
+    // than the box has: printf rounds.
+    const ShortestDecimal d = shortestDecimal(v);
+    const int needed = std::max(0, -d.exponent);
     if (needed > decimals)
         return formatText("%.*f", decimals, v);
     // The digits written out, zeros before or after them, then the decimals.
-    std::string integer, fraction;
-    if (first < 0) {
-        integer = "0";
-        fraction = std::string(static_cast<std::size_t>(-first - 1), '0') + digits;
-    } else if (static_cast<std::size_t>(first) + 1 >= digits.size()) {
-        integer = digits + std::string(static_cast<std::size_t>(first) + 1 - digits.size(), '0');
-    } else {
-        integer = digits.substr(0, static_cast<std::size_t>(first) + 1);
-        fraction = digits.substr(static_cast<std::size_t>(first) + 1);
-    }
-    fraction.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    return (std::signbit(v) && v != 0.0 ? "-" : "") + integer + (decimals > 0 ? "." + fraction : std::string());
+    std::string text = positionalText(d.digits, d.exponent);
+    if (decimals > 0)
+        text += (needed == 0 ? "." : "") + std::string(static_cast<std::size_t>(decimals - needed), '0');
+    return (std::signbit(v) && v != 0.0 ? "-" : "") + text;
 }
 
 namespace {
@@ -418,17 +408,6 @@ bool calculatorValue(const std::string &mantissa, bool multiply, int k, double &
         return false;
     value = multiply ? m * power : m / power;
     return true;
-}
-
-// digits (no point, no leading zeros) times 10^exponent, all in place.
-std::string positionalText(const std::string &digits, int exponent)
-{
-    if (exponent >= 0)
-        return digits + std::string(static_cast<std::size_t>(exponent), '0');
-    const std::size_t fraction = static_cast<std::size_t>(-exponent);
-    if (digits.size() > fraction)
-        return digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
-    return "0." + std::string(fraction - digits.size(), '0') + digits;
 }
 
 } // namespace

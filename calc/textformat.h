@@ -73,6 +73,16 @@ std::string resultNumber(double value, int decimals, int width = 0);
 // permittivity below 1 (vacuum's)". Empty for 1 and above.
 std::string permittivityNote(double relativePermittivity);
 
+// The shortest decimal that reads back as |v| (finite): its digits, without
+// a point or a sign, and the power of ten of the last one, so that |v| =
+// digits x 10^exponent (0.125 is 125 and -3; 1e23 is 1 and 23).
+struct ShortestDecimal
+{
+    std::string digits;
+    int exponent = 0;
+};
+ShortestDecimal shortestDecimal(double v);
+
 // v with as few significant digits as read back as the same double, and at
 // least minDigits of them, in "%g" layout (trailing zeros dropped, powers of ten
 // where "%g" uses them): 1000000.25 prints "1000000.25" and 1/3

@@ -1,7 +1,6 @@
 #include "calc/math/triangle.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -54,19 +53,8 @@ struct Decimal
 // The decimal typed for v >= 0 (the shortest one that reads back as v).
 Decimal decimalOf(double v)
 {
-    char text[40];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific);
-    *r.ptr = '\0';
-    Decimal d;
-    const char *p = text;
-    for (; p != r.ptr && *p != 'e'; ++p) {
-        if (*p == '.')
-            continue;
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        --d.exponent;
-    }
-    d.exponent += 1 + std::atoi(p + 1);   // one digit stood before the point
-    return d;
+    const ShortestDecimal shortest = shortestDecimal(v);
+    return {std::stoull(shortest.digits), shortest.exponent};
 }
 
 // Gives a and b one exponent. False when the digits would pass 10^18, which
