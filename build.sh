@@ -5,6 +5,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${QUARVEL_BUILD_DIR:-$here/build}"
+# Parallel compile and test jobs: every core unless QUARVEL_JOBS says fewer.
+jobs="${QUARVEL_JOBS:-$(nproc)}"
 mode="${1:-run}"
 
 # Installs the packages of the given lists (deps/*.txt) that are missing.
@@ -26,7 +28,7 @@ install_missing() {
 # $1: ON to build the tests too, OFF for the program alone.
 configure_and_build() {
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$1"
-    cmake --build "$build" -j "$(nproc)"
+    cmake --build "$build" -j "$jobs"
 }
 
 case "$mode" in
@@ -39,7 +41,7 @@ case "$mode" in
         install_missing "$here/deps/debian-packages.txt" "$here/deps/debian-packages-test.txt"
         configure_and_build ON
         cd "$build"
-        ctest --output-on-failure -j "$(nproc)"
+        ctest --output-on-failure -j "$jobs"
         ;;
     *)
         echo "usage: $0 run|test" >&2
