@@ -9,6 +9,8 @@
 
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text_engine.h>
 #include <qwt_transform.h>
 
 namespace {
@@ -114,6 +116,17 @@ void forEachMultiple(double low, double high, double step, Take take)
     }
 }
 
+// A number as the range boxes read it back: a point for the decimal mark and
+// no thousands separators, whatever the locale ("1,000" reads as 1).
+QString plainNumber(double value, int digits)
+{
+    return QLocale::c().toString(value, 'g', digits);
+}
+
+// The margin the plotting library leaves between the canvas's frame and the
+// ends of its axes; the layout widens it where an end label needs more.
+const int CanvasMargin = 4;
+
 // Scale values are halved on their way to the screen: the widest axis is
 // twice as wide as a double reaches, its half is not. Halving is exact but
 // for the last bit of numbers below 2.2e-308, which no axis is narrow enough
@@ -150,6 +163,9 @@ bool keptAxisSpan(double from, double to, AxisSpan &kept)
         const double middle = low / 2 + high / 2;
         low = middle - width / 2;
         high = middle + width / 2;
+        // The ends rounded to doubles may lie a hair closer than the width.
+        for (int hair = 0; hair < 4 && high - low < width; ++hair)
+            high = std::nextafter(high, Largest);
         if (high > Largest) {
             high = Largest;
             low = Largest - width;
@@ -236,7 +252,6 @@ QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps
 
 QwtText AxisScaleDraw::label(double value) const
 {
-    const QLocale locale;
     if (!(scaleDiv() == measured)) {
         // The fewest digits, from six on, that tell the major ticks apart.
         measured = scaleDiv();
@@ -244,12 +259,23 @@ QwtText AxisScaleDraw::label(double value) const
         for (digits = 6; digits < std::numeric_limits<double>::max_digits10; ++digits) {
             bool apart = true;
             for (int i = 1; i < ticks.size() && apart; ++i)
-                apart = locale.toString(ticks[i - 1], 'g', digits) != locale.toString(ticks[i], 'g', digits);
+                apart = plainNumber(ticks[i - 1], digits) != plainNumber(ticks[i], digits);
             if (apart)
                 break;
         }
     }
-    return locale.toString(value, 'g', digits);
+    return plainNumber(value, digits);
+}
+
+double AxisScaleDraw::extent(const QFont &font) const
+{
+    double whole = QwtScaleDraw::extent(font);
+    if (orientation() == Qt::Horizontal && hasComponent(Labels)) {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        QwtText::textEngine(QwtText::PlainText)->textMargins(font, QString(), left, right, top, bottom);
+        whole += alignment() == TopScale ? top : bottom;
+    }
+    return whole;
 }
 
 void AxisScaleDraw::draw(QPainter *painter, const QPalette &palette) const
@@ -277,7 +303,56 @@ QString pointerNumber(double value, double pixelWidth)
         const double told = std::max(std::fabs(value), pixelWidth) / pixelWidth;
         digits = std::clamp(int(std::floor(std::log10(told))) + 2, 4, digits);
     }
-    return QLocale().toString(value, 'g', digits);
+    return plainNumber(value, digits);
+}
+
+void AxisLayout::activate(const QwtPlot *plot, const QRectF &plotRect, Options options)
+{
+    // What each side of the canvas needs between the end of an axis along it
+    // and the canvas's edge: the room that axis's end label takes past the
+    // end (its scale widget's border hint). With that much margin the label
+    // stays beside the canvas, within its own scale widget and the plot.
+    int room[QwtPlot::axisCnt] = {};
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        if (!plot->axisEnabled(axis))
+            continue;
+        int start = 0, end = 0;
+        plot->axisWidget(axis)->getBorderDistHint(start, end);
+        const bool vertical = axis == QwtPlot::yLeft || axis == QwtPlot::yRight;
+        int &before = room[vertical ? QwtPlot::xTop : QwtPlot::yLeft];
+        int &after = room[vertical ? QwtPlot::xBottom : QwtPlot::yRight];
+        before = std::max(before, start);
+        after = std::max(after, end);
+    }
+    int frame[QwtPlot::axisCnt] = {};
+    if (!(options & IgnoreFrames)) {
+        const QMargins margins = plot->canvas()->contentsMargins();
+        frame[QwtPlot::yLeft] = margins.left();
+        frame[QwtPlot::yRight] = margins.right();
+        frame[QwtPlot::xTop] = margins.top();
+        frame[QwtPlot::xBottom] = margins.bottom();
+    }
+    for (int side = 0; side < QwtPlot::axisCnt; ++side)
+        setCanvasMargin(std::max(CanvasMargin, room[side] - frame[side]), side);
+    QwtPlotLayout::activate(plot, plotRect, options);
+}
+
+void keepEndLabelsWhole(QwtPlot *plot)
+{
+    plot->setPlotLayout(new AxisLayout);
+    // A label sits centred on its tick, measured from the top of its digits
+    // to its baseline; a whole line of the font reaches further: above, to
+    // the font's ascent, below, by its descent.
+    for (int axis : {int(QwtPlot::yLeft), int(QwtPlot::yRight)}) {
+        QwtScaleWidget *scale = plot->axisWidget(axis);
+        const QFont font = scale->font();
+        QwtText digits(QStringLiteral("0123456789"));
+        digits.setLayoutAttribute(QwtText::MinimumLayout);
+        const double half = digits.textSize(font).height() / 2;
+        double left = 0, right = 0, top = 0, bottom = 0;
+        QwtText::textEngine(QwtText::PlainText)->textMargins(font, digits.text(), left, right, top, bottom);
+        scale->setMinBorderDist(int(std::ceil(half + top)), int(std::ceil(half + bottom)));
+    }
 }
 
 QwtText CoordinateTracker::trackerTextF(const QPointF &pos) const

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <qwt_scale_div.h>
+#include <qwt_plot_layout.h>
 #include <qwt_plot_picker.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
@@ -57,7 +58,9 @@ private:
 };
 
 // Tick labels with as many significant digits as it takes (six at least,
-// seventeen at most) for neighbouring ticks to read differently. A label
+// seventeen at most) for neighbouring ticks to read differently, written as
+// the range boxes read numbers back: a point for the decimal mark and no
+// thousands separators (a box reads "1,000" as 1). A label
 // that would run into the one drawn before it is left out (its tick stays):
 // long labels, 17 digits of 1e15, side by side would be read as none.
 class AxisScaleDraw : public QwtScaleDraw
@@ -65,6 +68,10 @@ class AxisScaleDraw : public QwtScaleDraw
 public:
     QwtText label(double value) const override;
     void draw(QPainter *painter, const QPalette &palette) const override;
+    // With the room of a whole line of the font for a label beside a
+    // horizontal axis: what lies below the baseline (or, on a top axis,
+    // above the digits), which the plotting library leaves out.
+    double extent(const QFont &font) const override;
 
 protected:
     void drawLabel(QPainter *painter, double value) const override;
@@ -77,9 +84,26 @@ private:
 
 // One coordinate under the mouse, with the digits one pixel of its axis can
 // tell apart (pixelWidth: the axis's units per pixel), four at least and
-// seventeen at most. A fixed count of decimals wrote 309 digits near the
+// seventeen at most, written as the tick labels are. A fixed count of decimals wrote 309 digits near the
 // largest double, running off the canvas, and 0.0000 below a ten-thousandth.
 QString pointerNumber(double value, double pixelWidth);
+
+// The plot's layout: each side of the canvas keeps room for the end labels
+// of the axes along it, so that the lowest and the highest label are drawn
+// whole on screen, in a saved picture and in print. Left to itself the
+// plotting library counts a label from the top of its digits to its
+// baseline only, and may run a label past the end of its scale widget (where
+// the widget cuts it, or the axis beside it covers it): the lowest label of
+// a vertical axis lost what lies below its baseline.
+class AxisLayout : public QwtPlotLayout
+{
+public:
+    void activate(const QwtPlot *plot, const QRectF &plotRect, Options options = Options()) override;
+};
+
+// Gives the plot the layout above, and its vertical axes the room of a whole
+// line of their font past their ends.
+void keepEndLabelsWhole(QwtPlot *plot);
 
 // The plot's coordinate tracker: "x, y" under the mouse in pointerNumber's
 // digits.

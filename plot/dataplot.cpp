@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QMenu>
 #include <QPointer>
@@ -37,6 +38,33 @@
 #include <qwt_scale_widget.h>
 #include <qwt_series_data.h>
 
+namespace {
+
+// The wheel and the magnifier keys on the canvas, one notch or one key press
+// a step of the same factor: "+" narrows the left and right axes and "-"
+// widens them. "+" comes from the main keys with or without Shift (a US
+// keyboard gives it as Shift with "=") and from the keypad; "-" from the main
+// keys and the keypad.
+class CanvasMagnifier : public QwtPlotMagnifier
+{
+public:
+    explicit CanvasMagnifier(QWidget *canvas) : QwtPlotMagnifier(canvas) { setKeyFactor(wheelFactor()); }
+
+protected:
+    void widgetKeyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const int key = event->key();
+        if ((key == Qt::Key_Plus && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))
+            || (key == Qt::Key_Equal && modifiers == Qt::ShiftModifier))
+            rescale(keyFactor());
+        else if (key == Qt::Key_Minus && modifiers == Qt::NoModifier)
+            rescale(1 / keyFactor());
+    }
+};
+
+} // namespace
+
 Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
     : Zoomer(xAxis, yAxis, canvas, axesOf(canvas, xAxis, yAxis))
 {
@@ -49,6 +77,12 @@ Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas, const Bounds &axes)
     setRubberBand(QwtPicker::NoRubberBand);
     setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
     setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+    // "-" and "+" belong to the magnifier: the keyboard steps back through
+    // the zooms with Backspace and forward with Shift+Backspace, and Escape
+    // returns to the zoom base. (A step key also sets the axes to its zoom,
+    // so on "-" the zoomer put back the axes that the magnifier had widened.)
+    setKeyPattern(QwtEventPattern::KeyUndo, Qt::Key_Backspace);
+    setKeyPattern(QwtEventPattern::KeyRedo, Qt::Key_Backspace, Qt::ShiftModifier);
     // The plotting library has made the zoom base from the axes as a
     // rectangle, and set the axes to it: the base is the axes as they were.
     QStack<QRectF> base;
@@ -220,8 +254,9 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
         plot->setAxisScaleEngine(axis, engine);
         plot->setAxisScaleDraw(axis, new AxisScaleDraw);
     }
+    keepEndLabelsWhole(plot);
 
-    auto *magnifier = new QwtPlotMagnifier(plot->canvas());
+    auto *magnifier = new CanvasMagnifier(plot->canvas());
     magnifier->setAxisEnabled(QwtPlot::xBottom, false);
 
     zoomer = nullptr;
@@ -490,7 +525,7 @@ void DataPlot::createZoomers()
 
 void DataPlot::updateRangeBoxes()
 {
-    QDoubleSpinBox *boxes[] = {ui.leftLowSB, ui.leftHighSB, ui.rightStartSB, ui.rightStopSB};
+    RangeBox *boxes[] = {ui.leftLowSB, ui.leftHighSB, ui.rightStartSB, ui.rightStopSB};
     const double values[] = {yMin, yMax, xMin, xMax};
     for (int i = 0; i < 4; ++i) {
         // A box that holds its bound already keeps its text: it may be the

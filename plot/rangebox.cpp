@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,8 +31,13 @@ const QRegularExpression &partOfNumber()
     return re;
 }
 
+const double Largest = std::numeric_limits<double>::max();
+
+// The colour of a refused text, as the program's other number boxes show one.
+const QColor RefusedColour(176, 0, 0);
+
 // The double a number text stands for; false when no double holds it: beyond
-// the largest, or nearer zero than the smallest without being zero.
+// the largest, or nearer zero than half the smallest without being zero.
 bool readNumber(const QString &text, double &value)
 {
     QByteArray bytes = text.toLatin1();
@@ -75,17 +82,16 @@ double boundStep(double bound, double other)
 
 double steppedBound(double bound, double step, int steps, double *taken)
 {
-    const double largest = std::numeric_limits<double>::max();
     if (taken)
         *taken = step;
     if (steps == 0 || !std::isfinite(bound) || !(step > 0))
         return bound;
-    const double end = steps > 0 ? largest : -largest;
+    const double end = steps > 0 ? Largest : -Largest;
     // A step too small to move the bound (lost to its rounding) grows tenfold
     // until it does.
     for (int i = 0; i < 700 && std::isfinite(step); ++i, step *= 10) {
         double next = bound + double(steps) * step;
-        if (!(std::fabs(next) < largest))
+        if (!(std::fabs(next) < Largest))
             break;
         next = roundedTo15Digits(next);
         if (steps > 0 ? next > bound : next < bound) {
@@ -98,29 +104,43 @@ double steppedBound(double bound, double step, int steps, double *taken)
 }
 
 RangeBox::RangeBox(QWidget *parent)
-    : QDoubleSpinBox(parent)
+    : QAbstractSpinBox(parent)
 {
-    // As many decimals as a spin box keeps (its values are rounded to them):
-    // every double from 1e-300 up stays exactly as it is.
-    setDecimals(std::numeric_limits<double>::max_exponent10 + std::numeric_limits<double>::digits10);
-    setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
-    // Runs before anyone else hears of the change (connected first), and
-    // after the spin box has read a typed text (its own connection came first).
-    connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double value) { announced = value; });
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { announceChange(); });
+    // Only the user's own edits: the box writes its text itself.
+    connect(lineEdit(), &QLineEdit::textEdited, this, &RangeBox::followTypedText);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &RangeBox::finishEditing);
+    showText(textFromValue(bound));
 }
 
-void RangeBox::announceChange()
-{
-    if (value() == announced)
-        return;
-    announced = value();
-    emit valueChanged(announced);
-}
-
-void RangeBox::setOtherBound(const QDoubleSpinBox *other)
+void RangeBox::setOtherBound(const RangeBox *other)
 {
     otherBound = other;
+}
+
+void RangeBox::setValue(double value)
+{
+    if (std::isnan(value))
+        return;
+    value = std::clamp(value, -Largest, Largest);
+    editing = false;
+    markRefused(false);
+    showText(textFromValue(value));
+    take(value);
+}
+
+void RangeBox::take(double value)
+{
+    value += 0.0;   // no "-0"
+    if (value == bound)
+        return;
+    bound = value;
+    emit valueChanged(bound);
+}
+
+void RangeBox::showText(const QString &text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
 }
 
 QString RangeBox::textFromValue(double value) const
@@ -132,52 +152,151 @@ QString RangeBox::textFromValue(double value) const
 
 double RangeBox::valueFromText(const QString &text) const
 {
-    // The box's own text stands for the bound it shows, to the last digit.
-    if (text == textFromValue(value()))
-        return value();
     double read = 0;
     if (wholeNumber().match(text).hasMatch() && readNumber(text, read))
-        return read;
-    return value();
+        return read + 0.0;
+    return bound;
 }
 
 QValidator::State RangeBox::validate(QString &text, int &) const
 {
+    // A number no double holds stays as typed, so that the user sees what
+    // is refused; a key that makes no number at all is not taken.
     if (wholeNumber().match(text).hasMatch()) {
         double read = 0;
-        if (readNumber(text, read))
-            return QValidator::Acceptable;
-        // The key that made it is refused, and the user is told why.
-        QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                           tr("A bound is 0 or a number of magnitude %1 to %2.")
-                               .arg(textFromValue(std::numeric_limits<double>::denorm_min()),
-                                    textFromValue(std::numeric_limits<double>::max())),
-                           const_cast<RangeBox *>(this));
-        return QValidator::Invalid;
+        return readNumber(text, read) ? QValidator::Acceptable : QValidator::Intermediate;
     }
     return partOfNumber().match(text).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
 }
 
+void RangeBox::fixup(QString &text) const
+{
+    // A text that is no bound, left as it is: the bound held before the edit.
+    text = textFromValue(editing ? beforeEdit : bound);
+}
+
+QString RangeBox::refusalNote() const
+{
+    return tr("A bound is 0 or a number of magnitude %1 to %2: the box keeps %3.")
+        .arg(textFromValue(std::numeric_limits<double>::denorm_min()), textFromValue(Largest),
+             textFromValue(editing ? beforeEdit : bound));
+}
+
+// The bound follows each typed text that is a number. A number no double
+// holds gives back the bound held before the edit began (not the one of the
+// text typed on the way to it: "1e30" on the way to "1e309").
+void RangeBox::followTypedText(const QString &text)
+{
+    if (!editing) {
+        editing = true;
+        beforeEdit = bound;
+    }
+    double read = 0;
+    const bool number = wholeNumber().match(text).hasMatch();
+    if (number && readNumber(text, read)) {
+        markRefused(false);
+        take(read);
+    } else if (number) {
+        markRefused(true);
+        take(beforeEdit);
+        sayRefusal();
+    } else {
+        markRefused(false);
+    }
+}
+
+// Enter, Tab or a click elsewhere: a bound that was typed is shown in the
+// box's own notation; a text that is no bound gives way to the bound held
+// before the edit, and a refused one is told again (the change of focus hid
+// the note).
+void RangeBox::finishEditing()
+{
+    if (!editing)
+        return;
+    editing = false;
+    const bool wasRefused = refused;
+    QString text = lineEdit()->text();
+    int pos = 0;
+    if (validate(text, pos) != QValidator::Acceptable)
+        take(beforeEdit);
+    markRefused(false);
+    showText(textFromValue(bound));
+    if (wasRefused)
+        QTimer::singleShot(0, this, [this] { sayRefusal(); });
+}
+
+void RangeBox::markRefused(bool refuse)
+{
+    if (refuse == refused)
+        return;
+    refused = refuse;
+    if (refuse) {
+        QPalette red = lineEdit()->palette();
+        red.setColor(QPalette::Text, RefusedColour);
+        lineEdit()->setPalette(red);
+    } else {
+        lineEdit()->setPalette(QPalette());
+    }
+}
+
+void RangeBox::sayRefusal()
+{
+    if (isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalNote(), this);
+}
+
+QAbstractSpinBox::StepEnabled RangeBox::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    StepEnabled enabled = StepNone;
+    if (bound < Largest)
+        enabled |= StepUpEnabled;
+    if (bound > -Largest)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
 void RangeBox::stepBy(int steps)
 {
-    // A text on its way to a number ("1e") is no bound to step from.
-    QString text = lineEdit()->displayText();
-    int pos = lineEdit()->cursorPosition();
-    if (validate(text, pos) != QValidator::Acceptable)
+    if (steps == 0)
         return;
-    interpretText();
-    const double bound = value();
+    // A text on its way to a number ("1e"), or a refused one, is no bound to
+    // step from; a typed bound is.
+    if (editing) {
+        QString text = lineEdit()->text();
+        int pos = 0;
+        if (validate(text, pos) != QValidator::Acceptable)
+            return;
+        editing = false;
+    }
     const double other = otherBound ? otherBound->value() : bound;
-    // The step comes from the span before the first of a run of clicks: a
-    // click that changes the span by a decade takes the next one no further
-    // than it came.
-    const bool sameRun = lastStep > 0 && bound == steppedTo && other == steppedOther;
-    const double step = sameRun ? lastStep : boundStep(bound, other);
-    const double next = steppedBound(bound, step, steps, &lastStep);
-    steppedOther = other;
-    setValue(next);
-    announceChange();
-    steppedTo = value();
+    // A run of clicks goes on while the box stands where the last one left it
+    // and the other bound stays. Its step comes from the span before the
+    // first click: a click that changes the span by a decade takes the next
+    // one no further than it came.
+    if (trail.isEmpty() || bound != trailTo || other != trailOther) {
+        trail.clear();
+        runStep = boundStep(bound, other);
+        trailOther = other;
+    }
+    // Clicks back the way the run came return to the very bounds it left.
+    double next = bound;
+    int remaining = steps;
+    while (remaining != 0 && !trail.isEmpty() && (trail.last().steps > 0) != (remaining > 0)
+           && std::abs(trail.last().steps) <= std::abs(remaining)) {
+        remaining += trail.last().steps;
+        next = trail.takeLast().from;
+    }
+    if (remaining != 0) {
+        const double from = next;
+        next = steppedBound(from, runStep, remaining, &runStep);
+        trail.append({from, remaining});
+    }
+    markRefused(false);
+    showText(textFromValue(next));
+    take(next);
+    trailTo = bound;
     selectAll();
 }
 
@@ -187,8 +306,7 @@ QSize RangeBox::sizeHint() const
     // The longest texts: 17 digits, a sign and a three-digit exponent.
     const QFontMetrics metrics(fontMetrics());
     int width = 0;
-    for (const QString &text : {textFromValue(-std::numeric_limits<double>::min()),
-                                textFromValue(-std::numeric_limits<double>::max()),
+    for (const QString &text : {textFromValue(-std::numeric_limits<double>::min()), textFromValue(-Largest),
                                 QStringLiteral("-8.8888888888888888e-308")})
         width = qMax(width, metrics.horizontalAdvance(text + QLatin1Char(' ')));
     width += 2;   // room for the cursor

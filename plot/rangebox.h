@@ -1,52 +1,95 @@
 #pragma once
-// A bound of a plot axis. Axes reach from 1e-300 to 1e308 and anything
-// between, so the box holds every finite double: it shows the shortest text
-// that reads back as the very bound ("1e+12", "4e-10", "-2.5"), takes what is
-// typed in the same notations (1e12, 1E+12, 1000000000000, .5, and 2,5 with a
-// decimal comma), and an arrow
-// click or a wheel step moves the bound by a round fraction of its axis's
-// span, however large or small that is.
+// A bound of a plot axis. Axes reach from the smallest double (5e-324) to the
+// largest and anything between, so the box holds every finite double exactly:
+// it shows the shortest text that reads back as the very bound ("1e+12",
+// "4e-10", "-2.5", "5e-324"), takes what is typed in the same notations (1e12,
+// 1E+12, 1000000000000, .5, 0.000...1, and 2,5 with a decimal comma), and an
+// arrow click or a wheel step moves the bound by a round fraction of its
+// axis's span, however large or small that is.
+//
+// It is a spin box of its own, not a decimal spin box: one of those rounds
+// every value to at most 323 decimals, which loses the smallest doubles
+// (5e-324 became 0) and the last digits of those below 1e-308.
+//
+// While the user types, the bound follows each text that is a number. A
+// number no double holds (1e309, 2e-324) is refused: the box shows what was
+// typed in red, says what it takes, and holds the bound it had before the
+// edit began; leaving the box (Tab, Enter, a click elsewhere) shows that
+// bound again.
 
-#include <QDoubleSpinBox>
+#include <QAbstractSpinBox>
+#include <QVector>
 
-class RangeBox : public QDoubleSpinBox
+class RangeBox : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
 
 public:
     explicit RangeBox(QWidget *parent = nullptr);
 
+    double value() const { return bound; }
+
     // The box holding the other bound of the same axis: the step follows the
     // span between the two.
-    void setOtherBound(const QDoubleSpinBox *other);
+    void setOtherBound(const RangeBox *other);
 
-    QString textFromValue(double value) const override;
-    double valueFromText(const QString &text) const override;
+    QString textFromValue(double value) const;
+    // The bound a text stands for; the bound held when it is no number.
+    double valueFromText(const QString &text) const;
     QValidator::State validate(QString &text, int &pos) const override;
+    void fixup(QString &text) const override;
     void stepBy(int steps) override;
 
     // Wide enough for the longest text a bound can have.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-private:
-    // The spin box takes values less than a millionth of a millionth apart
-    // for equal and tells nobody of the change (1e15 to 1e15 + 10): the box
-    // tells of every change itself.
-    void announceChange();
+    // What the box says of a number it refuses.
+    QString refusalNote() const;
 
-    const QDoubleSpinBox *otherBound = nullptr;
-    double announced = 0;   // the value last told
-    // The last step: the bound it left and the other bound then. A click
-    // from there takes the same step, so that up and then down comes back.
-    double steppedTo = 0;
-    double steppedOther = 0;
-    double lastStep = 0;
+public slots:
+    // A value that is not a number is ignored; one beyond the doubles stops
+    // at the largest.
+    void setValue(double value);
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    void followTypedText(const QString &text);
+    void finishEditing();
+    void take(double value);   // the bound, told when it changed
+    void showText(const QString &text);
+    void markRefused(bool refused);
+    void sayRefusal();
+
+    double bound = 0;
+    const RangeBox *otherBound = nullptr;
+    bool editing = false;        // the user has typed since the bound was last set or left
+    double beforeEdit = 0;       // the bound when that typing began
+    bool refused = false;        // the text shown is a number no double holds
+    // The steps of one run of arrow clicks: each the bound it left and the
+    // clicks it took. A click back the other way returns to that very bound,
+    // so that up and then down comes back to where it started.
+    struct Step
+    {
+        double from;
+        int steps;
+    };
+    QVector<Step> trail;
+    double trailTo = 0;      // the bound where the run stands
+    double trailOther = 0;   // the other bound during the run
+    double runStep = 0;      // the step of the run
 };
 
 // The step an arrow click takes from bound: a power of ten that is a tenth to
 // a hundredth of the span between bound and other (of the bound's own size
-// when the span is empty or too wide for a double).
+// when the span is empty or too wide for a double); never below the smallest
+// double.
 double boundStep(double bound, double other);
 
 // The bound one arrow click moves to: bound + steps times step, the step

@@ -5,13 +5,16 @@
 // span. However an axis is set, out to the largest doubles and in to the
 // finest, it stays finite, holds the curve when zoomed out, is never
 // narrower than the doubles can tell apart (a zoom stops there and says so)
-// and has tick labels that differ. Driven with real mouse, wheel and key
-// events on the window, also as the Math pages open it.
+// and has tick labels that differ, written as the boxes read numbers (no
+// thousands separators) and drawn whole at both ends of an axis. The
+// magnifier keys step the axes as the wheel does. Driven with real mouse,
+// wheel and key events on the window, also as the Math pages open it.
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -22,6 +25,7 @@
 #include <limits>
 
 #include <qwt_plot.h>
+#include <qwt_plot_renderer.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
@@ -210,7 +214,7 @@ void verifyShowable(DataPlot &w, int axis, const QString &where)
     QVERIFY2(ticks.size() >= 3, qPrintable(what + ": " + labels.join(" | ")));
     for (int i = 0; i < ticks.size(); ++i) {
         bool read = false;
-        const double value = QString(labels[i]).remove(QLatin1Char(',')).toDouble(&read);
+        const double value = labels[i].toDouble(&read);   // as a range box reads it: no separators
         QVERIFY2(read, qPrintable(what + ": " + labels[i]));
         for (int j : {i - 1, i + 1})
             if (j >= 0 && j < ticks.size())
@@ -276,6 +280,13 @@ private:
     } engine;
 };
 
+// A double to the last bit, for QCOMPARE: it takes doubles that differ in
+// their last bits, or both below 1e-12, for equal.
+QString exact(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
 // The zoom step the window's zoomer stands at (0: the axes the curve set).
 int zoomStep(DataPlot &w)
 {
@@ -301,6 +312,9 @@ private slots:
     void arrowStepsFromTheBound();
     void typedBounds_data();
     void typedBounds();
+    void tinyBoundsTyped_data();
+    void tinyBoundsTyped();
+    void boundBeyondDoublesIsRefusedAndTold_data();
     void boundBeyondDoublesIsRefusedAndTold();
     void boundsWithoutAScale_data();
     void boundsWithoutAScale();
@@ -315,6 +329,11 @@ private slots:
     void ticksReadDifferently_data();
     void ticksReadDifferently();
     void longLabelsStandApart();
+    void endLabelsDrawnWhole_data();
+    void endLabelsDrawnWhole();
+    void magnifierKeys_data();
+    void magnifierKeys();
+    void magnifierKeysBesideWheelAndZoom();
     void autoScaleHoldsItsEnds_data();
     void autoScaleHoldsItsEnds();
     void zoomStopsWhereTheDoublesPart();
@@ -330,6 +349,7 @@ void PlotRangeTest::initTestCase()
 {
     QuarvelFixture::prepareEnvironment();
     WheelGuard::install();
+    QuarvelFixture::window();   // with the rules it installs for every number box
     // An axis beyond the doubles once made the plotting library build ticks
     // without end, until the memory ran out: such a fault stops here, at a
     // few times what the test needs, and not with the machine's memory.
@@ -395,19 +415,27 @@ void PlotRangeTest::everyBoundReadsBack()
         bits ^= bits << 17;
         double v;
         memcpy(&v, &bits, sizeof v);
-        if (!std::isfinite(v) || std::fabs(v) < 1e-300)
+        if (!std::isfinite(v))
             continue;
         const QString text = b.textFromValue(v);
         int pos = 0;
         QString copy = text;
         QCOMPARE(b.validate(copy, pos), QValidator::Acceptable);
         b.setValue(0);   // so that the text is not the box's own
-        QCOMPARE(b.valueFromText(text), v);
+        QCOMPARE(exact(b.valueFromText(text)), exact(v));
         b.setValue(v);
-        QCOMPARE(b.value(), v);
+        QCOMPARE(exact(b.value()), exact(v));
         ++checked;
     }
     QVERIFY(checked > 10000);
+    for (double v : {std::numeric_limits<double>::denorm_min(), 2 * std::numeric_limits<double>::denorm_min(),
+                     -std::numeric_limits<double>::min(), 1e-310, Largest, -Largest}) {
+        b.setValue(0);
+        QCOMPARE(exact(b.valueFromText(b.textFromValue(v))), exact(v));
+        b.setValue(v);
+        QCOMPARE(exact(b.value()), exact(v));
+        QCOMPARE(b.text(), b.textFromValue(v));
+    }
 }
 
 void PlotRangeTest::arrowStepsFromTheBound_data()
@@ -500,23 +528,87 @@ void PlotRangeTest::typedBounds()
     QCOMPARE(start->text(), QStringLiteral("2.5"));
 }
 
-// A number no double holds is not taken, and the box says what it takes.
+void PlotRangeTest::tinyBoundsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");   // once left
+    const double smallest = std::numeric_limits<double>::denorm_min();   // 2^-1074
+    const double normal = std::numeric_limits<double>::min();            // 2^-1022
+    QTest::newRow("5e-324") << "5e-324" << smallest << "5e-324";
+    QTest::newRow("4.9406564584124654e-324") << "4.9406564584124654e-324" << smallest << "5e-324";
+    QTest::newRow("1e-323") << "1e-323" << 2 * smallest << "1e-323";
+    QTest::newRow("2.2250738585072014e-308") << "2.2250738585072014e-308" << normal << "2.2250738585072014e-308";
+    // Written out: 323 zeros after the point, then 5; 307 zeros, then the digits of 2^-1022.
+    QTest::newRow("0.000...05") << "0." + QString(323, QLatin1Char('0')) + "5" << smallest << "5e-324";
+    QTest::newRow("0.000...022250738585072014")
+        << "0." + QString(307, QLatin1Char('0')) + "22250738585072014" << normal << "2.2250738585072014e-308";
+    QTest::newRow("-1e-310") << "-1e-310" << -1e-310 << "-1e-310";
+}
+
+// The bounds nearest zero, in any spelling the box reads: the box holds and
+// shows the very double, and the axis starts there.
+void PlotRangeTest::tinyBoundsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    Window w(5, [](double x) { return x; });   // y from 0 to 4
+    RangeBox *low = box(w.plot, "leftLowSB");
+    QToolTip::hideText();
+    QTest::mouseClick(low->findChild<QLineEdit *>(), Qt::LeftButton);
+    QTest::keyClick(low, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(low, typed);
+    QCOMPARE(low->text(), typed);
+    QCOMPARE(exact(low->value()), exact(value));
+    QTest::keyClick(low, Qt::Key_Tab);
+    QCOMPARE(exact(low->value()), exact(value));
+    QCOMPARE(low->text(), shown);
+    QCOMPARE(exact(axisRange(w.plot, QwtPlot::yLeft).first), exact(value));
+    QCOMPARE(axisRange(w.plot, QwtPlot::yLeft).second, 4.0);
+    QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+}
+
+void PlotRangeTest::boundBeyondDoublesIsRefusedAndTold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leave");   // the key that leaves the box
+    QTest::newRow("1e309, Tab") << "1e309" << int(Qt::Key_Tab);
+    QTest::newRow("-1.8e308, Enter") << "-1.8e308" << int(Qt::Key_Return);
+    QTest::newRow("2e-324, Tab") << "2e-324" << int(Qt::Key_Tab);
+}
+
+// A number no double holds is refused as a whole, not read as the text typed
+// on the way to it ("1e30" on the way to "1e309"): the box and the axis hold
+// the bound they had before the edit, the box shows what was typed in red
+// and says what it takes, and leaving it shows the bound again, and says so.
 void PlotRangeTest::boundBeyondDoublesIsRefusedAndTold()
 {
-    Window w(5, [](double x) { return x; });
-    for (const QString &typed : {QStringLiteral("1e309"), QStringLiteral("-2e-324")}) {
-        QToolTip::hideText();
-        RangeBox *high = box(w.plot, "leftHighSB");
-        QTest::mouseClick(high->findChild<QLineEdit *>(), Qt::LeftButton);
-        QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(high, typed);
-        QVERIFY2(QToolTip::isVisible(), qPrintable(typed));
-        QCOMPARE(QToolTip::text(), QStringLiteral("A bound is 0 or a number of magnitude 5e-324 to 1.7976931348623157e+308."));
-        QTest::keyClick(high, Qt::Key_Return);
-        // The last key was not taken: the box holds what came before it.
-        const QString kept = typed.left(typed.size() - 1);
-        QCOMPARE(high->value(), kept.toDouble());
-    }
+    QFETCH(QString, typed);
+    QFETCH(int, leave);
+    DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
+    RangeBox *high = box(*w, "leftHighSB");
+    QCOMPARE(high->value(), 1.0);
+    const QString note = QStringLiteral("A bound is 0 or a number of magnitude 5e-324 to 1.7976931348623157e+308: "
+                                        "the box keeps 1.");
+    QToolTip::hideText();
+    QTest::mouseClick(high->findChild<QLineEdit *>(), Qt::LeftButton);
+    QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(high, typed);
+    QCOMPARE(high->text(), typed);
+    QCOMPARE(high->value(), 1.0);
+    QCOMPARE(axisRange(*w, QwtPlot::yLeft).second, 1.0);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), note);
+    QCOMPARE(high->findChild<QLineEdit *>()->palette().color(QPalette::Text), QColor(176, 0, 0));
+
+    QTest::keyClick(high, Qt::Key(leave));
+    QCOMPARE(high->text(), QStringLiteral("1"));
+    QCOMPARE(high->value(), 1.0);
+    QCOMPARE(axisRange(*w, QwtPlot::yLeft), qMakePair(-1.0, 1.0));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), note);
+    QVERIFY(high->findChild<QLineEdit *>()->palette().color(QPalette::Text) != QColor(176, 0, 0));
 }
 
 void PlotRangeTest::boundsWithoutAScale_data()
@@ -643,39 +735,77 @@ void PlotRangeTest::arrowStepsUndo_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<double>("yFirst");
     QTest::addColumn<double>("yStep");
+    QTest::addColumn<QString>("typedLow");    // typed into Y Low and Y High first, when given
+    QTest::addColumn<QString>("typedHigh");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVector<int>>("clicks");   // 1 up, -1 down
-    QTest::addColumn<double>("afterFirst");
+    QTest::addColumn<double>("afterFirst");     // NaN: not checked
+    const double smallest = std::numeric_limits<double>::denorm_min();
     // x from 0 to 99: the span 99 steps by 1; from 100 back down by the
     // same 1, not by the 10 of the span 100.
-    QTest::newRow("X End 99 up, down") << 100 << 0.0 << 1.0 << "rightStopSB" << QVector<int>{1, -1} << 100.0;
-    QTest::newRow("X End 99 up twice, down twice") << 100 << 0.0 << 1.0 << "rightStopSB"
+    QTest::newRow("X End 99 up, down") << 100 << 0.0 << 1.0 << "" << "" << "rightStopSB" << QVector<int>{1, -1} << 100.0;
+    QTest::newRow("X End 99 up twice, down twice") << 100 << 0.0 << 1.0 << "" << "" << "rightStopSB"
                                                    << QVector<int>{1, 1, -1, -1} << 100.0;
     // y from 4.5 to 5.5: the span 1 steps by 0.1; back down by 0.1, not by
     // the 0.01 of the span 0.9.
-    QTest::newRow("Y Low 4.5 up, down") << 11 << 4.5 << 0.1 << "leftLowSB" << QVector<int>{1, -1} << 4.6;
-    QTest::newRow("Y High 5.5 down, up") << 11 << 4.5 << 0.1 << "leftHighSB" << QVector<int>{-1, 1} << 5.4;
+    QTest::newRow("Y Low 4.5 up, down") << 11 << 4.5 << 0.1 << "" << "" << "leftLowSB" << QVector<int>{1, -1} << 4.6;
+    QTest::newRow("Y High 5.5 down, up") << 11 << 4.5 << 0.1 << "" << "" << "leftHighSB" << QVector<int>{-1, 1} << 5.4;
+    // Bounds of 5e-324 and 1e-322: a step of the smallest double, 2^-1074;
+    // down to 0 and back up again.
+    QTest::newRow("Y Low 5e-324 up, down") << 5 << 0.0 << 1.0 << "5e-324" << "1e-322" << "leftLowSB"
+                                           << QVector<int>{1, -1} << 2 * smallest;
+    QTest::newRow("Y Low 5e-324 down, up") << 5 << 0.0 << 1.0 << "5e-324" << "1e-322" << "leftLowSB"
+                                           << QVector<int>{-1, 1} << 0.0;
+    QTest::newRow("Y Low 5e-324 up twice, down three times, up") << 5 << 0.0 << 1.0 << "5e-324" << "1e-322"
+                                                                 << "leftLowSB" << QVector<int>{1, 1, -1, -1, -1, 1}
+                                                                 << 2 * smallest;
+    // Bounds one double apart: a step far coarser than the span, and back.
+    QTest::newRow("1 .. 1.0000000000000002, Y High down, up")
+        << 5 << 0.0 << 1.0 << "1" << "1.0000000000000002" << "leftHighSB" << QVector<int>{-1, 1} << qQNaN();
+    QTest::newRow("1 .. 1.0000000000000002, Y High up, down")
+        << 5 << 0.0 << 1.0 << "1" << "1.0000000000000002" << "leftHighSB" << QVector<int>{1, -1} << qQNaN();
+    QTest::newRow("1 .. 1.0000000000000002, Y Low up, down")
+        << 5 << 0.0 << 1.0 << "1" << "1.0000000000000002" << "leftLowSB" << QVector<int>{1, -1} << qQNaN();
+    QTest::newRow("1 .. 1.0000000000000002, Y Low down, up")
+        << 5 << 0.0 << 1.0 << "1" << "1.0000000000000002" << "leftLowSB" << QVector<int>{-1, 1} << qQNaN();
 }
 
-// Clicks up and then as many down come back to where they started.
+// Clicks up and then as many down (or down and then up) come back to where
+// they started, whatever the magnitude.
 void PlotRangeTest::arrowStepsUndo()
 {
     QFETCH(int, points);
     QFETCH(double, yFirst);
     QFETCH(double, yStep);
+    QFETCH(QString, typedLow);
+    QFETCH(QString, typedHigh);
     QFETCH(QString, name);
     QFETCH(QVector<int>, clicks);
     QFETCH(double, afterFirst);
     Window w(points, [yFirst, yStep](double i) { return yFirst + i * yStep; });
+    if (!typedLow.isEmpty()) {
+        typeInto(box(w.plot, "leftLowSB"), typedLow);
+        typeInto(box(w.plot, "leftHighSB"), typedHigh);
+        QCOMPARE(exact(box(w.plot, "leftLowSB")->value()), exact(typedLow.toDouble()));
+        QCOMPARE(exact(box(w.plot, "leftHighSB")->value()), exact(typedHigh.toDouble()));
+    }
     RangeBox *b = box(w.plot, name);
     const double start = b->value();
+    int height = 0;
     for (int i = 0; i < clicks.size(); ++i) {
         clickArrow(b, clicks[i] > 0);
-        if (i == 0)
-            QCOMPARE(b->value(), afterFirst);
+        height += clicks[i];
+        const QString at = QStringLiteral("click %1: %2 from %3")
+                               .arg(i + 1).arg(b->value(), 0, 'g', 17).arg(start, 0, 'g', 17);
+        if (i == 0 && !qIsNaN(afterFirst))
+            QVERIFY2(b->value() == afterFirst, qPrintable(at));
+        // Each click moves the bound (none stalls), and one back the way it
+        // came returns to the very bound it left (to the last bit: QCOMPARE
+        // would take 1 for 1.0000000000000002).
+        QVERIFY2(height == 0 ? b->value() == start : (b->value() > start) == (height > 0), qPrintable(at));
     }
-    QCOMPARE(b->value(), start);
-    QCOMPARE(boxValues(w.plot), axisValues(w.plot));
+    if (typedLow.isEmpty())
+        QCOMPARE(boxValues(w.plot), axisValues(w.plot));
 }
 
 void PlotRangeTest::wheelOverTheLargestDoubles_data()
@@ -826,9 +956,14 @@ void PlotRangeTest::ticksReadDifferently_data()
                                      << QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
     QTest::newRow("y from -0.3 to 0.3") << QVector<double>{0, 1} << QVector<double>{-0.3, 0.3} << int(QwtPlot::yLeft)
                                         << QStringList{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"};
+    // No thousands separators: a box reads "1,000" as 1.
     QTest::newRow("y from 0 to 5000") << QVector<double>{0, 1} << QVector<double>{0, 5000} << int(QwtPlot::yLeft)
-                                      << QStringList{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000",
-                                                     "3,500", "4,000", "4,500", "5,000"};
+                                      << QStringList{"0", "500", "1000", "1500", "2000", "2500", "3000",
+                                                     "3500", "4000", "4500", "5000"};
+    QTest::newRow("y from 1000 to 1010") << QVector<double>{0, 10} << QVector<double>{1000, 1010}
+                                         << int(QwtPlot::yLeft)
+                                         << QStringList{"1000", "1001", "1002", "1003", "1004", "1005", "1006",
+                                                        "1007", "1008", "1009", "1010"};
 }
 
 // Tick labels carry the digits it takes for neighbours to read differently.
@@ -896,6 +1031,170 @@ void PlotRangeTest::longLabelsStandApart()
         QVERIFY2(drawn.texts[i].first != drawn.texts[i - 1].first, qPrintable(texts.join(" | ")));
     }
     QVERIFY(tickLabels(w.plot, QwtPlot::xBottom).size() > drawn.texts.size());
+}
+
+void PlotRangeTest::endLabelsDrawnWhole_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<bool>("rightAxis");   // a second curve, of the same points, on the right axis
+    QVector<double> index, thousand, finest, negative;
+    for (int k = 0; k <= 10; ++k) {
+        index << k;
+        thousand << 1000 + k;
+        finest << 1e15 + k / 8.0;
+        negative << -1e15 - k / 8.0;
+    }
+    // The calculator's 1000 + i: the lowest label lost what lies below its
+    // baseline, so that "1,000" read "1.000".
+    QTest::newRow("y of 1000 + i") << index << thousand << false;
+    QTest::newRow("y of 10^15 + i/8") << index << finest << false;
+    QTest::newRow("long labels at the right end of x") << finest << index << false;
+    QTest::newRow("long labels at the left end of x") << negative << index << false;
+    QTest::newRow("right axis of 1000 + i") << index << thousand << true;
+}
+
+// Every tick label that is drawn is drawn whole, within what its scale shows
+// of itself (an axis beside it covers the rest), the lowest and the highest
+// too: a whole line of the font, below the baseline included. Also in the
+// picture of the plot that printing and the SVG export render.
+void PlotRangeTest::endLabelsDrawnWhole()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(bool, rightAxis);
+    Window w(x, y);
+    if (rightAxis)
+        w.plot.addCurve(QStringLiteral("g"), x.size(), x.constData(), y.constData(), 0, 1);
+    QwtPlot *plot = plotOf(w.plot);
+    w.plot.grab();
+    for (int axis : {int(QwtPlot::yLeft), int(QwtPlot::yRight), int(QwtPlot::xBottom)}) {
+        if (!plot->axisEnabled(axis))
+            continue;
+        QwtScaleWidget *scale = plot->axisWidget(axis);
+        TextPlaces drawn;
+        scale->render(&drawn);
+        const QRegion shown = scale->mask().isEmpty() ? QRegion(scale->rect()) : scale->mask();
+        QStringList texts;
+        for (const auto &text : drawn.texts)
+            texts << text.first;
+        const QRect r = shown.boundingRect();
+        const QString what = QStringLiteral("axis %1 (%2 x %3, shown %5,%6 %7 x %8 in %9 rects): %4")
+                                 .arg(axis).arg(scale->width()).arg(scale->height()).arg(texts.join(" | "))
+                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(shown.rectCount());
+        for (const auto &text : drawn.texts) {
+            const QRect place = text.second.toAlignedRect();
+            QVERIFY2(shown.intersected(place) == QRegion(place),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in %6")
+                                    .arg(text.first).arg(place.x()).arg(place.y()).arg(place.width())
+                                    .arg(place.height()).arg(what)));
+        }
+        // The label of the lowest tick is drawn; on the short labels of the
+        // vertical axes that of the highest too.
+        const QStringList labels = tickLabels(w.plot, axis);
+        QVERIFY2(texts.contains(labels.first()), qPrintable(what));
+        if (axis != QwtPlot::xBottom)
+            QVERIFY2(texts.contains(labels.last()), qPrintable(what));
+    }
+
+    // Printing and the SVG export render the plot to a rectangle of their
+    // own: every text lies within it.
+    const QRectF page(0, 0, 1000, 700);
+    TextPlaces printed;
+    {
+        QPainter painter(&printed);
+        QwtPlotRenderer().render(plot, &painter, page);
+    }
+    QVERIFY(printed.texts.size() > 5);
+    for (const auto &text : printed.texts)
+        QVERIFY2(page.contains(text.second),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5").arg(text.first).arg(text.second.x())
+                                .arg(text.second.y()).arg(text.second.width()).arg(text.second.height())));
+}
+
+void PlotRangeTest::magnifierKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<double>("factor");   // of the half-height of the left axis, per press
+    const double out = 1 / 0.9, in = 0.9;   // one notch of the wheel
+    QTest::newRow("-") << int(Qt::Key_Minus) << int(Qt::NoModifier) << out;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << out;
+    QTest::newRow("+") << int(Qt::Key_Plus) << int(Qt::NoModifier) << in;
+    QTest::newRow("Shift and +") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << in;
+    QTest::newRow("Shift and = (+ on a US keyboard)") << int(Qt::Key_Equal) << int(Qt::ShiftModifier) << in;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << in;
+}
+
+// The calculator's plot of sin(x*pi/180) over 360 points, the canvas given the
+// focus by Tab: each press widens ("-") or narrows ("+") the left axis
+// around its middle by one notch of the wheel, and leaves x alone.
+void PlotRangeTest::magnifierKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(double, factor);
+    DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
+    QWidget *canvas = plotOf(*w)->canvas();
+    QVERIFY(canvas->focusPolicy() & Qt::TabFocus);
+    canvas->setFocus(Qt::TabFocusReason);
+    QCOMPARE(axisValues(*w), (QVector<double>{-1, 1, 0, 359}));
+    double half = 1;
+    for (int press = 1; press <= 3; ++press) {
+        QTest::keyClick(canvas, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        half *= factor;
+        const QPair<double, double> y = axisRange(*w, QwtPlot::yLeft);
+        QVERIFY2(std::fabs(y.second - half) <= 1e-12 && std::fabs(y.first + half) <= 1e-12,
+                 qPrintable(QStringLiteral("press %1: %2 .. %3, not +-%4")
+                                .arg(press).arg(y.first, 0, 'g', 17).arg(y.second, 0, 'g', 17).arg(half, 0, 'g', 17)));
+        QCOMPARE(axisRange(*w, QwtPlot::xBottom), qMakePair(0.0, 359.0));
+        QCOMPARE(boxValues(*w), axisValues(*w));
+    }
+}
+
+// The keys go on from where the wheel left the axes (three notches out, then
+// "-" widens further); they are no steps through the zooms, which go back by
+// the mouse, Backspace and Escape.
+void PlotRangeTest::magnifierKeysBesideWheelAndZoom()
+{
+    DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
+    QWidget *canvas = plotOf(*w)->canvas();
+    canvas->setFocus(Qt::TabFocusReason);
+    const auto verifyHalfHeight = [w](double half, const char *after) {
+        const QPair<double, double> y = axisRange(*w, QwtPlot::yLeft);
+        return std::fabs(y.second - half) <= 1e-12 && std::fabs(y.first + half) <= 1e-12
+                   ? QString()
+                   : QStringLiteral("after %1: %2 .. %3, not +-%4")
+                         .arg(after).arg(y.first, 0, 'g', 17).arg(y.second, 0, 'g', 17).arg(half, 0, 'g', 17);
+    };
+    for (int notch = 0; notch < 3; ++notch)
+        wheel(canvas, canvas->rect().center(), 120);
+    QString fault = verifyHalfHeight(std::pow(1 / 0.9, 3), "three notches out");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTest::keyClick(canvas, Qt::Key_Minus);
+    fault = verifyHalfHeight(std::pow(1 / 0.9, 4), "\"-\"");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTest::keyClick(canvas, Qt::Key_Plus);
+    fault = verifyHalfHeight(std::pow(1 / 0.9, 3), "\"+\"");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // A zoom, then "-": the axes widen from the zoom, and the zoom stays.
+    zoomIntoTheMiddle(*w);
+    QCOMPARE(zoomStep(*w), 1);
+    const QVector<double> zoomed = axisValues(*w);
+    QTest::keyClick(canvas, Qt::Key_Minus);
+    QCOMPARE(zoomStep(*w), 1);
+    QVERIFY(axisValues(*w)[1] - axisValues(*w)[0] > zoomed[1] - zoomed[0]);
+    // Backspace steps back, Shift+Backspace forward, Escape to the zoom base.
+    QTest::keyClick(canvas, Qt::Key_Backspace);
+    QCOMPARE(zoomStep(*w), 0);
+    QCOMPARE(axisValues(*w), (QVector<double>{-1, 1, 0, 359}));
+    QTest::keyClick(canvas, Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(zoomStep(*w), 1);
+    QCOMPARE(axisValues(*w), zoomed);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QCOMPARE(zoomStep(*w), 0);
+    QCOMPARE(axisValues(*w), (QVector<double>{-1, 1, 0, 359}));
 }
 
 // Signal analysis of a pairs file with x = y = 1e15 + k/8, k = 0 .. 10.
@@ -977,7 +1276,8 @@ void PlotRangeTest::pointerNumbers_data()
     QTest::newRow("near the largest double") << 1.7e308 << 3.5e304 << "1.7e+308";
     QTest::newRow("a ten-billionth") << 1.23456e-10 << 1.25e-12 << "1.235e-10";
     // 1e15 + 1/8, one pixel 1/800: all seventeen digits.
-    QTest::newRow("1e15 + 1/8") << 1000000000000000.125 << 0.00125 << "1,000,000,000,000,000.1";
+    QTest::newRow("1e15 + 1/8") << 1000000000000000.125 << 0.00125 << "1000000000000000.1";
+    QTest::newRow("-12345.678") << -12345.678 << 0.001 << "-12345.678";
 }
 
 void PlotRangeTest::pointerNumbers()

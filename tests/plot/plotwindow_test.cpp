@@ -37,6 +37,7 @@
 #include "plot/attribute.h"
 #include "plot/columncurve.h"
 #include "plot/dataplot.h"
+#include "plot/rangebox.h"
 #include "plottestsupport.h"
 
 using PlotTest::onNextModal;
@@ -165,7 +166,9 @@ void PlotWindowTest::constructionAndForm()
     QCOMPARE(cal->decimals(), 8);
     QCOMPARE(cal->minimum(), -1e9);
     // The range boxes hold any bound (their steps: plotrange_test).
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->maximum(), std::numeric_limits<double>::max());
+    auto *low = child<RangeBox>(w, "leftLowSB");
+    low->setValue(std::numeric_limits<double>::infinity());
+    QCOMPARE(low->value(), std::numeric_limits<double>::max());
     QCOMPARE(child<QLabel>(w, "yLowLB_2")->text(), QStringLiteral("Y High:"));
     QVERIFY(child<QToolButton>(w, "plotStatTB")->isCheckable());
     QCOMPARE(child<QToolButton>(w, "plotPrintTB")->text(), QStringLiteral("Print"));
@@ -214,18 +217,18 @@ void PlotWindowTest::boundsFollowNewestCurve()
     // The axes and the boxes show the second curve alone.
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(1.0, 3.0));
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-1.0, 4.0));
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 1.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 3.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), -1.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 4.0);
+    QCOMPARE(child<RangeBox>(w, "rightStartSB")->value(), 1.0);
+    QCOMPARE(child<RangeBox>(w, "rightStopSB")->value(), 3.0);
+    QCOMPARE(child<RangeBox>(w, "leftLowSB")->value(), -1.0);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), 4.0);
 
     // One sample: an axis needs a width, so a tenth of the value either side
     // (2.5 +- 0.25, 7 +- 0.7).
     addCurve(w, {2.5}, {7});
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 2.25);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.75);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), 6.3);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 7.7);
+    QCOMPARE(child<RangeBox>(w, "rightStartSB")->value(), 2.25);
+    QCOMPARE(child<RangeBox>(w, "rightStopSB")->value(), 2.75);
+    QCOMPARE(child<RangeBox>(w, "leftLowSB")->value(), 6.3);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), 7.7);
     w.grab();
 }
 
@@ -257,14 +260,14 @@ void PlotWindowTest::boundsIgnoreNonFiniteSamples()
     addCurve(w, x, y);
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(xLow, xHigh));
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(yLow, yHigh));
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), xLow);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
+    QCOMPARE(child<RangeBox>(w, "rightStartSB")->value(), xLow);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), yHigh);
 
     // The union of bounds after a calibration ignores them too.
     child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(3);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), yLow);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 2.0);
+    QCOMPARE(child<RangeBox>(w, "leftLowSB")->value(), yLow);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), yHigh);
+    QCOMPARE(child<RangeBox>(w, "rightStopSB")->value(), 2.0);
 }
 
 namespace {
@@ -344,8 +347,8 @@ void PlotWindowTest::flatAndHugeCurvesKeepLabelledAxes()
     }
     // The range boxes show the axes' bounds (within their own range).
     if (qAbs(yLow) < 1e9 && qAbs(yHigh) < 1e9) {
-        QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), yLow);
-        QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), yHigh);
+        QCOMPARE(child<RangeBox>(w, "leftLowSB")->value(), yLow);
+        QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), yHigh);
         // A horizontal calibration sets the boxes from the curves in the same way.
         child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(7);
         QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(yLow, yHigh));
@@ -414,8 +417,8 @@ void PlotWindowTest::nonFiniteSamplesAreGaps()
     addCurve(w, {0, 1, xGap, 3, 4}, {0, 0.5, yGap, 0.5, 1});
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 4.0));
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(0.0, 1.0));
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 4.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 1.0);
+    QCOMPARE(child<RangeBox>(w, "rightStopSB")->value(), 4.0);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), 1.0);
     QCOMPARE(curvesOf(w)[0]->boundingRect(), QRectF(0, 0, 4, 1));
 }
 
@@ -437,7 +440,8 @@ void PlotWindowTest::runOverAPole()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage canvas = plotOf(w)->canvas()->grab().toImage();
     // Two lone points, each shown as a dot where it stands (the corners of
-    // the plot area: (2, -2) bottom left, (3, 2) top right), and no line.
+    // the plot area, inside the canvas's margins: (2, -2) bottom left, (3, 2)
+    // top right), and no line.
     const QPoint bottomLeft(0, canvas.height() - 1), topRight(canvas.width() - 1, 0);
     int nearBottomLeft = 0, nearTopRight = 0, elsewhere = 0;
     for (int row = 0; row < canvas.height(); ++row)
@@ -446,9 +450,9 @@ void PlotWindowTest::runOverAPole()
             if (pixel.red() < pixel.green() + 40)
                 continue;
             const QPoint at(column, row);
-            if ((at - bottomLeft).manhattanLength() <= 16)
+            if ((at - bottomLeft).manhattanLength() <= 24)
                 ++nearBottomLeft;
-            else if ((at - topRight).manhattanLength() <= 16)
+            else if ((at - topRight).manhattanLength() <= 24)
                 ++nearTopRight;
             else
                 ++elsewhere;
@@ -464,7 +468,7 @@ void PlotWindowTest::emptyCurveAndNoCurve()
     // Every control of a window without curves runs without effect.
     child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(5);
     child<QComboBox>(w, "stylesCB")->setCurrentIndex(2);
-    child<QDoubleSpinBox>(w, "leftLowSB")->setValue(-2);
+    child<RangeBox>(w, "leftLowSB")->setValue(-2);
     w.lineDashSlot();
     w.NoSymbolSlot();
     w.DiamondSymbolSlot();
@@ -507,12 +511,12 @@ void PlotWindowTest::rangeBoxesFixAxes()
 {
     DataPlot w{QString(), QString(), QString(), QString()};
     addCurve(w, {0, 10}, {-1, 1});
-    child<QDoubleSpinBox>(w, "leftLowSB")->setValue(-4);
+    child<RangeBox>(w, "leftLowSB")->setValue(-4);
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-4.0, 1.0));
-    child<QDoubleSpinBox>(w, "leftHighSB")->setValue(8);
+    child<RangeBox>(w, "leftHighSB")->setValue(8);
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-4.0, 8.0));
-    child<QDoubleSpinBox>(w, "rightStartSB")->setValue(2);
-    child<QDoubleSpinBox>(w, "rightStopSB")->setValue(6);
+    child<RangeBox>(w, "rightStartSB")->setValue(2);
+    child<RangeBox>(w, "rightStopSB")->setValue(6);
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(2.0, 6.0));
 }
 
@@ -532,10 +536,10 @@ void PlotWindowTest::horizontalCalibration()
     QCOMPARE(c[1]->sample(1).x(), 1.0);
 
     // The boxes and axes hold the union of all curves.
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftLowSB")->value(), -9.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "leftHighSB")->value(), 4.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStartSB")->value(), 0.0);
-    QCOMPARE(child<QDoubleSpinBox>(w, "rightStopSB")->value(), 1.5);
+    QCOMPARE(child<RangeBox>(w, "leftLowSB")->value(), -9.0);
+    QCOMPARE(child<RangeBox>(w, "leftHighSB")->value(), 4.0);
+    QCOMPARE(child<RangeBox>(w, "rightStartSB")->value(), 0.0);
+    QCOMPARE(child<RangeBox>(w, "rightStopSB")->value(), 1.5);
     QCOMPARE(axisRange(w, QwtPlot::yLeft), qMakePair(-9.0, 4.0));
     QCOMPARE(axisRange(w, QwtPlot::xBottom), qMakePair(0.0, 1.5));
 
