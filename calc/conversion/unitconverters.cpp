@@ -1,8 +1,6 @@
 #include "calc/conversion/unitconverters.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calc/exactnumber.h"
 #include "calc/textformat.h"
@@ -97,16 +95,18 @@ std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int f
 }
 
 // The milliwatts of x dB over `reference` milliwatts: exact where x is a whole
-// multiple of 10 (a power of ten), else in the wide type. A power in decibels
-// is never zero: one beyond the wide type's range is held as its smallest
-// value, so that its boxes show it below their range rather than as 0.
+// multiple of 10 (a power of ten), else in the wide type. Beyond 4000 dB
+// either way no box and no double holds the power (and the wide type would
+// round it to 0 from some 49000 dB down): it is held as 10^400 or 10^-400
+// times the reference, which every box shows as out of or below its range,
+// as it shows the power itself. A power in decibels is never 0.
 Figure fromDecibels(double x, const ExactNumber &reference)
 {
-    // Past 10^4000 either way no box holds the figure: not worked exactly.
-    if (std::fmod(x, 10.0) == 0.0 && std::fabs(x) <= 40000.0)
+    if (std::fabs(x) > 4000.0)
+        return ExactNumber::powerOfTen(x > 0 ? 400 : -400) * reference;
+    if (std::fmod(x, 10.0) == 0.0)
         return ExactNumber::powerOfTen(static_cast<int>(x / 10.0)) * reference;
-    const long double milliwatts = std::pow(10.0L, typedDecimal(x) / 10.0L) * reference.wide();
-    return Figure(std::max(milliwatts, std::numeric_limits<long double>::denorm_min()));
+    return Figure(std::pow(10.0L, typedDecimal(x) / 10.0L) * reference.wide());
 }
 
 // Ten times the decimal logarithm of a power in milliwatts: exact for a whole

@@ -49,6 +49,7 @@ private slots:
     void roundedFigure();
     void heldDigits_data();
     void heldDigits();
+    void sweep();
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
@@ -292,6 +293,71 @@ void UnitConvertersTest::heldDigits()
     QCOMPARE(typedDecimal(0.001), 0.001L);
     QCOMPARE(typedDecimal(59573945404.47), 59573945404.47L);
     QCOMPARE(typedDecimal(1e23), 1e23L);
+}
+
+// 1500 typed values over the four pages, every box as it shows its figure,
+// against exact arithmetic (sweep_expected.py writes sweep.txt).
+void UnitConvertersTest::sweep()
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/sweep.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    struct Box { int decimals; double minimum, maximum; };
+    QMap<int, QVector<Box>> boxes;
+    int rows = 0, wrong = 0;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).simplified().split(' ');
+        if (f.value(0) == "box") {
+            boxes[f[1].toInt()].append({f[3].toInt(), f[4].toDouble(), f[5].toDouble()});
+            continue;
+        }
+        const int page = f[0].toInt(), from = f[1].toInt();
+        const double x = f[2].toDouble();
+        const QVector<Box> &page_boxes = boxes[page];
+        std::vector<double> row;
+        std::vector<int> decimals;
+        for (const Box &b : page_boxes)
+            decimals.push_back(b.decimals);
+        const auto take = [&](const auto &values) { row.assign(values.begin(), values.end()); };
+        if (page == 0) {
+            std::array<int, powerUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(powerRow(from, x, d));
+        } else if (page == 1) {
+            std::array<int, energyUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(energyRow(from, x, d));
+        } else if (page == 6) {
+            std::array<int, lengthUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(lengthRow(from, x, d));
+        } else {
+            std::array<int, pressureUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(pressureRow(from, x, d));
+        }
+        ++rows;
+        for (int i = 0; i < page_boxes.size(); ++i) {
+            if (i == from)
+                continue;
+            const Box &b = page_boxes[i];
+            const double v = row[static_cast<std::size_t>(i)];
+            // as the page writes a box
+            QString shown;
+            if (!conversion::fitsBox(v, b.decimals, b.minimum, b.maximum))
+                shown = "out";
+            else if (belowBoxResolution(v, b.decimals))
+                shown = "below";
+            else
+                shown = QString::fromStdString(heldDigitsText(v == 0.0 ? 0.0 : v, b.decimals));
+            if (shown != f[3 + i]) {
+                if (++wrong <= 10)
+                    qWarning("%s typed into box %d of page %d: box %d shows %s, exact %s", qPrintable(f[2]),
+                             from, page, i, qPrintable(shown), qPrintable(f[3 + i]));
+            }
+        }
+    }
+    QVERIFY(rows >= 1500);
+    QCOMPARE(wrong, 0);
 }
 
 void UnitConvertersTest::unknownUnitGivesZeros()
