@@ -367,7 +367,7 @@ void Quarvel::ConversionWeightMassEval()
     if (in.inputIsWeight != in.outputIsWeight && !holdsNumber(ui.wmGvalue))
         markBox(ui.wmOutput, outOfRangeText);
     else
-        showValue(ui.wmOutput, conversion::convertWeightMass(in));
+        showValue(ui.wmOutput, conversion::convertWeightMass(in, ui.wmOutput->decimals()));
 }
 
 void Quarvel::ConversionWeightMassGravityEval(bool local)

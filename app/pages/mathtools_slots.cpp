@@ -257,14 +257,16 @@ void Quarvel::MathTrigonometryEval()
     in.alpha = ui.trigAlpha->value();
     in.beta = ui.trigBeta->value();
 
-    const TriangleSolution s = solveTriangle(index, in);
+    // One figure for each box and the result line: rounded once to the
+    // boxes' decimals (all five show the same number of them).
+    const TriangleSolution s = solveTriangle(index, in, ui.trigA->decimals());
     if (!s.solved) {
         // The given boxes keep what the user typed, so the leg can be corrected.
         noResult(QStringLiteral("no triangle"), QString::fromStdString(s.note));
         return;
     }
 
-    const double solved[5] = {s.values.a, s.values.b, s.values.c, s.values.alpha, s.values.beta};
+    const double solved[5] = {s.shown.a, s.shown.b, s.shown.c, s.shown.alpha, s.shown.beta};
     for (int i = 0; i < 5; ++i) {
         if (!given[i]) {
             // The written values must not start another evaluation.

@@ -1,11 +1,8 @@
 #include "calc/conversion/unitconverters.h"
 
-#include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "calc/physics.h"
+#include "calc/exactnumber.h"
 #include "calc/textformat.h"
 
 namespace conversion {
@@ -18,130 +15,147 @@ bool inside(int index)
     return index >= 0 && static_cast<std::size_t>(index) < N;
 }
 
-// The power, energy, pressure and length pages work in the widest floating
-// type at hand, so that the one rounding to a box's decimals sees the exact
-// conversion to well beyond the digits a box shows.
-using wide = long double;
+// The power, energy, pressure and length pages build each figure exactly from
+// the decimal typed and the units' definitions, so that it is rounded once to
+// its box's decimals; only a decibel figure, or a power typed in decibels
+// that is not a whole power of ten, is worked in the widest floating type.
+ExactNumber exact(const char *decimal)
+{
+    return ExactNumber::decimal(decimal);
+}
 
 // International foot, inch and pound-force, the base of the imperial units
-// below, with the BTU and standard gravity, in that type.
-constexpr wide wideFoot = 0.3048L;                  // m
-constexpr wide wideInch = 0.0254L;                  // m
-constexpr wide widePoundForce = 4.4482216152605L;   // N (0.45359237 kg x 9.80665 m/s2)
-constexpr wide wideBtu = 1055.05585262L;            // J, International Table BTU
-constexpr wide wideGravity = 9.80665L;              // m/s2
-static_assert(physics::standardGravity == 9.80665, "the wide gravity is the standard one");
+// below, with the BTU and standard gravity.
+const ExactNumber foot = exact("0.3048");                  // m
+const ExactNumber inch = exact("0.0254");                  // m
+const ExactNumber poundForce = exact("4.4482216152605");   // N (0.45359237 kg x 9.80665 m/s2)
+const ExactNumber btu = exact("1055.05585262");            // J, International Table BTU
+const ExactNumber gravity = exact("9.80665");              // m/s2
+const ExactNumber thousand = exact("1000");
 
 // Milliwatts per unit: the decibel figures come from milliwatts, in which the
-// decimal units are exact (1 mW is exactly 0 dBm, 1 W exactly 30).
-const std::array<wide, powerUnitCount> wideMilliwatts = {
-    1.0L, 1e3L, 1e6L, 1e9L, 1e12L,                  // mW, W, kW, MW, GW
-    0.0L, 0.0L,                                     // dBm, dBW: logarithmic, see powerEntries
-    550.0L * wideFoot * widePoundForce * 1000.0L,   // mechanical horsepower, 550 ft lbf/s = 745.69987158... W
-    746000.0L,                                      // electrical horsepower
-    wideBtu / 3.6L,                                 // BTU (IT) per hour = 0.29307107017... W
+// decimal units are powers of ten (1 mW is exactly 0 dBm, 1 W exactly 30).
+const std::array<ExactNumber, powerUnitCount> milliwattsPerUnit = {
+    exact("1"), exact("1e3"), exact("1e6"), exact("1e9"), exact("1e12"),   // mW, W, kW, MW, GW
+    ExactNumber(), ExactNumber(),                                           // dBm, dBW: see powerEntries
+    exact("550") * foot * poundForce * thousand,   // mechanical horsepower, 550 ft lbf/s = 745.69987158... W
+    exact("746000"),                               // electrical horsepower
+    btu / exact("3.6"),                            // BTU (IT) per hour = 0.29307107017... W
 };
 // Joules per unit.
-const std::array<wide, energyUnitCount> wideJoules = {
-    3600.0L, 3.6e6L, 3.6e9L,                        // Wh, kWh, MWh
-    wideBtu, wideBtu * 1000.0L,                     // BTU, kBTU
-    1.0L, 1e3L, 1e6L, 1e9L,                         // J, kJ, MJ, GJ
+const std::array<ExactNumber, energyUnitCount> joulesPerUnit = {
+    exact("3600"), exact("3.6e6"), exact("3.6e9"),          // Wh, kWh, MWh
+    btu, btu * thousand,                                    // BTU, kBTU
+    exact("1"), exact("1e3"), exact("1e6"), exact("1e9"),   // J, kJ, MJ, GJ
 };
 // Pascals per unit.
-const std::array<wide, pressureUnitCount> widePascals = {
-    1.0L,                                           // Pa
-    1e5L,                                           // bar
-    wideGravity * 1e4L,                             // kgf/cm2 = 98066.5 Pa
-    wideInch * 1000.0L * 133.322387415L,            // inHg, conventional (mmHg 133.322387415 Pa) = 3386.38864 Pa
-    widePoundForce / (wideInch * wideInch),         // psi = 6894.757293168 Pa
-    widePoundForce / (wideFoot * wideFoot),         // psf = 47.880258980 Pa
-    wideGravity,                                    // mmH2O, conventional (1000 kg/m3 under standard gravity)
-    wideInch * 1000.0L * wideGravity,               // inH2O, conventional = 249.08891 Pa
-    101325.0L,                                      // standard atmosphere
+const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
+    exact("1"),                                     // Pa
+    exact("1e5"),                                   // bar
+    gravity * exact("1e4"),                         // kgf/cm2 = 98066.5 Pa
+    inch * thousand * exact("133.322387415"),       // inHg, conventional (mmHg 133.322387415 Pa) = 3386.38864 Pa
+    poundForce / (inch * inch),                     // psi = 6894.757293168 Pa
+    poundForce / (foot * foot),                     // psf = 47.880258980 Pa
+    gravity,                                        // mmH2O, conventional (1000 kg/m3 under standard gravity)
+    inch * thousand * gravity,                      // inH2O, conventional = 249.08891 Pa
+    exact("101325"),                                // standard atmosphere
 };
 // Metres per unit.
-const std::array<wide, lengthUnitCount> wideMetres = {
-    1000.0L, 1.0L, 0.01L, 0.001L, 1e-6L,    // km, m, cm, mm, um
-    1609.344L,                              // international mile
-    5.0292L,                                // rod, 16.5 ft
-    0.9144L,                                // yard
-    1.033L * wideFoot,                      // Cape foot, 1.033 English feet = 0.3148584 m
-    wideFoot,
-    wideInch,
-    wideInch / 1000.0L,                     // mil
+const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {
+    exact("1000"), exact("1"), exact("0.01"), exact("0.001"), exact("1e-6"),   // km, m, cm, mm, um
+    exact("1609.344"),                      // international mile
+    exact("5.0292"),                        // rod, 16.5 ft
+    exact("0.9144"),                        // yard
+    exact("1.033") * foot,                  // Cape foot, 1.033 English feet = 0.3148584 m
+    foot,
+    inch,
+    inch / thousand,                        // mil
 };
 
-// boxFigure, keeping a result that is not zero but would round to 0.
-double shownFigure(wide v, int decimals)
+// An entry as its box shows it (with decimals) or unrounded.
+template <std::size_t N>
+double entry(const Figure &v, const std::array<int, N> *decimals, std::size_t i)
 {
-    const double r = boxFigure(v, decimals);
-    return (r == 0.0 && std::isfinite(v) && v != 0.0) ? static_cast<double>(v) : r;
+    return decimals ? roundedFigure(v, (*decimals)[i]) : v.nearest();
 }
 
 // Every entry x * perUnit[from] / perUnit[to]; the entry `from` is x. With
 // decimals, every other entry as its box shows it.
 template <std::size_t N>
-std::array<double, N> linearRow(const std::array<wide, N> &perUnit, int from, double x,
+std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int from, double x,
                                 const std::array<int, N> *decimals)
 {
     std::array<double, N> row{};
-    if (!inside<N>(from))
+    if (!inside<N>(from) || !std::isfinite(x))
         return row;
-    const wide si = typedDecimal(x) * perUnit[from];
-    for (std::size_t i = 0; i < N; ++i) {
-        const wide v = si / perUnit[i];
-        if (static_cast<int>(i) == from)
-            row[i] = x;
-        else
-            row[i] = decimals ? shownFigure(v, (*decimals)[i]) : static_cast<double>(v);
-    }
+    const ExactNumber si = ExactNumber::typed(x) * perUnit[from];
+    for (std::size_t i = 0; i < N; ++i)
+        row[i] = static_cast<int>(i) == from ? x : entry(Figure(si / perUnit[i]), decimals, i);
     return row;
+}
+
+// The milliwatts of x dB over `reference` milliwatts: exact where x is a whole
+// multiple of 10 (a power of ten), else in the wide type. Beyond 4000 dB
+// either way no box and no double holds the power (and the wide type would
+// round it to 0 from some 49000 dB down): it is held as 10^400 or 10^-400
+// times the reference, which every box shows as out of or below its range,
+// as it shows the power itself. A power in decibels is never 0.
+Figure fromDecibels(double x, const ExactNumber &reference)
+{
+    if (std::fabs(x) > 4000.0)
+        return ExactNumber::powerOfTen(x > 0 ? 400 : -400) * reference;
+    if (std::fmod(x, 10.0) == 0.0)
+        return ExactNumber::powerOfTen(static_cast<int>(x / 10.0)) * reference;
+    return Figure(std::pow(10.0L, typedDecimal(x) / 10.0L) * reference.wide());
+}
+
+// Ten times the decimal logarithm of a power in milliwatts: exact for a whole
+// power of ten; minus infinity for 0.
+Figure decibels(const ExactNumber &milliwatts)
+{
+    int n = 0;
+    if (milliwatts.isPowerOfTen(n))
+        return ExactNumber(10LL * n);
+    return Figure(10.0L * std::log10(milliwatts.wide()));
 }
 
 // Every entry of the power page; the entry `from` is x.
 std::array<double, powerUnitCount> powerEntries(int from, double x, const std::array<int, powerUnitCount> *decimals)
 {
     std::array<double, powerUnitCount> row{};
-    if (!inside<powerUnitCount>(from))
+    if (!inside<powerUnitCount>(from) || !std::isfinite(x))
         return row;
 
     // The power in milliwatts, and the two decibel figures straight from the
     // typed value where it is one of them; dBm and dBW stay exactly 30 apart.
-    const wide typed = typedDecimal(x);
-    wide milliwatts, dbm, dbw;
+    const ExactNumber typed = ExactNumber::typed(x);
+    const ExactNumber thirty(30);
+    Figure milliwatts(0.0L), dbm(0.0L), dbw(0.0L);
     if (from == powerDbm) {
         dbm = typed;
-        dbw = typed - 30.0L;
-        milliwatts = std::pow(10.0L, typed / 10.0L);
+        dbw = typed - thirty;
+        milliwatts = fromDecibels(x, ExactNumber(1));
     } else if (from == powerDbw) {
         dbw = typed;
-        dbm = typed + 30.0L;
-        milliwatts = std::pow(10.0L, typed / 10.0L) * 1e3L;
+        dbm = typed + thirty;
+        milliwatts = fromDecibels(x, thousand);
     } else {
-        milliwatts = typed * wideMilliwatts[from];
-        // ten times the decimal logarithm (minus infinity for 0)
-        dbm = 10.0L * std::log10(milliwatts);
-        dbw = dbm - 30.0L;
+        const ExactNumber exactMilliwatts = typed * milliwattsPerUnit[from];
+        milliwatts = exactMilliwatts;
+        dbm = decibels(exactMilliwatts);
+        dbw = dbm - Figure(thirty);
     }
-    // At exactly 1 mW or 1 W a decibel figure is the logarithm's rounding
-    // noise, some 1e-18 dB; no power the boxes hold gives a figure within
-    // 1e-12 dB of 0 but those two, which are 0 dB.
-    for (wide *db : {&dbm, &dbw})
-        if (std::fabs(*db) < 1e-12L)
-            *db = 0.0L;
 
     for (int i = 0; i < powerUnitCount; ++i) {
-        wide v;
-        if (i == powerDbm)
-            v = dbm;
-        else if (i == powerDbw)
-            v = dbw;
-        else
-            v = milliwatts / wideMilliwatts[i];
+        const std::size_t at = static_cast<std::size_t>(i);
         if (i == from)
-            row[i] = x;
+            row[at] = x;
+        else if (i == powerDbm)
+            row[at] = entry(dbm, decimals, at);
+        else if (i == powerDbw)
+            row[at] = entry(dbw, decimals, at);
         else
-            row[i] = decimals ? shownFigure(v, (*decimals)[i]) : static_cast<double>(v);
+            row[at] = entry(milliwatts / Figure(milliwattsPerUnit[at]), decimals, at);
     }
     return row;
 }
@@ -160,33 +174,33 @@ std::array<double, powerUnitCount> powerRow(int from, double x, const std::array
 
 std::array<double, energyUnitCount> energyRow(int from, double x)
 {
-    return linearRow<energyUnitCount>(wideJoules, from, x, nullptr);
+    return linearRow<energyUnitCount>(joulesPerUnit, from, x, nullptr);
 }
 
 std::array<double, energyUnitCount> energyRow(int from, double x, const std::array<int, energyUnitCount> &decimals)
 {
-    return linearRow(wideJoules, from, x, &decimals);
+    return linearRow(joulesPerUnit, from, x, &decimals);
 }
 
 std::array<double, pressureUnitCount> pressureRow(int from, double x)
 {
-    return linearRow<pressureUnitCount>(widePascals, from, x, nullptr);
+    return linearRow<pressureUnitCount>(pascalsPerUnit, from, x, nullptr);
 }
 
 std::array<double, pressureUnitCount> pressureRow(int from, double x,
                                                   const std::array<int, pressureUnitCount> &decimals)
 {
-    return linearRow(widePascals, from, x, &decimals);
+    return linearRow(pascalsPerUnit, from, x, &decimals);
 }
 
 std::array<double, lengthUnitCount> lengthRow(int from, double x)
 {
-    return linearRow<lengthUnitCount>(wideMetres, from, x, nullptr);
+    return linearRow<lengthUnitCount>(metresPerUnit, from, x, nullptr);
 }
 
 std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::array<int, lengthUnitCount> &decimals)
 {
-    return linearRow(wideMetres, from, x, &decimals);
+    return linearRow(metresPerUnit, from, x, &decimals);
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
@@ -222,33 +236,6 @@ double roundDecimals(double v, int decimals)
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
         return v;
     return std::round(scaled) / p;
-}
-
-double boxFigure(long double v, int decimals)
-{
-    if (!std::isfinite(v) || decimals < 0 || decimals > 27)
-        return static_cast<double>(v);
-    wide scale = 1.0L;   // 10^decimals, exact
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10.0L;
-    const wide scaled = std::fabs(v) * scale;
-    // Beyond 2^63 the figure holds no fraction to round away.
-    if (!(scaled < 9223372036854775808.0L))
-        return static_cast<double>(v);
-    const wide whole = std::floor(scaled);
-    const wide fraction = scaled - whole;
-    // A few units of the last place: how far the typed value's and the unit
-    // factors' binary forms can move an exact half-way point.
-    const wide slack = 16.0L * scaled * LDBL_EPSILON;
-    // Where the box's last decimal lies at that noise, no half-way point can be
-    // told from its neighbours: the figure rounds as it stands.
-    const wide half = slack < 0.25L ? 0.5L - slack : 0.5L;
-    const wide rounded = fraction >= half ? whole + 1.0L : whole;
-    // The decimal figure read back as the nearest double (digits and a power of
-    // ten, without a decimal point, read the same in every locale).
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%.0Lfe-%d", v < 0 ? "-" : "", rounded, decimals);
-    return std::strtod(text, nullptr);
 }
 
 bool belowBoxResolution(double v, int decimals)

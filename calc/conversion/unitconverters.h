@@ -4,9 +4,10 @@
 // unit; a value typed into any box gives the values of all the others. Every
 // unit is defined by its size in SI units (exact definitions where there is one),
 // and every value is computed from the typed value alone: temperatures in
-// double precision, power, energy, pressure and length from the typed decimal
-// (typedDecimal) in the widest floating type at hand, so that each can be
-// rounded once to its box's decimals.
+// double precision; power, energy, pressure and length exactly from the typed
+// decimal and the units' definitions (see ExactNumber), decibel figures to the
+// widest floating type's precision, so that each is rounded once to its box's
+// decimals.
 //
 // The rows are indexed by box, in the page's order (written beside each table).
 // A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox.
@@ -35,9 +36,9 @@ std::array<double, energyUnitCount> energyRow(int from, double x);
 std::array<double, pressureUnitCount> pressureRow(int from, double x);
 
 // The same page as its boxes show it: every entry but `from` rounded once, to
-// decimals[i], the decimals of its own box (see boxFigure). A result that is
-// not zero but would round to 0 stays as it is, so that its box can show that
-// it is below its range.
+// decimals[i], the decimals of its own box (see roundedFigure). A result that
+// is not zero but would round to 0 stays as it is (at least the smallest
+// double, with its sign), so that its box can show that it is below its range.
 std::array<double, powerUnitCount> powerRow(int from, double x, const std::array<int, powerUnitCount> &decimals);
 std::array<double, energyUnitCount> energyRow(int from, double x, const std::array<int, energyUnitCount> &decimals);
 std::array<double, pressureUnitCount> pressureRow(int from, double x,
@@ -53,16 +54,6 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x);
 // round(v * 10^decimals) / 10^decimals with halves away from zero; values too
 // large to carry that many decimals, and non-finite values, come back unchanged.
 double roundDecimals(double v, int decimals);
-
-// A converted figure rounded once to `decimals`, halves away from zero, to the
-// double nearest that decimal figure: what a box with that many decimals must
-// show. The figure is the exact conversion of a typed decimal value, worked in
-// the widest floating type at hand; one that lies within a few units of its
-// last place of a half-way point is taken to lie on it (the typed value's and
-// the unit factors' binary forms put it there: 27 J is 0.0075 Wh, shown as
-// 0.008, where rounding its binary form gives 0.007). Values too large to carry
-// that many decimals, and non-finite values, come back as they are.
-double boxFigure(long double v, int decimals);
 
 // True when v, rounded to `decimals` as a spin box rounds it, lies within
 // [minimum, maximum]; false for infinities and NaN. A box shows a value that

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/exactnumber.h"
 #include "calc/units.h"
 
 namespace conversion {
@@ -13,6 +14,17 @@ constexpr double pound = 0.45359237;   // kg, international avoirdupois pound
 double kilograms(int unit)
 {
     return units::factor(kilogramsPerMassUnit, unit);
+}
+
+// The same sizes, exactly.
+ExactNumber exactKilograms(int unit)
+{
+    static const ExactNumber exactPound = ExactNumber::decimal("0.45359237");
+    static const ExactNumber table[6] = {
+        exactPound / ExactNumber(16), exactPound,
+        ExactNumber::decimal("1e-9"), ExactNumber::decimal("1e-6"), ExactNumber::decimal("1e-3"), ExactNumber(1),
+    };
+    return unit >= 0 && unit < 6 ? table[unit] : ExactNumber(1);
 }
 
 } // namespace
@@ -33,6 +45,20 @@ double convertWeightMass(const WeightMassInput &in)
             v *= in.gravity;
     }
     return v / kilograms(in.outputUnit);
+}
+
+double convertWeightMass(const WeightMassInput &in, int decimals)
+{
+    const bool throughGravity = in.inputIsWeight != in.outputIsWeight;
+    if (!std::isfinite(in.value) || !std::isfinite(in.gravity)
+        || (throughGravity && in.inputIsWeight && in.gravity == 0))
+        return convertWeightMass(in);
+    ExactNumber v = ExactNumber::typed(in.value) * exactKilograms(in.inputUnit);
+    if (throughGravity) {
+        const ExactNumber g = ExactNumber::typed(in.gravity);
+        v = in.inputIsWeight ? v / g : v * g;
+    }
+    return roundedFigure(v / exactKilograms(in.outputUnit), decimals);
 }
 
 double localGravity(double latitudeDegrees, double heightMetres)

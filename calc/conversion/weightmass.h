@@ -25,6 +25,11 @@ struct WeightMassInput
 // a mass from a weight under no gravity has no finite value (infinity, or NaN
 // for a weight of 0).
 double convertWeightMass(const WeightMassInput &in);
+// The same as a box with `decimals` decimals shows it: the exact conversion of
+// the typed value under the typed gravity, rounded once (see roundedFigure);
+// a value that is not zero but rounds to 0 stays as it is. A figure with no
+// finite value comes back as above.
+double convertWeightMass(const WeightMassInput &in, int decimals);
 
 // Acceleration of gravity (m/s2) at a latitude (degrees) and a height above sea
 // level (metres): the 1980 international gravity formula at sea level, and

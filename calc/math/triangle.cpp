@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "calc/exactnumber.h"
 #include "calc/textformat.h"
 
 namespace {
@@ -32,100 +32,53 @@ const TriangleEquation equations[15] = {
     {S::C, false, true, false, false, true, "C = B * tan(β)"},
 };
 
-// The triangle is worked from the decimals typed into the boxes, in the
-// widest floating type at hand, and each figure rounded once to a double: a
-// result of 17 digits (1e9 / sin 0.001 degrees = 57295779515991.203) then
-// keeps its last digit, which the double of 0.001, a double pi and a rounding
-// at every step moved (57295779515991.195).
+// The triangle is worked from the decimals typed into the boxes: exactly
+// where the figures allow it (sums, products and quotients of typed decimals,
+// the sine of 30 degrees, a square root of a square), else in the widest
+// floating type at hand, and each figure is rounded once. A result of 17
+// digits (1e9 / sin 0.001 degrees = 57295779515991.203) then keeps its last
+// digit, which the double of 0.001, a double pi and a rounding at every step
+// moved (57295779515991.195), and a figure on a half-way point of the boxes'
+// decimals (0.821 x sin 30 degrees = 0.4105) is known to lie on it.
 using wide = long double;
 constexpr wide pi = 3.141592653589793238462643383279502884L;
 
 wide radians(wide degrees) { return degrees * pi / 180; }
 wide degrees(wide radians) { return radians * 180 / pi; }
 
-// A decimal held exactly: digits x 10^exponent.
-struct Decimal
+// The complement of a typed angle, 90 degrees less the angle, exactly (89.999
+// gives 0.001, where the doubles give 0.0010000000000047748).
+ExactNumber complement(double angle)
 {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-};
-
-// The decimal typed for v >= 0 (the shortest one that reads back as v).
-Decimal decimalOf(double v)
-{
-    const ShortestDecimal shortest = shortestDecimal(v);
-    return {std::stoull(shortest.digits), shortest.exponent};
+    return ExactNumber(90) - ExactNumber::typed(angle);
 }
 
-// Gives a and b one exponent. False when the digits would pass 10^18, which
-// two numbers of one size never need (the shortest decimal of a double has at
-// most 17 digits): then they are far apart and nothing cancels between them.
-bool alignDecimals(Decimal &a, Decimal &b)
-{
-    const auto lower = [](Decimal &d, int exponent) {
-        for (; d.exponent > exponent; --d.exponent) {
-            if (d.digits > 100000000000000000ULL)
-                return false;
-            d.digits *= 10;
-        }
-        return true;
-    };
-    const int exponent = std::min(a.exponent, b.exponent);
-    return lower(a, exponent) && lower(b, exponent);
-}
-
-// The decimal read into the wide type in one rounding (digits and a power of
-// ten, without a point, read the same in every locale).
-wide wideOf(std::uint64_t digits, int exponent)
-{
-    const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
-    return std::strtold(text.c_str(), nullptr);
-}
-
-// The other leg of a right triangle from its hypotenuse and one leg (typed,
-// hypotenuse > leg >= 0): the square root of (h - l)(h + l) with the difference
-// and the sum formed exactly from the typed decimals. h * h - l * l cancels
-// its digits away in a thin triangle: with h = 1000000000 and l =
-// 999999999.999 it gave 1414.259 for 1414.214.
-wide otherLeg(double hypotenuse, double leg)
-{
-    if (leg >= 0 && hypotenuse >= leg && std::isfinite(hypotenuse)) {
-        Decimal h = decimalOf(hypotenuse), l = decimalOf(leg);
-        if (alignDecimals(h, l))
-            return std::sqrt(wideOf(h.digits - l.digits, h.exponent) * wideOf(h.digits + l.digits, h.exponent));
-    }
-    const wide H = typedDecimal(hypotenuse), L = typedDecimal(leg);
-    return std::sqrt((H - L) * (H + L));
-}
-
-// The complement of a typed angle, 90 degrees less the angle, formed exactly
-// (89.999 gives 0.001, where the doubles give 0.0010000000000047748).
-wide complement(double angle)
-{
-    if (angle >= 0 && angle <= 90) {
-        Decimal right = decimalOf(90.0), a = decimalOf(angle);
-        if (alignDecimals(right, a))
-            return wideOf(right.digits - a.digits, right.exponent);
-    }
-    return 90 - typedDecimal(angle);
-}
-
-// The sine and cosine of an angle typed in degrees. Above 45 degrees they are
-// the cosine and sine of its exact complement: near 90 degrees the angle's
-// own cosine (and tangent) would turn the last digit of the angle into the
-// first one of the result (cos 89.999 degrees is sin 0.001 degrees).
+// The sine and cosine of an angle typed in degrees: exact where they are
+// rational (0, 30, 60 and 90 degrees). Above 45 degrees they are the cosine
+// and sine of its exact complement: near 90 degrees the angle's own cosine
+// (and tangent) would turn the last digit of the angle into the first one of
+// the result (cos 89.999 degrees is sin 0.001 degrees).
 struct SinCos
 {
-    wide sin, cos;
+    Figure sin, cos;
 };
 
 SinCos sinCos(double angle)
 {
+    const ExactNumber zero, half = ExactNumber::decimal("0.5"), one(1);
+    if (angle == 0)
+        return {zero, one};
+    if (angle == 30)
+        return {half, Figure(std::cos(radians(30)))};
+    if (angle == 60)
+        return {Figure(std::cos(radians(30))), half};
+    if (angle == 90)
+        return {one, zero};
     const wide a = typedDecimal(angle);
     if (a <= 45)
-        return {std::sin(radians(a)), std::cos(radians(a))};
-    const wide c = radians(complement(angle));
-    return {std::cos(c), std::sin(c)};
+        return {Figure(std::sin(radians(a))), Figure(std::cos(radians(a)))};
+    const wide c = radians(complement(angle).wide());
+    return {Figure(std::cos(c)), Figure(std::sin(c))};
 }
 
 } // namespace
@@ -135,13 +88,13 @@ const TriangleEquation &triangleEquation(int index)
     return equations[std::clamp(index, 0, 14)];
 }
 
-TriangleSolution solveTriangle(int index, const TriangleValues &in)
+TriangleSolution solveTriangle(int index, const TriangleValues &in, int decimals)
 {
     index = std::clamp(index, 0, 14);
     TriangleSolution s;
     s.values = in;
-    const wide A = typedDecimal(in.a), B = typedDecimal(in.b), C = typedDecimal(in.c);
-    wide a = A, b = B, c = C;
+    const Figure A = Figure::typed(in.a), B = Figure::typed(in.b), C = Figure::typed(in.c);
+    Figure a = A, b = B, c = C;
 
     // Which angle is given; the other one is its complement.
     enum { FromSides, FromAlpha, FromBeta } angles = FromSides;
@@ -149,7 +102,7 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
 
     // tan(90 - x) is cos x / sin x and sin(90 - x) is cos x.
     switch (index) {
-    case 0: a = std::sqrt(B * B + C * C); break;
+    case 0: a = squareRoot(B * B + C * C); break;
     case 1: a = B / alpha.sin; c = B * alpha.cos / alpha.sin; angles = FromAlpha; break;
     case 2: a = B / beta.cos; c = B * beta.sin / beta.cos; angles = FromBeta; break;
     case 3: a = C / alpha.cos; b = a * alpha.sin; angles = FromAlpha; break;
@@ -159,7 +112,8 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
             s.note = "No triangle: leg C is not shorter than hypotenuse A";
             return s;
         }
-        b = otherLeg(in.a, in.c);
+        // (A - C)(A + C): A * A - C * C cancels in a thin triangle
+        b = squareRoot((A - C) * (A + C));
         break;
     case 6: b = A * alpha.sin; c = A * alpha.cos; angles = FromAlpha; break;
     case 7: b = A * beta.cos; c = A * beta.sin; angles = FromBeta; break;
@@ -170,7 +124,7 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
             s.note = "No triangle: leg B is not shorter than hypotenuse A";
             return s;
         }
-        c = otherLeg(in.a, in.b);
+        c = squareRoot((A - B) * (A + B));
         break;
     case 11: c = A * alpha.cos; b = A * alpha.sin; angles = FromAlpha; break;
     case 12: c = A * beta.sin; b = A * beta.cos; angles = FromBeta; break;
@@ -178,35 +132,44 @@ TriangleSolution solveTriangle(int index, const TriangleValues &in)
     case 14: c = B * beta.sin / beta.cos; a = c / beta.sin; angles = FromBeta; break;
     }
 
-    TriangleValues &v = s.values;
+    Figure alphaFigure = Figure::typed(in.alpha), betaFigure = Figure::typed(in.beta);
     switch (angles) {
     case FromSides:
         // from the two legs, which neither a thin nor a flat triangle makes
         // uncertain (asin(B / A) near 90 degrees would)
-        v.alpha = static_cast<double>(degrees(std::atan2(b, c)));
-        v.beta = static_cast<double>(degrees(std::atan2(c, b)));
+        alphaFigure = Figure(degrees(std::atan2(b.wide(), c.wide())));
+        betaFigure = Figure(degrees(std::atan2(c.wide(), b.wide())));
         break;
     case FromAlpha:
-        v.beta = static_cast<double>(complement(in.alpha));
+        betaFigure = complement(in.alpha);
         break;
     case FromBeta:
-        v.alpha = static_cast<double>(complement(in.beta));
+        alphaFigure = complement(in.beta);
         break;
     }
-    // The given values stay as they were typed.
+    // Every computed figure, and as the boxes show it; the given values stay
+    // as they were typed.
     const TriangleEquation &e = equations[index];
-    if (!e.givenA)
-        v.a = static_cast<double>(a);
-    if (!e.givenB)
-        v.b = static_cast<double>(b);
-    if (!e.givenC)
-        v.c = static_cast<double>(c);
+    const bool givenAlpha = angles == FromAlpha, givenBeta = angles == FromBeta;
+    TriangleValues &v = s.values;
+    TriangleValues &shown = s.shown;
+    shown = in;
+    const auto set = [&](bool given, const Figure &f, double &value, double &figure) {
+        if (given)
+            return;
+        value = f.nearest();
+        figure = roundedFigure(f, decimals);
+    };
+    set(e.givenA, a, v.a, shown.a);
+    set(e.givenB, b, v.b, shown.b);
+    set(e.givenC, c, v.c, shown.c);
+    set(givenAlpha, alphaFigure, v.alpha, shown.alpha);
+    set(givenBeta, betaFigure, v.beta, shown.beta);
 
-    const wide r = e.computed == S::A ? a : e.computed == S::B ? b : c;
-    s.r = static_cast<double>(r);
-    // Three decimals of a figure of at most 5.8e13 on the page (1e9 / sin
-    // 0.001 degrees): 17 digits, which the wide figure holds.
-    s.text = formatText("%.3Lf", r);
+    const Figure &r = e.computed == S::A ? a : e.computed == S::B ? b : c;
+    s.r = r.nearest();
+    s.shownR = roundedFigure(r, decimals);
+    s.text = figureText(r, decimals);
     s.secondSide = angles != FromSides;
     s.solved = true;
     return s;

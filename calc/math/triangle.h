@@ -30,14 +30,19 @@ struct TriangleSolution
     bool solved = false;       // false: no right triangle has the given sides
     std::string note;          // why not, for the page
     double r = 0;              // the computed side
-    std::string text;          // R as the page's result label shows it ("%.3f")
+    double shownR = 0;         // R rounded once to the boxes' decimals
+    std::string text;          // that figure as the page's result label shows it
     TriangleValues values;     // the whole triangle (the given values unchanged)
+    TriangleValues shown;      // the same as the boxes show it: each computed
+                               // figure rounded once to their decimals
     bool secondSide = false;   // a side besides R was computed (a given angle)
 };
 
 // Solves the triangle with equation index from the values; only the two
 // values the equation names are read. The values are taken as the decimals
-// typed for them (typedDecimal) and every figure is worked to some 19 digits,
-// so that each double and R's text are the exact figures rounded once, thin
-// triangles and angles near 90 degrees included.
-TriangleSolution solveTriangle(int index, const TriangleValues &given);
+// typed for them and every figure is worked exactly where it can be (a sum,
+// product or quotient of them, the sine of 30 degrees) and to some 19 digits
+// elsewhere, so that each double is the figure rounded once, thin triangles
+// and angles near 90 degrees included; the figures shown, and R's text, are
+// rounded once to `decimals`, the boxes' decimals, halves away from zero.
+TriangleSolution solveTriangle(int index, const TriangleValues &given, int decimals = 3);

@@ -6,14 +6,23 @@
 
 namespace mechanics {
 
+namespace {
+
+const Figure gravity = ExactNumber::decimal("9.80665");   // m/s2, standard gravity
+const Figure kmhPerMetrePerSecond = ExactNumber::decimal("3.6");
+
+} // namespace
+
 FallingResult solveFalling(const FallingInput &in)
 {
+    const Figure m = Figure::typed(in.mass), h = Figure::typed(in.height), s = Figure::typed(in.stop);
     FallingResult r;
-    r.speed = std::sqrt(2.0 * standardGravity * in.height);
+    r.speed = squareRoot(Figure(ExactNumber(2)) * gravity * h);
     // uniform deceleration: the mean speed while stopping is v / 2
-    r.time = 2.0 * in.stop / r.speed;
-    r.deceleration = r.speed / r.time;
-    r.force = in.mass * r.deceleration;
+    r.time = Figure(ExactNumber(2)) * s / r.speed;
+    // v / t = v^2 / 2 s = g h / s: the work of the force over s is m g h
+    r.deceleration = gravity * h / s;
+    r.force = m * r.deceleration;
     return r;
 }
 
@@ -25,19 +34,21 @@ std::vector<std::string> fallingReport(const FallingInput &in, const FallingResu
         formatResult("1) Body mass        = %7.3lf Kg", in.mass),
         formatResult("2) Ground clearance = %7.3lf m", in.height),
         formatResult("3) Stopping space   = %7.3lf m", in.stop),
-        formatResult("\tSpeed            : %.2lf m/s, %.4lf Km/h", out.speed, out.speed * metresPerSecondToKmh),
-        formatResult("\tDeceleration time: %.3lf s", out.time),
+        "\tSpeed            : " + figureText(out.speed, 2) + " m/s, "
+            + figureText(out.speed * kmhPerMetrePerSecond, 4) + " Km/h",
+        "\tDeceleration time: " + figureText(out.time, 3) + " s",
         // the force also as the weight of that many kilograms
-        formatResult("\tImpact force     : %.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
-        formatResult("\tDeceleration as g: %.1lf g", out.deceleration / standardGravity),
+        "\tImpact force     : " + figureText(out.force, 1) + " N, " + figureText(out.force / gravity, 3) + " Kg",
+        "\tDeceleration as g: " + figureText(out.deceleration / gravity, 1) + " g",
     };
 }
 
 ImpactResult solveImpact(const ImpactInput &in)
 {
+    const Figure m = Figure::typed(in.mass), v = Figure::typed(in.speed), t = Figure::typed(in.time);
     ImpactResult r;
-    r.deceleration = in.speed / in.time;
-    r.force = in.mass * r.deceleration;
+    r.deceleration = v / t;
+    r.force = m * r.deceleration;
     return r;
 }
 
@@ -49,9 +60,9 @@ std::vector<std::string> impactReport(const ImpactInput &in, const ImpactResult 
         formatResult("1) Body mass         = %7.3lf Kg", in.mass),
         formatResult("2) Speed             = %7.3lf m/s", in.speed),
         formatResult("3) Deceleration time = %7.3lf s", in.time),
-        formatResult("\tSpeed            : %7.4lf Km/h", in.speed * metresPerSecondToKmh),
-        formatResult("\tImpact force     : %7.1lf N, %.3lf Kg", out.force, out.force / standardGravity),
-        formatResult("\tDeceleration as g: %7.1lf g", out.deceleration / standardGravity),
+        "\tSpeed            : " + figureText(Figure::typed(in.speed) * kmhPerMetrePerSecond, 4, 7) + " Km/h",
+        "\tImpact force     : " + figureText(out.force, 1, 7) + " N, " + figureText(out.force / gravity, 3) + " Kg",
+        "\tDeceleration as g: " + figureText(out.deceleration / gravity, 1, 7) + " g",
     };
 }
 
@@ -80,13 +91,13 @@ std::vector<std::string> vibrationReport(const VibrationInput &in, const Vibrati
         formatResult("2) Elastic constant  = %7.3lf N/m", in.stiffness),
         formatResult("3) Applied force     = %7.3lf N", in.force),
         formatResult("4) Applied frequency = %7.3lf Hz", in.frequency),
-        formatResult("\tSystem frequency: %7.3lf Hz", out.naturalFrequency),
+        "\tSystem frequency: " + figureText(Figure(out.naturalFrequency), 3, 7) + " Hz",
     };
     if (out.resonant)
         lines.push_back("Note: the applied frequency is the system frequency; without damping the "
                         "amplitude grows without bound, so no amplitude is given.");
     else
-        lines.push_back(formatResult("\tAmplitude       : %7.3lf m", out.amplitude));
+        lines.push_back("\tAmplitude       : " + figureText(Figure(out.amplitude), 3, 7) + " m");
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
 #include "calc/physics.h"
 
 namespace mechanics {
@@ -13,6 +14,11 @@ namespace mechanics {
 constexpr double standardGravity = physics::standardGravity;
 constexpr double metresPerSecondToKmh = 3.6;
 constexpr double pi = 3.141592653589793;
+
+// The falling body and the impact are worked from the decimals typed, exactly
+// where their formulas are products and quotients of them (the force m g h / s,
+// the deceleration), else to the widest floating type's precision (a speed
+// sqrt(2 g h)), and every figure of their reports is rounded once.
 
 // A body of mass m falls from height h and is brought to rest, with uniform
 // deceleration, over the stopping distance s.
@@ -25,10 +31,10 @@ struct FallingInput
 
 struct FallingResult
 {
-    double speed = 0;          // m/s at impact, sqrt(2 g h)
-    double time = 0;           // s to stop, 2 s / v
-    double force = 0;          // N, m a (mean decelerating force)
-    double deceleration = 0;   // m/s^2, v / t
+    Figure speed;          // m/s at impact, sqrt(2 g h)
+    Figure time;           // s to stop, 2 s / v
+    Figure force;          // N, m a (mean decelerating force) = m g h / s
+    Figure deceleration;   // m/s^2, v / t = g h / s
 };
 
 FallingResult solveFalling(const FallingInput &in);
@@ -45,8 +51,8 @@ struct ImpactInput
 
 struct ImpactResult
 {
-    double force = 0;          // N, m v / t
-    double deceleration = 0;   // m/s^2, v / t
+    Figure force;          // N, m v / t
+    Figure deceleration;   // m/s^2, v / t
 };
 
 ImpactResult solveImpact(const ImpactInput &in);

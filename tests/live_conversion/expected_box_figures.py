@@ -79,6 +79,9 @@ def figures(page, typed, text):
         if v is None:
             shown.append(f"{name}=out of range")
             continue
+        if not low - 1 <= v <= high + 1:
+            shown.append(f"{name}=out of range")
+            continue
         r = to_dec(v).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP)
         if r == 0 and v != 0:
             shown.append(f"{name}=below range")
@@ -115,9 +118,48 @@ cases = [
     ("0.381 mm", 6, "lengthCnvMks_4", "0.381"),
     ("799.973 mm", 6, "lengthCnvMks_4", "799.973"),
     ("457.2 um", 6, "lengthCnvMks_5", "457.2"),
+    # A hair below a half-way point rounds down (…6025 4982 psf).
+    ("50000 inH2O", 8, "ps8", "50000"),
+    ("916.452 atm", 8, "ps9", "916.452"),
+    ("7360 inHg", 8, "ps4", "7360"),
+    # Past 2^63 units of the last decimal the figure is still rounded once.
+    ("45363002298692000 rd", 6, "lengthCnvImp_2", "45363002298692000"),
+    # Far below and above the boxes' range in decibels.
+    ("-3300 dBm", 0, "pc6", "-3300"),
+    ("-3301.5 dBW", 0, "pc7", "-3301.5"),
+    ("3300 dBm", 0, "pc6", "3300"),
 ]
 
+# The weight and mass page: (row name, input is a weight, input unit, output
+# is a weight, output unit, typed text, gravity text); units oz, lb, ug, mg,
+# g, kg. Its output box has three decimals.
+kilograms = [pound / 16, pound, F(1, 10**9), F(1, 10**6), F(1, 1000), F(1)]
+weight_cases = [
+    ("16763.624 kg in ug", False, 5, False, 2, "16763.624", "9.80665"),
+    ("8229.029 lb weighs in mg", False, 1, True, 3, "8229.029", "9.80665"),
+    ("72041.704 oz in lb", False, 0, False, 1, "72041.704", "9.80665"),
+    ("1 kg weighs 9.80665 kg", False, 5, True, 5, "1", "9.80665"),
+    ("2.5 kg weight under 3.7", True, 5, False, 0, "2.5", "3.7"),
+]
+
+
+def weight_figure(in_weight, in_unit, out_weight, out_unit, text, gravity):
+    v = F(Decimal(text)) * kilograms[in_unit]
+    if in_weight and not out_weight:
+        v /= F(Decimal(gravity))
+    elif out_weight and not in_weight:
+        v *= F(Decimal(gravity))
+    r = to_dec(v / kilograms[out_unit]).quantize(Decimal("0.001"), rounding=ROUND_HALF_UP)
+    if len(r.as_tuple().digits) > 15:
+        r = Decimal(repr(float(r))).quantize(Decimal("0.001"))
+    return f"{r:f}"
+
+
 if __name__ == "__main__":
+    for row in weight_cases:
+        name, iw, iu, ow, ou, text, g = row
+        print(f'    QTest::newRow("{name}") << {str(iw).lower()} << {iu} << {str(ow).lower()} << {ou} << "{text}" '
+              f'<< "{g}" << "{weight_figure(iw, iu, ow, ou, text, g)}";')
     for name, page, typed, text in cases:
         shown = figures(page, typed, text)
         print(f'    QTest::newRow("{name}") << {page} << "{typed}" << "{text}"')

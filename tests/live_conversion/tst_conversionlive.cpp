@@ -119,6 +119,8 @@ private slots:
     void ductShapesStayExclusive();
     void airFlowPage();
     void weightMassPage();
+    void weightMassRoundsOnce_data();
+    void weightMassRoundsOnce();
 };
 
 void ConversionLiveTest::initTestCase()
@@ -308,6 +310,39 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "lengthCnvMks_4=0.457", "lengthCnvImp_1=below range", "lengthCnvImp_2=0.0001",
                  "lengthCnvImp_3=0.001", "lengthCnvImp_4=0.001", "lengthCnvImp_5=0.002", "lengthCnvImp_6=0.02",
                  "lengthCnvImp_7=18.0"};
+    // A hair below a half-way point rounds down: 50000 inH2O is 260116.50240060254982
+    // psf, which showed ...6026.
+    QTest::newRow("50000 inH2O") << 8 << "ps8" << "50000"
+        << Shown{"ps1=12454445.5000000000", "ps2=124.5444550000", "ps3=127.0000000000", "ps4=3677.7956763834",
+                 "ps5=1806.3646000042", "ps6=260116.5024006025", "ps7=1270000.0000000000",
+                 "ps9=122.9158203800"};
+    QTest::newRow("916.452 atm") << 8 << "ps9" << "916.452"
+        << Shown{"ps1=92859498.9000000000", "ps2=928.5949890000", "ps3=946.9033655734", "ps4=27421.3945185716",
+                 "ps5=13468.1316472169", "ps6=1939410.9571992266", "ps7=9469033.6557336100",
+                 "ps8=372796.6006194334"};
+    QTest::newRow("7360 inHg") << 8 << "ps4" << "7360"
+        << Shown{"ps1=24923820.3929097600", "ps2=249.2382039291", "ps3=254.1522374400", "ps5=3614.8945253817",
+                 "ps6=520544.8116549627", "ps7=2541522.3744000000", "ps8=100059.9360000000",
+                 "ps9=245.9789824121"};
+    // 2^63 units of the last decimal and more are rounded too (…805980.000 yd before).
+    QTest::newRow("45363002298692000 rd") << 6 << "lengthCnvImp_2" << "45363002298692000"
+        << Shown{"lengthCnvMks_1=out of range", "lengthCnvMks_2=228139611160581800.000000",
+                 "lengthCnvMks_3=out of range", "lengthCnvMks_4=out of range", "lengthCnvMks_5=out of range",
+                 "lengthCnvImp_1=out of range", "lengthCnvImp_3=249496512642806000.000",
+                 "lengthCnvImp_4=724578449107858700.000", "lengthCnvImp_5=748489537928418000.000",
+                 "lengthCnvImp_6=out of range", "lengthCnvImp_7=out of range"};
+    // A power far below every box in decibels is below range, not 0 (W showed
+    // 0.000 from -3233 dBm down); far above, out of range.
+    QTest::newRow("-3300 dBm") << 0 << "pc6" << "-3300"
+        << Shown{"pc1=below range", "pc2=below range", "pc3=below range", "pc4=below range", "pc5=below range",
+                 "pc7=-3330.000000", "pc8=below range", "pc9=below range", "pc10=below range"};
+    QTest::newRow("-3301.5 dBW") << 0 << "pc7" << "-3301.5"
+        << Shown{"pc1=below range", "pc2=below range", "pc3=below range", "pc4=below range", "pc5=below range",
+                 "pc6=-3271.500000", "pc8=below range", "pc9=below range", "pc10=below range"};
+    QTest::newRow("3300 dBm") << 0 << "pc6" << "3300"
+        << Shown{"pc1=out of range", "pc2=out of range", "pc3=out of range", "pc4=out of range",
+                 "pc5=out of range", "pc7=3270.000000", "pc8=out of range", "pc9=out of range",
+                 "pc10=out of range"};
 }
 
 void ConversionLiveTest::figuresRoundOnce()
@@ -555,6 +590,47 @@ void ConversionLiveTest::weightMassPage()
     checkShown({"wmOutput=below range"});
     u.wmOutUnitCB->setCurrentIndex(3);  // mg
     checkShown({"wmOutput=0.001"});
+}
+
+// The weight and mass figure is the exact conversion of the typed value under
+// the gravity the page shows, rounded once (expected_box_figures.py): 16763.624
+// kg showed 16763623999999.998 ug, 72041.704 oz 4502.606 lb (a true half, 4502.6065).
+void ConversionLiveTest::weightMassRoundsOnce_data()
+{
+    QTest::addColumn<bool>("inWeight");
+    QTest::addColumn<int>("inUnit");
+    QTest::addColumn<bool>("outWeight");
+    QTest::addColumn<int>("outUnit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gravity");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("16763.624 kg in ug") << false << 5 << false << 2 << "16763.624" << "9.80665" << "16763624000000.000";
+    QTest::newRow("8229.029 lb weighs in mg") << false << 1 << true << 3 << "8229.029" << "9.80665" << "36604544670.405";
+    QTest::newRow("72041.704 oz in lb") << false << 0 << false << 1 << "72041.704" << "9.80665" << "4502.607";
+    QTest::newRow("1 kg weighs 9.80665 kg") << false << 5 << true << 5 << "1" << "9.80665" << "9.807";
+    QTest::newRow("2.5 kg weight under 3.7") << true << 5 << false << 0 << "2.5" << "3.7" << "23.834";
+}
+
+void ConversionLiveTest::weightMassRoundsOnce()
+{
+    QFETCH(bool, inWeight);
+    QFETCH(int, inUnit);
+    QFETCH(bool, outWeight);
+    QFETCH(int, outUnit);
+    QFETCH(QString, text);
+    QFETCH(QString, gravity);
+    QFETCH(QString, shown);
+    showConverter(7);
+    Ui_QuarvelClass &u = ui();
+    if (u.wmLocalGB->isChecked())
+        clickGroup(u.wmLocalGB);
+    typeInto(u.wmGvalue, gravity);
+    u.wmInCB->setCurrentIndex(inWeight ? 1 : 0);
+    u.wmInUnitCB->setCurrentIndex(inUnit);
+    u.wmOutCB->setCurrentIndex(outWeight ? 1 : 0);
+    u.wmOutUnitCB->setCurrentIndex(outUnit);
+    typeInto(u.wmIn, text);
+    checkShown({"wmOutput=" + shown});
 }
 
 QTEST_MAIN(ConversionLiveTest)

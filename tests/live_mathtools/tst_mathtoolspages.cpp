@@ -147,6 +147,8 @@ private slots:
     void trigOutOfRangeIsNoInput();
     void trigNoTriangle();
     void trigTypedLikeAUser();
+    void trigOneFigure_data();
+    void trigOneFigure();
     void trigTypedTextRefused_data();
     void trigTypedTextRefused();
     void trigEquationListShowsWholeItems();
@@ -519,6 +521,45 @@ void MathToolsPagesTest::trigNoTriangle()
     QVERIFY(ui.trigOutput->toolTip().isEmpty());
     QCOMPARE(ui.trigAlpha->text(), QString("36.870"));
     QCOMPARE(ui.trigAlpha->toolTip(), QString());
+}
+
+// Each computed box and the result line show one figure, rounded once from
+// the typed decimals (triangle_expected.py): 0.821 x sin 30 is 0.4105, which
+// the box showed as 0.410 and the result as 0.411.
+void MathToolsPagesTest::trigOneFigure_data()
+{
+    QTest::addColumn<int>("equation");
+    QTest::addColumn<QStringList>("typed");   // box=text, typed in this order
+    QTest::addColumn<QStringList>("shown");   // box=text of the computed boxes
+    QTest::addColumn<QString>("result");      // the whole result figure
+    QTest::newRow("B by A & alpha 30") << 6 << QStringList{"trigA=0.821", "trigAlpha=30"}
+        << QStringList{"trigB=0.411", "trigC=0.711", "trigBeta=60.000"} << "0.411";
+    QTest::newRow("C by A & alpha 60") << 11 << QStringList{"trigA=999999999.999", "trigAlpha=60"}
+        << QStringList{"trigC=500000000.000", "trigB=866025403.784", "trigBeta=30.000"} << "500000000.000";
+    QTest::newRow("B by A & beta 60, a true half") << 7 << QStringList{"trigA=0.003", "trigBeta=60"}
+        << QStringList{"trigB=0.002", "trigC=0.003", "trigAlpha=30.000"} << "0.002";
+}
+
+void MathToolsPagesTest::trigOneFigure()
+{
+    QFETCH(int, equation);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, result);
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(0);
+    QVERIFY(activeWindow());
+    ui.trigFunctionCB->setCurrentIndex(equation);
+    for (const QString &pair : typed)
+        typeInto(window().findChild<QDoubleSpinBox *>(pair.section('=', 0, 0)), pair.section('=', 1));
+    for (const QString &pair : shown) {
+        const auto *box = window().findChild<QDoubleSpinBox *>(pair.section('=', 0, 0));
+        QCOMPARE(box->objectName() + "=" + box->text(), pair);
+    }
+    // The result row shows the whole figure, or fewer digits of it with the
+    // whole figure in its tool tip where the row has no room for it.
+    const QString tip = ui.trigOutput->toolTip();
+    QCOMPARE(tip.isEmpty() ? ui.trigOutput->text() : tip, tip.isEmpty() ? result : "Result = " + result);
 }
 
 // The triangle of 5, 3 and 4 by the keyboard, as a user meets it: a leg too

@@ -18,6 +18,7 @@
 #include "../calc/mechanics/mechanicsreports.h"
 #include "windowfit.h"
 #include "quarvelfixture.h"
+#include "typing.h"
 
 using QuarvelFixture::window;
 
@@ -102,6 +103,8 @@ private slots:
     void stockShape();
     void reports_data();
     void reports();
+    void motionFiguresRoundOnce_data();
+    void motionFiguresRoundOnce();
 };
 
 void MechanicsLiveTest::initTestCase()
@@ -310,6 +313,47 @@ void MechanicsLiveTest::reports()
     showCalculator(item);
     apply(inputs);
     QCOMPARE(evaluate(), expected);
+}
+
+// The falling body and impact reports round every figure once from its exact
+// value, typed as a user types (mechanics_expected.py): 1000000 kg from 31314 m
+// onto 0.001 m showed 307085438099999.9 N, the double's noise, and a true half
+// went to the even neighbour (0.25 N as 0.2).
+void MechanicsLiveTest::motionFiguresRoundOnce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("typed");   // mass, then height and stop or speed and time
+    QTest::addColumn<QStringList>("results");   // the report's last lines
+    QTest::newRow("falling 1000000 kg, 31314 m onto 0.001 m") << int(Falling) << QStringList{"1000000", "31314", "0.001"}
+        << QStringList{"\tSpeed            : 783.69 m/s, 2821.2860 Km/h",
+                       "\tDeceleration time: 2.55e-06 s",
+                       "\tImpact force     : 307085438100000.0 N, 31314000000000.000 Kg",
+                       "\tDeceleration as g: 31314000.0 g"};
+    QTest::newRow("falling from 49033.25 m: 980.665 m/s, a true half") << int(Falling) << QStringList{"1", "49033.25", "1"}
+        << QStringList{"\tSpeed            : 980.67 m/s, 3530.3940 Km/h",
+                       "\tDeceleration time: 0.002 s",
+                       "\tImpact force     : 480851.9 N, 49033.250 Kg",
+                       "\tDeceleration as g: 49033.3 g"};
+    QTest::newRow("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half") << int(Impact) << QStringList{"0.5", "0.5", "1"}
+        << QStringList{"\tSpeed            :  1.8000 Km/h",
+                       "\tImpact force     :     0.3 N, 0.025 Kg",
+                       "\tDeceleration as g:     0.1 g"};
+}
+
+void MechanicsLiveTest::motionFiguresRoundOnce()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, results);
+    showCalculator(page);
+    Ui_QuarvelClass &u = ui();
+    const QList<QDoubleSpinBox *> boxes = page == Falling
+        ? QList<QDoubleSpinBox *>{u.mecFallBody, u.mecFallClear, u.mechFallStop}
+        : QList<QDoubleSpinBox *>{u.mecImpactBody, u.mecImpactSpeed, u.mechImpactStop};
+    for (int i = 0; i < boxes.size(); ++i)
+        typeInto(boxes[i], typed[i]);
+    const QStringList lines = evaluate();
+    QCOMPARE(lines.mid(lines.size() - results.size()), results);
 }
 
 QTEST_MAIN(MechanicsLiveTest)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/conversion/unitconverters.h"
+#include "calc/exactnumber.h"
 #include "calc/textformat.h"
 
 using namespace conversion;
@@ -44,10 +45,11 @@ private slots:
     void temperatures_data();
     void temperatures();
     void resultsRoundOncePerBox();
-    void boxFigure_data();
-    void boxFigure();
+    void roundedFigure_data();
+    void roundedFigure();
     void heldDigits_data();
     void heldDigits();
+    void sweep();
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
@@ -219,34 +221,44 @@ void UnitConvertersTest::resultsRoundOncePerBox()
     QVERIFY(near(lengthRow(4, 1.0, lengthBoxes)[11], 1.0 / 25.4, 1e-15));
 }
 
-void UnitConvertersTest::boxFigure_data()
+void UnitConvertersTest::roundedFigure_data()
 {
-    QTest::addColumn<double>("v");
+    QTest::addColumn<QString>("exact");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<double>("shown");
     // halves away from zero, on both sides
-    QTest::newRow("2.5") << 2.5 << 0 << 3.0;
-    QTest::newRow("-2.5") << -2.5 << 0 << -3.0;
-    QTest::newRow("0.125 to 2") << 0.125 << 2 << 0.13;
-    QTest::newRow("-0.125 to 2") << -0.125 << 2 << -0.13;
-    QTest::newRow("0.00749 is no tie") << 0.00749 << 3 << 0.007;
-    QTest::newRow("0.0008297478497640") << 0.000829747849764 << 10 << 0.0008297478;
-    // too large for that many decimals, or not a number: as it is
-    QTest::newRow("1e19 has no fraction") << 1e19 << 0 << 1e19;
-    QTest::newRow("1e12 at 10 decimals") << 1e12 + 0.25 << 10 << 1e12 + 0.25;
-    QTest::newRow("infinity") << HUGE_VAL << 3 << HUGE_VAL;
+    QTest::newRow("2.5") << "2.5" << 0 << 3.0;
+    QTest::newRow("-2.5") << "-2.5" << 0 << -3.0;
+    QTest::newRow("0.125 to 2") << "0.125" << 2 << 0.13;
+    QTest::newRow("-0.125 to 2") << "-0.125" << 2 << -0.13;
+    QTest::newRow("27 J is 0.0075 Wh") << "0.0075" << 3 << 0.008;
+    // a hair below a half-way point is below it, however many digits stand
+    // between (…6025 4982: 50000 inH2O in psf)
+    QTest::newRow("a hair below 0.0075") << "0.0074999999999999999999" << 3 << 0.007;
+    QTest::newRow("50000 inH2O in psf") << "260116.50240060254982" << 10 << 260116.5024006025;
+    QTest::newRow("0.00749 is no tie") << "0.00749" << 3 << 0.007;
+    QTest::newRow("0.0008297478497640") << "0.000829747849764" << 10 << 0.0008297478;
+    // beyond 2^63 in units of the last decimal the figure is rounded all the same
+    QTest::newRow("45363002298692000 rd in yd") << "249496512642806000.0004" << 3 << 249496512642806000.0;
+    QTest::newRow("1e19 + 0.5") << "10000000000000000000.5" << 0 << 1e19;
+    // not zero, but below the last decimal: kept, so that a box can tell
+    QTest::newRow("1e-5 at 3 decimals") << "0.00001" << 3 << 1e-5;
+    QTest::newRow("1e-333 at 3 decimals") << "1e-333" << 3 << 5e-324;
+    QTest::newRow("1e400 is beyond a double") << "1e400" << 0 << HUGE_VAL;
 }
 
-void UnitConvertersTest::boxFigure()
+void UnitConvertersTest::roundedFigure()
 {
-    QFETCH(double, v);
+    QFETCH(QString, exact);
     QFETCH(int, decimals);
     QFETCH(double, shown);
-    QCOMPARE(conversion::boxFigure(v, decimals), shown);
-    QVERIFY(std::isnan(conversion::boxFigure(std::nan(""), 3)));
-    // a figure a few units of its last place off a half-way point lies on it
-    QCOMPARE(conversion::boxFigure(std::nextafter(0.0075L, 0.0L), 3), 0.008);
-    QCOMPARE(conversion::boxFigure(std::nextafter(std::nextafter(0.0075L, 1.0L), 1.0L), 3), 0.008);
+    QCOMPARE(::roundedFigure(ExactNumber::decimal(exact.toStdString()), decimals), shown);
+    // A figure with no exact form rounds its binary value; infinities and NaN
+    // stay as they are.
+    QCOMPARE(::roundedFigure(0.125L, 2), 0.13);
+    QCOMPARE(::roundedFigure(std::nextafter(0.125L, 0.0L), 2), 0.12);
+    QCOMPARE(::roundedFigure(static_cast<long double>(HUGE_VAL), 3), HUGE_VAL);
+    QVERIFY(std::isnan(::roundedFigure(static_cast<long double>(std::nan("")), 3)));
 }
 
 // A figure printed with a box's decimals shows no digit its double does not
@@ -281,6 +293,71 @@ void UnitConvertersTest::heldDigits()
     QCOMPARE(typedDecimal(0.001), 0.001L);
     QCOMPARE(typedDecimal(59573945404.47), 59573945404.47L);
     QCOMPARE(typedDecimal(1e23), 1e23L);
+}
+
+// 1500 typed values over the four pages, every box as it shows its figure,
+// against exact arithmetic (sweep_expected.py writes sweep.txt).
+void UnitConvertersTest::sweep()
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/sweep.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    struct Box { int decimals; double minimum, maximum; };
+    QMap<int, QVector<Box>> boxes;
+    int rows = 0, wrong = 0;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).simplified().split(' ');
+        if (f.value(0) == "box") {
+            boxes[f[1].toInt()].append({f[3].toInt(), f[4].toDouble(), f[5].toDouble()});
+            continue;
+        }
+        const int page = f[0].toInt(), from = f[1].toInt();
+        const double x = f[2].toDouble();
+        const QVector<Box> &page_boxes = boxes[page];
+        std::vector<double> row;
+        std::vector<int> decimals;
+        for (const Box &b : page_boxes)
+            decimals.push_back(b.decimals);
+        const auto take = [&](const auto &values) { row.assign(values.begin(), values.end()); };
+        if (page == 0) {
+            std::array<int, powerUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(powerRow(from, x, d));
+        } else if (page == 1) {
+            std::array<int, energyUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(energyRow(from, x, d));
+        } else if (page == 6) {
+            std::array<int, lengthUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(lengthRow(from, x, d));
+        } else {
+            std::array<int, pressureUnitCount> d{};
+            std::copy(decimals.begin(), decimals.end(), d.begin());
+            take(pressureRow(from, x, d));
+        }
+        ++rows;
+        for (int i = 0; i < page_boxes.size(); ++i) {
+            if (i == from)
+                continue;
+            const Box &b = page_boxes[i];
+            const double v = row[static_cast<std::size_t>(i)];
+            // as the page writes a box
+            QString shown;
+            if (!conversion::fitsBox(v, b.decimals, b.minimum, b.maximum))
+                shown = "out";
+            else if (belowBoxResolution(v, b.decimals))
+                shown = "below";
+            else
+                shown = QString::fromStdString(heldDigitsText(v == 0.0 ? 0.0 : v, b.decimals));
+            if (shown != f[3 + i]) {
+                if (++wrong <= 10)
+                    qWarning("%s typed into box %d of page %d: box %d shows %s, exact %s", qPrintable(f[2]),
+                             from, page, i, qPrintable(shown), qPrintable(f[3 + i]));
+            }
+        }
+    }
+    QVERIFY(rows >= 1500);
+    QCOMPARE(wrong, 0);
 }
 
 void UnitConvertersTest::unknownUnitGivesZeros()

@@ -72,3 +72,38 @@ for name, eq, a, b, c, al, be in cases:
     text = Decimal(mp.nstr(R, 40, min_fixed=-50, max_fixed=60)).quantize(Decimal("0.001"), ROUND_HALF_UP)
     print(f'        << {float(R)!r} << "{text}"')
     print(f'        << {float(alpha)!r} << {float(beta)!r};')
+
+
+# The page's boxes and result line show one figure for each side, rounded once
+# to three decimals, halves away from zero. sin 30 = cos 60 = 1/2 exactly, so a
+# leg of A / 2 is worked in fractions; the other figures in 50 digits. Rows of
+# MathToolsPagesTest::trigOneFigure_data (tests/live_mathtools): the computed
+# boxes' texts and the whole result.
+from fractions import Fraction
+
+
+def three(x):
+    if isinstance(x, Fraction):
+        x = Decimal(x.numerator) / Decimal(x.denominator)
+    else:
+        x = Decimal(mp.nstr(x, 40, min_fixed=-50, max_fixed=60))
+    return str(x.quantize(Decimal("0.001"), ROUND_HALF_UP))
+
+
+one_figure = [
+    # (row name, equation, given box texts, computed box: exact or mpmath value)
+    ("B by A & alpha 30", 6, {"trigA": "0.821", "trigAlpha": "30"},
+     {"trigB": Fraction("0.821") / 2, "trigC": mpf("0.821") * sqrt(3) / 2, "trigBeta": Fraction(60)}, "trigB"),
+    ("C by A & alpha 60", 11, {"trigA": "999999999.999", "trigAlpha": "60"},
+     {"trigC": Fraction("999999999.999") / 2, "trigB": mpf("999999999.999") * sqrt(3) / 2,
+      "trigBeta": Fraction(30)}, "trigC"),
+    ("B by A & beta 60, a true half", 7, {"trigA": "0.003", "trigBeta": "60"},
+     {"trigB": Fraction("0.003") / 2, "trigC": mpf("0.003") * sqrt(3) / 2, "trigAlpha": Fraction(30)}, "trigB"),
+]
+
+print()
+for name, eq, given, computed, result in one_figure:
+    typed = ", ".join(f'"{k}={v}"' for k, v in given.items())
+    shown = ", ".join(f'"{k}={three(v)}"' for k, v in computed.items())
+    print(f'    QTest::newRow("{name}") << {eq} << QStringList{{{typed}}}')
+    print(f'        << QStringList{{{shown}}} << "{three(computed[result])}";')

@@ -147,3 +147,54 @@ if __name__ == "__main__":
     vol_in3 = 0.010 * 0.001 * 1.0 / inch ** 3
     lb = vol_in3 * 0.2836 * 0.3462
     print(f"metal flat at page start: {lb:.9g} lb {lb*0.453592:.9g} kg {lb*0.453592*1000:.9g} g")
+
+
+# The falling and impact reports through the page, every figure rounded once
+# (halves away from zero) from its exact value: m g h / s and the other
+# quotients in fractions, the speed sqrt(2 g h) in 50-digit decimals (exact
+# where 2 g h is a square). Rows of MechanicsLiveTest::motionFiguresRoundOnce_data.
+from decimal import Decimal, ROUND_HALF_UP, getcontext
+from fractions import Fraction as Fr
+
+getcontext().prec = 50
+G = Fr("9.80665")
+
+
+def fixed(x, decimals, width=0):
+    d = x if isinstance(x, Decimal) else Decimal(x.numerator) / Decimal(x.denominator)
+    text = str(d.quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP))
+    if d != 0 and not text.strip("-0."):
+        # not zero, but below the last decimal: three significant digits
+        text = "%#.3g" % float(d)
+    assert len(text.replace(".", "").lstrip("-0")) <= 17, "more digits than these rows need"
+    return text.rjust(width)
+
+
+def falling_lines(m, h, s):
+    m, h, s = Fr(m), Fr(h), Fr(s)
+    two_gh = 2 * G * h
+    v = (Decimal(two_gh.numerator) / Decimal(two_gh.denominator)).sqrt()
+    t = Decimal(2 * s.numerator) / Decimal(s.denominator) / v
+    return [f"\tSpeed            : {fixed(v, 2)} m/s, {fixed(v * Decimal('3.6'), 4)} Km/h",
+            f"\tDeceleration time: {fixed(t, 3)} s",
+            f"\tImpact force     : {fixed(m * G * h / s, 1)} N, {fixed(m * h / s, 3)} Kg",
+            f"\tDeceleration as g: {fixed(h / s, 1)} g"]
+
+
+def impact_lines(m, v, t):
+    m, v, t = Fr(m), Fr(v), Fr(t)
+    return [f"\tSpeed            : {fixed(v * Fr('3.6'), 4, 7)} Km/h",
+            f"\tImpact force     : {fixed(m * v / t, 1, 7)} N, {fixed(m * v / t / G, 3)} Kg",
+            f"\tDeceleration as g: {fixed(v / t / G, 1, 7)} g"]
+
+
+motion_cases = [
+    ("falling 1000000 kg, 31314 m onto 0.001 m", "Falling", ("1000000", "31314", "0.001"), falling_lines),
+    ("falling from 49033.25 m: 980.665 m/s, a true half", "Falling", ("1", "49033.25", "1"), falling_lines),
+    ("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half", "Impact", ("0.5", "0.5", "1"), impact_lines),
+]
+print()
+for name, page, typed, lines in motion_cases:
+    print(f'    QTest::newRow("{name}") << int({page}) << QStringList{{{", ".join(chr(34) + t + chr(34) for t in typed)}}}')
+    print("        << QStringList{" + ",\n                       ".join(
+        '"' + line.replace("\t", "\\t") + '"' for line in lines(*typed)) + "};")

@@ -190,11 +190,11 @@ void MechanicsTest::falling()
     QFETCH(double, time);
     QFETCH(double, force);
     const FallingResult r = solveFalling({mass, height, stop});
-    COMPARE_NEAR(r.speed, speed, 1e-8);
-    COMPARE_NEAR(r.time, time, 1e-8);
+    COMPARE_NEAR(r.speed.nearest(), speed, 1e-8);
+    COMPARE_NEAR(r.time.nearest(), time, 1e-8);
     // the mass is the entered kilograms: F s = m g h
-    COMPARE_NEAR(r.force, force, 1e-8);
-    COMPARE_NEAR(r.deceleration, standardGravity * height / stop, 1e-12);
+    COMPARE_NEAR(r.force.nearest(), force, 1e-8);
+    COMPARE_NEAR(r.deceleration.nearest(), standardGravity * height / stop, 1e-12);
 }
 
 void MechanicsTest::impact_data()
@@ -218,8 +218,8 @@ void MechanicsTest::impact()
     QFETCH(double, force);
     QFETCH(double, inG);
     const ImpactResult r = solveImpact({mass, speed, time});
-    COMPARE_NEAR(r.force, force, 1e-12);
-    COMPARE_NEAR(r.deceleration / standardGravity, inG, 1e-8);
+    COMPARE_NEAR(r.force.nearest(), force, 1e-12);
+    COMPARE_NEAR(r.deceleration.nearest() / standardGravity, inG, 1e-8);
 }
 
 void MechanicsTest::motionReports_data()

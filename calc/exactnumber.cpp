@@ -1,0 +1,554 @@
+#include "calc/exactnumber.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "calc/textformat.h"
+
+namespace {
+
+using Limbs = ExactNumber::Limbs;
+
+void trim(Limbs &a)
+{
+    while (!a.empty() && a.back() == 0)
+        a.pop_back();
+}
+
+Limbs fromWhole(unsigned long long v)
+{
+    Limbs r;
+    for (; v; v >>= 32)
+        r.push_back(static_cast<std::uint32_t>(v));
+    return r;
+}
+
+int compare(const Limbs &a, const Limbs &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+Limbs add(const Limbs &a, const Limbs &b)
+{
+    Limbs r(std::max(a.size(), b.size()) + 1, 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const std::uint64_t s = carry + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+        r[i] = static_cast<std::uint32_t>(s);
+        carry = s >> 32;
+    }
+    trim(r);
+    return r;
+}
+
+// a -= b, for a >= b.
+void subtractFrom(Limbs &a, const Limbs &b)
+{
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::int64_t d = static_cast<std::int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = d < 0;
+        if (d < 0)
+            d += std::int64_t(1) << 32;
+        a[i] = static_cast<std::uint32_t>(d);
+        if (!borrow && i >= b.size())
+            break;
+    }
+    trim(a);
+}
+
+Limbs multiply(const Limbs &a, const Limbs &b)
+{
+    if (a.empty() || b.empty())
+        return {};
+    Limbs r(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            const std::uint64_t t = std::uint64_t(a[i]) * b[j] + r[i + j] + carry;
+            r[i + j] = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        r[i + b.size()] = static_cast<std::uint32_t>(carry);
+    }
+    trim(r);
+    return r;
+}
+
+// a = a * m + addend.
+void multiplySmall(Limbs &a, std::uint32_t m, std::uint32_t addend = 0)
+{
+    std::uint64_t carry = addend;
+    for (std::uint32_t &limb : a) {
+        const std::uint64_t t = std::uint64_t(limb) * m + carry;
+        limb = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+    }
+    if (carry)
+        a.push_back(static_cast<std::uint32_t>(carry));
+    trim(a);
+}
+
+// a = a / d; returns a % d.
+std::uint32_t divideSmall(Limbs &a, std::uint32_t d)
+{
+    std::uint64_t rest = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t t = (rest << 32) | a[i];
+        a[i] = static_cast<std::uint32_t>(t / d);
+        rest = t % d;
+    }
+    trim(a);
+    return static_cast<std::uint32_t>(rest);
+}
+
+std::size_t bitLength(const Limbs &a)
+{
+    if (a.empty())
+        return 0;
+    std::size_t bits = 32 * (a.size() - 1);
+    for (std::uint32_t top = a.back(); top; top >>= 1)
+        ++bits;
+    return bits;
+}
+
+Limbs shiftLeft(const Limbs &a, std::size_t bits)
+{
+    if (a.empty())
+        return {};
+    const std::size_t limbs = bits / 32, rest = bits % 32;
+    Limbs r(a.size() + limbs + 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint64_t t = std::uint64_t(a[i]) << rest;
+        r[i + limbs] |= static_cast<std::uint32_t>(t);
+        r[i + limbs + 1] |= static_cast<std::uint32_t>(t >> 32);
+    }
+    trim(r);
+    return r;
+}
+
+void shiftRightOne(Limbs &a)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = (a[i] >> 1) | (i + 1 < a.size() ? a[i + 1] << 31 : 0);
+    trim(a);
+}
+
+// q = a / b and r = a % b, for b not 0: shift and subtract, one bit of the
+// quotient at a time (the quotients here have a few dozen bits).
+void divide(const Limbs &a, const Limbs &b, Limbs &q, Limbs &r)
+{
+    q.clear();
+    r = a;
+    if (compare(a, b) < 0)
+        return;
+    if (b.size() == 1) {
+        q = a;
+        const std::uint32_t rest = divideSmall(q, b[0]);
+        r = fromWhole(rest);
+        return;
+    }
+    const std::size_t shift = bitLength(a) - bitLength(b);
+    Limbs d = shiftLeft(b, shift);
+    q.assign(shift / 32 + 1, 0);
+    for (std::size_t i = shift + 1; i-- > 0;) {
+        if (compare(r, d) >= 0) {
+            subtractFrom(r, d);
+            q[i / 32] |= std::uint32_t(1) << (i % 32);
+        }
+        shiftRightOne(d);
+    }
+    trim(q);
+}
+
+Limbs powerOfTenLimbs(int n)
+{
+    Limbs r{1};
+    for (; n >= 9; n -= 9)
+        multiplySmall(r, 1000000000u);
+    static const std::uint32_t small[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    multiplySmall(r, small[n]);
+    return r;
+}
+
+Limbs fromDigits(const std::string &digits)
+{
+    Limbs r;
+    for (char c : digits)
+        multiplySmall(r, 10, static_cast<std::uint32_t>(c - '0'));
+    return r;
+}
+
+std::string toDigits(Limbs a)
+{
+    if (a.empty())
+        return "0";
+    std::string text;
+    while (!a.empty()) {
+        std::uint32_t chunk = divideSmall(a, 1000000000u);
+        for (int i = 0; i < 9 && (chunk || !a.empty()); ++i, chunk /= 10)
+            text += static_cast<char>('0' + chunk % 10);
+    }
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+// The whole square root of n, rounded down (Newton's steps from above).
+Limbs integerSquareRoot(const Limbs &n)
+{
+    if (n.empty())
+        return {};
+    Limbs x = shiftLeft(Limbs{1}, (bitLength(n) + 1) / 2);
+    for (;;) {
+        Limbs q, rest;
+        divide(n, x, q, rest);
+        Limbs y = add(x, q);
+        shiftRightOne(y);
+        if (compare(y, x) >= 0)
+            return x;
+        x = y;
+    }
+}
+
+// a / b to 63 or 64 significant bits, rounded to odd (the last bit set where
+// bits beyond it were dropped), and the power of two that scales it: the
+// value is q x 2^-k. Rounded to odd, q rounds correctly to any type of 62
+// bits or fewer (a double) in one more rounding.
+void scaledQuotient(const Limbs &a, const Limbs &b, std::uint64_t &q, long &k)
+{
+    k = 63 + static_cast<long>(bitLength(b)) - static_cast<long>(bitLength(a));
+    Limbs quotient, rest;
+    if (k >= 0)
+        divide(shiftLeft(a, static_cast<std::size_t>(k)), b, quotient, rest);
+    else
+        divide(a, shiftLeft(b, static_cast<std::size_t>(-k)), quotient, rest);
+    q = 0;
+    for (std::size_t i = quotient.size(); i-- > 0;)
+        q = (q << 32) | quotient[i];
+    if (!rest.empty())
+        q |= 1;
+}
+
+} // namespace
+
+ExactNumber::ExactNumber(long long whole)
+    : num(fromWhole(whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole))),
+      negative(whole < 0)
+{
+}
+
+ExactNumber ExactNumber::typed(double v)
+{
+    ExactNumber r;
+    if (!std::isfinite(v) || v == 0)
+        return r;
+    const ShortestDecimal d = shortestDecimal(v);
+    r.num = fromDigits(d.digits);
+    if (d.exponent >= 0)
+        r.num = multiply(r.num, powerOfTenLimbs(d.exponent));
+    else
+        r.den = powerOfTenLimbs(-d.exponent);
+    r.negative = std::signbit(v);
+    return r;
+}
+
+ExactNumber ExactNumber::decimal(const std::string &text)
+{
+    std::size_t i = 0;
+    const bool minus = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    std::string digits;
+    int exponent = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            exponent -= point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+        exponent += std::atoi(text.c_str() + i + 1);
+    ExactNumber r;
+    r.num = fromDigits(digits);
+    if (exponent >= 0)
+        r.num = multiply(r.num, powerOfTenLimbs(exponent));
+    else
+        r.den = powerOfTenLimbs(-exponent);
+    r.negative = minus;
+    return r;
+}
+
+ExactNumber ExactNumber::binary(long double v)
+{
+    ExactNumber r;
+    if (!std::isfinite(v) || v == 0)
+        return r;
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(v), &exponent);   // in [0.5, 1)
+    // The wide type's mantissa has at most 64 bits: a whole number this way.
+    const auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 64));
+    exponent -= 64;
+    r.num = fromWhole(mantissa);
+    if (exponent >= 0)
+        r.num = shiftLeft(r.num, static_cast<std::size_t>(exponent));
+    else
+        r.den = shiftLeft(Limbs{1}, static_cast<std::size_t>(-exponent));
+    r.negative = v < 0;
+    return r;
+}
+
+ExactNumber ExactNumber::powerOfTen(int n)
+{
+    ExactNumber r;
+    if (n >= 0) {
+        r.num = powerOfTenLimbs(n);
+    } else {
+        r.num = Limbs{1};
+        r.den = powerOfTenLimbs(-n);
+    }
+    return r;
+}
+
+bool ExactNumber::isZero() const
+{
+    return num.empty();
+}
+
+bool ExactNumber::isNegative() const
+{
+    return negative && !isZero();
+}
+
+bool ExactNumber::isPowerOfTen(int &n) const
+{
+    if (isZero() || negative)
+        return false;
+    // log10 of the value from the sizes of its parts, within one; each
+    // candidate is checked exactly.
+    const long bits = static_cast<long>(bitLength(num)) - static_cast<long>(bitLength(den));
+    const long guess = std::lround(bits * 0.30102999566398120);
+    for (long c = guess - 2; c <= guess + 2; ++c) {
+        if (std::labs(c) > 100000)
+            continue;
+        const int k = static_cast<int>(c);
+        const Limbs left = k < 0 ? multiply(num, powerOfTenLimbs(-k)) : num;
+        const Limbs right = k > 0 ? multiply(den, powerOfTenLimbs(k)) : den;
+        if (compare(left, right) == 0) {
+            n = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ExactNumber::hasSquareRoot(ExactNumber &root) const
+{
+    if (isNegative())
+        return false;
+    // num / den = num den / den^2: a square where num den is one.
+    const Limbs product = multiply(num, den);
+    const Limbs s = integerSquareRoot(product);
+    if (compare(multiply(s, s), product) != 0)
+        return false;
+    root = ExactNumber();
+    root.num = s;
+    root.den = den;
+    return true;
+}
+
+long double ExactNumber::wide() const
+{
+    if (isZero())
+        return 0.0L;
+    std::uint64_t q = 0;
+    long k = 0;
+    scaledQuotient(num, den, q, k);
+    // (beyond the wide type's range either way the power saturates to 0 or inf)
+    const int power = static_cast<int>(std::clamp(-k, -100000L, 100000L));
+    const long double magnitude = std::ldexp(static_cast<long double>(q), power);
+    return negative ? -magnitude : magnitude;
+}
+
+double ExactNumber::nearest() const
+{
+    return static_cast<double>(wide());
+}
+
+std::string ExactNumber::roundedDigits(int decimals) const
+{
+    Limbs q, rest;
+    divide(multiply(num, powerOfTenLimbs(std::max(decimals, 0))), den, q, rest);
+    // A remainder of half the divisor or more rounds up: halves away from zero.
+    if (!rest.empty() && compare(shiftLeft(rest, 1), den) >= 0)
+        q = add(q, Limbs{1});
+    return toDigits(q);
+}
+
+ExactNumber operator*(const ExactNumber &a, const ExactNumber &b)
+{
+    ExactNumber r;
+    r.num = multiply(a.num, b.num);
+    r.den = multiply(a.den, b.den);
+    r.negative = a.negative != b.negative;
+    return r;
+}
+
+ExactNumber operator/(const ExactNumber &a, const ExactNumber &b)
+{
+    ExactNumber r;
+    r.num = multiply(a.num, b.den);
+    r.den = multiply(a.den, b.num);
+    r.negative = a.negative != b.negative;
+    return r;
+}
+
+ExactNumber operator+(const ExactNumber &a, const ExactNumber &b)
+{
+    const Limbs x = multiply(a.num, b.den), y = multiply(b.num, a.den);
+    ExactNumber r;
+    r.den = multiply(a.den, b.den);
+    if (a.negative == b.negative) {
+        r.num = add(x, y);
+        r.negative = a.negative;
+    } else if (compare(x, y) >= 0) {
+        r.num = x;
+        subtractFrom(r.num, y);
+        r.negative = a.negative;
+    } else {
+        r.num = y;
+        subtractFrom(r.num, x);
+        r.negative = b.negative;
+    }
+    return r;
+}
+
+ExactNumber operator-(const ExactNumber &a)
+{
+    ExactNumber r = a;
+    r.negative = !a.negative;
+    return r;
+}
+
+ExactNumber operator-(const ExactNumber &a, const ExactNumber &b)
+{
+    return a + -b;
+}
+
+bool operator==(const ExactNumber &a, const ExactNumber &b)
+{
+    if (a.isZero() || b.isZero())
+        return a.isZero() == b.isZero();
+    return a.negative == b.negative && compare(multiply(a.num, b.den), multiply(b.num, a.den)) == 0;
+}
+
+double roundedFigure(const ExactNumber &v, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    const std::string digits = v.roundedDigits(decimals);
+    if (digits == "0") {
+        if (v.isZero())
+            return 0.0;
+        const double near = v.nearest();
+        if (near != 0.0)
+            return near;
+        return v.isNegative() ? -std::numeric_limits<double>::denorm_min()
+                              : std::numeric_limits<double>::denorm_min();
+    }
+    // Digits and a power of ten, without a point, read the same in every
+    // locale, in one rounding to the nearest double.
+    const std::string text = (v.isNegative() ? "-" : "") + digits + "e-" + std::to_string(decimals);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+double roundedFigure(long double v, int decimals)
+{
+    if (!std::isfinite(v))
+        return static_cast<double>(v);
+    return roundedFigure(ExactNumber::binary(v), decimals);
+}
+
+double roundedFigure(const Figure &v, int decimals)
+{
+    return v.isExact() ? roundedFigure(v.exact(), decimals) : roundedFigure(v.wide(), decimals);
+}
+
+Figure operator*(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() * b.exact();
+    return Figure(a.wide() * b.wide());
+}
+
+Figure operator/(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact() && !b.exact().isZero())
+        return a.exact() / b.exact();
+    return Figure(a.wide() / b.wide());
+}
+
+Figure operator+(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() + b.exact();
+    return Figure(a.wide() + b.wide());
+}
+
+Figure operator-(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() - b.exact();
+    return Figure(a.wide() - b.wide());
+}
+
+Figure squareRoot(const Figure &v)
+{
+    ExactNumber root;
+    if (v.isExact() && v.exact().hasSquareRoot(root))
+        return root;
+    return Figure(std::sqrt(v.wide()));
+}
+
+std::string figureText(const Figure &v, int decimals, int width)
+{
+    decimals = std::max(decimals, 0);
+    const double r = roundedFigure(v, decimals);
+    std::string text;
+    if (!std::isfinite(r)) {
+        text = heldDigitsText(r, decimals);
+    } else {
+        const ExactNumber exact = v.isExact() ? v.exact() : ExactNumber::binary(v.wide());
+        std::string digits = exact.roundedDigits(decimals);
+        if (digits == "0" && !exact.isZero()) {
+            // not zero, but below the last decimal: its own digits
+            text = nonZeroText(r, decimals);
+        } else if (digits.size() > 17) {
+            // More digits than a double's shortest decimal has: those it holds.
+            text = heldDigitsText(r, decimals);
+        } else {
+            const std::size_t places = static_cast<std::size_t>(decimals);
+            if (digits.size() <= places)
+                digits.insert(0, places + 1 - digits.size(), '0');
+            if (places > 0)
+                digits.insert(digits.size() - places, ".");
+            text = (exact.isNegative() && digits.find_first_of("123456789") != std::string::npos ? "-" : "") + digits;
+        }
+    }
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Numbers held exactly, for figures that are rounded once to the decimals a
+// box or a report line shows. A figure worked in floating point lands a few
+// units of its last place beside its exact value, and no tolerance can tell a
+// figure a hair below a half-way point (…6025 499) from one on it (…6025 5):
+// the converters and reports that can build a figure's exact value do so, from
+// the decimals typed and the exact unit definitions, and round that.
+//
+// An ExactNumber is a signed ratio of two whole numbers of any size. It is kept
+// unreduced: the chains of products and quotients a page builds are short.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ExactNumber
+{
+public:
+    ExactNumber() = default;   // 0
+    explicit ExactNumber(long long whole);
+
+    // The decimal typed for v: the shortest decimal that reads back as v (see
+    // shortestDecimal). v must be finite.
+    static ExactNumber typed(double v);
+    // A decimal written out: "4.4482216152605", "2.54e-5", "-3". Text that is
+    // not such a decimal gives 0.
+    static ExactNumber decimal(const std::string &text);
+    // v as its binary form holds it (finite).
+    static ExactNumber binary(long double v);
+    // 10^n.
+    static ExactNumber powerOfTen(int n);
+
+    bool isZero() const;
+    bool isNegative() const;
+    // Whether the value is 10^n for a whole n, and which n.
+    bool isPowerOfTen(int &n) const;
+    // Whether the value (not negative) has an exact square root, and which.
+    bool hasSquareRoot(ExactNumber &root) const;
+
+    // The value in the widest floating type at hand, and as a double, each
+    // correctly rounded but where the value lies beyond that type's range.
+    long double wide() const;
+    double nearest() const;
+
+    // |value| times 10^decimals (decimals >= 0) rounded to a whole number,
+    // halves away from zero: the figure's digits, without sign or point ("0"
+    // for a value that rounds to 0).
+    std::string roundedDigits(int decimals) const;
+
+    friend ExactNumber operator*(const ExactNumber &a, const ExactNumber &b);
+    // b must not be 0.
+    friend ExactNumber operator/(const ExactNumber &a, const ExactNumber &b);
+    friend ExactNumber operator+(const ExactNumber &a, const ExactNumber &b);
+    friend ExactNumber operator-(const ExactNumber &a, const ExactNumber &b);
+    friend ExactNumber operator-(const ExactNumber &a);
+    // Equal values, however they are written (1/2 and 5/10).
+    friend bool operator==(const ExactNumber &a, const ExactNumber &b);
+    friend bool operator!=(const ExactNumber &a, const ExactNumber &b) { return !(a == b); }
+
+    // Whole numbers of any size, least significant 32 bits first, no leading
+    // zero limbs (0 has none).
+    using Limbs = std::vector<std::uint32_t>;
+
+private:
+    Limbs num;
+    Limbs den{1};
+    bool negative = false;
+};
+
+// A figure of a page: exact where what it is worked from is (typed decimals,
+// unit definitions, the sine of 30 degrees), else, past a logarithm, a power
+// or a square root, to the widest floating type's precision. Arithmetic keeps
+// it exact while both sides are.
+class Figure
+{
+public:
+    Figure() = default;   // 0
+    Figure(const ExactNumber &v) : value(v) {}   // NOLINT: an exact number is an exact figure
+    explicit Figure(long double approximate) : exactForm(false), approximation(approximate) {}
+    // The decimal typed for v, exactly (v finite).
+    static Figure typed(double v) { return ExactNumber::typed(v); }
+
+    bool isExact() const { return exactForm; }
+    const ExactNumber &exact() const { return value; }
+    long double wide() const { return exactForm ? value.wide() : approximation; }
+    double nearest() const { return exactForm ? value.nearest() : static_cast<double>(approximation); }
+
+    friend Figure operator*(const Figure &a, const Figure &b);
+    friend Figure operator/(const Figure &a, const Figure &b);   // by an exact 0: not exact (inf or NaN)
+    friend Figure operator+(const Figure &a, const Figure &b);
+    friend Figure operator-(const Figure &a, const Figure &b);
+
+private:
+    bool exactForm = true;
+    ExactNumber value;
+    long double approximation = 0;
+};
+
+// The square root, exact where it is a ratio of whole numbers' roots.
+Figure squareRoot(const Figure &v);
+
+// v rounded once to `decimals` decimals (0 or more), halves away from zero,
+// as the double nearest that decimal figure: what a box or a report line with
+// that many decimals shows (a figure of more digits than a double holds is the
+// double nearest it). A v that is not zero but rounds to 0 comes back as it is
+// (its nearest double, at least the smallest double there is, with its sign),
+// so that a box can tell it is below its range and a line can show its digits.
+double roundedFigure(const ExactNumber &v, int decimals);
+// The same for a figure that has no exact form (a logarithm, a sine), as its
+// binary form holds it. Infinities and NaN come back as they are.
+double roundedFigure(long double v, int decimals);
+// Either of the two, as the figure is held.
+double roundedFigure(const Figure &v, int decimals);
+
+// v rounded once to `decimals` (as roundedFigure rounds it) and written out,
+// right-aligned in `width` characters, for a "%s" in a report line: the
+// figure's own digits while it has at most 17 significant ones (as many as the
+// shortest decimal of a double has), else the digits its double holds
+// followed by zeros (heldDigitsText). A figure that is not zero but rounds to
+// 0 shows three significant digits as formatResult shows it ("0.000100");
+// infinities and NaN print as printf prints them.
+std::string figureText(const Figure &v, int decimals, int width = 0);
