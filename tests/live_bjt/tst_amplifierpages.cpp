@@ -72,6 +72,8 @@ private slots:
     void tableBelongsToItsPage();
     void leavingTheTabEndsTheLiveView();
     void eachTableOpensAtItsTop();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
     void singleStageReport();
     void seriesBiasShowsEveryInput();
     void pairAndCascodeBandwidths();
@@ -202,6 +204,67 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
     QCOMPARE(sheet->horizontalScrollBar()->value(), 0);
     QCOMPARE(cell(0, 0), QStringLiteral("VD (V)"));
     QVERIFY(sheet->viewport()->rect().contains(sheet->visualItemRect(sheet->item(0, 1))));
+    setLiveView(false);
+}
+
+void AmplifierPagesTest::tabLeavesTheTable_data()
+{
+    QTest::addColumn<bool>("jfet");
+    QTest::addColumn<QString>("last");   // the page's last input, its unit box the last stop before the table
+    QTest::newRow("SINGLE") << false << "bjt1Re2";
+    QTest::newRow("N-BIAS") << true << "jfet1RG";
+}
+
+// The live table is a result to read, not a form to fill: Tab and Shift+Tab
+// leave it as they leave any other input (they moved from cell to cell and
+// wrapped round, so the focus never left), while the arrow keys still walk
+// its cells.
+void AmplifierPagesTest::tabLeavesTheTable()
+{
+    QFETCH(bool, jfet);
+    QFETCH(QString, last);
+    Quarvel &w = window();
+    QTableWidget *sheet = w.ui.logSheet;
+    const auto inTable = [sheet] {
+        QWidget *f = QApplication::focusWidget();
+        return f && (f == sheet || sheet->isAncestorOf(f));
+    };
+    setLiveView(false);
+    showAmplifierPage(jfet, 0);
+    setLiveView(true);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    // Tab from the page's last input and its unit box reaches the table ...
+    auto *input = find<QAbstractSpinBox>(qPrintable(last));
+    QVERIFY(input);
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTRY_VERIFY(input->hasFocus());
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    QVERIFY2(inTable(), qPrintable(QApplication::focusWidget()->objectName()));
+    // ... and the next one leaves it, the first Shift+Tab goes back
+    pressKey(Qt::Key_Tab);
+    QVERIFY2(!inTable(), "Tab kept the focus in the table");
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(inTable());
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(!inTable(), "Shift+Tab kept the focus in the table");
+
+    // a click on a value, then the arrows walk the cells
+    const QRect value = sheet->visualRect(sheet->model()->index(1, 1));
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::NoModifier, value.center());
+    QTRY_VERIFY(inTable());
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(1, 1));
+    pressKey(Qt::Key_Down);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(2, 1));
+    pressKey(Qt::Key_Left);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(2, 0));
+    pressKey(Qt::Key_Up);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(1, 0));
+    QVERIFY(inTable());
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(!inTable(), "Shift+Tab kept the focus in the table");
     setLiveView(false);
 }
 
