@@ -277,11 +277,11 @@ void AmplifierPagesTest::singleStageReport()
     QCOMPARE(lines.first(), QStringLiteral("BJT calculator - Biased with voltage divider"));
     QVERIFY(lines.contains(" 1) R1  =   120.0 K" + ohm));
     QVERIFY(lines.contains(" 6) RS  =    50.0 " + ohm));
-    QVERIFY(lines.contains(QString::fromUtf8("13) Cbe =  24.744 pF (gm/(2π·fT) - Ccb)")));
+    QVERIFY(lines.contains(QString::fromUtf8("13) Cbe =  25.000 pF (gm/(2π·fT) - Ccb to the nearest pF)")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Voltage  =    9.37152 V")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Current  =    2.62848 mA")));
     QVERIFY(lines.contains(QStringLiteral("\tGain               =  -16.52749")));
-    QVERIFY(lines.filter(QStringLiteral("\tFrequency response =   89.35")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("\tFrequency response =   89.03")).size() == 1);
     QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
     QCOMPARE(lines.last(), QStringLiteral(" "));
     QCOMPARE(lines.size(), 34);
@@ -295,16 +295,16 @@ void AmplifierPagesTest::singleStageReport()
 }
 
 // The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
-// drawn circuits at the pages' start inputs; ngspice gives 34.68705 MHz and
-// 6955.370 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
+// drawn circuits at the pages' start inputs; ngspice gives 34.67069 MHz and
+// 6955.762 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
 void AmplifierPagesTest::pairAndCascodeBandwidths()
 {
     setLiveView(false);
     showAmplifierPage(false, 1);
     setLiveView(true);
-    QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.68"));
+    QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.67"));
     evaluate();
-    QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.68")).size(), 1);
+    QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.67")).size(), 1);
     setLiveView(false);
     showAmplifierPage(false, 2);
     setLiveView(true);
@@ -405,13 +405,13 @@ void AmplifierPagesTest::typedCbeCounts_data()
     QTest::addColumn<int>("shown");         // the box's whole pF of it
     QTest::addColumn<int>("shownAt300");    // ... with fT 300 MHz: Ic/25 mV/(2π·300 MHz) - Ccb
     QTest::addColumn<QString>("figure");    // a figure that Cbe moves, with 100 pF typed
-    // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.35 MHz with the default, 41.93 with 100 pF
-    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 24.744" << 25 << 55 << "\tFrequency response =   41.93";
-    // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.69 MHz with the default, 23.54 with 100 pF
-    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  6.885" << 7 << 10 << "\tfP1                =   23.53";
+    // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.03 MHz with the default, 41.93 with 100 pF
+    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 25.000" << 25 << 55 << "\tFrequency response =   41.93";
+    // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.67 MHz with the default, 23.54 with 100 pF
+    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  7.000" << 7 << 10 << "\tfP1                =   23.53";
     // Ic 2.72788 mA: 57.89 - 1 pF; bandwidth 6955 MHz with the default, 2332.66 with 100 pF
     // (the page's network gives 2332.60, within the reference's 2e-4)
-    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 27.944" << 28 << 57 << "\tFrequency response = 2332.6";
+    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 28.000" << 28 << 57 << "\tFrequency response = 2332.6";
 }
 
 // The Cbe box holds the page's default gm/(2π·fT) - Ccb, which follows fT, and a
@@ -436,7 +436,7 @@ void AmplifierPagesTest::typedCbeCounts()
         QTest::keyClick(b, Qt::Key_Enter);
         QCOMPARE(b->text(), text);
     };
-    const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb)");
+    const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb to the nearest pF)");
     showAmplifierPage(false, page);
     setLiveView(false);
 
