@@ -320,9 +320,12 @@ const Connection connections[] = {
     {291, "wmHeightUnitCB", SIGNAL(currentIndexChanged(int)), SLOT(ConversionWeightMassGravityEval(int)), nullptr},
     {292, "mlCoilFormCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsMultiLayerPicture()), nullptr},
     {293, "mlCoilPoly", SIGNAL(valueChanged(int)), SLOT(ElectronicsMultiLayerPicture()), nullptr},
+    // the module chosen again from the list (no change of index) puts its data
+    // back over figures typed since
+    {294, "tecArchive", SIGNAL(activated(int)), SLOT(ElectronicsPeltierChanged(int)), nullptr},
 };
 // The constructor's last block ends here; the name lookup is dropped after it.
-constexpr int lastConnection = 293;
+constexpr int lastConnection = 294;
 } // namespace
 
 void Quarvel::makeConnections(int first, int last)

@@ -78,7 +78,7 @@ Quarvel::Quarvel(QWidget *parent)
     ui.logStackedWidget->hide();
     makeConnections(280, 287);
     pageStartupH();
-    makeConnections(288, 293);
+    makeConnections(288, 294);
 }
 
 Quarvel::~Quarvel()

@@ -290,6 +290,25 @@ std::string formatSignificant(double v, int width, int decimals)
     return fixedText(v, decimals, width);
 }
 
+std::string outsideText(double v, double low, double high, int decimals)
+{
+    if (v != 0 && std::isfinite(v) && std::fabs(v) < 1)
+        decimals = std::max(decimals, threeSignificantDecimals(v));
+    std::string text = fixedText(v, decimals, 0);
+    // (0 reads as itself)
+    if (!std::isfinite(v) || v == 0 || (v >= low && v <= high))
+        return text;
+    // 17 significant digits tell any two doubles apart
+    const int most = std::max(decimals, 16 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+    for (int d = decimals + 1; d <= most; ++d) {
+        const double shown = std::strtod(text.c_str(), nullptr);
+        if (shown < low || shown > high)
+            break;
+        text = fixedText(v, d, 0);
+    }
+    return text;
+}
+
 std::string echoNumber(double value, int decimals, int width)
 {
     if (!std::isfinite(value) || value == 0)

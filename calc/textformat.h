@@ -46,6 +46,13 @@ std::string nonZeroText(double v, int decimals);
 // "%.1lf"'s 0.0). "%*.*lf" of v otherwise; non-finite values print as printf does.
 std::string formatSignificant(double v, int width, int decimals);
 
+// v checked against a range [low, high], for a note that says v lies outside
+// it: formatSignificant(v, 0, decimals), with more decimals where that text
+// would read as a value within the range while v is not (100.0004 above 100
+// prints 100.0004, not 100.000; 5.9995 below 6 with two decimals 5.9995, not
+// 6.00). A side without a bound takes -HUGE_VAL or HUGE_VAL.
+std::string outsideText(double v, double low, double high, int decimals);
+
 // Numbers in report lines that keep what they stand for: an input echoed with
 // every digit the user gave, and a small result that still shows its digits
 // where a fixed number of decimals would print it as zero. Both return the

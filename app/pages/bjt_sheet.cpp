@@ -39,6 +39,10 @@ void Quarvel::AmplifierSheet::show(Page page, const std::vector<SheetCaption> &c
         w.ui.logStackedWidget->show();
     w.ui.logStackedWidget->setCurrentIndex(sheetPage);
     QTableWidget *sheet = w.ui.logSheet;
+    // A table of results to read, not a form to fill: Tab and Shift+Tab leave
+    // it as they leave any input (moving from cell to cell they wrapped round
+    // and never let the focus go), the arrow keys walk its cells.
+    sheet->setTabKeyNavigation(false);
     sheet->clear();
     for (const SheetCaption &c : captions) {
         auto *item = new QTableWidgetItem(QString::fromStdString(c.text));

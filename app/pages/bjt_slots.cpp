@@ -29,7 +29,7 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 }
 
 // Cbe: the page fills its box with the default gm/(2π·fT) - Ccb at the bias
-// point (to the box's whole pF; the figures use the exact value) and keeps it
+// point (to the box's whole pF, which the figures use too) and keeps it
 // in step as the other inputs move the default, for as long as the box holds
 // the number the page put there. A number typed in its place counts instead
 // and is never overwritten; typing the page's last number back hands the box

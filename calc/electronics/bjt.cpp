@@ -1,5 +1,6 @@
 #include "calc/electronics/bjt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -109,8 +110,11 @@ Bias solveBias(double vin, double rb, double rc, double reT, double vp, double v
 
 // Cπ: the value typed for it, or where the page asks for its default
 // (fromFt) and Ccb and fT are both given, gm/(2π·fT) - Ccb, and usedDefault is
-// set. A transistor run far below the current at which its fT is specified
-// would come out negative; it is taken as 0 then.
+// set. The page shows that default in its Cbe box, which holds whole
+// picofarads from 1 pF, and the figures use the number the box shows: the
+// default to the nearest picofarad, and 1 pF where that is less (a transistor
+// run far below the current at which its fT is specified leaves no room for
+// Cbe at all).
 double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, bool fromFt, bool &usedDefault,
                               std::vector<std::string> &notes)
 {
@@ -118,11 +122,10 @@ double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, bool
     if (!usedDefault)
         return cbe;
     const double c = gm / (twoPi * ft) - ccb;
-    if (c < 0.0) {
-        notes.push_back("Note: at this collector current fT and Ccb leave no room for Cbe: Cbe is taken as 0 pF");
-        return 0.0;
-    }
-    return c;
+    if (c < 0.0)
+        notes.push_back("Note: at this collector current fT and Ccb leave no room for Cbe: Cbe is taken as 1 pF, "
+                        "the least the page holds");
+    return std::max(std::round(c * 1e12), 1.0) * 1e-12;
 }
 
 // 1/(2π·R·C) in MHz, or NaN with a note when R or C is 0.
@@ -223,7 +226,7 @@ ReportLine line(const char *fmt, double v)
 // The Cbe the figures use, and where it came from when it is not the number typed.
 ReportLine cbeLine(const char *fmt, double pf, bool fromFt)
 {
-    return reportText(formatText(fmt, pf) + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb)" : ""));
+    return reportText(formatText(fmt, pf) + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb to the nearest pF)" : ""));
 }
 
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)

@@ -28,6 +28,16 @@ constexpr double mu0 = 4.0 * pi * 1e-7;                 // H/m
 constexpr double toMicro = 1e6;
 constexpr double toMm = 1000.0;
 
+// The note of a coil beyond stretchedCoilLimit, or "" within it.
+std::string stretchedNote(double wire, double turns)
+{
+    if (!(wire > stretchedCoilLimit * turns))
+        return std::string();
+    return formatResult("Note: the wire (%.4lf m) is more than %.0lf times as long as its turns (%.4lf m): the sum "
+                        "over the turns as loops leaves out its run along the axis, and no inductance is given",
+                        wire, stretchedCoilLimit, turns);
+}
+
 } // namespace
 
 double nagaokaCoefficient(double x)
@@ -500,9 +510,6 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
             r.loopSum = true;
             r.Ks = r.Km = 0.0;
             r.Lrw = multiLayerInductance(dc, 1.0, N, D / 2.0, r.p, 0.0) - r.Ls;
-            r.notes.push_back(formatResult("Note: turns spaced wider than %.2f × their diameter: summed as round-wire "
-                                           "loops (Lrw = that sum - Ls), Ks and Km not used",
-                                           roundWireCorrectionPitchLimit));
         }
     }
     r.lw = N * pi * D / std::cos(r.psi);
@@ -514,6 +521,14 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         r.Li = 0.0;
     }
     r.L = r.Ls + r.Lrw + r.Li;
+    const std::string stretched = stretchedNote(r.lw, N * pi * D);
+    r.stretched = !stretched.empty();
+    if (r.stretched)
+        r.notes.push_back(stretched);
+    else if (r.loopSum)
+        r.notes.push_back(formatResult("Note: turns spaced wider than %.2f × their diameter: summed as round-wire "
+                                       "loops (Lrw = that sum - Ls), Ks and Km not used",
+                                       roundWireCorrectionPitchLimit));
     // Field at the centre of a finite solenoid of length l and winding diameter
     // D for 1 A: mu0 N I / sqrt(l^2 + D^2) (a single loop gives mu0 I / D), in gauss.
     r.fieldGauss = mu0 * N / std::sqrt(r.l * r.l + D * D) * 1e4;
@@ -535,10 +550,12 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
         lines.push_back(formatResult("\tSelf Inductance Correction   Ks : %9.4lf", r.Ks));
         lines.push_back(formatResult("\tMutual Inductance Correction Km : %9.4lf", r.Km));
     }
-    lines.push_back(formatResult("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
-    lines.push_back(formatResult("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
-    lines.push_back(formatResult("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
-    lines.push_back(formatResult("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
+    if (!r.stretched) {
+        lines.push_back(formatResult("\tBase Inductance              Ls : %9.4lf uH", r.Ls * toMicro));
+        lines.push_back(formatResult("\tRound Wire Corrections      Lrw : %9.4lf uH", r.Lrw * toMicro));
+        lines.push_back(formatResult("\tFrequency Correction         Li : %9.4lf uH", r.Li * toMicro));
+        lines.push_back(formatResult("\tCorrected Inductance            : %9.4lf uH", r.L * toMicro));
+    }
     lines.push_back(formatResult("\tMagnetic field @ 1A           B : %9.3lf Gauss", r.fieldGauss));
     return lines;
 }
@@ -650,6 +667,11 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
         r.Li = 0.0;
     }
     r.L = r.Ls + r.Li;
+    const std::string stretched = stretchedNote(r.lw, NL * NT * Cm);
+    if (!stretched.empty()) {
+        r.stretched = true;
+        r.notes.push_back(stretched);
+    }
     return r;
 }
 
@@ -674,6 +696,8 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     lines.push_back(formatResult("\tTotal Wire Length              = %10.3lf m", r.lw));
     lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
     lines.push_back(formatResult("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
+    if (r.stretched)
+        return lines;
     lines.push_back(formatResult("\tBase Inductance   LS           = %10.4lf uH", r.Ls * toMicro));
     lines.push_back(formatResult("\tFrequency Correction           = %10.4lf uH", r.Li * toMicro));
     lines.push_back(formatResult("\tCorrected Inductance           = %10.4lf uH", r.Ls * toMicro + r.Li * toMicro));

@@ -79,6 +79,15 @@ struct SingleCoilInput
 // apart come out negative. There the page sums the loops instead.
 constexpr double roundWireCorrectionPitchLimit = 0.25;
 
+// The sums over the turns as loops count the wire that runs round the axis,
+// not the run along it, which grows with the pitch: a coil stretched until its
+// wire is more than this many times as long as its turns (pitch above
+// sqrt(3) pi times the turns' diameter) is a nearly straight wire, and most of
+// its inductance lies in what the sum leaves out (2 turns on 5.4 mm drawn out
+// to 1 m sum to 0.022 uH, where the wire alone has some 1.7 uH). The page
+// gives no inductance there, a note in its place.
+constexpr double stretchedCoilLimit = 2.0;
+
 struct SingleCoilResult
 {
     std::vector<std::string> notes; // "Note: ..." lines, logged before the report
@@ -88,6 +97,9 @@ struct SingleCoilResult
     // Ls + Lrw is the sum over the turns as loops (Lrw that sum less the
     // current sheet), and Ks and Km are not used.
     bool loopSum = false;
+    // The wire is more than stretchedCoilLimit times as long as its turns:
+    // the report gives a note in place of the inductance.
+    bool stretched = false;
     double p = 0, l = 0, psi = 0;
     double K = 0, Ls = 0, Ks = 0, Km = 0, Lrw = 0;
     double lw = 0, x = 1, Li = 0, L = 0;
@@ -122,6 +134,7 @@ struct MultiCoilInput
 struct MultiCoilResult
 {
     bool refused = false;
+    bool stretched = false; // as in SingleCoilResult: no inductance in the report
     std::vector<std::string> notes;
     double Pa = 0, Lcc = 0, Pr = 0, Din = 0, Dout = 0;
     double r0 = 0, pr = 0;

@@ -278,8 +278,11 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
     for (const Bound &b : bounds) {
         if (b.value >= b.low && b.value <= b.high)
             continue;
-        // a ratio of 1e-4 reads 0.000100, not 0.000
-        outside += (outside.empty() ? "" : ", ") + formatResult("%s = %.3f (%s)", b.name, b.value, b.range);
+        // three significant digits (6.25e-4 reads 0.000625, not 0.001), and
+        // more where they would put the ratio within the range (100.0004)
+        if (!outside.empty())
+            outside += ", ";
+        outside += std::string(b.name) + " = " + outsideText(b.value, b.low, b.high, 3) + " (" + b.range + ")";
     }
     if (outside.empty())
         return std::string();

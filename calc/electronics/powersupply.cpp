@@ -27,22 +27,29 @@ LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maxim
     if (!(ratio > 0) || !std::isfinite(ratio))
         return lock;
     lock.exact = vin / ratio;
-    // The ratio comes back from its three-decimal text (230/12 reads 19.167);
-    // the nearest whole volt keeps 230 V at 12 V where truncating gave 11.
-    const double v = std::round(lock.exact);
-    if (!std::isfinite(v))
+    if (!std::isfinite(lock.exact))
         return lock;
     lock.known = true;
-    lock.fits = v >= minimum && v <= maximum;
+    // The secondary itself is held against the range, not its whole volts
+    // (5.63 V would pass as 6). The ratio comes back from its three-decimal
+    // text (230/12 reads 19.167), so the secondary is known to Vin x 0.0005 /
+    // ratio^2 either way: within that a bound counts as met, and a ratio
+    // locked at the lowest secondary gives it back at the same mains voltage
+    // (100/6 reads 16.667, which gives 5.99988 V).
+    const double slack = vin * 0.0005 / (ratio * ratio);
+    const double low = minimum - slack, high = maximum + slack;
+    lock.fits = lock.exact >= low && lock.exact <= high;
     if (lock.fits) {
-        lock.volts = static_cast<int>(v);
+        // the nearest whole volt, which keeps 230 V at 12 V where truncating gave 11
+        lock.volts = std::clamp(static_cast<int>(std::lround(lock.exact)), minimum, maximum);
         return lock;
     }
-    const bool low = v < minimum;
-    lock.note = formatResult("The locked ratio %.3lf gives %.2lf V rms at %.0lf V,\n", ratio, lock.exact, vin)
+    const bool below = lock.exact < low;
+    lock.note = formatResult("The locked ratio %.3lf gives %s V rms at %.0lf V,\n", ratio,
+                             outsideText(lock.exact, minimum, maximum, 2).c_str(), vin)
                 + formatText("%s secondary of %d V: no figures.\nUnlock the ratio or %s Vin.",
-                             low ? "below the lowest" : "above the highest", low ? minimum : maximum,
-                             low ? "raise" : "lower");
+                             below ? "below the lowest" : "above the highest", below ? minimum : maximum,
+                             below ? "raise" : "lower");
     return lock;
 }
 
@@ -75,14 +82,16 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
     r.diodePower = diode->forwardDrop * in.load / 2.0;
     r.junction = in.ambient + diode->thermalResistance * r.diodePower;
 
+    // one warning a line, none of them empty
+    const auto warn = [&r](const char *text) { r.status += (r.status.empty() ? "" : "\n") + std::string(text); };
     if (r.junction >= 150)
-        r.status = "With this current the diodes burn out!";
+        warn("With this current the diodes burn out!");
     else if (r.junction > 45)
-        r.status = "The diodes are hot!";
+        warn("The diodes are hot!");
     if (in.vout > r.minimum)
-        r.status += "\nRipple is very high! Increase C1 value.";
+        warn("Ripple is very high! Increase C1 value.");
     if (in.load > diode->maxCurrent)
-        r.status += "\nCurrent to high for this diode!";
+        warn("Current to high for this diode!");
     return r;
 }
 

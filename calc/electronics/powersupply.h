@@ -26,15 +26,16 @@ std::string ratioText(double vin, double vout);
 // secondary box holds whole volts from `minimum` to `maximum`: Vin / ratio to
 // the nearest volt is what it shows, while the supply is computed with Vin /
 // ratio itself (the transformer gives 12.52 V at 240 V, not the box's 13). A
-// secondary whose nearest volt lies outside that range has no place in the
-// box, and the page gives no figures for it (a clamped box would compute a
-// supply that the locked transformer does not give).
+// secondary outside that range (Vin / ratio itself, to the rounding of the
+// ratio's three decimals: 5.63 V lies below 6 V) has no place on the page, and
+// the page gives no figures for it (a clamped box would compute a supply that
+// the locked transformer does not give).
 struct LockedSecondary
 {
     bool known = false;     // false: the ratio is not a usable number, the box stays as it is
     double exact = 0;       // V rms, Vin / ratio: the secondary the supply is computed with
     int volts = 0;          // exact to the nearest volt, what the box shows (when it fits)
-    bool fits = false;      // volts lies within the box's range
+    bool fits = false;      // exact lies within the box's range
     std::string note;       // set when it does not fit: why there are no figures
 };
 LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum);

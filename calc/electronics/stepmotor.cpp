@@ -42,7 +42,7 @@ std::vector<std::string> report(double supply, double current, double inductance
     lines.push_back(formatResult("\tSpeed    : %6.3lf rev/s", out.speed));
     lines.push_back(formatResult("\tSpeed    : %6.3lf rpm", out.rpm));
     lines.push_back(formatResult("\tTime/step: %6.3lf ms", out.timePerStep));
-    lines.push_back(formatResult("\tPower    : %6.1lf w", out.power));
+    lines.push_back(formatResult("\tPower    : %6.1lf W", out.power));
     lines.push_back(formatResult("\tTorque   : %6.1lf Nm", out.torque));
     return lines;
 }

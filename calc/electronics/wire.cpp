@@ -185,7 +185,7 @@ std::vector<std::string> report(const Input &in, const Result &r)
     std::vector<std::string> lines = {
         "Wire characterization parameters:",
         formatText("1) Wire size   = %s AWG", resultNumber(r.gauge, 3, 9).c_str()),
-        formatText("2) Temperature = %9.0lf C", static_cast<double>(in.temperature)),
+        formatText("2) Temperature = %9.0lf °C", static_cast<double>(in.temperature)),
         // typed in m, cm, ft or inches: the metres keep every digit of it
         formatText("3) Length      = %s m", echoNumber(in.lengthFt * 0.3048, 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),

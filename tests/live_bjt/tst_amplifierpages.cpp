@@ -72,6 +72,8 @@ private slots:
     void tableBelongsToItsPage();
     void leavingTheTabEndsTheLiveView();
     void eachTableOpensAtItsTop();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
     void singleStageReport();
     void seriesBiasShowsEveryInput();
     void pairAndCascodeBandwidths();
@@ -205,6 +207,67 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
     setLiveView(false);
 }
 
+void AmplifierPagesTest::tabLeavesTheTable_data()
+{
+    QTest::addColumn<bool>("jfet");
+    QTest::addColumn<QString>("last");   // the page's last input, its unit box the last stop before the table
+    QTest::newRow("SINGLE") << false << "bjt1Re2";
+    QTest::newRow("N-BIAS") << true << "jfet1RG";
+}
+
+// The live table is a result to read, not a form to fill: Tab and Shift+Tab
+// leave it as they leave any other input (they moved from cell to cell and
+// wrapped round, so the focus never left), while the arrow keys still walk
+// its cells.
+void AmplifierPagesTest::tabLeavesTheTable()
+{
+    QFETCH(bool, jfet);
+    QFETCH(QString, last);
+    Quarvel &w = window();
+    QTableWidget *sheet = w.ui.logSheet;
+    const auto inTable = [sheet] {
+        QWidget *f = QApplication::focusWidget();
+        return f && (f == sheet || sheet->isAncestorOf(f));
+    };
+    setLiveView(false);
+    showAmplifierPage(jfet, 0);
+    setLiveView(true);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    // Tab from the page's last input and its unit box reaches the table ...
+    auto *input = find<QAbstractSpinBox>(qPrintable(last));
+    QVERIFY(input);
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTRY_VERIFY(input->hasFocus());
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    QVERIFY2(inTable(), qPrintable(QApplication::focusWidget()->objectName()));
+    // ... and the next one leaves it, the first Shift+Tab goes back
+    pressKey(Qt::Key_Tab);
+    QVERIFY2(!inTable(), "Tab kept the focus in the table");
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(inTable());
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(!inTable(), "Shift+Tab kept the focus in the table");
+
+    // a click on a value, then the arrows walk the cells
+    const QRect value = sheet->visualRect(sheet->model()->index(1, 1));
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::NoModifier, value.center());
+    QTRY_VERIFY(inTable());
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(1, 1));
+    pressKey(Qt::Key_Down);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(2, 1));
+    pressKey(Qt::Key_Left);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(2, 0));
+    pressKey(Qt::Key_Up);
+    QCOMPARE(sheet->currentIndex(), sheet->model()->index(1, 0));
+    QVERIFY(inTable());
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(!inTable(), "Shift+Tab kept the focus in the table");
+    setLiveView(false);
+}
+
 void AmplifierPagesTest::singleStageReport()
 {
     showAmplifierPage(false, 0);
@@ -214,11 +277,11 @@ void AmplifierPagesTest::singleStageReport()
     QCOMPARE(lines.first(), QStringLiteral("BJT calculator - Biased with voltage divider"));
     QVERIFY(lines.contains(" 1) R1  =   120.0 K" + ohm));
     QVERIFY(lines.contains(" 6) RS  =    50.0 " + ohm));
-    QVERIFY(lines.contains(QString::fromUtf8("13) Cbe =  24.744 pF (gm/(2π·fT) - Ccb)")));
+    QVERIFY(lines.contains(QString::fromUtf8("13) Cbe =  25.000 pF (gm/(2π·fT) - Ccb to the nearest pF)")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Voltage  =    9.37152 V")));
     QVERIFY(lines.contains(QStringLiteral("\tCollector Current  =    2.62848 mA")));
     QVERIFY(lines.contains(QStringLiteral("\tGain               =  -16.52749")));
-    QVERIFY(lines.filter(QStringLiteral("\tFrequency response =   89.35")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("\tFrequency response =   89.03")).size() == 1);
     QVERIFY(lines.contains(QStringLiteral("\tGain               =    0.49585")));
     QCOMPARE(lines.last(), QStringLiteral(" "));
     QCOMPARE(lines.size(), 34);
@@ -232,16 +295,16 @@ void AmplifierPagesTest::singleStageReport()
 }
 
 // The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
-// drawn circuits at the pages' start inputs; ngspice gives 34.68705 MHz and
-// 6955.370 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
+// drawn circuits at the pages' start inputs; ngspice gives 34.67069 MHz and
+// 6955.762 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
 void AmplifierPagesTest::pairAndCascodeBandwidths()
 {
     setLiveView(false);
     showAmplifierPage(false, 1);
     setLiveView(true);
-    QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.68"));
+    QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.67"));
     evaluate();
-    QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.68")).size(), 1);
+    QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.67")).size(), 1);
     setLiveView(false);
     showAmplifierPage(false, 2);
     setLiveView(true);
@@ -342,13 +405,13 @@ void AmplifierPagesTest::typedCbeCounts_data()
     QTest::addColumn<int>("shown");         // the box's whole pF of it
     QTest::addColumn<int>("shownAt300");    // ... with fT 300 MHz: Ic/25 mV/(2π·300 MHz) - Ccb
     QTest::addColumn<QString>("figure");    // a figure that Cbe moves, with 100 pF typed
-    // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.35 MHz with the default, 41.93 with 100 pF
-    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 24.744" << 25 << 55 << "\tFrequency response =   41.93";
-    // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.69 MHz with the default, 23.54 with 100 pF
-    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  6.885" << 7 << 10 << "\tfP1                =   23.53";
+    // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.03 MHz with the default, 41.93 with 100 pF
+    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 25.000" << 25 << 55 << "\tFrequency response =   41.93";
+    // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.67 MHz with the default, 23.54 with 100 pF
+    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  7.000" << 7 << 10 << "\tfP1                =   23.53";
     // Ic 2.72788 mA: 57.89 - 1 pF; bandwidth 6955 MHz with the default, 2332.66 with 100 pF
     // (the page's network gives 2332.60, within the reference's 2e-4)
-    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 27.944" << 28 << 57 << "\tFrequency response = 2332.6";
+    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 28.000" << 28 << 57 << "\tFrequency response = 2332.6";
 }
 
 // The Cbe box holds the page's default gm/(2π·fT) - Ccb, which follows fT, and a
@@ -373,7 +436,7 @@ void AmplifierPagesTest::typedCbeCounts()
         QTest::keyClick(b, Qt::Key_Enter);
         QCOMPARE(b->text(), text);
     };
-    const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb)");
+    const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb to the nearest pF)");
     showAmplifierPage(false, page);
     setLiveView(false);
 

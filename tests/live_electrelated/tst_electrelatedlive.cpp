@@ -11,11 +11,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "bringtofront.h"
 #include "dialogs/heatsinkselector.h"
 #include "dialogs/packageselection.h"
 #include "modal.h"
 #include "quarvelfixture.h"
 #include "tests/calc/electrelated/heatsinkcases.h"
+#include "typing.h"
 
 using QuarvelFixture::window;
 
@@ -37,6 +39,7 @@ private slots:
     void tecUtf8Name();
     void tecRefusal();
     void tecHandTypedData();
+    void tecSameModuleChosenAgain();
     void stepMotor();
     void antennaReports();
 };
@@ -381,6 +384,40 @@ void ElectRelatedLiveTest::tecHandTypedData()
     ui.tecConduct->setValue(0.000001);
     QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
     QVERIFY(ui.tecOutput->text() != QLatin1String("---"));
+}
+
+// The module in the list chosen again, as a user picks it from the open list,
+// after its figures were typed over: its data come back into the boxes (the
+// list only answered a change of module, so the typed figures stayed).
+void ElectRelatedLiveTest::tecSameModuleChosenAgain()
+{
+    Quarvel &w = window();
+    Ui_QuarvelClass &ui = w.ui;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    bringToFront(ui.tecArchive);
+    ui.tecArchive->setCurrentIndex(ui.tecArchive->findText(QStringLiteral("TEC1-12706")));
+    QCOMPARE(ui.tecQmax->value(), 50.7);
+    typeInto(ui.tecQmax, QStringLiteral("60"));
+    QTest::keyClick(ui.tecQmax, Qt::Key_Enter);
+    typeInto(ui.tecMaxCurrent, QStringLiteral("7"));
+    QTest::keyClick(ui.tecMaxCurrent, Qt::Key_Enter);
+    ui.tecCurrent->setValue(2);
+    QCOMPARE(ui.tecQmax->value(), 60.0);
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("typed by hand"));
+
+    const int before = ui.tecArchive->currentIndex();
+    ui.tecArchive->showPopup();
+    QAbstractItemView *list = ui.tecArchive->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex().row(), before);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(ui.tecArchive->currentIndex(), before);
+    QCOMPARE(ui.tecQmax->value(), 50.7);
+    QCOMPARE(ui.tecMaxCurrent->value(), 6.1);
+    QCOMPARE(ui.tecCurrent->value(), 0.1); // as any choice of a module
+    QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-12706"));
 }
 
 void ElectRelatedLiveTest::stepMotor()

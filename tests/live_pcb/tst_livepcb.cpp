@@ -121,7 +121,17 @@ void LivePcbTest::unregulatedFollowsItsInputs()
     // the capacitor's own box runs the evaluation too
     ui().upwrC1Cap->setValue(1000);
     QCOMPARE(ui().upwrRipple->text(), QStringLiteral("1.000 V"));
+
+    // the ripple warning alone is the status's one line, with no empty one
+    // above it: 0.5 A from 470 µF, 0.5 / (2·50·470 µF) = 10.638 V, diodes at 40 °C
+    ui().upwrC1Cap->setValue(470);
+    ui().upwrLoad->setValue(0.5);
+    QCOMPARE(ui().upwrRipple->text(), QStringLiteral("10.638 V"));
+    QCOMPARE(ui().upwrDiodeTemp->text(), QStringLiteral("40 °C"));
+    QCOMPARE(ui().upwrStatusLB->text(), QStringLiteral("Ripple is very high! Increase C1 value."));
+    ui().upwrLoad->setValue(0.1);
     ui().upwrC1Cap->setValue(2200);
+    QCOMPARE(ui().upwrStatusLB->text(), QString());
 }
 
 void LivePcbTest::loadAboveTheNewMaximumSettles()
@@ -196,6 +206,19 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
                                         << "The locked ratio 0.900 gives 300.00 V rms at 270 V,\nabove the highest "
                                            "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin."
                                         << "300.00";
+    // The secondary itself against the box's 6 V, not its nearest whole volt:
+    // 5.63 V (108 V) passed as 6 while 5.48 V (105 V) was refused; 5.74 V
+    // (110 V) and 5.91 V (266 V) passed as 6 (reference.py, "locked")
+    const QString below = "The locked ratio %1 gives %2 V rms at %3 V,\nbelow the lowest secondary of 6 V: "
+                          "no figures.\nUnlock the ratio or raise Vin.";
+    QTest::newRow("230/12, then 108 V") << "230" << "12" << "108" << 12 << "19.167" << "N.D."
+                                        << below.arg("19.167", "5.63", "108") << "5.63";
+    QTest::newRow("230/12, then 105 V") << "230" << "12" << "105" << 12 << "19.167" << "N.D."
+                                        << below.arg("19.167", "5.48", "105") << "5.48";
+    QTest::newRow("230/12, then 110 V") << "230" << "12" << "110" << 12 << "19.167" << "N.D."
+                                        << below.arg("19.167", "5.74", "110") << "5.74";
+    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "N.D."
+                                       << below.arg("45.000", "5.91", "266") << "5.91";
     // Within the box the secondary follows the mains: the box shows its nearest
     // whole volt, the figures use Vin / ratio (reference.py, "locked"). 200 /
     // 19.167 = 10.43 V in a box of 10 (was 12.14 V from the box's 10 V); 240 /
@@ -203,12 +226,8 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
     // 5.74 V in a box of 6 (was 6.49 V from 6 V).
     QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << 10 << "19.167" << "12.76 V" << "" << "10.43";
     QTest::newRow("230/12, then 240 V") << "230" << "12" << "240" << 13 << "19.167" << "15.71 V" << "" << "12.52";
-    // 5.74 V rms against a lowest output of 6.12 - 0.455 = 5.66 V: the ripple warning
-    QTest::newRow("230/12, then 110 V") << "230" << "12" << "110" << 6 << "19.167" << "6.12 V"
-                                        << "\nRipple is very high! Increase C1 value." << "5.74";
-    // 5.91 V rms against 6.36 - 0.455 = 5.91 V (5.9113 over 5.9051)
-    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "6.36 V"
-                                       << "\nRipple is very high! Increase C1 value." << "5.91";
+    // 5.9999 V: the lowest secondary, to the ratio's three decimals
+    QTest::newRow("230/12, then 115 V") << "230" << "12" << "115" << 6 << "19.167" << "6.49 V" << "" << "6.00";
 }
 
 // The page as a user works it: values typed into the boxes, the lock ticked

@@ -67,6 +67,7 @@ private slots:
     void singleLayerCoilWritesBack();
     void singleLayerCoilInInches();
     void singleLayerCoilSpacedTurns();
+    void coilsDrawnOutGiveNoInductance();
     void multiLayerCoilRefusesTooManyTurns();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
@@ -233,6 +234,48 @@ void RlcLiveTest::singleLayerCoilSpacedTurns()
     QCOMPARE(lines.filter(QStringLiteral("Corrected Inductance")),
              QStringList{QStringLiteral("\tCorrected Inductance            :    0.4520 uH")});
     QVERIFY(lines.filter(QStringLiteral("Ks :")).isEmpty());
+}
+
+// Two turns drawn out along a metre are a nearly straight wire (some 1.7 uH,
+// stretched_coil_reference.py), not the -0.0238 and -0.0280 uH the pages
+// printed: both give a note in place of the inductance.
+void RlcLiveTest::coilsDrawnOutGiveNoInductance()
+{
+    find<QSpinBox>("indCalTurn")->setValue(2);
+    find<QComboBox>("indCalModeCB")->setCurrentIndex(1); // Coil Length
+    setValue("indCalDiam", 5, 0);
+    setValue("indCalLength", 1000, 0);
+    setValue("indCalDw", 0.3, 0);
+    setValue("indCalDi", 0.4, 0);
+    setValue("indCalFreqTest", 100, 2); // MHz
+    QStringList lines = evaluateRlc(0);
+    QVERIFY2(lines.contains(QStringLiteral("Note: the wire (1.0006 m) is more than 2 times as long as its turns "
+                                           "(0.0339 m): the sum over the turns as loops leaves out its run along "
+                                           "the axis, and no inductance is given")),
+             qPrintable(lines.join('|')));
+    QVERIFY(lines.filter(QStringLiteral("Corrected Inductance")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("Base Inductance")).isEmpty());
+    QVERIFY(lines.contains(QStringLiteral("\tCoil Length                     : 1000.0000 mm")));
+
+    find<QSpinBox>("mlCoilNt")->setValue(2);
+    find<QSpinBox>("mlCoilNl")->setValue(1);
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0); // Pitch
+    setValue("mlCoilDia", 5, 0);
+    setValue("mlCoilAxialValue", 500, 0);
+    setValue("mlCoilFreq", 100, 2); // MHz
+    lines = evaluateRlc(1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("Note: the wire (1.0006 m) is more than 2 times as long as "
+                                                    "its turns (0.0352 m)")),
+             qPrintable(lines.join('|')));
+    QVERIFY(lines.filter(QStringLiteral("Corrected Inductance")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("Base Inductance")).isEmpty());
+    QVERIFY(lines.contains(QStringLiteral("\tAxial Pitch                    =      500.0 mm")));
+
+    find<QSpinBox>("mlCoilNt")->setValue(100);
+    find<QSpinBox>("mlCoilNl")->setValue(5);
+    setValue("mlCoilDia", 100, 0);
+    setValue("mlCoilAxialValue", 1, 0);
+    setValue("mlCoilFreq", 0, 0);
 }
 
 void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()

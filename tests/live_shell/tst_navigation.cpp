@@ -116,7 +116,7 @@ private slots:
 void NavigationTest::everyConnectionIsMade()
 {
     QCOMPARE(window().connectionsFailed(), QList<int>());
-    QCOMPARE(window().connectionsMade(), 296); // 293 numbered, and three that go with them
+    QCOMPARE(window().connectionsMade(), 297); // 294 numbered, and three that go with them
 }
 
 // Pages whose labels are computed live show, from the start, what their inputs

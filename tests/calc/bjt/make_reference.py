@@ -109,11 +109,15 @@ def ac_figures(rows):
     return gain, float("nan")
 
 
-def cpi(ic, ft, ccb, cbe, typed=False):
+def cpi(ic, ft, ccb, cbe, typed=False, shown=True):
     """Cπ as the pages take it: the typed Cbe where one was typed (typed), else
-    its default gm/(2π·fT) - Ccb when both are given."""
+    its default gm/(2π·fT) - Ccb when both are given. A default the page shows
+    in its Cbe box (shown) is the box's number: whole picofarads, 1 pF at least."""
     if not typed and ccb != 0 and ft != 0:
-        return max(ic / VT / (TWO_PI * ft) - ccb, 0.0)
+        c = ic / VT / (TWO_PI * ft) - ccb
+        if shown:
+            return max(math.floor(c * 1e12 + 0.5), 1) * 1e-12
+        return max(c, 0.0)
     return cbe
 
 
@@ -237,7 +241,8 @@ def cascode(name, p):
     ic1 = ie1 * hfe / (hfe + 1)
     # a typed Cbe is both transistors' (the same type)
     cje = cpi(ic1, p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
-    cje2 = cpi(ic1 * hfe / (hfe + 1), p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
+    # the upper transistor's default is on no box
+    cje2 = cpi(ic1 * hfe / (hfe + 1), p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0), shown=False)
     out = {"vb1": vb1, "ve1": ve1, "vc1": vc1, "vb2": vb2, "ve2": vc1, "vc2": vc2,
            "ic": ic1 * 1e3, "ib": ie1 / (hfe + 1) * 1e3, "cbe": cje * 1e12}
     source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b1 1\nC2 c2 o 1\nRL o 0 %(rl).12g\n" % p

@@ -168,6 +168,8 @@ private slots:
     void numbersInTheTable();
     void cascodeAboveTransition_data();
     void cascodeAboveTransition();
+    void defaultCbeAsTheBoxHoldsIt_data();
+    void defaultCbeAsTheBoxHoldsIt();
 };
 
 void AmplifierTest::reference_data()
@@ -402,10 +404,10 @@ void AmplifierTest::cascodeAboveTransition_data()
     QTest::addColumn<Bjt3Input>("in");
     QTest::addColumn<QString>("note");
     const Bjt3Input defaults = pageCascode();
-    // f1 2574.3, f2 3262.7 and 6955.37 MHz against fT 600 MHz
+    // f1 2573.3, f2 3262.7 and 6955.76 MHz against fT 600 MHz
     QTest::newRow("page defaults") << defaults
                                    << "Note: above fT (600 MHz), where the transistor model no longer holds: "
-                                      "f1 = 2574 MHz (4.3 x fT), f2 = 3263 MHz (5.4 x fT), the frequency "
+                                      "f1 = 2573 MHz (4.3 x fT), f2 = 3263 MHz (5.4 x fT), the frequency "
                                       "response = 6955 MHz (11.6 x fT); these figures are the model's, not the "
                                       "circuit's";
     // cascode-re2-1k: f1 709.0 MHz against fT 300 MHz; f2 22.1, bandwidth 43.7
@@ -437,6 +439,39 @@ void AmplifierTest::cascodeAboveTransition()
              QStringLiteral("\tFrequency response ="));
     if (!note.isEmpty())
         QCOMPARE(QString::fromStdString(lines[lines.size() - 2].text), note);
+}
+
+void AmplifierTest::defaultCbeAsTheBoxHoldsIt_data()
+{
+    QTest::addColumn<double>("ccb");      // pF
+    QTest::addColumn<bool>("fromFt");
+    QTest::addColumn<double>("cbe");      // pF, the one the figures use
+    QTest::addColumn<bool>("noRoom");
+    // The pair at the page's inputs: Ic 0.558264 mA (reference.txt), so
+    // gm/(2π·fT) = 0.558264 mA / 25 mV / (2π·400 MHz) = 8.885 pF. The page's
+    // box holds whole pF from 1 pF and shows the default: the figures use
+    // that number (they used 6.885 pF beside a box of 7).
+    QTest::newRow("6.885 pF, the box's 7") << 2.0 << true << 7.0 << false;
+    QTest::newRow("6.485 pF, the box's 6") << 2.4 << true << 6.0 << false;
+    QTest::newRow("0.385 pF, the box's least") << 8.5 << true << 1.0 << false;
+    QTest::newRow("no room, the box's least") << 10.0 << true << 1.0 << true;
+    QTest::newRow("typed") << 10.0 << false << 15.0 << false;
+}
+
+void AmplifierTest::defaultCbeAsTheBoxHoldsIt()
+{
+    QFETCH(double, ccb);
+    QFETCH(bool, fromFt);
+    QFETCH(double, cbe);
+    QFETCH(bool, noRoom);
+    Bjt2Input in = pageDifferential();
+    in.ccb = ccb * 1e-12;
+    in.cbeFromFt = fromFt;
+    const Bjt2Output out = bjt2Solve(in);
+    QVERIFY(std::fabs(out.ic - 0.558264) < 1e-6);
+    QCOMPARE(out.cbeFromFt, fromFt);
+    QCOMPARE(out.cbe, cbe);
+    QCOMPARE(hasNote(out.notes, "leave no room for Cbe: Cbe is taken as 1 pF"), noRoom);
 }
 
 QTEST_APPLESS_MAIN(AmplifierTest)

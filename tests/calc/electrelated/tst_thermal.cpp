@@ -569,7 +569,7 @@ void ThermalTest::stepMotorReport()
         "1) Supply voltage    :   12.0 V", "2) Phase current     :    4.0 A",
         "3) Phase inductance  :    2.2 mH", "4) Steps/revolutions :    400",
         "\tSpeed    :  1.705 rev/s", "\tSpeed    : 102.273 rpm",
-        "\tTime/step:  1.467 ms", "\tPower    :   48.0 w",
+        "\tTime/step:  1.467 ms", "\tPower    :   48.0 W",
         "\tTorque   :    4.5 Nm",
     };
     QCOMPARE(lines, expected);

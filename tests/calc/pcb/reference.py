@@ -348,9 +348,18 @@ def main():
     # The ratio locked (read back from its three-decimal text), then the mains
     # changed: the transformer gives Vin / ratio, whatever whole volts the box shows.
     # Vf 1.0 V (tst_powercalc) and 1.1 V (1N4007 x 4 of rectifier.dat, the live page)
-    for vin, ratio in [(230, 19.167), (115, 19.167), (253, 19.167), (240, 19.167), (110, 19.167), (110, 20.0)]:
+    # The secondary has a place on the page while it lies within the box's 6 to
+    # 100 V; the ratio's text is exact to half a unit of its third decimal, so
+    # the secondary to Vin * 0.0005 / ratio^2, and within that a bound is met.
+    for vin, ratio in [(230, 19.167), (115, 19.167), (253, 19.167), (240, 19.167), (110, 19.167), (110, 20.0),
+                       (108, 19.167), (105, 19.167), (100, 16.667), (266, 45.0)]:
         vout = vin / ratio
         vr = 0.1 / (2 * 50 * 2200e-6)
+        slack = vin * 0.0005 / ratio ** 2
+        if not 6 - slack <= vout <= 100 + slack:
+            print("locked %s at %d V: secondary %.4f V, outside 6 to 100 V (by more than %.6f V): no figures"
+                  % (ratio, vin, vout, slack))
+            continue
         print("locked %s at %d V: secondary %.4f V (box %d), peak %.2f (Vf 1.0) %.2f (Vf 1.1), min %.2f,"
               " max load %.4f A, cap %.0f V"
               % (ratio, vin, vout, math.floor(vout + 0.5), vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,

@@ -100,7 +100,7 @@ void CableCalcTest::wireReport()
     QCOMPARE(qLines(wire::report(in, wire::solve(in))),
              (QStringList{"Wire characterization parameters:",
                           "1) Wire size   =    20.000 AWG",
-                          "2) Temperature =        20 C",
+                          "2) Temperature =        20 °C",
                           "3) Length      =       1.0 m",
                           "4) Wire bundle =         1",
                           "\tResistance           = 0.03331 Ω",

@@ -664,9 +664,15 @@ void PcbCalcTest::impedanceRange_data()
     // T < H, T < W/2; below er 1 it is refused (impedanceRefusals)
     QTest::newRow("surface, page start") << ms << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 0.011") << ms << 0.0 << 0.011 << 1.0 << 1.0 << 4.6 << "";
-    QTest::newRow("surface, W/H 0.009") << ms << 0.0 << 0.009 << 1.0 << 1.0 << 4.6 << "W/H = 0.009 (0.01 to 100)";
-    // 0.001 mm on 10 mm: the ratio keeps its digits (it read 0.000)
+    // the ratio with three significant digits: 0.001 mm on 10 mm read 0.000,
+    // 0.001 mm on 1.6 mm 0.001
+    QTest::newRow("surface, W/H 0.009") << ms << 0.0 << 0.009 << 1.0 << 1.0 << 4.6 << "W/H = 0.00900 (0.01 to 100)";
     QTest::newRow("surface, W/H 0.0001") << ms << 0.0 << 0.001 << 10.0 << 1.0 << 4.6 << "W/H = 0.000100 (0.01 to 100)";
+    QTest::newRow("surface, W/H 0.000625") << ms << 0.0 << 0.001 << 1.6 << 1.0 << 4.6
+                                           << "W/H = 0.000625 (0.01 to 100)";
+    // just past a bound: the digits that show it (100.000 would read inside)
+    QTest::newRow("surface, W/H 100.0004") << ms << 0.035 << 100.0004 << 1.0 << 1.0 << 4.6
+                                           << "W/H = 100.0004 (0.01 to 100)";
     QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 99") << ms << 0.035 << 99.0 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("surface, W/H 101") << ms << 0.035 << 101.0 << 1.0 << 1.0 << 4.6 << "W/H = 101.000 (0.01 to 100)";
@@ -685,7 +691,7 @@ void PcbCalcTest::impedanceRange_data()
     QTest::newRow("embedded, W/H1 2.9") << em << 0.035 << 2.9 << 1.6 << 1.0 << 4.6 << "";
     QTest::newRow("embedded, W/H1 3.1") << em << 0.035 << 3.1 << 1.6 << 1.0 << 4.6 << "W/H1 = 3.100 (0.1 to 3.0)";
     QTest::newRow("embedded, W/H1 0.11") << em << 0.035 << 0.11 << 1.6 << 1.0 << 4.6 << "";
-    QTest::newRow("embedded, W/H1 0.09") << em << 0.035 << 0.09 << 1.6 << 1.0 << 4.6 << "W/H1 = 0.090 (0.1 to 3.0)";
+    QTest::newRow("embedded, W/H1 0.09") << em << 0.035 << 0.09 << 1.6 << 1.0 << 4.6 << "W/H1 = 0.0900 (0.1 to 3.0)";
     QTest::newRow("embedded, er 16") << em << 0.035 << 1.0 << 1.6 << 1.0 << 16.0 << "εr = 16.000 (1 to 15)";
     QTest::newRow("embedded, T/H1 0.9") << em << 0.9 << 3.0 << 3.0 << 1.0 << 4.6 << "";
     QTest::newRow("embedded, T/H1 1.2") << em << 1.2 << 3.0 << 3.0 << 1.0 << 4.6 << "T/H1 = 1.200 (below 1)";

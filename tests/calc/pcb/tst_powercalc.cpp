@@ -107,8 +107,10 @@ void PowerCalcTest::unregulatedWarnings_data()
     QTest::newRow("hot diodes") << 12.0 << 22000.0 << 0.8 << 60.0 << "The diodes are hot!";
     QTest::newRow("burning diodes") << 12.0 << 22000.0 << 0.8 << 400.0 << "With this current the diodes burn out!";
     // 2 A from 470 µF: 42.6 V of ripple, clipped to the peak, so the minimum is 0
+    // 0.5 A from 470 µF: 10.6 V of ripple under a 14.97 V peak; Tj 27.5 °C
+    QTest::newRow("ripple alone") << 12.0 << 470.0 << 0.5 << 10.0 << "Ripple is very high! Increase C1 value.";
     QTest::newRow("ripple, and current above the rating") << 12.0 << 470.0 << 2.0 << 10.0
-                                                          << "\nRipple is very high! Increase C1 value.\n"
+                                                          << "Ripple is very high! Increase C1 value.\n"
                                                              "Current to high for this diode!";
     QTest::newRow("everything at once") << 12.0 << 470.0 << 2.0 << 200.0
                                         << "With this current the diodes burn out!\n"
@@ -187,15 +189,24 @@ void PowerCalcTest::ratioLock_data()
     // 11.9998. The box shows the nearest whole volt; the supply is computed
     // with Vin / ratio itself (reference.py, "locked").
     QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << true << 12 << "14.97 V" << "";
+    // 5.9999 V: the lowest secondary to the ratio's three decimals
     QTest::newRow("115 V gives 6") << 115.0 << 19.167 << true << 6 << "6.49 V" << "";
+    // 100/6 reads 16.667, which gives 5.99988 V: the lowest secondary, locked
+    // at 100 V, stays on the page at 100 V
+    QTest::newRow("100/6 at 100 V") << 100.0 << 16.667 << true << 6 << "6.49 V" << "";
     // 13.20 V: the box's 13 gave 16.38 V
     QTest::newRow("253 V gives 13.20") << 253.0 << 19.167 << true << 13 << "16.67 V" << "";
     // 12.52 V: the box's 13 gave 16.38 V
     QTest::newRow("240 V gives 12.52") << 240.0 << 19.167 << true << 13 << "15.71 V" << "";
-    // 5.74 V: the box's 6 gave 6.49 V
-    QTest::newRow("110 V gives 5.74") << 110.0 << 19.167 << true << 6 << "6.12 V" << "";
-    // 110 / 20 = 5.5 V: the nearest whole volt is 6, which the box shows
-    QTest::newRow("5.5 V shows as 6") << 110.0 << 20.0 << true << 6 << "5.78 V" << "";
+    // Below the lowest secondary, whatever its nearest whole volt: 5.63 V (108
+    // V) passed as 6 while 5.48 V (105 V) was refused
+    QTest::newRow("108 V gives 5.63") << 108.0 << 19.167 << true << -1 << "" << low.arg("19.167", "5.63", "108");
+    QTest::newRow("105 V gives 5.48") << 105.0 << 19.167 << true << -1 << "" << low.arg("19.167", "5.48", "105");
+    QTest::newRow("110 V gives 5.74") << 110.0 << 19.167 << true << -1 << "" << low.arg("19.167", "5.74", "110");
+    QTest::newRow("110 / 20 gives 5.5") << 110.0 << 20.0 << true << -1 << "" << low.arg("20.000", "5.50", "110");
+    // 120 / 20.01 = 5.997 V, which two decimals would print as 6.00
+    QTest::newRow("120 / 20.01 gives 5.997") << 120.0 << 20.01 << true << -1 << ""
+                                             << low.arg("20.010", "5.997", "120");
     // 270 V, 6 V locked (45.000), then 90 V: 2 V, which the box would clamp to 6
     QTest::newRow("270/6 at 90 V") << 90.0 << 45.0 << true << -1 << "" << low.arg("45.000", "2.00", "90");
     // 230 V, 12 V locked, then 90 V: 90 / 19.167 = 4.6956 V

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "calc/electronics/coils.h"
@@ -27,6 +28,20 @@ bool allFinite(const std::vector<std::string> &lines)
         if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos)
             return false;
     return true;
+}
+
+// The figure of the report's "Corrected Inductance" line, uH; false when the
+// report has no such line.
+bool correctedInductance(const std::vector<std::string> &lines, double &uH)
+{
+    for (const std::string &line : lines) {
+        if (line.find("Corrected Inductance") == std::string::npos)
+            continue;
+        const std::size_t at = line.find_first_of(":=");
+        uH = std::strtod(line.c_str() + at + 1, nullptr);
+        return true;
+    }
+    return false;
 }
 
 SingleCoilInput singleCoil(unsigned N, double Dmm, double pitchMm, double dcMm, double diMm, double f)
@@ -101,6 +116,9 @@ private slots:
     void singleLayerCloseWound();
     void singleLayerOneTurnAndGauge();
     void singleLayerThinFormer();
+    void stretchedCoils_data();
+    void stretchedCoils();
+    void inductanceNeverBelowZero();
     void multiLayerReport();
     void multiLayerPolygon();
     void multiLayerNotes();
@@ -460,6 +478,142 @@ void CoilsTest::singleLayerThinFormer()
     QCOMPARE(QString::fromStdString(lines[1]), QStringLiteral("Round Coil Inductance Calculator"));
     QVERIFY(contains(lines, "Wire Length                     :    0.0186 m"));
     QVERIFY(allFinite(lines));
+}
+
+void CoilsTest::stretchedCoils_data()
+{
+    QTest::addColumn<bool>("multi");        // the multi-layer page, one layer
+    QTest::addColumn<unsigned>("N");
+    QTest::addColumn<double>("formerMm");
+    QTest::addColumn<double>("dcMm");
+    QTest::addColumn<double>("diMm");
+    QTest::addColumn<double>("pitchMm");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<bool>("stretched");    // the wire more than twice as long as its turns
+    QTest::addColumn<QString>("wireM");     // the wire and its turns, m
+    QTest::addColumn<QString>("turnsM");
+    QTest::addColumn<double>("straightUh"); // the wire alone as a straight wire
+    QTest::addColumn<double>("loopsUh");    // the turns alone as loops
+    // stretched_coil_reference.py: the straight wire after Rosa and Grover,
+    // the loops after Maxwell (mpmath). Drawn out, the coils read below zero
+    // once the skin effect took the internal inductance off the whole wire
+    // (-0.0238, -0.0037 and -0.0280 uH), while their wire alone has 1.7, 0.44
+    // and 1.6 uH.
+    QTest::newRow("2 on 5 mm drawn to 1 m, 100 MHz") << false << 2u << 5.0 << 0.3 << 0.4 << 500.0 << 100e6 << true
+                                                     << "1.0006" << "0.0339" << 1.7007 << 0.021849;
+    QTest::newRow("3 on 2 mm drawn to 300 mm, 1 GHz") << false << 3u << 2.0 << 0.3 << 0.4 << 100.0 << 1e9 << true
+                                                      << "0.3009" << "0.0226" << 0.4391 << 0.010898;
+    QTest::newRow("multi-layer, 2 x 1 at 500 mm, 100 MHz") << true << 2u << 5.0 << 0.5 << 0.6 << 500.0 << 100e6 << true
+                                                           << "1.0006" << "0.0352" << 1.5986 << 0.019320;
+    // either side of the limit, sqrt(3) pi 21 mm = 114.27 mm
+    QTest::newRow("10 on 20 mm at 114 mm") << false << 10u << 20.0 << 1.0 << 1.0 << 114.0 << 0.0 << false
+                                           << "1.3171" << "0.6597" << 1.9940 << 0.445514;
+    QTest::newRow("10 on 20 mm at 115 mm") << false << 10u << 20.0 << 1.0 << 1.0 << 115.0 << 0.0 << true
+                                           << "1.3258" << "0.6597" << 2.0089 << 0.445506;
+}
+
+// A coil drawn out until its wire is more than twice as long as its turns is
+// a nearly straight wire: the sum over its turns says nothing of it, and the
+// report puts a note in place of the inductance.
+void CoilsTest::stretchedCoils()
+{
+    QFETCH(bool, multi);
+    QFETCH(unsigned, N);
+    QFETCH(double, formerMm);
+    QFETCH(double, dcMm);
+    QFETCH(double, diMm);
+    QFETCH(double, pitchMm);
+    QFETCH(double, f);
+    QFETCH(bool, stretched);
+    QFETCH(QString, wireM);
+    QFETCH(QString, turnsM);
+    QFETCH(double, straightUh);
+    QFETCH(double, loopsUh);
+    std::vector<std::string> lines;
+    double loops = 0;
+    if (multi) {
+        MultiCoilInput in = multiCoil(N, 1, formerMm, pitchMm, 1, f);
+        in.d = dcMm * 1e-3;
+        in.di = diMm * 1e-3;
+        const MultiCoilResult r = solveMultiCoil(in);
+        QVERIFY(!r.refused);
+        QCOMPARE(r.stretched, stretched);
+        loops = r.Ls * 1e6;
+        lines = multiCoilReport(in, r);
+    } else {
+        // the length as the page takes it: N pitches
+        SingleCoilInput in = singleCoil(N, formerMm, 0, dcMm, diMm, f);
+        in.mode = SingleCoilMode::Length;
+        in.lengthValue = N * pitchMm * 1e-3;
+        const SingleCoilResult r = solveSingleCoil(in);
+        QVERIFY(r.loopSum);
+        QCOMPARE(r.stretched, stretched);
+        loops = (r.Ls + r.Lrw) * 1e6;
+        lines = singleCoilReport(in, r);
+    }
+    // the page's loops (self terms at the wire's geometric mean distance)
+    QVERIFY2(std::fabs(loops / loopsUh - 1) < 0.01, qPrintable(QString::number(loops, 'f', 6)));
+    double L = 0;
+    const bool shown = correctedInductance(lines, L);
+    QCOMPARE(shown, !stretched);
+    QCOMPARE(contains(lines, "Base Inductance"), !stretched);
+    QVERIFY(allFinite(lines));
+    if (shown) {
+        QVERIFY(std::fabs(L / loopsUh - 1) < 0.001);
+        return;
+    }
+    // the loops count a small part of what the wire is
+    QVERIFY(loops < straightUh / 4);
+    const std::string note = "Note: the wire (" + wireM.toStdString() + " m) is more than 2 times as long as its turns ("
+                             + turnsM.toStdString() + " m): the sum over the turns as loops leaves out its run "
+                             "along the axis, and no inductance is given";
+    QVERIFY2(contains(lines, note), lines.front().c_str());
+}
+
+// Over the pages' ranges (wire and formers from 0.01 mm up, any pitch, up to
+// 10^15 Hz) no report gives an inductance of 0 or below: each gives a
+// positive figure or a note in its place.
+void CoilsTest::inductanceNeverBelowZero()
+{
+    int shown = 0, withheld = 0;
+    for (double former : {0.01, 0.1, 1.0, 5.0, 20.0, 100.0, 1000.0})
+        for (double wire : {0.01, 0.1, 0.4, 1.0, 3.0, 10.0})
+            for (unsigned N : {1u, 2u, 3u, 5u, 10u, 100u})
+                for (double spacing : {0.1, 0.25, 0.5, 1.0, 2.0, 5.0, 5.44, 10.0, 50.0, 100.0, 1000.0})
+                    for (double f : {0.0, 1e3, 1e6, 1e8, 1e9, 1e12, 1e15}) {
+                        const SingleCoilInput in =
+                            singleCoil(N, former, spacing * (former + wire), wire, wire, f);
+                        const std::vector<std::string> lines = singleCoilReport(in, solveSingleCoil(in));
+                        double L = 0;
+                        if (correctedInductance(lines, L)) {
+                            QVERIFY2(L > 0, lines[lines.size() - 2].c_str());
+                            ++shown;
+                        } else {
+                            QVERIFY(contains(lines, "no inductance is given"));
+                            ++withheld;
+                        }
+                    }
+    for (unsigned NT : {1u, 2u, 3u, 10u, 30u})
+        for (unsigned NL : {1u, 2u, 5u})
+            for (double form : {1.0, 5.0, 20.0, 100.0})
+                for (double pitch : {1.0, 5.0, 20.0, 100.0, 500.0, 5000.0})
+                    for (double wire : {0.1, 0.5, 2.0})
+                        for (double f : {0.0, 1e6, 1e8, 1e9, 1e12}) {
+                            MultiCoilInput in = multiCoil(NT, NL, form, pitch, 1, f);
+                            in.d = wire * 1e-3;
+                            in.di = 1.2 * wire * 1e-3;
+                            const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
+                            double L = 0;
+                            if (correctedInductance(lines, L)) {
+                                QVERIFY2(L > 0, lines.back().c_str());
+                                ++shown;
+                            } else {
+                                QVERIFY(contains(lines, "no inductance is given"));
+                                ++withheld;
+                            }
+                        }
+    // both sides of the limit were met
+    QVERIFY(shown > 2 * withheld && withheld > 100);
 }
 
 void CoilsTest::multiLayerReport()
