@@ -576,6 +576,15 @@ public:
         emit box->editingFinished();
     }
 
+    // A key comes to the box: typed over the whole of a number the box holds,
+    // it begins another entry, and a refusal of that gives back this number.
+    void keyComing()
+    {
+        const QLineEdit *edit = editOf(box);
+        replacesAll = edit && edit->hasSelectedText()
+                      && edit->selectedText().trimmed() == typedPart(box, edit->text());
+    }
+
     // A click on `at` put the value back and did nothing else: the note goes
     // beside what was clicked, where the user looks, and says so.
     void putBackByClickOn(QWidget *at) { clickedAt = at; }
@@ -601,7 +610,8 @@ private:
     {
         typing = true;
         typedCursor = editOf(box)->cursorPosition();
-        if (!editing) {
+        const bool anew = std::exchange(replacesAll, false) && !refused;
+        if (!editing || anew) {
             editing = true;
             valueBeforeEdit = boxValue(box);
         }
@@ -783,6 +793,7 @@ private:
     bool takingValue = false;
     bool refused = false;
     bool editing = false;        // the user has typed since the box last took a value
+    bool replacesAll = false;    // the key coming replaces the whole text
     double valueBeforeEdit = 0.0;
     int generation = 0;          // counts the texts followed
     double valueWhenRefused = 0.0;
@@ -912,6 +923,7 @@ public:
         case QEvent::KeyPress:
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
+                w->keyComing();
                 const int key = static_cast<QKeyEvent *>(event)->key();
                 const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
                 if (ends && w->isRefused() && !box->isReadOnly()) {

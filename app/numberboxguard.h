@@ -28,7 +28,9 @@
 //   follows that number again, and says so beside the box with the box's
 //   unit (when its page is in front again, if it went away). An edit begins
 //   with the first key after the box took a number by Enter, by being left,
-//   or from an arrow key, the wheel or its page. A click on a button that
+//   or from an arrow key, the wheel or its page, and with a key typed over
+//   the whole of a number the box holds (select all, type anew: a refusal
+//   gives back that number). A click on a button that
 //   puts a number back does only that, and says so beside the button, so that
 //   no dialog closes and no report runs on a number the user has not seen;
 //   Enter and Escape likewise.

@@ -378,6 +378,7 @@ private slots:
     void keyPastTheRangeIsTold();
     void refusedEntryGivesBackTheHeldValue_data();
     void refusedEntryGivesBackTheHeldValue();
+    void retypedEntryGivesBackTheNumberTypedOver();
     void anyNumberBoxGivesBackItsValue();
     void clickBelowANoteReachesTheBox();
     void clickThatPutsBackDoesOnlyThat();
@@ -848,6 +849,36 @@ void NumberBoxesTest::refusedEntryGivesBackTheHeldValue()
     setValueOf(typed, start);
     if (sheet)
         setLiveView(false);
+}
+
+// Typed over the whole of a number the box took (select all, type anew), a
+// refused entry gives back that number; typed over a refused text, the number
+// from before that text. 7 km is 7000 m, 2.5 km 2500 m.
+void NumberBoxesTest::retypedEntryGivesBackTheNumberTypedOver()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QDoubleSpinBox *km = ui.lengthCnvMks_1, *m = ui.lengthCnvMks_2;
+    bringToFront(km);
+    typeInto(km, "2.5");
+    QTest::keyClick(km, Qt::Key_Tab);
+
+    typeInto(km, "7");
+    typeInto(km, "1e-7");
+    QCOMPARE(km->value(), 1.0);
+    QTest::keyClick(km, Qt::Key_Tab);
+    QCOMPARE(km->value(), 7.0);
+    QCOMPARE(m->value(), 7000.0);
+
+    typeInto(km, "2.5");
+    QTest::keyClick(km, Qt::Key_Tab);
+    typeInto(km, "1e-7");
+    typeInto(km, "3e-9");
+    QCOMPARE(km->value(), 3.0);
+    QTest::keyClick(km, Qt::Key_Return);
+    QCOMPARE(km->value(), 2.5);
+    QCOMPARE(m->value(), 2500.0);
+    QToolTip::hideText();
+    km->setValue(0.001);
 }
 
 // The rule holds for any number box, such as a plot's bound, which reaches to
