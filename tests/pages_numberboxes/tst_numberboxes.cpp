@@ -883,7 +883,7 @@ void NumberBoxesTest::retypedEntryGivesBackTheNumberTypedOver()
 
 // The rule holds for any number box, such as a plot's bound, which reaches to
 // the largest double: "1e309" is past it, and leaving the box gives back 1,
-// not the 1e30 read on the way.
+// not the 1e30 read on the way. And for a whole-number box with a suffix.
 void NumberBoxesTest::anyNumberBoxGivesBackItsValue()
 {
     QWidget bounds;
@@ -905,6 +905,23 @@ void NumberBoxesTest::anyNumberBoxGivesBackItsValue()
     QCOMPARE(follows.last().first().toDouble(), 1.0);
     QCOMPARE(high->text(), QString("1.000"));
     QTRY_VERIFY(QToolTip::text().startsWith("Y High is back at 1.000: "));
+    QToolTip::hideText();
+
+    // A whole-number box that writes its unit itself: the note names the
+    // value with it.
+    auto *delay = new QSpinBox(&bounds);
+    delay->setAccessibleName(QStringLiteral("Delay"));
+    delay->setRange(0, 1000);
+    delay->setSuffix(QStringLiteral(" ms"));
+    delay->setValue(40);
+    delay->move(0, 80);
+    delay->show();
+    typeInto(delay, "12 5");
+    QCOMPARE(delay->text(), QString("12 5 ms"));
+    QCOMPARE(delay->value(), 12);
+    QTest::keyClick(delay, Qt::Key_Tab);
+    QCOMPARE(delay->value(), 40);
+    QTRY_COMPARE(QToolTip::text(), QString("Delay is back at 40 ms: it takes whole numbers from 0 to 1000 ms, not 12 5."));
     QToolTip::hideText();
 }
 
