@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,13 +81,12 @@ QString numberText(double v)
     return QString::number(v, 'g', 12);
 }
 
-QString valueText(const QAbstractSpinBox *box)
+// v as the box writes it, without its prefix and suffix.
+QString numberInBox(const QAbstractSpinBox *box, double v)
 {
     if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
-        return decimal->textFromValue(decimal->value());
-    if (auto *whole = qobject_cast<const QSpinBox *>(box))
-        return QString::number(whole->value());
-    return QString();
+        return decimal->textFromValue(v);
+    return QString::number(std::lround(v));
 }
 
 void setBoxValue(QAbstractSpinBox *box, double v)
@@ -106,22 +106,31 @@ double boxValue(const QAbstractSpinBox *box)
     return 0.0;
 }
 
+// What the box writes before and after its number ("$", " Hz").
+struct Affixes
+{
+    QString prefix;
+    QString suffix;
+};
+
+Affixes affixesOf(const QAbstractSpinBox *box)
+{
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return {decimal->prefix(), decimal->suffix()};
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        return {whole->prefix(), whole->suffix()};
+    return {};
+}
+
 // The text the user typed: without the box's prefix and suffix.
 QString typedPart(const QAbstractSpinBox *box, const QString &text)
 {
     QString t = text;
-    QString prefix, suffix;
-    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box)) {
-        prefix = decimal->prefix();
-        suffix = decimal->suffix();
-    } else if (auto *whole = qobject_cast<const QSpinBox *>(box)) {
-        prefix = whole->prefix();
-        suffix = whole->suffix();
-    }
-    if (!prefix.isEmpty() && t.startsWith(prefix))
-        t.remove(0, prefix.size());
-    if (!suffix.isEmpty() && t.endsWith(suffix))
-        t.chop(suffix.size());
+    const Affixes affixes = affixesOf(box);
+    if (!affixes.prefix.isEmpty() && t.startsWith(affixes.prefix))
+        t.remove(0, affixes.prefix.size());
+    if (!affixes.suffix.isEmpty() && t.endsWith(affixes.suffix))
+        t.chop(affixes.suffix.size());
     return t.trimmed();
 }
 
@@ -226,9 +235,48 @@ struct Beside
     QString unit;
 };
 
+// Boxes that take the same numbers, and so may share one unit.
+bool alike(const QWidget *a, const QWidget *b)
+{
+    const auto *first = qobject_cast<const QAbstractSpinBox *>(a);
+    const auto *second = qobject_cast<const QAbstractSpinBox *>(b);
+    if (!first || !second || first->metaObject() != second->metaObject())
+        return false;
+    const BoxShape one = shapeOf(first), other = shapeOf(second);
+    return one.decimals == other.decimals && one.minimum == other.minimum && one.maximum == other.maximum;
+}
+
+// The unit of box from the widgets to its right in its row (right(k) is the
+// k-th, nullptr past the last or at a gap): the one beside it, or the unit
+// after boxes alike that share it ("Height: [1.000] Width: [2.000] [in]").
+template <typename Right>
+void unitRightOf(const QWidget *box, Right right, Beside &found)
+{
+    QWidget *w = right(0);
+    if (!w || !found.unit.isEmpty())
+        return;
+    if (!numberBox(w) && !isCaption(w)) {
+        found.unit = widgetText(w);
+        return;
+    }
+    bool shared = false;
+    for (int k = 0; (w = right(k)); ++k) {
+        if (isCaption(w))
+            continue;
+        if (!numberBox(w)) {
+            if (shared)
+                found.unit = widgetText(w);
+            return;
+        }
+        if (!alike(box, w))
+            return;
+        shared = true;
+    }
+}
+
 // Looks beside the item at index of layout: a caption to its left, a unit to
-// its right.
-void lookBeside(QLayout *layout, int index, Beside &found)
+// its right. box: the box itself when the item is the box, else nullptr.
+void lookBeside(QLayout *layout, int index, const QWidget *box, Beside &found)
 {
     const auto unitFrom = [&found](QWidget *w) {
         if (found.unit.isEmpty() && w && !numberBox(w) && !isCaption(w))
@@ -245,8 +293,15 @@ void lookBeside(QLayout *layout, int index, Beside &found)
             if (QLayoutItem *item = grid->itemAtPosition(row - 1, column);
                 item && qobject_cast<QLabel *>(item->widget()))
                 found.caption = widgetText(item->widget());
-        if (QLayoutItem *item = grid->itemAtPosition(row, column + columnSpan))
-            unitFrom(item->widget());
+        const auto right = [&](int k) -> QWidget * {
+            const int c = column + columnSpan + k;
+            QLayoutItem *item = c < grid->columnCount() ? grid->itemAtPosition(row, c) : nullptr;
+            return item ? item->widget() : nullptr;
+        };
+        if (box)
+            unitRightOf(box, right, found);
+        else
+            unitFrom(right(0));
     } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
         QWidget *field = form->itemAt(index)->widget();
         if (QWidget *label = field ? form->labelForField(field) : nullptr)
@@ -256,8 +311,14 @@ void lookBeside(QLayout *layout, int index, Beside &found)
         for (int i = index - 1; i >= 0 && found.caption.isEmpty(); --i)
             if (QWidget *w = row->itemAt(i)->widget())
                 found.caption = widgetText(w);
-        if (index + 1 < row->count())
-            unitFrom(row->itemAt(index + 1)->widget());
+        const auto right = [&](int k) -> QWidget * {
+            const int i = index + 1 + k;
+            return i < row->count() ? row->itemAt(i)->widget() : nullptr;
+        };
+        if (box)
+            unitRightOf(box, right, found);
+        else
+            unitFrom(right(0));
     }
 }
 
@@ -274,7 +335,7 @@ Beside besideBox(const QWidget *box)
         QLayout *layout = layoutHolding(parent->layout(), target, &index);
         if (!layout)
             break;
-        lookBeside(layout, index, found);
+        lookBeside(layout, index, target == box ? box : nullptr, found);
         target = layout;
     }
     // A group of its own: the group's title names the box.
@@ -311,24 +372,39 @@ QString decimalsText(int decimals)
                          : QStringLiteral("with at most %1 decimals").arg(decimals);
 }
 
+// The unit a box's numbers are in: its suffix, or the unit beside it.
+QString unitOf(const QWidget *box)
+{
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(box))
+        if (const QString suffix = affixesOf(spin).suffix.trimmed(); !suffix.isEmpty())
+            return suffix;
+    return besideBox(box).unit;
+}
+
+QString unitSuffix(const QWidget *box)
+{
+    const QString unit = unitOf(box);
+    return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
+}
+
+// v as the box shows it, with its unit: "2.500000 km", "10 W".
+QString shownValue(const QAbstractSpinBox *box, double v)
+{
+    const Affixes affixes = affixesOf(box);
+    const QString number = affixes.prefix + numberInBox(box, v);
+    return affixes.suffix.isEmpty() ? number + unitSuffix(box) : number + affixes.suffix;
+}
+
 QString rangeText(const QAbstractSpinBox *box, bool withDecimals)
 {
     const BoxShape shape = shapeOf(box);
-    const QString unit = besideBox(box).unit;
-    const QString span = QStringLiteral("%1 to %2%3")
-                             .arg(numberText(shape.minimum), numberText(shape.maximum),
-                                  unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    const QString span =
+        QStringLiteral("%1 to %2%3").arg(numberText(shape.minimum), numberText(shape.maximum), unitSuffix(box));
     if (shape.whole)
         return QStringLiteral("whole numbers from %1").arg(span);
     if (withDecimals)
         return QStringLiteral("%1 %2").arg(span, decimalsText(shape.decimals));
     return span;
-}
-
-QString unitSuffix(const QWidget *box)
-{
-    const QString unit = besideBox(box).unit;
-    return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
 }
 
 // "Device power takes whole numbers from 1 to 1000 W, not 2.5"
@@ -341,14 +417,14 @@ QString takesText(const QAbstractSpinBox *box, const QString &name, const QStrin
 }
 
 // "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not
-// 2.5." (or "now holds 7 W" when the page has set another value meanwhile).
+// 2.5." (or "now holds 7 W" when the box holds another value than the one it
+// was to bring back: the page, an arrow key or the wheel set it meanwhile).
 QString putBackText(const QAbstractSpinBox *box, const QString &refusedText, bool same)
 {
     const TypedNumber reading = readBoxText(box, refusedText);
-    return QStringLiteral("%1 %2 %3%4: it takes %5%6.")
+    return QStringLiteral("%1 %2 %3: it takes %4%5.")
         .arg(NumberBoxGuard::boxName(box), same ? QStringLiteral("is back at") : QStringLiteral("now holds"),
-             valueText(box), unitSuffix(box),
-             rangeText(box, reading.verdict == TypedNumber::TooManyDecimals),
+             shownValue(box, boxValue(box)), rangeText(box, reading.verdict == TypedNumber::TooManyDecimals),
              givenPart(typedPart(box, refusedText), true));
 }
 
@@ -367,8 +443,9 @@ void showNote(QAbstractSpinBox *box, const QString &text)
 // ---------------------------------------------------------------- the validator
 
 // The box's own validator, with two changes: a "," is the decimal point, and a
-// text the box refuses is kept as typed (the box then keeps its earlier value,
-// and the watch below says why) instead of being undone without a word.
+// text is kept as typed, also one the box refuses (the box then keeps its
+// earlier value, and the watch below says why), instead of being undone or
+// trimmed without a word.
 class KeepingValidator : public QValidator
 {
 public:
@@ -391,7 +468,11 @@ public:
         // would be 15, "2,5" in a whole-number box 25.)
         if (!box || box->specialValueText().isEmpty() || input != box->specialValueText())
             input.replace(QLatin1Char(','), QLatin1Char('.'));
-        const State state = inner->validate(input, position);
+        // The box would trim a blank after the digits, so that the next key
+        // made "12 5" of 125: it judges a copy.
+        QString judged = input;
+        int at = position;
+        const State state = inner->validate(judged, at);
         return state == Invalid ? Intermediate : state;
     }
 
@@ -428,8 +509,8 @@ private:
 const QString watchName = QStringLiteral("numberBoxWatch");
 
 // Follows one box's text: takes what the box itself cannot read (an exponent),
-// marks and tells a text it cannot take, and tells when the box puts its
-// earlier value back.
+// marks and tells a text it cannot take, puts back the value the box held
+// before the edit when such a text is left, and tells so.
 class BoxWatch : public QObject
 {
 public:
@@ -441,15 +522,39 @@ public:
             return;
         if (const QValidator *inner = edit->validator())
             edit->setValidator(new KeepingValidator(inner, box, edit));
-        // textEdited comes before textChanged, and only for the user's own
-        // edits; both after the box has read the text (it connects first).
-        connect(edit, &QLineEdit::textEdited, this, [this] { typing = true; });
+        // textEdited comes only for the user's own edits, before the box
+        // reads the text; textChanged after the box has read it (it connects
+        // first).
+        connect(edit, &QLineEdit::textEdited, this, &BoxWatch::userEdits);
         connect(edit, &QLineEdit::textChanged, this, &BoxWatch::followText);
-        connect(box, &QAbstractSpinBox::editingFinished, this, &BoxWatch::recheck);
+        connect(box, &QAbstractSpinBox::editingFinished, this, &BoxWatch::finished);
         if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
-            connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &BoxWatch::recheck);
+            connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &BoxWatch::valueMoved);
         else if (auto *whole = qobject_cast<QSpinBox *>(box))
-            connect(whole, QOverload<int>::of(&QSpinBox::valueChanged), this, &BoxWatch::recheck);
+            connect(whole, QOverload<int>::of(&QSpinBox::valueChanged), this, &BoxWatch::valueMoved);
+    }
+
+    // What leaving the box brings back while its text is refused: the value
+    // it held before the user began to type. Every key reads the number typed
+    // so far, and the page may follow it ("1" of "1e-7"), but that is no
+    // number the user meant.
+    double valueToBringBack() const
+    {
+        if (refused)
+            return valueWhenRefused;
+        return editing ? valueBeforeEdit : boxValue(box);
+    }
+
+    // The box is left, or Enter or Escape pressed in it: a text it cannot
+    // take gives way to the value it held before the edit, and every figure
+    // computed from the box follows that value.
+    void putBack()
+    {
+        if (!isRefused() || box->isReadOnly())
+            return;
+        // Written rather than read again from its text: the box would read a
+        // refused "1e-7" itself.
+        setBoxValue(box, valueToBringBack());
     }
 
     // Whether the box shows a text it has not taken.
@@ -462,15 +567,22 @@ public:
     // The box's own tool tip, while a refusal stands in its place.
     QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
 
-    // Enter in a box whose text is refused: the box puts its value back, and
-    // the key does nothing else (no dialog closes on it).
-    void enterPressed()
+    // Enter or Escape in a box whose text is refused: the box puts its value
+    // back, and the key does nothing else (no dialog closes on it).
+    void keyPutsBack()
     {
-        // Written again rather than read again from its text: the box would
-        // read a refused "1e-7" itself.
-        setBoxValue(box, boxValue(box));
+        putBack();
         box->selectAll();
         emit box->editingFinished();
+    }
+
+    // A key comes to the box: typed over the whole of a number the box holds,
+    // it begins another entry, and a refusal of that gives back this number.
+    void keyComing()
+    {
+        const QLineEdit *edit = editOf(box);
+        replacesAll = edit && edit->hasSelectedText()
+                      && edit->selectedText().trimmed() == typedPart(box, edit->text());
     }
 
     // A click on `at` put the value back and did nothing else: the note goes
@@ -494,6 +606,34 @@ public:
     }
 
 private:
+    void userEdits()
+    {
+        typing = true;
+        typedCursor = editOf(box)->cursorPosition();
+        const bool anew = std::exchange(replacesAll, false) && !refused;
+        if (!editing || anew) {
+            editing = true;
+            valueBeforeEdit = boxValue(box);
+        }
+    }
+
+    // Enter on a text the box took, or the box left: the next key begins
+    // another edit.
+    void finished()
+    {
+        recheck();
+        editing = false;
+    }
+
+    void valueMoved()
+    {
+        recheck();
+        // Set otherwise than by the keys typed (an arrow key, the wheel, the
+        // page, a value put back): that is the value the box holds now.
+        if (!typing && !takingValue)
+            editing = false;
+    }
+
     void followText(const QString &text)
     {
         if (takingValue)
@@ -520,6 +660,8 @@ private:
                 takeValue(keeping->valueBeforeEdit(), text);
             refuse(text, typed);
             return;
+        } else if (typed) {
+            keepAsTyped(text);
         }
         if (!refused)
             return;
@@ -534,9 +676,11 @@ private:
 
     void refuse(const QString &text, bool typed)
     {
-        const QString why = NumberBoxGuard::refusal(box);
+        if (editing)
+            valueWhenRefused = valueBeforeEdit;
+        else if (!refused)
+            valueWhenRefused = boxValue(box);   // a text the program wrote
         if (!refused) {
-            valueWhenRefused = boxValue(box);
             savedToolTip = box->toolTip();
             if (QLineEdit *edit = editOf(box)) {
                 QPalette red;
@@ -546,6 +690,7 @@ private:
         }
         refused = true;
         refusedText = text;
+        const QString why = NumberBoxGuard::refusal(box);
         box->setToolTip(why);
         shownNote = why;
         if (typed || box->hasFocus())
@@ -567,18 +712,27 @@ private:
     {
         const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
         const int now = generation;
-        QTimer::singleShot(0, this, [this, note, now] {
-            QWidget *at = std::exchange(clickedAt, nullptr);
-            if (generation != now)
-                return;
-            if (at && at->isVisible())
-                QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
-                                   note + QStringLiteral(" The click did only that: click again to go on."), at);
-            else if (box->isVisible())
-                showNote(box, note);
-            else
-                noteWhenShown = note;   // its page went away: said when it is back
-        });
+        QTimer::singleShot(0, this, [this, note, now] { tellPutBack(note, now, 0); });
+    }
+
+    // A click that left the box hides any tool tip when its button comes up:
+    // the note waits for that (a second at most).
+    void tellPutBack(const QString &note, int now, int waited)
+    {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50 && generation == now) {
+            QTimer::singleShot(20, this, [this, note, now, waited] { tellPutBack(note, now, waited + 1); });
+            return;
+        }
+        QWidget *at = std::exchange(clickedAt, nullptr);
+        if (generation != now)
+            return;
+        if (at && at->isVisible())
+            QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
+                               note + QStringLiteral(" The click did only that: click again to go on."), at);
+        else if (box->isVisible())
+            showNote(box, note);
+        else
+            noteWhenShown = note;   // its page went away: said when it is back
     }
 
 public:
@@ -597,6 +751,23 @@ public:
     }
 
 private:
+
+    // The box took a typed number but wrote it its own way: it drops the
+    // blanks around a number ("12 " became "12.000000", and the next key went
+    // into the middle of that, "12 5" making 125). The text stays as typed,
+    // so that a blank inside a number shows and is refused.
+    void keepAsTyped(const QString &text)
+    {
+        QLineEdit *edit = editOf(box);
+        if (edit->text() == text)
+            return;
+        const TypedNumber reading = readBoxText(box, text);
+        if (reading.verdict != TypedNumber::Number || reading.value != boxValue(box))
+            return;
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+        edit->setCursorPosition(typedCursor);
+    }
 
     // A number the box cannot read itself (an exponent): the box takes its
     // value and keeps showing what was typed, so that typing goes on.
@@ -618,8 +789,12 @@ private:
 
     QAbstractSpinBox *const box;
     bool typing = false;
+    int typedCursor = 0;         // where the last key left the cursor
     bool takingValue = false;
     bool refused = false;
+    bool editing = false;        // the user has typed since the box last took a value
+    bool replacesAll = false;    // the key coming replaces the whole text
+    double valueBeforeEdit = 0.0;
     int generation = 0;          // counts the texts followed
     double valueWhenRefused = 0.0;
     QString refusedText;
@@ -742,13 +917,17 @@ public:
                 watch(box);
             else if (QLineEdit *field = numberField(watched))
                 watchField(field);
+            else if (event->type() == QEvent::Polish && watched->isWidgetType())
+                letClicksThrough(static_cast<QWidget *>(watched));
             break;
         case QEvent::KeyPress:
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
+                w->keyComing();
                 const int key = static_cast<QKeyEvent *>(event)->key();
-                if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w->isRefused() && !box->isReadOnly()) {
-                    w->enterPressed();
+                const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+                if (ends && w->isRefused() && !box->isReadOnly()) {
+                    w->keyPutsBack();
                     event->accept();
                     return true;
                 }
@@ -760,12 +939,16 @@ public:
                     w->shown();
             break;
         case QEvent::FocusOut:
-            // A click elsewhere takes the focus before the clicked widget sees
-            // the press: the box then puts its earlier value back.
+            // Leaving the box: a text it cannot take gives way to the value it
+            // held before the edit. A click elsewhere takes the focus before
+            // the clicked widget sees the press.
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
-                if (w->isRefused() && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-                    putBackByClick = w;
+                if (w->isRefused()) {
+                    if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                        putBackByClick = w;
+                    w->putBack();
+                }
             }
             break;
         case QEvent::MouseButtonPress:
@@ -797,6 +980,20 @@ public:
     }
 
 private:
+    // A note shows under the box it is about, over whatever input lies below
+    // (the next box of a column): it takes no click, which goes to that input
+    // as if the note were not there. (A note of the program is a tool tip, and
+    // so is nothing else that a click could be meant for.) Told before the
+    // note's window is made (a tool tip is polished first), and with the
+    // stay-on-top that the window system gives every tool tip: told later,
+    // or without it, the window was made anew as it showed, took the clicks
+    // again, and the mouse, leaving the input below for it, took the note away.
+    static void letClicksThrough(QWidget *w)
+    {
+        if (w->windowType() == Qt::ToolTip && !w->testAttribute(Qt::WA_WState_Created))
+            w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+    }
+
     // A button that acts when clicked (a dialog's OK, Evaluate, a tool button).
     static bool actsOnClick(QObject *object)
     {
@@ -853,8 +1050,9 @@ QString refusal(const QAbstractSpinBox *box, const QString &name)
     const QString text = box->text();
     if (holdsItsText(box, text))
         return QString();
-    return QStringLiteral("%1: leaving the box brings back %2%3.")
-        .arg(takesText(box, name, text), valueText(box), unitSuffix(box));
+    const BoxWatch *watch = watchOf(box);
+    return QStringLiteral("%1: leaving the box brings back %2.")
+        .arg(takesText(box, name, text), shownValue(box, watch ? watch->valueToBringBack() : boxValue(box)));
 }
 
 QString refusal(const QAbstractSpinBox *box)

@@ -15,16 +15,27 @@
 //   may mean one or a thousand.
 // - A number with an exponent ("1e3", "2.5e-3") is read when the box can show
 //   it: within the box's range and with no more decimals than the box has.
+//   Blanks around a number are harmless; the text stays as typed.
 // - Any other text stays as typed, in red, and is refused at once beside the
 //   box with the box's range (its tool tip says it too while it lasts): an
 //   empty box, "-", a number past the range ("-300" where the box ends at
-//   -273.15), more decimals than the box shows. The box keeps the number it
-//   held meanwhile. Leaving the box (Tab, Enter, a click elsewhere, another
-//   page) puts that number back, and says so beside the box (when its page is
-//   in front again, if it went away). A click on a button that puts a number
-//   back does only that, and says so beside the button, so that no dialog
-//   closes and no report runs on a number the user has not seen; Enter
-//   likewise.
+//   -273.15), more decimals than the box shows, a blank inside a number
+//   ("12 5"). Every key reads the number typed so far, and the box's page may
+//   follow it while the user types ("1" of "1e-7", "123456" of "1234567"),
+//   but a refused text is no number the user meant: leaving the box (Tab,
+//   Enter, Escape, a click elsewhere, another page) puts back the number the
+//   box held before the edit began, so that every figure computed from it
+//   follows that number again, and says so beside the box with the box's
+//   unit (when its page is in front again, if it went away). An edit begins
+//   with the first key after the box took a number by Enter, by being left,
+//   or from an arrow key, the wheel or its page, and with a key typed over
+//   the whole of a number the box holds (select all, type anew: a refusal
+//   gives back that number). A click on a button that
+//   puts a number back does only that, and says so beside the button, so that
+//   no dialog closes and no report runs on a number the user has not seen;
+//   Enter and Escape likewise.
+// - A note beside a box takes no click: it lies over the input below the box,
+//   and a click there goes to that input.
 // - A report (Evaluate, F5) first asks refusals() of its page: a box that
 //   holds a text it cannot take stops the report with a line that names it.
 // - A text field with a number validator (the photon page's) reads "," as the
@@ -55,8 +66,9 @@ QString boxName(const QAbstractSpinBox *box);
 QString boxRange(const QAbstractSpinBox *box);
 
 // Why the text the box shows is not a number it can take, naming the box by
-// `name` ("C takes 0.001 to 1000000000, not 0: leaving the box brings back
-// 6.000."), or "" when the box holds what it shows.
+// `name`, and the number leaving the box brings back, the one it held before
+// the edit ("C takes 0.001 to 1000000000, not 0: leaving the box brings back
+// 6.000."); "" when the box holds what it shows.
 QString refusal(const QAbstractSpinBox *box, const QString &name);
 QString refusal(const QAbstractSpinBox *box);
 

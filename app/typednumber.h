@@ -1,7 +1,8 @@
 #pragma once
 // How a number box reads the text typed into it, whatever the box would make
 // of it by itself: a number, optionally signed, with "." (or ",") as the
-// decimal mark and an optional exponent ("1e3", "2.5E-3"). The number is
+// decimal mark and an optional exponent ("1e3", "2.5E-3"), with blanks around
+// it at most (a blank inside, "12 5", makes it no number). The number is
 // taken when the box can hold it as typed: within its range, and with no more
 // decimals than the box shows (the decimals a number needs are those of its
 // exact value: "1.50" needs one, "15e-2" two, "100e-2" none). A whole-number

@@ -15,13 +15,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 
 #include "bringtofront.h"
 #include "dialogs/parammodifier.h"
+#include "liveview.h"
 #include "modaltools.h"
 #include "numberboxguard.h"
 #include "otherwindows.h"
@@ -115,6 +119,38 @@ QStringList pressF5()
     while (!lines.isEmpty() && lines.first().isEmpty())
         lines.removeFirst();
     return lines;
+}
+
+// What a widget shows: a box's or a label's text, a table's cells.
+QString shownText(const QWidget *w)
+{
+    if (auto *box = qobject_cast<const QAbstractSpinBox *>(w))
+        return box->text();
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *table = qobject_cast<const QTableWidget *>(w)) {
+        QStringList cells;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        return cells.join(QLatin1Char('|'));
+    }
+    return QString();
+}
+
+// The window a click at the global point p goes to, as a window system picks
+// it: the topmost window there, unless it is shown transparent for input (the
+// offscreen platform picks it all the same), then the one under it.
+QWindow *windowTakingClickAt(const QPoint &p)
+{
+    QWindow *top = QGuiApplication::topLevelAt(p);
+    if (!top || !top->flags().testFlag(Qt::WindowTransparentForInput))
+        return top;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w != top && w->isVisible() && w->geometry().contains(p)
+            && !w->flags().testFlag(Qt::WindowTransparentForInput))
+            return w;
+    return nullptr;
 }
 
 QString number(double v)
@@ -248,20 +284,24 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
                        QStringLiteral("\"%1\" shows \"%2\", holds %3").arg(negative, box->text()).arg(valueOf(box)));
     }
 
-    // Emptied, then left with Tab: the earlier value comes back, and the box
-    // says so.
-    const double vc = plain(number(c));
-    typeInto(box, QString());
-    if (valueOf(box) != vc || !box->text().isEmpty() || !refusesAtOnce(box))
-        faults.add(QStringLiteral("emptied"), box,
-                   QStringLiteral("shows \"%1\", holds %2").arg(box->text()).arg(valueOf(box)));
-    if (box->hasFocus()) {
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        const bool told = QToolTip::isVisible() && QToolTip::text().contains(QLatin1String(" is back at "));
-        if (box->text() == QString() || valueOf(box) != vc || !told)
-            faults.add(QStringLiteral("left empty"), box,
-                       QStringLiteral("shows \"%1\"%2").arg(box->text(), told ? QString() : QStringLiteral(" without a word")));
+    // Left with a text it cannot take, after numbers it took on the way
+    // (the "1000" of "10009"), or emptied: the value it held before the edit
+    // comes back, and the box says so.
+    for (const QString &refused : {above, QString()}) {
+        const double vc = plain(number(c));
+        box->clearFocus();   // c is taken: the box was left with it
+        typeInto(box, refused);
+        if (refused.isEmpty() && (valueOf(box) != vc || !box->text().isEmpty() || !refusesAtOnce(box)))
+            faults.add(QStringLiteral("emptied"), box,
+                       QStringLiteral("shows \"%1\", holds %2").arg(box->text()).arg(valueOf(box)));
+        if (box->hasFocus()) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const bool told = QToolTip::isVisible() && QToolTip::text().contains(QLatin1String(" is back at "));
+            if (box->text() == refused || valueOf(box) != vc || !told)
+                faults.add(refused.isEmpty() ? QStringLiteral("left empty") : QStringLiteral("left past the maximum"), box,
+                           QStringLiteral("shows \"%1\"%2").arg(box->text(), told ? QString() : QStringLiteral(" without a word")));
+        }
     }
     QToolTip::hideText();
     setValueOf(box, start);
@@ -336,6 +376,11 @@ private slots:
     void reportWaitsForATakenNumber();
     void keyPastTheRangeIsTold_data();
     void keyPastTheRangeIsTold();
+    void refusedEntryGivesBackTheHeldValue_data();
+    void refusedEntryGivesBackTheHeldValue();
+    void retypedEntryGivesBackTheNumberTypedOver();
+    void anyNumberBoxGivesBackItsValue();
+    void clickBelowANoteReachesTheBox();
     void clickThatPutsBackDoesOnlyThat();
     void enterThatPutsBackKeepsTheDialog();
     void putBackWhileAwayIsToldOnReturn();
@@ -398,6 +443,9 @@ void NumberBoxesTest::readTypedNumber_data()
                                               << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("letters") << "2x" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("two marks") << "1.2.3" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;
+    QTest::newRow("blank inside") << "12 5" << true << 0 << 0.0 << 1000.0 << int(TypedNumber::NotANumber) << 0.0;
+    QTest::newRow("blank after the point") << "1.2 3" << false << 2 << 0.0 << 10.0
+                                           << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("grouped thousands") << "1,000,000" << false << 2 << 0.0 << 1e9
                                        << int(TypedNumber::NotANumber) << 0.0;
 }
@@ -503,9 +551,10 @@ void NumberBoxesTest::exponentIsRead()
 // A number with an exponent takes no more decimals than the box shows, like
 // the same number written out: "1e-7" in the metre box (6 decimals) was taken,
 // so that the page showed 0.1 um beside a metre box that showed 0.000000 once
-// left, while "0.0000001" was refused. Both spellings are refused now: the box
-// keeps what it took on the way ("1", "1.5e-1"), its page follows that number,
-// and leaving the box shows it.
+// left, while "0.0000001" was refused. Both spellings are refused now: while
+// they are typed the box holds what it took on the way ("1", "1.5e-1") and
+// its page follows that number; leaving the box (Tab, Enter) gives back the
+// number it held before the edit, and its page follows that again.
 void NumberBoxesTest::exponentKeepsToTheDecimals_data()
 {
     QTest::addColumn<QString>("box");
@@ -542,26 +591,23 @@ void NumberBoxesTest::exponentKeepsToTheDecimals()
     auto *typed = find<QDoubleSpinBox>(qPrintable(box));
     auto *page = find<QDoubleSpinBox>(qPrintable(other));
     bringToFront(typed);
-    for (int i = 0; i < texts.size(); ++i) {
-        typeInto(typed, "2");
-        typeInto(typed, texts[i]);
-        QCOMPARE(typed->text(), texts[i]);
-        QVERIFY(refusesAtOnce(typed));
-        QVERIFY2(typed->toolTip().startsWith(refusal.arg(texts[i]) + ": "), qPrintable(typed->toolTip()));
-        QCOMPARE(typed->value(), held[i]);
-        QCOMPARE(page->value() + 1, held[i] * scale + offset + 1);
-        QTest::keyClick(typed, Qt::Key_Tab);
-        QCOMPARE(typed->value(), held[i]);
-        QCOMPARE(typed->text(), typed->textFromValue(held[i]));
-        QCOMPARE(page->value() + 1, held[i] * scale + offset + 1);
-    }
     // Enter puts the number back too, rather than reading the refused text.
-    typeInto(typed, "2");
-    typeInto(typed, texts.first());
-    QTest::keyClick(typed, Qt::Key_Return);
-    QCOMPARE(typed->value(), held.first());
-    QCOMPARE(typed->text(), typed->textFromValue(held.first()));
-    QCOMPARE(page->value() + 1, held.first() * scale + offset + 1);
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        for (int i = 0; i < texts.size(); ++i) {
+            typeInto(typed, "2");
+            QTest::keyClick(typed, Qt::Key_Tab);
+            typeInto(typed, texts[i]);
+            QCOMPARE(typed->text(), texts[i]);
+            QVERIFY(refusesAtOnce(typed));
+            QVERIFY2(typed->toolTip().startsWith(refusal.arg(texts[i]) + ": "), qPrintable(typed->toolTip()));
+            QCOMPARE(typed->value(), held[i]);
+            QCOMPARE(page->value() + 1, held[i] * scale + offset + 1);
+            QTest::keyClick(typed, leave);
+            QCOMPARE(typed->value(), 2.0);
+            QCOMPARE(typed->text(), typed->textFromValue(2));
+            QCOMPARE(page->value() + 1, 2 * scale + offset + 1);
+        }
+    }
     // A number the box shows, written with an exponent, is taken.
     typeInto(typed, fits);
     QCOMPARE(typed->value(), fitsValue);
@@ -572,8 +618,8 @@ void NumberBoxesTest::exponentKeepsToTheDecimals()
 
 // Texts a box shows but cannot take: the box keeps the number typed before
 // them, says so beside it at once, and a report (F5) names the box instead of
-// computing from a number the box does not show. Leaving the box puts that
-// number back and says so.
+// computing from a number the box does not show. Leaving the box puts back
+// the number it held before the edit and says so.
 void NumberBoxesTest::reportWaitsForATakenNumber_data()
 {
     QTest::addColumn<QString>("box");
@@ -585,14 +631,14 @@ void NumberBoxesTest::reportWaitsForATakenNumber_data()
     QTest::addColumn<QString>("putBack");   // beside the box once left
     QTest::newRow("point in a whole-number box")
         << "hsDevPower" << "2.5" << "2.5" << 2.0
-        << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 2 W."
+        << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 10 W."
         << "No report: Device power takes whole numbers from 1 to 1000 W, not 2.5."
-        << "Device power is back at 2 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
+        << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
     QTest::newRow("comma in a whole-number box")
         << "hsDevPower" << "2,5" << "2.5" << 2.0
-        << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 2 W."
+        << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 10 W."
         << "No report: Device power takes whole numbers from 1 to 1000 W, not 2.5."
-        << "Device power is back at 2 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
+        << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
     QTest::newRow("emptied")
         << "hsDevPower" << "" << "" << 10.0
         << "Device power takes whole numbers from 1 to 1000 W, and is empty: leaving the box brings back 10 W."
@@ -611,9 +657,9 @@ void NumberBoxesTest::reportWaitsForATakenNumber_data()
     QTest::newRow("too many decimals")
         << "hsAmbientTemp" << "30.25" << "30.25" << 30.2
         << QString::fromUtf8("Ambient T. takes 0 to 1000 °C with at most 1 decimal, not 30.25: leaving the box "
-                             "brings back 30.2 °C.")
+                             "brings back 25.0 °C.")
         << QString::fromUtf8("No report: Ambient T. takes 0 to 1000 °C with at most 1 decimal, not 30.25.")
-        << QString::fromUtf8("Ambient T. is back at 30.2 °C: it takes 0 to 1000 °C with at most 1 decimal, "
+        << QString::fromUtf8("Ambient T. is back at 25.0 °C: it takes 0 to 1000 °C with at most 1 decimal, "
                              "not 30.25.");
 }
 
@@ -640,7 +686,7 @@ void NumberBoxesTest::reportWaitsForATakenNumber()
     QCOMPARE(pressF5(), QStringList{line});
 
     QTest::keyClick(typed, Qt::Key_Tab);
-    QCOMPARE(typed->text(), typed->locale().toString(holds, 'f', isWhole(typed) ? 0 : 1));
+    QCOMPARE(typed->text(), typed->locale().toString(start, 'f', isWhole(typed) ? 0 : 1));
     QTRY_COMPARE(QToolTip::text(), putBack);
     QVERIFY(typed->toolTip() != refusal);
     QCOMPARE(pressF5().value(0), QString("Heat sink report"));
@@ -648,37 +694,45 @@ void NumberBoxesTest::reportWaitsForATakenNumber()
 }
 
 // A key that takes a box past its range stays, and the box says its range at
-// once; the other scales keep the conversion of what the box still holds,
-// which the note names.
+// once; the other scales keep the conversion of what the box still holds.
+// The note names what leaving the box brings back: the number it held before
+// the edit, which the other scales show again then.
 void NumberBoxesTest::keyPastTheRangeIsTold_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<double>("held");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<double>("holds");
     QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("otherHeld");
     QTest::addColumn<double>("otherValue");
     QTest::addColumn<QString>("refusal");
-    // -30 degC is 243.15 K
-    QTest::newRow("Celsius -300") << "tempCelsius" << "-300" << -30.0 << "tempKelvin" << 243.15
+    // 20 degC is 293.15 K, -30 degC 243.15 K
+    QTest::newRow("Celsius -300") << "tempCelsius" << 20.0 << "-300" << -30.0 << "tempKelvin" << 293.15 << 243.15
                                   << QString::fromUtf8("Celsius takes -273.15 to 1000000000 °C, not -300: leaving "
-                                                       "the box brings back -30.00 °C.");
+                                                       "the box brings back 20.00 °C.");
     // 200000000 K is 199999726.85 degC
-    QTest::newRow("Kelvin 2000000000") << "tempKelvin" << "2000000000" << 2e8 << "tempCelsius" << 199999726.85
+    QTest::newRow("Kelvin 2000000000") << "tempKelvin" << 293.15 << "2000000000" << 2e8 << "tempCelsius" << 20.0
+                                       << 199999726.85
                                        << "Kelvin takes 0 to 1000000000 K, not 2000000000: leaving the box brings "
-                                          "back 200000000.00 K.";
+                                          "back 293.15 K.";
 }
 
 void NumberBoxesTest::keyPastTheRangeIsTold()
 {
     QFETCH(QString, box);
+    QFETCH(double, held);
     QFETCH(QString, keys);
     QFETCH(double, holds);
     QFETCH(QString, other);
+    QFETCH(double, otherHeld);
     QFETCH(double, otherValue);
     QFETCH(QString, refusal);
     auto *typed = find<QDoubleSpinBox>(qPrintable(box));
     auto *converted = find<QDoubleSpinBox>(qPrintable(other));
     bringToFront(typed);
+    typeInto(typed, number(held));
+    QTest::keyClick(typed, Qt::Key_Tab);
     typeInto(typed, keys);
     QCOMPARE(typed->text(), keys);
     QCOMPARE(typed->value(), holds);
@@ -686,8 +740,215 @@ void NumberBoxesTest::keyPastTheRangeIsTold()
     QCOMPARE(QToolTip::text(), refusal);
     QCOMPARE(typed->toolTip(), refusal);
     QTest::keyClick(typed, Qt::Key_Tab);
-    QCOMPARE(typed->value(), holds);
-    typed->setValue(box == "tempCelsius" ? 20.0 : 293.15);
+    QCOMPARE(typed->value(), held);
+    QCOMPARE(converted->value(), otherHeld);
+}
+
+// Every key reads the number typed so far, and the page may follow it; a text
+// the box refuses as a whole gives back, when the box is left (Tab, a click on
+// another box), Enter or Escape, the value the box held before the edit, not
+// the last number read on the way ("1" of "1e-7", "123456" of "1234567"), and
+// every figure computed from the box follows. The note names that value with
+// the box's unit. Blanks inside a number are no number ("12 5" was 125).
+void NumberBoxesTest::refusedEntryGivesBackTheHeldValue_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("held");      // typed and left first
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("leave");     // Tab, Enter, Escape, or a box clicked
+    QTest::addColumn<QString>("follower");  // a figure computed from the box
+    QTest::addColumn<QString>("follows");   // what it shows for the held value
+    QTest::addColumn<QString>("note");
+    // 2.5 km is 2500 m; 5 cm is 0.05 m; 2 kW is 2000 W
+    QTest::newRow("km 1e-7") << "lengthCnvMks_1" << "2.5" << "1e-7" << "Tab" << "lengthCnvMks_2" << "2500.000000"
+                             << "Kilometer is back at 2.500000 km: it takes 0 to 1000000000 km with at most 6 "
+                                "decimals, not 1e-7.";
+    QTest::newRow("km 12 5") << "lengthCnvMks_1" << "2.5" << "12 5" << "Tab" << "lengthCnvMks_2" << "2500.000000"
+                             << "Kilometer is back at 2.500000 km: it takes 0 to 1000000000 km, not 12 5.";
+    QTest::newRow("cm 7e-5") << "lengthCnvMks_3" << "5" << "7e-5" << "Enter" << "lengthCnvMks_2" << "0.050000"
+                             << "Centimeter is back at 5.0000 cm: it takes 0 to 1e+18 cm with at most 4 decimals, "
+                                "not 7e-5.";
+    QTest::newRow("kW 15e-7") << "pc3" << "2" << "15e-7" << "Tab" << "pc2" << "2000.000"
+                              << "kilowatts is back at 2.000000 kW: it takes 0 to 1000000000 kW with at most 6 "
+                                 "decimals, not 15e-7.";
+    QTest::newRow("kW 1e-300") << "pc3" << "2" << "1e-300" << "Escape" << "pc2" << "2000.000"
+                               << "kilowatts is back at 2.000000 kW: it takes 0 to 1000000000 kW with at most 6 "
+                                  "decimals, not 1e-300.";
+    // E = 5 V across R = 1 ohm: I = 5 A
+    QTest::newRow("E 4e-4") << "ohmVolt" << "5" << "4e-4" << "Tab" << "ohmAmp" << "5.000"
+                            << "E is back at 5.000 V: it takes 0 to 1000000 V with at most 3 decimals, not 4e-4.";
+    QTest::newRow("E 2e7, R clicked") << "ohmVolt" << "5" << "2e7" << "ohmOhm" << "ohmAmp" << "5.000"
+                                      << "E is back at 5.000 V: it takes 0 to 1000000 V, not 2e7.";
+    QTest::newRow("E 1234567") << "ohmVolt" << "5" << "1234567" << "Enter" << "ohmAmp" << "5.000"
+                               << "E is back at 5.000 V: it takes 0 to 1000000 V, not 1234567.";
+    QTest::newRow("E 1.2 3") << "ohmVolt" << "5" << "1.2 3" << "Tab" << "ohmAmp" << "5.000"
+                             << "E is back at 5.000 V: it takes 0 to 1000000 V, not 1.2 3.";
+    QTest::newRow("Load 1e-7") << "bjt1Rl" << "500" << "1e-7" << "Tab" << "logSheet" << ""
+                               << QString::fromUtf8("Load is back at 500.0 Ω: it takes 0 to 1000000000 Ω with at "
+                                                    "most 1 decimal, not 1e-7.");
+    QTest::newRow("Load 3e-2") << "bjt1Rl" << "500" << "3e-2" << "Escape" << "logSheet" << ""
+                               << QString::fromUtf8("Load is back at 500.0 Ω: it takes 0 to 1000000000 Ω with at "
+                                                    "most 1 decimal, not 3e-2.");
+    // B = C = 100: A = sqrt(100^2 + 100^2) = 141.421
+    QTest::newRow("B 1e400") << "trigB" << "100" << "1e400" << "Tab" << "trigOutput" << "141.421"
+                             << "B is back at 100.000: it takes 0.001 to 1000000000, not 1e400.";
+    QTest::newRow("Height 1e-4") << "airRectH" << "2" << "1e-4" << "Tab" << "airOut_4" << ""
+                                 << "Height is back at 2.000 in: it takes 0 to 1000000 in with at most 3 decimals, "
+                                    "not 1e-4.";
+}
+
+void NumberBoxesTest::refusedEntryGivesBackTheHeldValue()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, held);
+    QFETCH(QString, keys);
+    QFETCH(QString, leave);
+    QFETCH(QString, follower);
+    QFETCH(QString, follows);
+    QFETCH(QString, note);
+    auto *typed = find<QAbstractSpinBox>(qPrintable(box));
+    auto *figure = find<QWidget>(qPrintable(follower));
+    QVERIFY(typed && figure);
+    bringToFront(typed);
+    const double start = valueOf(typed);
+    const bool sheet = follower == QLatin1String("logSheet");
+    if (sheet)
+        setLiveView(true);   // the sheet follows the page
+
+    typeInto(typed, held);
+    QTest::keyClick(typed, Qt::Key_Tab);
+    const QString heldText = typed->text();
+    const QString before = shownText(figure);
+    if (!follows.isEmpty())
+        QCOMPARE(before, follows);
+
+    typeInto(typed, keys);
+    QCOMPARE(typed->text(), keys);
+    QVERIFY(refusesAtOnce(typed));
+    const QString heldShown = note.section(QStringLiteral(" is back at "), 1).section(QStringLiteral(": it takes"), 0, 0);
+    QVERIFY2(typed->toolTip().endsWith(QStringLiteral("leaving the box brings back %1.").arg(heldShown)),
+             qPrintable(typed->toolTip()));
+    // the page followed a number read on the way
+    QVERIFY(shownText(figure) != before);
+
+    if (leave == QLatin1String("Tab"))
+        QTest::keyClick(typed, Qt::Key_Tab);
+    else if (leave == QLatin1String("Enter"))
+        QTest::keyClick(typed, Qt::Key_Return);
+    else if (leave == QLatin1String("Escape"))
+        QTest::keyClick(typed, Qt::Key_Escape);
+    else
+        QTest::mouseClick(find<QWidget>(qPrintable(leave)), Qt::LeftButton);
+    QCOMPARE(valueOf(typed), held.toDouble());
+    QCOMPARE(typed->text(), heldText);
+    QCOMPARE(shownText(figure), before);
+    QTRY_COMPARE(QToolTip::text(), note);
+    QVERIFY(typed->toolTip() != note);
+
+    QToolTip::hideText();
+    setValueOf(typed, start);
+    if (sheet)
+        setLiveView(false);
+}
+
+// Typed over the whole of a number the box took (select all, type anew), a
+// refused entry gives back that number; typed over a refused text, the number
+// from before that text. 7 km is 7000 m, 2.5 km 2500 m.
+void NumberBoxesTest::retypedEntryGivesBackTheNumberTypedOver()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QDoubleSpinBox *km = ui.lengthCnvMks_1, *m = ui.lengthCnvMks_2;
+    bringToFront(km);
+    typeInto(km, "2.5");
+    QTest::keyClick(km, Qt::Key_Tab);
+
+    typeInto(km, "7");
+    typeInto(km, "1e-7");
+    QCOMPARE(km->value(), 1.0);
+    QTest::keyClick(km, Qt::Key_Tab);
+    QCOMPARE(km->value(), 7.0);
+    QCOMPARE(m->value(), 7000.0);
+
+    typeInto(km, "2.5");
+    QTest::keyClick(km, Qt::Key_Tab);
+    typeInto(km, "1e-7");
+    typeInto(km, "3e-9");
+    QCOMPARE(km->value(), 3.0);
+    QTest::keyClick(km, Qt::Key_Return);
+    QCOMPARE(km->value(), 2.5);
+    QCOMPARE(m->value(), 2500.0);
+    QToolTip::hideText();
+    km->setValue(0.001);
+}
+
+// The rule holds for any number box, such as a plot's bound, which reaches to
+// the largest double: "1e309" is past it, and leaving the box gives back 1,
+// not the 1e30 read on the way. And for a whole-number box with a suffix.
+void NumberBoxesTest::anyNumberBoxGivesBackItsValue()
+{
+    QWidget bounds;
+    auto *high = new QDoubleSpinBox(&bounds);
+    high->setObjectName(QStringLiteral("yHigh"));
+    high->setAccessibleName(QStringLiteral("Y High"));
+    high->setDecimals(3);
+    high->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    high->setValue(1);
+    auto *low = new QDoubleSpinBox(&bounds);
+    low->move(0, 40);
+    QVERIFY(activeWindow(&bounds));
+    QSignalSpy follows(high, QOverload<double>::of(&QDoubleSpinBox::valueChanged));
+    typeInto(high, "1e309");
+    QCOMPARE(high->text(), QString("1e309"));
+    QCOMPARE(high->value(), 1e30);
+    QTest::keyClick(high, Qt::Key_Tab);
+    QCOMPARE(high->value(), 1.0);
+    QCOMPARE(follows.last().first().toDouble(), 1.0);
+    QCOMPARE(high->text(), QString("1.000"));
+    QTRY_VERIFY(QToolTip::text().startsWith("Y High is back at 1.000: "));
+    QToolTip::hideText();
+
+    // A whole-number box that writes its unit itself: the note names the
+    // value with it.
+    auto *delay = new QSpinBox(&bounds);
+    delay->setAccessibleName(QStringLiteral("Delay"));
+    delay->setRange(0, 1000);
+    delay->setSuffix(QStringLiteral(" ms"));
+    delay->setValue(40);
+    delay->move(0, 80);
+    delay->show();
+    typeInto(delay, "12 5");
+    QCOMPARE(delay->text(), QString("12 5 ms"));
+    QCOMPARE(delay->value(), 12);
+    QTest::keyClick(delay, Qt::Key_Tab);
+    QCOMPARE(delay->value(), 40);
+    QTRY_COMPARE(QToolTip::text(), QString("Delay is back at 40 ms: it takes whole numbers from 0 to 1000 ms, not 12 5."));
+    QToolTip::hideText();
+}
+
+// A note shows under its box, over the box below it in a column; a click
+// there goes to that box, as if the note were not there.
+void NumberBoxesTest::clickBelowANoteReachesTheBox()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    QDoubleSpinBox *upper = ui.lengthCnvMks_1, *lower = ui.lengthCnvMks_2;
+    bringToFront(upper);
+    typeInto(upper, "1e-");
+    QVERIFY(QToolTip::isVisible());
+    QWidget *note = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            note = w;
+    QVERIFY(note);
+    const QRect covered = note->geometry() & QRect(lower->mapToGlobal(QPoint(0, 0)), lower->size());
+    QVERIFY2(!covered.isEmpty(), "the note covers no part of the box below");
+    QWindow *clicked = windowTakingClickAt(covered.center());
+    QVERIFY(clicked);
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->mapFromGlobal(covered.center()));
+    QVERIFY(lower->hasFocus());
+    QTest::keyClicks(lower, "7");
+    QVERIFY(lower->text().contains('7'));
+    QToolTip::hideText();
+    upper->setValue(0.001);
 }
 
 // A click that puts a box's earlier value back does only that: Evaluate runs
