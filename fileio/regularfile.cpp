@@ -45,6 +45,11 @@ bool reserveBytes(FileBytes &out, std::int64_t size)
 
 #if defined(Q_OS_UNIX)
 
+QString notRegularText()
+{
+    return QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+}
+
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -75,6 +80,13 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
+        // A socket cannot be opened at all (and a device without its driver
+        // may not be): its kind is the reason, not "No such device or address".
+        struct stat kind;
+        if (::stat(name.constData(), &kind) == 0 && !S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) {
+            out.error = notRegularText();
+            return -1;
+        }
         out.error = systemText(error);
         struct stat link;
         out.absent = error == ENOENT && ::lstat(name.constData(), &link) != 0 && errno == ENOENT;
@@ -90,7 +102,7 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
         return -1;
     }
     if (!S_ISREG(before.st_mode)) {
-        out.error = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+        out.error = notRegularText();
         return -1;
     }
     out.fileSize = before.st_size;

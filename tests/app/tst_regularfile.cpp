@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "fileio/regularfile.h"
+#include "socketfile.h"
 
 class RegularFileTest : public QObject
 {
@@ -122,6 +123,8 @@ void RegularFileTest::notRead_data()
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)" << false;
     QTest::newRow("link to a FIFO") << "fifolink" << "it is not a regular file (a FIFO, a device or a socket)"
                                     << false;
+    // Its open fails ("No such device or address"): the kind is the reason.
+    QTest::newRow("socket") << "socket" << "it is not a regular file (a FIFO, a device or a socket)" << false;
     QTest::newRow("link that leads nowhere") << "dangling" << "No such file or directory" << false;
     QTest::newRow("loop of links") << "loop1" << "Too many levels of symbolic links" << false;
     QTest::newRow("no name") << "" << "no file is named" << false;
@@ -140,6 +143,9 @@ void RegularFileTest::notRead()
         if (!QFileInfo(path).isSymLink())
             QVERIFY(QFile::link(QLatin1String(target), path));
     };
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    if (!QFileInfo::exists(socket))
+        QVERIFY(makeSocketFile(socket));
     link("fifo", "fifolink");
     link("gone.txt", "dangling");
     link("loop2", "loop1");

@@ -300,6 +300,8 @@ void LibraryWindowTest::checkUnreadableIndex_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)";
+    // Its open fails, with "No such device or address".
+    QTest::newRow("socket") << "socket" << "it is not a regular file (a FIFO, a device or a socket)";
     QTest::newRow("folder") << "folder" << "it is a folder";
     QTest::newRow("loop of links") << "loop" << "Too many levels of symbolic links";
     QTest::newRow("missing") << "missing" << "No such file or directory";
