@@ -44,6 +44,7 @@ private slots:
     void failures_data();
     void failures();
     void timeoutKills();
+    void infoTimeoutTold();
     void noStaleText();
     void documentTextByKind_data();
     void documentTextByKind();
@@ -170,6 +171,14 @@ void LibraryToolsTest::failures_data()
     QTest::newRow("cannot start") << "" << "could not be started";
     QTest::newRow("error exit with its message") << "echo 'Syntax Error: broken' >&2; exit 3"
                                                  << "exit code 3: Syntax Error: broken";
+    // What the converter writes for a file that is no PDF: the cause is the
+    // error, not the warning before it.
+    QTest::newRow("warning before the error")
+        << "echo 'Syntax Warning: May not be a PDF file (continuing anyway)' >&2;"
+           "echo \"Syntax Error: Couldn't find trailer dictionary\" >&2;"
+           "echo \"Syntax Error: Couldn't read xref table\" >&2; exit 1"
+        << "exit code 1: Syntax Error: Couldn't find trailer dictionary";
+    QTest::newRow("only a warning") << "echo 'Syntax Warning: odd' >&2; exit 2" << "exit code 2: Syntax Warning: odd";
     QTest::newRow("no output file") << "exit 0" << "left no output";
 }
 
@@ -193,7 +202,8 @@ void LibraryToolsTest::failures()
     file.close();
     const PdfInfo info = pdfInfo(notPdf, real);
     QVERIFY(!info.ok);
-    QVERIFY(!info.error.isEmpty());
+    QVERIFY2(info.error.contains(QStringLiteral("Error")) && !info.error.contains(QStringLiteral("Warning")),
+             qPrintable(info.error));
 }
 
 void LibraryToolsTest::timeoutKills()
@@ -209,6 +219,23 @@ void LibraryToolsTest::timeoutKills()
     QVERIFY2(run.error.contains(QStringLiteral("was stopped")), qPrintable(run.error));
     QTest::qWait(2500);
     QVERIFY(!QFile::exists(marker)); // killed, not left running
+}
+
+// The information tool's time-out cost its time as the converter's does, and
+// the converter then reads every page: both are told.
+void LibraryToolsTest::infoTimeoutTold()
+{
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const PdfTools tools = standInTools(here);
+    const QString record = here.filePath(QStringLiteral("converter"));
+    QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("exec sleep 5")));
+    QVERIFY(writeScript(tools.pdftotext, QStringLiteral("printf '%s\\n' \"$@\" > '%1'; echo needle > \"$6\"").arg(record)));
+    const PdfText text = pdfToText(threePages, tools, 300);
+    QCOMPARE(text.infoTimeout, QStringLiteral("info did not finish within 0.3 s and was stopped"));
+    QCOMPARE(text.error, QString());
+    QCOMPARE(text.text, QStringLiteral("needle\n"));
+    QCOMPARE(recordedArguments(record).mid(0, 4), (QStringList{"-f", "1", "-l", "0"}));
 }
 
 void LibraryToolsTest::noStaleText()

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -16,7 +18,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include "bringtofront.h"
@@ -120,6 +124,7 @@ private slots:
     void searchTitles();
     void searchInFiles();
     void abortSearch();
+    void abortStopsSlowTool();
     void pdfInformation();
     void pdfInformationOnCategory();
     void pdfInformationRefusesFifo();
@@ -471,6 +476,72 @@ void LibraryWindowTest::abortSearch()
     const int found = results()->count();
     QVERIFY2(found >= 1 && found < 6, qPrintable(QString::number(found)));
     QCOMPARE(results()->item(0)->text(), QStringLiteral("Doc 0"));
+}
+
+// "Search in files" waited for each tool on the window's thread, up to 30 s a
+// tool, and "Abort Search" did nothing meanwhile: over 22 documents a search
+// took 140 s. With tools that hang, the window goes on answering, and a click
+// on Abort stops the running tool and the search at once, and says so.
+void LibraryWindowTest::abortStopsSlowTool()
+{
+    const QString bin = dir.filePath(QStringLiteral("slow-bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString started = dir.filePath(QStringLiteral("slow-started"));
+    for (const char *tool : {"pdfinfo", "pdftotext"})
+        QVERIFY(writeScript(bin + QLatin1Char('/') + QLatin1String(tool),
+                            QStringLiteral("echo $$ >> '%1'; exec sleep 30").arg(started)));
+    const ScopedPath slowTools(ScopedPath::withFirst(bin));
+    const QString root = dir.filePath(QStringLiteral("slow/"));
+    QVERIFY(QDir().mkpath(root));
+    QString index = QStringLiteral("$root;%1\n//Sheets\n").arg(root);
+    for (int i = 0; i < 3; ++i) {
+        QFile pdf(root + QStringLiteral("s%1.pdf").arg(i));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        index += QStringLiteral("Sheet %1;s%1.pdf\n").arg(i);
+    }
+    loadIndex(dir.filePath(QStringLiteral("slow.dat")), index);
+    clearLog();
+
+    // A timer of the window's thread ticks while the tool runs; Abort is
+    // clicked as soon as the dialog shows.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    int ticksAtClick = -1;
+    QElapsedTimer sinceClick;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, [&] {
+        auto *progress = window().findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        presser.stop();
+        for (QPushButton *button : progress->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Abort Search")) {
+                ticksAtClick = ticks;
+                sinceClick.start();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    presser.start(10);
+    search(QStringLiteral("needle"), true);
+    const qint64 afterClick = sinceClick.isValid() ? sinceClick.elapsed() : -1;
+    presser.stop();
+    ticker.stop();
+
+    QVERIFY2(afterClick >= 0 && afterClick < timeBudgetMs(1000), qPrintable(QString::number(afterClick)));
+    QVERIFY2(ticksAtClick >= 5, qPrintable(QString::number(ticksAtClick)));
+    QCOMPARE(resultTitles(), QStringList());
+    QCOMPARE(written(), QStringList{"Search in files aborted after 0 of 3 documents"});
+    // The information tool of the first document was the one running; it
+    // was stopped, not left to run out its time.
+    QFile pids(started);
+    QVERIFY(pids.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pid = pids.readAll().trimmed().split('\n');
+    QCOMPARE(pid.size(), 1);
+    QVERIFY(::kill(pid.first().toInt(), 0) != 0 && errno == ESRCH);
 }
 
 void LibraryWindowTest::pdfInformation()
