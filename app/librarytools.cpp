@@ -63,15 +63,19 @@ bool readSearchText(const QString &path, PdfText &result, QString *why)
         *why = file.error;
         return false;
     }
-    const std::string_view bytes = file.bytes;
     // In the encoding the text is written in, as the index and the Math
     // tab's files are read: a Latin-1 "café" is found as "café". A text cut
     // by the bound is judged by its whole lines, so that a character cut in
     // two at its end does not make UTF-8 look like another encoding.
+    std::string_view bytes = file.bytes;
     const bool cut = file.fileSize > static_cast<qint64>(bytes.size());
     const TextEncoding encoding =
         cut ? detectTextEncoding(bytes.substr(0, textHeadLength(bytes, detectTextEncoding(bytes.substr(0, 4)))))
             : detectTextEncoding(bytes);
+    // The bound may fall inside a character: its first bytes are left with
+    // the rest, not read as a broken character at the end of the text.
+    if (cut)
+        bytes = bytes.substr(0, textWholeLength(bytes, encoding));
     const DecodedText decoded = decodeTextAs(bytes, encoding);
     result.text = QString::fromUtf8(decoded.text.data(), static_cast<int>(decoded.text.size()));
     const auto read = static_cast<qint64>(bytes.size());

@@ -54,6 +54,11 @@ DecodedText decodeTextAs(std::string_view bytes, TextEncoding encoding);
 std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding);
 
 // How much of head, the beginning of a longer text in encoding, makes whole
+// characters: a character cut in two by the end of head is left out, so that
+// it is not read as a broken one.
+std::size_t textWholeLength(std::string_view head, TextEncoding encoding);
+
+// How much of head, the beginning of a longer text in encoding, makes whole
 // lines: the bytes before its last line end (CR, LF or CR LF, left out). When
 // head holds no line end, the bytes up to its last whole character, so that no
 // character is cut in two.

@@ -52,6 +52,8 @@ private slots:
     void documentNotRegular();
     void documentTextBound_data();
     void documentTextBound();
+    void documentTextCutInCharacter_data();
+    void documentTextCutInCharacter();
 
 private:
     QTemporaryDir dir;
@@ -385,6 +387,70 @@ void LibraryToolsTest::documentTextBound()
     QVERIFY(found.text.startsWith(QStringLiteral("needle\n")));
     QCOMPARE(found.text.size(), int(std::min(size, qint64(1) << 24)));
     QTEST(found.leftOut, "leftOut");
+}
+
+void LibraryToolsTest::documentTextCutInCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("tail");     // after the mark and the 'a's, across the bound
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("inside");          // bytes of the tail within the bound
+    QTest::addColumn<int>("dropped");         // of them, the start of a cut character
+    QTest::addColumn<QString>("last");        // the text's last character
+    QTest::newRow("é, one of two bytes in") << "cut.txt" << QByteArray("\xc3\xa9") << QByteArray() << 1 << 1 << "a";
+    QTest::newRow("€, two of three bytes in") << "euro.txt" << QByteArray("\xe2\x82\xac") << QByteArray() << 2 << 2
+                                              << "a";
+    QTest::newRow("€ whole before the bound") << "whole.txt" << QByteArray("\xe2\x82\xac!") << QByteArray() << 3 << 0
+                                              << "\u20ac";
+    // A character beyond U+FFFF in UTF-16: two units, cut between them.
+    QTest::newRow("UTF-16 pair cut between its units") << "wide.txt" << QByteArray("\x3d\xd8\x00\xde", 4)
+                                                       << QByteArray("\xff\xfe") << 2 << 2 << "a";
+    QTest::newRow("converter's text") << "cut.pdf" << QByteArray("\xc3\xa9") << QByteArray() << 1 << 1 << "a";
+}
+
+// A document's text cut by the bound ended in U+FFFD where the bound fell
+// inside a character. The character is left with the unsearched rest.
+void LibraryToolsTest::documentTextCutInCharacter()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, tail);
+    QFETCH(QByteArray, mark);
+    QFETCH(int, inside);
+    const qint64 bound = qint64(1) << 24;
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    // needle, then 'a's (in the text's encoding) up to the tail.
+    QByteArray text = mark;
+    const bool wide = !mark.isEmpty();
+    const QByteArray needle = wide ? QByteArray("n\0e\0e\0d\0l\0e\0\n\0", 14) : QByteArray("needle\n");
+    text += needle;
+    const int fill = int(bound - inside - text.size());
+    text += wide ? QByteArray("a\0", 2).repeated(fill / 2) : QByteArray(fill, 'a');
+    text += tail;
+    const QString textFile = here.filePath(name.endsWith(QLatin1String(".pdf")) ? QStringLiteral("made.txt") : name);
+    QFile file(textFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+    const QString path = here.filePath(name);
+    const PdfTools tools = standInTools(here);
+    if (name.endsWith(QLatin1String(".pdf"))) {
+        QVERIFY(QFile::copy(threePages, path));
+        QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("echo 'Pages: 1'")));
+        QVERIFY(writeScript(tools.pdftotext, QStringLiteral("cp '%1' \"$6\"").arg(textFile)));
+    }
+
+    const PdfText found = libraryDocumentText(path, tools);
+    QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+    QVERIFY(found.text.startsWith(QStringLiteral("needle\n")));
+    QVERIFY(!found.text.contains(QChar(0xFFFD)));
+    QTEST(found.text.right(1), "last");
+    // What was left out is told with the character's bytes in it.
+    QFETCH(int, dropped);
+    const qint64 kept = bound - dropped;
+    QCOMPARE(found.leftOut, QStringLiteral("a search reads at most 16777216 bytes of a document's text; "
+                                           "the last %1 of its %2 bytes were not searched")
+                                .arg(text.size() - kept).arg(text.size()));
 }
 
 QTEST_MAIN(LibraryToolsTest)
