@@ -270,6 +270,17 @@ void decodeUtf32(std::string_view s, bool little, DecodedText &out)
 
 } // namespace
 
+Utf8Look lookAsUtf8(std::string_view bytes)
+{
+    Utf8Look look;
+    look.valid = isValidUtf8(bytes);
+    if (look.valid)
+        look.multibyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    else
+        look.multibyte = walkUtf8(bytes, nullptr).characters > 0;
+    return look;
+}
+
 TextEncoding detectTextEncoding(std::string_view bytes)
 {
     // UTF-32 first: its little-endian mark begins with the UTF-16 one.
