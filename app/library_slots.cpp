@@ -182,8 +182,10 @@ void Quarvel::librarySearch()
     QProgressDialog progress(QStringLiteral("Searching in files..."), QStringLiteral("Abort Search"),
                              0, count, this);
     progress.setWindowModality(Qt::WindowModal);
-    // Shown soon, so that a search held by a slow tool can be given up early.
+    // Shown soon, so that a search held by a slow tool can be given up early
+    // (the time counts from the value set to the minimum).
     progress.setMinimumDuration(400);
+    progress.setValue(0);
     // While a tool runs the window is painted and the dialog answers, and
     // "Abort Search" stops the tool. Until the dialog shows (and holds the
     // window's input) clicks and keys wait, so that none of them starts a

@@ -510,7 +510,8 @@ void LibraryWindowTest::abortStopsSlowTool()
     connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(20);
     int ticksAtClick = -1;
-    QElapsedTimer sinceClick;
+    QElapsedTimer sinceStart, sinceClick;
+    qint64 untilClick = -1;
     QTimer presser;
     connect(&presser, &QTimer::timeout, [&] {
         auto *progress = window().findChild<QProgressDialog *>();
@@ -520,19 +521,23 @@ void LibraryWindowTest::abortStopsSlowTool()
         for (QPushButton *button : progress->findChildren<QPushButton *>()) {
             if (button->text() == QLatin1String("Abort Search")) {
                 ticksAtClick = ticks;
+                untilClick = sinceStart.elapsed();
                 sinceClick.start();
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
     });
     presser.start(10);
+    sinceStart.start();
     search(QStringLiteral("needle"), true);
     const qint64 afterClick = sinceClick.isValid() ? sinceClick.elapsed() : -1;
     presser.stop();
     ticker.stop();
 
     QVERIFY2(afterClick >= 0 && afterClick < timeBudgetMs(1000), qPrintable(QString::number(afterClick)));
-    QVERIFY2(ticksAtClick >= 5, qPrintable(QString::number(ticksAtClick)));
+    // Abort can be pressed soon after the search started.
+    QVERIFY2(untilClick >= 0 && untilClick < timeBudgetMs(2000), qPrintable(QString::number(untilClick)));
+    QVERIFY2(ticksAtClick >= 3, qPrintable(QString::number(ticksAtClick)));
     QCOMPARE(resultTitles(), QStringList());
     QCOMPARE(written(), QStringList{"Search in files aborted after 0 of 3 documents"});
     // The information tool of the first document was the one running; it
