@@ -467,15 +467,24 @@ void LibraryWindowTest::abortSearch()
     }
     loadIndex(dir.filePath(QStringLiteral("abort.dat")), index);
 
-    // Press "Abort Search" as soon as the dialog lets events through.
-    QTimer::singleShot(0, [] {
-        if (auto *progress = window().findChild<QProgressDialog *>())
+    // Press "Abort Search" once the first hit is listed (events pass while
+    // the tools run, so a press at once would stop the first document).
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, [&presser] {
+        auto *progress = window().findChild<QProgressDialog *>();
+        if (progress && results()->count() > 0) {
+            presser.stop();
             progress->cancel();
+        }
     });
+    presser.start(0);
     search(QStringLiteral("needle"), true);
+    presser.stop();
     const int found = results()->count();
     QVERIFY2(found >= 1 && found < 6, qPrintable(QString::number(found)));
     QCOMPARE(results()->item(0)->text(), QStringLiteral("Doc 0"));
+    QCOMPARE(written().filter(QStringLiteral("aborted")),
+             QStringList{QStringLiteral("Search in files aborted after %1 of 6 documents").arg(found)});
 }
 
 // "Search in files" waited for each tool on the window's thread, up to 30 s a
