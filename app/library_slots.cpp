@@ -182,12 +182,28 @@ void Quarvel::librarySearch()
     QProgressDialog progress(QStringLiteral("Searching in files..."), QStringLiteral("Abort Search"),
                              0, count, this);
     progress.setWindowModality(Qt::WindowModal);
+    // Shown soon, so that a search held by a slow tool can be given up early
+    // (the time counts from the value set to the minimum).
+    progress.setMinimumDuration(400);
+    progress.setValue(0);
+    // While a tool runs the window is painted and the dialog answers, and
+    // "Abort Search" stops the tool. Until the dialog shows (and holds the
+    // window's input) clicks and keys wait, so that none of them starts a
+    // second search or changes the library under this one.
+    const ToolWait answering = [&progress] {
+        QApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    };
+    int searched = 0;
     for (auto it = libraryIndex.cbegin(); it != libraryIndex.cend(); ++it) {
         const QString path = fullPath(*this, it.value());
         const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
         if (!listed.contains(it.key()) && !(pdf && tools.pdftotext.isEmpty())) {
-            const PdfText text = libraryDocumentText(path, tools);
-            for (const QString &note : {text.error, text.leftOut})
+            const PdfText text = libraryDocumentText(path, tools, LibraryToolTimeoutMs, answering);
+            if (text.stopped)
+                break;
+            for (const QString &note : {text.infoTimeout, text.error, text.leftOut})
                 if (!note.isEmpty())
                     logPrint("Search in files: %s: %s", text8(path).constData(), text8(note).constData());
             if (libraryTextMatches(text.text, words)) {
@@ -195,11 +211,16 @@ void Quarvel::librarySearch()
                 listed.insert(it.key());
             }
         }
+        ++searched;
         if (progress.wasCanceled())
             break;
         progress.setValue(it.key());
-        QApplication::processEvents();
+        if (!answering())
+            break;
     }
+    // The hits found so far stay listed.
+    if (progress.wasCanceled())
+        logPrint("Search in files aborted after %d of %d documents", searched, count);
     progress.setValue(count);
     progress.close();
 }

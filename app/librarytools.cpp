@@ -1,19 +1,41 @@
 #include "librarytools.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "calc/math/textencoding.h"
 #include "fileio/regularfile.h"
 
 namespace {
 
-// The first line a tool wrote on its error output: its own reason.
-QString firstLine(const QByteArray &bytes)
+// A tool's own reason, from what it wrote on its error output: the first line
+// that is not a warning. The converter warns "Syntax Warning: May not be a PDF
+// file (continuing anyway)" before the error that made it give up. When it
+// wrote only warnings, the first of them.
+QString reasonLine(const QByteArray &bytes)
 {
-    return QString::fromLocal8Bit(bytes).trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
+    QString first;
+    for (const QString &text : QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'))) {
+        const QString line = text.simplified();
+        if (line.isEmpty())
+            continue;
+        if (first.isEmpty())
+            first = line;
+        if (!line.section(QLatin1Char(':'), 0, 0).contains(QLatin1String("warning"), Qt::CaseInsensitive))
+            return line;
+    }
+    return first;
+}
+
+void stopTool(QProcess &process)
+{
+    process.kill();
+    process.waitForFinished(5000);
 }
 
 // Why a document cannot be handed to a tool, in the words the search and the
@@ -41,15 +63,19 @@ bool readSearchText(const QString &path, PdfText &result, QString *why)
         *why = file.error;
         return false;
     }
-    const std::string_view bytes = file.bytes;
     // In the encoding the text is written in, as the index and the Math
     // tab's files are read: a Latin-1 "café" is found as "café". A text cut
     // by the bound is judged by its whole lines, so that a character cut in
     // two at its end does not make UTF-8 look like another encoding.
+    std::string_view bytes = file.bytes;
     const bool cut = file.fileSize > static_cast<qint64>(bytes.size());
     const TextEncoding encoding =
         cut ? detectTextEncoding(bytes.substr(0, textHeadLength(bytes, detectTextEncoding(bytes.substr(0, 4)))))
             : detectTextEncoding(bytes);
+    // The bound may fall inside a character: its first bytes are left with
+    // the rest, not read as a broken character at the end of the text.
+    if (cut)
+        bytes = bytes.substr(0, textWholeLength(bytes, encoding));
     const DecodedText decoded = decodeTextAs(bytes, encoding);
     result.text = QString::fromUtf8(decoded.text.data(), static_cast<int>(decoded.text.size()));
     const auto read = static_cast<qint64>(bytes.size());
@@ -81,7 +107,8 @@ PdfTools findPdfTools(const QString &binDir)
             findLibraryTool(QStringLiteral("pdftotext"), binDir)};
 }
 
-ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int timeoutMs)
+ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int timeoutMs,
+                       const ToolWait &wait)
 {
     ToolRun run;
     const QString name = QFileInfo(program).fileName();
@@ -98,12 +125,30 @@ ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int
         run.error = QStringLiteral("%1 could not be started (%2)").arg(name, process.errorString());
         return run;
     }
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        run.error = QStringLiteral("%1 did not finish within %2 s and was stopped")
-                        .arg(name).arg(timeoutMs / 1000.0);
-        return run;
+    // In steps when the caller waits with its window answering: a tool may
+    // take its whole time on a large document, and the user may give up.
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left > 0 && process.waitForFinished(static_cast<int>(wait ? std::min<qint64>(left, ToolWaitStepMs) : left)))
+            break;
+        // It may have finished while the wait let events through.
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (clock.elapsed() >= timeoutMs) {
+            stopTool(process);
+            run.timedOut = true;
+            run.error = QStringLiteral("%1 did not finish within %2 s and was stopped")
+                            .arg(name).arg(timeoutMs / 1000.0);
+            return run;
+        }
+        if (wait && !wait()) {
+            stopTool(process);
+            run.stopped = true;
+            run.error = QStringLiteral("%1 was stopped").arg(name);
+            return run;
+        }
     }
     run.output = process.readAllStandardOutput();
     if (process.exitStatus() != QProcess::NormalExit) {
@@ -111,7 +156,7 @@ ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int
         return run;
     }
     if (process.exitCode() != 0) {
-        const QString detail = firstLine(process.readAllStandardError());
+        const QString detail = reasonLine(process.readAllStandardError());
         run.error = QStringLiteral("%1 ended with exit code %2").arg(name).arg(process.exitCode());
         if (!detail.isEmpty())
             run.error += QStringLiteral(": ") + detail;
@@ -140,7 +185,7 @@ PdfInfo parsePdfInfo(const QString &output)
     return info;
 }
 
-PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
+PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs, const ToolWait &wait)
 {
     if (tools.pdfinfo.isEmpty()) {
         PdfInfo none;
@@ -153,10 +198,12 @@ PdfInfo pdfInfo(const QString &document, const PdfTools &tools, int timeoutMs)
         refused.error = problem;
         return refused;
     }
-    const ToolRun run = runLibraryTool(tools.pdfinfo, {libraryPathArgument(document)}, timeoutMs);
+    const ToolRun run = runLibraryTool(tools.pdfinfo, {libraryPathArgument(document)}, timeoutMs, wait);
     if (!run.ok) {
         PdfInfo failed;
         failed.error = run.error;
+        failed.timedOut = run.timedOut;
+        failed.stopped = run.stopped;
         return failed;
     }
     PdfInfo info = parsePdfInfo(QString::fromUtf8(run.output));
@@ -173,7 +220,7 @@ QStringList pdfToTextArguments(const QString &document, int pages, const QString
             libraryPathArgument(document), output};
 }
 
-PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
+PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs, const ToolWait &wait)
 {
     PdfText result;
     if (tools.pdftotext.isEmpty()) {
@@ -184,8 +231,15 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
     if (!result.error.isEmpty())
         return result;
     // Without a page count the converter is asked for pages 1 to 0, which it
-    // reads as "to the last page".
-    const int pages = pdfInfo(document, tools, timeoutMs).pages;
+    // reads as "to the last page". Other failures of the information tool
+    // are the converter's too, which says why.
+    const PdfInfo info = pdfInfo(document, tools, timeoutMs, wait);
+    if (info.stopped) {
+        result.stopped = true;
+        return result;
+    }
+    if (info.timedOut)
+        result.infoTimeout = info.error;
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -193,7 +247,12 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
         return result;
     }
     const QString output = folder.filePath(QStringLiteral("text.txt"));
-    const ToolRun run = runLibraryTool(tools.pdftotext, pdfToTextArguments(document, pages, output), timeoutMs);
+    const ToolRun run =
+        runLibraryTool(tools.pdftotext, pdfToTextArguments(document, info.pages, output), timeoutMs, wait);
+    if (run.stopped) {
+        result.stopped = true;
+        return result;
+    }
     if (!run.ok) {
         result.error = run.error;
         return result;
@@ -204,7 +263,8 @@ PdfText pdfToText(const QString &document, const PdfTools &tools, int timeoutMs)
     return result;
 }
 
-PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int timeoutMs)
+PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int timeoutMs,
+                            const ToolWait &wait)
 {
     PdfText result;
     const bool pdf = document.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
@@ -214,7 +274,7 @@ PdfText libraryDocumentText(const QString &document, const PdfTools &tools, int 
     // only. A FIFO would hold the open (and the window with it) for ever; the
     // converter refuses one as well.
     if (pdf)
-        return pdfToText(document, tools, timeoutMs);
+        return pdfToText(document, tools, timeoutMs, wait);
     QString why;
     if (!readSearchText(document, result, &why))
         result.error = cannotBeRead(why);

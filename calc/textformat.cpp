@@ -29,6 +29,14 @@ std::string vformatText(const char *fmt, va_list args)
     return text;
 }
 
+std::string groupedDigits(std::uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, 1, ',');
+    return digits;
+}
+
 std::string formatText(const char *fmt, ...)
 {
     va_list args;

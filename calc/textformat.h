@@ -3,6 +3,7 @@
 // report builder of the calculators. Lines of any length are formatted whole.
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 
 std::string formatText(const char *fmt, ...)
@@ -12,6 +13,10 @@ std::string formatText(const char *fmt, ...)
     ;
 
 std::string vformatText(const char *fmt, va_list args);
+
+// A count with its thousands grouped by commas, as the refusals write a bound:
+// 32767 prints "32,767".
+std::string groupedDigits(std::uint64_t n);
 
 // A resistance printed with fmt (one double conversion, then one "%s") and the
 // prefixed ohm unit the reports use. Values whose "%.3lf" text has at most three

@@ -30,6 +30,36 @@ QString changedText(std::int64_t before, std::int64_t after)
     return QStringLiteral("it changed while it was read");
 }
 
+// What one reading takes of a file, and where its bytes go.
+struct Reading
+{
+    std::int64_t limit = -1;      // read at most this many bytes (the head); -1: the whole file
+    std::int64_t maxWhole = -1;   // a larger file is not read at all; -1: any size
+    FileReadProgress progress;
+    FilePieces take;              // the pieces go here, one buffer reused; empty: into out.bytes
+};
+
+// Where the next bytes are read to: their own place in out.bytes, or the one
+// buffer of a reading in pieces.
+char *readTarget(FileBytes &out, std::string &buffer, const Reading &reading, std::int64_t done)
+{
+    return reading.take ? &buffer[0] : &out.bytes[static_cast<std::size_t>(done)];
+}
+
+// After n more bytes have come (done in all): hands a piece on, tells the
+// progress; false when either asked to stop, which cancels the reading.
+bool tookPiece(FileBytes &out, const char *piece, std::int64_t n, std::int64_t done, std::int64_t size,
+               const Reading &reading)
+{
+    if ((reading.take && !reading.take(std::string_view(piece, static_cast<std::size_t>(n)), done, size))
+        || (reading.progress && !reading.progress(done, size))) {
+        out.cancelled = true;
+        out.bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 bool reserveBytes(FileBytes &out, std::int64_t size)
 {
     try {
@@ -43,7 +73,21 @@ bool reserveBytes(FileBytes &out, std::int64_t size)
     return false;
 }
 
+// The room a reading needs: the whole head in out.bytes, or one piece.
+bool reserveRoom(FileBytes &out, std::string &buffer, const Reading &reading, std::int64_t size)
+{
+    if (!reading.take)
+        return reserveBytes(out, size);
+    buffer.resize(static_cast<std::size_t>(std::min(chunk, size)));
+    return true;
+}
+
 #if defined(Q_OS_UNIX)
+
+QString notRegularText()
+{
+    return QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+}
 
 QString systemText(int error)
 {
@@ -75,6 +119,13 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
+        // A socket cannot be opened at all (and a device without its driver
+        // may not be): its kind is the reason, not "No such device or address".
+        struct stat kind;
+        if (::stat(name.constData(), &kind) == 0 && !S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) {
+            out.error = notRegularText();
+            return -1;
+        }
         out.error = systemText(error);
         struct stat link;
         out.absent = error == ENOENT && ::lstat(name.constData(), &link) != 0 && errno == ENOENT;
@@ -90,7 +141,7 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
         return -1;
     }
     if (!S_ISREG(before.st_mode)) {
-        out.error = QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
+        out.error = notRegularText();
         return -1;
     }
     out.fileSize = before.st_size;
@@ -106,8 +157,7 @@ QString problemOf(const QString &path)
     return out.error;
 }
 
-// Reads the whole file, or its first limit bytes when limit is not negative.
-FileBytes readFile(const QString &path, const FileReadProgress &progress, std::int64_t limit)
+FileBytes readFile(const QString &path, const Reading &reading)
 {
     FileBytes out;
     struct stat before;
@@ -121,13 +171,18 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress, std::i
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
     const std::int64_t whole = before.st_size;
-    const std::int64_t size = limit >= 0 ? std::min(whole, limit) : whole;
-    if (!reserveBytes(out, size))
+    if (reading.maxWhole >= 0 && whole > reading.maxWhole) {
+        out.tooLarge = true;
+        return out;
+    }
+    const std::int64_t size = reading.limit >= 0 ? std::min(whole, reading.limit) : whole;
+    std::string buffer;
+    if (!reserveRoom(out, buffer, reading, size))
         return out;
     std::int64_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, &out.bytes[static_cast<std::size_t>(done)],
-                                 static_cast<std::size_t>(std::min(chunk, size - done)));
+        char *target = readTarget(out, buffer, reading, done);
+        const ssize_t n = ::read(fd, target, static_cast<std::size_t>(std::min(chunk, size - done)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -142,11 +197,8 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress, std::i
             return out;
         }
         done += n;
-        if (progress && !progress(done, size)) {
-            out.cancelled = true;
-            out.bytes.clear();
+        if (!tookPiece(out, target, n, done, size, reading))
             return out;
-        }
     }
     // Past the end of the whole file nothing more may come; a head has more.
     ssize_t more = 0;
@@ -202,30 +254,33 @@ QString problemOf(const QString &path)
     return out.error;
 }
 
-FileBytes readFile(const QString &path, const FileReadProgress &progress, std::int64_t limit)
+FileBytes readFile(const QString &path, const Reading &reading)
 {
     FileBytes out;
     QFile file(path);
     if (!openRegular(file, out))
         return out;
     const std::int64_t whole = file.size();
-    const std::int64_t size = limit >= 0 ? std::min(whole, limit) : whole;
-    if (!reserveBytes(out, size))
+    if (reading.maxWhole >= 0 && whole > reading.maxWhole) {
+        out.tooLarge = true;
+        return out;
+    }
+    const std::int64_t size = reading.limit >= 0 ? std::min(whole, reading.limit) : whole;
+    std::string buffer;
+    if (!reserveRoom(out, buffer, reading, size))
         return out;
     std::int64_t done = 0;
     while (done < size) {
-        const qint64 n = file.read(&out.bytes[static_cast<std::size_t>(done)], std::min(chunk, size - done));
+        char *target = readTarget(out, buffer, reading, done);
+        const qint64 n = file.read(target, std::min(chunk, size - done));
         if (n <= 0) {
             out.error = n < 0 ? file.errorString() : changedText(size, done);
             out.bytes.clear();
             return out;
         }
         done += n;
-        if (progress && !progress(done, size)) {
-            out.cancelled = true;
-            out.bytes.clear();
+        if (!tookPiece(out, target, n, done, size, reading))
             return out;
-        }
     }
     char extra;
     if (size == whole && file.read(&extra, 1) != 0) {
@@ -239,27 +294,39 @@ FileBytes readFile(const QString &path, const FileReadProgress &progress, std::i
 
 #endif
 
-// The reading of a named file, whole or its head.
-FileBytes readNamed(const QString &path, const FileReadProgress &progress, std::int64_t limit)
+// The reading of a named file.
+FileBytes readNamed(const QString &path, const Reading &reading)
 {
     if (path.isEmpty()) {
         FileBytes out;
         out.error = QStringLiteral("no file is named");
         return out;
     }
-    return readFile(path, progress, limit);
+    return readFile(path, reading);
 }
 
 } // namespace
 
 FileBytes readRegularFile(const QString &path, const FileReadProgress &progress)
 {
-    return readNamed(path, progress, -1);
+    Reading reading;
+    reading.progress = progress;
+    return readNamed(path, reading);
 }
 
 FileBytes readRegularFileHead(const QString &path, std::int64_t limit)
 {
-    return readNamed(path, FileReadProgress(), std::max<std::int64_t>(limit, 0));
+    Reading reading;
+    reading.limit = std::max<std::int64_t>(limit, 0);
+    return readNamed(path, reading);
+}
+
+FileBytes readRegularFileInPieces(const QString &path, std::int64_t maxBytes, const FilePieces &take)
+{
+    Reading reading;
+    reading.maxWhole = std::max<std::int64_t>(maxBytes, 0);
+    reading.take = take;
+    return readNamed(path, reading);
 }
 
 QString regularFileProblem(const QString &path)

@@ -314,58 +314,50 @@ void Quarvel::MathSignalAnalysisPlot()
     if (format.layout == SignalFileFormat::NoLayout)
         return;   // the format buttons are exclusive: one is always checked
 
-    // A large file shows its progress (and can be given up) once the reading
-    // takes more than a moment: the first fifth of the bar for the bytes, the
-    // rest for the lines. The bytes are copied, never mapped: the dialog runs
-    // the event loop, and a file cut short meanwhile must give an error, not
-    // take the program down.
+    // Read in pieces that the reader takes as they come, so that no more of
+    // the file is held than the points it gives; a file larger than the page
+    // reads is refused at its size, unread. The bytes are copied, never
+    // mapped: the dialog runs the event loop, and a file cut short meanwhile
+    // must give an error, not take the program down. A large file shows its
+    // progress (and can be given up) once the reading takes more than a moment.
     QProgressDialog progress(QStringLiteral("Reading %1").arg(QFileInfo(path).fileName()),
                              QStringLiteral("Cancel"), 0, 1000, this);
     progress.setWindowTitle(QStringLiteral("Signal analysis"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     progress.setAutoReset(false);
-    const FileBytes file = readRegularFile(path, [&progress](std::int64_t done, std::int64_t total) {
-        progress.setValue(static_cast<int>(200.0 * static_cast<double>(done) / static_cast<double>(total)));
-        return !progress.wasCanceled();
-    });
-    if (file.cancelled) {
-        progress.reset();
-        return;
-    }
-    if (!file.ok) {
-        progress.reset();
-        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
-        return;
-    }
+    SignalDataReader reader(format);
+    const FileBytes file = readRegularFileInPieces(
+        path, static_cast<std::int64_t>(maxSignalFileBytes),
+        [&progress, &reader](std::string_view piece, std::int64_t done, std::int64_t total) {
+            progress.setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
+            return reader.take(piece) && !progress.wasCanceled();
+        });
+    const bool cancelled = progress.wasCanceled();
+    progress.reset();
 
     // The points of before stay until a file gives new ones: a read that
     // fails, is cancelled or finds nothing leaves them for the next plot.
-    std::string decoded;
-    const std::string_view text = utf8FileText(*this, path, file.bytes, &decoded);
-    const double total = text.empty() ? 1.0 : static_cast<double>(text.size());
-    const SignalData data = readSignalData(text, format, [&progress, total](std::size_t done) {
-        progress.setValue(200 + static_cast<int>(800.0 * static_cast<double>(done) / total));
-        return !progress.wasCanceled();
-    });
-    progress.reset();
-
-    if (data.errorLine > 0) {
+    if (cancelled)
+        return;
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    if (file.tooLarge) {
         mathMessage(QStringLiteral("READ ERROR"),
-                         QStringLiteral("Syntax error at line %1").arg(data.errorLine));
+                    QString::fromStdString(signalFileTooLargeMessage(name, static_cast<std::uint64_t>(file.fileSize))));
         return;
     }
-    if (data.cancelled)
-        return;
-    const std::string nothing = emptySignalDataText(QFileInfo(path).fileName().toStdString(), data);
-    if (!nothing.empty()) {
-        mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(nothing));
+    // Stopped by the reader (a refused line) is no failure of the file.
+    if (!file.ok && !file.cancelled) {
+        mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Can't read file %1: %2").arg(path, file.error));
         return;
     }
-
-    if (data.x.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        mathMessage(QStringLiteral("READ ERROR"),
-                         QStringLiteral("Too many points in %1").arg(path));
+    const SignalData data = reader.finish();
+    const std::string note = textEncodingNote(name, data.encoding);
+    if (!note.empty())
+        logPrint("%s", note.c_str());
+    const std::string refusal = signalDataRefusal(name, data);
+    if (!refusal.empty()) {
+        mathMessage(QStringLiteral("READ ERROR"), QString::fromStdString(refusal));
         return;
     }
     setPlotPoints(data.x.data(), data.y.data(), static_cast<int>(data.x.size()));

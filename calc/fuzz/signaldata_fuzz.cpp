@@ -1,12 +1,11 @@
 // libFuzzer target: arbitrary bytes read as a data file of the Signal analysis
 // page, in the format the first byte picks (layout, separator, decimal mark),
-// decoded first as the page does when the file is not UTF-8. Every input must
-// end in points or a refused line: x and y of one length, all finite, in pairs
-// strictly ascending in x, in values the line index as x.
+// as the page reads a file: raw bytes, in pieces. Every input must end in
+// points or a refusal: x and y of one length, all finite, in pairs strictly
+// ascending in x, in values the line index as x, none past the bound. Read in
+// pieces of the size the second byte picks, it must give what it gives read
+// in one go: a line or a character cut by a piece's end changes nothing.
 #include "calc/math/signaldata.h"
-#include "calc/math/textencoding.h"
-
-#include <string>
 
 #include <cmath>
 #include <cstddef>
@@ -14,9 +13,19 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+bool same(const SignalData &a, const SignalData &b)
+{
+    return a.x == b.x && a.y == b.y && a.errorLine == b.errorLine && a.errorWhy == b.errorWhy
+           && a.tooManyPoints == b.tooManyPoints && a.lines == b.lines && a.encoding == b.encoding;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
     const uint8_t mode = data[0];
     SignalFileFormat format;
@@ -25,24 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     format.layout = layouts[mode % 3];
     format.separator = static_cast<SignalFileFormat::Separator>((mode / 3) % 4);
     format.decimalComma = (mode & 0x40) != 0;
-    std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    std::string decoded;
-    if (detectTextEncoding(text) != TextEncoding::Utf8) {
-        decoded = decodeText(text).text;
-        if (detectTextEncoding(decoded) != TextEncoding::Utf8)
-            std::abort();
-        text = decoded;
-    }
+    const std::size_t piece = data[1] % 64 + 1;
+    const std::string_view text(reinterpret_cast<const char *>(data + 2), size - 2);
+    // Bounds that short inputs reach.
+    SignalBounds bounds;
+    bounds.points = 1000;
+    bounds.lineBytes = 300;
 
     // Stop after the first progress report when asked, as a cancelled dialog does.
     const bool cancel = (mode & 0x80) != 0;
     const SignalData d = readSignalData(text, format, [cancel](std::size_t done) {
         return !cancel || done == 0;
-    });
+    }, bounds);
 
-    if (d.x.size() != d.y.size())
+    if (d.x.size() != d.y.size() || d.x.size() > bounds.points)
         std::abort();
-    if ((d.errorLine > 0 || d.cancelled) && !d.x.empty())
+    if ((d.errorLine > 0 || d.tooManyPoints || d.cancelled) && !d.x.empty())
         std::abort();
     for (std::size_t i = 0; i < d.x.size(); ++i) {
         if (!std::isfinite(d.x[i]) || !std::isfinite(d.y[i]))
@@ -50,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (format.layout == SignalFileFormat::Pairs && i > 0 && !(d.x[i - 1] < d.x[i]))
             std::abort();
         if (format.layout == SignalFileFormat::Values && d.x[i] != static_cast<double>(i))
+            std::abort();
+    }
+
+    if (!d.cancelled) {
+        SignalDataReader reader(format, bounds);
+        for (std::size_t done = 0; done < text.size(); done += piece)
+            if (!reader.take(text.substr(done, piece)))
+                break;
+        if (!same(reader.finish(), d))
             std::abort();
     }
     return 0;

@@ -26,15 +26,6 @@ std::string polynomialNumber(double v)
     return calculatorNumber(v, 8);
 }
 
-// 32767 -> "32,767"
-std::string grouped(std::uint64_t n)
-{
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, 1, ',');
-    return digits;
-}
-
 } // namespace
 
 NewtonReport newtonInterpolation(const std::string &xList, const std::string &yList, bool debug,
@@ -103,8 +94,8 @@ NewtonReport newtonInterpolation(const std::string &xList, const std::string &yL
             tablesStopped = true;
             const std::uint64_t rest = static_cast<std::uint64_t>(n - k) * (n - k + 1) / 2;
             r.lines.push_back("The debug tables stop here: from \"" + std::to_string(k)
-                              + ") Function values:\" on they would take " + grouped(rest)
-                              + " more lines, beyond the " + grouped(debugTableLimit)
+                              + ") Function values:\" on they would take " + groupedDigits(rest)
+                              + " more lines, beyond the " + groupedDigits(debugTableLimit)
                               + " the log gives them.");
         }
         const bool printed = !tablesStopped;
@@ -201,7 +192,7 @@ std::string newtonPolynomialText(const std::vector<double> &x, const std::vector
     // another one.
     return "P" + std::to_string(n - 1) + "(x) is not printed: even written nested, "
            "c0 + (x - x0) * (c1 + (x - x1) * (c2 + ...)), its line would take "
-           + grouped(nested) + " characters, more than the " + grouped(lineLimit)
+           + groupedDigits(nested) + " characters, more than the " + groupedDigits(lineLimit)
            + " of a log line. Its coefficients c0 to c" + std::to_string(n - 1)
            + " are the diagonal values above.";
 }
@@ -297,8 +288,8 @@ std::string newtonMissNote(const std::vector<double> &x, const std::vector<doubl
 
 std::string pointListTooLongMessage(char axis)
 {
-    return std::string("The ") + axis + " values box holds at most " + grouped(pointListLimit)
-           + " characters (" + grouped(maxNewtonPoints) + " numbers of 17 digits): the text would make the "
+    return std::string("The ") + axis + " values box holds at most " + groupedDigits(pointListLimit)
+           + " characters (" + groupedDigits(maxNewtonPoints) + " numbers of 17 digits): the text would make the "
            "list longer, so it is not put in and the box keeps its list.";
 }
 
@@ -317,8 +308,8 @@ std::string newtonErrorText(const NewtonReport &report)
         return "Data entry error:\nthe divided differences of these points exceed the range "
                "of numbers (about 1.8e308).";
     case NewtonReport::TooManyPoints:
-        return "The page interpolates at most " + grouped(maxNewtonPoints) + " points; these lists hold "
-               + grouped(report.points) + ". Nothing was computed.";
+        return "The page interpolates at most " + groupedDigits(maxNewtonPoints) + " points; these lists hold "
+               + groupedDigits(report.points) + ". Nothing was computed.";
     case NewtonReport::None:
         break;
     }
@@ -365,8 +356,8 @@ PointFile readPointFile(std::string_view contents)
 
 std::string pointFileTooLargeMessage(const std::string &fileName, std::uint64_t fileBytes)
 {
-    return fileName + " holds " + grouped(fileBytes) + " bytes, more than the " + grouped(maxPointFileBytes)
-           + " the page reads of a point file (it interpolates at most " + grouped(maxNewtonPoints)
+    return fileName + " holds " + groupedDigits(fileBytes) + " bytes, more than the " + groupedDigits(maxPointFileBytes)
+           + " the page reads of a point file (it interpolates at most " + groupedDigits(maxNewtonPoints)
            + " points). Nothing was loaded; use a file of fewer points.";
 }
 
@@ -393,14 +384,14 @@ std::string pointFileRefusal(const std::string &fileName, const PointFile &file,
         return file.lines == 0 ? fileName + " is empty: it holds no points."
                                : fileName + " holds only blank lines: it has no points.";
     if (file.points > maxNewtonPoints)
-        return fileName + " holds " + grouped(file.points) + " points, more than the " + grouped(maxNewtonPoints)
+        return fileName + " holds " + groupedDigits(file.points) + " points, more than the " + groupedDigits(maxNewtonPoints)
                + " the page interpolates. Nothing was loaded; use a file of fewer points.";
     const std::size_t x = utf16Length(file.xList);
     const std::size_t y = utf16Length(file.yList);
     if (x <= boxLength && y <= boxLength)
         return std::string();
     const bool xLonger = x >= y;
-    return fileName + " holds " + grouped(file.points) + (file.points == 1 ? " point: its " : " points: its ") + (xLonger ? "x" : "y")
-           + " values take " + grouped(xLonger ? x : y) + " characters, more than the " + grouped(boxLength)
+    return fileName + " holds " + groupedDigits(file.points) + (file.points == 1 ? " point: its " : " points: its ") + (xLonger ? "x" : "y")
+           + " values take " + groupedDigits(xLonger ? x : y) + " characters, more than the " + groupedDigits(boxLength)
            + " a point box holds. Nothing was loaded; use a file of fewer points.";
 }

@@ -270,6 +270,17 @@ void decodeUtf32(std::string_view s, bool little, DecodedText &out)
 
 } // namespace
 
+Utf8Look lookAsUtf8(std::string_view bytes)
+{
+    Utf8Look look;
+    look.valid = isValidUtf8(bytes);
+    if (look.valid)
+        look.multibyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    else
+        look.multibyte = walkUtf8(bytes, nullptr).characters > 0;
+    return look;
+}
+
 TextEncoding detectTextEncoding(std::string_view bytes)
 {
     // UTF-32 first: its little-endian mark begins with the UTF-16 one.
@@ -355,21 +366,13 @@ std::size_t textLinesEnd(std::string_view bytes, TextEncoding encoding)
     return 0;
 }
 
-std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
+std::size_t textWholeLength(std::string_view head, TextEncoding encoding)
 {
     const std::size_t unit = unitSize(encoding);
     const std::size_t mark = markLength(encoding, head);
-    const std::size_t whole = mark + (head.size() - std::min(mark, head.size())) / unit * unit;
-    if (const std::size_t linesEnd = textLinesEnd(head, encoding)) {
-        // The lines without their last line end (a CR LF is one).
-        const std::size_t at = linesEnd - unit;
-        if (unitAt(head, at, encoding) == '\n' && at > mark && unitAt(head, at - unit, encoding) == '\r')
-            return at - unit;
-        return at;
-    }
-    // One line: its whole characters. A character cut by the end of the head
-    // is left out rather than read as a broken one.
-    std::size_t end = whole;
+    std::size_t end = mark + (head.size() - std::min(mark, head.size())) / unit * unit;
+    if (encoding == TextEncoding::Windows1252)
+        return end;   // every byte is a character of its own
     if (unit == 1) {
         std::size_t start = end;   // after the lead byte of the last character
         while (start > mark && end - start < 3 && (byteAt(head, start - 1) & 0xC0) == 0x80)
@@ -383,6 +386,23 @@ std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
             end -= 2;
     }
     return end;
+}
+
+std::size_t textHeadLength(std::string_view head, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    const std::size_t mark = markLength(encoding, head);
+    if (const std::size_t linesEnd = textLinesEnd(head, encoding)) {
+        // The lines without their last line end (a CR LF is one).
+        const std::size_t at = linesEnd - unit;
+        if (unitAt(head, at, encoding) == '\n' && at > mark && unitAt(head, at - unit, encoding) == '\r')
+            return at - unit;
+        return at;
+    }
+    // One line: its whole characters. A head cut inside the only UTF-8
+    // character of a text looks like an 8-bit text, so its last bytes are
+    // judged as UTF-8 there too.
+    return textWholeLength(head, encoding == TextEncoding::Windows1252 ? TextEncoding::Utf8Damaged : encoding);
 }
 
 std::string textEncodingName(TextEncoding encoding)

@@ -31,6 +31,19 @@ bool isValidUtf8(std::string_view s);
 // nothing is lost).
 TextEncoding detectTextEncoding(std::string_view bytes);
 
+// How bytes look as UTF-8: whether all of them are valid, and whether they
+// hold characters of two or more bytes (among bytes that are not UTF-8, if
+// any). A text read line by line (a line end is never part of a longer
+// character) has the encoding detectTextEncoding finds for it whole when the
+// looks of its lines are added up: valid throughout is UTF-8, else any
+// character of two or more bytes makes it damaged UTF-8, else Windows-1252.
+struct Utf8Look
+{
+    bool valid = true;
+    bool multibyte = false;
+};
+Utf8Look lookAsUtf8(std::string_view bytes);
+
 struct DecodedText
 {
     std::string text;                          // UTF-8, without a byte-order mark
@@ -52,6 +65,11 @@ DecodedText decodeTextAs(std::string_view bytes, TextEncoding encoding);
 // The byte offset of the first NUL character of bytes read in encoding (a
 // zero code unit after the byte-order mark), or npos.
 std::size_t findNulCharacter(std::string_view bytes, TextEncoding encoding);
+
+// How much of head, the beginning of a longer text in encoding, makes whole
+// characters: a character cut in two by the end of head is left out, so that
+// it is not read as a broken one.
+std::size_t textWholeLength(std::string_view head, TextEncoding encoding);
 
 // How much of head, the beginning of a longer text in encoding, makes whole
 // lines: the bytes before its last line end (CR, LF or CR LF, left out). When

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "fileio/regularfile.h"
+#include "socketfile.h"
 
 class RegularFileTest : public QObject
 {
@@ -21,6 +22,7 @@ private slots:
     void changedWhileRead_data();
     void changedWhileRead();
     void cancelled();
+    void inPieces();
     void notRead_data();
     void notRead();
     void regularFileHasNoProblem();
@@ -106,6 +108,50 @@ void RegularFileTest::cancelled()
     QVERIFY(read.bytes.empty());
 }
 
+// A file read in pieces is handed on whole, in order, in pieces of at most
+// 4 MiB, none of it kept; one larger than the caller takes is not read at all.
+void RegularFileTest::inPieces()
+{
+    QByteArray content;
+    for (int i = 0; content.size() < (9 << 20) + 123; ++i)
+        content += QByteArray::number(i) + ",1.5\n";
+    const QString path = write("pieces.txt", content);
+    QByteArray taken;
+    QList<qint64> done, totals;
+    std::size_t largest = 0;
+    const FileBytes read = readRegularFileInPieces(
+        path, content.size(), [&](std::string_view piece, std::int64_t sofar, std::int64_t total) {
+            largest = std::max(largest, piece.size());
+            taken.append(piece.data(), int(piece.size()));
+            done << sofar;
+            totals << total;
+            return true;
+        });
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY(read.bytes.empty());
+    QCOMPARE(taken, content);
+    QCOMPARE(largest, std::size_t(4) << 20);
+    QCOMPARE(done, (QList<qint64>{4 << 20, 8 << 20, content.size()}));
+    QCOMPARE(totals, (QList<qint64>{content.size(), content.size(), content.size()}));
+
+    int pieces = 0;
+    const FileBytes large =
+        readRegularFileInPieces(path, content.size() - 1, [&](std::string_view, std::int64_t, std::int64_t) {
+            ++pieces;
+            return true;
+        });
+    QVERIFY(!large.ok);
+    QVERIFY(large.tooLarge);
+    QCOMPARE(large.fileSize, qint64(content.size()));
+    QCOMPARE(large.error, QString());
+    QCOMPARE(pieces, 0);
+
+    const FileBytes stopped =
+        readRegularFileInPieces(path, content.size(), [](std::string_view, std::int64_t, std::int64_t) { return false; });
+    QVERIFY(!stopped.ok);
+    QVERIFY(stopped.cancelled);
+}
+
 // What is not a regular file is not opened for reading at all: a FIFO would
 // block the open until a writer comes (for ever, at start-up). Only a name
 // that is not there at all counts as absent: a link that leads nowhere or
@@ -122,6 +168,8 @@ void RegularFileTest::notRead_data()
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)" << false;
     QTest::newRow("link to a FIFO") << "fifolink" << "it is not a regular file (a FIFO, a device or a socket)"
                                     << false;
+    // Its open fails ("No such device or address"): the kind is the reason.
+    QTest::newRow("socket") << "socket" << "it is not a regular file (a FIFO, a device or a socket)" << false;
     QTest::newRow("link that leads nowhere") << "dangling" << "No such file or directory" << false;
     QTest::newRow("loop of links") << "loop1" << "Too many levels of symbolic links" << false;
     QTest::newRow("no name") << "" << "no file is named" << false;
@@ -140,6 +188,9 @@ void RegularFileTest::notRead()
         if (!QFileInfo(path).isSymLink())
             QVERIFY(QFile::link(QLatin1String(target), path));
     };
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    if (!QFileInfo::exists(socket))
+        QVERIFY(makeSocketFile(socket));
     link("fifo", "fifolink");
     link("gone.txt", "dangling");
     link("loop2", "loop1");

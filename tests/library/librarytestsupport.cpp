@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "socketfile.h"
+
 namespace LibraryTest {
 
 QString hostileName()
@@ -41,6 +43,8 @@ bool makeNotRegular(const QString &path, const QString &kind)
         return QDir().mkpath(path);
     if (kind == QLatin1String("loop"))
         return QFile::link(path, path);
+    if (kind == QLatin1String("socket"))
+        return makeSocketFile(path);
     return true;
 }
 

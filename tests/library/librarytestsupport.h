@@ -16,8 +16,8 @@ QString hostileName();
 bool writePdf(const QString &path, const QString &title, const QStringList &pages);
 
 // Puts something that is no regular file at path, by kind: "fifo" (a FIFO),
-// "folder", or "loop" (a link to itself); any other kind ("missing") puts
-// nothing there. Returns false when it could not be made.
+// "folder", "loop" (a link to itself) or "socket" (a socket's file); any other
+// kind ("missing") puts nothing there. Returns false when it could not be made.
 bool makeNotRegular(const QString &path, const QString &kind);
 
 // Writes an executable shell script at path with the given body after "#!/bin/sh".

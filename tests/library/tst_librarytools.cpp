@@ -44,6 +44,7 @@ private slots:
     void failures_data();
     void failures();
     void timeoutKills();
+    void infoTimeoutTold();
     void noStaleText();
     void documentTextByKind_data();
     void documentTextByKind();
@@ -51,6 +52,8 @@ private slots:
     void documentNotRegular();
     void documentTextBound_data();
     void documentTextBound();
+    void documentTextCutInCharacter_data();
+    void documentTextCutInCharacter();
 
 private:
     QTemporaryDir dir;
@@ -170,6 +173,14 @@ void LibraryToolsTest::failures_data()
     QTest::newRow("cannot start") << "" << "could not be started";
     QTest::newRow("error exit with its message") << "echo 'Syntax Error: broken' >&2; exit 3"
                                                  << "exit code 3: Syntax Error: broken";
+    // What the converter writes for a file that is no PDF: the cause is the
+    // error, not the warning before it.
+    QTest::newRow("warning before the error")
+        << "echo 'Syntax Warning: May not be a PDF file (continuing anyway)' >&2;"
+           "echo \"Syntax Error: Couldn't find trailer dictionary\" >&2;"
+           "echo \"Syntax Error: Couldn't read xref table\" >&2; exit 1"
+        << "exit code 1: Syntax Error: Couldn't find trailer dictionary";
+    QTest::newRow("only a warning") << "echo 'Syntax Warning: odd' >&2; exit 2" << "exit code 2: Syntax Warning: odd";
     QTest::newRow("no output file") << "exit 0" << "left no output";
 }
 
@@ -193,7 +204,8 @@ void LibraryToolsTest::failures()
     file.close();
     const PdfInfo info = pdfInfo(notPdf, real);
     QVERIFY(!info.ok);
-    QVERIFY(!info.error.isEmpty());
+    QVERIFY2(info.error.contains(QStringLiteral("Error")) && !info.error.contains(QStringLiteral("Warning")),
+             qPrintable(info.error));
 }
 
 void LibraryToolsTest::timeoutKills()
@@ -209,6 +221,23 @@ void LibraryToolsTest::timeoutKills()
     QVERIFY2(run.error.contains(QStringLiteral("was stopped")), qPrintable(run.error));
     QTest::qWait(2500);
     QVERIFY(!QFile::exists(marker)); // killed, not left running
+}
+
+// The information tool's time-out cost its time as the converter's does, and
+// the converter then reads every page: both are told.
+void LibraryToolsTest::infoTimeoutTold()
+{
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const PdfTools tools = standInTools(here);
+    const QString record = here.filePath(QStringLiteral("converter"));
+    QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("exec sleep 5")));
+    QVERIFY(writeScript(tools.pdftotext, QStringLiteral("printf '%s\\n' \"$@\" > '%1'; echo needle > \"$6\"").arg(record)));
+    const PdfText text = pdfToText(threePages, tools, 300);
+    QCOMPARE(text.infoTimeout, QStringLiteral("info did not finish within 0.3 s and was stopped"));
+    QCOMPARE(text.error, QString());
+    QCOMPARE(text.text, QStringLiteral("needle\n"));
+    QCOMPARE(recordedArguments(record).mid(0, 4), (QStringList{"-f", "1", "-l", "0"}));
 }
 
 void LibraryToolsTest::noStaleText()
@@ -358,6 +387,70 @@ void LibraryToolsTest::documentTextBound()
     QVERIFY(found.text.startsWith(QStringLiteral("needle\n")));
     QCOMPARE(found.text.size(), int(std::min(size, qint64(1) << 24)));
     QTEST(found.leftOut, "leftOut");
+}
+
+void LibraryToolsTest::documentTextCutInCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("tail");     // after the mark and the 'a's, across the bound
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("inside");          // bytes of the tail within the bound
+    QTest::addColumn<int>("dropped");         // of them, the start of a cut character
+    QTest::addColumn<QString>("last");        // the text's last character
+    QTest::newRow("é, one of two bytes in") << "cut.txt" << QByteArray("\xc3\xa9") << QByteArray() << 1 << 1 << "a";
+    QTest::newRow("€, two of three bytes in") << "euro.txt" << QByteArray("\xe2\x82\xac") << QByteArray() << 2 << 2
+                                              << "a";
+    QTest::newRow("€ whole before the bound") << "whole.txt" << QByteArray("\xe2\x82\xac!") << QByteArray() << 3 << 0
+                                              << "\u20ac";
+    // A character beyond U+FFFF in UTF-16: two units, cut between them.
+    QTest::newRow("UTF-16 pair cut between its units") << "wide.txt" << QByteArray("\x3d\xd8\x00\xde", 4)
+                                                       << QByteArray("\xff\xfe") << 2 << 2 << "a";
+    QTest::newRow("converter's text") << "cut.pdf" << QByteArray("\xc3\xa9") << QByteArray() << 1 << 1 << "a";
+}
+
+// A document's text cut by the bound ended in U+FFFD where the bound fell
+// inside a character. The character is left with the unsearched rest.
+void LibraryToolsTest::documentTextCutInCharacter()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, tail);
+    QFETCH(QByteArray, mark);
+    QFETCH(int, inside);
+    const qint64 bound = qint64(1) << 24;
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    // needle, then 'a's (in the text's encoding) up to the tail.
+    QByteArray text = mark;
+    const bool wide = !mark.isEmpty();
+    const QByteArray needle = wide ? QByteArray("n\0e\0e\0d\0l\0e\0\n\0", 14) : QByteArray("needle\n");
+    text += needle;
+    const int fill = int(bound - inside - text.size());
+    text += wide ? QByteArray("a\0", 2).repeated(fill / 2) : QByteArray(fill, 'a');
+    text += tail;
+    const QString textFile = here.filePath(name.endsWith(QLatin1String(".pdf")) ? QStringLiteral("made.txt") : name);
+    QFile file(textFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+    const QString path = here.filePath(name);
+    const PdfTools tools = standInTools(here);
+    if (name.endsWith(QLatin1String(".pdf"))) {
+        QVERIFY(QFile::copy(threePages, path));
+        QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("echo 'Pages: 1'")));
+        QVERIFY(writeScript(tools.pdftotext, QStringLiteral("cp '%1' \"$6\"").arg(textFile)));
+    }
+
+    const PdfText found = libraryDocumentText(path, tools);
+    QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+    QVERIFY(found.text.startsWith(QStringLiteral("needle\n")));
+    QVERIFY(!found.text.contains(QChar(0xFFFD)));
+    QTEST(found.text.right(1), "last");
+    // What was left out is told with the character's bytes in it.
+    QFETCH(int, dropped);
+    const qint64 kept = bound - dropped;
+    QCOMPARE(found.leftOut, QStringLiteral("a search reads at most 16777216 bytes of a document's text; "
+                                           "the last %1 of its %2 bytes were not searched")
+                                .arg(text.size() - kept).arg(text.size()));
 }
 
 QTEST_MAIN(LibraryToolsTest)

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -16,7 +18,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include "bringtofront.h"
@@ -120,6 +124,7 @@ private slots:
     void searchTitles();
     void searchInFiles();
     void abortSearch();
+    void abortStopsSlowTool();
     void pdfInformation();
     void pdfInformationOnCategory();
     void pdfInformationRefusesFifo();
@@ -300,6 +305,8 @@ void LibraryWindowTest::checkUnreadableIndex_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("FIFO") << "fifo" << "it is not a regular file (a FIFO, a device or a socket)";
+    // Its open fails, with "No such device or address".
+    QTest::newRow("socket") << "socket" << "it is not a regular file (a FIFO, a device or a socket)";
     QTest::newRow("folder") << "folder" << "it is a folder";
     QTest::newRow("loop of links") << "loop" << "Too many levels of symbolic links";
     QTest::newRow("missing") << "missing" << "No such file or directory";
@@ -460,15 +467,95 @@ void LibraryWindowTest::abortSearch()
     }
     loadIndex(dir.filePath(QStringLiteral("abort.dat")), index);
 
-    // Press "Abort Search" as soon as the dialog lets events through.
-    QTimer::singleShot(0, [] {
-        if (auto *progress = window().findChild<QProgressDialog *>())
+    // Press "Abort Search" once the first hit is listed (events pass while
+    // the tools run, so a press at once would stop the first document).
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, [&presser] {
+        auto *progress = window().findChild<QProgressDialog *>();
+        if (progress && results()->count() > 0) {
+            presser.stop();
             progress->cancel();
+        }
     });
+    presser.start(0);
     search(QStringLiteral("needle"), true);
+    presser.stop();
     const int found = results()->count();
     QVERIFY2(found >= 1 && found < 6, qPrintable(QString::number(found)));
     QCOMPARE(results()->item(0)->text(), QStringLiteral("Doc 0"));
+    QCOMPARE(written().filter(QStringLiteral("aborted")),
+             QStringList{QStringLiteral("Search in files aborted after %1 of 6 documents").arg(found)});
+}
+
+// "Search in files" waited for each tool on the window's thread, up to 30 s a
+// tool, and "Abort Search" did nothing meanwhile: over 22 documents a search
+// took 140 s. With tools that hang, the window goes on answering, and a click
+// on Abort stops the running tool and the search at once, and says so.
+void LibraryWindowTest::abortStopsSlowTool()
+{
+    const QString bin = dir.filePath(QStringLiteral("slow-bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString started = dir.filePath(QStringLiteral("slow-started"));
+    for (const char *tool : {"pdfinfo", "pdftotext"})
+        QVERIFY(writeScript(bin + QLatin1Char('/') + QLatin1String(tool),
+                            QStringLiteral("echo $$ >> '%1'; exec sleep 30").arg(started)));
+    const ScopedPath slowTools(ScopedPath::withFirst(bin));
+    const QString root = dir.filePath(QStringLiteral("slow/"));
+    QVERIFY(QDir().mkpath(root));
+    QString index = QStringLiteral("$root;%1\n//Sheets\n").arg(root);
+    for (int i = 0; i < 3; ++i) {
+        QFile pdf(root + QStringLiteral("s%1.pdf").arg(i));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        index += QStringLiteral("Sheet %1;s%1.pdf\n").arg(i);
+    }
+    loadIndex(dir.filePath(QStringLiteral("slow.dat")), index);
+    clearLog();
+
+    // A timer of the window's thread ticks while the tool runs; Abort is
+    // clicked as soon as the dialog shows.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    int ticksAtClick = -1;
+    QElapsedTimer sinceStart, sinceClick;
+    qint64 untilClick = -1;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, [&] {
+        auto *progress = window().findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        presser.stop();
+        for (QPushButton *button : progress->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Abort Search")) {
+                ticksAtClick = ticks;
+                untilClick = sinceStart.elapsed();
+                sinceClick.start();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    presser.start(10);
+    sinceStart.start();
+    search(QStringLiteral("needle"), true);
+    const qint64 afterClick = sinceClick.isValid() ? sinceClick.elapsed() : -1;
+    presser.stop();
+    ticker.stop();
+
+    QVERIFY2(afterClick >= 0 && afterClick < timeBudgetMs(1000), qPrintable(QString::number(afterClick)));
+    // Abort can be pressed soon after the search started.
+    QVERIFY2(untilClick >= 0 && untilClick < timeBudgetMs(2000), qPrintable(QString::number(untilClick)));
+    QVERIFY2(ticksAtClick >= 3, qPrintable(QString::number(ticksAtClick)));
+    QCOMPARE(resultTitles(), QStringList());
+    QCOMPARE(written(), QStringList{"Search in files aborted after 0 of 3 documents"});
+    // The information tool of the first document was the one running; it
+    // was stopped, not left to run out its time.
+    QFile pids(started);
+    QVERIFY(pids.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pid = pids.readAll().trimmed().split('\n');
+    QCOMPARE(pid.size(), 1);
+    QVERIFY(::kill(pid.first().toInt(), 0) != 0 && errno == ESRCH);
 }
 
 void LibraryWindowTest::pdfInformation()

@@ -16,6 +16,9 @@
 //                                   index and documents the test left in folder
 //   limitchild point-file <file>    the same cap: the Polynomials page's
 //                                   "File" button reads file
+//   limitchild signal-file <file>   a cap that holds the points the Signal
+//                                   analysis page keeps: its Plot button on
+//                                   file, one value a line
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,6 +285,40 @@ int pointFile(int argc, char **argv, const QString &path)
     return 0;
 }
 
+// What the Signal analysis page may take while it reads: the 10,000,000
+// points it keeps at most (160 MB) and their growth, not the gigabytes a
+// data file read whole took.
+const rlim_t signalRoom = 320 * 1024 * 1024;
+
+// The Signal analysis page's Plot button on the data file at path; its
+// message box, the points kept and the plot windows go to the output.
+int signalFile(int argc, char **argv, const QString &path)
+{
+    const int result = runProgram(argc, argv, [path](Quarvel &window) {
+        QTimer::singleShot(0, &window, [&window, path]() {
+            if (!capAddressSpace(signalRoom))
+                ::_exit(3);
+            const int before = window.plotCount;
+            window.ui.saDat1->setChecked(true);
+            window.ui.saPath->setText(path);
+            reportNextBox(QStringLiteral("signal"));
+            const std::clock_t start = std::clock();
+            window.ui.saPlotPB->click();
+            say(QStringLiteral("read in %1 ms").arg(cpuMsSince(start)));
+            int plots = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                plots += qobject_cast<DataPlot *>(widget) != nullptr;
+            say(QStringLiteral("points kept: %1, plot windows %2")
+                    .arg(window.plotCount == before ? QStringLiteral("yes") : QStringLiteral("no"))
+                    .arg(plots));
+            window.ui.calculatorEditor->clear();   // no script kept from this run
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    });
+    say(QStringLiteral("alive, event loop result %1").arg(result));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -300,7 +337,9 @@ int main(int argc, char *argv[])
         return librarySearch(argc, argv, folder);
     if (std::strcmp(mode, "point-file") == 0)
         return pointFile(argc, argv, folder);
+    if (std::strcmp(mode, "signal-file") == 0)
+        return signalFile(argc, argv, folder);
     std::fprintf(stderr, "usage: limitchild file-size <folder> | bare-write <folder> | memory | memory-window"
-                         " | library-search <folder> | point-file <file>\n");
+                         " | library-search <folder> | point-file <file> | signal-file <file>\n");
     return 2;
 }

@@ -54,6 +54,8 @@ private slots:
     void searchInHugeDocuments();
     void hugePointFile_data();
     void hugePointFile();
+    void hugeSignalFile_data();
+    void hugeSignalFile();
 };
 
 // The fixture itself: under the limit, without the program's start-up, the
@@ -225,6 +227,60 @@ void LimitsTest::hugePointFile()
         QVERIFY2(child.output.contains(line), qPrintable(child.output));
     const qint64 took = tookMs(child.output, QStringLiteral("read"));
     QVERIFY2(took >= 0 && took < 3000, qPrintable(child.output));
+}
+
+void LimitsTest::hugeSignalFile_data()
+{
+    QTest::addColumn<QByteArray>("content");   // at the file's start
+    QTest::addColumn<qint64>("size");          // sparse up to it; 0: the content alone
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("ms");            // processor time it may take
+    const QString tooLarge = QStringLiteral("huge.dat holds %1 bytes, more than the 536,870,912 the page reads of "
+                                            "a data file (it plots at most 10,000,000 points). Nothing was plotted; "
+                                            "use a file of fewer points.");
+    // Read whole, 2 GiB of NUL bytes held the window for 38 s and took
+    // 2.56 GB before "Syntax error at line 1".
+    QTest::newRow("2 GiB of NUL bytes") << QByteArray() << (qint64(2) << 30) << tooLarge.arg("2,147,483,648")
+                                        << qint64(3000);
+    QTest::newRow("5 GiB after two values") << QByteArray("1\n2\n") << (qint64(5) << 30)
+                                            << tooLarge.arg("5,368,709,120") << qint64(3000);
+    // Within the byte bound, one line of 256 MiB is refused at its first MiB.
+    QTest::newRow("256 MiB of NUL bytes") << QByteArray() << (qint64(256) << 20)
+                                          << "Syntax error at line 1: the line is longer than 1,048,576 bytes"
+                                          << qint64(3000);
+    // 40,000,000 values (80 MB) were plotted at 2.54 GB; one more than the
+    // page plots is refused once it comes, with the points read until then.
+    QTest::newRow("10,000,001 values") << QByteArray("0\n").repeated(10000001) << qint64(0)
+        << "huge.dat holds more than the 10,000,000 points the page plots (as many as the calculator keeps). "
+           "Nothing was plotted; use a file of fewer points." << qint64(20000);
+}
+
+// A data file past the page's bounds is refused with the bound it passed,
+// within a memory that holds the points the page keeps, and nothing of what
+// was there before is lost: the points stay, no plot window opens.
+void LimitsTest::hugeSignalFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.dat"));
+    QVERIFY(writeSparse(path, size > 0 ? size : content.size(), content));
+    content.clear();
+    const Child child = runChild({QStringLiteral("signal-file"), path});
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.code, 0);
+    QFETCH(QString, message);
+    const QStringList expected = {
+        QStringLiteral("signal title: READ ERROR"),
+        QStringLiteral("signal text: ") + message,
+        QStringLiteral("points kept: yes, plot windows 0"),
+        QStringLiteral("alive, event loop result 0"),
+    };
+    for (const QString &line : expected)
+        QVERIFY2(child.output.contains(line), qPrintable(child.output));
+    QFETCH(qint64, ms);
+    const qint64 took = tookMs(child.output, QStringLiteral("read"));
+    QVERIFY2(took >= 0 && took < ms, qPrintable(child.output));
 }
 
 QTEST_GUILESS_MAIN(LimitsTest)

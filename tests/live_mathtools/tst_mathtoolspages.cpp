@@ -1632,6 +1632,9 @@ void MathToolsPagesTest::signalRefused_data()
                                 << "Syntax error at line 3";
     QTest::newRow("decimal comma not chosen") << QByteArray("1,5\n") << "values , dot"
                                               << "Syntax error at line 1";
+    // A number the page cannot plot is told as such, not as a bare syntax error.
+    QTest::newRow("not finite") << QByteArray("1;2\n3;nan\n") << "pairs ; dot"
+                                << "Syntax error at line 2: nan is not a finite number";
     QTest::newRow("empty file") << QByteArray() << "pairs , dot"
                                 << "refused.txt is empty: it holds no points to plot.";
     QTest::newRow("blank lines only") << QByteArray("\n  \r\n\n") << "values , dot"
