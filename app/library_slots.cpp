@@ -85,6 +85,24 @@ private:
     std::function<void()> open;
 };
 
+// A wait for a PDF tool with the window answering: it is painted and the
+// dialog's button stops the tool. Until the dialog shows (and holds the
+// window's input) clicks and keys wait, so that none of them starts a second
+// run or changes the library under this one.
+ToolWait answeringWait(QProgressDialog &progress)
+{
+    // Shown soon, so that a run held by a slow tool can be given up early
+    // (the time counts from the value set to the minimum).
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setValue(0);
+    return [&progress] {
+        QApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    };
+}
+
 void addResult(QListWidget *list, const QString &title, int number, bool highlighted)
 {
     auto *item = new QListWidgetItem(title, list);
@@ -181,20 +199,8 @@ void Quarvel::librarySearch()
     const int count = libraryIndex.size();
     QProgressDialog progress(QStringLiteral("Searching in files..."), QStringLiteral("Abort Search"),
                              0, count, this);
-    progress.setWindowModality(Qt::WindowModal);
-    // Shown soon, so that a search held by a slow tool can be given up early
-    // (the time counts from the value set to the minimum).
-    progress.setMinimumDuration(400);
-    progress.setValue(0);
-    // While a tool runs the window is painted and the dialog answers, and
-    // "Abort Search" stops the tool. Until the dialog shows (and holds the
-    // window's input) clicks and keys wait, so that none of them starts a
-    // second search or changes the library under this one.
-    const ToolWait answering = [&progress] {
-        QApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                         : QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
-    };
+    // While a tool runs, "Abort Search" stops it.
+    const ToolWait answering = answeringWait(progress);
     int searched = 0;
     for (auto it = libraryIndex.cbegin(); it != libraryIndex.cend(); ++it) {
         const QString path = fullPath(*this, it.value());
@@ -262,7 +268,12 @@ void Quarvel::libraryPdfInfo()
     const LibraryEntry entry = libraryIndex.value(number);
     const QString path = fullPath(*this, entry);
     logPrint("File: %s", text8(entry.title).constData());
-    const PdfInfo info = pdfInfo(path, libraryTools());
+    // The tool may take its whole time on a large or broken document; Cancel
+    // stops it there.
+    QProgressDialog progress(QStringLiteral("Reading the PDF information..."), QStringLiteral("Cancel"), 0, 0,
+                             this);
+    const PdfInfo info = pdfInfo(path, libraryTools(), LibraryToolTimeoutMs, answeringWait(progress));
+    progress.close();
     for (const QString &line : info.lines)
         logPrint("%s", text8(line).constData());
     if (!info.ok)

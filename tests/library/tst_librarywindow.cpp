@@ -124,6 +124,7 @@ private slots:
     void searchTitles();
     void searchInFiles();
     void abortSearch();
+    void abortStopsSlowTool_data();
     void abortStopsSlowTool();
     void pdfInformation();
     void pdfInformationOnCategory();
@@ -491,11 +492,28 @@ void LibraryWindowTest::abortSearch()
 // tool, and "Abort Search" did nothing meanwhile: over 22 documents a search
 // took 140 s. With tools that hang, the window goes on answering, and a click
 // on Abort stops the running tool and the search at once, and says so.
+// Both waits for a PDF tool: the search's and the PDF information's.
+void LibraryWindowTest::abortStopsSlowTool_data()
+{
+    QTest::addColumn<bool>("searching");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("log"); // "@" stands for the first document's path
+    QTest::newRow("search in files") << true << QStringLiteral("Abort Search")
+                                     << QStringList{"Search in files aborted after 0 of 3 documents"};
+    QTest::newRow("pdf information")
+        << false << QStringLiteral("Cancel")
+        << QStringList{"File: Sheet 0", "No PDF information for @: pdfinfo was stopped", " "};
+}
+
 void LibraryWindowTest::abortStopsSlowTool()
 {
+    QFETCH(bool, searching);
+    QFETCH(QString, button);
+    QFETCH(QStringList, log);
     const QString bin = dir.filePath(QStringLiteral("slow-bin"));
     QVERIFY(QDir().mkpath(bin));
     const QString started = dir.filePath(QStringLiteral("slow-started"));
+    QFile::remove(started); // one row's tools only
     for (const char *tool : {"pdfinfo", "pdftotext"})
         QVERIFY(writeScript(bin + QLatin1Char('/') + QLatin1String(tool),
                             QStringLiteral("echo $$ >> '%1'; exec sleep 30").arg(started)));
@@ -527,18 +545,23 @@ void LibraryWindowTest::abortStopsSlowTool()
         if (!progress || !progress->isVisible())
             return;
         presser.stop();
-        for (QPushButton *button : progress->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Abort Search")) {
+        for (QPushButton *shown : progress->findChildren<QPushButton *>()) {
+            if (shown->text() == button) {
                 ticksAtClick = ticks;
                 untilClick = sinceStart.elapsed();
                 sinceClick.start();
-                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(shown, Qt::LeftButton);
             }
         }
     });
     presser.start(10);
     sinceStart.start();
-    search(QStringLiteral("needle"), true);
+    if (searching) {
+        search(QStringLiteral("needle"), true);
+    } else {
+        tree()->setCurrentItem(itemTitled(QStringLiteral("Sheet 0")));
+        find<QToolButton>("pdfInfoTB")->click();
+    }
     const qint64 afterClick = sinceClick.isValid() ? sinceClick.elapsed() : -1;
     presser.stop();
     ticker.stop();
@@ -548,7 +571,8 @@ void LibraryWindowTest::abortStopsSlowTool()
     QVERIFY2(untilClick >= 0 && untilClick < timeBudgetMs(2000), qPrintable(QString::number(untilClick)));
     QVERIFY2(ticksAtClick >= 3, qPrintable(QString::number(ticksAtClick)));
     QCOMPARE(resultTitles(), QStringList());
-    QCOMPARE(written(), QStringList{"Search in files aborted after 0 of 3 documents"});
+    log.replaceInStrings(QStringLiteral("@"), root + QStringLiteral("s0.pdf"));
+    QCOMPARE(written(), log);
     // The information tool of the first document was the one running; it
     // was stopped, not left to run out its time.
     QFile pids(started);
