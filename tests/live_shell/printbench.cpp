@@ -2,13 +2,17 @@
 // preview and the log's menu run, into a PDF: the calculator page with a
 // script of some lengths and the physical-constants page on A4 at 600 dpi (as
 // the preview sets its printer up), and a long log. For each: the time, the
-// file's size, its sheets, and the process's peak memory so far.
+// file's size, its sheets, and the process's peak memory so far; and the time
+// PRINT's preview takes to open with the script's sheets drawn.
 //
 //   printbench [--keep FOLDER] [script lines...]      (default 300 1000 3000)
 //
 // --keep leaves the PDF files in the folder, to be looked at.
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -56,6 +60,25 @@ void printPage(Quarvel &w, const QString &what, const QString &pdf)
     report(qPrintable(what), pdf, timer.nsecsElapsed());
 }
 
+// PRINT's preview opened on the page in front, its sheets drawn in view, and
+// closed.
+void openPreview(Quarvel &w, const QString &what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTimer::singleShot(0, &w, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto *view = preview->findChild<QPrintPreviewWidget *>())
+            (void)view->grab();
+        preview->reject();
+    });
+    w.printSlot();
+    std::printf("%-36s %7.2f s\n", qPrintable(what), timer.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,6 +119,7 @@ int main(int argc, char *argv[])
         app.processEvents();
         printPage(w, QStringLiteral("calculator page, %1 script lines").arg(lines),
                   pdfFile(QStringLiteral("script%1").arg(lines)));
+        openPreview(w, QStringLiteral("  its preview opened and drawn"));
     }
 
     QuarvelFixture::clearLog();
