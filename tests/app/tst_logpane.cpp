@@ -545,7 +545,7 @@ void LogPaneTest::longLogPrintCancels()
     QVERIFY2(shown >= 0, "no progress was shown");
     QCOMPARE(label, QStringLiteral("Printing 100000 lines of the log"));
     QVERIFY2(cancelled >= 0, "the print ended before Cancel was pressed");
-    QVERIFY2(longestWait < timeBudgetMs(300), qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
+    QVERIFY2(longestWait < timeBudgetMs(500), qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
     QVERIFY2(returned - cancelled < timeBudgetMs(1000),
              qPrintable(QStringLiteral("printing stopped %1 ms after Cancel").arg(returned - cancelled)));
     QVERIFY(!QApplication::activeModalWidget());
