@@ -362,8 +362,7 @@ PagePrinting printWholePage(QWidget *page, QPrinter *printer)
         painter.save();
         painter.translate(area.width() / 2 + paper.x(), paper.y());
         painter.scale(scale, scale);
-        painter.translate(-size.width() / 2, 0);
-        painter.translate(0, -top);
+        painter.translate(-size.width() / 2, -top);
         drawWidgetTree(painter, whole, QPoint(), QRect(0, top, size.width(), end - top), QWidget::DrawWindowBackground);
         painter.restore();
         top = end;
