@@ -4,17 +4,19 @@
 #include "quarvel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QStackedWidget>
 #include <QTextDocument>
 
-#include <memory>
-
 #include "calc/textformat.h"
+#include "textprint.h"
 
 namespace {
 // Characters before the first "." of v printed with fmt, read as an integer.
@@ -91,12 +93,45 @@ void Quarvel::printLog()
 void Quarvel::printLogOn(QPrinter *printer)
 {
     printer->setPageSize(QPageSize(QPageSize::A4));
-    // The pane keeps each report line on one row and scrolls sideways; paper
-    // cannot, so there a long line goes on in the rows below (a word wider
-    // than the sheet is broken inside).
-    const std::unique_ptr<QTextDocument> copy(ui.outputLog->document()->clone());
-    QTextOption option = copy->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    copy->setDefaultTextOption(option);
-    copy->print(printer);
+    // The log as it is now: lines that arrive while it prints wait for the
+    // next print.
+    const QString text = ui.outputLog->toPlainText();
+    const int lines = text.count(QLatin1Char('\n')) + 1;
+    // A long log shows its progress once printing takes more than a moment,
+    // and can be stopped; the dialog blocks the window meanwhile, which
+    // answers all the same.
+    QProgressDialog progress(QStringLiteral("Printing %1 lines of the log").arg(lines), QStringLiteral("Cancel"),
+                             0, lines, this);
+    progress.setWindowTitle(QStringLiteral("Print"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastLook = 0;
+    // Paper does not scroll sideways as the pane does: a long line goes on in
+    // the rows below (a word wider than the sheet is broken inside).
+    const TextPrintout printed = printPlainText(
+        text, ui.outputLog->document()->defaultFont(), printer, [&](int done, int) {
+            if (clock.elapsed() - lastLook < 50)
+                return true;
+            lastLook = clock.elapsed();
+            progress.setValue(done);
+            if (progress.isVisible())
+                QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (!printed.stopped)
+        return;
+    if (printed.sheets == 0)
+        logPrint("Print of the log cancelled: nothing was printed.");
+    else if (printed.sheets == 1)
+        logPrint("Print of the log cancelled after %d of %d lines: sheet 1 went to the printer.", printed.lines,
+                 lines);
+    else
+        logPrint("Print of the log cancelled after %d of %d lines: sheets 1 to %d went to the printer.",
+                 printed.lines, lines, printed.sheets);
 }

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -246,6 +247,44 @@ std::vector<int> sheetEnds(const std::vector<std::pair<int, int>> &rows, int hei
     return ends;
 }
 
+// Draws the part of w (standing at origin, in the painter's coordinates)
+// that lies within part, and then each widget inside it, as drawing commands.
+// A widget rendered straight onto a printer is drawn into a picture of pixels
+// at the printer's resolution first (some 140 MB for an A4 sheet at 600 dpi),
+// so its text would reach the paper as an image: slow to make, megabytes a
+// sheet, blurred when enlarged and not found by a search. Recorded commands
+// keep text as text and lines as lines. Each widget is recorded on its own,
+// where it stands untransformed: a recording puts a clip that was set under a
+// moved origin in the wrong place when it is restored, and the script's text
+// went missing below the editor's current-line mark.
+void drawWidgetTree(QPainter &painter, QWidget *w, const QPoint &origin, const QRect &part,
+                    QWidget::RenderFlags flags = {})
+{
+    const QRect shown = part & QRect(origin, w->size());
+    if (shown.isEmpty())
+        return;
+    const QRect own = shown.translated(-origin);
+    QPicture drawing;
+    QPainter recorder(&drawing);
+    w->render(&recorder, own.topLeft(), own, flags);
+    recorder.end();
+    painter.save();
+    painter.setClipRect(shown);
+    painter.translate(origin);
+    // A recording plays at the resolution of the device it is played on,
+    // while the painter's scale already brings the page's pixels to the
+    // printer's.
+    painter.scale(double(drawing.logicalDpiX()) / painter.device()->logicalDpiX(),
+                  double(drawing.logicalDpiY()) / painter.device()->logicalDpiY());
+    painter.drawPicture(0, 0, drawing);
+    painter.restore();
+    for (QObject *object : w->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !child->isHidden())
+            drawWidgetTree(painter, child, origin + child->pos(), shown);
+    }
+}
+
 } // namespace
 
 QWidget *wholePageOf(QWidget *page)
@@ -285,14 +324,13 @@ PagePrinting printWholePage(QWidget *page, QPrinter *printer)
     const QSize size = whole->size();
     const double xscale = double(area.width()) / double(size.width());
     const double yscale = double(area.height()) / double(size.height());
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
     if (yscale >= xscale / 2) {
         // On one sheet, at no less than half the size that fills its width.
         const double scale = qMin(xscale, yscale);
         painter.translate(area.width() / 2 + paper.x(), area.height() / 2 + paper.y());
         painter.scale(scale, scale);
         painter.translate(-size.width() / 2, -size.height() / 2);
-        whole->render(&painter, QPoint(), QRegion(), flags);
+        drawWidgetTree(painter, whole, QPoint(), whole->rect(), QWidget::DrawWindowBackground);
         painter.end();
         return PagePrinting::Whole;
     }
@@ -324,8 +362,8 @@ PagePrinting printWholePage(QWidget *page, QPrinter *printer)
         painter.save();
         painter.translate(area.width() / 2 + paper.x(), paper.y());
         painter.scale(scale, scale);
-        painter.translate(-size.width() / 2, 0);
-        whole->render(&painter, QPoint(), QRegion(0, top, size.width(), end - top), flags);
+        painter.translate(-size.width() / 2, -top);
+        drawWidgetTree(painter, whole, QPoint(), QRect(0, top, size.width(), end - top), QWidget::DrawWindowBackground);
         painter.restore();
         top = end;
     }

@@ -73,7 +73,8 @@ public:
     int subUnitPrefixIndex(const char *fmt, double v);
 
     // Prints the log on the given printer (the "Print" item prints on the
-    // default printer through this).
+    // default printer through this); a long log shows its progress and can
+    // be cancelled, and the log then says what went to the printer.
     void printLogOn(QPrinter *printer);
 
     // Opens the print preview of the remembered page (exposedPage).

@@ -3,11 +3,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QProcess>
 #include <QStackedWidget>
@@ -20,6 +23,7 @@
 #include "logtext.h"
 #include "printout.h"
 #include "quarvelfixture.h"
+#include "timebudget.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;
@@ -56,6 +60,7 @@ private slots:
     void printedLinesWrap_data();
     void printedLinesWrap();
     void printLogWithoutPrinter();
+    void longLogPrintCancels();
 };
 
 void LogPaneTest::initTestCase()
@@ -480,6 +485,87 @@ void LogPaneTest::printLogWithoutPrinter()
     clearLog();
     window().printLog();
     QCOMPARE(logLines().first(), QStringLiteral("No printer is available: the log was not printed."));
+}
+
+// Printing a long log (100,000 lines took 12 s with the window frozen) shows
+// its progress and stops when Cancel is pressed: within a second, with the
+// window answering meanwhile, and the log says how much went to the printer,
+// which is what the file holds.
+void LogPaneTest::longLogPrintCancels()
+{
+    Quarvel &w = window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int lines = 100000;
+    QStringList log;
+    for (int i = 1; i <= lines; ++i)
+        log << QStringLiteral("\tline %1 of the log: R1 = %2 kOhm").arg(i).arg(i * 0.001, 7, 'f', 3);
+    w.ui.outputLog->setPlainText(log.join('\n'));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("log.pdf");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    // Events are handled while the print runs once its dialog shows: a timer
+    // counts the longest wait between two of its ticks, and presses Cancel a
+    // moment after the dialog came up.
+    QElapsedTimer clock;
+    qint64 shown = -1, cancelled = -1, lastTick = -1, longestWait = 0;
+    QString label;
+    QTimer tick;
+    tick.setInterval(20);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        if (shown >= 0 && cancelled < 0)
+            longestWait = qMax(longestWait, now - lastTick);
+        lastTick = now;
+        auto *progress = w.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible() || cancelled >= 0)
+            return;
+        if (shown < 0) {
+            shown = now;
+            label = progress->labelText();
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(progress));
+        } else if (now - shown > 300) {
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+            cancelled = clock.elapsed();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    clock.start();
+    tick.start();
+    w.printLogOn(&printer);
+    const qint64 returned = clock.elapsed();
+    tick.stop();
+
+    QVERIFY2(shown >= 0, "no progress was shown");
+    QCOMPARE(label, QStringLiteral("Printing 100000 lines of the log"));
+    QVERIFY2(cancelled >= 0, "the print ended before Cancel was pressed");
+    QVERIFY2(longestWait < timeBudgetMs(500), qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
+    QVERIFY2(returned - cancelled < timeBudgetMs(1000),
+             qPrintable(QStringLiteral("printing stopped %1 ms after Cancel").arg(returned - cancelled)));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("^Print of the log cancelled after (\\d+) of 100000 lines: "
+                                          "(?:sheet 1|sheets 1 to (\\d+)) went to the printer\\.$"))
+            .match(logLines().last());
+    QVERIFY2(said.hasMatch(), qPrintable(logLines().last()));
+    QVERIFY(said.captured(1).toInt() < lines);
+    QCOMPARE(Printout::sheets(pdf), said.captured(2).isEmpty() ? 1 : said.captured(2).toInt());
+    // The last line printed whole is the last line on the last sheet.
+    bool read = false;
+    const QStringList printed = Printout::text(pdf, &read).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(read);
+    QString last;
+    for (const QString &row : printed)
+        if (row.contains(QLatin1String("of the log")))
+            last = row.simplified();
+    QCOMPARE(last, log.at(said.captured(1).toInt() - 1).simplified());
 }
 
 QTEST_MAIN(LogPaneTest)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAbstractScrollArea>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -592,7 +593,10 @@ void PagePrintTest::longPageGoesOnOverSheets_data()
 // in the calculator's editor) goes on over further sheets at the sheet's
 // width, every line of the script whole on one of them, rather than shrinking onto
 // one sheet too small to read; past 50 sheets it is drawn smaller, with a
-// note in the log.
+// note in the log. The script reaches the paper as text, every line of it
+// (its first lines went missing under the editor's current-line mark), and
+// a sheet takes some ten kilobytes: drawn as pixels at the preview's 600 dpi,
+// a sheet took 1.8 MB and two seconds.
 void PagePrintTest::longPageGoesOnOverSheets()
 {
     QFETCH(int, lines);
@@ -616,12 +620,26 @@ void PagePrintTest::longPageGoesOnOverSheets()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     w.smallerPrintNoted = false;
-    printToPdf(w, pdf, 100);
-    printToPdf(w, pdf, 100);   // the preview draws its pages again and again
+    printToPdf(w, pdf);
+    printToPdf(w, pdf);   // the preview draws its pages again and again
     const int sheets = Printout::sheets(pdf);
     const QStringList log = logLines();
     editor->setPlainText(kept);
     expert->setChecked(wasExpert);
+
+    QVERIFY(sheets > 0);
+    const qint64 perSheet = QFileInfo(pdf).size() / sheets;
+    QVERIFY2(perSheet < 100 * 1024, qPrintable(QStringLiteral("%1 bytes a sheet").arg(perSheet)));
+    bool read = false;
+    const QString text = Printout::text(pdf, &read).simplified() + QLatin1Char(' ');
+    QVERIFY2(read, "pdftotext could not read the printout");
+    int from = 0;
+    for (const QString &line : qAsConst(script)) {
+        const int at = text.indexOf(line + QLatin1Char(' '), from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" is not printed as text, in its place").arg(line)));
+        from = at + line.size();
+    }
+
     if (smaller) {
         QCOMPARE(sheets, 50);
         QCOMPARE(log.count(QStringLiteral("Note: the page is longer than 50 sheets take: it is printed smaller to fit "
