@@ -89,12 +89,15 @@ std::string scriptWithoutComments(const std::string &script);
 // removed), "iterate N" and "step S" (N and S the rest of the line after the
 // keyword and any letters glued to it, blanks removed: "iterate 1 000" is
 // 1000, "step0.5" 0.5, "steps 2" 2), "expr = EXPRESSION", "title", "xLegend"
-// and "yLegend" with a quoted text; comments (above) are skipped, other lines
-// are ignored. N and S are plain numbers, with or without an exponent; N is
-// read as the exact number written ("1e3" and "1000.0" are 1000), and one that
-// is not a whole number from 1, or is more than maxCalculatorPoints, is refused
-// with its line, as is an S that is not a number. A keyword is recognised at
-// the start of a line, after its white space has been simplified.
+// and "yLegend" with a quoted text; comments (above) are skipped. N and S are
+// plain numbers, with or without an exponent; N is read as the exact number
+// written ("1e3" and "1000.0" are 1000), and one that is not a whole number
+// from 1, or is more than maxCalculatorPoints, is refused with its line, as is
+// an S that is not a number. A keyword is recognised at the start of a line,
+// after its white space has been simplified. A line that no keyword reads but
+// that has the shape of one, a name followed by a number or a quoted text
+// (iterations 50, Title "A"), is refused with its line and its word;
+// other lines ("a = 2*21", plain words) are ignored.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its
