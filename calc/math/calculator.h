@@ -126,19 +126,15 @@ struct ScriptFileText
 
 ScriptFileText readScriptFile(std::string_view bytes);
 
-// The most of the kept script that the start reads, in bytes (256 KiB). A
-// script is a few lines, and this holds the longest expression a run takes
-// (maxScriptExpression) several times over; a larger file (one that grew by
-// accident, or that is not a script) would hold up every start and fill the
-// memory. The editor lays out and colours what it is given at start, at a
-// cost of some seconds a megabyte.
-inline constexpr std::uint64_t keptScriptReadLimit = 256 * 1024;
-
-// The largest script the Load button takes, in bytes (1 MiB). A script of one
-// line of that length is laid out and coloured in some two seconds; one of
-// 100 MB held the window for half a minute, and one of a gigabyte would not
-// fit in a text at all. A larger file is refused, unread.
-inline constexpr std::uint64_t loadedScriptLimit = 1024 * 1024;
+// The largest script file the editor reads, in bytes (1 MiB): the Load button
+// refuses a larger one unread, the start reads only this much of a larger kept
+// script, and the exit keeps no script larger than this, so that the next start
+// shows whole what the exit kept. A script is a few lines, and this holds the
+// longest expression a run takes (maxScriptExpression) many times over. A
+// script of one line of that length is laid out and coloured in some two
+// seconds; one of 100 MB held the window for half a minute, and one of a
+// gigabyte would not fit in a text at all.
+inline constexpr std::uint64_t scriptFileLimit = 1024 * 1024;
 
 // A script read from head, the first bytes of a file of fileSize bytes read
 // with the bound limit. When the file is longer than head, the text keeps the
