@@ -94,13 +94,17 @@ void KeptScriptTest::session(const QString &put, Session *seen)
     finish(start(shown, put, false), shown, seen);
 }
 
-// A script of exactly size bytes as UTF-8, of lines with characters of two
-// bytes (µ, °), its last line an expression: the line a cut start loses.
+// A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
+// characters of two bytes (µ), and last an expression, the line a cut start
+// loses. (Lines of a few words each take the sanitizers minutes to lay out
+// and colour.)
 static QString scriptOfBytes(int size)
 {
+    const QString line = QStringLiteral("//") + QStringLiteral(" 4.7 \u00b5F").repeated(130) + QLatin1Char('\n');
+    const int lineBytes = line.toUtf8().size();
     QString text;
-    for (int i = 0; text.toUtf8().size() < size - 200; ++i)
-        text += QStringLiteral("// line %1: 4.7 \u00b5F at 25 \u00b0C\n").arg(i);
+    for (int bytes = 0; bytes + 2 * lineBytes < size; bytes += lineBytes)
+        text += line;
     text += QStringLiteral("expr = x * 2 // ");
     text += QString(size - text.toUtf8().size(), QLatin1Char('x'));
     return text;
@@ -162,7 +166,9 @@ void KeptScriptTest::untouchedScriptKeepsItsBytes()
 {
     // Characters of Latin-1 without the range where Windows-1252 differs
     // from it, so the text is the bytes read as Latin-1.
-    const QByteArray line = QString(QStringLiteral("// Gr\u00f6\u00dfe: 4.7 \u00b5F at 25 \u00b0C, caf\u00e9\n")).toLatin1();
+    const QByteArray line =
+        (QStringLiteral("//") + QStringLiteral(" Gr\u00f6\u00dfe 4.7 \u00b5F 25 \u00b0C caf\u00e9").repeated(40) + '\n')
+            .toLatin1();
     QByteArray bytes;
     while (bytes.size() + line.size() < int(scriptFileLimit) - 1)
         bytes += line;
