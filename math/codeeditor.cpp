@@ -50,14 +50,23 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // 47 s, a megabyte more than 20 minutes. Once the text holds a line longer
 // than longLine, lines break anywhere (which costs what the line is long)
 // until new text is set; the lines of a script break between words as before.
+//
+// A long line also keeps its glyphs once laid out. By default Qt drops them
+// at the end of every layout, and the cursor, the caret's paint and the
+// cursor's rectangle each shaped the whole line again: a key typed at the end
+// of a line of a megabyte took four layouts of it instead of one.
 void CodeEditor::watchLineLengths(int position, int, int added)
 {
     QTextDocument *text = document();
     const bool replaced = position == 0 && added >= text->characterCount() - 1;
     bool longLines = !replaced && wordWrapMode() == QTextOption::WrapAnywhere;
     for (QTextBlock block = text->findBlock(position);
-         !longLines && block.isValid() && block.position() <= position + added; block = block.next())
-        longLines = block.length() > longLine;
+         block.isValid() && block.position() <= position + added; block = block.next()) {
+        const bool isLong = block.length() > longLine;
+        longLines = longLines || isLong;
+        if (isLong)
+            block.layout()->setCacheEnabled(true);
+    }
     setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 

@@ -45,8 +45,6 @@ Highlighter::Highlighter(QTextDocument *document)
     rules.append({QRegularExpression(QStringLiteral("\".*\"")), quoteStyle});
     rules.append({QRegularExpression(QStringLiteral("\\b[A-Za-z0-9_]+(?=\\()")), callStyle});
 
-    blockCommentStart.setPattern(QStringLiteral("/\\*"));
-    blockCommentEnd.setPattern(QStringLiteral("\\*/"));
 }
 
 Highlighter::~Highlighter() = default;
@@ -55,8 +53,12 @@ Highlighter::~Highlighter() = default;
 // coloured piece is a piece of its own for the line's layout, and a long line
 // of short names (x+x+x+...) has one for every other character: coloured
 // whole, a line of 2 MB took five times as long to lay out (16 s instead of
-// 3). The block comments are still followed to the end of the line, so that
-// the lines after it are coloured right.
+// 3). The rules look no further than a little past that head, so a key typed
+// into a line of a megabyte does not search the whole line 38 times; a piece
+// that runs on past where they look is coloured to the end of the head all the
+// same, unless it is a quoted text closed only farther on. The block comments
+// are still followed to the end of the line, with a plain search, so that the
+// lines after it are coloured right.
 void Highlighter::highlightBlock(const QString &text)
 {
     const int coloured = qMin(text.length(), colouredLength);
@@ -64,8 +66,9 @@ void Highlighter::highlightBlock(const QString &text)
         if (start < coloured)
             setFormat(start, qMin(length, coloured - start), format);
     };
+    const QStringRef head = text.leftRef(colouredLength + lookPastHead);
     for (const HighlightRule &rule : qAsConst(rules)) {
-        QRegularExpressionMatchIterator matches = rule.pattern.globalMatch(text);
+        QRegularExpressionMatchIterator matches = rule.pattern.globalMatch(head);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
             if (match.capturedStart() >= coloured)
@@ -75,19 +78,20 @@ void Highlighter::highlightBlock(const QString &text)
     }
 
     setCurrentBlockState(0);
+    const QLatin1String open("/*"), close("*/");
     int start = 0;
     if (previousBlockState() != insideBlockComment)
-        start = text.indexOf(blockCommentStart);
+        start = text.indexOf(open);
     while (start >= 0) {
-        const QRegularExpressionMatch end = blockCommentEnd.match(text, start);
+        const int end = text.indexOf(close, start);
         int length;
-        if (!end.hasMatch()) {
+        if (end < 0) {
             setCurrentBlockState(insideBlockComment);
             length = text.length() - start;
         } else {
-            length = end.capturedEnd() - start;
+            length = end + close.size() - start;
         }
         colour(start, length, blockCommentStyle);
-        start = text.indexOf(blockCommentStart, start + length);
+        start = text.indexOf(open, start + length);
     }
 }

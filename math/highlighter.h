@@ -23,6 +23,9 @@ public:
 
     // How much of a line is coloured, in characters; the rest shows plain.
     static constexpr int colouredLength = 10000;
+    // How far past the coloured head the rules look for the end of a piece
+    // that begins in it.
+    static constexpr int lookPastHead = 1000;
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -35,8 +38,6 @@ private:
     };
 
     QVector<HighlightRule> rules;   // applied in order; a later rule wins where they overlap
-    QRegularExpression blockCommentStart;
-    QRegularExpression blockCommentEnd;
     QTextCharFormat keywordStyle;
     QTextCharFormat qtClassStyle;
     QTextCharFormat lineCommentStyle;

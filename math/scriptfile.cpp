@@ -44,6 +44,11 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading, qi
     return true;
 }
 
+qint64 writtenSize(const QString &text)
+{
+    return writtenFileSize(text.toUtf8(), QIODevice::Text);
+}
+
 bool write(const QString &path, const QString &text, QString *why)
 {
     // A script is small enough to sit in the file's buffer until the commit,

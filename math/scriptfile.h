@@ -29,4 +29,7 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading = n
 // whole. When the file cannot be written, answers false and *why says so.
 bool write(const QString &path, const QString &text, QString *why);
 
+// The size in bytes of the file that write() makes of text.
+qint64 writtenSize(const QString &text);
+
 } // namespace ScriptFile

@@ -22,19 +22,6 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Bytes the file must hold: text mode writes CR LF for each line feed where
-// that is the platform's line end.
-qint64 expectedSize(const QByteArray &content, QIODevice::OpenMode mode)
-{
-#if defined(Q_OS_WIN)
-    if (mode & QIODevice::Text)
-        return content.size() + content.count('\n');
-#else
-    Q_UNUSED(mode);
-#endif
-    return content.size();
-}
-
 #if defined(Q_OS_UNIX)
 // Every byte through the system's own write, so that a failure comes with the
 // system's reason: Qt's buffered write reports a failed flush without one
@@ -62,6 +49,19 @@ bool writeAll(int fd, const QByteArray &content, int *error)
 }
 #endif
 } // namespace
+
+qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode)
+{
+    // Text mode writes CR LF for each line feed where that is the platform's
+    // line end.
+#if defined(Q_OS_WIN)
+    if (mode & QIODevice::Text)
+        return content.size() + content.count('\n');
+#else
+    Q_UNUSED(mode);
+#endif
+    return content.size();
+}
 
 QString replaceTarget(const QString &path, QString *reason)
 {
@@ -119,7 +119,7 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
     int error = 0;
     if (!writeAll(file.handle(), content, &error))
         return fail(systemReason(error));
-    if (file.size() != expectedSize(content, mode))
+    if (file.size() != writtenFileSize(content, mode))
         return fail(diskFull());
     // The commit syncs too but ignores the answer; a delayed write error (no
     // room after all, an I/O error) shows here. A file system that cannot sync
@@ -145,7 +145,7 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
     // file over the old one all the same: flush here, and check what arrived.
     if (!file.flush())
         return fail(failure());
-    if (file.size() != expectedSize(content, mode))
+    if (file.size() != writtenFileSize(content, mode))
         return fail(diskFull());
 #endif
     if (!file.commit()) {

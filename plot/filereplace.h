@@ -19,6 +19,9 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
 bool replaceFileContent(const QString &path, const QByteArray &content, QIODevice::OpenMode mode,
                         QString *why);
 
+// The bytes a file written with content in mode holds.
+qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode);
+
 // The file that a save to path replaces, for a writer that makes its own file
 // beside the target: path itself, or the file a symbolic link at path leads
 // to. Empty, with the reason in *reason, when an existing file there must not

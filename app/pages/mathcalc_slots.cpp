@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -434,13 +435,13 @@ QString chooseScriptSavePath(QWidget *parent, const QString &folder)
 // The kept script at start-up. A missing file leaves the editor as it is
 // silently (there is none before the first session ends); any other failure
 // leaves it as it is with a log line, and the file is not written over at exit.
-// Only the head of a script larger than the start's bound is read: it is
+// Only the head of a script larger than the editor's bound is read: it is
 // shown and said, and the file is left whole at exit.
 void Quarvel::MathCalculatorLoad(const QString &path)
 {
     QString text, why;
     ScriptFile::Reading reading;
-    const qint64 limit = qint64(keptScriptReadLimit);
+    const qint64 limit = qint64(scriptFileLimit);
     if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
         keptScriptText = text;
@@ -482,14 +483,26 @@ QString Quarvel::saveKeptScript(const QString &path)
     const QString refusal = scriptSaveRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
-    // Another copy of the program started from the same folder keeps its
-    // script in the same file: when the file no longer holds what this window
-    // read (or last wrote), that copy has saved its work there since, and
-    // writing this window's text would lose it.
-    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path)) {
+    // Every running copy of the program started from the same folder keeps
+    // its script in this file, and all of them may close at once (a log-out
+    // closes every window). Checked and replaced in one step for the copies,
+    // the second finds what the first wrote, as it does a second later.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);   // far longer than writing the largest script kept
+    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("%1 is being written by another running copy of the program, so it is "
+                              "not written over.")
+            .arg(nativePath(path));
+    // (A folder that takes no lock file takes no script either: the write
+    // below says why.)
+    const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
+    if (keptHere) {
         const QFileInfo file(path);
         if (file.exists() || file.isSymLink()) {
-            // Read alike, a file that grew past the bound shows the same head.
+            // When the file no longer holds what this window read (or last
+            // wrote), another copy has saved its work there since, and writing
+            // this window's text would lose it. Read alike, a file that grew
+            // past the bound shows the same head: its size tells the change.
             QString now;
             ScriptFile::Reading again;
             const bool read = ScriptFile::read(path, &now, nullptr, &again, keptScriptFile.readLimit);
@@ -506,13 +519,27 @@ QString Quarvel::saveKeptScript(const QString &path)
                     .arg(nativePath(path));
             }
         }
+        // A script the user left as it was read stays as it is, in its own
+        // encoding and size: written as UTF-8, it may grow past what the next
+        // start reads.
+        if (keptScriptFile.exists && text == keptScriptFile.text)
+            return QString();
+    }
+    // The next start reads no more than this: a larger script would come back
+    // cut.
+    const qint64 size = ScriptFile::writtenSize(text);
+    if (size > qint64(scriptFileLimit)) {
+        const QLocale locale;
+        return QStringLiteral("%1 is not written: the script holds %2 bytes, more than the %3 the "
+                              "program reads at its next start, which would show only part of it.")
+            .arg(nativePath(path), locale.toString(size), locale.toString(qint64(scriptFileLimit)));
     }
     QString why;
     if (!ScriptFile::write(path, text, &why))
         return why;
     keptScriptText = text;
-    if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
-        keptScriptFile = {path, true, text};
+    if (keptHere)
+        keptScriptFile = {path, true, text, qint64(scriptFileLimit), size};
     return QString();
 }
 
@@ -594,17 +621,17 @@ void Quarvel::MathCalculatorLoad()
     ScriptFile::Reading reading;
     // Read one byte past the bound, so a file over it is known without
     // reading the rest.
-    if (!ScriptFile::read(path, &text, &why, &reading, qint64(loadedScriptLimit))) {
+    if (!ScriptFile::read(path, &text, &why, &reading, qint64(scriptFileLimit))) {
         mathMessage(QStringLiteral("READ ERROR"), QStringLiteral("Cannot load the script ") + why);
         return;
     }
-    if (reading.fileSize > qint64(loadedScriptLimit)) {
+    if (reading.fileSize > qint64(scriptFileLimit)) {
         const QLocale locale;
         mathMessage(QStringLiteral("READ ERROR"),
                     QStringLiteral("Cannot load the script %1: it holds %2 bytes, more than the %3 the editor "
                                    "loads. Nothing was loaded.")
                         .arg(QDir::toNativeSeparators(path), locale.toString(reading.fileSize),
-                             locale.toString(qint64(loadedScriptLimit))));
+                             locale.toString(qint64(scriptFileLimit))));
         return;
     }
     ui.calculatorEditor->setPlainText(text);
@@ -615,7 +642,7 @@ void Quarvel::MathCalculatorLoad()
         keptScriptText = text;
     }
     if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
-        keptScriptFile = {path, true, text};
+        keptScriptFile = {path, true, text, qint64(scriptFileLimit), reading.fileSize};
     logScriptReading(path, reading, kept);
 }
 
@@ -656,7 +683,7 @@ bool Quarvel::saveScriptTo(const QString &path)
     if (isKeptScript(path))
         keptScriptText = text;
     if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
-        keptScriptFile = {path, true, text};
+        keptScriptFile = {path, true, text, qint64(scriptFileLimit), ScriptFile::writtenSize(text)};
     return true;
 }
 

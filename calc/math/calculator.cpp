@@ -128,6 +128,39 @@ std::string lineError(std::size_t lineNumber, const std::string &what)
     return "Line " + std::to_string(lineNumber) + ": " + what;
 }
 
+// Whether a line that no keyword reads has the shape of a settings line: a
+// name, then a number or a quoted text (iterations 50, Step 0.5,
+// titel "Volts"). Such a line is a misspelt keyword whose value would be
+// dropped without a word. Other lines stay free: "a = 2*21", "iterations = 5"
+// or plain words are no settings and were never read as any.
+bool looksLikeSetting(const std::vector<std::string_view> &parts)
+{
+    if (parts.size() < 2 || parts[0].empty() || !isLetter(parts[0][0]))
+        return false;
+    for (const char c : parts[0])
+        if (!isWordChar(c))
+            return false;
+    const std::string_view value = parts[1];
+    // A number begins with a digit, or a point before one ("7", ".5").
+    const auto numberAt = [&value](std::size_t i) {
+        return i < value.size()
+               && (isDigit(value[i]) || (value[i] == '.' && i + 1 < value.size() && isDigit(value[i + 1])));
+    };
+    if (value.empty())
+        return false;
+    if (value[0] == '"' || numberAt(0))
+        return true;
+    return (value[0] == '+' || value[0] == '-') && numberAt(1);
+}
+
+std::string unknownKeyword(std::size_t lineNumber, const std::vector<std::string_view> &parts,
+                           const std::string &line)
+{
+    return lineError(lineNumber, "unknown keyword \"" + std::string(parts[0])
+                                     + "\": a script knows def, iterate, step, expr, title, xLegend "
+                                       "and yLegend (found \"" + line + "\").");
+}
+
 } // namespace
 
 const std::vector<UnitSuffix> &unitSuffixes()
@@ -519,10 +552,12 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
                 settings.definitions[name] = value;
                 settings.definitionLines[name] = lineNumber;
             } else if (settings.error.empty() && parts[0] == "def") {
-                // Only the keyword itself: other lines that merely begin with
-                // "def" ("default 3") are not definitions and stay ignored.
                 settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
                                                        "VALUE (found \"" + line + "\").");
+            } else if (settings.error.empty() && looksLikeSetting(parts)) {
+                // A longer word that merely begins with "def", with a value
+                // ("default 3"): no definition, and no setting either.
+                settings.error = unknownKeyword(lineNumber, parts, line);
             }
         } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
             // The value is the whole rest of the line after the keyword's word,
@@ -577,6 +612,8 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
         } else if (startsWith(line, "yLegend")) {
             if (parts.size() >= 2)
                 settings.yLegend = quotedText(line);
+        } else if (settings.error.empty() && looksLikeSetting(parts)) {
+            settings.error = unknownKeyword(lineNumber, parts, line);
         }
     }
     return settings;

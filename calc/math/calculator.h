@@ -89,12 +89,15 @@ std::string scriptWithoutComments(const std::string &script);
 // removed), "iterate N" and "step S" (N and S the rest of the line after the
 // keyword and any letters glued to it, blanks removed: "iterate 1 000" is
 // 1000, "step0.5" 0.5, "steps 2" 2), "expr = EXPRESSION", "title", "xLegend"
-// and "yLegend" with a quoted text; comments (above) are skipped, other lines
-// are ignored. N and S are plain numbers, with or without an exponent; N is
-// read as the exact number written ("1e3" and "1000.0" are 1000), and one that
-// is not a whole number from 1, or is more than maxCalculatorPoints, is refused
-// with its line, as is an S that is not a number. A keyword is recognised at
-// the start of a line, after its white space has been simplified.
+// and "yLegend" with a quoted text; comments (above) are skipped. N and S are
+// plain numbers, with or without an exponent; N is read as the exact number
+// written ("1e3" and "1000.0" are 1000), and one that is not a whole number
+// from 1, or is more than maxCalculatorPoints, is refused with its line, as is
+// an S that is not a number. A keyword is recognised at the start of a line,
+// after its white space has been simplified. A line that no keyword reads but
+// that has the shape of one, a name followed by a number or a quoted text
+// (iterations 50, Title "A"), is refused with its line and its word;
+// other lines ("a = 2*21", plain words) are ignored.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The expression a script run evaluates: its definitions applied, then its
@@ -123,19 +126,15 @@ struct ScriptFileText
 
 ScriptFileText readScriptFile(std::string_view bytes);
 
-// The most of the kept script that the start reads, in bytes (256 KiB). A
-// script is a few lines, and this holds the longest expression a run takes
-// (maxScriptExpression) several times over; a larger file (one that grew by
-// accident, or that is not a script) would hold up every start and fill the
-// memory. The editor lays out and colours what it is given at start, at a
-// cost of some seconds a megabyte.
-inline constexpr std::uint64_t keptScriptReadLimit = 256 * 1024;
-
-// The largest script the Load button takes, in bytes (1 MiB). A script of one
-// line of that length is laid out and coloured in some two seconds; one of
-// 100 MB held the window for half a minute, and one of a gigabyte would not
-// fit in a text at all. A larger file is refused, unread.
-inline constexpr std::uint64_t loadedScriptLimit = 1024 * 1024;
+// The largest script file the editor reads, in bytes (1 MiB): the Load button
+// refuses a larger one unread, the start reads only this much of a larger kept
+// script, and the exit keeps no script larger than this, so that the next start
+// shows whole what the exit kept. A script is a few lines, and this holds the
+// longest expression a run takes (maxScriptExpression) many times over. A
+// script of one line of that length is laid out and coloured in some two
+// seconds; one of 100 MB held the window for half a minute, and one of a
+// gigabyte would not fit in a text at all.
+inline constexpr std::uint64_t scriptFileLimit = 1024 * 1024;
 
 // A script read from head, the first bytes of a file of fileSize bytes read
 // with the bound limit. When the file is longer than head, the text keeps the

@@ -1,13 +1,21 @@
 // calculatorbench: how long an iterate run of the Calculator page takes, from
-// Evaluate to the plot window painted, and how much of it is the parser.
+// Evaluate to the plot window painted, and how much of it is the parser; and
+// how long the script editor takes to answer a key typed at the end of a
+// line of 1,048,573 characters (a script of the largest size it loads).
 //
 //   calculatorbench [points] [expression]   (default 1000000, "sin(x * pi / 180)")
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
+#include "bringtofront.h"
 #include "calc/math/calculator.h"
+#include "codeeditor.h"
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
@@ -64,5 +72,41 @@ int main(int argc, char *argv[])
     const double totalMs = timer.nsecsElapsed() / 1e6;
     std::printf("page: %d points evaluated, plot window opened in %.1f ms; painted after %.1f ms\n",
                 w.plotCount, evalMs, totalMs);
+    ModalTools::closePlots();
+
+    // A key at the end of one long line, from the key to the editor painted.
+    CodeEditor *editor = w.ui.calculatorEditor;
+    w.ui.calculatorEasyGB->setChecked(false);
+    w.ui.calculatorExpertGB->setChecked(true);
+    bringToFront(editor);
+    QString line = QStringLiteral("expr = ");
+    while (line.size() < 1048573 - 1)
+        line += QStringLiteral("x+");
+    line.truncate(1048573 - 1);
+    line += QLatin1Char('x');
+    timer.restart();
+    editor->setPlainText(line);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    editor->repaint();
+    app.processEvents();
+    const double loadMs = timer.nsecsElapsed() / 1e6;
+    // The processor time too: on a busy machine the time on the clock
+    // varies by more than the editor's own work.
+    std::vector<double> keys, processor;
+    for (int k = 0; k < 15; ++k) {
+        timer.restart();
+        const std::clock_t start = std::clock();
+        QTest::keyClick(editor, Qt::Key_Y);
+        app.processEvents();
+        keys.push_back(timer.nsecsElapsed() / 1e6);
+        processor.push_back(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::sort(processor.begin(), processor.end());
+    std::printf("editor: a line of %d characters shown in %.1f ms; a key typed at its end answered in %.1f ms "
+                "(median of %zu, slowest %.1f ms; processor time %.1f ms)\n",
+                int(line.size()), loadMs, keys[keys.size() / 2], keys.size(), keys.back(),
+                processor[processor.size() / 2]);
     return 0;
 }

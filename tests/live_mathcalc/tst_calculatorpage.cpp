@@ -712,6 +712,10 @@ void CalculatorPageTest::scriptRefused_data()
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
         << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def w\").";
+    // Ran 1000 points without a word before.
+    QTest::newRow("misspelt keyword") << "expr = x\niterations 50" << "SCRIPT ERROR"
+        << "Line 2: unknown keyword \"iterations\": a script knows def, iterate, step, expr, title, "
+           "xLegend and yLegend (found \"iterations 50\").";
     // Eight copies per level, nine levels: 8^9 copies without the limit.
     QTest::newRow("definitions that multiply")
         << "def b (a+a+a+a+a+a+a+a)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"

@@ -264,8 +264,7 @@ void ScriptEditorTest::ordinaryLinesBreakBetweenWords()
 }
 
 // One line of 1 MB without a blank (expr = x+x+...) in the real window,
-// through the Load button and as the kept script at start (which reads its
-// first 256 KiB): the Calculator page shows it, the cursor goes to its end and
+// through the Load button and as the kept script at start: the Calculator page shows it, the cursor goes to its end and
 // a character is typed there. Before, its layout cost the square of its length
 // (200 KB: 47 s, 1 MB: more than 20 minutes); now it costs what the line is
 // long.
@@ -311,7 +310,7 @@ void ScriptEditorTest::longLineInTime()
     editor->setPlainText(QString());
     w.ui.calculatorExpertGB->setChecked(false);
     w.hide();
-    QCOMPARE(text, QString::fromLatin1((button ? line : line.left(256 * 1024)) + "y"));
+    QCOMPARE(text, QString::fromLatin1(line + "y"));
     QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
@@ -548,15 +547,16 @@ static QByteArray fixture(const char *name)
     return fileBytes(QStringLiteral(QUARVEL_SCRIPT_FIXTURES "/") + QLatin1String(name));
 }
 
-// A kept script written by another editor: read whole and said so in the log,
-// and written back as UTF-8 with every character; one that could not be read
-// whole is left as it is at exit.
+// A kept script written by another editor: read whole and said so in the log;
+// left with its own bytes at exit when untouched, and written as UTF-8 with
+// every character once edited. One that could not be read whole is left as
+// it is at exit.
 void ScriptEditorTest::keptScriptOfAnotherEncoding_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("text");        // in the editor
     QTest::addColumn<QStringList>("notes");   // the log's lines about the file
-    QTest::addColumn<bool>("rewritten");      // the exit save wrote the text as UTF-8
+    QTest::addColumn<bool>("rewritten");      // the exit save writes an edited text as UTF-8
     const QString kept = QStringLiteral("_latestMathEditor.ms");
     QTest::newRow("Latin-1") << "latin1.ms"
         << QStringLiteral("// Gr\u00f6\u00dfe: 4.7 \u00b5F at 25 \u00b0C, caf\u00e9\n"
@@ -610,13 +610,19 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding()
     QCOMPARE(w.ui.calculatorEditor->toPlainText(), text);
     QCOMPARE(logLines(), notes);
     clearLog();
-    w.MathCalculatorSave(kept);   // as at exit
-    QCOMPARE(fileBytes(kept), rewritten ? text.toUtf8() : bytes);
-    if (!rewritten)
-        QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
-                                         + " was read with loss (see the log), so saving the editor's "
-                                           "text over it would lose what could not be read; it is "
-                                           "left as it was."});
+    w.MathCalculatorSave(kept);   // as at exit, untouched: the file keeps its own bytes
+    QCOMPARE(fileBytes(kept), bytes);
+    const QStringList readWithLoss{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                   + " was read with loss (see the log), so saving the editor's text over "
+                                     "it would lose what could not be read; it is left as it was."};
+    QCOMPARE(logLines(), rewritten ? QStringList{QString()} : readWithLoss);
+    clearLog();
+    w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = edited"));
+    const QString edited = w.ui.calculatorEditor->toPlainText();
+    QVERIFY(edited.startsWith(text) && edited.endsWith(QLatin1String("expr = edited")));
+    w.MathCalculatorSave(kept);   // edited
+    QCOMPARE(fileBytes(kept), rewritten ? edited.toUtf8() : bytes);
+    QCOMPARE(logLines(), rewritten ? QStringList{QString()} : readWithLoss);
 
     // A script read whole lifts the protection again.
     writeBytes(kept, "expr = 1\n");
@@ -912,7 +918,8 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript_data()
     QTest::addColumn<bool>("pastTheBound");   // B's text runs past the start's bound
     QTest::newRow("A unchanged: nothing asked, nothing written") << "" << "" << true << false;
     // A reads no further at its end than at its start, so B's text shows it
-    // the same head: the file's size tells the change.
+    // the same head: the file's size tells the change. (B saved it there
+    // with the Save button: the exit keeps no text that large.)
     QTest::newRow("B's text runs past the bound, A unchanged") << "" << "" << true << true;
     QTest::newRow("A edited: keep the window open") << "expr = A's work" << "Keep the window open" << false << false;
     QTest::newRow("A edited: save it elsewhere") << "expr = A's work" << "Save as..." << true << false;
@@ -936,7 +943,7 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
     if (pastTheBound) {
         // Its head up to the bound ends where A's whole text ends.
         start.chop(1);
-        bWork = start + "\n// " + QByteArray(int(keptScriptReadLimit), 'b');
+        bWork = start + "\n// " + QByteArray(int(scriptFileLimit), 'b');
     }
     writeBytes(kept, start);
 
@@ -945,7 +952,12 @@ void ScriptEditorTest::twoCopiesOfOneKeptScript()
     b.MathCalculatorLoad(kept);
     QCOMPARE(a.ui.calculatorEditor->toPlainText(), QString::fromUtf8(start));
     b.ui.calculatorEditor->setPlainText(QString::fromUtf8(bWork));
-    QVERIFY(b.close());
+    if (pastTheBound) {
+        writeBytes(kept, bWork);             // as its Save button writes it
+        b.ui.calculatorEditor->clear();      // its end saves nothing then
+    } else {
+        QVERIFY(b.close());
+    }
     QCOMPARE(fileBytes(kept), bWork);
 
     if (!aText.isEmpty())
@@ -997,7 +1009,7 @@ static QPair<qint64, QByteArray> sizeAndHead(const QString &path, qint64 head)
 }
 
 // A kept script of 1 GiB (3 MiB of script lines, then a sparse end): the start
-// reads its first 256 KiB, shows the whole lines of it and says what was left
+// reads its first 1 MiB, shows the whole lines of it and says what was left
 // out; the exit leaves the file whole. Before, the start read it all (a
 // 100 MB script took 27 s and 1.26 GB) and the exit kept it again. Loading
 // another script lifts the protection as for any file read with loss, and the
@@ -1007,7 +1019,7 @@ void ScriptEditorTest::keptScriptOverTheBound()
     Quarvel &w = window();
     const QString kept = dir.filePath(QStringLiteral("over-the-bound/_latestMathEditor.ms"));
     QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
-    // 32-byte lines: the first 8192 of them fill 256 KiB, the last line end
+    // 32-byte lines: the first 32768 of them fill 1 MiB, the last line end
     // ending it, so the text is those lines without that line end.
     QByteArray lines;
     for (int i = 0; i < 3 * 32768; ++i)
@@ -1026,11 +1038,11 @@ void ScriptEditorTest::keptScriptOverTheBound()
     clock.start();
     w.MathCalculatorLoad(kept);   // as at start
     const qint64 took = clock.elapsed();
-    const QString shown = QString::fromLatin1(lines.left(256 * 1024 - 1));
+    const QString shown = QString::fromLatin1(lines.left(1024 * 1024 - 1));
     QCOMPARE(w.ui.calculatorEditor->toPlainText(), shown);
     QCOMPARE(logLines(), (QStringList{
-        "_latestMathEditor.ms: the start reads at most 262144 bytes of the kept script; the last "
-        "1073479681 of its 1073741824 bytes were not read.",
+        "_latestMathEditor.ms: the start reads at most 1048576 bytes of the kept script; the last "
+        "1072693249 of its 1073741824 bytes were not read.",
         "The kept script is not saved at exit, so its file keeps what could not be read; the Save "
         "button writes the editor's text where you choose."}));
     QVERIFY2(took < timeBudgetMs(10000), qPrintable(QStringLiteral("%1 ms").arg(took)));

@@ -165,7 +165,7 @@ void StartupTablesTest::tables()
 }
 
 // A kept script of 1 GiB (3 MiB of script lines, then a sparse end) in the
-// program's folder: the start reads its first 256 KiB and says so, and the
+// program's folder: the start reads its first 1 MiB and says so, and the
 // window's end leaves the file as it was. Before, the start read the whole
 // file (a 100 MB script: 27 s and 1.26 GB) and the end wrote it back.
 void StartupTablesTest::keptScriptOverTheBound()
@@ -201,8 +201,8 @@ void StartupTablesTest::keptScriptOverTheBound()
     QCOMPARE(::getrusage(RUSAGE_CHILDREN, &used), 0);
 
     const QStringList startup = out.split(QStringLiteral("--- after use\n")).first().trimmed().split('\n');
-    QVERIFY2(startup.contains(QStringLiteral("_latestMathEditor.ms: the start reads at most 262144 bytes of the "
-                                             "kept script; the last 1073479681 of its 1073741824 bytes were not "
+    QVERIFY2(startup.contains(QStringLiteral("_latestMathEditor.ms: the start reads at most 1048576 bytes of the "
+                                             "kept script; the last 1072693249 of its 1073741824 bytes were not "
                                              "read.")),
              qPrintable(out));
     QFile file(kept);

@@ -335,6 +335,21 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("iterate zero with exponent") << "iterate 0e5" << notACount("0e5");
     QTest::newRow("iterate exponent unfinished") << "iterate 1e" << notACount("1e");
     QTest::newRow("iterate negative, large") << "iterate -1e20" << notACount("-1e20");
+    // A line shaped like a setting whose word no keyword reads: its value was
+    // dropped without a word ("iterations 50" ran 1000 points).
+    const auto unknown = [](int line, const char *word, const char *found) {
+        return QString("Line %1: unknown keyword \"%2\": a script knows def, iterate, step, expr, title, "
+                       "xLegend and yLegend (found \"%3\").").arg(line).arg(word, found);
+    };
+    QTest::newRow("iterations") << "expr = x\niterations 50" << unknown(2, "iterations", "iterations 50");
+    QTest::newRow("keyword in capitals") << "Step 0.5" << unknown(1, "Step", "Step 0.5");
+    QTest::newRow("misspelt title") << "titel \"Volts\"" << unknown(1, "titel", "titel \"Volts\"");
+    QTest::newRow("legend in small letters") << "xlegend \"t\"" << unknown(1, "xlegend", "xlegend \"t\"");
+    QTest::newRow("signed value") << "stpe   -0.25 // back" << unknown(1, "stpe", "stpe -0.25");
+    QTest::newRow("value without its leading zero") << "setp .5" << unknown(1, "setp", "setp .5");
+    QTest::newRow("longer word than def") << "default 3" << unknown(1, "default", "default 3");
+    QTest::newRow("first problem reported, unknown first")
+        << "points 5\niterate 0" << unknown(1, "points", "points 5");
 }
 
 void CalculatorTextTest::scriptRefusals()
@@ -388,7 +403,11 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
     const ScriptSettings s = readScript("just text\n\n", pageDefaults());
     QVERIFY(s.error.empty());
     // Lines that merely begin with "def" are no definitions either.
-    QVERIFY(readScript("default 3\ndefinitely\n", pageDefaults()).error.empty());
+    QVERIFY(readScript("definitely\ndefault x\n", pageDefaults()).error.empty());
+    // Lines shaped otherwise than a setting are no misspelt keywords: an
+    // assignment, a word alone, an expression, a name and a word.
+    QVERIFY(readScript("a = 2*21\niterations = 5\niterations\nx - 1\nvar x\n2 3\nQ\"x\"\n", pageDefaults())
+                .error.empty());
     QCOMPARE(s.points, 1000ULL);
     QCOMPARE(s.step, 1.0);
     QCOMPARE(s.expression, std::string("sin(x * pi / 180)"));

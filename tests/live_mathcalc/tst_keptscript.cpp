@@ -1,0 +1,244 @@
+// The script kept between sessions, through the program as main() starts it:
+// each session is a child process (keptscriptchild) run from a copy of the
+// program in a folder of this test's own, where it keeps its script. What one
+// session keeps, the next shows whole; copies that close at once lose no
+// script without a word.
+#include <QtTest>
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "calc/math/calculator.h"
+#include "timebudget.h"
+
+class KeptScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keptWholeUpToTheBound_data();
+    void keptWholeUpToTheBound();
+    void untouchedScriptKeepsItsBytes();
+    void copiesClosingAtOnce();
+
+private:
+    // What one session showed at start and said at its close.
+    struct Session
+    {
+        QString shown;
+        QStringList output;
+    };
+    QProcess *start(const QString &shown, const QString &put, bool race);
+    void finish(QProcess *child, const QString &shown, Session *seen);
+    void session(const QString &put, Session *seen);
+
+    QTemporaryDir dir;
+    QString kept;
+};
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+static void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void KeptScriptTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/keptscriptchild"),
+                        dir.filePath(QStringLiteral("keptscriptchild"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sys/script"))));
+    kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
+}
+
+QProcess *KeptScriptTest::start(const QString &shown, const QString &put, bool race)
+{
+    auto *child = new QProcess(this);
+    child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
+    QStringList arguments{shown, put};
+    if (race)
+        arguments << QStringLiteral("race");
+    child->setArguments(arguments);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start();
+    return child;
+}
+
+void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen)
+{
+    child->deleteLater();
+    const bool finished = child->waitForFinished(int(timeBudgetMs(60000)));
+    const QString output = QString::fromUtf8(child->readAllStandardOutput());
+    seen->output = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    seen->shown = QString::fromUtf8(fileBytes(shown));
+    if (!finished)
+        child->kill();
+    QVERIFY2(finished, qPrintable(output));
+    QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
+}
+
+void KeptScriptTest::session(const QString &put, Session *seen)
+{
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    finish(start(shown, put, false), shown, seen);
+}
+
+// A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
+// characters of two bytes (µ), and last an expression, the line a cut start
+// loses. (Lines of a few words each take the sanitizers minutes to lay out
+// and colour.)
+static QString scriptOfBytes(int size)
+{
+    const QString line = QStringLiteral("//") + QStringLiteral(" 4.7 \u00b5F").repeated(130) + QLatin1Char('\n');
+    const int lineBytes = line.toUtf8().size();
+    QString text;
+    for (int bytes = 0; bytes + 2 * lineBytes < size; bytes += lineBytes)
+        text += line;
+    text += QStringLiteral("expr = x * 2 // ");
+    text += QString(size - text.toUtf8().size(), QLatin1Char('x'));
+    return text;
+}
+
+void KeptScriptTest::keptWholeUpToTheBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("1 MiB, the most a start reads") << int(scriptFileLimit) << true;
+    QTest::newRow("one byte more") << int(scriptFileLimit) + 1 << false;
+}
+
+// A script put in the editor is kept whole at exit when the next start reads
+// it whole, and shown whole there. A larger one is not kept, and the close
+// says so; the kept script stays as it was. Before, 306,011 bytes were kept
+// without a word and the next start showed 262,139 characters of them.
+void KeptScriptTest::keptWholeUpToTheBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, kept);
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(this->kept, before);
+    const QString text = scriptOfBytes(size);
+    QCOMPARE(text.toUtf8().size(), size);
+    const QString put = dir.filePath(QStringLiteral("put.ms"));
+    writeBytes(put, text.toUtf8());
+
+    Session first, next;
+    session(put, &first);
+    QCOMPARE(first.shown, QString::fromUtf8(before));
+    session(QStringLiteral("-"), &next);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (kept) {
+        QCOMPARE(first.output, (QStringList{"closed", "event loop result 0"}));
+        QCOMPARE(fileBytes(this->kept), text.toUtf8());
+        QVERIFY(next.shown == text);   // (not QCOMPARE: a megabyte in a failure message)
+        return;
+    }
+    const QLocale locale;
+    QCOMPARE(first.output,
+             (QStringList{"box: SCRIPT NOT SAVED",
+                          "text: The calculator's script cannot be kept for the next session: "
+                              + QDir::toNativeSeparators(this->kept) + " is not written: the script holds "
+                              + locale.toString(size) + " bytes, more than the " + locale.toString(int(scriptFileLimit))
+                              + " the program reads at its next start, which would show only part of it.  "
+                                "Save it to another file before the window closes?",
+                          "closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(this->kept), before);
+    QCOMPARE(next.shown, QString::fromUtf8(before));
+}
+
+// A kept script of 1 MiB in Windows-1252, opened and closed untouched: read
+// whole, and left with its own bytes. Before, it was written back as 1.3 MB of
+// UTF-8, of which the next start read only a part.
+void KeptScriptTest::untouchedScriptKeepsItsBytes()
+{
+    // Characters of Latin-1 without the range where Windows-1252 differs
+    // from it, so the text is the bytes read as Latin-1.
+    const QByteArray line =
+        (QStringLiteral("//") + QStringLiteral(" Gr\u00f6\u00dfe 4.7 \u00b5F 25 \u00b0C caf\u00e9").repeated(40) + '\n')
+            .toLatin1();
+    QByteArray bytes;
+    while (bytes.size() + line.size() < int(scriptFileLimit) - 1)
+        bytes += line;
+    bytes += QByteArray(int(scriptFileLimit) - bytes.size() - 1, '\xe9') + '\n';
+    QCOMPARE(bytes.size(), int(scriptFileLimit));
+    writeBytes(kept, bytes);
+    const QString text = QString::fromLatin1(bytes);
+
+    Session first, next;
+    session(QStringLiteral("-"), &first);
+    QVERIFY(first.shown == text);
+    QCOMPARE(first.output, (QStringList{"closed", "event loop result 0"}));
+    QVERIFY(fileBytes(kept) == bytes);
+    session(QStringLiteral("-"), &next);
+    QVERIFY(next.shown == text);
+}
+
+// Two copies, each with a script of its own, close at the same moment of the
+// clock, as a log-out closes every window: one script is kept, and the other
+// copy says at its close that it did not write over it. Before, both passed
+// the check before either replaced the file, and one script was gone without
+// a word, in 10 rounds of 10.
+void KeptScriptTest::copiesClosingAtOnce()
+{
+    const QByteArray startText = "expr = the script both copies start with\n";
+    for (int round = 0; round < 10; ++round) {
+        writeBytes(kept, startText);
+        QByteArray texts[2];
+        QProcess *children[2];
+        QString shown[2];
+        for (int c = 0; c < 2; ++c) {
+            texts[c] = QStringLiteral("expr = the work of copy %1, round %2\n").arg(c).arg(round).toUtf8();
+            const QString put = dir.filePath(QStringLiteral("put%1.ms").arg(c));
+            writeBytes(put, texts[c]);
+            shown[c] = dir.filePath(QStringLiteral("shown%1.txt").arg(c));
+            children[c] = start(shown[c], put, true);
+        }
+        for (QProcess *child : children) {
+            while (!child->canReadLine())
+                QVERIFY2(child->waitForReadyRead(int(timeBudgetMs(60000))), "no copy got ready");
+            QCOMPARE(child->readLine(), QByteArray("ready\n"));
+        }
+        const QByteArray go = "go " + QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 300) + "\n";
+        for (QProcess *child : children) {
+            child->write(go);
+            QVERIFY(child->waitForBytesWritten(5000));   // now, not when the other copy is done
+        }
+        Session sessions[2];
+        for (int c = 0; c < 2; ++c)
+            finish(children[c], shown[c], &sessions[c]);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray now = fileBytes(kept);
+        QVERIFY2(now == texts[0] || now == texts[1], now.constData());
+        const int loser = now == texts[0] ? 1 : 0;
+        const QString why = QDir::toNativeSeparators(kept)
+                            + " has changed since this window read it (another running copy of the program "
+                              "may have saved its script there), so it is not written over.";
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(sessions[c].shown, QString::fromUtf8(startText));
+            if (c != loser) {
+                QCOMPARE(sessions[c].output, (QStringList{"closed", "event loop result 0"}));
+                continue;
+            }
+            QCOMPARE(sessions[c].output.size(), 4);
+            QCOMPARE(sessions[c].output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+            QVERIFY2(sessions[c].output[1].contains(why), qPrintable(sessions[c].output[1]));
+        }
+    }
+}
+
+QTEST_MAIN(KeptScriptTest)
+#include "tst_keptscript.moc"
