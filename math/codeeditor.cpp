@@ -3,6 +3,38 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Laying out a line of a megabyte takes some 40 MB of glyphs, freed and taken
+// again on every key. The allocator would give them back to the system at
+// once and take them fresh, page by page, which cost as much as the layout
+// itself. While the editor holds a long line, blocks of that size stay in the
+// program's heap for the next layout; once it holds none, the allocator's
+// usual bounds come back and the heap returns what it holds free. Plot arrays
+// of a million points and more are larger than the bound and go as before.
+void keepLayoutMemory(bool keep)
+{
+#if defined(__GLIBC__)
+    static bool kept = false;
+    if (keep == kept)
+        return;
+    kept = keep;
+    constexpr int usual = 128 * 1024; // the allocator's own starting bounds
+    mallopt(M_MMAP_THRESHOLD, keep ? 128 * 1024 * 1024 : usual);
+    mallopt(M_TRIM_THRESHOLD, keep ? 256 * 1024 * 1024 : usual);
+    if (!keep)
+        malloc_trim(0);
+#else
+    (void)keep;
+#endif
+}
+
+} // namespace
+
 CodeEditor::CodeEditor(QWidget *parent)
     : QPlainTextEdit(parent), gutter(new LineNumberArea(this))
 {
@@ -16,7 +48,23 @@ CodeEditor::CodeEditor(QWidget *parent)
     highlightCurrentLine();
 }
 
-CodeEditor::~CodeEditor() = default;
+CodeEditor::~CodeEditor()
+{
+    keepLayoutMemory(false);
+}
+
+// A script is Latin text in a fixed-pitch font: shaping it (kerning,
+// ligatures) changes nothing a reader sees, and shaping is the largest part of
+// laying out a long line again on every key.
+void CodeEditor::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        QFont unshaped = font();
+        unshaped.setStyleStrategy(QFont::StyleStrategy(unshaped.styleStrategy() | QFont::PreferNoShaping));
+        setFont(unshaped);
+    }
+}
 
 int CodeEditor::lineNumberWidth()
 {
@@ -54,7 +102,8 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // A long line also keeps its glyphs once laid out. By default Qt drops them
 // at the end of every layout, and the cursor, the caret's paint and the
 // cursor's rectangle each shaped the whole line again: a key typed at the end
-// of a line of a megabyte took four layouts of it instead of one.
+// of a line of a megabyte took four layouts of it instead of one. And the
+// memory of its layout is kept for the next (keepLayoutMemory).
 void CodeEditor::watchLineLengths(int position, int, int added)
 {
     QTextDocument *text = document();
@@ -68,6 +117,7 @@ void CodeEditor::watchLineLengths(int position, int, int added)
             block.layout()->setCacheEnabled(true);
     }
     setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    keepLayoutMemory(longLines);
 }
 
 void CodeEditor::resizeEvent(QResizeEvent *event)
