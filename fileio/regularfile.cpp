@@ -73,13 +73,20 @@ bool reserveBytes(FileBytes &out, std::int64_t size)
     return false;
 }
 
-// The room a reading needs: the whole head in out.bytes, or one piece.
-bool reserveRoom(FileBytes &out, std::string &buffer, const Reading &reading, std::int64_t size)
+// The bytes a reading of a file of `whole` bytes takes (its head, or all of
+// it), and the room for them: the whole head in out.bytes, or one piece.
+// -1 where the file passes the bound of the whole or the room cannot be had.
+std::int64_t planReading(FileBytes &out, std::string &buffer, const Reading &reading, std::int64_t whole)
 {
+    if (reading.maxWhole >= 0 && whole > reading.maxWhole) {
+        out.tooLarge = true;
+        return -1;
+    }
+    const std::int64_t size = reading.limit >= 0 ? std::min(whole, reading.limit) : whole;
     if (!reading.take)
-        return reserveBytes(out, size);
+        return reserveBytes(out, size) ? size : -1;
     buffer.resize(static_cast<std::size_t>(std::min(chunk, size)));
-    return true;
+    return size;
 }
 
 #if defined(Q_OS_UNIX)
@@ -171,13 +178,9 @@ FileBytes readFile(const QString &path, const Reading &reading)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
     const std::int64_t whole = before.st_size;
-    if (reading.maxWhole >= 0 && whole > reading.maxWhole) {
-        out.tooLarge = true;
-        return out;
-    }
-    const std::int64_t size = reading.limit >= 0 ? std::min(whole, reading.limit) : whole;
     std::string buffer;
-    if (!reserveRoom(out, buffer, reading, size))
+    const std::int64_t size = planReading(out, buffer, reading, whole);
+    if (size < 0)
         return out;
     std::int64_t done = 0;
     while (done < size) {
@@ -261,13 +264,9 @@ FileBytes readFile(const QString &path, const Reading &reading)
     if (!openRegular(file, out))
         return out;
     const std::int64_t whole = file.size();
-    if (reading.maxWhole >= 0 && whole > reading.maxWhole) {
-        out.tooLarge = true;
-        return out;
-    }
-    const std::int64_t size = reading.limit >= 0 ? std::min(whole, reading.limit) : whole;
     std::string buffer;
-    if (!reserveRoom(out, buffer, reading, size))
+    const std::int64_t size = planReading(out, buffer, reading, whole);
+    if (size < 0)
         return out;
     std::int64_t done = 0;
     while (done < size) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "calc/math/calculator.h"
+#include "filebytes.h"
 #include "timebudget.h"
 
 class KeptScriptTest : public QObject
@@ -39,19 +40,6 @@ private:
     QTemporaryDir dir;
     QString kept;
 };
-
-static QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 void KeptScriptTest::initTestCase()
 {

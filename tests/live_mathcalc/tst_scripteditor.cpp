@@ -17,6 +17,7 @@
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "codeeditor.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "highlighter.h"
 #include "paths.h"
@@ -77,19 +78,6 @@ private slots:
 private:
     QTemporaryDir dir;
 };
-
-static QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-static void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 void ScriptEditorTest::init()
 {
