@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the datasheet library's index reader (sys/library.dat) under libFuzzer
 # with AddressSanitizer and UndefinedBehaviorSanitizer:
-#   app/pages/fuzz/run.sh [seconds]     (default 120 s)
-# The reader builds a Qt tree, so the target is compiled with app/libraryindex.cpp
+#   app/library/fuzz/run.sh [seconds]     (default 120 s)
+# The reader builds a Qt tree, so the target is compiled with app/library/libraryindex.cpp
 # and the file reader it reads through (fileio/regularfile.cpp) against the
 # system's Qt Widgets (which are not instrumented) and runs on the
 # offscreen platform. It first runs its hard inputs once (deep nesting, many
@@ -42,8 +42,8 @@ export LSAN_OPTIONS="suppressions=$top/tools/lsan-system.supp${LSAN_OPTIONS:+:$L
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app" -I"$top" \
-    "$here/libraryindex_fuzz.cpp" "$top/app/libraryindex.cpp" "$top/fileio/regularfile.cpp" \
+clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app/library" -I"$top" \
+    "$here/libraryindex_fuzz.cpp" "$top/app/library/libraryindex.cpp" "$top/fileio/regularfile.cpp" \
     "$top/calc/math/textencoding.cpp" "${qt[@]}" \
     -o "$work/libraryindex_fuzz"
 cd "$work"
