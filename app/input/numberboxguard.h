@@ -44,6 +44,12 @@
 //
 // Read-only boxes (results) are left alone, and so is a box's special-value
 // text ("out of range").
+//
+// The rule is carried out in numberboxguard.cpp (the validator, the watch of
+// each box, the application's event filter), with numberboxkinds.cpp (which
+// widgets are number boxes, and what it reads of them) and numberboxnotes.cpp
+// (the words of its notes: a box's caption, unit and range), which share
+// numberboxparts.h.
 
 #include <QString>
 #include <QStringList>
