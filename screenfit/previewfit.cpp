@@ -1,5 +1,5 @@
 #include "previewfit.h"
-#include "windowfit.h"
+#include "screenfit.h"
 
 #include <QGuiApplication>
 #include <QLayout>

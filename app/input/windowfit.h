@@ -5,8 +5,8 @@
 // instead of losing its lower rows, the log pane keeps a few lines in view, and
 // the window opens no larger than the screen.
 
-#include <QMargins>
-#include <QRect>
+#include "screenfit.h"
+
 #include <QScrollArea>
 #include <QSize>
 
@@ -48,15 +48,5 @@ void makePagesScrollable(QWidget *form, QWidget *logPane, QWidget *logText);
 
 // Lines of report text the log pane keeps in view however small the window.
 constexpr int logLinesKept = 4;
-
-// The size for a window that wants `wanted` and cannot be smaller than
-// `minimum`, on a screen whose free area is `available` and with a window frame
-// of `frame` around it: the frame and the window together fit the free area
-// where the minimum allows.
-QSize sizeOnScreen(const QSize &wanted, const QSize &minimum, const QRect &available, const QMargins &frame);
-
-// Resizes a top-level window not shown yet so that it opens inside the free
-// area of the screen it opens on.
-void fitToScreen(QWidget *window);
 
 } // namespace WindowFit
