@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Expected figures of the amplifier stages, from ngspice and from hand analysis.
 
-    python3 make_reference.py > reference.txt      (needs ngspice on the PATH)
+    python3 bjt_reference.py > bjt_reference.txt      (needs ngspice on the PATH)
 
 Each case simulates the stage's own circuit with ngspice: a Gummel-Poon NPN (or an
 N-channel JFET) whose saturation current is tuned until its base-emitter voltage
@@ -290,7 +290,7 @@ def jfet(name, p):
 
 
 def main():
-    print("# Written by make_reference.py (ngspice %s); do not edit by hand." %
+    print("# Written by bjt_reference.py (ngspice %s); do not edit by hand." %
           subprocess.run(["ngspice", "-v"], capture_output=True, text=True).stdout.split("\n")[1].strip())
     print()
     pF = 1e-12

@@ -5,7 +5,7 @@ by Newton's method in two unknowns (mpmath, 40 digits) instead of the library's
 fixed point on the hot side, and the step motor from the step time and the
 angular speed.
 
-Needs mpmath (python3-mpmath). Run: python3 expected_values.py   (prints the rows
+Needs mpmath (python3-mpmath). Run: python3 electrelated_expected.py   (prints the rows
 pasted into the tests)
 """
 import math

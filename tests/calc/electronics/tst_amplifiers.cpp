@@ -1,6 +1,6 @@
 // The amplifier stages of the BJT and JFET pages against figures worked out
 // elsewhere: ngspice simulations of the same circuits and hand analysis, kept in
-// reference.txt by make_reference.py; and the states where a figure cannot
+// bjt_reference.txt by bjt_reference.py; and the states where a figure cannot
 // exist (saturation, cut-off, resistances of 0), which must say so instead of
 // printing an infinity or NaN.
 
@@ -31,7 +31,7 @@ struct ReferenceCase
 QList<ReferenceCase> readReference()
 {
     QList<ReferenceCase> cases;
-    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/reference.txt"));
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/bjt_reference.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return cases;
     QTextStream stream(&file);
@@ -176,7 +176,7 @@ void AmplifierTest::reference_data()
 {
     QTest::addColumn<int>("index");
     const QList<ReferenceCase> cases = readReference();
-    QVERIFY2(cases.size() >= 10, "reference.txt is missing or short");
+    QVERIFY2(cases.size() >= 10, "bjt_reference.txt is missing or short");
     for (int i = 0; i < cases.size(); ++i)
         QTest::newRow(qPrintable(cases[i].name)) << i;
 }
@@ -310,7 +310,7 @@ void AmplifierTest::zeroResistances()
 // (VDS ≥ Vgs - Vp), halfway from it to VDD, or the page says it cannot.
 // A source of 0 Ω drives the first base directly: the pair still has a
 // bandwidth, set by the transistors and the output (the circuit with 1 µΩ is
-// in reference.txt), and no note.
+// in bjt_reference.txt), and no note.
 void AmplifierTest::idealSourceDifferential()
 {
     Bjt2Input in = pageDifferential();
@@ -324,7 +324,7 @@ void AmplifierTest::idealSourceDifferential()
             QVERIFY2(std::fabs(out.fp1 - want) <= c.relative * want, qPrintable(QString::number(out.fp1)));
             return;
         }
-    QFAIL("no differential-ideal-source case in reference.txt");
+    QFAIL("no differential-ideal-source case in bjt_reference.txt");
 }
 
 void AmplifierTest::jfetKeepsSaturation()
@@ -398,7 +398,7 @@ void AmplifierTest::numbersInTheTable()
 }
 
 // A pole or bandwidth above fT is named in a note; the figures are those of
-// reference.txt (ngspice and hand analysis), fT the page's input.
+// bjt_reference.txt (ngspice and hand analysis), fT the page's input.
 void AmplifierTest::cascodeAboveTransition_data()
 {
     QTest::addColumn<Bjt3Input>("in");
@@ -447,7 +447,7 @@ void AmplifierTest::defaultCbeAsTheBoxHoldsIt_data()
     QTest::addColumn<bool>("fromFt");
     QTest::addColumn<double>("cbe");      // pF, the one the figures use
     QTest::addColumn<bool>("noRoom");
-    // The pair at the page's inputs: Ic 0.558264 mA (reference.txt), so
+    // The pair at the page's inputs: Ic 0.558264 mA (bjt_reference.txt), so
     // gm/(2π·fT) = 0.558264 mA / 25 mV / (2π·400 MHz) = 8.885 pF. The page's
     // box holds whole pF from 1 pF and shows the default: the figures use
     // that number (they used 6.885 pF beside a box of 7).

@@ -1,5 +1,5 @@
 // Wire, coaxial cable and twisted pair. Expected figures: the AWG definition,
-// the coaxial line from the physical constants (reference.py) and the published
+// the coaxial line from the physical constants (pcb_reference.py) and the published
 // examples worked by hand.
 
 #include <QtTest>
@@ -73,7 +73,7 @@ void CableCalcTest::awgDiameters_data()
 {
     QTest::addColumn<double>("gauge");
     QTest::addColumn<double>("mm");
-    // 0.127 mm x 92^((36 - n)/39), the gauge's definition (reference.py)
+    // 0.127 mm x 92^((36 - n)/39), the gauge's definition (pcb_reference.py)
     QTest::newRow("0000") << -3.0 << 11.68400;
     QTest::newRow("0") << 0.0 << 8.25146;
     QTest::newRow("10") << 10.0 << 2.58819;
@@ -124,7 +124,7 @@ void CableCalcTest::wireResistanceAndAmpacity_data()
     QTest::addColumn<double>("perWireInBundle");
     // 1 mm annealed copper: R = ρ/A = 1.72e-8 / 0.785398e-6 = 21.900 mΩ/m at 20 °C, x 1.1965 at 70 °C;
     // the current makes the heat per metre of 100 % IACS copper (1.7241) at its
-    // fitted figure (reference.py)
+    // fitted figure (pcb_reference.py)
     QTest::newRow("1 mm, 70 °C, 20 wires") << 1.0 << 1 << 70 << 20u << 18.2019 << 0.026203 << 8.2884 << 4.1442;
     QTest::newRow("1 mm, 20 °C, 15 wires") << 1.0 << 1 << 20 << 15u << 18.2019 << 0.021900 << 8.2884 << 4.1442;
     QTest::newRow("1 mm, 20 °C, 8 wires") << 1.0 << 1 << 20 << 8u << 18.2019 << 0.021900 << 8.2884 << 6.2163;
@@ -154,7 +154,7 @@ void CableCalcTest::wireAmpacityByMaterial_data()
     QTest::addColumn<double>("resistivity");
     QTest::addColumn<double>("amperes");
     // 1 mm wire at 20 °C: the current that heats it per metre as much as copper
-    // at the fitted 8.28 A (reference.py). Copper as the page starts stays put.
+    // at the fitted 8.28 A (pcb_reference.py). Copper as the page starts stays put.
     QTest::newRow("copper as the form starts, 1.724") << 1.724 << 8.2787;
     QTest::newRow("copper, 1.68") << 1.68 << 8.3864;
     QTest::newRow("aluminium, 2.65") << 2.65 << 6.6774;
@@ -201,7 +201,7 @@ void CableCalcTest::wireResistanceAtLowTemperature_data()
     QTest::addColumn<int>("temperature");
     QTest::addColumn<double>("ohms");   // 0: the note in place of the resistance
     // AWG 20, 1 m: rho L / A from the AWG definition times 1 + alpha (T - 20)
-    // (reference.py, wire_temperature). Below a fifth of R20 the linear law
+    // (pcb_reference.py, wire_temperature). Below a fifth of R20 the linear law
     // is far off for metals: it crossed zero and printed -0.00270 ohm for
     // nickel at -150 degC and -0.00505 for copper at -273 degC.
     QTest::newRow("copper, 20 °C") << 2 << 20 << 0.033229;
@@ -251,7 +251,7 @@ void CableCalcTest::wireStateBounds_data()
     QTest::addColumn<double>("ohms");   // 0: the note in place of the resistance
     QTest::addColumn<QString>("note");  // what the note says of the metal
     // AWG 20, 1 m, on both sides of the melting point (boiling and freezing
-    // for the two liquids), reference.py wire_states: annealed copper printed
+    // for the two liquids), pcb_reference.py wire_states: annealed copper printed
     // 1.33652 ohm, 40 x R20, at 10000 degC.
     QTest::newRow("copper, 1084 °C") << 2 << 1084 << 0.172177 << QString();
     QTest::newRow("copper, 1085 °C") << 2 << 1085 << 0.0 << "Annealed copper melts at 1084.62 °C";
@@ -301,7 +301,7 @@ void CableCalcTest::wireThinnest_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("ohms");   // 1 m of annealed copper at 20 °C; 0: refused
     // 1 um is AWG 77.7807; thinner, the bulk resistivity reads 3 % low and
-    // less true below (Dingle); reference.py wire_thinnest. AWG 100000 printed
+    // less true below (Dingle); pcb_reference.py wire_thinnest. AWG 100000 printed
     // "inf AWG", "Resistance = inf" and a diameter of 0.000 mm.
     QTest::newRow("AWG 77") << 77.0 << 0 << 18273.5;
     QTest::newRow("AWG 77.78") << 77.78 << 0 << 21896.4;
@@ -404,7 +404,7 @@ void CableCalcTest::coax_data()
     QTest::addColumn<int>("outerUnit");
     QTest::addColumn<double>("er");
     QTest::addColumn<QVector<double>>("expected");   // C' pF/m, L' nH/m, Z0, fc GHz
-    // from ε0, µ0 and c (reference.py)
+    // from ε0, µ0 and c (pcb_reference.py)
     QTest::newRow("PE 1/3.5 mm") << 1.0 << 3.5 << 0 << 2.3 << QVector<double>{102.13804, 250.55259, 49.52856, 27.96562};
     QTest::newRow("air 1/5 mm") << 1.0 << 5.0 << 0 << 1.0 << QVector<double>{34.56642, 321.88758, 96.49947, 31.80897};
     QTest::newRow("PTFE 0.5 mm in 0.3 cm") << 0.5 << 0.3 << 1 << 2.1 << QVector<double>{65.20309, 358.35189, 74.13457, 37.62904};
@@ -440,7 +440,7 @@ void CableCalcTest::coaxReport()
                           "\tDistributed Inductance  of the Coax Cable (L') = 250.55259 nH/m",
                           "\tCoax Impedance .......................... (Z0) =  49.52873 Ω",
                           "\tCutoff Frequency of the Coax Cable        (fc) =  27.96506 GHz",
-                          // sqrt(2.3) / c (reference.py): the line of the other figures
+                          // sqrt(2.3) / c (pcb_reference.py): the line of the other figures
                           "\tDelay for a length of 1 m                      =   5.05875 ns",
                           " "}));
 
@@ -479,7 +479,7 @@ void CableCalcTest::velocityFactorAndPermittivity_data()
 {
     QTest::addColumn<double>("er");
     QTest::addColumn<double>("vf");
-    // VF = 100/sqrt(er) % (reference.py)
+    // VF = 100/sqrt(er) % (pcb_reference.py)
     QTest::newRow("air") << 1.0 << 100.0;
     QTest::newRow("solid PE") << 2.3 << 65.938047;
     QTest::newRow("silicone rubber") << 4.0 << 50.0;
@@ -515,7 +515,7 @@ void CableCalcTest::twistedPair()
     in.permittivity = 1;
     in.diameterEntry = {0.1, "cm"};
     in.spacingEntry = {5, "mm"};
-    // the exact two-wire line (reference.py, two_wire): Z 274.9015 ohm,
+    // the exact two-wire line (pcb_reference.py, two_wire): Z 274.9015 ohm,
     // 0.084725 ns, 23.2911 nH and 0.308202 pF per inch
     QCOMPARE(qLines(cable::twistedReport(in, cable::solveTwisted(in))),
              (QStringList{"Twisted-Wire parameters:",
@@ -539,7 +539,7 @@ void CableCalcTest::twistedExactLine_data()
     QTest::addColumn<double>("impedance");     // ohm
     QTest::addColumn<double>("inductance");    // nH/inch
     QTest::addColumn<double>("capacitance");   // pF/inch
-    // reference.py, two_wire: Z = eta0/(pi sqrt(er)) acosh(S/D), L = mu0/pi acosh,
+    // pcb_reference.py, two_wire: Z = eta0/(pi sqrt(er)) acosh(S/D), L = mu0/pi acosh,
     // C = pi eps0 er / acosh. The far-apart form ln(2S/D) read 105.1 and 111.6 ohm.
     QTest::newRow("close wires in air") << 1.0 << 1.2 << 1.0 << 74.631833902 << 6.323203038 << 1.135243176;
     QTest::newRow("insulated pair") << 0.51 << 0.95 << 2.0 << 104.620358847 << 12.535573766 << 1.145280341;

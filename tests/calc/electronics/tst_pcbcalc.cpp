@@ -1,5 +1,5 @@
 // PCB calculators: trace width, vias, delay, crosstalk and trace impedance.
-// Expected figures come from reference.py beside this file (IPC formulas by
+// Expected figures come from pcb_reference.py beside this file (IPC formulas by
 // hand, Hammerstad-Jensen, Cohn and Wheeler) or from the published examples.
 
 #include <QtTest>
@@ -248,7 +248,7 @@ void PcbCalcTest::crosstalk_data()
     QTest::addColumn<double>("k");
     QTest::addColumn<double>("db");
     QTest::addColumn<double>("coupled");
-    // reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
+    // pcb_reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
     // K = 2 x delay x run / rise time; K reaches 1 at 886.87 mm for the page's
     // start values (where the delay per foot used per inch gave 74 mm)
     QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.056378 << -25.0117 << 0.28079;
@@ -311,7 +311,7 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
                                          "5) Trace Spacing            =  3.937 mil",
                                          "6) Dielectric constant      =    4.6"}));
     QCOMPARE(got.size(), 10);   // no closing blank line
-    // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (reference.py)
+    // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (pcb_reference.py)
     QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.012 dB"));
     QCOMPARE(got.at(9), QStringLiteral("\tCoupled Voltage        =    0.281 V"));
 
@@ -404,7 +404,7 @@ void PcbCalcTest::microstripAgainstHammerstadJensen_data()
     QTest::addColumn<double>("tpd");   // ps/inch
     QTest::addColumn<double>("c0");    // pF/inch
     // Hammerstad-Jensen with its thickness correction, the delay sqrt(eeff)/c
-    // and C0 = Tpd / Z0 (reference.py, hj_line)
+    // and C0 = Tpd / Z0 (pcb_reference.py, hj_line)
     QTest::newRow("1 mm on 1.6 mm FR4") << 1.0 << 1.6 << 0.035 << 4.6 << 84.295976 << 3.153830 << 150.463842
                                         << 1.784947;
     QTest::newRow("3 mm on 1.6 mm FR4") << 3.0 << 1.6 << 0.035 << 4.6 << 49.176762 << 3.434933 << 157.026201
@@ -455,7 +455,7 @@ void PcbCalcTest::striplineAgainstCohnAndWheeler_data()
     QTest::addColumn<double>("t");
     QTest::addColumn<double>("er");
     QTest::addColumn<double>("z0");
-    // Cohn's exact map for a thin strip, Wheeler's formula for a thick one (reference.py)
+    // Cohn's exact map for a thin strip, Wheeler's formula for a thick one (pcb_reference.py)
     QTest::newRow("thin, W/b 0.375") << 0.3 << 0.4 << 0.0 << 3.6 << 61.4444;
     QTest::newRow("18 um, W/b 0.29") << 0.15 << 0.25 << 0.018 << 4.3 << 57.6056;
     QTest::newRow("form values") << 1.0 << 1.6 << 0.035 << 4.6 << 57.4440;
@@ -501,7 +501,7 @@ void PcbCalcTest::embeddedMicrostrip()
     // that of Eeff at the speed of light (84.7253 ps per inch in vacuum)
     QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
     QVERIFY(std::fabs(r.tpd - 25.4 / 0.299792458 * std::sqrt(r.eeff)) < 1e-9);
-    // IPC-2141 as published: the thickness once, in 0.8W + T (reference.py)
+    // IPC-2141 as published: the thickness once, in 0.8W + T (pcb_reference.py)
     QVERIFY(std::fabs(r.z0 - 60 / std::sqrt(r.eeff) * std::log(5.98 * h1 / (0.8 + 0.035))) < 1e-9);
     // burying a trace lowers its impedance below that of the same trace on the surface
     const ImpedanceResult surface = solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, h1, 1, er));
@@ -522,7 +522,7 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
     // A cover only slows a line: Eeff is at least the bare trace's on H1
     // (Hammerstad-Jensen), which is 1 in air. The cover fit fell below it,
     // to 0.9163 (81.10 ps/inch, faster than light) in air and 0.9703 at er
-    // 1.2 (reference.py, embedded_bounded).
+    // 1.2 (pcb_reference.py, embedded_bounded).
     QTest::newRow("air, fit 0.9163") << 0.035 << 1.0 << 1.6 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0 << true;
     QTest::newRow("er 1.2, thin cover, fit 0.9703") << 0.1 << 1.0 << 1.6 << 1.5 << 1.2 << 130.233417 << 89.748521
                                                     << 1.122092 << true;
@@ -568,7 +568,7 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight()
 
 void PcbCalcTest::asymmetricStripline()
 {
-    // form values: 0.565 mm above the trace, 1 mm below (reference.py)
+    // form values: 0.565 mm above the trace, 1 mm below (pcb_reference.py)
     const ImpedanceResult r = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 1.0, 4.6));
     QVERIFY(r.note.empty());
     QVERIFY(std::fabs(r.z0 - 31.2275) < 0.0001);
@@ -590,7 +590,7 @@ void PcbCalcTest::impedanceReport()
                                    "2) Trace width         =   1.000 mm",
                                    "3) Dielectric height   =   1.600 mm",
                                    "4) Dielectric constant =   4.600",
-                                   // Hammerstad-Jensen (reference.py, hj_line)
+                                   // Hammerstad-Jensen (pcb_reference.py, hj_line)
                                    "\tCharacteristic impedance    Z =    84.2960 Ω",
                                    "\tCapacitance per unit length C =     1.7849 pF/inch",
                                    "\tCapacitance per unit length C =     0.7027 pF/cm",
@@ -604,7 +604,7 @@ void PcbCalcTest::impedanceReport()
     const QStringList embedded = qLines(pcb::impedanceReport(in, solveImpedance(in)));
     QCOMPARE(embedded.at(5), QStringLiteral("4) Height of trace     =  39.370 mil"));
     QCOMPARE(embedded.at(6), QStringLiteral("5) Dielectric constant =   4.600"));
-    // IPC-2141 as published (reference.py, ipc_embedded)
+    // IPC-2141 as published (pcb_reference.py, ipc_embedded)
     QCOMPARE(embedded.at(7), QStringLiteral("\tCharacteristic impedance    Z =    57.5378 Ω"));
     QCOMPARE(embedded.at(8), QStringLiteral("\tCapacitance per unit length C =     3.0231 pF/inch"));
     QCOMPARE(embedded.at(10), QStringLiteral("\tPropagation delay        Tpd  =   173.9404 ps/inch"));

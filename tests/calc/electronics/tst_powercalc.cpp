@@ -1,5 +1,5 @@
 // Power supplies: unregulated bridge supply, Cockcroft-Walton multiplier and
-// zener regulator, against figures worked by hand (reference.py).
+// zener regulator, against figures worked by hand (pcb_reference.py).
 
 #include <QtTest>
 
@@ -187,7 +187,7 @@ void PowerCalcTest::ratioLock_data()
                         "Unlock the ratio or raise Vin.";
     // The ratio is read back from its text, 19.167 for 230/12: 230/19.167 is
     // 11.9998. The box shows the nearest whole volt; the supply is computed
-    // with Vin / ratio itself (reference.py, "locked").
+    // with Vin / ratio itself (pcb_reference.py, "locked").
     QTest::newRow("230 V stays at 12") << 230.0 << 19.167 << true << 12 << "14.97 V" << "";
     // 5.9999 V: the lowest secondary to the ratio's three decimals
     QTest::newRow("115 V gives 6") << 115.0 << 19.167 << true << 6 << "6.49 V" << "";
@@ -259,7 +259,7 @@ void PowerCalcTest::ratioLock()
 void PowerCalcTest::lockedReport()
 {
     // 230 V with 12 V locked, then 240 V: the box shows 13, the report echoes
-    // and computes the 12.52 V the transformer gives (reference.py, "locked")
+    // and computes the 12.52 V the transformer gives (pcb_reference.py, "locked")
     {
         const LockedSecondary lock = lockedSecondary(240, 19.167, 6, 100);
         QCOMPARE(lock.volts, 13);
@@ -309,7 +309,7 @@ void PowerCalcTest::multiplier_data()
     QTest::addColumn<double>("vf");
     QTest::addColumn<QString>("text");
     // no load: 2n(Vpk − Vf); drop k(2n³/3 + n²/2 − n/6) + 2n·Vf, ripple k·n(n+1)/2,
-    // k = I/(fC) (reference.py); multiplier_spice.py simulates the ladder
+    // k = I/(fC) (pcb_reference.py); multiplier_spice.py simulates the ladder
     QTest::newRow("2 stages, 1 mA, ideal diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.0
                                                   << "Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V";
     QTest::newRow("2 stages, 1 mA, 0.6 V diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.6
@@ -372,7 +372,7 @@ void PowerCalcTest::multiplierReport()
     in.capUnit = "uF";
     in.capF = 10e-6;
     in.diodeVf = 0.7;
-    // 4 diodes of 0.7 V: 67.9 − 14.0 − 2.8 − 6.0 (reference.py)
+    // 4 diodes of 0.7 V: 67.9 − 14.0 − 2.8 − 6.0 (pcb_reference.py)
     QCOMPARE(qLines(psu::multiplierReport(in, solveMultiplier(in))),
              (QStringList{"Voltage Multiplier",
                           "Parameters:",
@@ -385,7 +385,7 @@ void PowerCalcTest::multiplierReport()
                           "\tEout = 45.1 V : Edrop = 16.8 V : Eripple = 6.000 V",
                           "\tEdrop = 14.0 V of the capacitors under load + 2.8 V across the 4 diodes"}));
 
-    // 10 nF: the report says why there is no output (reference.py)
+    // 10 nF: the report says why there is no output (pcb_reference.py)
     in.capValue = 10;
     in.capUnit = "nF";
     in.capF = 10e-9;
@@ -423,7 +423,7 @@ void PowerCalcTest::zenerLowMinimum()
 {
     // Less than 0.8 V over the zener at the lowest input: the warning, then the
     // design all the same. Rs = (5.5 − 5.1) V / 110 mA; at 12 V the resistor
-    // drops 6.9 V (reference.py).
+    // drops 6.9 V (pcb_reference.py).
     const ZenerInput in{12, 5.5, 5.1, 100};
     QCOMPARE(qLines(zenerReport(in, solveZener(in))),
              (QStringList{"Zener Calculator: Minimum Input Voltage is too low!",

@@ -1,5 +1,5 @@
 // Heat sink, thermoelectric cooler and step motor: the figures against hand
-// calculations and expected_values.py (another route), the catalogue lookups and
+// calculations and electrelated_expected.py (another route), the catalogue lookups and
 // the report lines.
 
 #include <QtTest>
@@ -265,7 +265,7 @@ void ThermalTest::cooler_data()
     QTest::addColumn<double>("hot");
     QTest::addColumn<double>("qh");
     QTest::addColumn<QString>("labels");
-    // from expected_values.py
+    // from electrelated_expected.py
     QTest::newRow("form start") << 6.0 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
                                 << 57.995057593 << 124.422247586 << 66.281498390 << "58.0 124.4 66.4";
     QTest::newRow("drive 0.1 A") << 0.1 << 0.001 << 0.000001 << 50.0 << 1.5 << 8.0 << 0.7 << 1.5 << 25.0
@@ -378,7 +378,7 @@ void ThermalTest::coolerRefusals()
 }
 
 // Working points the page must not print as ordinary ones; which note applies
-// comes from expected_values.py ("unusual" cases, Newton on the balances).
+// comes from electrelated_expected.py ("unusual" cases, Newton on the balances).
 void ThermalTest::coolerNotes_data()
 {
     QTest::addColumn<double>("qmax");
@@ -530,7 +530,7 @@ void ThermalTest::stepMotor_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("power");
     QTest::addColumn<double>("torque");
-    // from expected_values.py
+    // from electrelated_expected.py
     QTest::newRow("form inputs") << 12.0 << 4.0 << 2.2 << 400 << 1.70454545 << 102.272727 << 1.46666667 << 48.0
                                  << 4.4818032;
     QTest::newRow("24 V, 200 steps") << 24.0 << 2.8 << 3.6 << 200 << 5.95238095 << 357.142857 << 0.84 << 67.2
