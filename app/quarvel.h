@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "ui_quarvel.h"
-#include "app/libraryentry.h"
-#include "app/componentdata.h"
+#include "app/library/libraryentry.h"
+#include "app/shell/componentdata.h"
 
 class QLabel;
 class QDoubleSpinBox;

@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 
 #include "app/dialogs/parammodifier.h"
-#include "app/paths.h"
+#include "app/shell/paths.h"
 #include "fileio/regularfile.h"
 #include "calc/electronics/opampdesign.h"
 #include "calc/electronics/opamptable.h"

@@ -306,7 +306,7 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 // Symmetric stripline, Z = 60/√εr·ln(4B/(0.67π(0.8W + T))) with B = 2H + T
 // between the planes: Cohn's narrow-strip approximation, which IPC-2141 gives
 // for W/(B - T) < 0.35 and T/B < 0.25 (against Cohn's exact map in
-// reference.py a thin strip reads 4.7 % low at 0.35, 21 % at 1). εr has no
+// pcb_reference.py a thin strip reads 4.7 % low at 0.35, 21 % at 1). εr has no
 // range: the line is wholly in the dielectric, so εr scales Z by 1/√εr exactly.
 //
 // Asymmetric stripline, Z = 80/√εr·ln(1.9(2H' + T)/(0.8W + T))·(1 - H'/(4H''))

@@ -1,7 +1,7 @@
 // The BJT and JFET pages on the real window: the live table that the SHOW
 // button lays out for the visible page, the reports of Evaluate, the bias modes
 // and indicators of the single stage, the equation pictures and the help pages.
-// Expected figures are those of tests/calc/bjt/reference.txt (ngspice) for the
+// Expected figures are those of tests/calc/electronics/bjt_reference.txt (ngspice) for the
 // pages' own start values.
 
 #include <QApplication>
@@ -296,7 +296,7 @@ void AmplifierPagesTest::singleStageReport()
 
 // The pair's fP1 and the cascode's bandwidth are the -3 dB frequencies of the
 // drawn circuits at the pages' start inputs; ngspice gives 34.67069 MHz and
-// 6955.762 MHz (tests/calc/bjt/reference.txt, the "page-defaults" cases).
+// 6955.762 MHz (tests/calc/electronics/bjt_reference.txt, the "page-defaults" cases).
 void AmplifierPagesTest::pairAndCascodeBandwidths()
 {
     setLiveView(false);
@@ -401,7 +401,7 @@ void AmplifierPagesTest::typedCbeCounts_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("cbeLine");   // the report's Cbe line, up to its number
-    QTest::addColumn<QString>("byDefault"); // the default Cbe, pF (reference.txt, "page-defaults")
+    QTest::addColumn<QString>("byDefault"); // the default Cbe, pF (bjt_reference.txt, "page-defaults")
     QTest::addColumn<int>("shown");         // the box's whole pF of it
     QTest::addColumn<int>("shownAt300");    // ... with fT 300 MHz: Ic/25 mV/(2π·300 MHz) - Ccb
     QTest::addColumn<QString>("figure");    // a figure that Cbe moves, with 100 pF typed
@@ -417,7 +417,7 @@ void AmplifierPagesTest::typedCbeCounts_data()
 // The Cbe box holds the page's default gm/(2π·fT) - Ccb, which follows fT, and a
 // number typed over it counts (it was replaced by the default whatever was
 // typed: Cbe 25 to 10^9 pF changed no figure) until the page's number is
-// typed back. Figures from tests/calc/bjt/reference.txt ("cbe-typed": ngspice).
+// typed back. Figures from tests/calc/electronics/bjt_reference.txt ("cbe-typed": ngspice).
 void AmplifierPagesTest::typedCbeCounts()
 {
     QFETCH(int, page);

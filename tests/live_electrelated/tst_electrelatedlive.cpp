@@ -16,7 +16,7 @@
 #include "dialogs/packageselection.h"
 #include "modal.h"
 #include "quarvelfixture.h"
-#include "tests/calc/electrelated/heatsinkcases.h"
+#include "tests/calc/electronics/heatsinkcases.h"
 #include "typing.h"
 
 using QuarvelFixture::window;
@@ -229,7 +229,7 @@ void ElectRelatedLiveTest::tecModule()
     ui.tecHeatSinkRes->setValue(1.5);
     ui.tecAmbientTemp->setValue(25);
     ui.tecCurrent->setValue(3.0);
-    // expected_values.py, "TEC1-12706 boxes"
+    // electrelated_expected.py, "TEC1-12706 boxes"
     QCOMPARE(ui.tecOutput->text(), QStringLiteral("15.3"));
     QCOMPARE(ui.tecHeatSinkOutput->text(), QStringLiteral("60.5"));
     QCOMPARE(ui.tecDeltaT->text(), QStringLiteral("45.1"));
@@ -346,7 +346,7 @@ void ElectRelatedLiveTest::tecHandTypedData()
     ui.tecCurrent->setValue(1.5);   // not module data: the module stays named
     QCOMPARE(ui.tecModel->text(), QStringLiteral("TEC1-03104"));
 
-    // TEC1-03104 with Imax typed as 1000 A (expected_values.py, "TEC1-03104, Imax 1000")
+    // TEC1-03104 with Imax typed as 1000 A (electrelated_expected.py, "TEC1-03104, Imax 1000")
     ui.tecCurrent->setValue(0.1);
     ui.tecMaxCurrent->setValue(1000);
     QCOMPARE(ui.tecModel->text(), QStringLiteral("typed by hand"));
@@ -427,7 +427,7 @@ void ElectRelatedLiveTest::stepMotor()
     ui.stepMotCurr->setValue(2.8);
     ui.stepMotInd->setValue(3.6);
     ui.stepMotStep->setValue(200);
-    // expected_values.py: 5.952 rev/s, 357.143 rpm, 0.840 ms, 67.2 W, 1.797 Nm
+    // electrelated_expected.py: 5.952 rev/s, 357.143 rpm, 0.840 ms, 67.2 W, 1.797 Nm
     QCOMPARE(ui.stepMotOutSpeed->text(), QStringLiteral("   5.952"));
     QCOMPARE(ui.stepMotOutSpeedRpm->text(), QStringLiteral(" 357.143"));
     QCOMPARE(ui.stepMotOutTime->text(), QStringLiteral("   0.840"));

@@ -357,7 +357,7 @@ void MathToolsPagesTest::trigClampedBoxUnclampedResult()
     ui.trigFunctionCB->setCurrentIndex(1);
     ui.trigB->setValue(1e9);
     ui.trigAlpha->setValue(0.001);
-    // 1e9 / sin(0.001 degrees) to 50 digits (tests/calc/mathtools/
+    // 1e9 / sin(0.001 degrees) to 50 digits (tests/calc/math/
     // triangle_expected.py), rounded once to three decimals (a double
     // computation gave ...991.195); A and C (1e9 * tan(89.999 degrees), as
     // large) do not fit their boxes, which say so in place of their bound

@@ -208,7 +208,7 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
                                         << "300.00";
     // The secondary itself against the box's 6 V, not its nearest whole volt:
     // 5.63 V (108 V) passed as 6 while 5.48 V (105 V) was refused; 5.74 V
-    // (110 V) and 5.91 V (266 V) passed as 6 (reference.py, "locked")
+    // (110 V) and 5.91 V (266 V) passed as 6 (pcb_reference.py, "locked")
     const QString below = "The locked ratio %1 gives %2 V rms at %3 V,\nbelow the lowest secondary of 6 V: "
                           "no figures.\nUnlock the ratio or raise Vin.";
     QTest::newRow("230/12, then 108 V") << "230" << "12" << "108" << 12 << "19.167" << "N.D."
@@ -220,7 +220,7 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
     QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "N.D."
                                        << below.arg("45.000", "5.91", "266") << "5.91";
     // Within the box the secondary follows the mains: the box shows its nearest
-    // whole volt, the figures use Vin / ratio (reference.py, "locked"). 200 /
+    // whole volt, the figures use Vin / ratio (pcb_reference.py, "locked"). 200 /
     // 19.167 = 10.43 V in a box of 10 (was 12.14 V from the box's 10 V); 240 /
     // 19.167 = 12.52 V in a box of 13 (was 16.38 V from 13 V); 110 / 19.167 =
     // 5.74 V in a box of 6 (was 6.49 V from 6 V).
@@ -343,7 +343,7 @@ void LivePcbTest::multiplierLiveAndReport()
                                           "ideal diodes at no load"));
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Cannot deliver the load : Dec. Iload or Inc. C or f"));
 
-    // 10 µF: only the unit box changes; 4 diodes of 0.7 V (reference.py)
+    // 10 µF: only the unit box changes; 4 diodes of 0.7 V (pcb_reference.py)
     ui().vMultCapUnitCB->setCurrentIndex(2);
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 45.1 V : Edrop = 16.8 V : Eripple = 6.000 V"));
     ui().vMultLoad->setValue(0.01);
@@ -398,7 +398,7 @@ void LivePcbTest::pcbReports_data()
     // the form starts on the embedded microstrip
     QTest::newRow("impedance") << 3 << 14 << "Embedded Microstrip calculator"
                                << "\tCharacteristic impedance    Z =    57.5378 Ω";
-    // the delay per inch, K = 0.0564 (reference.py): -25.012 dB, 0.281 V
+    // the delay per inch, K = 0.0564 (pcb_reference.py): -25.012 dB, 0.281 V
     QTest::newRow("crosstalk") << 4 << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
 }
 
@@ -485,7 +485,7 @@ void LivePcbTest::cableReports()
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   =    18.202 AWG"));
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02190 Ω"));
     QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     =   0.007 kg (Annealed copper, 8.89 g/cm^3)"));
-    // nichrome carries what heats it per metre as much as copper (reference.py)
+    // nichrome carries what heats it per metre as much as copper (pcb_reference.py)
     ui().wireParameterResistivityPresetCB->setCurrentIndex(27);
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
     QCOMPARE(lines.at(6), QStringLiteral("\tSingle Wire Ampacity =    1.04 A"));
@@ -503,7 +503,7 @@ void LivePcbTest::cableReports()
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
     QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
-    // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (reference.py)
+    // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (pcb_reference.py)
     ui().dielectricTypeCB->setCurrentIndex(2);
     ui().innerDiamCoax->setValue(3.5);
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
@@ -520,7 +520,7 @@ void LivePcbTest::cableReports()
     ui().wireSepTwistUnitLB->setCurrentIndex(1);   // 5 cm apart
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 2);
     QCOMPARE(lines.at(2), QStringLiteral("2) Wire spacing        =  5.000 cm"));
-    // the exact line: 119.917 x acosh(50) (reference.py, two_wire)
+    // the exact line: 119.917 x acosh(50) (pcb_reference.py, two_wire)
     QCOMPARE(lines.at(4), QStringLiteral("\tImpedance   = 552.226 Ω"));
     ui().wireSepTwistUnitLB->setCurrentIndex(0);
 }
@@ -574,7 +574,7 @@ void LivePcbTest::wireBelowTheLinearLaw()
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -150 °C")), qPrintable(lines.at(5)));
     QVERIFY(lines.filter(QStringLiteral("Resistance")).isEmpty());
     // at -113 °C the factor is 1 - 0.006 x 133 = 0.202: 6.99e-8 x 1 m / 0.51759 mm²
-    // x 0.202 = 0.02728 ohm (reference.py, wire_temperature)
+    // x 0.202 = 0.02728 ohm (pcb_reference.py, wire_temperature)
     ui().wireParameterTemp->setValue(-113);
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02728 Ω"));

@@ -67,7 +67,7 @@ const std::vector<StartRow> &startRows()
           "hsCouplingTypeCB=TO-3 Contact with MICA plus conductive paste", "heatSinkFanGB=off"},
          {"hsT1=50.0 \u00b0C", "hsT2=70.2 \u00b0C"}},
         // The cooler's temperatures from its energy balance, solved by Newton's
-        // method (cooler() of tests/calc/electrelated/expected_values.py).
+        // method (cooler() of tests/calc/electronics/electrelated_expected.py).
         {"T.E.C.", "tab_8",
          {"tecArchive=TEC1-03104", "tecQmax=8.20", "tecResistance=0.78", "tecCurrent=0.10", "tecMaxCurrent=4.00",
           "tecLoad=0.001", "tecConduct=0.000001", "tecThermal=0.122388", "tecHeatSinkRes=1.50", "tecAmbientTemp=25.0"},

@@ -373,7 +373,7 @@ void MechanicsTest::beamReport_data()
                        "4) Height  =   1.000 m",
                        "5) Force   =   1.000 Kg",
                        // below the lines' decimals: three significant digits
-                       // (tests/calc/reports/small_results.py), not 0.0
+                       // (tests/calc/small_results.py), not 0.0
                        "\tDeflection     : 1.90e-07 mm",
                        "\tDeflection     : 7.47e-09 inch",
                        "\tBending stress :    0.059 KPa",

@@ -1,0 +1,663 @@
+#include "numberboxguard.h"
+#include "numberboxparts.h"
+#include "typednumber.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QValidator>
+
+#include <utility>
+
+using namespace NumberBoxParts;
+
+namespace {
+
+// ---------------------------------------------------------------- the validator
+
+// The box's own validator, with two changes: a "," is the decimal point, and a
+// text is kept as typed, also one the box refuses (the box then keeps its
+// earlier value, and the watch below says why), instead of being undone or
+// trimmed without a word.
+class KeepingValidator : public QValidator
+{
+public:
+    // box: the spin box whose line edit this validates, if any (its
+    // special-value text is no number).
+    KeepingValidator(const QValidator *inner, QAbstractSpinBox *box, QObject *parent)
+        : QValidator(parent), inner(inner), box(box)
+    {
+    }
+
+    State validate(QString &input, int &position) const override
+    {
+        // An edit is validated before the box reads it: what the box holds
+        // now is what it held before the edit.
+        if (box)
+            beforeEdit = boxValue(box);
+        if (!inner)
+            return Acceptable;
+        // (A spin box itself would drop a "," as a thousands separator: "1,5"
+        // would be 15, "2,5" in a whole-number box 25.)
+        if (!box || box->specialValueText().isEmpty() || input != box->specialValueText())
+            input.replace(QLatin1Char(','), QLatin1Char('.'));
+        // The box would trim a blank after the digits, so that the next key
+        // made "12 5" of 125: it judges a copy.
+        QString judged = input;
+        int at = position;
+        const State state = inner->validate(judged, at);
+        return state == Invalid ? Intermediate : state;
+    }
+
+    void fixup(QString &input) const override
+    {
+        if (inner)
+            inner->fixup(input);
+    }
+
+    // What the wrapped validator makes of text, "," read as the point.
+    State verdict(const QString &text) const
+    {
+        if (!inner)
+            return Acceptable;
+        QString copy = text;
+        copy.replace(QLatin1Char(','), QLatin1Char('.'));
+        int position = copy.size();
+        return inner->validate(copy, position);
+    }
+
+    const QValidator *wrapped() const { return inner; }
+
+    // The box's value before the edit being followed.
+    double valueBeforeEdit() const { return beforeEdit; }
+
+private:
+    QPointer<const QValidator> inner;
+    QPointer<QAbstractSpinBox> box;
+    mutable double beforeEdit = 0.0;
+};
+
+// ---------------------------------------------------------------- the watch
+
+const QString watchName = QStringLiteral("numberBoxWatch");
+
+// Follows one box's text: takes what the box itself cannot read (an exponent),
+// marks and tells a text it cannot take, puts back the value the box held
+// before the edit when such a text is left, and tells so.
+class BoxWatch : public QObject
+{
+public:
+    explicit BoxWatch(QAbstractSpinBox *box) : QObject(box), box(box)
+    {
+        setObjectName(watchName);
+        QLineEdit *edit = editOf(box);
+        if (!edit)
+            return;
+        if (const QValidator *inner = edit->validator())
+            edit->setValidator(new KeepingValidator(inner, box, edit));
+        // textEdited comes only for the user's own edits, before the box
+        // reads the text; textChanged after the box has read it (it connects
+        // first).
+        connect(edit, &QLineEdit::textEdited, this, &BoxWatch::userEdits);
+        connect(edit, &QLineEdit::textChanged, this, &BoxWatch::followText);
+        connect(box, &QAbstractSpinBox::editingFinished, this, &BoxWatch::finished);
+        if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+            connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &BoxWatch::valueMoved);
+        else if (auto *whole = qobject_cast<QSpinBox *>(box))
+            connect(whole, QOverload<int>::of(&QSpinBox::valueChanged), this, &BoxWatch::valueMoved);
+    }
+
+    // What leaving the box brings back while its text is refused: the value
+    // it held before the user began to type. Every key reads the number typed
+    // so far, and the page may follow it ("1" of "1e-7"), but that is no
+    // number the user meant.
+    double valueToBringBack() const
+    {
+        if (refused)
+            return valueWhenRefused;
+        return editing ? valueBeforeEdit : boxValue(box);
+    }
+
+    // The box is left, or Enter or Escape pressed in it: a text it cannot
+    // take gives way to the value it held before the edit, and every figure
+    // computed from the box follows that value.
+    void putBack()
+    {
+        if (!isRefused() || box->isReadOnly())
+            return;
+        // Written rather than read again from its text: the box would read a
+        // refused "1e-7" itself.
+        setBoxValue(box, valueToBringBack());
+    }
+
+    // Whether the box shows a text it has not taken.
+    bool isRefused()
+    {
+        recheck();
+        return refused;
+    }
+
+    // The box's own tool tip, while a refusal stands in its place.
+    QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
+
+    // Enter or Escape in a box whose text is refused: the box puts its value
+    // back, and the key does nothing else (no dialog closes on it).
+    void keyPutsBack()
+    {
+        putBack();
+        box->selectAll();
+        emit box->editingFinished();
+    }
+
+    // A key comes to the box: typed over the whole of a number the box holds,
+    // it begins another entry, and a refusal of that gives back this number.
+    void keyComing()
+    {
+        const QLineEdit *edit = editOf(box);
+        replacesAll = edit && edit->hasSelectedText()
+                      && edit->selectedText().trimmed() == typedPart(box, edit->text());
+    }
+
+    // A click on `at` put the value back and did nothing else: the note goes
+    // beside what was clicked, where the user looks, and says so.
+    void putBackByClickOn(QWidget *at) { clickedAt = at; }
+
+    // The box writes its text with its signals blocked when it puts its value
+    // back (left, Enter, an arrow) or takes one from the program: whatever
+    // may have done that asks here.
+    void recheck()
+    {
+        // (While the user types, the box reports a value it takes before its
+        // text is followed: that is no value put back.)
+        if (!refused || takingValue || typing)
+            return;
+        if (!holdsItsText(box, box->text()))
+            return;
+        refused = false;
+        unmark();
+        sayPutBack();
+    }
+
+private:
+    void userEdits()
+    {
+        typing = true;
+        typedCursor = editOf(box)->cursorPosition();
+        const bool anew = std::exchange(replacesAll, false) && !refused;
+        if (!editing || anew) {
+            editing = true;
+            valueBeforeEdit = boxValue(box);
+        }
+    }
+
+    // Enter on a text the box took, or the box left: the next key begins
+    // another edit.
+    void finished()
+    {
+        recheck();
+        editing = false;
+    }
+
+    void valueMoved()
+    {
+        recheck();
+        // Set otherwise than by the keys typed (an arrow key, the wheel, the
+        // page, a value put back): that is the value the box holds now.
+        if (!typing && !takingValue)
+            editing = false;
+    }
+
+    void followText(const QString &text)
+    {
+        if (takingValue)
+            return;
+        const bool typed = std::exchange(typing, false);
+        ++generation;
+        noteWhenShown.clear();
+        if (box->isReadOnly()) {
+            refused = false;
+            unmark();
+            return;
+        }
+        if (!boxTookText(box, text)) {
+            const TypedNumber reading = readBoxText(box, text);
+            if (reading.verdict != TypedNumber::Number) {
+                refuse(text, typed);
+                return;
+            }
+            takeValue(reading.value, text);
+        } else if (boxReadsWhatRuleRefuses(box, text)) {
+            // The box has taken the number already (and its page computed
+            // from it): it gets back the value it held before the edit.
+            if (const auto *keeping = dynamic_cast<const KeepingValidator *>(editOf(box)->validator()))
+                takeValue(keeping->valueBeforeEdit(), text);
+            refuse(text, typed);
+            return;
+        } else if (typed) {
+            keepAsTyped(text);
+        }
+        if (!refused)
+            return;
+        refused = false;
+        if (QToolTip::isVisible() && QToolTip::text() == shownNote)
+            QToolTip::hideText();
+        unmark();
+        // Typed: the user corrected the text. Else the program wrote it.
+        if (!typed)
+            sayPutBack();
+    }
+
+    void refuse(const QString &text, bool typed)
+    {
+        if (editing)
+            valueWhenRefused = valueBeforeEdit;
+        else if (!refused)
+            valueWhenRefused = boxValue(box);   // a text the program wrote
+        if (!refused) {
+            savedToolTip = box->toolTip();
+            if (QLineEdit *edit = editOf(box)) {
+                QPalette red;
+                red.setColor(QPalette::Text, refusedColour);
+                edit->setPalette(red);
+            }
+        }
+        refused = true;
+        refusedText = text;
+        const QString why = NumberBoxGuard::refusal(box);
+        box->setToolTip(why);
+        shownNote = why;
+        if (typed || box->hasFocus())
+            showNote(box, why);
+    }
+
+    void unmark()
+    {
+        if (QLineEdit *edit = editOf(box); edit && edit->testAttribute(Qt::WA_SetPalette))
+            edit->setPalette(QPalette());
+        if (!shownNote.isEmpty() && box->toolTip() == shownNote)
+            box->setToolTip(savedToolTip);
+        shownNote.clear();
+    }
+
+    // Says that the box shows its earlier value again, once the focus has
+    // settled (a change of focus hides any tool tip).
+    void sayPutBack()
+    {
+        const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
+        const int now = generation;
+        QTimer::singleShot(0, this, [this, note, now] { tellPutBack(note, now, 0); });
+    }
+
+    // A click that left the box hides any tool tip when its button comes up:
+    // the note waits for that (a second at most).
+    void tellPutBack(const QString &note, int now, int waited)
+    {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50 && generation == now) {
+            QTimer::singleShot(20, this, [this, note, now, waited] { tellPutBack(note, now, waited + 1); });
+            return;
+        }
+        QWidget *at = std::exchange(clickedAt, nullptr);
+        if (generation != now)
+            return;
+        if (at && at->isVisible())
+            QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
+                               note + QStringLiteral(" The click did only that: click again to go on."), at);
+        else if (box->isVisible())
+            showNote(box, note);
+        else
+            noteWhenShown = note;   // its page went away: said when it is back
+    }
+
+public:
+    // The box shows again (its page is back in front): a note that waited for
+    // it is said now.
+    void shown()
+    {
+        if (noteWhenShown.isEmpty())
+            return;
+        const int now = generation;
+        QTimer::singleShot(0, this, [this, now] {
+            const QString note = std::exchange(noteWhenShown, QString());
+            if (generation == now)
+                showNote(box, note);
+        });
+    }
+
+private:
+
+    // The box took a typed number but wrote it its own way: it drops the
+    // blanks around a number ("12 " became "12.000000", and the next key went
+    // into the middle of that, "12 5" making 125). The text stays as typed,
+    // so that a blank inside a number shows and is refused.
+    void keepAsTyped(const QString &text)
+    {
+        QLineEdit *edit = editOf(box);
+        if (edit->text() == text)
+            return;
+        const TypedNumber reading = readBoxText(box, text);
+        if (reading.verdict != TypedNumber::Number || reading.value != boxValue(box))
+            return;
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+        edit->setCursorPosition(typedCursor);
+    }
+
+    // A number the box cannot read itself (an exponent): the box takes its
+    // value and keeps showing what was typed, so that typing goes on.
+    void takeValue(double v, const QString &text)
+    {
+        QLineEdit *edit = editOf(box);
+        const int cursor = edit->cursorPosition();
+        takingValue = true;
+        setBoxValue(box, v);
+        takingValue = false;
+        // A page may have written the box meanwhile (a converter that routes
+        // every change through one box); then what it wrote stands.
+        if (boxValue(box) == v && edit->text() != text) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(text);
+            edit->setCursorPosition(cursor);
+        }
+    }
+
+    QAbstractSpinBox *const box;
+    bool typing = false;
+    int typedCursor = 0;         // where the last key left the cursor
+    bool takingValue = false;
+    bool refused = false;
+    bool editing = false;        // the user has typed since the box last took a value
+    bool replacesAll = false;    // the key coming replaces the whole text
+    double valueBeforeEdit = 0.0;
+    int generation = 0;          // counts the texts followed
+    double valueWhenRefused = 0.0;
+    QString refusedText;
+    QString savedToolTip;
+    QString shownNote;
+    QPointer<QWidget> clickedAt;
+    QString noteWhenShown;
+};
+
+BoxWatch *watchOf(const QAbstractSpinBox *box)
+{
+    return box->findChild<BoxWatch *>(watchName, Qt::FindDirectChildrenOnly);
+}
+
+BoxWatch *watch(QAbstractSpinBox *box)
+{
+    if (BoxWatch *w = watchOf(box))
+        return w;
+    return new BoxWatch(box);
+}
+
+// ---------------------------------------------------------------- number fields
+
+// A text field that takes a number (a line edit with a number validator, not
+// the one inside a spin box). It keeps what was typed as it is; its page
+// computes only from a text the field takes.
+const QString fieldWatchName = QStringLiteral("numberFieldWatch");
+
+QLineEdit *numberField(QObject *object)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit || numberBox(edit->parent()))
+        return nullptr;
+    const QValidator *v = edit->validator();
+    if (qobject_cast<const QDoubleValidator *>(v) || qobject_cast<const QIntValidator *>(v)
+        || dynamic_cast<const KeepingValidator *>(v))
+        return edit;
+    return nullptr;
+}
+
+// "0 to 1e+15 with at most 8 decimals"
+QString fieldRange(const QLineEdit *edit, const QValidator *v)
+{
+    const QString unit = unitSuffix(edit);
+    if (auto *decimal = qobject_cast<const QDoubleValidator *>(v))
+        return QStringLiteral("%1 to %2%3 %4")
+            .arg(numberText(decimal->bottom()), numberText(decimal->top()), unit, decimalsText(decimal->decimals()));
+    if (auto *whole = qobject_cast<const QIntValidator *>(v))
+        return QStringLiteral("whole numbers from %1 to %2%3")
+            .arg(numberText(whole->bottom()), numberText(whole->top()), unit);
+    return QString();
+}
+
+class FieldWatch : public QObject
+{
+public:
+    explicit FieldWatch(QLineEdit *edit) : QObject(edit), edit(edit)
+    {
+        setObjectName(fieldWatchName);
+        validator = new KeepingValidator(edit->validator(), nullptr, edit);
+        edit->setValidator(validator);
+        connect(edit, &QLineEdit::textChanged, this, &FieldWatch::followText);
+    }
+
+private:
+    void followText(const QString &text)
+    {
+        if (text.trimmed().isEmpty() || validator->verdict(text) == QValidator::Acceptable) {
+            if (!shownNote.isEmpty()) {
+                if (QToolTip::isVisible() && QToolTip::text() == shownNote)
+                    QToolTip::hideText();
+                if (edit->toolTip() == shownNote)
+                    edit->setToolTip(savedToolTip);
+                edit->setPalette(QPalette());
+                shownNote.clear();
+            }
+            return;
+        }
+        if (shownNote.isEmpty()) {
+            savedToolTip = edit->toolTip();
+            QPalette red;
+            red.setColor(QPalette::Text, refusedColour);
+            edit->setPalette(red);
+        }
+        QString name = besideBox(edit).caption;
+        if (name.isEmpty())
+            name = QStringLiteral("The field");
+        shownNote = QStringLiteral("%1 takes %2, not %3: no figure follows from it.")
+                        .arg(name, fieldRange(edit, validator->wrapped()), elided(text.trimmed()));
+        edit->setToolTip(shownNote);
+        if (edit->hasFocus() && edit->isVisible())
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), shownNote, edit);
+    }
+
+    QLineEdit *const edit;
+    KeepingValidator *validator = nullptr;
+    QString savedToolTip;
+    QString shownNote;
+};
+
+void watchField(QLineEdit *edit)
+{
+    if (!edit->findChild<FieldWatch *>(fieldWatchName, Qt::FindDirectChildrenOnly))
+        new FieldWatch(edit);
+}
+
+// ---------------------------------------------------------------- the filter
+
+class GuardFilter : public QObject
+{
+public:
+    explicit GuardFilter(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("numberBoxGuard")); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FocusIn:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                watch(box);
+            else if (QLineEdit *field = numberField(watched))
+                watchField(field);
+            else if (event->type() == QEvent::Polish && watched->isWidgetType())
+                letClicksThrough(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::KeyPress:
+            if (QAbstractSpinBox *box = numberBox(watched)) {
+                BoxWatch *w = watch(box);
+                w->keyComing();
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+                if (ends && w->isRefused() && !box->isReadOnly()) {
+                    w->keyPutsBack();
+                    event->accept();
+                    return true;
+                }
+            }
+            break;
+        case QEvent::Show:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                if (BoxWatch *w = watchOf(box))
+                    w->shown();
+            break;
+        case QEvent::FocusOut:
+            // Leaving the box: a text it cannot take gives way to the value it
+            // held before the edit. A click elsewhere takes the focus before
+            // the clicked widget sees the press.
+            if (QAbstractSpinBox *box = numberBox(watched)) {
+                BoxWatch *w = watch(box);
+                if (w->isRefused()) {
+                    if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                        putBackByClick = w;
+                    w->putBack();
+                }
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (BoxWatch *w = std::exchange(putBackByClick, nullptr); w && actsOnClick(watched)) {
+                w->putBackByClickOn(static_cast<QWidget *>(watched));
+                swallowRelease = static_cast<QWidget *>(watched);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (swallowRelease && watched == swallowRelease) {
+                swallowRelease = nullptr;
+                return true;
+            }
+            break;
+        case QEvent::Paint:
+            // Any text the box writes shows: a refused text it has replaced
+            // (an arrow key, the wheel, a value set by the page) is seen here.
+            if (qobject_cast<QLineEdit *>(watched))
+                if (QAbstractSpinBox *box = numberBox(watched->parent()))
+                    if (BoxWatch *w = watchOf(box))
+                        w->recheck();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // A note shows under the box it is about, over whatever input lies below
+    // (the next box of a column): it takes no click, which goes to that input
+    // as if the note were not there. (A note of the program is a tool tip, and
+    // so is nothing else that a click could be meant for.) Told before the
+    // note's window is made (a tool tip is polished first), and with the
+    // stay-on-top that the window system gives every tool tip: told later,
+    // or without it, the window was made anew as it showed, took the clicks
+    // again, and the mouse, leaving the input below for it, took the note away.
+    static void letClicksThrough(QWidget *w)
+    {
+        if (w->windowType() == Qt::ToolTip && !w->testAttribute(Qt::WA_WState_Created))
+            w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+    }
+
+    // A button that acts when clicked (a dialog's OK, Evaluate, a tool button).
+    static bool actsOnClick(QObject *object)
+    {
+        return qobject_cast<QPushButton *>(object) || qobject_cast<QToolButton *>(object);
+    }
+
+    QPointer<BoxWatch> putBackByClick;
+    QPointer<QWidget> swallowRelease;
+};
+
+} // namespace
+
+namespace NumberBoxGuard {
+
+void install()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject *>(QStringLiteral("numberBoxGuard"), Qt::FindDirectChildrenOnly))
+        return;
+    app->installEventFilter(new GuardFilter(app));
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (QAbstractSpinBox *box = numberBox(w))
+            watch(box);
+        else if (QLineEdit *field = numberField(w))
+            watchField(field);
+    }
+}
+
+QString boxName(const QAbstractSpinBox *box)
+{
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
+    const QString caption = besideBox(box).caption;
+    if (!caption.isEmpty())
+        return caption;
+    const BoxWatch *watch = watchOf(box);
+    const QString tip = plainCaption(watch ? watch->ownToolTip() : box->toolTip()).section(QLatin1Char('\n'), 0, 0);
+    if (!tip.isEmpty() && tip.size() <= 60)
+        return tip;
+    // A box placed on a schematic, named by the picture beside it: its
+    // object name without the page's prefix ("bjt1Vbe" is Vbe).
+    QString name = box->objectName();
+    name.remove(QRegularExpression(QStringLiteral("^[a-z]+[0-9]*")));
+    return name.isEmpty() ? QStringLiteral("The box") : name;
+}
+
+QString boxRange(const QAbstractSpinBox *box)
+{
+    return rangeText(box, false);
+}
+
+QString refusal(const QAbstractSpinBox *box, const QString &name)
+{
+    const QString text = box->text();
+    if (holdsItsText(box, text))
+        return QString();
+    const BoxWatch *watch = watchOf(box);
+    return QStringLiteral("%1: leaving the box brings back %2.")
+        .arg(takesText(box, name, text), shownValue(box, watch ? watch->valueToBringBack() : boxValue(box)));
+}
+
+QString refusal(const QAbstractSpinBox *box)
+{
+    return refusal(box, boxName(box));
+}
+
+QStringList refusals(const QWidget *page)
+{
+    QStringList lines;
+    if (!page)
+        return lines;
+    for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+        if (!numberBox(box) || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(page))
+            continue;
+        const QString text = box->text();
+        if (holdsItsText(box, text))
+            continue;
+        lines << QStringLiteral("No report: %1.").arg(takesText(box, boxName(box), text));
+    }
+    return lines;
+}
+
+} // namespace NumberBoxGuard

@@ -1,0 +1,86 @@
+#pragma once
+// A number box reads what the user typed, or says that it cannot take it; it
+// never makes another number of it. Left to itself a spin box would: in the
+// English locale the program runs in it takes "," as a thousands separator
+// ("1,5" became 15), and it drops every key that would make its text invalid,
+// without a word, so that the next key makes another number ("2.5" in a
+// whole-number box became 25, "1e3" became 13, "-300" in a box that ends at
+// -273.15 stayed -30).
+//
+// The rule, the same for every spin box of every window (the main window's
+// pages, its dialogs, the plot windows):
+// - A typed or pasted "," is the decimal point: it shows as "." and reads as
+//   one (the program's numbers never group their thousands). A whole-number
+//   box takes no decimal point at all: "2.5" is no whole number, and "1,000"
+//   may mean one or a thousand.
+// - A number with an exponent ("1e3", "2.5e-3") is read when the box can show
+//   it: within the box's range and with no more decimals than the box has.
+//   Blanks around a number are harmless; the text stays as typed.
+// - Any other text stays as typed, in red, and is refused at once beside the
+//   box with the box's range (its tool tip says it too while it lasts): an
+//   empty box, "-", a number past the range ("-300" where the box ends at
+//   -273.15), more decimals than the box shows, a blank inside a number
+//   ("12 5"). Every key reads the number typed so far, and the box's page may
+//   follow it while the user types ("1" of "1e-7", "123456" of "1234567"),
+//   but a refused text is no number the user meant: leaving the box (Tab,
+//   Enter, Escape, a click elsewhere, another page) puts back the number the
+//   box held before the edit began, so that every figure computed from it
+//   follows that number again, and says so beside the box with the box's
+//   unit (when its page is in front again, if it went away). An edit begins
+//   with the first key after the box took a number by Enter, by being left,
+//   or from an arrow key, the wheel or its page, and with a key typed over
+//   the whole of a number the box holds (select all, type anew: a refusal
+//   gives back that number). A click on a button that
+//   puts a number back does only that, and says so beside the button, so that
+//   no dialog closes and no report runs on a number the user has not seen;
+//   Enter and Escape likewise.
+// - A note beside a box takes no click: it lies over the input below the box,
+//   and a click there goes to that input.
+// - A report (Evaluate, F5) first asks refusals() of its page: a box that
+//   holds a text it cannot take stops the report with a line that names it.
+// - A text field with a number validator (the photon page's) reads "," as the
+//   point too, and keeps a text it refuses as typed, in red and told; its
+//   page computes nothing from such a text.
+//
+// Read-only boxes (results) are left alone, and so is a box's special-value
+// text ("out of range").
+//
+// The rule is carried out in numberboxguard.cpp (the validator, the watch of
+// each box, the application's event filter), with numberboxkinds.cpp (which
+// widgets are number boxes, and what it reads of them) and numberboxnotes.cpp
+// (the words of its notes: a box's caption, unit and range), which share
+// numberboxparts.h.
+
+#include <QString>
+#include <QStringList>
+
+class QAbstractSpinBox;
+class QWidget;
+
+namespace NumberBoxGuard {
+
+// Installs the rule for the whole application; call once the application
+// object exists (again is harmless). Boxes that already exist get it too.
+void install();
+
+// The name of a box in messages: its accessible name when it has one, else its
+// caption (the label beside it, without the colon), else its tool tip.
+QString boxName(const QAbstractSpinBox *box);
+
+// What the box takes, for messages: "1 to 1000 W", "whole numbers from 1 to
+// 1000 W", "0 to 99.99 with at most 2 decimals".
+QString boxRange(const QAbstractSpinBox *box);
+
+// Why the text the box shows is not a number it can take, naming the box by
+// `name`, and the number leaving the box brings back, the one it held before
+// the edit ("C takes 0.001 to 1000000000, not 0: leaving the box brings back
+// 6.000."); "" when the box holds what it shows.
+QString refusal(const QAbstractSpinBox *box, const QString &name);
+QString refusal(const QAbstractSpinBox *box);
+
+// One line for each enabled, editable box shown on page that holds a text it
+// cannot take: "No report: Device power takes whole numbers from 1 to 1000 W,
+// not 2.5." Empty when every box holds what it shows.
+QStringList refusals(const QWidget *page);
+
+} // namespace NumberBoxGuard

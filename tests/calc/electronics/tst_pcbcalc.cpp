@@ -1,0 +1,846 @@
+// PCB calculators: trace width, vias, delay, crosstalk and trace impedance.
+// Expected figures come from pcb_reference.py beside this file (IPC formulas by
+// hand, Hammerstad-Jensen, Cohn and Wheeler) or from the published examples.
+
+#include <QtTest>
+
+#include <cmath>
+
+#include "calc/electronics/pcb.h"
+#include "calc/textformat.h"
+
+#include "reportlines.h"
+
+using namespace pcb;
+
+namespace {
+
+// No line of a report may carry an infinite, undefined or negative figure.
+bool clean(const std::vector<std::string> &v)
+{
+    for (const std::string &s : v) {
+        const QString line = QString::fromUtf8(s.c_str());
+        if (line.contains(QLatin1String("inf")) || line.contains(QLatin1String("nan"))
+            || line.contains(QRegularExpression(QStringLiteral("=\\s*-|:\\s*-"))))
+            return false;
+    }
+    return true;
+}
+
+ImpedanceInput impedance(int type, double t, double w, double h, double h1, double er)
+{
+    static const char *const names[4] = {"Surface Microstrip", "Embedded Microstrip", "Symmetric Stripline",
+                                         "Asymmetric Stripline"};
+    ImpedanceInput in;
+    in.type = type;
+    in.typeName = names[type];
+    in.t = t; in.w = w; in.h = h; in.h1 = h1; in.er = er;
+    in.thick = {t, "mm"};
+    in.width = {w, "mm"};
+    in.height = {h, "mm"};
+    in.height1 = {h1, "mm"};
+    return in;
+}
+
+} // namespace
+
+class PcbCalcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void traceWidth_data();
+    void traceWidth();
+    void traceWidthReport();
+    void traceWidthRefusals_data();
+    void traceWidthRefusals();
+    void via_data();
+    void via();
+    void traceDelay();
+    void crosstalk_data();
+    void crosstalk();
+    void crosstalkReportEchoesUnits();
+    void permittivityBelowVacuum_data();
+    void permittivityBelowVacuum();
+    void microstripAgainstHammerstadJensen_data();
+    void microstripAgainstHammerstadJensen();
+    void striplineAgainstCohnAndWheeler_data();
+    void striplineAgainstCohnAndWheeler();
+    void embeddedMicrostrip_data();
+    void embeddedMicrostrip();
+    void embeddedMicrostripNeverFasterThanLight_data();
+    void embeddedMicrostripNeverFasterThanLight();
+    void asymmetricStripline();
+    void impedanceReport();
+    void impedanceRefusals_data();
+    void impedanceRefusals();
+    void impedanceRange_data();
+    void impedanceRange();
+    void ohmPrefix_data();
+    void ohmPrefix();
+    void numberTexts_data();
+    void numberTexts();
+    void smallResultsKeepTheirDigits();
+};
+
+void PcbCalcTest::traceWidth_data()
+{
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<int>("thicknessUnit");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("lengthUnit");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<double>("rise");
+    QTest::addColumn<QVector<double>>("inner");     // width mm, R, drop, loss
+    QTest::addColumn<QVector<double>>("external");
+    QTest::newRow("form values") << 0.035 << 0 << 10.0 << 0 << 0.5 << 25.0 << 10.0
+                                 << QVector<double>{0.3004, 0.1680, 0.0840, 0.0420}
+                                 << QVector<double>{0.1155, 0.4370, 0.2185, 0.1093};
+    // 1.378 mil is 0.035 mm: the same trace
+    QTest::newRow("thickness in mil") << 1.378 << 1 << 10.0 << 0 << 0.5 << 25.0 << 10.0
+                                      << QVector<double>{0.3004, 0.1680, 0.0840, 0.0420}
+                                      << QVector<double>{0.1155, 0.4370, 0.2185, 0.1093};
+    QTest::newRow("2 A, 2 oz, 5 inch, hot") << 0.07 << 0 << 5.0 << 1 << 2.0 << 40.0 << 20.0
+                                            << QVector<double>{0.6674, 0.0525, 0.1050, 0.2101}
+                                            << QVector<double>{0.2565, 0.1366, 0.2733, 0.5465};
+}
+
+void PcbCalcTest::traceWidth()
+{
+    QFETCH(double, thickness);
+    QFETCH(int, thicknessUnit);
+    QFETCH(double, length);
+    QFETCH(int, lengthUnit);
+    QFETCH(double, current);
+    QFETCH(double, ambient);
+    QFETCH(double, rise);
+    QFETCH(QVector<double>, inner);
+    QFETCH(QVector<double>, external);
+
+    TraceWidthInput in{traceThicknessMm(thickness, thicknessUnit), traceLengthCm(length, lengthUnit), current, ambient,
+                       rise};
+    const TraceWidthResult r = solveTraceWidth(in);
+    QVERIFY(r.note.empty());
+    const TraceLayer *layers[2] = {&r.inner, &r.external};
+    const QVector<double> *want[2] = {&inner, &external};
+    for (int i = 0; i < 2; ++i) {
+        const double got[4] = {layers[i]->widthMm, layers[i]->resistance, layers[i]->drop, layers[i]->loss};
+        for (int j = 0; j < 4; ++j)
+            QVERIFY2(std::fabs(got[j] - want[i]->at(j)) < 0.0006, qPrintable(QString::number(got[j])));
+        QCOMPARE(qRound(layers[i]->widthMil * 1000), qRound(layers[i]->widthMm / 0.0254 * 1000));
+    }
+}
+
+void PcbCalcTest::traceWidthReport()
+{
+    // a length in inches and a thickness in mil are echoed in cm and mm with
+    // every digit of the exact conversion: 1.378 x 0.0254 = 0.0350012 mm,
+    // 3.937 x 2.54 = 9.99998 cm
+    const TraceWidthInput in{traceThicknessMm(1.378, 1), traceLengthCm(3.937, 1), 0.5, 25, 10};
+    const QStringList got = qLines(pcb::traceWidthReport(in, solveTraceWidth(in)));
+    QCOMPARE(got, (QStringList{
+                      "TRACE WIDTH for ->",
+                      "- Thickness       : 0.0350012 mm",
+                      "- Length          : 9.99998 cm",
+                      "- Current         :  0.50 A",
+                      "- Amb. Temperat.  : 25.00 °C",
+                      "- Temperature Rise: 10.00 °C",
+                      "- Inner layer:",
+                      "\tWidth         :  0.300 mm, 11.8 mil",
+                      "\tResistance    :  0.168 Ω",
+                      "\tVoltage drop  :  0.084 V",
+                      "\tPower loss    :  0.042 W",
+                      "- External layer:",
+                      "\tWidth         :  0.115 mm, 4.5 mil",
+                      "\tResistance    :  0.437 Ω",
+                      "\tVoltage drop  :  0.219 V",
+                      "\tPower loss    :  0.109 W",
+                      " ",
+                  }));
+}
+
+void PcbCalcTest::traceWidthRefusals_data()
+{
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("rise");
+    QTest::newRow("no copper") << 0.0 << 0.5 << 10.0;
+    QTest::newRow("no temperature rise") << 0.035 << 0.5 << 0.0;
+    QTest::newRow("no current") << 0.035 << 0.0 << 10.0;
+}
+
+void PcbCalcTest::traceWidthRefusals()
+{
+    QFETCH(double, thickness);
+    QFETCH(double, current);
+    QFETCH(double, rise);
+    const TraceWidthInput in{thickness, 10, current, 25, rise};
+    const TraceWidthResult r = solveTraceWidth(in);
+    QVERIFY(!r.note.empty());
+    const std::vector<std::string> report = pcb::traceWidthReport(in, r);
+    QVERIFY(clean(report));
+    QCOMPARE(QString::fromStdString(report.at(6)), QString::fromStdString(r.note));
+    QCOMPARE(report.back(), std::string(" "));
+}
+
+void PcbCalcTest::via_data()
+{
+    QTest::addColumn<double>("hole");
+    QTest::addColumn<double>("plating");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("resistivity");
+    QTest::addColumn<QStringList>("report");
+    QTest::newRow("form values, mm") << 0.5 << 0.035 << 1.6 << 0 << 0.5 << 1.96
+                                     << QStringList{"Via Calculator:", "\tResistance    : 0.0005330944 Ω",
+                                                    "\tVoltage drop  : 0.0002665472 V",
+                                                    "\tPower loss    : 0.0001332736 W", "\tAmpacity      : 3.48 A",
+                                                    "\tThermal Res.  : 67.70 °C/W", " "};
+    QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1.0 << 62.0 << 1 << 2.0 << 1.72
+                                                        << QStringList{"Via Calculator:",
+                                                                       "\tResistance    : 0.0010280002 Ω",
+                                                                       "\tVoltage drop  : 0.0020560004 V",
+                                                                       "\tPower loss    : 0.0041120008 W",
+                                                                       "\tAmpacity      : 1.95 A",
+                                                                       "\tThermal Res.  : 148.77 °C/W", " "};
+}
+
+void PcbCalcTest::via()
+{
+    QFETCH(double, hole);
+    QFETCH(double, plating);
+    QFETCH(double, length);
+    QFETCH(int, unit);
+    QFETCH(double, current);
+    QFETCH(double, resistivity);
+    QFETCH(QStringList, report);
+    const ViaInput in{viaLengthMil(hole, unit), viaLengthMil(plating, unit), viaLengthMil(length, unit), current,
+                      resistivity};
+    QCOMPARE(qLines(viaReport(solveVia(in))), report);
+}
+
+void PcbCalcTest::traceDelay()
+{
+    const QStringList mm = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(100, 0), 4.3)));
+    QCOMPARE(mm, (QStringList{"TRACE DELAY for a length of 100.0 mm or 3937.0 mil",
+                              "\tStriplines delay: 691.7 ps, speed = 0.144573 m/ns, 48.2%",
+                              "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%", " "}));
+    // 3937 mil is 99.9998 mm: the same delays to the printed precision, and
+    // the header echoes the mil as typed; the mm are a result, to one decimal
+    const QStringList mil = qLines(traceDelayReport(solveTraceDelay(traceDelayLengthMm(3937, 1), 4.3), 1));
+    QCOMPARE(mil.mid(1), mm.mid(1));
+    QCOMPARE(mil.at(0), QStringLiteral("TRACE DELAY for a length of 100.0 mm or 3937.0 mil"));
+    // a typed 0.25 mm keeps its second decimal (9.84252 mil, a result, to one)
+    QCOMPARE(qLines(traceDelayReport(solveTraceDelay(0.25, 4.3))).at(0),
+             QStringLiteral("TRACE DELAY for a length of 0.25 mm or 9.8 mil"));
+}
+
+void PcbCalcTest::crosstalk_data()
+{
+    QTest::addColumn<double>("rise");       // ns
+    QTest::addColumn<double>("volt");       // V
+    QTest::addColumn<double>("parallel");   // mm
+    QTest::addColumn<double>("height");     // mm
+    QTest::addColumn<double>("spacing");    // mm
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("db");
+    QTest::addColumn<double>("coupled");
+    // pcb_reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
+    // K = 2 x delay x run / rise time; K reaches 1 at 886.87 mm for the page's
+    // start values (where the delay per foot used per inch gave 74 mm)
+    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.056378 << -25.0117 << 0.28079;
+    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.056378 << -25.0307
+                                      << 0.280180;
+    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.999017 << -0.0424
+                                              << 4.97565;
+    // Y = 1 + (0.1/1.6)^2: past 886.87 mm the whole edge couples, Vs/Y
+    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.001272 << -0.0339
+                                          << 4.98054;
+    // Y = 1 + (1.6/1.6)^2 = 2
+    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127558 << -6.0206 << 2.5;
+    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276706 << -17.1802
+                                              << 0.45656;
+}
+
+void PcbCalcTest::crosstalk()
+{
+    QFETCH(double, rise);
+    QFETCH(double, volt);
+    QFETCH(double, parallel);
+    QFETCH(double, height);
+    QFETCH(double, spacing);
+    QFETCH(double, er);
+    QFETCH(double, k);
+    QFETCH(double, db);
+    QFETCH(double, coupled);
+    CrosstalkInput in;
+    in.riseTimeNs = rise;
+    in.sourceVolt = volt;
+    in.er = er;
+    in.parallelInch = crosstalkLengthInch(parallel, 0);
+    in.heightInch = crosstalkLengthInch(height, 0);
+    in.spacingInch = crosstalkLengthInch(spacing, 0);
+    const CrosstalkResult r = solveCrosstalk(in);
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.k - k) < 1e-6, qPrintable(QString::number(r.k, 'f', 7)));
+    QVERIFY2(std::fabs(r.coefficientDb - db) < 1e-4, qPrintable(QString::number(r.coefficientDb, 'f', 5)));
+    QVERIFY2(std::fabs(r.coupledVolt - coupled) < 1e-5, qPrintable(QString::number(r.coupledVolt, 'f', 6)));
+}
+
+void PcbCalcTest::crosstalkReportEchoesUnits()
+{
+    CrosstalkInput in;
+    in.riseTimeNs = 10;
+    in.sourceVolt = 5;
+    in.er = 4.6;
+    in.parallel = {1968.5, "mil"};
+    in.height = {1.6, "mm"};
+    in.spacing = {3.937, "mil"};
+    in.parallelInch = crosstalkLengthInch(1968.5, 1);
+    in.heightInch = crosstalkLengthInch(1.6, 0);
+    in.spacingInch = crosstalkLengthInch(3.937, 1);
+    const QStringList got = qLines(crosstalkReport(in, solveCrosstalk(in)));
+    QCOMPARE(got.mid(0, 8), (QStringList{"Trace crosstalk calculator", "Parameters:",
+                                         "1) Source Rise Time         =   10.0 ns",
+                                         "2) Source Voltage           =    5.0 V",
+                                         "3) Length of Parallel Routes= 1968.5 mil",
+                                         "4) Substrate Height         =    1.6 mm",
+                                         "5) Trace Spacing            =  3.937 mil",
+                                         "6) Dielectric constant      =    4.6"}));
+    QCOMPARE(got.size(), 10);   // no closing blank line
+    // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (pcb_reference.py)
+    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.012 dB"));
+    QCOMPARE(got.at(9), QStringLiteral("\tCoupled Voltage        =    0.281 V"));
+
+    // every digit the boxes take comes back: 0.125 mm, er 4.65
+    in.spacing = {0.125, "mm"};
+    in.er = 4.65;
+    const QStringList typed = qLines(crosstalkReport(in, solveCrosstalk(in)));
+    QCOMPARE(typed.at(6), QStringLiteral("5) Trace Spacing            =  0.125 mm"));
+    QCOMPARE(typed.at(7), QStringLiteral("6) Dielectric constant      =   4.65"));
+
+    // without a parallel run or a substrate there is nothing to couple: a note, no -inf dB
+    in.parallelInch = 0;
+    QVERIFY(!solveCrosstalk(in).note.empty());
+    QVERIFY(clean(crosstalkReport(in, solveCrosstalk(in))));
+    in.parallelInch = 2;
+    in.heightInch = 0;
+    QVERIFY(!solveCrosstalk(in).note.empty());
+}
+
+void PcbCalcTest::permittivityBelowVacuum_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("type");          // the impedance page's geometry
+    QTest::addColumn<double>("er");
+    QTest::addColumn<bool>("refused");
+    // Every page that takes a permittivity refuses one below vacuum's 1 (the
+    // stripline at 0.5 gave 174.1 ohm, the trace delay 141.4 % of the speed
+    // of light); 1 itself is air and computes.
+    for (double er : {0.1, 0.5, 0.999}) {
+        const QByteArray e = QByteArray::number(er);
+        QTest::newRow("delay " + e) << "delay" << 0 << er << true;
+        QTest::newRow("crosstalk " + e) << "crosstalk" << 0 << er << true;
+        QTest::newRow("surface microstrip " + e) << "impedance" << int(SurfaceMicrostrip) << er << true;
+        QTest::newRow("embedded microstrip " + e) << "impedance" << int(EmbeddedMicrostrip) << er << true;
+        QTest::newRow("symmetric stripline " + e) << "impedance" << int(SymmetricStripline) << er << true;
+        QTest::newRow("asymmetric stripline " + e) << "impedance" << int(AsymmetricStripline) << er << true;
+    }
+    QTest::newRow("delay, air") << "delay" << 0 << 1.0 << false;
+    QTest::newRow("crosstalk, air") << "crosstalk" << 0 << 1.0 << false;
+    QTest::newRow("surface microstrip, air") << "impedance" << int(SurfaceMicrostrip) << 1.0 << false;
+    QTest::newRow("embedded microstrip, air") << "impedance" << int(EmbeddedMicrostrip) << 1.0 << false;
+    QTest::newRow("symmetric stripline, air") << "impedance" << int(SymmetricStripline) << 1.0 << false;
+    QTest::newRow("asymmetric stripline, air") << "impedance" << int(AsymmetricStripline) << 1.0 << false;
+}
+
+// A refused permittivity leaves the note and no figure: every result line of
+// the three reports is indented with a tab.
+void PcbCalcTest::permittivityBelowVacuum()
+{
+    QFETCH(QString, page);
+    QFETCH(int, type);
+    QFETCH(double, er);
+    QFETCH(bool, refused);
+    std::vector<std::string> report;
+    if (page == QLatin1String("delay")) {
+        report = traceDelayReport(solveTraceDelay(100, er));
+    } else if (page == QLatin1String("crosstalk")) {
+        CrosstalkInput in;
+        in.riseTimeNs = 10;
+        in.sourceVolt = 5;
+        in.er = er;
+        in.parallelInch = crosstalkLengthInch(50, 0);
+        in.heightInch = crosstalkLengthInch(1.6, 0);
+        in.spacingInch = crosstalkLengthInch(0.1, 0);
+        report = crosstalkReport(in, solveCrosstalk(in));
+    } else {
+        // the page's start geometry, which every type computes with a real dielectric
+        const ImpedanceInput in = impedance(type, 0.035, 1.0, 1.6, 1.0, er);
+        report = pcb::impedanceReport(in, solveImpedance(in));
+    }
+    const QStringList lines = qLines(report);
+    const QString note = QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)");
+    QCOMPARE(lines.contains(note), refused);
+    bool figures = false;
+    for (const QString &line : lines)
+        figures = figures || line.startsWith(QLatin1Char('\t'));
+    QCOMPARE(figures, !refused);
+    if (refused)
+        QVERIFY(clean(report));
+}
+
+void PcbCalcTest::microstripAgainstHammerstadJensen_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("z0");
+    QTest::addColumn<double>("eeff");
+    QTest::addColumn<double>("tpd");   // ps/inch
+    QTest::addColumn<double>("c0");    // pF/inch
+    // Hammerstad-Jensen with its thickness correction, the delay sqrt(eeff)/c
+    // and C0 = Tpd / Z0 (pcb_reference.py, hj_line)
+    QTest::newRow("1 mm on 1.6 mm FR4") << 1.0 << 1.6 << 0.035 << 4.6 << 84.295976 << 3.153830 << 150.463842
+                                        << 1.784947;
+    QTest::newRow("3 mm on 1.6 mm FR4") << 3.0 << 1.6 << 0.035 << 4.6 << 49.176762 << 3.434933 << 157.026201
+                                        << 3.193098;
+    // thin dielectric, thick copper: IPC-2141 as published gives 53.52 ohm here,
+    // Wheeler's widening inside it (the thickness twice) gave 50.47
+    QTest::newRow("0.3 mm on 0.2 mm, 35 um") << 0.3 << 0.2 << 0.035 << 4.3 << 55.077231 << 3.066395 << 148.363495
+                                             << 2.693736;
+    QTest::newRow("0.3 mm on 0.2 mm, 18 um") << 0.3 << 0.2 << 0.018 << 4.2 << 56.856980 << 3.053016 << 148.039478
+                                             << 2.603717;
+    QTest::newRow("2 mm on 1 mm ceramic") << 2.0 << 1.0 << 0.035 << 10.2 << 32.582815 << 7.203639 << 227.399225
+                                          << 6.979115;
+    // no copper thickness: the width correction vanishes instead of turning undefined
+    QTest::newRow("zero thickness") << 0.5 << 1.0 << 0.0 << 3.0 << 112.107844 << 2.211048 << 125.983041
+                                    << 1.123767;
+    // a strip far wider than high (the narrow-strip fit refused it)
+    QTest::newRow("20 mm on 1.6 mm") << 20.0 << 1.6 << 0.035 << 4.6 << 11.899207 << 4.094219 << 171.434626
+                                     << 14.407231;
+}
+
+void PcbCalcTest::microstripAgainstHammerstadJensen()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, t);
+    QFETCH(double, er);
+    QFETCH(double, z0);
+    QFETCH(double, eeff);
+    QFETCH(double, tpd);
+    QFETCH(double, c0);
+    const ImpedanceResult r = solveImpedance(impedance(SurfaceMicrostrip, t, w, h, 1, er));
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
+    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
+    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY2(std::fabs(r.c0 / c0 - 1) < 1e-6, qPrintable(QString::number(r.c0, 'f', 6)));
+    QVERIFY(r.eeff > 1 && r.eeff < er);
+    // one line: its delay is that of its Eeff, its capacitance delay over Z
+    // (25.4 mm at 0.299792458 mm/ps: 84.7253 ps per inch in vacuum)
+    QVERIFY(std::fabs(r.tpd - std::sqrt(r.eeff) * 25.4 / 0.299792458) < 1e-9);
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+}
+
+void PcbCalcTest::striplineAgainstCohnAndWheeler_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("z0");
+    // Cohn's exact map for a thin strip, Wheeler's formula for a thick one (pcb_reference.py)
+    QTest::newRow("thin, W/b 0.375") << 0.3 << 0.4 << 0.0 << 3.6 << 61.4444;
+    QTest::newRow("18 um, W/b 0.29") << 0.15 << 0.25 << 0.018 << 4.3 << 57.6056;
+    QTest::newRow("form values") << 1.0 << 1.6 << 0.035 << 4.6 << 57.4440;
+}
+
+void PcbCalcTest::striplineAgainstCohnAndWheeler()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, t);
+    QFETCH(double, er);
+    QFETCH(double, z0);
+    const ImpedanceResult sym = solveImpedance(impedance(SymmetricStripline, t, w, h, 1, er));
+    QVERIFY(sym.note.empty());
+    QVERIFY2(std::fabs(sym.z0 / z0 - 1) < 0.05, qPrintable(QString::number(sym.z0)));
+    QVERIFY(std::fabs(sym.c0 * sym.z0 - sym.tpd) < 1e-9);
+    // the asymmetric form with the trace centred is the same line
+    const ImpedanceResult centred = solveImpedance(impedance(AsymmetricStripline, t, w, 2 * h + t, h, er));
+    QVERIFY(centred.note.empty());
+    QVERIFY2(std::fabs(centred.z0 / sym.z0 - 1) < 0.001, qPrintable(QString::number(centred.z0)));
+}
+
+void PcbCalcTest::embeddedMicrostrip_data()
+{
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::newRow("form values") << 1.6 << 1.0;
+    QTest::newRow("thin cover") << 1.05 << 1.0;
+    QTest::newRow("deep") << 3.0 << 0.5;
+}
+
+void PcbCalcTest::embeddedMicrostrip()
+{
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    const double er = 4.6;
+    const ImpedanceResult r = solveImpedance(impedance(EmbeddedMicrostrip, 0.035, 1, h, h1, er));
+    QVERIFY(r.note.empty());
+    // the cover can only raise the permittivity the line sees up to the material's own
+    QVERIFY(r.eeff > 1 && r.eeff <= er);
+    QVERIFY(std::fabs(r.eeff - er * (1 - std::exp(-1.55 * h / h1))) < 1e-12);
+    // a TEM line: delay, capacitance and impedance agree, and the delay is
+    // that of Eeff at the speed of light (84.7253 ps per inch in vacuum)
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    QVERIFY(std::fabs(r.tpd - 25.4 / 0.299792458 * std::sqrt(r.eeff)) < 1e-9);
+    // IPC-2141 as published: the thickness once, in 0.8W + T (pcb_reference.py)
+    QVERIFY(std::fabs(r.z0 - 60 / std::sqrt(r.eeff) * std::log(5.98 * h1 / (0.8 + 0.035))) < 1e-9);
+    // burying a trace lowers its impedance below that of the same trace on the surface
+    const ImpedanceResult surface = solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, h1, 1, er));
+    QVERIFY2(r.z0 < surface.z0, qPrintable(QString("%1 %2").arg(r.z0).arg(surface.z0)));
+}
+
+void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("z0");
+    QTest::addColumn<double>("tpd");   // ps/inch
+    QTest::addColumn<double>("eeff");
+    QTest::addColumn<bool>("bounded");
+    // A cover only slows a line: Eeff is at least the bare trace's on H1
+    // (Hammerstad-Jensen), which is 1 in air. The cover fit fell below it,
+    // to 0.9163 (81.10 ps/inch, faster than light) in air and 0.9703 at er
+    // 1.2 (pcb_reference.py, embedded_bounded).
+    QTest::newRow("air, fit 0.9163") << 0.035 << 1.0 << 1.6 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0 << true;
+    QTest::newRow("er 1.2, thin cover, fit 0.9703") << 0.1 << 1.0 << 1.6 << 1.5 << 1.2 << 130.233417 << 89.748521
+                                                    << 1.122092 << true;
+    QTest::newRow("er 2, 0.05 mm cover, fit 1.6072") << 0.035 << 1.0 << 1.05 << 1.0 << 2.0 << 92.458793
+                                                     << 108.244371 << 1.632242 << true;
+    // above the bare trace the fit stands
+    QTest::newRow("er 2, 0.2 mm cover, fit 1.6887") << 0.035 << 1.0 << 1.2 << 1.0 << 2.0 << 90.901300 << 110.099018
+                                                    << 1.688655 << false;
+    QTest::newRow("form values") << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << 57.537768 << 173.940426 << 4.214781
+                                 << false;
+}
+
+void PcbCalcTest::embeddedMicrostripNeverFasterThanLight()
+{
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    QFETCH(double, er);
+    QFETCH(double, z0);
+    QFETCH(double, tpd);
+    QFETCH(double, eeff);
+    QFETCH(bool, bounded);
+    const ImpedanceInput in = impedance(EmbeddedMicrostrip, t, w, h, h1, er);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
+    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    // between vacuum and the dielectric alone
+    QVERIFY(r.eeff >= 1 && r.eeff <= er);
+    QVERIFY(r.tpd >= 25.4 / 0.299792458 - 1e-9);
+    QCOMPARE(!r.boundNote.empty(), bounded);
+    const QStringList lines = qLines(pcb::impedanceReport(in, r));
+    const QString fit = QString::number(er * (1 - std::exp(-1.55 * h / h1)), 'f', 4);
+    const QString note = QStringLiteral("Note: the cover fit gives Eeff = %1, below the %2 of the same trace uncovered; "
+                                        "a cover can only slow the wave, so Eeff is taken as %2")
+                             .arg(fit, QString::number(eeff, 'f', 4));
+    QCOMPARE(lines.contains(note), bounded);
+    QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff = %1").arg(eeff, 10, 'f', 4)));
+}
+
+void PcbCalcTest::asymmetricStripline()
+{
+    // form values: 0.565 mm above the trace, 1 mm below (pcb_reference.py)
+    const ImpedanceResult r = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 1.0, 4.6));
+    QVERIFY(r.note.empty());
+    QVERIFY(std::fabs(r.z0 - 31.2275) < 0.0001);
+    QVERIFY(std::fabs(r.c0 - 5.8267) < 0.0001);   // C0 = Tpd / Z0
+    QVERIFY(std::fabs(r.tpd - 181.9529) < 0.0001);
+    // turned over, the board carries the same line
+    const ImpedanceResult flipped = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 0.565, 4.6));
+    QVERIFY(std::fabs(flipped.z0 - r.z0) < 1e-9);
+}
+
+void PcbCalcTest::impedanceReport()
+{
+    const QStringList surface = qLines(pcb::impedanceReport(impedance(SurfaceMicrostrip, 0.035, 1, 1.6, 1, 4.6),
+                                                           solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, 1.6,
+                                                                                    1, 4.6))));
+    QCOMPARE(surface, (QStringList{"Surface Microstrip calculator",
+                                   "Parameters:",
+                                   "1) Trace thickness     =   0.035 mm",
+                                   "2) Trace width         =   1.000 mm",
+                                   "3) Dielectric height   =   1.600 mm",
+                                   "4) Dielectric constant =   4.600",
+                                   // Hammerstad-Jensen (pcb_reference.py, hj_line)
+                                   "\tCharacteristic impedance    Z =    84.2960 Ω",
+                                   "\tCapacitance per unit length C =     1.7849 pF/inch",
+                                   "\tCapacitance per unit length C =     0.7027 pF/cm",
+                                   "\tPropagation delay        Tpd  =   150.4638 ps/inch",
+                                   "\tPropagation delay        Tpd  =    59.2377 ps/cm",
+                                   "\tEffective dielectric     Eeff =     3.1538",
+                                   " "}));
+
+    ImpedanceInput in = impedance(EmbeddedMicrostrip, 0.035, 1, 1.6, 1, 4.6);
+    in.height1 = {39.37, "mil"};
+    const QStringList embedded = qLines(pcb::impedanceReport(in, solveImpedance(in)));
+    QCOMPARE(embedded.at(5), QStringLiteral("4) Height of trace     =  39.370 mil"));
+    QCOMPARE(embedded.at(6), QStringLiteral("5) Dielectric constant =   4.600"));
+    // IPC-2141 as published (pcb_reference.py, ipc_embedded)
+    QCOMPARE(embedded.at(7), QStringLiteral("\tCharacteristic impedance    Z =    57.5378 Ω"));
+    QCOMPARE(embedded.at(8), QStringLiteral("\tCapacitance per unit length C =     3.0231 pF/inch"));
+    QCOMPARE(embedded.at(10), QStringLiteral("\tPropagation delay        Tpd  =   173.9404 ps/inch"));
+    QCOMPARE(embedded.at(12), QStringLiteral("\tEffective dielectric     Eeff =     4.2148"));
+
+    const QStringList stripline = qLines(pcb::impedanceReport(impedance(SymmetricStripline, 0.035, 1, 1.6, 1, 4.6),
+                                                             solveImpedance(impedance(SymmetricStripline, 0.035, 1,
+                                                                                      1.6, 1, 4.6))));
+    QCOMPARE(stripline.size(), 12);   // no Eeff line
+    QCOMPARE(stripline.at(6), QStringLiteral("\tCharacteristic impedance    Z =    55.8494 Ω"));
+    QCOMPARE(stripline.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2546 pF/inch"));
+}
+
+void PcbCalcTest::impedanceRefusals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<double>("er");
+    QTest::newRow("surface, permittivity below vacuum's") << int(SurfaceMicrostrip) << 1.0 << 1.6 << 1.0 << 0.9;
+    QTest::newRow("embedded, trace above the dielectric") << int(EmbeddedMicrostrip) << 1.0 << 1.0 << 1.6 << 4.6;
+    QTest::newRow("symmetric, strip far wider than the gap") << int(SymmetricStripline) << 20.0 << 1.6 << 1.0 << 4.6;
+    QTest::newRow("asymmetric, trace outside the planes") << int(AsymmetricStripline) << 1.0 << 1.0 << 1.6 << 4.6;
+    QTest::newRow("asymmetric, strip far wider than the gap") << int(AsymmetricStripline) << 30.0 << 1.6 << 1.0
+                                                              << 4.6;
+}
+
+void PcbCalcTest::impedanceRefusals()
+{
+    QFETCH(int, type);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    QFETCH(double, er);
+    const ImpedanceInput in = impedance(type, 0.035, w, h, h1, er);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(!r.note.empty());
+    const std::vector<std::string> report = pcb::impedanceReport(in, r);
+    QVERIFY(clean(report));
+    QVERIFY(!QString::fromStdString(report.at(report.size() - 2)).contains(QLatin1String("impedance    Z")));
+}
+
+// Each published range of the closed forms, tried on both sides; the ratios
+// in the notes are worked by hand from the row's figures (mm).
+void PcbCalcTest::impedanceRange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QString>("outside"); // what the note names; empty: no note
+    const int ms = SurfaceMicrostrip, em = EmbeddedMicrostrip, sy = SymmetricStripline, as = AsymmetricStripline;
+    // surface microstrip (Hammerstad-Jensen): 0.01 <= W/H <= 100, 1 <= er <= 128,
+    // T < H, T < W/2; below er 1 it is refused (impedanceRefusals)
+    QTest::newRow("surface, page start") << ms << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 0.011") << ms << 0.0 << 0.011 << 1.0 << 1.0 << 4.6 << "";
+    // the ratio with three significant digits: 0.001 mm on 10 mm read 0.000,
+    // 0.001 mm on 1.6 mm 0.001
+    QTest::newRow("surface, W/H 0.009") << ms << 0.0 << 0.009 << 1.0 << 1.0 << 4.6 << "W/H = 0.00900 (0.01 to 100)";
+    QTest::newRow("surface, W/H 0.0001") << ms << 0.0 << 0.001 << 10.0 << 1.0 << 4.6 << "W/H = 0.000100 (0.01 to 100)";
+    QTest::newRow("surface, W/H 0.000625") << ms << 0.0 << 0.001 << 1.6 << 1.0 << 4.6
+                                           << "W/H = 0.000625 (0.01 to 100)";
+    // just past a bound: the digits that show it (100.000 would read inside)
+    QTest::newRow("surface, W/H 100.0004") << ms << 0.035 << 100.0004 << 1.0 << 1.0 << 4.6
+                                           << "W/H = 100.0004 (0.01 to 100)";
+    QTest::newRow("surface, W/H 2.1") << ms << 0.035 << 2.1 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 99") << ms << 0.035 << 99.0 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, W/H 101") << ms << 0.035 << 101.0 << 1.0 << 1.0 << 4.6 << "W/H = 101.000 (0.01 to 100)";
+    QTest::newRow("surface, er 15.5") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 15.5 << "";
+    QTest::newRow("surface, er 127") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 127.0 << "";
+    QTest::newRow("surface, er 130") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 130.0 << "εr = 130.000 (1 to 128)";
+    QTest::newRow("surface, er 1") << ms << 0.035 << 1.0 << 1.0 << 1.0 << 1.0 << "";
+    // 0.09 / 0.2 = 0.45; 0.12 / 0.2 = 0.6
+    QTest::newRow("surface, T/W 0.45") << ms << 0.09 << 0.2 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("surface, T/W 0.6") << ms << 0.12 << 0.2 << 1.0 << 1.0 << 4.6 << "T/W = 0.600 (below 0.5)";
+    // within W/H <= 2, T < W/2 keeps T below H: past H, T/W is past 0.5 too (1.05 / 2)
+    QTest::newRow("surface, T/H 1.05") << ms << 1.05 << 2.0 << 1.0 << 1.0 << 4.6
+                                       << "T/H = 1.050 (below 1), T/W = 0.525 (below 0.5)";
+    // embedded microstrip: 0.1 <= W/H1 <= 3.0, 1 <= er <= 15, T < H1, T < W/2
+    QTest::newRow("embedded, page start") << em << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 2.9") << em << 0.035 << 2.9 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 3.1") << em << 0.035 << 3.1 << 1.6 << 1.0 << 4.6 << "W/H1 = 3.100 (0.1 to 3.0)";
+    QTest::newRow("embedded, W/H1 0.11") << em << 0.035 << 0.11 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 0.09") << em << 0.035 << 0.09 << 1.6 << 1.0 << 4.6 << "W/H1 = 0.0900 (0.1 to 3.0)";
+    QTest::newRow("embedded, er 16") << em << 0.035 << 1.0 << 1.6 << 1.0 << 16.0 << "εr = 16.000 (1 to 15)";
+    QTest::newRow("embedded, T/H1 0.9") << em << 0.9 << 3.0 << 3.0 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, T/H1 1.2") << em << 1.2 << 3.0 << 3.0 << 1.0 << 4.6 << "T/H1 = 1.200 (below 1)";
+    QTest::newRow("embedded, T/W 0.6") << em << 0.12 << 0.2 << 1.6 << 1.0 << 4.6 << "T/W = 0.600 (below 0.5)";
+    // symmetric stripline, H each side: W/2H < 0.35, T/(2H + T) < 0.25
+    QTest::newRow("symmetric, page start") << sy << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";  // 1/3.2 = 0.3125
+    QTest::newRow("symmetric, W/2H 0.34") << sy << 0.035 << 0.68 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("symmetric, W/2H 0.36") << sy << 0.035 << 0.72 << 1.0 << 1.0 << 4.6 << "W/2H = 0.360 (below 0.35)";
+    // 0.6 / 2.6 = 0.2308; 0.7 / 2.7 = 0.2593
+    QTest::newRow("symmetric, T 0.6 of 2.6") << sy << 0.6 << 0.5 << 1.0 << 1.0 << 4.6 << "";
+    QTest::newRow("symmetric, T 0.7 of 2.7") << sy << 0.7 << 0.5 << 1.0 << 1.0 << 4.6
+                                             << "T/(2H + T) = 0.259 (below 0.25)";
+    // symmetric stripline has no range of er: it scales Z exactly
+    QTest::newRow("symmetric, er 40") << sy << 0.035 << 1.0 << 1.6 << 1.0 << 40.0 << "";
+    // asymmetric stripline, H' the gap to the nearer plane (H1 below the trace,
+    // H - H1 - T above it): W/2H' < 0.35, T/(2H' + T) < 0.25
+    // page start: above 1.6 - 1 - 0.035 = 0.565, W/2H' = 1/1.13 = 0.885
+    QTest::newRow("asymmetric, page start") << as << 0.035 << 1.0 << 1.6 << 1.0 << 4.6
+        << "W/2(H - H1 - T) = 0.885 (below 0.35)";
+    // H' = min(1.6 - 0.5 - 0.035, 0.5) = 0.5
+    QTest::newRow("asymmetric, W/2H' 0.34") << as << 0.035 << 0.34 << 1.6 << 0.5 << 4.6 << "";
+    QTest::newRow("asymmetric, W/2H' 0.36") << as << 0.035 << 0.36 << 1.6 << 0.5 << 4.6
+        << "W/2H1 = 0.360 (below 0.35)";
+    // the nearer plane may be the upper one: H' = 1.6 - 1.0 - 0.035 = 0.565, 0.38 / 1.13 = 0.336
+    QTest::newRow("asymmetric, near the upper plane") << as << 0.035 << 0.38 << 1.6 << 1.0 << 4.6 << "";
+    QTest::newRow("asymmetric, too wide for the upper gap") << as << 0.035 << 0.42 << 1.6 << 1.0 << 4.6
+        << "W/2(H - H1 - T) = 0.372 (below 0.35)"; // 0.42 / 1.13
+    // H' = 0.5: 0.3 / 1.3 = 0.2308, 0.35 / 1.35 = 0.2593
+    QTest::newRow("asymmetric, T 0.3 of 1.3") << as << 0.3 << 0.3 << 1.6 << 0.5 << 4.6 << "";
+    QTest::newRow("asymmetric, T 0.35 of 1.35") << as << 0.35 << 0.3 << 1.6 << 0.5 << 4.6
+        << "T/(2H1 + T) = 0.259 (below 0.25)";
+}
+
+void PcbCalcTest::impedanceRange()
+{
+    QFETCH(int, type);
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, h1);
+    QFETCH(double, er);
+    QFETCH(QString, outside);
+    const ImpedanceInput in = impedance(type, t, w, h, h1, er);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(r.note.empty());
+    const QStringList lines = qLines(pcb::impedanceReport(in, r));
+    const QStringList notes = lines.filter(QStringLiteral("Note: "));
+    if (outside.isEmpty()) {
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('|')));
+        return;
+    }
+    // the note stands before the figures, which are still printed
+    QCOMPARE(notes, QStringList{"Note: outside the formula's range, its figures may be far off: " + outside});
+    const int at = lines.indexOf(notes.first());
+    QVERIFY(lines.at(at + 1).startsWith(QLatin1String("\tCharacteristic impedance    Z =")));
+}
+
+void PcbCalcTest::ohmPrefix_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "  0.000 Ω";
+    QTest::newRow("half an ohm") << 0.5 << "500.000 mΩ";
+    QTest::newRow("470") << 470.0 << "470.000 Ω";
+    QTest::newRow("rounds up to a kilo-ohm") << 999.9996 << "  1.000 KΩ";
+    QTest::newRow("2.2 M") << 2.2e6 << "  2.200 MΩ";
+}
+
+void PcbCalcTest::ohmPrefix()
+{
+    QFETCH(double, ohms);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(formatOhm("%7.3lf %s", ohms)), text);
+}
+
+void PcbCalcTest::numberTexts_data()
+{
+    QTest::addColumn<bool>("echo");      // an input echoed, else a result
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    // inputs keep every digit given, and at least the line's decimals
+    QTest::newRow("echo 0.25 at one decimal") << true << 0.25 << 1 << 5 << " 0.25";
+    QTest::newRow("echo 0.125 at one decimal") << true << 0.125 << 1 << 6 << " 0.125";
+    QTest::newRow("echo 4 cm in metres") << true << 4.0 / 30.48 * 0.3048 << 1 << 9 << "     0.04";
+    QTest::newRow("echo 1.5 keeps one decimal") << true << 1.5 << 1 << 6 << "   1.5";
+    QTest::newRow("echo 10 turns") << true << 10.0 << 0 << 5 << "   10";
+    QTest::newRow("echo 10.5 turns") << true << 10.5 << 0 << 5 << " 10.5";
+    QTest::newRow("echo 63 mil in mm") << true << 63.0 / 39.370078740157 << 1 << 5 << "1.6002";
+    QTest::newRow("echo zero") << true << 0.0 << 1 << 5 << "  0.0";
+    QTest::newRow("echo a third stops at twelve digits") << true << 1.0 / 3.0 << 1 << 0 << "0.333333333333";
+    // results: the line's decimals unless they would print a zero
+    QTest::newRow("result as the line prints it") << false << 0.2808 << 3 << 8 << "   0.281";
+    QTest::newRow("result rounding to a digit stays") << false << 0.0014 << 3 << 0 << "0.001";
+    QTest::newRow("result below the decimals") << false << 0.0004 << 3 << 7 << "0.000400";
+    QTest::newRow("negative result below the decimals") << false << -0.00004567 << 2 << 0 << "-0.0000457";
+    QTest::newRow("zero stays zero") << false << 0.0 << 3 << 7 << "  0.000";
+    QTest::newRow("far below: exponent") << false << 1.234e-15 << 3 << 0 << "1.23e-15";
+}
+
+void PcbCalcTest::numberTexts()
+{
+    QFETCH(bool, echo);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(echo ? echoNumber(value, decimals, width) : resultNumber(value, decimals, width)),
+             text);
+}
+
+// A non-zero result never prints as zero on the PCB pages.
+void PcbCalcTest::smallResultsKeepTheirDigits()
+{
+    // a 0.05 mm run: K = 2 x 1.017/12 x sqrt(0.475 x 4.6 + 0.67) x (0.05/25.4) / 10
+    // and 5 K / Y = 0.000281 V, which three decimals would print as 0.000
+    CrosstalkInput ct;
+    ct.riseTimeNs = 10;
+    ct.sourceVolt = 5;
+    ct.er = 4.6;
+    ct.parallel = {0.05, "mm"};
+    ct.height = {1.6, "mm"};
+    ct.spacing = {0.1, "mm"};
+    ct.parallelInch = crosstalkLengthInch(0.05, 0);
+    ct.heightInch = crosstalkLengthInch(1.6, 0);
+    ct.spacingInch = crosstalkLengthInch(0.1, 0);
+    const double k = 2 * 1.017 / 12 * std::sqrt(0.475 * 4.6 + 0.67) * (0.05 / 25.4) / 10;
+    QCOMPARE(QString::number(5 * k / (1 + 1 / 256.0), 'f', 6), QStringLiteral("0.000281"));
+    const QStringList ctLines = qLines(crosstalkReport(ct, solveCrosstalk(ct)));
+    QCOMPARE(ctLines.at(4), QStringLiteral("3) Length of Parallel Routes=   0.05 mm"));
+    QCOMPARE(ctLines.at(9), QStringLiteral("\tCoupled Voltage        = 0.000281 V"));
+
+    // a saturated run 0.001 mm apart over 1.6 mm: 20 log10(1 + (0.001/1.6)^2)
+    // = 20 x 3.90625e-7 / ln 10 = 3.39e-6 dB below the source, not -0.000
+    ct.parallel = {1000, "mm"};
+    ct.spacing = {0.001, "mm"};
+    ct.parallelInch = crosstalkLengthInch(1000, 0);
+    ct.spacingInch = crosstalkLengthInch(0.001, 0);
+    QCOMPARE(qLines(crosstalkReport(ct, solveCrosstalk(ct))).at(8),
+             QStringLiteral("\tCross Talk Coefficient = -0.00000339 dB"));
+
+    // 0.01 mm of trace in air (er 1): 0.01e-3 m / 0.299792458 m/ns = 0.0334 ps
+    // by stripline and by microstrip (sqrt(0.64 + 0.36) = 1)
+    const QStringList delay = qLines(traceDelayReport(solveTraceDelay(0.01, 1.0)));
+    QCOMPARE(delay.at(0), QStringLiteral("TRACE DELAY for a length of 0.01 mm or 0.4 mil"));
+    QVERIFY2(delay.at(1).startsWith(QStringLiteral("\tStriplines delay: 0.0334 ps")), qPrintable(delay.at(1)));
+    QVERIFY2(delay.at(2).startsWith(QStringLiteral("\tMicrostrip delay: 0.0334 ps")), qPrintable(delay.at(2)));
+}
+
+QTEST_APPLESS_MAIN(PcbCalcTest)
+#include "tst_pcbcalc.moc"
