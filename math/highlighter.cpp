@@ -44,7 +44,6 @@ Highlighter::Highlighter(QTextDocument *document)
     rules.append({QRegularExpression(QStringLiteral("//[^\n]*")), lineCommentStyle});
     rules.append({QRegularExpression(QStringLiteral("\".*\"")), quoteStyle});
     rules.append({QRegularExpression(QStringLiteral("\\b[A-Za-z0-9_]+(?=\\()")), callStyle});
-
 }
 
 Highlighter::~Highlighter() = default;
