@@ -342,6 +342,8 @@ private slots:
     void pointerNumbers();
     void trackerFitsAndTellsPixelsApart_data();
     void trackerFitsAndTellsPixelsApart();
+    void trackerBeyondTheLargestDouble_data();
+    void trackerBeyondTheLargestDouble();
 };
 
 // The program as main() sets it up: its locale and its wheel rule (a box
@@ -1348,6 +1350,13 @@ void PlotRangeTest::pointerNumbers_data()
     // 1e15 + 1/8, one pixel 1/800: all seventeen digits.
     QTest::newRow("1e15 + 1/8") << 1000000000000000.125 << 0.00125 << "1000000000000000.1";
     QTest::newRow("-12345.678") << -12345.678 << 0.001 << "-12345.678";
+    // No rounding takes a coordinate past the largest double,
+    // 1.7976931348623157e308: five digits would read 1.7977e+308, four
+    // 1.798e+308, which no range box takes. The canvas beyond it (inf) is it.
+    QTest::newRow("the largest double") << Largest << 3.5e304 << "1.79769e+308";
+    QTest::newRow("beyond the largest double") << double(HUGE_VAL) << 3.5e304 << "1.79769e+308";
+    QTest::newRow("beyond the lowest double") << -double(HUGE_VAL) << 3.5e304 << "-1.79769e+308";
+    QTest::newRow("1.7976e308, coarse pixels") << 1.7976e308 << 1e307 << "1.7976e+308";
 }
 
 void PlotRangeTest::pointerNumbers()
@@ -1400,6 +1409,52 @@ void PlotRangeTest::trackerFitsAndTellsPixelsApart()
         return;
     const QString below = tracker->trackerText(at + QPoint(0, 2)).text();
     QVERIFY2(below.split(QStringLiteral(", ")).value(1) != parts[1], qPrintable(text + " / " + below));
+}
+
+void PlotRangeTest::trackerBeyondTheLargestDouble_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::newRow("0 .. the largest") << "0" << "1.7976931348623157e308";
+    QTest::newRow("the lowest .. the largest") << "-1.7976931348623157e308" << "1.7976931348623157e308";
+    QTest::newRow("1.79e308 .. the largest") << "1.79e308" << "1.7976931348623157e308";
+}
+
+// With Y High typed at the largest double, the mouse over every row of the
+// canvas (its top rows lie beyond the axis's end) shows coordinates the range
+// boxes take: before, "inf", "-inf" or "1.798e+308".
+void PlotRangeTest::trackerBeyondTheLargestDouble()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    Window w(QVector<double>{0, 1, 2}, QVector<double>{0, 1, 2});
+    typeInto(box(w.plot, "leftHighSB"), high);
+    typeInto(box(w.plot, "leftLowSB"), low);
+    typeInto(box(w.plot, "leftHighSB"), high);
+    QCOMPARE(box(w.plot, "leftHighSB")->value(), Largest);
+    w.plot.grab();
+    CoordinateTracker *tracker = nullptr;
+    for (QwtPlotPicker *p : w.plot.findChildren<QwtPlotPicker *>())
+        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
+            tracker = t;
+    QVERIFY(tracker);
+    QWidget *canvas = plotOf(w.plot)->canvas();
+    RangeBox *yBox = box(w.plot, "leftLowSB");
+    RangeBox *xBox = box(w.plot, "rightStartSB");
+    const QRect area = canvas->contentsRect();   // where the tracker shows, inside the frame
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const QPoint at(area.center().x(), row);
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QCOMPARE(tracker->trackerPosition(), at);
+        const QString text = tracker->trackerText(tracker->trackerPosition()).text();
+        const QStringList parts = text.split(QStringLiteral(", "));
+        QCOMPARE(parts.size(), 2);
+        int position = 0;
+        QString x = parts[0], y = parts[1];
+        QVERIFY2(xBox->validate(x, position) == QValidator::Acceptable, qPrintable(QString::number(row) + ": " + text));
+        QVERIFY2(yBox->validate(y, position) == QValidator::Acceptable, qPrintable(QString::number(row) + ": " + text));
+    }
 }
 
 QTEST_MAIN(PlotRangeTest)
