@@ -33,6 +33,7 @@ private slots:
     void scriptValues_data();
     void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
+    void easyExpressionLine();
     void scriptComments_data();
     void scriptComments();
     void definitionsThatMultiply_data();
@@ -440,6 +441,19 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
     QCOMPARE(s.step, 1.0);
     QCOMPARE(s.expression, std::string("sin(x * pi / 180)"));
     QCOMPARE(s.title, std::string("PLOT"));
+}
+
+// The log line of a script run without an "expr" line names the expression it
+// runs; a long one is cut after 60 characters, never inside a character.
+void CalculatorTextTest::easyExpressionLine()
+{
+    QCOMPARE(QString::fromStdString(::easyExpressionLine("x*7")),
+             QString("The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x*7."));
+    // "x" and 70 omegas of two bytes each: byte 60 is inside the 30th omega.
+    const QString typed = "x" + QString(70, QChar(0x03C9));
+    const QString shown = QString::fromStdString(::easyExpressionLine(typed.toStdString()));
+    QCOMPARE(shown, "The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x"
+                        + QString(29, QChar(0x03C9)) + QChar(0x2026) + ".");
 }
 
 // What the editor shows as comment is skipped; what it shows as text is read.
