@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <limits>
 
 #include <qwt_plot.h>
@@ -298,12 +299,28 @@ void AxisScaleDraw::drawLabel(QPainter *painter, double value) const
 
 QString pointerNumber(double value, double pixelWidth)
 {
+    // Past an end of the widest axis the canvas lies beyond the doubles
+    // (its top rows above 1.7976931348623157e308 doubled to inf): the
+    // coordinate there is the largest double.
+    if (std::isinf(value))
+        value = std::copysign(Largest, value);
     int digits = std::numeric_limits<double>::max_digits10;
     if (std::isfinite(value) && std::isfinite(pixelWidth) && pixelWidth > 0) {
         const double told = std::max(std::fabs(value), pixelWidth) / pixelWidth;
         digits = std::clamp(int(std::floor(std::log10(told))) + 2, 4, digits);
     }
-    return plainNumber(value, digits);
+    // Rounded to few digits, a coordinate near the largest double would read
+    // as one past it ("1.798e+308", which no range box takes): it gets the
+    // digits that keep it within the doubles.
+    const auto withinDoubles = [](const QString &text) {
+        const QByteArray bytes = text.toLatin1();
+        double read = 0;
+        return std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), read).ec == std::errc();
+    };
+    QString text = plainNumber(value, digits);
+    while (digits < std::numeric_limits<double>::max_digits10 && !withinDoubles(text))
+        text = plainNumber(value, ++digits);
+    return text;
 }
 
 void AxisLayout::activate(const QwtPlot *plot, const QRectF &plotRect, Options options)

@@ -86,6 +86,9 @@ private:
 // tell apart (pixelWidth: the axis's units per pixel), four at least and
 // seventeen at most, written as the tick labels are. A fixed count of decimals wrote 309 digits near the
 // largest double, running off the canvas, and 0.0000 below a ten-thousandth.
+// The number is always one the range boxes take: an infinite value (the
+// canvas beyond the largest double) is the largest double, and no rounding
+// takes a value past it ("1.79769e+308", not "1.798e+308").
 QString pointerNumber(double value, double pixelWidth);
 
 // The plot's layout: each side of the canvas keeps room for the end labels

@@ -2,6 +2,9 @@
 #include "numbertext.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -12,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,13 +25,6 @@ namespace {
 const QRegularExpression &wholeNumber()
 {
     static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
-    return re;
-}
-
-// On the way to one: "", "-", ".", "1e", "1e-".
-const QRegularExpression &partOfNumber()
-{
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]*[.,]?[0-9]*([eE][+-]?[0-9]*)?$"));
     return re;
 }
 
@@ -48,6 +45,21 @@ bool readNumber(const QString &text, double &value)
         ++begin;   // from_chars reads no plus sign
     const std::from_chars_result read = std::from_chars(begin, end, value);
     return read.ec == std::errc() && read.ptr == end;
+}
+
+// The bound a typed text stands for: a number a double holds, with or
+// without blanks around it ("12 " is 12, "12 5" is none).
+bool readBound(const QString &text, double &value)
+{
+    const QString number = text.trimmed();
+    return wholeNumber().match(number).hasMatch() && readNumber(number, value);
+}
+
+// A typed text as a note quotes it: a long one cut.
+QString quoted(const QString &typed)
+{
+    const int most = 40;
+    return typed.size() <= most ? typed : typed.left(most - 1) + QChar(0x2026);
 }
 
 // The value to 15 significant digits, the most that any decimal keeps through
@@ -122,10 +134,16 @@ void RangeBox::setValue(double value)
     if (std::isnan(value))
         return;
     value = std::clamp(value, -Largest, Largest);
+    // A refused text the program writes over (a zoom, a pan) is no longer
+    // there: said, as the bound it shows now is not the one typed.
+    const bool wasRefused = refused;
     editing = false;
+    replacesAll = false;
     markRefused(false);
     showText(textFromValue(value));
     take(value);
+    if (wasRefused)
+        sayGivenBack();
 }
 
 void RangeBox::take(double value)
@@ -153,20 +171,18 @@ QString RangeBox::textFromValue(double value) const
 double RangeBox::valueFromText(const QString &text) const
 {
     double read = 0;
-    if (wholeNumber().match(text).hasMatch() && readNumber(text, read))
+    if (readBound(text, read))
         return read + 0.0;
     return bound;
 }
 
 QValidator::State RangeBox::validate(QString &text, int &) const
 {
-    // A number no double holds stays as typed, so that the user sees what
-    // is refused; a key that makes no number at all is not taken.
-    if (wholeNumber().match(text).hasMatch()) {
-        double read = 0;
-        return readNumber(text, read) ? QValidator::Acceptable : QValidator::Intermediate;
-    }
-    return partOfNumber().match(text).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+    // Every text stays as typed, so that the user sees what is refused: a
+    // key dropped without a word would make another number of the next one
+    // ("12 5" became 125).
+    double read = 0;
+    return readBound(text, read) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void RangeBox::fixup(QString &text) const
@@ -175,67 +191,123 @@ void RangeBox::fixup(QString &text) const
     text = textFromValue(editing ? beforeEdit : bound);
 }
 
-QString RangeBox::refusalNote() const
+QString RangeBox::caption() const
 {
-    return tr("A bound is 0 or a number of magnitude %1 to %2: the box keeps %3.")
-        .arg(textFromValue(std::numeric_limits<double>::denorm_min()), textFromValue(Largest),
-             textFromValue(editing ? beforeEdit : bound));
+    // The label to the left of the box in its grid, without its colon.
+    if (const QWidget *parent = parentWidget()) {
+        if (auto *grid = qobject_cast<QGridLayout *>(parent->layout())) {
+            const int index = grid->indexOf(const_cast<RangeBox *>(this));
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            if (index >= 0) {
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
+                    if (auto *label = qobject_cast<QLabel *>(item->widget())) {
+                        QString text = label->text().trimmed();
+                        while (text.endsWith(QLatin1Char(':')))
+                            text.chop(1);
+                        if (!text.isEmpty())
+                            return text;
+                    }
+            }
+        }
+    }
+    return accessibleName().isEmpty() ? tr("The bound") : accessibleName();
 }
 
-// The bound follows each typed text that is a number. A number no double
-// holds gives back the bound held before the edit began (not the one of the
-// text typed on the way to it: "1e30" on the way to "1e309").
+QString RangeBox::rangeText() const
+{
+    return tr("0 or a number of magnitude %1 to %2")
+        .arg(textFromValue(std::numeric_limits<double>::denorm_min()), textFromValue(Largest));
+}
+
+// ", not 12 5" or ", and is empty": what the box was given.
+QString RangeBox::givenText(bool past) const
+{
+    if (refusedText.isEmpty())
+        return past ? tr(", and was left empty") : tr(", and is empty");
+    return tr(", not %1").arg(quoted(refusedText));
+}
+
+QString RangeBox::refusalNote() const
+{
+    return tr("%1 takes %2%3: leaving the box brings back %4.")
+        .arg(caption(), rangeText(), givenText(false), textFromValue(editing ? beforeEdit : bound));
+}
+
+// The bound follows each typed text that is a number. Any other text gives
+// back the bound held before the edit began (not the one of the text typed
+// on the way to it: "1e30" on the way to "1e309", "12" of "12 5").
 void RangeBox::followTypedText(const QString &text)
 {
-    if (!editing) {
+    ++generation;
+    if (!editing || std::exchange(replacesAll, false)) {
         editing = true;
         beforeEdit = bound;
     }
     double read = 0;
-    const bool number = wholeNumber().match(text).hasMatch();
-    if (number && readNumber(text, read)) {
+    if (readBound(text, read)) {
+        if (refused && QToolTip::isVisible() && QToolTip::text() == toolTip())
+            QToolTip::hideText();
         markRefused(false);
         take(read);
-    } else if (number) {
-        markRefused(true);
-        take(beforeEdit);
-        sayRefusal();
-    } else {
-        markRefused(false);
+        return;
     }
+    refusedText = text.trimmed();
+    markRefused(true);
+    take(beforeEdit);
+    sayRefusal();
 }
 
-// Enter, Tab or a click elsewhere: a bound that was typed is shown in the
-// box's own notation; a text that is no bound gives way to the bound held
-// before the edit, and a refused one is told again (the change of focus hid
-// the note).
+// Enter, Tab, Escape or a click elsewhere: a bound that was typed is shown in
+// the box's own notation; a text that is no bound gives way to the bound held
+// before the edit, and that is said (the change of focus hid the note).
 void RangeBox::finishEditing()
 {
     if (!editing)
         return;
     editing = false;
+    replacesAll = false;
     const bool wasRefused = refused;
-    QString text = lineEdit()->text();
-    int pos = 0;
-    if (validate(text, pos) != QValidator::Acceptable)
+    if (wasRefused)
         take(beforeEdit);
     markRefused(false);
     showText(textFromValue(bound));
     if (wasRefused)
-        QTimer::singleShot(0, this, [this] { sayRefusal(); });
+        sayGivenBack();
+}
+
+void RangeBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && refused) {
+        finishEditing();
+        selectAll();
+        event->accept();
+        return;
+    }
+    // A key typed over the whole of a bound the box shows begins another edit.
+    const QLineEdit *edit = lineEdit();
+    replacesAll = !refused && edit->hasSelectedText() && edit->selectedText() == edit->text();
+    QAbstractSpinBox::keyPressEvent(event);
+    replacesAll = false;
 }
 
 void RangeBox::markRefused(bool refuse)
 {
-    if (refuse == refused)
+    if (refuse == refused) {
+        if (refuse)
+            setToolTip(refusalNote());
         return;
+    }
     refused = refuse;
     if (refuse) {
         QPalette red = lineEdit()->palette();
         red.setColor(QPalette::Text, RefusedColour);
         lineEdit()->setPalette(red);
+        savedToolTip = toolTip();
+        setToolTip(refusalNote());
     } else {
         lineEdit()->setPalette(QPalette());
+        setToolTip(savedToolTip);
     }
 }
 
@@ -243,6 +315,29 @@ void RangeBox::sayRefusal()
 {
     if (isVisible())
         QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalNote(), this);
+}
+
+void RangeBox::sayGivenBack()
+{
+    const QString note = tr("%1 %2 %3: it takes %4%5.")
+                             .arg(caption(), bound == beforeEdit ? tr("is back at") : tr("now holds"),
+                                  textFromValue(bound), rangeText(), givenText(true));
+    const int now = ++generation;
+    QTimer::singleShot(0, this, [this, note, now] { tellGivenBack(note, now, 0); });
+}
+
+// A click that left the box hides any tool tip when its button comes up: the
+// note waits for that (a second at most).
+void RangeBox::tellGivenBack(const QString &note, int now, int waited)
+{
+    if (generation != now)
+        return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50) {
+        QTimer::singleShot(20, this, [this, note, now, waited] { tellGivenBack(note, now, waited + 1); });
+        return;
+    }
+    if (isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
 }
 
 QAbstractSpinBox::StepEnabled RangeBox::stepEnabled() const
@@ -261,15 +356,12 @@ void RangeBox::stepBy(int steps)
 {
     if (steps == 0)
         return;
-    // A text on its way to a number ("1e"), or a refused one, is no bound to
-    // step from; a typed bound is.
-    if (editing) {
-        QString text = lineEdit()->text();
-        int pos = 0;
-        if (validate(text, pos) != QValidator::Acceptable)
-            return;
-        editing = false;
-    }
+    // A typed bound is the one to step from. A refused text gives back the
+    // bound held before the edit, which the arrow steps from, and that is
+    // said.
+    const bool givesBack = editing && refused;
+    editing = false;
+    replacesAll = false;
     const double other = otherBound ? otherBound->value() : bound;
     // A run of clicks goes on while the box stands where the last one left it
     // and the other bound stays. Its step comes from the span before the
@@ -298,6 +390,8 @@ void RangeBox::stepBy(int steps)
     take(next);
     trailTo = bound;
     selectAll();
+    if (givesBack)
+        sayGivenBack();
 }
 
 QSize RangeBox::sizeHint() const

@@ -11,11 +11,16 @@
 // every value to at most 323 decimals, which loses the smallest doubles
 // (5e-324 became 0) and the last digits of those below 1e-308.
 //
-// While the user types, the bound follows each text that is a number. A
-// number no double holds (1e309, 2e-324) is refused: the box shows what was
-// typed in red, says what it takes, and holds the bound it had before the
-// edit began; leaving the box (Tab, Enter, a click elsewhere) shows that
-// bound again.
+// While the user types, the bound follows each text that is a number, blanks
+// around it allowed. Any other text stays as typed, as in every number box
+// of the program: a number no double holds (1e309, 2e-324), a blank inside a
+// number ("12 5"), a letter, "-" or an empty box. The box shows it in red,
+// says beside it what it takes (its tool tip too, while it lasts), and holds
+// the bound it had before the edit began, and so does the axis. Leaving the
+// box (Tab, Enter, Escape, a click elsewhere) shows that bound again and says
+// so; an arrow or the wheel steps from it. An edit begins with the first key
+// after the box took a bound, or with a key typed over the whole of a bound
+// it shows (select all, type anew: a refusal gives back that bound).
 
 #include <QAbstractSpinBox>
 #include <QVector>
@@ -45,8 +50,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // What the box says of a number it refuses.
+    // What the box says of the text it shows while it refuses it:
+    // "Y High takes 0 or a number of magnitude 5e-324 to
+    // 1.7976931348623157e+308, not 12 5: leaving the box brings back 1."
     QString refusalNote() const;
+    // The box's name in its notes: the caption beside it ("Y High"), else its
+    // accessible name.
+    QString caption() const;
 
 public slots:
     // A value that is not a number is ignored; one beyond the doubles stops
@@ -58,6 +68,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followTypedText(const QString &text);
@@ -66,12 +77,22 @@ private:
     void showText(const QString &text);
     void markRefused(bool refused);
     void sayRefusal();
+    // The refused text gave way to the bound the box holds now: said beside
+    // the box once the focus and the mouse have settled.
+    void sayGivenBack();
+    void tellGivenBack(const QString &note, int now, int waited);
+    QString rangeText() const;
+    QString givenText(bool past) const;
 
     double bound = 0;
     const RangeBox *otherBound = nullptr;
     bool editing = false;        // the user has typed since the bound was last set or left
     double beforeEdit = 0;       // the bound when that typing began
-    bool refused = false;        // the text shown is a number no double holds
+    bool replacesAll = false;    // the key coming is typed over the whole of a bound shown
+    bool refused = false;        // the text shown is no bound the box takes
+    QString refusedText;         // that text
+    QString savedToolTip;        // the box's own tool tip, while the refusal stands in it
+    int generation = 0;          // counts the texts followed, so that a late note is not said
     // The steps of one run of arrow clicks: each the bound it left and the
     // clicks it took. A click back the other way returns to that very bound,
     // so that up and then down comes back to where it started.

@@ -13,7 +13,11 @@
 #include <array>
 #include <optional>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolTip>
+#include <QValidator>
 
 #include "boxtext.h"
 #include "calc/conversion/airflow.h"
@@ -114,10 +118,66 @@ std::optional<double> fieldNumber(const QLineEdit *field)
     return v;
 }
 
-// Writes a photon field, or empties it where the figure does not exist.
-void setField(QLineEdit *edit, const std::optional<double> &v)
+// A photon field that shows a figure it does not take (a flux beyond its
+// top) is marked: its text in the colour of a refused text, and the note that
+// says so as its tool tip, also shown beside it. The mark goes when the field
+// is written again or the user types in it. The property holds the field's
+// own tool tip meanwhile.
+const char *const photonMarkProperty = "photonFieldOwnToolTip";
+
+void unmarkField(QLineEdit *edit)
 {
-    edit->setText(v ? QString::fromStdString(conversion::photonText(*v)) : QString());
+    const QVariant own = edit->property(photonMarkProperty);
+    if (!own.isValid())
+        return;
+    if (QToolTip::isVisible() && QToolTip::text() == edit->toolTip())
+        QToolTip::hideText();
+    edit->setToolTip(own.toString());
+    edit->setPalette(QPalette());
+    edit->setProperty(photonMarkProperty, QVariant());
+}
+
+void markField(QLineEdit *edit, const QLabel *unit, const QString &note)
+{
+    if (!edit->property(photonMarkProperty).isValid()) {
+        edit->setProperty(photonMarkProperty, edit->toolTip());
+        // Typed in, the field is the user's again (before its own watch
+        // judges the text: textEdited comes before textChanged).
+        if (!edit->property("photonMarkWatched").toBool()) {
+            edit->setProperty("photonMarkWatched", true);
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { unmarkField(edit); });
+        }
+    }
+    QPalette red = edit->palette();
+    red.setColor(QPalette::Text, QColor(176, 0, 0));
+    edit->setPalette(red);
+    edit->setToolTip(note);
+    // Beside the field's row, right of its unit: below it the note would
+    // cover the field the user is typing in.
+    if (edit->isVisible())
+        QToolTip::showText(unit->mapToGlobal(QPoint(unit->width(), 0)), note, edit);
+}
+
+// Writes a photon field, or empties it where the figure does not exist. The
+// figure keeps to the decimals the field takes; one beyond its range is shown
+// and marked.
+void setField(QLineEdit *edit, const std::optional<double> &v, const QLabel *caption, const QLabel *unit)
+{
+    const QString text =
+        v ? QString::fromStdString(conversion::photonText(*v, conversion::photonFieldDecimals)) : QString();
+    edit->setText(text);
+    QString judged = text;
+    int position = 0;
+    const QValidator *validator = edit->validator();
+    if (text.isEmpty() || !validator || validator->validate(judged, position) == QValidator::Acceptable) {
+        unmarkField(edit);
+        return;
+    }
+    QString name = caption->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    markField(edit, unit, QString::fromStdString(conversion::photonFieldNote(
+                        name.toStdString(), text.toStdString(), unit->text().toStdString(), conversion::photonFieldTop)));
 }
 
 // The two duct shapes are a pair of options: a click on the chosen one keeps it
@@ -305,8 +365,9 @@ void Quarvel::ConversionPhotonWavelength(double nm)
     const QSignalBlocker blockEnergy(ui.photEnergy);
     const QSignalBlocker blockFlux(ui.photFlux);
     const std::optional<double> power = fieldNumber(ui.photPower);
-    setField(ui.photEnergy, conversion::photonEnergyFromWavelength(nm));
-    setField(ui.photFlux, power ? conversion::photonFlux(*power, nm) : std::nullopt);
+    setField(ui.photEnergy, conversion::photonEnergyFromWavelength(nm), ui.photEnergyLB, ui.photEnergyUnitLB);
+    setField(ui.photFlux, power ? conversion::photonFlux(*power, nm) : std::nullopt, ui.photFluxLB,
+             ui.photFluxUnitLB);
 }
 
 void Quarvel::ConversionPhotonEnergy(const QString &)
@@ -317,7 +378,8 @@ void Quarvel::ConversionPhotonEnergy(const QString &)
     const std::optional<double> nm = energy ? conversion::wavelengthFromPhotonEnergy(*energy) : std::nullopt;
     photonWavelengthNm = nm;
     const std::optional<double> power = fieldNumber(ui.photPower);
-    setField(ui.photFlux, nm && power ? conversion::photonFlux(*power, *nm) : std::nullopt);
+    setField(ui.photFlux, nm && power ? conversion::photonFlux(*power, *nm) : std::nullopt, ui.photFluxLB,
+             ui.photFluxUnitLB);
     if (nm)
         showValue(ui.photWave, *nm);
     else
@@ -329,7 +391,8 @@ void Quarvel::ConversionPhotonFlux(const QString &)
     const QSignalBlocker blockPower(ui.photPower);
     const std::optional<double> flux = fieldNumber(ui.photFlux);
     const std::optional<double> &nm = photonWavelengthNm;
-    setField(ui.photPower, flux && nm ? conversion::emittedPower(*flux, *nm) : std::nullopt);
+    setField(ui.photPower, flux && nm ? conversion::emittedPower(*flux, *nm) : std::nullopt, ui.photPowerLB,
+             ui.photPowerUnitLB);
 }
 
 void Quarvel::ConversionPhotonPower(const QString &)
@@ -337,7 +400,8 @@ void Quarvel::ConversionPhotonPower(const QString &)
     const QSignalBlocker blockFlux(ui.photFlux);
     const std::optional<double> power = fieldNumber(ui.photPower);
     const std::optional<double> &nm = photonWavelengthNm;
-    setField(ui.photFlux, power && nm ? conversion::photonFlux(*power, *nm) : std::nullopt);
+    setField(ui.photFlux, power && nm ? conversion::photonFlux(*power, *nm) : std::nullopt, ui.photFluxLB,
+             ui.photFluxUnitLB);
 }
 
 // ---------------------------------------------------------------- weight and mass

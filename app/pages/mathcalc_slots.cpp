@@ -152,6 +152,10 @@ void Quarvel::MathCalculatorEval()
             mathMessage(QStringLiteral("PARSER ERROR"), QLatin1String(emptyExpressionMessage));
             return;
         }
+        // Said, so that a plot under the script's titles is not taken for
+        // an expression the script meant to give.
+        if (script.expressionLine == 0)
+            logPrint("%s", easyExpressionLine(defaults.expression).c_str());
         CalculatorRun run;
         run.expression = QString::fromStdString(expression);
         run.points = script.points;

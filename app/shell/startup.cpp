@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "calc/conversion/radiation.h"
 #include "deferredcontent.h"
 #include "highlighter.h"
 #include "paths.h"
@@ -119,7 +120,8 @@ void Quarvel::pageStartupC()
                                              "it longer, so it is not put in and the box keeps its text."));
     });
 
-    auto *validator = new QDoubleValidator(0.0, 1e15, 8, this);
+    auto *validator =
+        new QDoubleValidator(0.0, conversion::photonFieldTop, conversion::photonFieldDecimals, this);
     ui.photEnergy->setValidator(validator);
     ui.photFlux->setValidator(validator);
     ui.photPower->setValidator(validator);

@@ -1,5 +1,6 @@
 #include "calc/conversion/radiation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/textformat.h"
@@ -77,9 +78,26 @@ std::optional<double> emittedPower(double flux, double nm)
     return flux * photonJoules(nm) * 1e6;
 }
 
-std::string photonText(double v)
+std::string photonText(double v, int decimals)
 {
-    return formatText("%.12g", v);
+    // Twelve digits at most, as the page always wrote; fewer where the field
+    // would refuse the decimals ("2.75520440963" has eleven).
+    std::string text;
+    for (int digits = 12; digits >= 1; --digits) {
+        text = formatText("%.*g", digits, v);
+        const std::size_t point = text.find('.');
+        const std::size_t end = std::min(text.find('e'), text.size());
+        if (point == std::string::npos || static_cast<int>(end - point - 1) <= decimals)
+            break;
+    }
+    return text;
+}
+
+std::string photonFieldNote(const std::string &caption, const std::string &figure, const std::string &unit,
+                            double top)
+{
+    return caption + " is " + figure + " " + unit + ", more than the field takes (0 to " + formatG(top) + " "
+           + unit + "): typed in, it would be refused.";
 }
 
 } // namespace conversion

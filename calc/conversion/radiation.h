@@ -48,7 +48,22 @@ std::optional<double> photonFlux(double powerMicroWatts, double nm);
 // Microwatts carried by `flux` photons per second at wavelength nm.
 std::optional<double> emittedPower(double flux, double nm);
 
-// The number written into a photon field: twelve significant digits ("%.12g").
-std::string photonText(double v);
+// What the photon page's three text fields (energy, flux, power) take: 0 to
+// 1e15 with at most 8 decimals.
+constexpr double photonFieldTop = 1e15;
+constexpr int photonFieldDecimals = 8;
+
+// The number written into a photon field: "%g" with the most significant
+// digits, up to twelve, that keep to `decimals` decimals (in the exponent form,
+// those of the digits before the exponent), so that the field takes back
+// what it shows: 2.75520441 eV, 2.26535246e+12 ph/s, 0.44143241 uW,
+// 62415090.7446 ph/s.
+std::string photonText(double v, int decimals);
+
+// What a photon field says of a figure it shows but does not take (a flux
+// beyond the field's top): "Photon Flux is 2.67815001e+15 ph/s, more than the
+// field takes (0 to 1e+15 ph/s): typed in, it would be refused."
+std::string photonFieldNote(const std::string &caption, const std::string &figure, const std::string &unit,
+                            double top);
 
 } // namespace conversion

@@ -128,18 +128,31 @@ std::string lineError(std::size_t lineNumber, const std::string &what)
     return "Line " + std::to_string(lineNumber) + ": " + what;
 }
 
-// Whether a line that no keyword reads has the shape of a settings line: a
-// name, then a number or a quoted text (iterations 50, Step 0.5,
-// titel "Volts"). Such a line is a misspelt keyword whose value would be
-// dropped without a word. Other lines stay free: "a = 2*21", "iterations = 5"
-// or plain words are no settings and were never read as any.
-bool looksLikeSetting(const std::vector<std::string_view> &parts)
+// The word of a line that no keyword reads but that has the shape of a
+// settings line, or "" for a line of another shape. Two shapes: a name, then
+// a number or a quoted text (iterations 50, Step 0.5, titel "Volts"); and a
+// name given a value with one "=" (Expr = x*5, ietrate = 5, a = 2*21), which
+// a script has no meaning for: it sets nothing. Either is a setting that
+// would be dropped without a word. Other lines stay free: a word alone, an
+// expression, a comparison (x == 2) or two names (var x) were never read as
+// settings.
+std::string_view settingWord(const std::string &line, const std::vector<std::string_view> &parts)
 {
-    if (parts.size() < 2 || parts[0].empty() || !isLetter(parts[0][0]))
-        return false;
-    for (const char c : parts[0])
-        if (!isWordChar(c))
-            return false;
+    if (parts.empty() || parts[0].empty() || !isLetter(parts[0][0]))
+        return {};
+    std::size_t nameEnd = 0;
+    while (nameEnd < line.size() && isWordChar(line[nameEnd]))
+        ++nameEnd;
+    const std::string_view name = std::string_view(line).substr(0, nameEnd);
+    // NAME = VALUE, the blanks around "=" as one likes.
+    std::size_t equals = nameEnd;
+    if (equals < line.size() && line[equals] == ' ')
+        ++equals;
+    if (equals < line.size() && line[equals] == '='
+        && (equals + 1 == line.size() || line[equals + 1] != '='))
+        return name;
+    if (parts.size() < 2 || nameEnd != parts[0].size())
+        return {};
     const std::string_view value = parts[1];
     // A number begins with a digit, or a point before one ("7", ".5").
     const auto numberAt = [&value](std::size_t i) {
@@ -147,16 +160,15 @@ bool looksLikeSetting(const std::vector<std::string_view> &parts)
                && (isDigit(value[i]) || (value[i] == '.' && i + 1 < value.size() && isDigit(value[i + 1])));
     };
     if (value.empty())
-        return false;
-    if (value[0] == '"' || numberAt(0))
-        return true;
-    return (value[0] == '+' || value[0] == '-') && numberAt(1);
+        return {};
+    if (value[0] == '"' || numberAt(0) || ((value[0] == '+' || value[0] == '-') && numberAt(1)))
+        return name;
+    return {};
 }
 
-std::string unknownKeyword(std::size_t lineNumber, const std::vector<std::string_view> &parts,
-                           const std::string &line)
+std::string unknownKeyword(std::size_t lineNumber, std::string_view word, const std::string &line)
 {
-    return lineError(lineNumber, "unknown keyword \"" + std::string(parts[0])
+    return lineError(lineNumber, "unknown keyword \"" + std::string(word)
                                      + "\": a script knows def, iterate, step, expr, title, xLegend "
                                        "and yLegend (found \"" + line + "\").");
 }
@@ -554,10 +566,11 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
             } else if (settings.error.empty() && parts[0] == "def") {
                 settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
                                                        "VALUE (found \"" + line + "\").");
-            } else if (settings.error.empty() && looksLikeSetting(parts)) {
+            } else if (const std::string_view word = settingWord(line, parts);
+                       settings.error.empty() && !word.empty()) {
                 // A longer word that merely begins with "def", with a value
                 // ("default 3"): no definition, and no setting either.
-                settings.error = unknownKeyword(lineNumber, parts, line);
+                settings.error = unknownKeyword(lineNumber, word, line);
             }
         } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
             // The value is the whole rest of the line after the keyword's word,
@@ -600,23 +613,51 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
             }
         } else if (startsWith(line, "expr")) {
             // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
+            // A line without it gives no expression; the run would go on
+            // with the Easy box's expression under the script's titles, as
+            // if the line were not there. (One with nothing after it is an
+            // empty expression, which the run refuses as such.)
             const std::size_t equals = line.find('=');
-            if (equals != std::string::npos)
+            if (equals != std::string::npos) {
                 settings.expression = simplifiedText(std::string_view(line).substr(equals + 1));
-        } else if (startsWith(line, "title")) {
-            if (parts.size() >= 2)
-                settings.title = quotedText(line);
-        } else if (startsWith(line, "xLegend")) {
-            if (parts.size() >= 2)
-                settings.xLegend = quotedText(line);
-        } else if (startsWith(line, "yLegend")) {
-            if (parts.size() >= 2)
-                settings.yLegend = quotedText(line);
-        } else if (settings.error.empty() && looksLikeSetting(parts)) {
-            settings.error = unknownKeyword(lineNumber, parts, line);
+                settings.expressionLine = lineNumber;
+            } else if (settings.error.empty()) {
+                settings.error = lineError(lineNumber, "\"expr\" needs \"=\" and then the expression: expr = "
+                                                       "EXPRESSION (found \"" + line + "\").");
+            }
+        } else if (startsWith(line, "title") || startsWith(line, "xLegend") || startsWith(line, "yLegend")) {
+            // The text is the one in double quotes; a line without any would
+            // set an empty title, or nothing, without a word. A quote glued
+            // to the keyword (title"Volts") is its text too.
+            const std::string keyword = startsWith(line, "title") ? "title"
+                                        : startsWith(line, "xLegend") ? "xLegend" : "yLegend";
+            std::string &text = keyword == "title" ? settings.title
+                                : keyword == "xLegend" ? settings.xLegend : settings.yLegend;
+            if (line.find('"') != std::string::npos)
+                text = quotedText(line);
+            else if (settings.error.empty())
+                settings.error = lineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
+                                                           + keyword + " \"TEXT\" (found \"" + line + "\").");
+        } else if (const std::string_view word = settingWord(line, parts);
+                   settings.error.empty() && !word.empty()) {
+            settings.error = unknownKeyword(lineNumber, word, line);
         }
     }
     return settings;
+}
+
+std::string easyExpressionLine(const std::string &expression)
+{
+    // A long expression is cut in the line, by whole characters (UTF-8).
+    const std::size_t most = 60;
+    std::string shown = expression;
+    if (shown.size() > most) {
+        std::size_t cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+            --cut;
+        shown = shown.substr(0, cut) + "\xE2\x80\xA6";
+    }
+    return "The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = " + shown + ".";
 }
 
 std::string scriptExpression(const ScriptSettings &settings, std::string *error)

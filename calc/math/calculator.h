@@ -69,6 +69,7 @@ struct ScriptDefaults
 struct ScriptSettings
 {
     std::string expression;          // definitions not yet applied
+    std::size_t expressionLine = 0;  // the "expr" line that gave it; 0: the Easy box's
     unsigned long long points = 0;
     double step = 0;
     std::string title, xLegend, yLegend;
@@ -94,11 +95,19 @@ std::string scriptWithoutComments(const std::string &script);
 // written ("1e3" and "1000.0" are 1000), and one that is not a whole number
 // from 1, or is more than maxCalculatorPoints, is refused with its line, as is
 // an S that is not a number. A keyword is recognised at the start of a line,
-// after its white space has been simplified. A line that no keyword reads but
-// that has the shape of one, a name followed by a number or a quoted text
-// (iterations 50, Title "A"), is refused with its line and its word;
-// other lines ("a = 2*21", plain words) are ignored.
+// after its white space has been simplified. A keyword line not in its form is
+// refused with its line and the form: "expr" without "=", "title", "xLegend"
+// or "yLegend" without a double quote ("def",
+// "iterate" and "step" as above). A line that no keyword reads but that has
+// the shape of a setting, a name followed by a number or a quoted text
+// (iterations 50, Title "A") or a name given a value with "=" (Expr = x*5,
+// a = 2*21), is refused with its line and its word; other lines (plain words,
+// an expression, "x == 2", "var x") are ignored.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
+
+// The log line of a script run that has no "expr" line and so evaluates the
+// Easy box's expression (given as typed, cut after 60 characters).
+std::string easyExpressionLine(const std::string &expression);
 
 // The expression a script run evaluates: its definitions applied, then its
 // unit suffixes. When the definitions form a cycle or would make it longer than

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBox>
+#include <QToolTip>
+#include <QValidator>
 
 #include "quarvelfixture.h"
 #include "windowfit.h"
@@ -116,6 +118,8 @@ private slots:
     void photonPage();
     void photonKeepsExactWavelength_data();
     void photonKeepsExactWavelength();
+    void photonFieldsShowWhatTheyTake_data();
+    void photonFieldsShowWhatTheyTake();
     void ductShapesStayExclusive();
     void airFlowPage();
     void weightMassPage();
@@ -136,7 +140,7 @@ void ConversionLiveTest::startState()
     // photon page with the figures of 450 nm and 1 uW.
     checkShown({"tempKelvin=293.15", "tempCelsius=20.00", "tempFahr=68.00", "tempRank=527.67",
                 "cnvWave=0.299792", "cnvEnergy=6.62607e-25", "cnvBody=0.00966593",
-                "photWave=450.000", "photEnergy=2.75520440963", "photFlux=2.26535245539e+12", "photPower=1"});
+                "photWave=450.000", "photEnergy=2.75520441", "photFlux=2.26535246e+12", "photPower=1"});
 }
 
 void ConversionLiveTest::toolBoxShowsItsPage()
@@ -422,7 +426,7 @@ void ConversionLiveTest::photonPage()
 {
     showConverter(4);
     typeInto(ui().photEnergy, "2");
-    checkShown({"photWave=619.921", "photFlux=3.12075453723e+12", "photPower=1"});
+    checkShown({"photWave=619.921", "photFlux=3.12075454e+12", "photPower=1"});
     // No energy, no wavelength and no flux: nothing is divided by zero.
     typeInto(ui().photEnergy, "");
     checkShown({"photWave=\u2014", "photFlux=", "photPower=1"});
@@ -431,11 +435,11 @@ void ConversionLiveTest::photonPage()
     checkShown({"photFlux="});
 
     typeInto(ui().photWave, "450");
-    checkShown({"photEnergy=2.75520440963", "photFlux=6.79605736618e+12", "photPower=3"});
+    checkShown({"photEnergy=2.75520441", "photFlux=6.79605737e+12", "photPower=3"});
     typeInto(ui().photFlux, "1e12");
-    checkShown({"photPower=0.4414324127", "photWave=450.000", "photEnergy=2.75520440963"});
+    checkShown({"photPower=0.44143241", "photWave=450.000", "photEnergy=2.75520441"});
     typeInto(ui().photPower, "1");
-    checkShown({"photFlux=2.26535245539e+12", "photWave=450.000"});
+    checkShown({"photFlux=2.26535246e+12", "photWave=450.000"});
     typeInto(ui().photPower, "");
     checkShown({"photFlux="});
     typeInto(ui().photPower, "1");
@@ -443,7 +447,7 @@ void ConversionLiveTest::photonPage()
     typeInto(ui().photWave, "0");
     checkShown({"photEnergy=", "photFlux="});
     typeInto(ui().photWave, "1000");
-    checkShown({"photEnergy=1.23984198433", "photFlux=5.03411656754e+12"});
+    checkShown({"photEnergy=1.23984198", "photFlux=5.03411657e+12"});
 }
 
 // Hard X-rays have wavelengths the box shows as 0.012 nm or as below its range
@@ -461,11 +465,11 @@ void ConversionLiveTest::photonKeepsExactWavelength_data()
     QTest::newRow("100 keV, power typed again") << "100000" << "62415090.7446" << "photPower" << "1"
         << Shown{"photWave=0.012", "photFlux=62415090.7446"};
     QTest::newRow("100 keV, flux typed") << "100000" << "62415090.7446" << "photFlux" << "1000000"
-        << Shown{"photPower=0.01602176634", "photEnergy=100000"};
+        << Shown{"photPower=0.01602177", "photEnergy=100000"};
     QTest::newRow("5 MeV, power typed") << "5000000" << "1248301.81489" << "photPower" << "2"
         << Shown{"photWave=below range", "photFlux=2496603.62978"};
     QTest::newRow("5 MeV, flux typed") << "5000000" << "1248301.81489" << "photFlux" << "1000000"
-        << Shown{"photPower=0.801088317", "photWave=below range"};
+        << Shown{"photPower=0.80108832", "photWave=below range"};
 }
 
 void ConversionLiveTest::photonKeepsExactWavelength()
@@ -485,7 +489,74 @@ void ConversionLiveTest::photonKeepsExactWavelength()
     // a typed wavelength takes over again
     typeInto(ui().photWave, "450");
     typeInto(ui().photPower, "1");
-    checkShown({"photEnergy=2.75520440963", "photFlux=2.26535245539e+12"});
+    checkShown({"photEnergy=2.75520441", "photFlux=2.26535246e+12"});
+}
+
+void ConversionLiveTest::photonFieldsShowWhatTheyTake_data()
+{
+    QTest::addColumn<QString>("wave");    // typed, nm
+    QTest::addColumn<QString>("power");   // typed, uW
+    QTest::addColumn<QString>("energy");  // shown, eV
+    QTest::addColumn<QString>("flux");    // shown, ph/s
+    QTest::addColumn<QString>("note");    // of the flux field; "": it takes its figure
+    // Figures from tests/calc/conversion/expected_values.py. Twelve digits
+    // were written before (2.33053004574, 2.67815001393e+15), which the fields
+    // refuse when typed: 0 to 1e15 with at most 8 decimals.
+    QTest::newRow("450 nm, 1 uW") << "450" << "1" << "2.75520441" << "2.26535246e+12" << "";
+    QTest::newRow("1 mm, 0.1 uW") << "1000000" << "0.1" << "0.00123984" << "5.03411657e+14" << "";
+    QTest::newRow("532 nm, 1000 uW") << "532" << "1000" << "2.33053005" << "2.67815001e+15"
+        << "Photon Flux is 2.67815001e+15 ph/s, more than the field takes (0 to 1e+15 ph/s): typed in, it "
+           "would be refused.";
+}
+
+// Every figure the page writes into a field is one the field takes back when
+// typed; a flux beyond the field's top is shown, marked, and says so, until
+// the field is written again or typed in.
+void ConversionLiveTest::photonFieldsShowWhatTheyTake()
+{
+    QFETCH(QString, wave);
+    QFETCH(QString, power);
+    QFETCH(QString, energy);
+    QFETCH(QString, flux);
+    QFETCH(QString, note);
+    showConverter(4);
+    typeInto(ui().photWave, wave);
+    typeInto(ui().photPower, power);
+    checkShown({"photEnergy=" + energy, "photFlux=" + flux});
+    const auto takes = [](QLineEdit *field) {
+        QString text = field->text();
+        int position = 0;
+        return field->validator()->validate(text, position) == QValidator::Acceptable;
+    };
+    const QColor refused(176, 0, 0);
+    QVERIFY(takes(ui().photEnergy));
+    QVERIFY(ui().photEnergy->palette().color(QPalette::Text) != refused);
+    if (note.isEmpty()) {
+        QVERIFY(takes(ui().photFlux));
+        QVERIFY(ui().photFlux->palette().color(QPalette::Text) != refused);
+        QCOMPARE(ui().photFlux->toolTip(), QString());
+    } else {
+        QVERIFY(!takes(ui().photFlux));
+        QCOMPARE(ui().photFlux->palette().color(QPalette::Text), refused);
+        QCOMPARE(ui().photFlux->toolTip(), note);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), note);
+        // Typed in, the field is the user's: a flux it takes, and the power
+        // follows (1e15 ph/s at 532 nm carry 373.39207841 uW).
+        typeInto(ui().photFlux, "1e15");
+        QVERIFY(ui().photFlux->palette().color(QPalette::Text) != refused);
+        QCOMPARE(ui().photFlux->toolTip(), QString());
+        checkShown({"photPower=373.39207841"});
+        QVERIFY(takes(ui().photPower));
+        // Written again within its range, the mark goes too.
+        typeInto(ui().photPower, "1000");
+        QCOMPARE(ui().photFlux->toolTip(), note);
+        typeInto(ui().photPower, "1");
+        QCOMPARE(ui().photFlux->toolTip(), QString());
+        QVERIFY(ui().photFlux->palette().color(QPalette::Text) != refused);
+    }
+    typeInto(ui().photWave, "450");
+    typeInto(ui().photPower, "1");
 }
 
 void ConversionLiveTest::ductShapesStayExclusive()

@@ -80,6 +80,8 @@ private slots:
     void scriptDefinitions();
     void scriptRefused_data();
     void scriptRefused();
+    void scriptLinesTypedAndRun_data();
+    void scriptLinesTypedAndRun();
     void scriptComments();
     void plotButton();
     void closedPlotGivesBackItsMemory();
@@ -753,6 +755,85 @@ void CalculatorPageTest::scriptRefused()
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(logLines(), QStringList{QLatin1String(nothingToPlotLine)});
+}
+
+void CalculatorPageTest::scriptLinesTypedAndRun_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("refusal");   // the SCRIPT ERROR box; "": the script runs
+    QTest::addColumn<QStringList>("log");
+    // Each of these plotted 0, 7, 14 (the Easy box's x*7) under the script's
+    // title, or ran 1000 points, without a word.
+    QTest::newRow("expr without =") << "iterate 3\nexpr -123456 - x*0.25\ntitle \"neg\""
+        << "Line 2: \"expr\" needs \"=\" and then the expression: expr = EXPRESSION (found "
+           "\"expr -123456 - x*0.25\")." << QStringList{""};
+    const QString unknown = QStringLiteral("Line %1: unknown keyword \"%2\": a script knows def, iterate, step, "
+                                           "expr, title, xLegend and yLegend (found \"%3\").");
+    QTest::newRow("Expr = x*5") << "iterate 3\nExpr = x*5" << unknown.arg(2).arg("Expr", "Expr = x*5")
+                                << QStringList{""};
+    QTest::newRow("exp = x*5") << "exp = x*5\niterate 3" << unknown.arg(1).arg("exp", "exp = x*5")
+                               << QStringList{""};
+    QTest::newRow("ietrate = 5") << "ietrate = 5\nexpr = x" << unknown.arg(1).arg("ietrate", "ietrate = 5")
+                                 << QStringList{""};
+    QTest::newRow("title without quotes")
+        << "iterate 3\ntitle My plot"
+        << "Line 2: \"title\" needs a text in double quotes: title \"TEXT\" (found \"title My plot\")."
+        << QStringList{""};
+    // A script without an "expr" line runs the Easy box's expression, and says so.
+    QTest::newRow("no expr line") << "iterate 3\ntitle \"neg\"" << ""
+        << QStringList{"The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x*7."};
+    QTest::newRow("expr line") << "iterate 3\nexpr = -x*7\ntitle \"neg\"" << "" << QStringList{""};
+}
+
+// The script typed into the editor and run with F5, after x*7 was typed into
+// the Easy box.
+void CalculatorPageTest::scriptLinesTypedAndRun()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, log);
+    Quarvel &w = window();
+    focusCalculatorBox();
+    QTest::keyClick(w.ui.calculatorCB->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.ui.calculatorCB->lineEdit(), QStringLiteral("x*7"));
+    setMode(false, false);
+    w.ui.calculatorEditor->clear();
+    w.ui.calculatorEditor->setFocus();
+    QTRY_VERIFY(w.ui.calculatorEditor->hasFocus());
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(w.ui.calculatorEditor, Qt::Key_Return);
+        QTest::keyClicks(w.ui.calculatorEditor, lines[i]);
+    }
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
+    clearLog();
+    const QList<ModalTools::Box> boxes =
+        ModalTools::closingBoxes([&w] {
+            // The shortcut presses Evaluate, which clicks a moment later.
+            QTest::keyClick(w.windowHandle(), Qt::Key_F5);
+            do
+                QTest::qWait(50);
+            while (w.ui.evaluatePB->isDown());
+        });
+    QCOMPARE(logLines(), log);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("SCRIPT ERROR"));
+        QCOMPARE(boxes[0].text, refusal);
+        QVERIFY(ModalTools::plotWindows().isEmpty());
+        QCOMPARE(w.plotCount, 0);
+        return;
+    }
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    QCOMPARE(plots[0]->findChild<QwtPlot *>()->title().text(), QStringLiteral("neg"));
+    QVector<double> x(3), y(3);
+    QCOMPARE(plots[0]->copySamples(0, x.data(), y.data()), 3u);
+    const double sign = script.contains(QLatin1String("expr")) ? -1 : 1;
+    QCOMPARE(y, (QVector<double>{0, sign * 7, sign * 14}));
+    ModalTools::closePlots();
 }
 
 // Lines the editor shows as comment do not run.

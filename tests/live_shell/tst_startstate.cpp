@@ -96,7 +96,7 @@ const std::vector<StartRow> &startRows()
          {"cnvFreq=1.000", "cnvFreqUnitCB=GHz", "cnvWaveUnitCB=m", "cnvEnergyUnitCB=J"},
          {"cnvWave=0.299792", "cnvEnergy=6.62607e-25", "cnvBody=0.00966593"}},
         {"photon", "page_32", {"photWave=450.000", "photPower=1"},
-         {"photEnergy=2.75520440963", "photFlux=2.26535245539e+12"}},
+         {"photEnergy=2.75520441", "photFlux=2.26535246e+12"}},
         {"temperature", "page_33", {"tempKelvin=293.15"},
          {"tempCelsius=20.00", "tempFahr=68.00", "tempRank=527.67"}},
         {"length", "page_34", {"lengthCnvMks_2=1.000000"},

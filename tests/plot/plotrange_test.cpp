@@ -314,8 +314,9 @@ private slots:
     void typedBounds();
     void tinyBoundsTyped_data();
     void tinyBoundsTyped();
-    void boundBeyondDoublesIsRefusedAndTold_data();
-    void boundBeyondDoublesIsRefusedAndTold();
+    void refusedTextStaysAndGivesBack_data();
+    void refusedTextStaysAndGivesBack();
+    void refusalThenArrowOrNewEdit();
     void boundsWithoutAScale_data();
     void boundsWithoutAScale();
     void boxesFollowZoomPanAndWheel();
@@ -341,6 +342,8 @@ private slots:
     void pointerNumbers();
     void trackerFitsAndTellsPixelsApart_data();
     void trackerFitsAndTellsPixelsApart();
+    void trackerBeyondTheLargestDouble_data();
+    void trackerBeyondTheLargestDouble();
 };
 
 // The program as main() sets it up: its locale and its wheel rule (a box
@@ -497,10 +500,8 @@ void PlotRangeTest::typedBounds_data()
     // A decimal comma is the point (never a thousands separator: 1,5 is not 15).
     QTest::newRow("1,5") << "1,5" << 1.5 << "1.5";
     QTest::newRow("-0,25e3") << "-0,25e3" << -250.0 << "-250";
-    // A letter or a second decimal mark is no part of a number: the key is refused.
-    QTest::newRow("2x.5") << "2x.5" << 2.5 << "2.5";
-    QTest::newRow("2.5.1") << "2.5.1" << 2.51 << "2.51";
-    QTest::newRow("2.5,1") << "2.5,1" << 2.51 << "2.51";
+    // Blanks around a number are harmless.
+    QTest::newRow("blanks around") << " 7 " << 7.0 << "7";
 }
 
 // What is typed is the bound: on the axis, and shown back in the box.
@@ -569,46 +570,114 @@ void PlotRangeTest::tinyBoundsTyped()
     QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
 }
 
-void PlotRangeTest::boundBeyondDoublesIsRefusedAndTold_data()
+void PlotRangeTest::refusedTextStaysAndGivesBack_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("leave");   // the key that leaves the box
-    QTest::newRow("1e309, Tab") << "1e309" << int(Qt::Key_Tab);
-    QTest::newRow("-1.8e308, Enter") << "-1.8e308" << int(Qt::Key_Return);
-    QTest::newRow("2e-324, Tab") << "2e-324" << int(Qt::Key_Tab);
+    QTest::newRow("Y High 1e309, Tab") << "leftHighSB" << "1e309" << int(Qt::Key_Tab);
+    QTest::newRow("Y High -1.8e308, Enter") << "leftHighSB" << "-1.8e308" << int(Qt::Key_Return);
+    QTest::newRow("Y High 2e-324, Tab") << "leftHighSB" << "2e-324" << int(Qt::Key_Tab);
+    // A key that made no number was dropped without a word: "12 5" became
+    // 125 and the axis moved there; "-" and an empty box were put back on
+    // Tab without red text or a note.
+    QTest::newRow("X Start 12 5, Tab") << "rightStartSB" << "12 5" << int(Qt::Key_Tab);
+    QTest::newRow("X End 12 5, Enter") << "rightStopSB" << "12 5" << int(Qt::Key_Return);
+    QTest::newRow("Y High 12 5, Escape") << "leftHighSB" << "12 5" << int(Qt::Key_Escape);
+    QTest::newRow("Y Low -, Tab") << "leftLowSB" << "-" << int(Qt::Key_Tab);
+    QTest::newRow("X Start empty, Tab") << "rightStartSB" << "" << int(Qt::Key_Tab);
+    QTest::newRow("Y Low empty, Enter") << "leftLowSB" << "" << int(Qt::Key_Return);
+    QTest::newRow("X End 2x.5, Tab") << "rightStopSB" << "2x.5" << int(Qt::Key_Tab);
+    QTest::newRow("Y Low 2.5.1, Tab") << "leftLowSB" << "2.5.1" << int(Qt::Key_Tab);
 }
 
-// A number no double holds is refused as a whole, not read as the text typed
-// on the way to it ("1e30" on the way to "1e309"): the box and the axis hold
-// the bound they had before the edit, the box shows what was typed in red
-// and says what it takes, and leaving it shows the bound again, and says so.
-void PlotRangeTest::boundBeyondDoublesIsRefusedAndTold()
+// A text the box cannot take stays as typed, in red, refused at once beside
+// the box (its tool tip says it too); the box and the axis hold the bound of
+// before the edit (not the one typed on the way: "1e30" of "1e309", "12" of
+// "12 5"), and leaving the box brings that bound back and says so, as every
+// number box of the main window does.
+void PlotRangeTest::refusedTextStaysAndGivesBack()
 {
+    QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(int, leave);
     DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
+    RangeBox *b = box(*w, name);
+    QLineEdit *edit = b->findChild<QLineEdit *>();
+    const QVector<double> axes = axisValues(*w);
+    const double before = b->value();
+    const QString shown = b->text();
+    QCOMPARE(b->textFromValue(before), shown);
+    const QMap<QString, QString> captions{{"leftHighSB", "Y High"}, {"leftLowSB", "Y Low"},
+                                          {"rightStartSB", "X Start"}, {"rightStopSB", "X End"}};
+    const QString caption = captions.value(name);
+    const QString range = QStringLiteral("0 or a number of magnitude 5e-324 to 1.7976931348623157e+308");
+    const QString refusal = typed.isEmpty()
+        ? QStringLiteral("%1 takes %2, and is empty: leaving the box brings back %3.").arg(caption, range, shown)
+        : QStringLiteral("%1 takes %2, not %3: leaving the box brings back %4.").arg(caption, range, typed, shown);
+    const QString back = typed.isEmpty()
+        ? QStringLiteral("%1 is back at %2: it takes %3, and was left empty.").arg(caption, shown, range)
+        : QStringLiteral("%1 is back at %2: it takes %3, not %4.").arg(caption, shown, range, typed);
+
+    QToolTip::hideText();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty())
+        QTest::keyClick(b, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(b, typed);
+    QCOMPARE(b->text(), typed);
+    QCOMPARE(b->value(), before);
+    QCOMPARE(axisValues(*w), axes);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), refusal);
+    QCOMPARE(b->toolTip(), refusal);
+    QCOMPARE(edit->palette().color(QPalette::Text), QColor(176, 0, 0));
+
+    QTest::keyClick(b, Qt::Key(leave));
+    QCOMPARE(b->text(), shown);
+    QCOMPARE(b->value(), before);
+    QCOMPARE(axisValues(*w), axes);
+    QTRY_COMPARE(QToolTip::text(), back);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(edit->palette().color(QPalette::Text) != QColor(176, 0, 0));
+    QCOMPARE(b->toolTip(), QString());
+}
+
+// Once a text is refused, an arrow steps from the bound of before the edit,
+// and says that the box now holds the bound it stepped to. Typed over the
+// whole of a bound shown, a new edit begins: a refusal then gives back that
+// bound.
+void PlotRangeTest::refusalThenArrowOrNewEdit()
+{
+    DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
     RangeBox *high = box(*w, "leftHighSB");
     QCOMPARE(high->value(), 1.0);
-    const QString note = QStringLiteral("A bound is 0 or a number of magnitude 5e-324 to 1.7976931348623157e+308: "
-                                        "the box keeps 1.");
-    QToolTip::hideText();
+    const QString range = QStringLiteral("0 or a number of magnitude 5e-324 to 1.7976931348623157e+308");
     QTest::mouseClick(high->findChild<QLineEdit *>(), Qt::LeftButton);
     QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(high, typed);
-    QCOMPARE(high->text(), typed);
+    QTest::keyClicks(high, QStringLiteral("12 5"));
     QCOMPARE(high->value(), 1.0);
-    QCOMPARE(axisRange(*w, QwtPlot::yLeft).second, 1.0);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), note);
-    QCOMPARE(high->findChild<QLineEdit *>()->palette().color(QPalette::Text), QColor(176, 0, 0));
+    // The span 2 (Y Low -1) steps by 0.1: 1 + 0.1.
+    QTest::keyClick(high, Qt::Key_Up);
+    QCOMPARE(high->value(), 1.1);
+    QCOMPARE(high->text(), QStringLiteral("1.1"));
+    QCOMPARE(axisRange(*w, QwtPlot::yLeft).second, 1.1);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Y High now holds 1.1: it takes %1, not 12 5.").arg(range));
 
-    QTest::keyClick(high, Qt::Key(leave));
-    QCOMPARE(high->text(), QStringLiteral("1"));
-    QCOMPARE(high->value(), 1.0);
-    QCOMPARE(axisRange(*w, QwtPlot::yLeft), qMakePair(-1.0, 1.0));
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), note);
-    QVERIFY(high->findChild<QLineEdit *>()->palette().color(QPalette::Text) != QColor(176, 0, 0));
+    // "3" typed and not left; then all of it typed over: "4 4" gives back 3.
+    QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(high, QStringLiteral("3"));
+    QCOMPARE(high->value(), 3.0);
+    QTest::keyClick(high, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(high, QStringLiteral("4 4"));
+    QCOMPARE(high->value(), 3.0);
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("Y High takes %1, not 4 4: leaving the box brings back 3.").arg(range));
+    QTest::keyClick(high, Qt::Key_Tab);
+    QCOMPARE(high->text(), QStringLiteral("3"));
+    QCOMPARE(axisRange(*w, QwtPlot::yLeft).second, 3.0);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Y High is back at 3: it takes %1, not 4 4.").arg(range));
 }
 
 void PlotRangeTest::boundsWithoutAScale_data()
@@ -641,7 +710,10 @@ void PlotRangeTest::boundsWithoutAScale()
     messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &message) {
-            if (!message.contains(QLatin1String("propagateSizeHints")))
+            // (The offscreen platform's own words on the windows it cannot
+            // size or raise, as when a note shows.)
+            if (!message.contains(QLatin1String("propagateSizeHints"))
+                && !message.contains(QLatin1String("does not support raise()")))
                 messages << message;
         });
     Window w(5, [](double x) { return x; });
@@ -652,7 +724,7 @@ void PlotRangeTest::boundsWithoutAScale()
     typeInto(box(w.plot, "leftHighSB"), high);
     w.plot.grab();
     qInstallMessageHandler(previous);
-    QCOMPARE(messages, QStringList());   // no "divideScale: overflow"
+    QCOMPARE(messages.join(" / "), QString());   // no "divideScale: overflow"
     QCOMPARE(box(w.plot, "leftLowSB")->value(), low.toDouble());
     QCOMPARE(box(w.plot, "leftHighSB")->value(), high.toDouble());
     QCOMPARE(axisRange(w.plot, QwtPlot::yLeft), qMakePair(axisLow, axisHigh));
@@ -1278,6 +1350,13 @@ void PlotRangeTest::pointerNumbers_data()
     // 1e15 + 1/8, one pixel 1/800: all seventeen digits.
     QTest::newRow("1e15 + 1/8") << 1000000000000000.125 << 0.00125 << "1000000000000000.1";
     QTest::newRow("-12345.678") << -12345.678 << 0.001 << "-12345.678";
+    // No rounding takes a coordinate past the largest double,
+    // 1.7976931348623157e308: five digits would read 1.7977e+308, four
+    // 1.798e+308, which no range box takes. The canvas beyond it (inf) is it.
+    QTest::newRow("the largest double") << Largest << 3.5e304 << "1.79769e+308";
+    QTest::newRow("beyond the largest double") << double(HUGE_VAL) << 3.5e304 << "1.79769e+308";
+    QTest::newRow("beyond the lowest double") << -double(HUGE_VAL) << 3.5e304 << "-1.79769e+308";
+    QTest::newRow("1.7976e308, coarse pixels") << 1.7976e308 << 1e307 << "1.7976e+308";
 }
 
 void PlotRangeTest::pointerNumbers()
@@ -1330,6 +1409,52 @@ void PlotRangeTest::trackerFitsAndTellsPixelsApart()
         return;
     const QString below = tracker->trackerText(at + QPoint(0, 2)).text();
     QVERIFY2(below.split(QStringLiteral(", ")).value(1) != parts[1], qPrintable(text + " / " + below));
+}
+
+void PlotRangeTest::trackerBeyondTheLargestDouble_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::newRow("0 .. the largest") << "0" << "1.7976931348623157e308";
+    QTest::newRow("the lowest .. the largest") << "-1.7976931348623157e308" << "1.7976931348623157e308";
+    QTest::newRow("1.79e308 .. the largest") << "1.79e308" << "1.7976931348623157e308";
+}
+
+// With Y High typed at the largest double, the mouse over every row of the
+// canvas (its top rows lie beyond the axis's end) shows coordinates the range
+// boxes take: before, "inf", "-inf" or "1.798e+308".
+void PlotRangeTest::trackerBeyondTheLargestDouble()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    Window w(QVector<double>{0, 1, 2}, QVector<double>{0, 1, 2});
+    typeInto(box(w.plot, "leftHighSB"), high);
+    typeInto(box(w.plot, "leftLowSB"), low);
+    typeInto(box(w.plot, "leftHighSB"), high);
+    QCOMPARE(box(w.plot, "leftHighSB")->value(), Largest);
+    w.plot.grab();
+    CoordinateTracker *tracker = nullptr;
+    for (QwtPlotPicker *p : w.plot.findChildren<QwtPlotPicker *>())
+        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
+            tracker = t;
+    QVERIFY(tracker);
+    QWidget *canvas = plotOf(w.plot)->canvas();
+    RangeBox *yBox = box(w.plot, "leftLowSB");
+    RangeBox *xBox = box(w.plot, "rightStartSB");
+    const QRect area = canvas->contentsRect();   // where the tracker shows, inside the frame
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const QPoint at(area.center().x(), row);
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QCOMPARE(tracker->trackerPosition(), at);
+        const QString text = tracker->trackerText(tracker->trackerPosition()).text();
+        const QStringList parts = text.split(QStringLiteral(", "));
+        QCOMPARE(parts.size(), 2);
+        int position = 0;
+        QString x = parts[0], y = parts[1];
+        QVERIFY2(xBox->validate(x, position) == QValidator::Acceptable, qPrintable(QString::number(row) + ": " + text));
+        QVERIFY2(yBox->validate(y, position) == QValidator::Acceptable, qPrintable(QString::number(row) + ": " + text));
+    }
 }
 
 QTEST_MAIN(PlotRangeTest)

@@ -104,6 +104,24 @@ for keV in (100, 5000):
           "flux at 1 uW %.12g" % float(F(1, 10**6) / E), "at 2 uW %.12g" % float(F(2, 10**6) / E),
           "uW at 1e6 ph/s %.12g" % float(10**6 * E * 10**6))
 
+# The photon fields take 0 to 1e15 with at most 8 decimals: a figure is
+# written "%g" with the most digits, up to twelve, that keep to 8 decimals.
+def field_text(fr, decimals=8):
+    for digits in range(12, 0, -1):
+        text = "%.*g" % (digits, float(fr))
+        mantissa = text.split("e")[0]
+        if "." not in mantissa or len(mantissa.split(".")[1]) <= decimals:
+            return text
+print("photon field texts: 450 nm eV", field_text(hc / F(450, 10**9) / e),
+      "| flux at 1 uW", field_text(F(1, 10**6) / E450),
+      "| 1000 nm eV", field_text(hc / F(1000, 10**9) / e),
+      "| 1e12 ph/s uW", field_text(10**12 * E450 * 10**6),
+      "| 100 keV flux at 1 uW", field_text(F(1, 10**6) / (100000 * e)),
+      "| 1e6 ph/s of 100 keV uW", field_text(10**6 * 100000 * e * 10**6),
+      "| 1 mm eV", field_text(hc / F(1, 10**3) / e),
+      "| 532 nm flux at 1000 uW", field_text(F(1000, 10**6) / (hc / F(532, 10**9))),
+      "| 532 nm eV", field_text(hc / F(532, 10**9) / e))
+
 print("# air flow")
 def duct(value_si, speed, area):
     if speed:

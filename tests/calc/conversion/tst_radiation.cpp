@@ -17,6 +17,7 @@ class RadiationTest : public QObject
 private slots:
     void frequency_data();
     void frequency();
+    void photon_data();
     void photon();
     void photonWithoutFigures_data();
     void photonWithoutFigures();
@@ -58,21 +59,35 @@ void RadiationTest::frequency()
     QCOMPARE(QString::fromStdString(formatG(r.blackBody)), body);
 }
 
+void RadiationTest::photon_data()
+{
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("text");
+    // The most digits, up to twelve, that keep to the fields' 8 decimals
+    // (twelve digits wrote 2.75520440963 and 2.26535245539e+12, which the
+    // fields refuse when typed).
+    QTest::newRow("450 nm, eV") << *photonEnergyFromWavelength(450) << "2.75520441";
+    QTest::newRow("450 nm, flux at 1 uW") << *photonFlux(1.0, 450) << "2.26535246e+12";
+    QTest::newRow("1000 nm, eV") << *photonEnergyFromWavelength(1000) << "1.23984198";
+    QTest::newRow("1 mm, eV") << *photonEnergyFromWavelength(1e6) << "0.00123984";
+    QTest::newRow("1e12 ph/s at 450 nm, uW") << *emittedPower(1e12, 450) << "0.44143241";
+    QTest::newRow("100 keV, flux at 1 uW") << *photonFlux(1.0, *wavelengthFromPhotonEnergy(1e5))
+                                           << "62415090.7446";
+    QTest::newRow("1e6 ph/s of 100 keV, uW") << *emittedPower(1e6, *wavelengthFromPhotonEnergy(1e5))
+                                             << "0.01602177";
+    QTest::newRow("532 nm, eV") << *photonEnergyFromWavelength(532) << "2.33053005";
+    // 1000 uW at 532 nm: more photons a second than the field takes.
+    QTest::newRow("532 nm, flux at 1000 uW") << *photonFlux(1000.0, 532) << "2.67815001e+15";
+    QTest::newRow("no power, no photons") << *photonFlux(0.0, 450) << "0";
+}
+
+// Figures from expected_values.py. That the fields take these texts back is
+// tested on the page itself.
 void RadiationTest::photon()
 {
-    // 450 nm and 1 uW: the page's start texts.
-    QCOMPARE(QString::fromStdString(photonText(*photonEnergyFromWavelength(450))), QString("2.75520440963"));
-    QCOMPARE(QString::fromStdString(photonText(*photonFlux(1.0, 450))), QString("2.26535245539e+12"));
-    QCOMPARE(QString::fromStdString(photonText(*photonEnergyFromWavelength(1000))), QString("1.23984198433"));
-    // 2 eV: its wavelength, and the flux of 1 uW of such photons.
-    QCOMPARE(QString::fromStdString(photonText(*wavelengthFromPhotonEnergy(2))), QString("619.920992166"));
-    QCOMPARE(QString::fromStdString(photonText(*photonFlux(1.0, *wavelengthFromPhotonEnergy(2)))),
-             QString("3.12075453723e+12"));
-    // 1e12 photons per second at 450 nm carry 0.4414324127 uW.
-    QCOMPARE(QString::fromStdString(photonText(*emittedPower(1e12, 450))), QString("0.4414324127"));
-    // No power, no photons.
-    QCOMPARE(*photonFlux(0.0, 450), 0.0);
-    QCOMPARE(*emittedPower(0.0, 450), 0.0);
+    QFETCH(double, figure);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(photonText(figure, photonFieldDecimals)), text);
 }
 
 void RadiationTest::photonWithoutFigures_data()

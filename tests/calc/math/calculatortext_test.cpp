@@ -33,6 +33,7 @@ private slots:
     void scriptValues_data();
     void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
+    void easyExpressionLine();
     void scriptComments_data();
     void scriptComments();
     void definitionsThatMultiply_data();
@@ -256,7 +257,7 @@ void CalculatorTextTest::scriptKeywords()
                                "expr = x == 2 | x >= 3\n"
                                "xLegend \"time, s\" ignored\n"
                                "yLegend \"open quote\n"
-                               "title none\n"
+                               "title\"glued\"\n"
                                "something else\n";
     const ScriptSettings s = readScript(script, pageDefaults());
     QVERIFY2(s.error.empty(), s.error.c_str());
@@ -267,7 +268,8 @@ void CalculatorTextTest::scriptKeywords()
     QCOMPARE(s.expression, std::string("x == 2 | x >= 3"));   // split at the first "=" only
     QCOMPARE(s.xLegend, std::string("time, s"));
     QCOMPARE(s.yLegend, std::string("open quote"));
-    QCOMPARE(s.title, std::string());       // no quotes: no text
+    QCOMPARE(s.title, std::string("glued"));   // a quote glued to the keyword
+    QCOMPARE(s.expressionLine, size_t(8));
 }
 
 void CalculatorTextTest::scriptRefusals_data()
@@ -350,6 +352,32 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("longer word than def") << "default 3" << unknown(1, "default", "default 3");
     QTest::newRow("first problem reported, unknown first")
         << "points 5\niterate 0" << unknown(1, "points", "points 5");
+    // A name given a value with "=" sets nothing in a script: the run went on
+    // with the Easy box's expression, or the page's point count, without a word.
+    QTest::newRow("Expr in capitals") << "iterate 3\nExpr = x*5" << unknown(2, "Expr", "Expr = x*5");
+    QTest::newRow("exp") << "exp = x*5" << unknown(1, "exp", "exp = x*5");
+    QTest::newRow("ietrate") << "ietrate = 5\nexpr = x" << unknown(1, "ietrate", "ietrate = 5");
+    QTest::newRow("assignment") << "a = 2*21" << unknown(1, "a", "a = 2*21");
+    QTest::newRow("assignment glued") << "iterations=5" << unknown(1, "iterations", "iterations=5");
+    QTest::newRow("Title with its text") << "Title = \"A\"" << unknown(1, "Title", "Title = \"A\"");
+    // A keyword line not in its form: without "=" the expression was dropped,
+    // without quotes the title became empty (or stayed the page's).
+    const auto exprForm = [](int line, const char *found) {
+        return QString("Line %1: \"expr\" needs \"=\" and then the expression: expr = EXPRESSION (found \"%2\").")
+            .arg(line).arg(found);
+    };
+    QTest::newRow("expr without =") << "iterate 3\nexpr -123456 - x*0.25\ntitle \"neg\""
+                                    << exprForm(2, "expr -123456 - x*0.25");
+    QTest::newRow("expr alone") << "expr" << exprForm(1, "expr");
+    QTest::newRow("longer keyword without =") << "expression x*2" << exprForm(1, "expression x*2");
+    const auto quoted = [](const char *keyword, const char *found) {
+        return QString("Line 1: \"%1\" needs a text in double quotes: %1 \"TEXT\" (found \"%2\").")
+            .arg(keyword, found);
+    };
+    QTest::newRow("title without quotes") << "title My plot" << quoted("title", "title My plot");
+    QTest::newRow("title alone") << "title" << quoted("title", "title");
+    QTest::newRow("xLegend without quotes") << "xLegend time" << quoted("xLegend", "xLegend time");
+    QTest::newRow("yLegend without quotes") << "yLegend V" << quoted("yLegend", "yLegend V");
 }
 
 void CalculatorTextTest::scriptRefusals()
@@ -404,14 +432,28 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
     QVERIFY(s.error.empty());
     // Lines that merely begin with "def" are no definitions either.
     QVERIFY(readScript("definitely\ndefault x\n", pageDefaults()).error.empty());
-    // Lines shaped otherwise than a setting are no misspelt keywords: an
-    // assignment, a word alone, an expression, a name and a word.
-    QVERIFY(readScript("a = 2*21\niterations = 5\niterations\nx - 1\nvar x\n2 3\nQ\"x\"\n", pageDefaults())
+    // Lines shaped otherwise than a setting are no misspelt keywords: a word
+    // alone, an expression, comparisons, a name and a word, a number first.
+    QVERIFY(readScript("iterations\nx - 1\nx == 2\na <= 3\nb != 1\nvar x\n2 3\nQ\"x\"\n= 5\n", pageDefaults())
                 .error.empty());
+    QCOMPARE(s.expressionLine, size_t(0));   // the Easy box's expression
     QCOMPARE(s.points, 1000ULL);
     QCOMPARE(s.step, 1.0);
     QCOMPARE(s.expression, std::string("sin(x * pi / 180)"));
     QCOMPARE(s.title, std::string("PLOT"));
+}
+
+// The log line of a script run without an "expr" line names the expression it
+// runs; a long one is cut after 60 characters, never inside a character.
+void CalculatorTextTest::easyExpressionLine()
+{
+    QCOMPARE(QString::fromStdString(::easyExpressionLine("x*7")),
+             QString("The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x*7."));
+    // "x" and 70 omegas of two bytes each: byte 60 is inside the 30th omega.
+    const QString typed = "x" + QString(70, QChar(0x03C9));
+    const QString shown = QString::fromStdString(::easyExpressionLine(typed.toStdString()));
+    QCOMPARE(shown, "The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x"
+                        + QString(29, QChar(0x03C9)) + QChar(0x2026) + ".");
 }
 
 // What the editor shows as comment is skipped; what it shows as text is read.
