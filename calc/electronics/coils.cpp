@@ -586,11 +586,13 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
         return r;
     }
 
-    // Axial pitch. One turn per layer has no pitch to derive from a length: the
-    // turn is close wound and the coil is one wire wide.
+    // Axial pitch. One turn per layer has no axial run: no pitch to derive from
+    // a length, and a pitch given has nothing to space (the inductance has no
+    // axial term, and the wire would stretch with it). The turn is close wound
+    // and the coil is one wire wide, whichever way the axis is given.
     const double a = in.axialValue;
     bool axialFromWire = false;
-    if (in.NT == 1 && in.axialMode != CoilAxialMode::Pitch) {
+    if (in.NT == 1) {
         r.notes.push_back("Note: One turn per layer: the coil length is the wire's own width");
         axialFromWire = true;
         r.Lcc = 0.0;
