@@ -536,8 +536,9 @@ std::string figureText(const Figure &v, int decimals, int width)
         if (digits == "0" && !exact.isZero()) {
             // not zero, but below the last decimal: its own digits
             text = nonZeroText(r, decimals);
-        } else if (digits.size() > 17) {
-            // More digits than a double's shortest decimal has: those it holds.
+        } else if (digits.size() > 17 && !v.isExact()) {
+            // More digits than a double's shortest decimal has, of a figure
+            // known only to the wide type's precision: those its double holds.
             text = heldDigitsText(r, decimals);
         } else {
             const std::size_t places = static_cast<std::size_t>(decimals);

@@ -113,10 +113,12 @@ double roundedFigure(long double v, int decimals);
 double roundedFigure(const Figure &v, int decimals);
 
 // v rounded once to `decimals` (as roundedFigure rounds it) and written out,
-// right-aligned in `width` characters, for a "%s" in a report line: the
-// figure's own digits while it has at most 17 significant ones (as many as the
-// shortest decimal of a double has), else the digits its double holds
-// followed by zeros (heldDigitsText). A figure that is not zero but rounds to
-// 0 shows three significant digits as formatResult shows it ("0.000100");
-// infinities and NaN print as printf prints them.
+// right-aligned in `width` characters, for a "%s" in a report line: an exact
+// figure's own digits, however many (435105725816375.420, where the double
+// nearest it would read 435105725816375.44); a figure held in the wide type its
+// own digits while it has at most 17 significant ones (as many as the shortest
+// decimal of a double has), else the digits its double holds followed by
+// zeros (heldDigitsText). A figure that is not zero but rounds to 0 shows
+// three significant digits as formatResult shows it ("0.000100"); infinities
+// and NaN print as printf prints them.
 std::string figureText(const Figure &v, int decimals, int width = 0);

@@ -166,7 +166,8 @@ def fixed(x, decimals, width=0):
     if d != 0 and not text.strip("-0."):
         # not zero, but below the last decimal: three significant digits
         text = "%#.3g" % float(d)
-    assert len(text.replace(".", "").lstrip("-0")) <= 17, "more digits than these rows need"
+    # a square root (Decimal) is known to 50 digits: more than the rows need
+    assert isinstance(x, Fr) or len(text.replace(".", "").lstrip("-0")) <= 17, "more digits than known"
     return text.rjust(width)
 
 
@@ -192,6 +193,14 @@ motion_cases = [
     ("falling 1000000 kg, 31314 m onto 0.001 m", "Falling", ("1000000", "31314", "0.001"), falling_lines),
     ("falling from 49033.25 m: 980.665 m/s, a true half", "Falling", ("1", "49033.25", "1"), falling_lines),
     ("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half", "Impact", ("0.5", "0.5", "1"), impact_lines),
+    # m h / s of 18 digits: every one of them the figure's own (the double
+    # nearest gave ...375.440 and ...447.600)
+    ("falling 443300.705 kg, 981513.724 m onto 0.001 m", "Falling", ("443300.705", "981513.724", "0.001"),
+     falling_lines),
+    ("falling 930671.005 kg, 634046.127 m onto 0.001 m", "Falling", ("930671.005", "634046.127", "0.001"),
+     falling_lines),
+    ("impact 999999.999 kg at 999999.999 m/s in 0.001 s", "Impact", ("999999.999", "999999.999", "0.001"),
+     impact_lines),
 ]
 print()
 for name, page, typed, lines in motion_cases:

@@ -237,6 +237,18 @@ void MechanicsTest::motionReports_data()
                        "\tDeceleration time: 0.045 s",
                        "\tImpact force     : 98.1 N, 10.000 Kg",
                        "\tDeceleration as g: 10.0 g"};
+    // m h / s exactly, 18 digits (mechanics_expected.py); the double nearest
+    // it would read ...375.440
+    const FallingInput deep{443300.705, 981513.724, 0.001};
+    QTest::newRow("falling, a Kg figure of 18 digits") << fallingReport(deep, solveFalling(deep))
+        << QStringList{"Mass falling", "Parameters:",
+                       "1) Body mass        = 443300.705 Kg",
+                       "2) Ground clearance = 981513.724 m",
+                       "3) Stopping space   =   0.001 m",
+                       "\tSpeed            : 4387.56 m/s, 15795.2326 Km/h",
+                       "\tDeceleration time: 4.56e-07 s",
+                       "\tImpact force     : 4266929566077158.0 N, 435105725816375.420 Kg",
+                       "\tDeceleration as g: 981513724.0 g"};
     const ImpactInput hit{750.0, 5.0, 0.2};
     QTest::newRow("impact") << impactReport(hit, solveImpact(hit)) << MechanicsReports::impact750kg;
     const VibrationInput spring{1.0, 10.0, 10.0, 1.5};
