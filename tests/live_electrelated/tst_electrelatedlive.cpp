@@ -454,16 +454,22 @@ void ElectRelatedLiveTest::antennaReports()
         return QuarvelFixture::logLines();
     };
 
-    // A Yagi for 24 GHz keeps its fractions of the 12.5 mm wavelength: the
-    // dipole 0.482 x 12.5 = 6.025 mm at 0.2 x 12.5 = 2.5 mm, the one director
-    // at 0.4 x 12.5 = 5 mm (whole millimetres gave 6 mm at 3 mm).
+    // A Yagi for 24 GHz keeps its fractions of the 12.491 mm wavelength (c /
+    // f, by hand): the dipole 0.482 x 12.491 = 6.021 mm at 0.2 x 12.491 =
+    // 2.498 mm, the one director at 0.4 x 12.491 = 4.997 mm (whole millimetres
+    // gave 6 mm at 3 mm).
     ui.yagiFreq->setValue(24000);
     ui.yagiDirectors->setValue(3);
     QStringList lines = evaluate(2);
-    QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.025 mm")));
-    QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.500 mm")));
-    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    5.000 mm"));
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.021 mm")));
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.498 mm")));
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    4.997 mm"));
+    // The wavelength is c / f with c = 299792458 m/s, as on the patch page:
+    // 692.361 mm at 433 MHz, where 3e8 m/s gave 692.841.
     ui.yagiFreq->setValue(433);
+    QVERIFY(evaluate(2).contains(QStringLiteral("\tWavelength             =  692.361 mm")));
+    ui.helixFrequency->setValue(433);
+    QVERIFY(evaluate(1).contains(QStringLiteral("\tWavelength                          =  692.4 mm")));
 
     // The patch refuses a permittivity below vacuum's as the box's 0.1 allows it.
     const double er = ui.msDielectric->value();

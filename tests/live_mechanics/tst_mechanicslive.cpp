@@ -269,6 +269,11 @@ void MechanicsLiveTest::reports_data()
                   {"mechBeamDia", 0.02}, {"mechBeamDiaUnitCB", 0}, {"mechBeamThick", 0.002},
                   {"mechBeamThickUnitCB", 0}, {"mechBeamForce", 10.0}, {"mechBeamForceUnitCB", 0}}
         << MechanicsReports::steelTubeBeam;
+    QTest::newRow("beam: steel bar, the inch and g as defined") << int(Beam)
+        << Inputs{{"mechBeamType", 0}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
+                  {"mechBeamWidth", 0.01}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.01},
+                  {"mechBeamHeightUnitCB", 0}, {"mechBeamForce", 1.0}, {"mechBeamForceUnitCB", 0}}
+        << MechanicsReports::steelBarBeam;
     QTest::newRow("beam: aluminium bar, inches and pounds") << int(Beam)
         << Inputs{{"mechBeamType", 2}, {"mechBeamMat", 3}, {"mechBeamLen", 10.0}, {"mechBeamLenUnitCB", 1},
                   {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
@@ -288,6 +293,10 @@ void MechanicsLiveTest::reports_data()
                        "5) Wall Thickness =   0.025 m",
                        "6) Force          =   1.000 Kg",
                        "Note: the wall is thicker than half the height or half the width; no result."};
+    QTest::newRow("metal: a thousand square bars, pounds as defined") << int(MetalWeight)
+        << Inputs{{"mechMetalWeightCB", 1}, {"mechMwMaterialCB", 0}, {"mechMwQtySB", 1000},
+                  {"mechMwPar1", 10.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1000.0}, {"mechMwParUnit3", 1}}
+        << MechanicsReports::aluminiumSquareStock;
     QTest::newRow("metal: copper pipe") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},

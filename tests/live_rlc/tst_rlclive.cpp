@@ -611,7 +611,8 @@ void RlcLiveTest::antennaPagesFollowTheToolBox()
     w.exposedWidget(true);
     const QStringList lines = QuarvelFixture::logLines();
     QCOMPARE(lines.first(), QStringLiteral("Yagi antenna design"));
-    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  277.136 mm"));
+    // 0.4 x 692.361 mm, the wavelength c / f (antenna_reference.py)
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  276.945 mm"));
     QCOMPARE(w.ui.yagiDirectorsLB->text(), QStringLiteral("Elements:"));
 
     // Patch in mil: 63 mil is reported as the 1.6002 mm it is computed with.
