@@ -433,12 +433,31 @@ void ElectRelatedLiveTest::stepMotor()
     QCOMPARE(ui.stepMotOutTime->text(), QStringLiteral("   0.840"));
     QCOMPARE(ui.stepMotOutPower->text(), QStringLiteral("  67.200"));
     QCOMPARE(ui.stepMotOutTorque->text(), QStringLiteral("   1.797"));
-    const QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines[2], QStringLiteral("1) Supply voltage    :   24.0 V"));
+    QCOMPARE(lines[2], QStringLiteral("1) Supply voltage    :  24.00 V"));
     QCOMPARE(lines[5], QStringLiteral("4) Steps/revolutions :    200"));
     QCOMPARE(lines[6], QStringLiteral("\tSpeed    :  5.952 rev/s"));
+    QCOMPARE(lines[9], QStringLiteral("\tPower    : 67.200 W"));
     QCOMPARE(lines[10], QStringLiteral("\tTorque   :    1.8 Nm"));
+
+    // The report repeats the boxes as they show them and the power as its
+    // label does: 0.25 A read 0.2 A, 0.05 mH 0.1 mH, and 5 x 0.25 = 1.25 W
+    // (by hand) 1.2 W beside the label's 1.250.
+    for (const auto &typed : {std::make_pair(ui.stepMotSupply, "5"), std::make_pair(ui.stepMotCurr, "0.25"),
+                              std::make_pair(ui.stepMotInd, "0.05")}) {
+        typeInto(typed.first, QString::fromLatin1(typed.second));
+        QTest::keyClick(typed.first, Qt::Key_Enter);
+    }
+    QCOMPARE(ui.stepMotOutPower->text(), QStringLiteral("   1.250"));
+    lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QCOMPARE(lines.mid(2, 3), (QStringList{"1) Supply voltage    :   " + ui.stepMotSupply->text() + " V",
+                                           "2) Phase current     :   " + ui.stepMotCurr->text() + " A",
+                                           "3) Phase inductance  :   " + ui.stepMotInd->text() + " mH"}));
+    QCOMPARE(lines.mid(2, 3), (QStringList{"1) Supply voltage    :   5.00 V", "2) Phase current     :   0.25 A",
+                                           "3) Phase inductance  :   0.05 mH"}));
+    QCOMPARE(lines[9], QStringLiteral("\tPower    :  1.250 W"));
+    QCOMPARE(lines[9].section(QLatin1Char(':'), 1).trimmed(), ui.stepMotOutPower->text().trimmed() + " W");
 }
 
 // The antenna pages through the Evaluate dispatch.
