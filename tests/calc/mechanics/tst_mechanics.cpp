@@ -529,7 +529,7 @@ void MechanicsTest::metalWeight()
     QFETCH(double, kilograms);
     const MetalWeightResult r = solveMetalWeight(in);
     QVERIFY(r.solved);
-    COMPARE_NEAR(r.pounds * 0.453592, kilograms, 0.015);
+    COMPARE_NEAR(r.pounds * 0.45359237, kilograms, 0.015);   // the pound as defined
 }
 
 void MechanicsTest::metalReport_data()
