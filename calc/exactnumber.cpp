@@ -536,8 +536,9 @@ std::string figureText(const Figure &v, int decimals, int width)
         if (digits == "0" && !exact.isZero()) {
             // not zero, but below the last decimal: its own digits
             text = nonZeroText(r, decimals);
-        } else if (digits.size() > 17) {
-            // More digits than a double's shortest decimal has: those it holds.
+        } else if (digits.size() > 17 && !v.isExact()) {
+            // More digits than a double's shortest decimal has, of a figure
+            // known only to the wide type's precision: those its double holds.
             text = heldDigitsText(r, decimals);
         } else {
             const std::size_t places = static_cast<std::size_t>(decimals);
@@ -551,4 +552,61 @@ std::string figureText(const Figure &v, int decimals, int width)
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
+}
+
+std::string significantText(const Figure &v, int significant, int mostDecimals, bool keepZeros)
+{
+    significant = std::clamp(significant, 1, 40);
+    if (!v.isExact() && !std::isfinite(v.wide()))
+        return formatText(keepZeros ? "%#.*g" : "%.*g", significant, static_cast<double>(v.wide()));
+    const ExactNumber exact = v.isExact() ? v.exact() : ExactNumber::binary(v.wide());
+    if (exact.isZero())
+        return keepZeros ? formatText("%#.*g", significant, 0.0) : "0";
+    const ExactNumber magnitude = exact.isNegative() ? -exact : exact;
+
+    // The power of ten of the first digit: from the wide type, then settled
+    // exactly (the wide type may sit on the other side of a power of ten).
+    const long double wide = magnitude.wide();
+    int first = (wide > 0 && std::isfinite(wide)) ? static_cast<int>(std::floor(std::log10(wide))) : 0;
+    while (!(magnitude - ExactNumber::powerOfTen(first + 1)).isNegative())
+        ++first;
+    while ((magnitude - ExactNumber::powerOfTen(first)).isNegative())
+        --first;
+
+    // Rounded once, to the coarser of the two.
+    const int decimals = std::min(significant - 1 - first, mostDecimals);
+    std::string digits = (magnitude * ExactNumber::powerOfTen(decimals)).roundedDigits(0);
+    if (digits == "0")
+        return "0";
+    // where the first digit stands now (9.999995 went up to 10.0000)
+    first = static_cast<int>(digits.size()) - 1 - decimals;
+    const std::string sign = exact.isNegative() ? "-" : "";
+    const std::size_t places = static_cast<std::size_t>(significant);
+
+    if (first < -4 || first >= significant) {
+        // d.ddddde±XX: the digits beyond the significant ones are zeros
+        digits.resize(places, '0');
+        std::string mantissa = digits.substr(0, 1);
+        std::string fraction = digits.substr(1);
+        if (!keepZeros)
+            fraction.erase(fraction.find_last_not_of('0') + 1);
+        if (!fraction.empty() || keepZeros)
+            mantissa += "." + fraction;
+        return sign + mantissa + formatText("e%c%02d", first < 0 ? '-' : '+', std::abs(first));
+    }
+    std::string whole, fraction;
+    if (decimals <= 0) {
+        whole = digits + std::string(static_cast<std::size_t>(-decimals), '0');
+    } else {
+        const std::size_t d = static_cast<std::size_t>(decimals);
+        if (digits.size() <= d)
+            digits.insert(0, d + 1 - digits.size(), '0');
+        whole = digits.substr(0, digits.size() - d);
+        fraction = digits.substr(digits.size() - d);
+    }
+    if (keepZeros)
+        fraction.resize(static_cast<std::size_t>(significant - 1 - first), '0');
+    else
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+    return sign + whole + (fraction.empty() && !keepZeros ? "" : "." + fraction);
 }

@@ -113,10 +113,26 @@ double roundedFigure(long double v, int decimals);
 double roundedFigure(const Figure &v, int decimals);
 
 // v rounded once to `decimals` (as roundedFigure rounds it) and written out,
-// right-aligned in `width` characters, for a "%s" in a report line: the
-// figure's own digits while it has at most 17 significant ones (as many as the
-// shortest decimal of a double has), else the digits its double holds
-// followed by zeros (heldDigitsText). A figure that is not zero but rounds to
-// 0 shows three significant digits as formatResult shows it ("0.000100");
-// infinities and NaN print as printf prints them.
+// right-aligned in `width` characters, for a "%s" in a report line: an exact
+// figure's own digits, however many (435105725816375.420, where the double
+// nearest it would read 435105725816375.44); a figure held in the wide type its
+// own digits while it has at most 17 significant ones (as many as the shortest
+// decimal of a double has), else the digits its double holds followed by
+// zeros (heldDigitsText). A figure that is not zero but rounds to 0 shows
+// three significant digits as formatResult shows it ("0.000100"); infinities
+// and NaN print as printf prints them.
 std::string figureText(const Figure &v, int decimals, int width = 0);
+
+// No limit on the decimals of significantText.
+inline constexpr int anyDecimals = 1 << 20;
+
+// v rounded once, halves away from zero, to `significant` significant digits,
+// or to `mostDecimals` decimals where that is coarser, and written as printf's
+// "%.{significant}g" writes a number: trailing zeros dropped (kept with
+// keepZeros, as "%#g" keeps them), powers of ten below 1e-4 and from
+// 10^significant on ("1.14063e+06"). 1140.625 prints "1140.63", where "%g" of
+// its double gives the even neighbour 1140.62; 10049.251 with two decimals at
+// most prints "10049.3", not "10049.2" by way of 10049.25. A figure that
+// rounds to 0 prints "0"; infinities and NaN print as "%g" prints them.
+std::string significantText(const Figure &v, int significant, int mostDecimals = anyDecimals,
+                            bool keepZeros = false);

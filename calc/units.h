@@ -11,6 +11,13 @@
 
 namespace units {
 
+// Units defined by their size in SI units, kept once for every page that
+// converts them: the international inch (1959) and the avoirdupois pound. The
+// physical constants (the speed of light, standard gravity) are in physics.h.
+inline constexpr double metresPerInch = 0.0254;
+inline constexpr double millimetresPerInch = 1000.0 * metresPerInch;   // 25.4
+inline constexpr double kilogramsPerPound = 0.45359237;
+
 // "pV", "nV", "uV", "mV", "V", "KV"
 inline constexpr double picoVolt[] = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3};
 // "mV", "V", "KV"
@@ -20,11 +27,11 @@ inline constexpr double femtoAmp[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0};
 // "mΩ", "Ω", "KΩ", "MΩ"
 inline constexpr double milliOhm[] = {1e-3, 1.0, 1e3, 1e6};
 // "mm", "inch" (to metres)
-inline constexpr double mmInch[] = {1e-3, 0.0254};
+inline constexpr double mmInch[] = {1e-3, metresPerInch};
 // "mm", "mil" (to metres)
 inline constexpr double mmMil[] = {1e-3, 25.4e-6};
 // "mm", "cm", "inch" (to metres)
-inline constexpr double mmCmInch[] = {1e-3, 1e-2, 0.0254};
+inline constexpr double mmCmInch[] = {1e-3, 1e-2, metresPerInch};
 // "Hz", "KHz", "MHz"
 inline constexpr double hertz[] = {1.0, 1e3, 1e6};
 // "pF", "nF", "uF", "mF", "F"

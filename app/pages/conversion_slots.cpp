@@ -343,12 +343,12 @@ void Quarvel::ConversionFrequencyParam(int)
 
 void Quarvel::ConversionFrequencyEval()
 {
-    const conversion::FrequencyResult r = conversion::convertFrequency(
+    const std::array<std::string, 3> texts = conversion::frequencyTexts(
         ui.cnvFreq->value(), ui.cnvFreqUnitCB->currentIndex(), ui.cnvWaveUnitCB->currentIndex(),
         ui.cnvEnergyUnitCB->currentIndex());
-    ui.cnvWave->setText(QString::fromStdString(conversion::formatG(r.wavelength)));
-    ui.cnvEnergy->setText(QString::fromStdString(conversion::formatG(r.energy)));
-    ui.cnvBody->setText(QString::fromStdString(conversion::formatG(r.blackBody)));
+    ui.cnvWave->setText(QString::fromStdString(texts[0]));
+    ui.cnvEnergy->setText(QString::fromStdString(texts[1]));
+    ui.cnvBody->setText(QString::fromStdString(texts[2]));
 }
 
 // ---------------------------------------------------------------- photon

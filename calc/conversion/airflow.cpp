@@ -1,57 +1,79 @@
 #include "calc/conversion/airflow.h"
 
-#include "calc/conversion/unitconverters.h"
-#include "calc/textformat.h"
-#include "calc/units.h"
-
 namespace conversion {
 
 namespace {
 
-constexpr double foot = 0.3048;
-constexpr double pi = 3.141592653589793;
-
-// Rounded to its decimals, then six significant digits; a value that is not
-// zero but rounds to 0 keeps three significant digits instead of reading 0.
-std::string resultText(double v, int decimals)
+ExactNumber exact(const char *decimal)
 {
-    if (belowBoxResolution(v, decimals))
-        return formatText("%#.3g", v);
-    return formatText("%.6g", roundDecimals(v, decimals));
+    return ExactNumber::decimal(decimal);
+}
+
+// The international foot and inch, and the mile of 5280 feet.
+const ExactNumber foot = exact("0.3048");
+const ExactNumber inch = exact("0.0254");
+const ExactNumber mile = exact("1609.344");
+const ExactNumber minute(60), hour(3600);
+
+// m/s or m3/s per unit, in the order of the flow unit box.
+const std::array<ExactNumber, airFlowUnitCount> siPerFlowUnit = {
+    foot / minute,                 // LFM = 0.00508 m/s
+    ExactNumber(1),                // m/s
+    mile / hour,                   // MPH = 0.44704 m/s
+    foot * foot * foot / minute,   // CFM = 0.0004719474432 m3/s
+    ExactNumber(1) / hour,         // m3/hr
+    exact("0.001"),                // L/s
+};
+
+// Metres per duct unit, in the order of the size unit boxes.
+const std::array<ExactNumber, ductUnitCount> metresPerDuctUnit = {
+    inch, foot, exact("0.001"), exact("0.01"), ExactNumber(1),
+};
+
+// The decimals of each result label: MPH one, the others two.
+constexpr std::array<int, 6> labelDecimals = {2, 2, 1, 2, 2, 2};
+
+constexpr long double pi = 3.141592653589793238462643383279502884L;
+
+template <std::size_t N>
+ExactNumber factor(const std::array<ExactNumber, N> &table, int index)
+{
+    return (index >= 0 && static_cast<std::size_t>(index) < N) ? table[static_cast<std::size_t>(index)]
+                                                                : ExactNumber(1);
+}
+
+// Rounded once to six significant digits or the label's decimals; a figure
+// that is not zero but rounds to 0 keeps three significant digits instead of
+// reading 0.
+std::string resultText(const Figure &v, int decimals)
+{
+    const std::string text = significantText(v, 6, decimals);
+    if (text == "0" && v.nearest() != 0.0)
+        return significantText(v, 3, anyDecimals, true);
+    return text;
 }
 
 } // namespace
-
-const double airFlowSiPerUnit[6] = {
-    foot / 60.0,                    // LFM = 0.00508 m/s
-    1.0,                            // m/s
-    1609.344 / 3600.0,              // MPH = 0.44704 m/s
-    foot * foot * foot / 60.0,      // CFM = 0.000471947443 m3/s
-    1.0 / 3600.0,                   // m3/hr
-    1e-3,                           // L/s
-};
-
-const double ductMetresPerUnit[5] = {0.0254, foot, 1e-3, 1e-2, 1.0};
 
 AirFlowResult solveAirFlow(const AirFlowInput &in)
 {
     AirFlowResult r;
     if (in.rectangular) {
-        const double k = units::factor(ductMetresPerUnit, in.rectUnit);
-        r.area = in.height * k * in.width * k;
+        const ExactNumber k = factor(metresPerDuctUnit, in.rectUnit);
+        r.area = ExactNumber::typed(in.height) * k * ExactNumber::typed(in.width) * k;
     } else {
-        const double radius = in.radius * units::factor(ductMetresPerUnit, in.circleUnit);
-        r.area = pi * radius * radius;
+        const Figure radius = ExactNumber::typed(in.radius) * factor(metresPerDuctUnit, in.circleUnit);
+        r.area = Figure(pi) * radius * radius;
     }
 
-    const double si = in.value * units::factor(airFlowSiPerUnit, in.unit);
+    const Figure si = ExactNumber::typed(in.value) * factor(siPerFlowUnit, in.unit);
     if (in.unit < firstVolumeFlowUnit) {
         r.speed = si;
         r.flow = si * r.area;
     } else {
         r.flow = si;
-        r.speedKnown = r.area > 0.0;
-        r.speed = r.speedKnown ? si / r.area : 0.0;
+        r.speedKnown = r.area.wide() > 0.0L;
+        r.speed = r.speedKnown ? r.flow / r.area : Figure();
     }
     return r;
 }
@@ -59,16 +81,15 @@ AirFlowResult solveAirFlow(const AirFlowInput &in)
 std::array<std::string, 6> airFlowTexts(const AirFlowResult &r)
 {
     std::array<std::string, 6> texts;
-    if (r.speedKnown) {
-        texts[0] = resultText(r.speed / airFlowSiPerUnit[0], 2);
-        texts[1] = resultText(r.speed, 2);
-        texts[2] = resultText(r.speed / airFlowSiPerUnit[2], 1);
-    } else {
-        texts[0] = texts[1] = texts[2] = "\u2014";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool speed = static_cast<int>(i) < firstVolumeFlowUnit;
+        if (speed && !r.speedKnown) {
+            texts[i] = "\u2014";
+            continue;
+        }
+        const Figure v = (speed ? r.speed : r.flow) / Figure(siPerFlowUnit[i]);
+        texts[i] = resultText(v, labelDecimals[i]);
     }
-    texts[3] = resultText(r.flow / airFlowSiPerUnit[3], 2);
-    texts[4] = resultText(r.flow / airFlowSiPerUnit[4], 2);
-    texts[5] = resultText(r.flow / airFlowSiPerUnit[5], 2);
     return texts;
 }
 

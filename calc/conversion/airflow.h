@@ -1,45 +1,52 @@
 #pragma once
 // Air in a duct: the speed of the air and the volume flow through the duct's
 // cross-section, a rectangle (height x width) or a circle (radius). Either one
-// is given; the other follows from the area.
+// is given; the other follows from the area. The figures are worked from the
+// decimals typed and the units' definitions, exactly where they are products
+// and quotients of them (a rectangular duct), else to the widest floating
+// type's precision (a circle's pi), and each is rounded once.
 
 #include <array>
 #include <string>
 
+#include "calc/exactnumber.h"
+
 namespace conversion {
 
-// "LFM" (ft/min), "m/s", "MPH" (speeds); "CFM" (ft3/min), "m3/hr", "L/s" (volume flows)
-extern const double airFlowSiPerUnit[6];   // m/s or m3/s per unit
+// Flow units, in the order of the page's unit box: "LFM" (ft/min), "m/s",
+// "MPH" (speeds); "CFM" (ft3/min), "m3/hr", "L/s" (volume flows).
+constexpr int airFlowUnitCount = 6;
 constexpr int firstVolumeFlowUnit = 3;
-// Duct sizes: "in", "ft", "mm", "cm", "m"
-extern const double ductMetresPerUnit[5];
+// Duct sizes: "in", "ft", "mm", "cm", "m".
+constexpr int ductUnitCount = 5;
 
 struct AirFlowInput
 {
     double value = 0;       // in the unit below
-    int unit = 0;           // index into airFlowSiPerUnit
+    int unit = 0;           // flow unit index (an index outside counts as m/s or m3/s)
     bool rectangular = true;
     double height = 0, width = 0;   // rectangle, in rectUnit
     int rectUnit = 0;
     double radius = 0;              // circle, in circleUnit
-    int circleUnit = 0;
+    int circleUnit = 0;             // (an index outside counts as metres)
 };
 
 struct AirFlowResult
 {
-    double area = 0;        // m2
-    double speed = 0;       // m/s
-    double flow = 0;        // m3/s
+    Figure area;            // m2
+    Figure speed;           // m/s
+    Figure flow;            // m3/s
     bool speedKnown = true; // false when a volume flow meets a duct of no area
 };
 
 AirFlowResult solveAirFlow(const AirFlowInput &in);
 
 // The six result texts, in the order ft/min, m/s, MPH, CFM, m3/hr, L/s: each
-// rounded (MPH to 1 decimal, the others to 2) and written with six significant
-// digits; a figure that is not zero but rounds to 0 is written with three
-// significant digits ("0.00328", "1.00e-06"); a speed that does not exist is
-// written as "—".
+// rounded once to six significant digits, or to its label's decimals where
+// that is coarser (MPH 1 decimal, the others 2), and written as "%g" writes
+// it (significantText); a figure that is not zero but rounds to 0 is written
+// with three significant digits ("0.00328", "1.00e-06"); a speed that does
+// not exist is written as "—".
 std::array<std::string, 6> airFlowTexts(const AirFlowResult &r);
 
 } // namespace conversion

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/exactnumber.h"
 #include "calc/textformat.h"
-#include "calc/units.h"
 
 namespace conversion {
 
@@ -21,33 +21,46 @@ bool usable(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
-} // namespace
-
-const double hertzPerUnit[5] = {1.0, 1e3, 1e6, 1e9, 1e12};
-
-const double metresPerWaveUnit[8] = {
-    1e-12, 1e-9, 1e-6, 1e-3, 1e-2, 1.0, 1e3,
-    149597870700.0,                 // astronomical unit
-};
-
-const double joulesPerEnergyUnit[7] = {
-    1e-12, 1e-9, 1e-6, 1e-3, 1.0,
-    electronVolt,
-    electronVolt * 1e3,             // keV
-};
-
-FrequencyResult convertFrequency(double value, int freqUnit, int waveUnit, int energyUnit)
+ExactNumber exact(const char *decimal)
 {
-    const double f = value * units::factor(hertzPerUnit, freqUnit);
-    const double lambda = speedOfLight / f;
-    return {lambda / units::factor(metresPerWaveUnit, waveUnit),
-            planck * f / units::factor(joulesPerEnergyUnit, energyUnit),
-            wien / lambda};
+    return ExactNumber::decimal(decimal);
 }
 
-std::string formatG(double v)
+// Hertz, metres and joules per unit, in the order of the unit boxes.
+const std::array<ExactNumber, 5> hertzPerUnit = {
+    exact("1"), exact("1e3"), exact("1e6"), exact("1e9"), exact("1e12"),
+};
+const std::array<ExactNumber, 8> metresPerWaveUnit = {
+    exact("1e-12"), exact("1e-9"), exact("1e-6"), exact("1e-3"), exact("1e-2"), exact("1"), exact("1e3"),
+    exact("149597870700"),   // astronomical unit
+};
+// The constants are decimals written out (physics.h), and the shortest decimal
+// of each double gives that decimal back.
+const ExactNumber exactElectronVolt = ExactNumber::typed(electronVolt);
+const std::array<ExactNumber, 7> joulesPerEnergyUnit = {
+    exact("1e-12"), exact("1e-9"), exact("1e-6"), exact("1e-3"), exact("1"),
+    exactElectronVolt, exactElectronVolt * exact("1e3"),   // eV, keV
+};
+
+template <std::size_t N>
+ExactNumber factor(const std::array<ExactNumber, N> &table, int index)
 {
-    return formatText("%g", v);
+    return (index >= 0 && static_cast<std::size_t>(index) < N) ? table[static_cast<std::size_t>(index)]
+                                                                : ExactNumber(1);
+}
+
+} // namespace
+
+std::array<std::string, 3> frequencyTexts(double value, int freqUnit, int waveUnit, int energyUnit)
+{
+    // (the box stops at 0.001: no frequency of 0 comes here)
+    if (!usable(value))
+        return {"\u2014", "\u2014", "\u2014"};
+    const ExactNumber f = ExactNumber::typed(value) * factor(hertzPerUnit, freqUnit);
+    const ExactNumber lambda = ExactNumber::typed(speedOfLight) / f;
+    return {significantText(lambda / factor(metresPerWaveUnit, waveUnit), 6),
+            significantText(ExactNumber::typed(planck) * f / factor(joulesPerEnergyUnit, energyUnit), 6),
+            significantText(ExactNumber::typed(wien) / lambda, 6)};
 }
 
 std::optional<double> photonEnergyFromWavelength(double nm)

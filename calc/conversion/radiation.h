@@ -4,6 +4,7 @@
 // light source's photon energy, photon flux and emitted power.
 // Constants are the exact SI values (2019) and CODATA's Wien constant.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -16,27 +17,19 @@ constexpr double planck = physics::planck;
 constexpr double electronVolt = physics::elementaryCharge; // J
 constexpr double wien = 2.897771955e-3;             // m K
 
-// "Hz", "kHz", "MHz", "GHz", "THz"
-extern const double hertzPerUnit[5];
-// "pm", "nm", "um", "mm", "cm", "m", "km", "au"
-extern const double metresPerWaveUnit[8];
-// "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV"
-extern const double joulesPerEnergyUnit[7];
+// The frequency page's unit boxes, in their order: "Hz", "kHz", "MHz", "GHz",
+// "THz"; wavelengths "pm", "nm", "um", "mm", "cm", "m", "km", "au"; energies
+// "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV". An index outside a box's items
+// counts as factor 1. The frequency must be above 0 (the page's box stops at
+// 0.001).
 
-struct FrequencyResult
-{
-    double wavelength;   // in the chosen wavelength unit
-    double energy;       // in the chosen energy unit
-    double blackBody;    // K
-};
-
-// The frequency `value` in unit index freqUnit; results in the units that
-// waveUnit and energyUnit index (an index outside a table counts as factor 1).
-// The frequency must be above 0 (the page's box stops at 0.001).
-FrequencyResult convertFrequency(double value, int freqUnit, int waveUnit, int energyUnit);
-
-// printf "%g": six significant digits, exponent form below 1e-4 and from 1e6 on.
-std::string formatG(double v);
+// The page's three texts for the frequency `value` in unit index freqUnit: the
+// wavelength, the photon energy and the black-body temperature, in the units
+// that waveUnit and energyUnit index. Each is worked exactly from the decimal
+// typed and the exact constants and unit definitions, and rounded once to six
+// significant digits, halves away from zero, in "%g" layout (significantText):
+// 299792458 m/s over 262831.744 Hz is exactly 1140.625 m, shown 1140.63.
+std::array<std::string, 3> frequencyTexts(double value, int freqUnit, int waveUnit, int energyUnit);
 
 // The photon page. Wavelengths in nm, energies in eV, flux in photons per
 // second, power in microwatts. Each gives no value where the figure does not

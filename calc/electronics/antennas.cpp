@@ -2,18 +2,27 @@
 
 #include <cmath>
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace {
 constexpr double pi = 3.141592653589793;
-constexpr double lightSpeed = 299792458.0; // m/s
+constexpr double lightSpeed = physics::speedOfLight; // m/s
+
+// The wavelength in millimetres at fMHz megahertz.
+double wavelengthMm(double fMHz)
+{
+    return lightSpeed / (fMHz * 1e6) * 1000.0;
+}
 } // namespace
 
 // ------------------------------------------------------------------- patch
 
 double patchHeightMm(double value, int unitIndex)
 {
-    return unitIndex == 1 ? value / 39.370078740157 : value;
+    // a mil is a thousandth of an inch
+    return unitIndex == 1 ? value * units::millimetresPerInch / 1000.0 : value;
 }
 
 PatchResult solvePatch(double h, double er, double f)
@@ -67,7 +76,7 @@ std::vector<std::string> patchReport(double h, double er, double f, const PatchR
 HelixResult solveHelix(double N, double Sl, double f)
 {
     HelixResult r;
-    r.lambda = 300000.0 / f;
+    r.lambda = wavelengthMm(f);
     r.Clambda = 1.066 + 0.003 * (N - 5.0);
     r.D = r.Clambda * r.lambda / pi;
     r.d = 0.02 * r.lambda;
@@ -143,7 +152,7 @@ std::vector<std::string> helixReport(double N, double Sl, double f, const HelixR
 YagiResult solveYagi(double f, double N)
 {
     YagiResult r;
-    const double lambda = 300000.0 / f;
+    const double lambda = wavelengthMm(f);
     r.lambda = lambda;
     const double B = (N - 1.0) * 0.2; // boom length in wavelengths
     const double ratio = 5.0 / lambda; // a 5 mm tube over the wavelength

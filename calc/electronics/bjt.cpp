@@ -152,8 +152,13 @@ double sourceShare(double rin, double rs, std::vector<std::string> &notes)
     return rin / (rin + rs);
 }
 
-// The -3 dB frequency in MHz of a network's output, or NaN with a note.
-double bandwidthMHz(const SmallSignalNetwork &net, int output, double gain, const char *what,
+// The -3 dB frequency in MHz of a network's output, or NaN with a note. A gain
+// that does not fall by 3 dB up to the search's end (an emitter follower whose
+// Cbe ties its output to its input levels off above fT) does so in the model
+// only: 10 THz is a thousand times the highest fT a page takes, far beyond
+// where the hybrid-π model holds, and the note says so rather than suggest a
+// fall above it.
+double bandwidthMHz(const SmallSignalNetwork &net, int output, double gain, const char *what, double ftHz,
                     std::vector<std::string> &notes)
 {
     if (!std::isfinite(gain))
@@ -165,7 +170,11 @@ double bandwidthMHz(const SmallSignalNetwork &net, int output, double gain, cons
     }
     const double f = upperCornerFrequency([&](double hz) { return std::abs(net.voltage(output, hz)); });
     if (std::isnan(f)) {
-        notes.push_back(std::string("Note: the ") + what + " gain does not fall by 3 dB below 10 THz");
+        std::string note = std::string("Note: in this model the ") + what + " gain does not fall by 3 dB up to 10 THz";
+        if (ftHz > 0 && ftHz < upperCornerSearchEnd)
+            note += formatText(", %.0lf times fT (%.0lf MHz): the model no longer holds that far above fT",
+                               upperCornerSearchEnd / ftHz, ftHz / 1e6);
+        notes.push_back(note + ", and no frequency response is given");
         return notAvailable;
     }
     return f / 1e6;
@@ -319,7 +328,7 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
         net.transconductance(C, E, B, E, gm);
         net.resistor(E, gnd, in.re2);
         net.resistor(C, gnd, rcl);
-        out.ceBandwidth = bandwidthMHz(net, C, out.ceGain, "common-emitter output", out.notes);
+        out.ceBandwidth = bandwidthMHz(net, C, out.ceGain, "common-emitter output", in.ft, out.notes);
     }
 
     // Common collector: output at the emitter, loaded by RE2 ‖ RL; RC stays in
@@ -341,7 +350,7 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
         net.transconductance(C, E, B, E, gm);
         net.resistor(E, gnd, rel);
         net.resistor(C, gnd, in.rc);
-        out.ccBandwidth = bandwidthMHz(net, E, out.ccGain, "common-collector output", out.notes);
+        out.ccBandwidth = bandwidthMHz(net, E, out.ccGain, "common-collector output", in.ft, out.notes);
     }
     return out;
 }
@@ -515,7 +524,7 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
         net.transconductance(C2, E, gnd, E, gm);
         net.resistor(C2, gnd, rcl);
         net.resistor(E, gnd, in.re);
-        out.fp1 = bandwidthMHz(net, C2, out.gain, "output", out.notes);
+        out.fp1 = bandwidthMHz(net, C2, out.gain, "output", in.ft, out.notes);
     }
     // fP2, the output pole alone: the second transistor's Cμ across RC ‖ RL.
     out.fp2 = poleMHz(rcl, in.ccb, "output node", out.notes);
@@ -733,7 +742,7 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
         net.capacitor(gnd, C2, in.ccb);
         net.transconductance(C2, C1, gnd, C1, ic2 / thermalVoltage);
         net.resistor(C2, gnd, rcl);
-        out.bandwidth = bandwidthMHz(net, C2, out.gain, "output", out.notes);
+        out.bandwidth = bandwidthMHz(net, C2, out.gain, "output", in.ft, out.notes);
     }
     addAboveTransitionNote(in.ft, {{"f1", out.f1}, {"f2", out.f2}, {"the frequency response", out.bandwidth}},
                            out.frequencyNotes);

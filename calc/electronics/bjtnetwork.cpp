@@ -110,7 +110,7 @@ double upperCornerFrequency(const std::function<double(double)> &magnitude)
     // then halve the step (on a logarithmic scale) until it is exact.
     double low = 1.0;
     double high = 0.0;
-    for (double f = 10.0; f <= 1e13; f *= 1.1220184543019633) {
+    for (double f = 10.0; f <= upperCornerSearchEnd; f *= 1.1220184543019633) {
         if (magnitude(f) < target) {
             high = f;
             break;

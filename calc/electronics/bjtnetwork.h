@@ -36,8 +36,11 @@ private:
     double sourceConductance = 0.0;
 };
 
+// Where the search for the upper -3 dB frequency ends: 10 THz.
+constexpr double upperCornerSearchEnd = 1e13;
+
 // Upper -3 dB frequency (Hz) of a transfer whose magnitude at frequency f is
 // magnitude(f): the first frequency above the pass band where it has fallen to
 // 1/√2 of its value at 0 Hz. NaN when the stage has no gain or the magnitude does
-// not fall that far below 10 THz.
+// not fall that far up to upperCornerSearchEnd.
 double upperCornerFrequency(const std::function<double(double)> &magnitude);

@@ -22,11 +22,20 @@ namespace {
 constexpr double pi = 3.141592653589793;
 constexpr double muOverTwo = 6.283185307179586e-7;      // mu0 / 2 = 2 pi 1e-7
 constexpr double piMu0 = 3.947841760435743e-6;          // pi mu0 = 4 pi^2 1e-7
+constexpr double piMu0Over8 = piMu0 / 8.0;              // pi mu0 / 8 = pi^2 / 2 1e-7
 constexpr double copperResistivity = 1.72e-8;           // ohm m
 constexpr double mu0 = 4.0 * pi * 1e-7;                 // H/m
 
 constexpr double toMicro = 1e6;
 constexpr double toMm = 1000.0;
+
+// The last step of the mutual inductance by the arithmetic-geometric mean: from
+// the weighted sum S of the squared differences of the two means and the mean
+// A they meet at, M = pi mu0 S / (8 A). The eight-lane forms below take the very same step.
+inline double mutualFromMeans(double S, double A)
+{
+    return S * piMu0Over8 / A;
+}
 
 // The note of a coil beyond stretchedCoilLimit, or "" within it.
 std::string stretchedNote(double wire, double turns)
@@ -83,7 +92,7 @@ double loopMutualInductance(double r1, double r2, double z)
             break;
         prev = d;
     }
-    return S * 4.934802200544679e-7 / A;
+    return mutualFromMeans(S, A);
 }
 
 namespace {
@@ -127,7 +136,7 @@ void loopMutualInductancesPortable(const double *r1, const double *r2, const dou
         }
     }
     for (int l = 0; l < lanes; ++l)
-        out[l] = S[l] * 4.934802200544679e-7 / A[l];
+        out[l] = mutualFromMeans(S[l], A[l]);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QUARVEL_COIL_PORTABLE_ONLY)
@@ -173,7 +182,8 @@ __attribute__((target("avx2"))) void loopMutualInductancesAvx2(const double *r1,
             any |= _mm256_movemask_pd(go);
         }
     }
-    const __m256d c = _mm256_set1_pd(4.934802200544679e-7);
+    // mutualFromMeans, four lanes at a time
+    const __m256d c = _mm256_set1_pd(piMu0Over8);
     for (int p = 0; p < regs; ++p)
         _mm256_storeu_pd(out + 4 * p, _mm256_div_pd(_mm256_mul_pd(S[p], c), A[p]));
 }
@@ -576,11 +586,13 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
         return r;
     }
 
-    // Axial pitch. One turn per layer has no pitch to derive from a length: the
-    // turn is close wound and the coil is one wire wide.
+    // Axial pitch. One turn per layer has no axial run: no pitch to derive from
+    // a length, and a pitch given has nothing to space (the inductance has no
+    // axial term, and the wire would stretch with it). The turn is close wound
+    // and the coil is one wire wide, whichever way the axis is given.
     const double a = in.axialValue;
     bool axialFromWire = false;
-    if (in.NT == 1 && in.axialMode != CoilAxialMode::Pitch) {
+    if (in.NT == 1) {
         r.notes.push_back("Note: One turn per layer: the coil length is the wire's own width");
         axialFromWire = true;
         r.Lcc = 0.0;

@@ -35,14 +35,16 @@ std::vector<std::string> report(double supply, double current, double inductance
     std::vector<std::string> lines;
     lines.emplace_back("Step Motor Calculator");
     lines.emplace_back("Parameters:");
-    lines.push_back(formatResult("1) Supply voltage    : %6.1lf V", supply));
-    lines.push_back(formatResult("2) Phase current     : %6.1lf A", current));
-    lines.push_back(formatResult("3) Phase inductance  : %6.1lf mH", inductanceMilliHenry));
+    // The inputs as their boxes show them (two decimals); the power, a product
+    // of two of them, as the page's label shows it (1.25 W is not 1.2 W).
+    lines.push_back(formatResult("1) Supply voltage    : %6.2lf V", supply));
+    lines.push_back(formatResult("2) Phase current     : %6.2lf A", current));
+    lines.push_back(formatResult("3) Phase inductance  : %6.2lf mH", inductanceMilliHenry));
     lines.push_back(formatResult("4) Steps/revolutions : %6d", steps));
     lines.push_back(formatResult("\tSpeed    : %6.3lf rev/s", out.speed));
     lines.push_back(formatResult("\tSpeed    : %6.3lf rpm", out.rpm));
     lines.push_back(formatResult("\tTime/step: %6.3lf ms", out.timePerStep));
-    lines.push_back(formatResult("\tPower    : %6.1lf W", out.power));
+    lines.push_back(formatResult("\tPower    : %6.3lf W", out.power));
     lines.push_back(formatResult("\tTorque   : %6.1lf Nm", out.torque));
     return lines;
 }

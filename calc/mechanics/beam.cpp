@@ -1,7 +1,9 @@
 #include "calc/mechanics/beam.h"
 
 #include "calc/mechanics/motion.h"
+#include "calc/physics.h"
 #include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace mechanics {
 
@@ -20,11 +22,10 @@ const double beamModulusPsi[beamMaterialCount] = {
 
 namespace {
 
-constexpr double inchesPerMetre = 39.3701;
-constexpr double poundsPerKilogram = 2.20462262185;
-constexpr double pascalPerPsi = 6894.7572931783;
+// A psi is a pound-force (a pound under standard gravity) on a square inch.
+constexpr double pascalPerPsi =
+    units::kilogramsPerPound * physics::standardGravity / (units::metresPerInch * units::metresPerInch);
 constexpr double pascalPerAtmosphere = 101325.0;
-constexpr double millimetresPerInch = 25.4;
 
 double fourth(double x)
 {
@@ -35,12 +36,13 @@ double fourth(double x)
 
 double beamInches(double value, int unitIndex)
 {
-    return unitIndex == 0 ? value * inchesPerMetre : value;
+    return unitIndex == 0 ? value / units::metresPerInch : value;
 }
 
 double beamPounds(double value, int unitIndex)
 {
-    return unitIndex == 0 ? value * poundsPerKilogram : value;
+    // a kilogram-force in pounds-force: as many pounds as the mass is
+    return unitIndex == 0 ? value / units::kilogramsPerPound : value;
 }
 
 BeamResult solveBeam(const BeamInput &in)
@@ -149,7 +151,7 @@ std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
         return lines;
     }
     const double pascal = out.stress * pascalPerPsi;
-    lines.push_back(formatResult("\tDeflection     : %8.1lf mm", out.deflection * millimetresPerInch));
+    lines.push_back(formatResult("\tDeflection     : %8.1lf mm", out.deflection * units::millimetresPerInch));
     lines.push_back(formatResult("\tDeflection     : %8.3lf inch", out.deflection));
     lines.push_back(formatResult("\tBending stress : %8.3lf KPa", pascal / 1000.0));
     lines.push_back(formatResult("\tBending stress : %8.3lf atm", pascal / pascalPerAtmosphere));

@@ -1,6 +1,7 @@
 #include "calc/mechanics/metalweight.h"
 
 #include "calc/textformat.h"
+#include "calc/units.h"
 
 namespace mechanics {
 
@@ -28,7 +29,6 @@ constexpr double hexagonConstant = 2.9473;    // sqrt(3) / 2, across flats
 constexpr double octagonConstant = 2.8193;    // 2 (sqrt(2) - 1), across flats
 constexpr double tubeConstant = 10.68;        // wall area pi (D - t) t: 12 x 0.2836 x pi = 10.69,
                                               // taken as the usual pipe figure 10.68
-constexpr double kilogramsPerPound = 0.453592;
 
 const MetalShapeLayout layouts[metalShapeCount] = {
     {"Diameter", nullptr, "Length", "mwRound"},
@@ -55,9 +55,9 @@ double metalInches(double value, int unitIndex)
     case 0: return value;                 // in
     case 1: return value * 12.0;          // ft
     case 2: return value * 36.0;          // yd
-    case 3: return value / 10.0 / 2.54;   // mm
-    case 4: return value / 2.54;          // cm
-    case 5: return value * 100.0 / 2.54;  // m
+    case 3: return value / units::millimetresPerInch;         // mm
+    case 4: return value * 10.0 / units::millimetresPerInch;  // cm
+    case 5: return value / units::metresPerInch;              // m
     default: return 0.0;
     }
 }
@@ -121,7 +121,7 @@ std::vector<std::string> metalWeightReport(const MetalWeightInput &in, const Met
         lines.push_back(out.note);
         return lines;
     }
-    const double kilograms = out.pounds * kilogramsPerPound;
+    const double kilograms = out.pounds * units::kilogramsPerPound;
     lines.push_back(formatResult("\tWeight: %8.3lf lb", out.pounds));
     lines.push_back(formatResult("\tWeight: %8.3lf Kg", kilograms));
     lines.push_back(formatResult("\tWeight: %8.0lf g", kilograms * 1000.0));

@@ -60,9 +60,9 @@ print(f"impact: '\\tImpact force     : {sig(Fi, 7)} N, {sig(Fi / g)} Kg'")
 print(f"impact: '\\tDeceleration as g: {sig(0.001 / 1e6 / g, 7)} g'")
 
 # Beam: the page's start case, a steel cube 1 m on a side, 1 m long, 1 kg
-a = 39.3701                   # in
+a = 1 / 0.0254                # in (the inch is 0.0254 m)
 I = simpson(lambda y: y * y * a, -a / 2, a / 2)
-P = 2.20462262185             # lbf
+P = 1 / 0.45359237            # lbf (the pound is 0.45359237 kg)
 delta = simpson(lambda x: P * x * x / (30e6 * I), 0.0, a)
 print(f"beam: '\\tDeflection     : {sig(delta * 25.4, 8)} mm'")
 print(f"beam: '\\tDeflection     : {sig(delta, 8)} inch'")
@@ -70,8 +70,8 @@ print(f"beam: '\\tDeflection     : {sig(delta, 8)} inch'")
 # Metal weight: an aluminium 6061 round wire 0.01 mm across, 1 mm long
 vol = math.pi / 4 * (0.01 / 25.4) ** 2 * (1 / 25.4)      # in^3
 lb = vol * 0.2836 * 0.3462
-print(f"metal: '\\tWeight: {sig(lb, 8)} lb' '\\tWeight: {sig(lb * 0.453592, 8)} Kg' "
-      f"'\\tWeight: {sig(lb * 0.453592 * 1000, 8)} g'")
+print(f"metal: '\\tWeight: {sig(lb, 8)} lb' '\\tWeight: {sig(lb * 0.45359237, 8)} Kg' "
+      f"'\\tWeight: {sig(lb * 0.45359237 * 1000, 8)} g'")
 
 # RLC series: 1 MOhm, 1 uH, 1 F
 print(f"rlc: '\\tQuality factor           Q = {sig(math.sqrt(1e-6 / 1.0) / 1e6, 8)}'")

@@ -2,11 +2,13 @@
 // report line or a label would print it as zero, it prints with three
 // significant digits. One table over the calculator pages (expected lines from
 // small_results.py, each worked out from the physics), and the line formatter
-// itself.
+// itself; beside it the figures in "%g" layout rounded once from their exact
+// values (by hand).
 
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -22,6 +24,7 @@
 #include "calc/electronics/powersupply.h"
 #include "calc/electronics/rlc.h"
 #include "calc/electronics/stepmotor.h"
+#include "calc/exactnumber.h"
 #include "calc/mechanics/beam.h"
 #include "calc/mechanics/metalweight.h"
 #include "calc/mechanics/motion.h"
@@ -37,6 +40,8 @@ private slots:
     void pages();
     void formatter_data();
     void formatter();
+    void significantFigures_data();
+    void significantFigures();
 };
 
 namespace {
@@ -191,6 +196,47 @@ void SmallResultsTest::formatter_data()
 }
 
 void SmallResultsTest::formatter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void SmallResultsTest::significantFigures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const auto exact = [](const char *decimal) { return Figure(ExactNumber::decimal(decimal)); };
+    // six significant digits, halves away from zero (printf takes the even one)
+    QTest::newRow("a true half goes up") << qText(significantText(exact("1140.625"), 6)) << "1140.63";
+    QTest::newRow("and down, negative") << qText(significantText(exact("-1140.625"), 6)) << "-1140.63";
+    QTest::newRow("a hair below half") << qText(significantText(exact("1140.6249999999"), 6)) << "1140.62";
+    QTest::newRow("zeros dropped") << qText(significantText(exact("2.5"), 6)) << "2.5";
+    QTest::newRow("whole number") << qText(significantText(exact("1000"), 6)) << "1000";
+    QTest::newRow("up into the next power of ten") << qText(significantText(exact("999999.5"), 6)) << "1e+06";
+    QTest::newRow("from 10^6 in powers of ten") << qText(significantText(exact("1140625"), 6)) << "1.14063e+06";
+    QTest::newRow("down to 1e-4 in place") << qText(significantText(exact("0.000123456789"), 6)) << "0.000123457";
+    QTest::newRow("below 1e-4 in powers of ten") << qText(significantText(exact("0.00001234565"), 6))
+                                                 << "1.23457e-05";
+    QTest::newRow("huge") << qText(significantText(exact("1e22"), 6)) << "1e+22";
+    QTest::newRow("zero") << qText(significantText(exact("0"), 6)) << "0";
+    // at most some decimals, where that is coarser
+    QTest::newRow("two decimals, a half") << qText(significantText(exact("52.375"), 6, 2)) << "52.38";
+    QTest::newRow("six digits, not two decimals first") << qText(significantText(exact("10049.251"), 6, 2))
+                                                        << "10049.3";
+    QTest::newRow("rounds to 0 at two decimals") << qText(significantText(exact("0.004"), 6, 2)) << "0";
+    // zeros kept, as "%#.3g"
+    QTest::newRow("zeros kept") << qText(significantText(exact("0.0000025"), 3, anyDecimals, true)) << "2.50e-06";
+    QTest::newRow("zeros kept in place") << qText(significantText(exact("0.0033"), 3, anyDecimals, true))
+                                         << "0.00330";
+    QTest::newRow("zeros kept, whole") << qText(significantText(exact("100"), 3, anyDecimals, true)) << "100.";
+    // a figure held in the wide type: its binary value, rounded once
+    QTest::newRow("binary half") << qText(significantText(Figure(0.125L), 2)) << "0.13";
+    QTest::newRow("infinity as printf") << qText(significantText(Figure(HUGE_VALL), 6)) << "inf";
+}
+
+void SmallResultsTest::significantFigures()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);

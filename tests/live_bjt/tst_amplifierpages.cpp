@@ -77,6 +77,7 @@ private slots:
     void singleStageReport();
     void seriesBiasShowsEveryInput();
     void pairAndCascodeBandwidths();
+    void followerThatLevelsOff();
     void regionIndicators();
     void zeroResistanceNotedOnce();
     void typedCbeCounts_data();
@@ -312,6 +313,61 @@ void AmplifierPagesTest::pairAndCascodeBandwidths()
     evaluate();
     QCOMPARE(logLines().filter(QStringLiteral("\tFrequency response = 6955.")).size(), 1);
     setLiveView(false);
+}
+
+// An emitter follower whose gain levels off above fT (at 0.75 of its mid-band)
+// instead of falling by 3 dB, in the model and in the simulated circuit alike
+// (tests/calc/electronics/bjt_reference.txt, "single-divider-cc-levels-off",
+// swept to 10 THz): the note says the search ended at 10 THz, far above where
+// the model holds, not that the gain falls somewhere beyond it.
+void AmplifierPagesTest::followerThatLevelsOff()
+{
+    Quarvel &w = window();
+    showAmplifierPage(false, 0);
+    setLiveView(false);
+    QDoubleSpinBox *const boxes[] = {w.ui.bjt1R1, w.ui.bjt1R2, w.ui.bjt1Rc, w.ui.bjt1Re1, w.ui.bjt1Re2,
+                                     w.ui.bjt1Rs, w.ui.bjt1Rl, w.ui.bjt1Vp, w.ui.bjt1Vbe};
+    QComboBox *const units[] = {w.ui.bjt1R1UnitCB, w.ui.bjt1R2UnitCB, w.ui.bjt1RcUnitCB, w.ui.bjt1Re1UnitCB,
+                                w.ui.bjt1Re2UnitCB, w.ui.bjt1RsUnitCB, w.ui.bjt1RlUnitCB, w.ui.bjt1VpUnitCB,
+                                w.ui.bjt1VbeUnitCB};
+    const double typed[] = {41209.3, 6575.5, 1454.8, 850.2, 362.1, 117.1, 73996.4, 17.578, 0.71};
+    double before[9];
+    int beforeUnit[9];
+    const int hfe = w.ui.bjt1Hfe->value(), ft = w.ui.bjt1Ft->value(), cbe = w.ui.bjt1Cbe->value();
+    for (int i = 0; i < 9; ++i) {
+        before[i] = boxes[i]->value();
+        beforeUnit[i] = units[i]->currentIndex();
+        units[i]->setCurrentIndex(1);   // Ω, V
+        boxes[i]->setValue(typed[i]);
+    }
+    w.ui.bjt1Hfe->setValue(150);
+    w.ui.bjt1Ft->setValue(2000);
+    const int followed = w.ui.bjt1Cbe->value();   // the default at these inputs
+    typeInto(w.ui.bjt1Cbe, QStringLiteral("150"));
+    QTest::keyClick(w.ui.bjt1Cbe, Qt::Key_Enter);
+
+    evaluate();
+    const QStringList lines = logLines();
+    QCOMPARE(lines.first(), QStringLiteral("Note: in this model the common-collector output gain does not fall by 3 dB "
+                                           "up to 10 THz, 5000 times fT (2000 MHz): the model no longer holds that "
+                                           "far above fT, and no frequency response is given"));
+    const int follower = lines.indexOf(QStringLiteral("Common Collector output:"));
+    QVERIFY(follower > 0);
+    QCOMPARE(lines.at(follower + 3), QStringLiteral("\tFrequency response =        n/a"));
+    // the common emitter still falls: 39.7535 MHz in ngspice
+    QVERIFY2(lines.filter(QStringLiteral("\tFrequency response =   39.75")).size() == 1, qPrintable(lines.join('|')));
+
+    // the default typed back hands the box to it again, and it follows the
+    // page's own inputs back
+    typeInto(w.ui.bjt1Cbe, QString::number(followed));
+    QTest::keyClick(w.ui.bjt1Cbe, Qt::Key_Enter);
+    for (int i = 0; i < 9; ++i) {
+        units[i]->setCurrentIndex(beforeUnit[i]);
+        boxes[i]->setValue(before[i]);
+    }
+    w.ui.bjt1Hfe->setValue(hfe);
+    w.ui.bjt1Ft->setValue(ft);
+    QCOMPARE(w.ui.bjt1Cbe->value(), cbe);
 }
 
 // Series bias: RB and Vin replace R1 and R2; RS stays, moved beside the

@@ -420,6 +420,16 @@ void ConversionLiveTest::frequencyPage()
     checkShown({"cnvWave=599.585", "cnvEnergy=0.00206783", "cnvBody=4832.96"});
     ui().cnvEnergyUnitCB->setCurrentIndex(5);
     checkShown({"cnvEnergy=2.06783"});
+    // 299792458 / 262831.744 is exactly 1140.625 m: a true half goes up, as
+    // each figure is rounded once from its exact value (expected_values.py);
+    // "%g" of the double read 1140.62 and 1.14062e+06.
+    ui().cnvFreqUnitCB->setCurrentIndex(0);   // Hz
+    ui().cnvWaveUnitCB->setCurrentIndex(5);   // m
+    ui().cnvEnergyUnitCB->setCurrentIndex(4); // J
+    typeInto(ui().cnvFreq, "262831.744");
+    checkShown({"cnvWave=1140.63", "cnvEnergy=1.74154e-28", "cnvBody=2.54051e-06"});
+    ui().cnvWaveUnitCB->setCurrentIndex(3);   // mm
+    checkShown({"cnvWave=1.14063e+06"});
 }
 
 void ConversionLiveTest::photonPage()
@@ -607,6 +617,21 @@ void ConversionLiveTest::airFlowPage()
     u.airFlowUnitCB->setCurrentIndex(5);    // L/s
     typeInto(u.airCircle, "0");
     checkShown({"airOut_1=\u2014", "airOut_2=\u2014", "airOut_3=\u2014", "airOut_6=1"});
+
+    // Each figure rounded once from its exact value (expected_values.py):
+    // 0.266065 m/s is exactly 52.375 LFM (shown 52.37), and 10049.251 m/s
+    // went to 10049.25, then to 10049.2 by ties to even.
+    clickGroup(u.airFlowRectGB);
+    u.airFlowUnitCB->setCurrentIndex(1);    // m/s
+    u.airRectUnitCB->setCurrentIndex(0);    // in
+    u.airRectH->setValue(1);
+    u.airRectW->setValue(1);
+    typeInto(u.airFlowVal, "0.266065");
+    checkShown({"airOut_1=52.38", "airOut_2=0.27", "airOut_3=0.6", "airOut_4=0.36", "airOut_5=0.62",
+                "airOut_6=0.17"});
+    typeInto(u.airFlowVal, "10049.251");
+    checkShown({"airOut_1=1.9782e+06", "airOut_2=10049.3", "airOut_3=22479.5", "airOut_4=13737.5",
+                "airOut_5=23340.1", "airOut_6=6483.37"});
 }
 
 void ConversionLiveTest::weightMassPage()

@@ -433,12 +433,31 @@ void ElectRelatedLiveTest::stepMotor()
     QCOMPARE(ui.stepMotOutTime->text(), QStringLiteral("   0.840"));
     QCOMPARE(ui.stepMotOutPower->text(), QStringLiteral("  67.200"));
     QCOMPARE(ui.stepMotOutTorque->text(), QStringLiteral("   1.797"));
-    const QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines[2], QStringLiteral("1) Supply voltage    :   24.0 V"));
+    QCOMPARE(lines[2], QStringLiteral("1) Supply voltage    :  24.00 V"));
     QCOMPARE(lines[5], QStringLiteral("4) Steps/revolutions :    200"));
     QCOMPARE(lines[6], QStringLiteral("\tSpeed    :  5.952 rev/s"));
+    QCOMPARE(lines[9], QStringLiteral("\tPower    : 67.200 W"));
     QCOMPARE(lines[10], QStringLiteral("\tTorque   :    1.8 Nm"));
+
+    // The report repeats the boxes as they show them and the power as its
+    // label does: 0.25 A read 0.2 A, 0.05 mH 0.1 mH, and 5 x 0.25 = 1.25 W
+    // (by hand) 1.2 W beside the label's 1.250.
+    for (const auto &typed : {std::make_pair(ui.stepMotSupply, "5"), std::make_pair(ui.stepMotCurr, "0.25"),
+                              std::make_pair(ui.stepMotInd, "0.05")}) {
+        typeInto(typed.first, QString::fromLatin1(typed.second));
+        QTest::keyClick(typed.first, Qt::Key_Enter);
+    }
+    QCOMPARE(ui.stepMotOutPower->text(), QStringLiteral("   1.250"));
+    lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QCOMPARE(lines.mid(2, 3), (QStringList{"1) Supply voltage    :   " + ui.stepMotSupply->text() + " V",
+                                           "2) Phase current     :   " + ui.stepMotCurr->text() + " A",
+                                           "3) Phase inductance  :   " + ui.stepMotInd->text() + " mH"}));
+    QCOMPARE(lines.mid(2, 3), (QStringList{"1) Supply voltage    :   5.00 V", "2) Phase current     :   0.25 A",
+                                           "3) Phase inductance  :   0.05 mH"}));
+    QCOMPARE(lines[9], QStringLiteral("\tPower    :  1.250 W"));
+    QCOMPARE(lines[9].section(QLatin1Char(':'), 1).trimmed(), ui.stepMotOutPower->text().trimmed() + " W");
 }
 
 // The antenna pages through the Evaluate dispatch.
@@ -454,16 +473,22 @@ void ElectRelatedLiveTest::antennaReports()
         return QuarvelFixture::logLines();
     };
 
-    // A Yagi for 24 GHz keeps its fractions of the 12.5 mm wavelength: the
-    // dipole 0.482 x 12.5 = 6.025 mm at 0.2 x 12.5 = 2.5 mm, the one director
-    // at 0.4 x 12.5 = 5 mm (whole millimetres gave 6 mm at 3 mm).
+    // A Yagi for 24 GHz keeps its fractions of the 12.491 mm wavelength (c /
+    // f, by hand): the dipole 0.482 x 12.491 = 6.021 mm at 0.2 x 12.491 =
+    // 2.498 mm, the one director at 0.4 x 12.491 = 4.997 mm (whole millimetres
+    // gave 6 mm at 3 mm).
     ui.yagiFreq->setValue(24000);
     ui.yagiDirectors->setValue(3);
     QStringList lines = evaluate(2);
-    QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.025 mm")));
-    QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.500 mm")));
-    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    5.000 mm"));
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.021 mm")));
+    QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.498 mm")));
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    4.997 mm"));
+    // The wavelength is c / f with c = 299792458 m/s, as on the patch page:
+    // 692.361 mm at 433 MHz, where 3e8 m/s gave 692.841.
     ui.yagiFreq->setValue(433);
+    QVERIFY(evaluate(2).contains(QStringLiteral("\tWavelength             =  692.361 mm")));
+    ui.helixFrequency->setValue(433);
+    QVERIFY(evaluate(1).contains(QStringLiteral("\tWavelength                          =  692.4 mm")));
 
     // The patch refuses a permittivity below vacuum's as the box's 0.1 allows it.
     const double er = ui.msDielectric->value();

@@ -269,6 +269,11 @@ void MechanicsLiveTest::reports_data()
                   {"mechBeamDia", 0.02}, {"mechBeamDiaUnitCB", 0}, {"mechBeamThick", 0.002},
                   {"mechBeamThickUnitCB", 0}, {"mechBeamForce", 10.0}, {"mechBeamForceUnitCB", 0}}
         << MechanicsReports::steelTubeBeam;
+    QTest::newRow("beam: steel bar, the inch and g as defined") << int(Beam)
+        << Inputs{{"mechBeamType", 0}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
+                  {"mechBeamWidth", 0.01}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.01},
+                  {"mechBeamHeightUnitCB", 0}, {"mechBeamForce", 1.0}, {"mechBeamForceUnitCB", 0}}
+        << MechanicsReports::steelBarBeam;
     QTest::newRow("beam: aluminium bar, inches and pounds") << int(Beam)
         << Inputs{{"mechBeamType", 2}, {"mechBeamMat", 3}, {"mechBeamLen", 10.0}, {"mechBeamLenUnitCB", 1},
                   {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
@@ -288,6 +293,10 @@ void MechanicsLiveTest::reports_data()
                        "5) Wall Thickness =   0.025 m",
                        "6) Force          =   1.000 Kg",
                        "Note: the wall is thicker than half the height or half the width; no result."};
+    QTest::newRow("metal: a thousand square bars, pounds as defined") << int(MetalWeight)
+        << Inputs{{"mechMetalWeightCB", 1}, {"mechMwMaterialCB", 0}, {"mechMwQtySB", 1000},
+                  {"mechMwPar1", 10.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1000.0}, {"mechMwParUnit3", 1}}
+        << MechanicsReports::aluminiumSquareStock;
     QTest::newRow("metal: copper pipe") << int(MetalWeight)
         << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},
@@ -317,8 +326,9 @@ void MechanicsLiveTest::reports()
 
 // The falling body and impact reports round every figure once from its exact
 // value, typed as a user types (mechanics_expected.py): 1000000 kg from 31314 m
-// onto 0.001 m showed 307085438099999.9 N, the double's noise, and a true half
-// went to the even neighbour (0.25 N as 0.2).
+// onto 0.001 m showed 307085438099999.9 N, the double's noise, a true half
+// went to the even neighbour (0.25 N as 0.2), and a figure of more digits than
+// a double holds showed the double's (435105725816375.440 Kg for ...375.42).
 void MechanicsLiveTest::motionFiguresRoundOnce_data()
 {
     QTest::addColumn<int>("page");
@@ -338,6 +348,22 @@ void MechanicsLiveTest::motionFiguresRoundOnce_data()
         << QStringList{"\tSpeed            :  1.8000 Km/h",
                        "\tImpact force     :     0.3 N, 0.025 Kg",
                        "\tDeceleration as g:     0.1 g"};
+    // Figures of 18 digits show their own: the Kg figures read the digits of
+    // their doubles, ...375.440 and ...447.600.
+    QTest::newRow("falling 443300.705 kg, 981513.724 m onto 0.001 m") << int(Falling) << QStringList{"443300.705", "981513.724", "0.001"}
+        << QStringList{"\tSpeed            : 4387.56 m/s, 15795.2326 Km/h",
+                       "\tDeceleration time: 4.56e-07 s",
+                       "\tImpact force     : 4266929566077158.0 N, 435105725816375.420 Kg",
+                       "\tDeceleration as g: 981513724.0 g"};
+    QTest::newRow("falling 930671.005 kg, 634046.127 m onto 0.001 m") << int(Falling) << QStringList{"930671.005", "634046.127", "0.001"}
+        << QStringList{"\tSpeed            : 3526.43 m/s, 12695.1625 Km/h",
+                       "\tDeceleration time: 5.67e-07 s",
+                       "\tImpact force     : 5786789880570625.9 N, 590088346231447.635 Kg",
+                       "\tDeceleration as g: 634046127.0 g"};
+    QTest::newRow("impact 999999.999 kg at 999999.999 m/s in 0.001 s") << int(Impact) << QStringList{"999999.999", "999999.999", "0.001"}
+        << QStringList{"\tSpeed            : 3599999.9964 Km/h",
+                       "\tImpact force     : 999999998000000.0 N, 101971621093849.582 Kg",
+                       "\tDeceleration as g: 101971621.2 g"};
 }
 
 void MechanicsLiveTest::motionFiguresRoundOnce()

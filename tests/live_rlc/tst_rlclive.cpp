@@ -69,6 +69,8 @@ private slots:
     void singleLayerCoilSpacedTurns();
     void coilsDrawnOutGiveNoInductance();
     void multiLayerCoilRefusesTooManyTurns();
+    void multiLayerOneTurnPerLayer_data();
+    void multiLayerOneTurnPerLayer();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
     void multiLayerDrawingPlacesD();
@@ -297,6 +299,56 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
     const QStringList coil = evaluateRlc(1);
     QCOMPARE(coil.first(), QStringLiteral("Multi-Layer Coil - Inductance Calculator"));
     QCOMPARE(coil.at(2), QStringLiteral("1) Number of Turns per Layer  = 100"));
+}
+
+void RlcLiveTest::multiLayerOneTurnPerLayer_data()
+{
+    QTest::addColumn<int>("axialMode");
+    QTest::addColumn<double>("axial");   // mm
+    QTest::newRow("pitch 1 mm") << 0 << 1.0;
+    QTest::newRow("pitch 80 mm") << 0 << 80.0;
+    QTest::newRow("pitch 100 mm") << 0 << 100.0;
+    QTest::newRow("length c-c 5 mm") << 1 << 5.0;
+}
+
+// Three layers of one turn are three coplanar loops (radii 5.5, 7.5 and 9.5 mm)
+// with no axial run: whatever the axis is given as, 0.1551 uH and 0.141 m of
+// wire (coil_reference.py). A pitch of 80 mm gave 0.279 m of wire and 100 mm
+// no inductance at all, for a coil of 1.0 mm length.
+void RlcLiveTest::multiLayerOneTurnPerLayer()
+{
+    QFETCH(int, axialMode);
+    QFETCH(double, axial);
+    const int nt = find<QSpinBox>("mlCoilNt")->value(), nl = find<QSpinBox>("mlCoilNl")->value();
+    const char *const boxes[] = {"mlCoilDia", "mlCoilSizeD", "mlCoilSizeDi", "mlCoilRadialValue", "mlCoilAxialValue"};
+    double before[5];
+    for (int i = 0; i < 5; ++i)
+        before[i] = find<QDoubleSpinBox>(boxes[i])->value();
+    find<QSpinBox>("mlCoilNt")->setValue(1);
+    find<QSpinBox>("mlCoilNl")->setValue(3);
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(axialMode);
+    setValue("mlCoilDia", 10, 0);
+    setValue("mlCoilSizeD", 1, 0);
+    setValue("mlCoilSizeDi", 1, 0);
+    setValue("mlCoilRadialValue", 2, 0);
+    setValue("mlCoilAxialValue", axial, 0);
+    setValue("mlCoilFreq", 0, 0);
+
+    const QStringList lines = evaluateRlc(1);
+    QCOMPARE(lines.first(), QStringLiteral("Note: One turn per layer: the coil length is the wire's own width"));
+    for (const char *line : {"\tAxial Pitch                    =        1.0 mm",
+                             "\tCoil Length                    =        1.0 mm",
+                             "\tTotal Wire Length              =      0.141 m",
+                             "\tTotal Wire Length              =       5.57 inch",
+                             "\tBase Inductance   LS           =     0.1551 uH",
+                             "\tCorrected Inductance           =     0.1551 uH"})
+        QVERIFY2(lines.contains(QLatin1String(line)), qPrintable(lines.join('|')));
+
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
+    for (int i = 0; i < 5; ++i)
+        find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
+    find<QSpinBox>("mlCoilNt")->setValue(nt);
+    find<QSpinBox>("mlCoilNl")->setValue(nl);
 }
 
 void RlcLiveTest::multiLayerPicture()
@@ -559,7 +611,8 @@ void RlcLiveTest::antennaPagesFollowTheToolBox()
     w.exposedWidget(true);
     const QStringList lines = QuarvelFixture::logLines();
     QCOMPARE(lines.first(), QStringLiteral("Yagi antenna design"));
-    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  277.136 mm"));
+    // 0.4 x 692.361 mm, the wavelength c / f (antenna_reference.py)
+    QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =  276.945 mm"));
     QCOMPARE(w.ui.yagiDirectorsLB->text(), QStringLiteral("Elements:"));
 
     // Patch in mil: 63 mil is reported as the 1.6002 mm it is computed with.

@@ -189,3 +189,73 @@ for lat, height in [(0, 0), (45, 0), (90, 0), (-90, 0), (42, 0), (42, 1000), (42
     print("g at", lat, height, "%.6f" % gravity(lat, height))
 g_far = round(gravity(0, 10**8), 6)     # as the page's box holds it
 print("1 kg weight at the equator, 100000 km up, as mass in kg: %.3f" % (1 / g_far))
+
+
+# Figures rounded once: the exact value rounded, halves away from zero, to six
+# significant digits (and, on the air flow page, to no more than its label's
+# decimals where that is coarser), written in printf's "%g" layout. A double
+# worked figure rounded twice: 0.266065 m/s is exactly 52.375 LFM (shown
+# 52.37), 10049.251 m/s went to 10049.25 and then to 10049.2 (ties to even),
+# and 299792458 / 262831.744 Hz is exactly 1140.625 m (shown 1140.62).
+def once(x, significant=6, decimals=None, keep=False):
+    x = F(x)
+    if x == 0:
+        return "0"
+    sign = "-" if x < 0 else ""
+    x = abs(x)
+    e = 0
+    while x >= F(10) ** (e + 1):
+        e += 1
+    while x < F(10) ** e:
+        e -= 1
+    d = significant - 1 - e
+    if decimals is not None:
+        d = min(d, decimals)
+    n = math.floor(x * F(10) ** d + F(1, 2))
+    if n == 0:
+        return "0"
+    digits = str(n)
+    first = len(digits) - 1 - d          # the power of ten of the first digit
+    if first < -4 or first >= significant:
+        mantissa = digits[0] + "." + digits[1:significant].ljust(significant - 1, "0")
+        if not keep:
+            mantissa = mantissa.rstrip("0").rstrip(".")
+        return "%s%se%s%02d" % (sign, mantissa, "+" if first >= 0 else "-", abs(first))
+    if d <= 0:
+        whole, fraction = digits + "0" * -d, ""
+    else:
+        digits = digits.rjust(d + 1, "0")
+        whole, fraction = digits[:-d], digits[-d:]
+    places = significant - 1 - first
+    fraction = fraction.ljust(places, "0")[:places] if keep else fraction.rstrip("0")
+    return sign + whole + ("." + fraction if fraction else "")
+
+
+def duct_labels(values, decimals=(2, 2, 1, 2, 2, 2)):
+    out = []
+    for v, d in zip(values, decimals):
+        shown = once(v, 6, d)
+        out.append(once(v, 3, keep=True) if shown == "0" and v != 0 else shown)
+    return out
+
+
+def duct_exact(value_si, speed, area):
+    if speed:
+        v, q = value_si, value_si * area
+    else:
+        q, v = value_si, value_si / area
+    return [v / (foot / 60), v, v / (mile / 3600), q / (foot**3 / 60), q * 3600, q * 1000]
+
+
+print("# figures rounded once")
+print("0.266065 m/s, 1x1 in", duct_labels(duct_exact(F("0.266065"), True, inch * inch)))
+print("10049.251 m/s, 1x1 in", duct_labels(duct_exact(F("10049.251"), True, inch * inch)))
+print("1e-6 L/s 1x1 in", duct_labels(duct_exact(F(1, 10**9), False, inch * inch)))
+for hz, unit in [(F("262831.744"), 1), (F("262831.744"), 1000)]:
+    lam = F(c) / hz
+    print("262831.744 Hz:", "m" if unit == 1 else "mm", once(lam * unit),
+          "J", once(h * hz), "eV", once(h * hz / e), "K", once(wien / lam))
+for what, hz in [("1 GHz", F(10**9)), ("500 THz", F(500 * 10**12)), ("1 Hz", F(1))]:
+    lam = F(c) / hz
+    print(what, "m", once(lam), "nm", once(lam * 10**9), "au", once(lam / 149597870700),
+          "J", once(h * hz), "eV", once(h * hz / e), "keV", once(h * hz / e / 1000), "K", once(wien / lam))

@@ -38,6 +38,14 @@ void AirFlowWeightTest::airFlow_data()
         << QStringList{"1", "0.01", "0.0114", "0.01", "0.01", "0.00328"};
     QTest::newRow("1e-6 L/s, 1 in square") << 1e-6 << 5 << true << 1.0 << 0
         << QStringList{"0.000305", "1.55e-06", "3.47e-06", "2.12e-06", "3.60e-06", "1.00e-06"};
+    // Each figure rounded once from its exact value, to six significant
+    // digits or the label's decimals where that is coarser: 0.266065 m/s is
+    // exactly 52.375 LFM (read 52.37 by way of its double), and 10049.251 m/s
+    // read 10049.2 by way of 10049.25 and ties to even.
+    QTest::newRow("0.266065 m/s, 1 in square") << 0.266065 << 1 << true << 1.0 << 0
+        << QStringList{"52.38", "0.27", "0.6", "0.36", "0.62", "0.17"};
+    QTest::newRow("10049.251 m/s, 1 in square") << 10049.251 << 1 << true << 1.0 << 0
+        << QStringList{"1.9782e+06", "10049.3", "22479.5", "13737.5", "23340.1", "6483.37"};
     QTest::newRow("1000 CFM, 1 ft square") << 1000.0 << 3 << true << 12.0 << 0
         << QStringList{"1000", "5.08", "11.4", "1000", "1699.01", "471.95"};
     QTest::newRow("same duct in ft") << 1000.0 << 3 << true << 1.0 << 1

@@ -42,6 +42,12 @@ void RadiationTest::frequency_data()
     QTest::newRow("500 THz, nm, eV") << 500.0 << 4 << 1 << 5 << "599.585" << "2.06783" << "4832.96";
     QTest::newRow("500 THz, keV") << 500.0 << 4 << 1 << 6 << "599.585" << "0.00206783" << "4832.96";
     QTest::newRow("1 Hz, au") << 1.0 << 0 << 7 << 6 << "0.00200399" << "4.13567e-18" << "9.66593e-12";
+    // 299792458 / 262831.744 is exactly 1140.625: halves go away from zero,
+    // as every figure is rounded once from its exact value ("%g" of the
+    // double gave 1140.62 and 1.14062e+06).
+    QTest::newRow("262831.744 Hz, m") << 262831.744 << 0 << 5 << 4 << "1140.63" << "1.74154e-28" << "2.54051e-06";
+    QTest::newRow("262831.744 Hz, mm") << 262831.744 << 0 << 3 << 4 << "1.14063e+06" << "1.74154e-28"
+                                       << "2.54051e-06";
 }
 
 void RadiationTest::frequency()
@@ -53,10 +59,10 @@ void RadiationTest::frequency()
     QFETCH(QString, wave);
     QFETCH(QString, energy);
     QFETCH(QString, body);
-    const FrequencyResult r = convertFrequency(value, freqUnit, waveUnit, energyUnit);
-    QCOMPARE(QString::fromStdString(formatG(r.wavelength)), wave);
-    QCOMPARE(QString::fromStdString(formatG(r.energy)), energy);
-    QCOMPARE(QString::fromStdString(formatG(r.blackBody)), body);
+    const std::array<std::string, 3> texts = frequencyTexts(value, freqUnit, waveUnit, energyUnit);
+    QCOMPARE(QString::fromStdString(texts[0]), wave);
+    QCOMPARE(QString::fromStdString(texts[1]), energy);
+    QCOMPARE(QString::fromStdString(texts[2]), body);
 }
 
 void RadiationTest::photon_data()

@@ -22,6 +22,11 @@ Run: python3 antenna_reference.py
 import math
 
 c = 299792458.0
+inch_mm = 25.4
+
+
+def wavelength_mm(f_mhz):
+    return c / (f_mhz * 1e6) * 1e3
 
 
 def patch(h, er, f_mhz):
@@ -34,7 +39,7 @@ def patch(h, er, f_mhz):
 
 
 def helix(N, S, f_mhz):
-    lam = 300000 / f_mhz
+    lam = wavelength_mm(f_mhz)
     C = 1.066 + 0.003 * (N - 5)
     alpha = math.atan(S / C)
     G = 10 * math.log10(8.3 * C ** (math.sqrt(N + 2) - 1) * (N * S) ** 0.8
@@ -49,7 +54,7 @@ def helix(N, S, f_mhz):
 
 
 def yagi(f_mhz, elements):
-    lam = 300000 / f_mhz
+    lam = wavelength_mm(f_mhz)
     r = 5 / lam
     D = min(max(r, 0.002), 0.04)
     d = min(max(r, 0.001), 0.04)
@@ -72,7 +77,7 @@ def eeff(er, w, h):
 if __name__ == '__main__':
     print('patch FR-4 2.4 GHz      W=%.4f eeff=%.5f dL=%.4f L=%.4f' % patch(1.6, 4.4, 2400))
     print('patch er 2.2 10 GHz     W=%.4f eeff=%.5f dL=%.4f L=%.4f' % patch(1.588, 2.2, 10000))
-    print('patch 63 mil            W=%.4f eeff=%.5f dL=%.4f L=%.4f' % patch(63 / 39.370078740157, 4.4, 2400))
+    print('patch 63 mil            W=%.4f eeff=%.5f dL=%.4f L=%.4f' % patch(63 * inch_mm / 1000, 4.4, 2400))
     print('helix 10 turns 0.25 1 GHz', ['%.4f' % v for v in helix(10, 0.25, 1000)])
     print('helix 6 turns 0.2 433 MHz', ['%.4f' % v for v in helix(6, 0.2, 433)])
     for f, n in [(433, 3), (144, 5), (24000, 5), (100000, 5), (1000, 3)]:

@@ -138,13 +138,21 @@ def emit(name, inputs, outputs, mode=None, tolerance=None):
 
 # ------------------------------------------------------------------ single stage
 
-def single(name, p, divider):
-    """Common emitter (RL at the collector) and common collector (RL at the emitter)."""
+def single(name, p, divider, sweep="1k 100G", coupling="1"):
+    """Common emitter (RL at the collector) and common collector (RL at the emitter).
+
+    sweep: the AC sweep's ends; its first point is the mid-band. coupling: the
+    coupling and bypass capacitors. Up to 100 GHz they are 1 F; a sweep to
+    10 THz (where the page's search ends) takes 10 mF from 100 kHz, since the
+    admittance of 1 F there (some 6e13 S beside the circuit's millisiemens)
+    leaves ngspice's solution without its last digits: one case "fell" 3 dB
+    at 1.5 THz with 1 F, at 34 GHz with 100 F and not at all with 10 mF, as the
+    hybrid-π model of the circuit does not (its emitter follower levels off)."""
     bias = ("R1 vcc b %(r1).12g\nR2 b 0 %(r2).12g\n" if divider else
             "VIN vin 0 %(vin).12g\nRB vin b %(rb).12g\n") % p
-    core = ("VCC vcc 0 %(vp).12g\nRC vcc c %(rc).12g\nRE1 e x %(re1).12g\nRE2 x 0 %(re2).12g\n"
-            "CE e x 1\nQ1 c b e QN\n" % p) + bias
-    source = "VS s 0 DC 0 AC 1\nRS s s1 %(rs).12g\nC1 s1 b 1\n" % p
+    core = ("VCC vcc 0 %.12g\nRC vcc c %.12g\nRE1 e x %.12g\nRE2 x 0 %.12g\nCE e x %s\nQ1 c b e QN\n"
+            % (p["vp"], p["rc"], p["re1"], p["re2"], coupling)) + bias
+    source = "VS s 0 DC 0 AC 1\nRS s s1 %.12g\nC1 s1 b %s\n" % (p["rs"], coupling)
     ccb = p["ccb"]
 
     def dc(IS, cje=0.0):
@@ -157,11 +165,12 @@ def single(name, p, divider):
     ib = ie - ic
     cje = cpi(ic, p["ft"], ccb, p["cbe"], p.get("cbeTyped", 0))
     out = {"vc": vc, "ve": ve, "vb": vb, "ic": ic * 1e3, "ib": ib * 1e3, "cbe": cje * 1e12}
-    sweep = "op\nac dec 2000 1k 100G\nwrdata @DATA@ v(o)"
-    _, rows = run(dc(IS, cje) + source + "C2 c o 1\nRL o 0 %(rl).12g\n" % p, sweep)
+    sweep = "op\nac dec 2000 %s\nwrdata @DATA@ v(o)" % sweep
+    load = "C2 %%s o %s\nRL o 0 %.12g\n" % (coupling, p["rl"])
+    _, rows = run(dc(IS, cje) + source + load % "c", sweep)
     out["ceGain"], f3 = ac_figures(rows)
     out["ceBandwidth"] = f3 / 1e6
-    _, rows = run(dc(IS, cje) + source + "C2 e o 1\nRL o 0 %(rl).12g\n" % p, sweep)
+    _, rows = run(dc(IS, cje) + source + load % "e", sweep)
     out["ccGain"], f3 = ac_figures(rows)
     out["ccBandwidth"] = f3 / 1e6
     emit(name, p, out, "divider" if divider else "series")
@@ -337,6 +346,12 @@ def main():
     cascode("cascode-page-defaults-cbe-typed",
             dict(r1=18e3, r2=4e3, r3=8e3, rc=2000, re1=1000, re2=1000, rs=50, rl=50, vp=24, vbe=0.6,
                  hfe=100, ft=600e6, ccb=1 * pF, cbe=100 * pF, cbeTyped=1))
+    # An emitter follower whose gain levels off above fT instead of falling by
+    # 3 dB (out ccBandwidth nan): swept to 10 THz.
+    single("single-divider-cc-levels-off",
+           dict(r1=41209.3, r2=6575.5, rb=0, rc=1454.8, re1=850.2, re2=362.1, rs=117.1, rl=73996.4, vin=0,
+                vp=17.578, vbe=0.71, hfe=150, ft=2000e6, ccb=1 * pF, cbe=150 * pF, cbeTyped=1), True,
+           sweep="100k 10T", coupling="10m")
     jfet("jfet-page-defaults", dict(vdd=9, idss=0.01, vp=-4, vgs=-3, rg=1e6, rds=50e3))
     jfet("jfet-20V", dict(vdd=20, idss=0.01, vp=-4, vgs=-2, rg=1e6, rds=50e3))
     jfet("jfet-vgs-zero", dict(vdd=12, idss=0.005, vp=-2, vgs=0, rg=1e6, rds=100e3))

@@ -147,3 +147,25 @@ if __name__ == '__main__':
                                                                       mpf('0.8') * m, 1))]:
         r = single_layer(*args)
         print('single', name, ' '.join('%s %.6f' % (k, float(v)) for k, v in r.items()))
+
+    # One turn per layer: three coplanar loops on a 10 mm form, 1 mm wire (1 mm
+    # insulated), 2 mm radial pitch, at radii 5.5, 7.5 and 9.5 mm. There is no
+    # axial run, so no axial pitch can change the figures. The inductance: the
+    # loops' self inductances (at the wire's geometric mean distance, and by the
+    # thin-wire formula mu0 R (ln(8R/a) - 7/4) as a second route) plus Maxwell's
+    # mutual inductances; both round to 0.1551 uH. The wire: the three
+    # circumferences, 2 pi 22.5 mm, and the close-wound turn the page takes
+    # (pitch of one wire width along the helix), both 0.141 m, 5.57 inch.
+    radii = [mpf('0.0055'), mpf('0.0075'), mpf('0.0095')]
+    a = mpf('0.0005')
+    mutuals = sum(mutual(x, y, 0) for x in radii for y in radii if x != y)
+    gmd = sum(mutual(R, R, exp(mpf('-0.25')) * a) for R in radii) + mutuals
+    thin = sum(mu0 * R * (log(8 * R / a) - mpf(7) / 4) for R in radii) + mutuals
+    loops = 2 * pi * sum(radii)
+    s = 2 * a / (pi * 2 * radii[0])
+    pitch = 2 * a / sqrt(1 - s * s)
+    mean = pi * (2 * radii[0] + 2 * radii[-1]) / 2
+    helix = 3 * mean / cos(atan(pitch / mean))
+    print('one turn per layer, 3 layers: L %.6f uH (thin-wire self terms %.6f uH), wire %.6f m %.4f inch, '
+          'close wound %.6f m %.4f inch' % (gmd * 10 ** 6, thin * 10 ** 6, loops, loops / mpf('0.0254'),
+                                            helix, helix / mpf('0.0254')))

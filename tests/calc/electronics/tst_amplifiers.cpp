@@ -48,7 +48,8 @@ QList<ReferenceCase> readReference()
             cases.last().relative = f.value(1).toDouble();
             cases.last().absolute = f.value(2).toDouble();
         } else if (!cases.isEmpty() && f.size() == 3) {
-            (f[0] == QLatin1String("in") ? cases.last().in : cases.last().out)[f[1]] = f[2].toDouble();
+            const double v = f[2] == QLatin1String("nan") ? std::nan("") : f[2].toDouble();
+            (f[0] == QLatin1String("in") ? cases.last().in : cases.last().out)[f[1]] = v;
         }
     }
     return cases;
@@ -168,6 +169,7 @@ private slots:
     void numbersInTheTable();
     void cascodeAboveTransition_data();
     void cascodeAboveTransition();
+    void followerLevelsOffAboveTransition();
     void defaultCbeAsTheBoxHoldsIt_data();
     void defaultCbeAsTheBoxHoldsIt();
 };
@@ -189,6 +191,11 @@ void AmplifierTest::reference()
     for (auto it = c.out.cbegin(); it != c.out.cend(); ++it) {
         QVERIFY2(solved.contains(it.key()), qPrintable(it.key()));
         const double got = solved[it.key()], want = it.value();
+        // nan: the simulation has no such figure (a gain that never falls by 3 dB)
+        if (std::isnan(want)) {
+            QVERIFY2(std::isnan(got), qPrintable(QStringLiteral("%1: %2, expected none").arg(it.key()).arg(got)));
+            continue;
+        }
         QVERIFY2(std::fabs(got - want) <= c.absolute + c.relative * std::fabs(want),
                  qPrintable(QStringLiteral("%1: %2, expected %3").arg(it.key()).arg(got, 0, 'g', 10).arg(want, 0, 'g', 10)));
     }
@@ -439,6 +446,27 @@ void AmplifierTest::cascodeAboveTransition()
              QStringLiteral("\tFrequency response ="));
     if (!note.isEmpty())
         QCOMPARE(QString::fromStdString(lines[lines.size() - 2].text), note);
+}
+
+// An emitter follower whose Cbe ties its output to its input: above fT its gain
+// levels off at 0.75 of the mid-band instead of falling by 3 dB, in the model
+// and in the simulated circuit alike (single-divider-cc-levels-off in
+// bjt_reference.txt, swept to 10 THz). The note says where the search ended
+// and that the model does not hold there, not that the gain falls beyond it.
+void AmplifierTest::followerLevelsOffAboveTransition()
+{
+    Bjt1Input in;
+    in.r1 = 41209.3; in.r2 = 6575.5; in.rc = 1454.8; in.re1 = 850.2; in.re2 = 362.1;
+    in.rs = 117.1; in.rl = 73996.4; in.vp = 17.578; in.vbe = 0.71; in.hfe = 150;
+    in.ft = 2000e6; in.ccb = 1e-12; in.cbe = 150e-12; in.cbeFromFt = false;
+    const Bjt1Output out = bjt1Solve(in, true);
+    QVERIFY(std::isnan(out.ccBandwidth));
+    QVERIFY(std::isfinite(out.ceBandwidth));
+    QCOMPARE(out.notes.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(out.notes[0]),
+             QStringLiteral("Note: in this model the common-collector output gain does not fall by 3 dB up to "
+                            "10 THz, 5000 times fT (2000 MHz): the model no longer holds that far above fT, and "
+                            "no frequency response is given"));
 }
 
 void AmplifierTest::defaultCbeAsTheBoxHoldsIt_data()

@@ -182,7 +182,7 @@ void AntennasTest::helix()
     const HelixResult r = solveHelix(10, 0.25, 1000);
     QVERIFY(std::fabs(r.gain - 12.9175) < 0.01);
     QVERIFY(std::fabs(r.beamWidth - 30.4234) < 1e-3);
-    QVERIFY(std::fabs(r.conductor - 3328.5956) < 1e-3);
+    QVERIFY(std::fabs(r.conductor - 3326.2929) < 1e-3);
     const QStringList lines = qLines(helixReport(10, 0.25, 1000, r));
     const QStringList expected{
         "Helix antenna design",
@@ -190,29 +190,29 @@ void AntennasTest::helix()
         "1) Frequency       = 1000.0 MHz",
         "2) Number of turns =    10",
         "3) Turn spacing    =  0.25 wavelengths",
-        "\tWavelength                          =  300.0 mm",
+        "\tWavelength                          =  299.8 mm",
         "\tIdeal diameter (internal)         D =  103.2 mm",
         "\tGain                                =   12.9 dBi",
         "\tConductor diameter                d =    6.0 mm",
-        "\tWinding step (between centers)    S =   75.0 mm",
+        "\tWinding step (between centers)    S =   74.9 mm",
         "\tSeparation of the adapter section a =    2.9 mm",
-        "\tTotal conductor length              = 3328.6 mm",
-        "\tMinimum reflector diameter        R =  186.0 mm",
-        "\tTotal antenna length              L =  750.0 mm",
+        "\tTotal conductor length              = 3326.3 mm",
+        "\tMinimum reflector diameter        R =  185.9 mm",
+        "\tTotal antenna length              L =  749.5 mm",
         "Performance:",
         "\tBandwidth  (@ -1dB)       Fmax/Fmin =   1.06",
     };
     QCOMPARE(lines.mid(0, expected.size()), expected);
     QCOMPARE(lines.last(), QStringLiteral("\tBeam width (@ -3dB)                 =  30.42 degree"));
     // Inputs keep their digits: 10.5 turns, 0.25 wavelength. At 100 GHz
-    // (lambda 3 mm) the adapter's 0.482 x 0.02 x 3 = 0.0289 mm (hand) no
-    // longer prints as 0.0; the step 0.25 x 3 = 0.75 mm prints at the line's
-    // one decimal, as before.
+    // (lambda 2.998 mm) the adapter's 0.482 x 0.02 x 2.998 = 0.0289 mm (hand)
+    // no longer prints as 0.0; the step 0.25 x 2.998 = 0.7495 mm prints at the
+    // line's one decimal, as before.
     const QStringList fine = qLines(helixReport(10.5, 0.25, 100000, solveHelix(10.5, 0.25, 100000)));
     QCOMPARE(fine.at(3), QStringLiteral("2) Number of turns =  10.5"));
     QCOMPARE(fine.at(4), QStringLiteral("3) Turn spacing    =  0.25 wavelengths"));
     QVERIFY2(fine.contains(QStringLiteral("\tSeparation of the adapter section a = 0.0289 mm")), qPrintable(fine.join('|')));
-    QVERIFY2(fine.contains(QStringLiteral("\tWinding step (between centers)    S =    0.8 mm")), qPrintable(fine.join('|')));
+    QVERIFY2(fine.contains(QStringLiteral("\tWinding step (between centers)    S =    0.7 mm")), qPrintable(fine.join('|')));
     // The band edges at -1 and -3 dB: 1031.4 / 969.5 and 1072.1 / 932.8 MHz.
     const double edges[] = {1031.4245, 969.5329, 1072.0501, 932.7922};
     const int rows[] = {16, 17, 19, 20};
@@ -263,7 +263,7 @@ void AntennasTest::helixOutsideItsRange()
 void AntennasTest::yagi_data()
 {
     // Worked from the design rules (antenna_reference.py, yagi): lambda =
-    // 300000 / f mm, elements 0.2 lambda apart, dipole 0.482 lambda, element
+    // c / f, 299792.458 / f mm, elements 0.2 lambda apart, dipole 0.482 lambda, element
     // ratios held within 0.001 (boom 0.002) .. 0.04. Every length is the
     // fraction of lambda it is, not whole millimetres: at 24 GHz and 100 GHz
     // rounding made the dipole sit at 3 mm for 2.5 and elements coincide.
@@ -276,42 +276,42 @@ void AntennasTest::yagi_data()
                        "Parameters:",
                        "1) Frequency = 433.0 MHz",
                        "2) Elements  =     3",
-                       "\tWavelength             =  692.841 mm",
+                       "\tWavelength             =  692.361 mm",
                        "\td/lambda               =    0.007 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.007 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             =  277.136 mm",
+                       "\tBoomlength             =  276.945 mm",
                        "\tDiameter of Boom       =    5.000 mm",
                        "\tDiam. parasitic elem.  =    5.000 mm",
                        "\tGain                   =    6.800 dB",
-                       "\tReflector Length       =  335.305 mm",
+                       "\tReflector Length       =  335.071 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          =  333.949 mm",
-                       "\tDipole Position        =  138.568 mm",
-                       "\tDirector [ 1] Length   =  313.333 mm",
-                       "\tDirector [ 1] Position =  277.136 mm"};
+                       "\tDipole Length          =  333.718 mm",
+                       "\tDipole Position        =  138.472 mm",
+                       "\tDirector [ 1] Length   =  313.109 mm",
+                       "\tDirector [ 1] Position =  276.945 mm"};
     QTest::newRow("144 MHz, 5 elements")
         << 144.0 << 5.0
         << QStringList{"Yagi antenna design",
                        "Parameters:",
                        "1) Frequency = 144.0 MHz",
                        "2) Elements  =     5",
-                       "\tWavelength             = 2083.333 mm",
+                       "\tWavelength             = 2081.892 mm",
                        "\td/lambda               =    0.002 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.002 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             = 1666.667 mm",
+                       "\tBoomlength             = 1665.514 mm",
                        "\tDiameter of Boom       =    5.000 mm",
                        "\tDiam. parasitic elem.  =    5.000 mm",
                        "\tGain                   =    8.800 dB",
-                       "\tReflector Length       = 1019.711 mm",
+                       "\tReflector Length       = 1018.999 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          = 1004.167 mm",
-                       "\tDipole Position        =  416.667 mm",
-                       "\tDirector [ 1] Length   =  965.226 mm",
-                       "\tDirector [ 1] Position =  833.333 mm",
-                       "\tDirector [ 2] Length   =  965.226 mm",
-                       "\tDirector [ 2] Position = 1250.000 mm",
-                       "\tDirector [ 3] Length   =  965.226 mm",
-                       "\tDirector [ 3] Position = 1666.667 mm"};
+                       "\tDipole Length          = 1003.472 mm",
+                       "\tDipole Position        =  416.378 mm",
+                       "\tDirector [ 1] Length   =  964.550 mm",
+                       "\tDirector [ 1] Position =  832.757 mm",
+                       "\tDirector [ 2] Length   =  964.550 mm",
+                       "\tDirector [ 2] Position = 1249.135 mm",
+                       "\tDirector [ 3] Length   =  964.550 mm",
+                       "\tDirector [ 3] Position = 1665.514 mm"};
     const QString raised = QStringLiteral("Note: Reflector lengthened to the dipole's length (the fit for elements this "
                                           "thick gives a shorter one)");
     QTest::newRow("24 GHz, 5 elements")
@@ -321,23 +321,23 @@ void AntennasTest::yagi_data()
                        "Parameters:",
                        "1) Frequency = 24000.0 MHz",
                        "2) Elements  =     5",
-                       "\tWavelength             =   12.500 mm",
+                       "\tWavelength             =   12.491 mm",
                        "\td/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             =   10.000 mm",
+                       "\tBoomlength             =    9.993 mm",
                        "\tDiameter of Boom       =    0.500 mm",
                        "\tDiam. parasitic elem.  =    0.500 mm",
                        "\tGain                   =    8.800 dB",
-                       "\tReflector Length       =    6.025 mm",
+                       "\tReflector Length       =    6.021 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          =    6.025 mm",
-                       "\tDipole Position        =    2.500 mm",
-                       "\tDirector [ 1] Length   =    5.186 mm",
-                       "\tDirector [ 1] Position =    5.000 mm",
-                       "\tDirector [ 2] Length   =    5.186 mm",
-                       "\tDirector [ 2] Position =    7.500 mm",
-                       "\tDirector [ 3] Length   =    5.186 mm",
-                       "\tDirector [ 3] Position =   10.000 mm"};
+                       "\tDipole Length          =    6.021 mm",
+                       "\tDipole Position        =    2.498 mm",
+                       "\tDirector [ 1] Length   =    5.183 mm",
+                       "\tDirector [ 1] Position =    4.997 mm",
+                       "\tDirector [ 2] Length   =    5.183 mm",
+                       "\tDirector [ 2] Position =    7.495 mm",
+                       "\tDirector [ 3] Length   =    5.183 mm",
+                       "\tDirector [ 3] Position =    9.993 mm"};
     QTest::newRow("100 GHz, 5 elements, the box's top")
         << 100000.0 << 5.0
         << QStringList{raised,
@@ -345,23 +345,23 @@ void AntennasTest::yagi_data()
                        "Parameters:",
                        "1) Frequency = 100000.0 MHz",
                        "2) Elements  =     5",
-                       "\tWavelength             =    3.000 mm",
+                       "\tWavelength             =    2.998 mm",
                        "\td/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
                        "\tD/lambda               =    0.040 (min.: 0.001 , max.: 0.04)",
-                       "\tBoomlength             =    2.400 mm",
+                       "\tBoomlength             =    2.398 mm",
                        "\tDiameter of Boom       =    0.120 mm",
                        "\tDiam. parasitic elem.  =    0.120 mm",
                        "\tGain                   =    8.800 dB",
-                       "\tReflector Length       =    1.446 mm",
+                       "\tReflector Length       =    1.445 mm",
                        "\tReflector Position     =    0.000 mm",
-                       "\tDipole Length          =    1.446 mm",
+                       "\tDipole Length          =    1.445 mm",
                        "\tDipole Position        =    0.600 mm",
-                       "\tDirector [ 1] Length   =    1.245 mm",
-                       "\tDirector [ 1] Position =    1.200 mm",
-                       "\tDirector [ 2] Length   =    1.245 mm",
-                       "\tDirector [ 2] Position =    1.800 mm",
-                       "\tDirector [ 3] Length   =    1.245 mm",
-                       "\tDirector [ 3] Position =    2.400 mm"};
+                       "\tDirector [ 1] Length   =    1.244 mm",
+                       "\tDirector [ 1] Position =    1.199 mm",
+                       "\tDirector [ 2] Length   =    1.244 mm",
+                       "\tDirector [ 2] Position =    1.799 mm",
+                       "\tDirector [ 3] Length   =    1.244 mm",
+                       "\tDirector [ 3] Position =    2.398 mm"};
 }
 
 void AntennasTest::yagi()
@@ -380,23 +380,23 @@ void AntennasTest::yagiDirectorCount()
     const YagiResult hf = solveYagi(10, 5);
     QCOMPARE(hf.dRatio, 0.001);
     QCOMPARE(hf.DRatio, 0.002);
-    QVERIFY(std::fabs(hf.elementDiameter - 30.0) < 1e-9 && std::fabs(hf.boomDiameter - 60.0) < 1e-9);
+    QVERIFY(std::fabs(hf.elementDiameter - 29.9792458) < 1e-9 && std::fabs(hf.boomDiameter - 59.9584916) < 1e-9);
     const YagiResult shf = solveYagi(5000, 5);
     QCOMPARE(shf.dRatio, 0.04);
     QCOMPARE(shf.DRatio, 0.04);
-    QVERIFY(std::fabs(shf.elementDiameter - 2.4) < 1e-9);
+    QVERIFY(std::fabs(shf.elementDiameter - 2.398339664) < 1e-9);
 }
 
 void AntennasTest::yagiReflectorNeverShorter()
 {
     // Above about 640 MHz a 5 mm element is thick enough for the reflector fit
     // to come out shorter than the 0.482 lambda dipole (at 1 GHz: (0.4593 -
-    // 0.005 ln(5/300)) x 300 = 143.9 against 144.6 mm); the reflector is then
+    // 0.005 ln(5/299.79)) x 299.79 = 143.8 against 144.5 mm); the reflector is then
     // made as long as the dipole, with a note.
     const YagiResult r = solveYagi(1000, 3);
     QVERIFY(r.reflectorRaised);
-    // 0.482 x 300 mm = 144.6 mm for both
-    QVERIFY(std::fabs(r.dipole - 144.6) < 1e-9);
+    // 0.482 x 299.792458 mm = 144.4999648 mm for both
+    QVERIFY(std::fabs(r.dipole - 144.4999648) < 1e-7);
     QCOMPARE(r.reflector, r.dipole);
     const QStringList lines = qLines(yagiReport(1000, 3, r));
     QVERIFY(lines.first().startsWith(QLatin1String("Note: Reflector lengthened")));

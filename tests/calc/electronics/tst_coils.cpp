@@ -124,6 +124,8 @@ private slots:
     void multiLayerNotes();
     void multiLayerDegenerateCounts_data();
     void multiLayerDegenerateCounts();
+    void multiLayerOneTurnPerLayer_data();
+    void multiLayerOneTurnPerLayer();
     void multiLayerRefusals();
     void solenoid();
 };
@@ -721,6 +723,59 @@ void CoilsTest::multiLayerDegenerateCounts()
     pitch.axialMode = CoilAxialMode::Pitch;
     pitch.radialMode = CoilRadialMode::Pitch;
     QVERIFY(std::fabs(solveMultiCoil(pitch).Ls / r.Ls - 1.0) < 1e-12);
+}
+
+void CoilsTest::multiLayerOneTurnPerLayer_data()
+{
+    QTest::addColumn<int>("axial");
+    QTest::addColumn<double>("value");   // mm
+    QTest::newRow("pitch 1 mm") << 0 << 1.0;
+    QTest::newRow("pitch 80 mm") << 0 << 80.0;
+    QTest::newRow("pitch 100 mm") << 0 << 100.0;
+    QTest::newRow("length c-c 5 mm") << 1 << 5.0;
+    QTest::newRow("length overall 5 mm") << 2 << 5.0;
+}
+
+void CoilsTest::multiLayerOneTurnPerLayer()
+{
+    // Three layers of one turn (10 mm form, 1 mm wire, 2 mm radial pitch) are
+    // three coplanar loops of radius 5.5, 7.5 and 9.5 mm: no axial run, so
+    // nothing given for the axis changes the coil. A pitch of 80 mm stretched
+    // the wire to 0.279 m and 100 mm refused the coil as drawn out. The loops'
+    // self and mutual inductances give 0.1551 uH, the close-wound turns 0.141 m
+    // of wire (coil_reference.py).
+    QFETCH(int, axial);
+    QFETCH(double, value);
+    MultiCoilInput in = multiCoil(1, 3, 10, value, 2, 0);
+    in.axialMode = static_cast<CoilAxialMode>(axial);
+    in.d = in.di = 1e-3;
+    const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
+    const std::vector<std::string> expected = {
+        "Note: One turn per layer: the coil length is the wire's own width",
+        "Multi-Layer Coil - Inductance Calculator",
+        "Parameters:",
+        "1) Number of Turns per Layer  = 1",
+        "2) Number of Layers           = 3",
+        "\tConductor Diameter             =        1.0 mm",
+        "\tConductor Diameter             =       0.04 inch",
+        "\tAxial Pitch                    =        1.0 mm",
+        "\tAxial Pitch                    =       0.04 inch",
+        "\tRadial Pitch                   =        2.0 mm",
+        "\tRadial Pitch                   =       0.08 inch",
+        "\tCoil Length                    =        1.0 mm",
+        "\tCoil Length                    =       0.04 inch",
+        "\tCoil Outside Diameter          =       20.0 mm",
+        "\tCoil Outside Diameter          =       0.79 inch",
+        "\tTotal Wire Length              =      0.141 m",
+        "\tTotal Wire Length              =       5.57 inch",
+        "\tSkin depth/wire diameter ratio =     1.0000",
+        "\tBase Inductance   LS           =     0.1551 uH",
+        "\tFrequency Correction           =     0.0000 uH",
+        "\tCorrected Inductance           =     0.1551 uH",
+    };
+    QCOMPARE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
 }
 
 void CoilsTest::multiLayerRefusals()

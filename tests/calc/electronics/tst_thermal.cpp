@@ -33,6 +33,7 @@ private slots:
     void coolerReport();
     void stepMotor_data();
     void stepMotor();
+    void stepMotorReport_data();
     void stepMotorReport();
 };
 
@@ -558,22 +559,46 @@ void ThermalTest::stepMotor()
     QVERIFY(near(out.torque, torque, 1e-8));
 }
 
+void ThermalTest::stepMotorReport_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<double>("i");
+    QTest::addColumn<double>("l");
+    QTest::addColumn<QStringList>("expected");
+    // The inputs with their boxes' two decimals, the power with its label's
+    // three (by hand: 12 x 4 = 48 W, 2 x 2.2 x 4 / 12 = 1.467 ms).
+    QTest::newRow("page start") << 12.0 << 4.0 << 2.2
+        << QStringList{"Step Motor Calculator", "Parameters:",
+                       "1) Supply voltage    :  12.00 V", "2) Phase current     :   4.00 A",
+                       "3) Phase inductance  :   2.20 mH", "4) Steps/revolutions :    400",
+                       "\tSpeed    :  1.705 rev/s", "\tSpeed    : 102.273 rpm",
+                       "\tTime/step:  1.467 ms", "\tPower    : 48.000 W",
+                       "\tTorque   :    4.5 Nm"};
+    // 0.25 A showed as 0.2 A, 0.05 mH as 0.1 mH and 5 x 0.25 = 1.25 W as 1.2 W
+    // (a true half to the even neighbour at one decimal) beside the label's 1.250.
+    QTest::newRow("quarter ampere") << 5.0 << 0.25 << 0.05
+        << QStringList{"Step Motor Calculator", "Parameters:",
+                       "1) Supply voltage    :   5.00 V", "2) Phase current     :   0.25 A",
+                       "3) Phase inductance  :   0.05 mH", "4) Steps/revolutions :    400",
+                       "\tSpeed    : 500.000 rev/s", "\tSpeed    : 30000.000 rpm",
+                       "\tTime/step:  0.005 ms", "\tPower    :  1.250 W",
+                       "\tTorque   : 0.000398 Nm"};
+}
+
 void ThermalTest::stepMotorReport()
 {
-    const StepMotorOutput out = stepmotor::solve(12, 4, 2.2, 400);
+    QFETCH(double, v);
+    QFETCH(double, i);
+    QFETCH(double, l);
+    QFETCH(QStringList, expected);
+    const StepMotorOutput out = stepmotor::solve(v, i, l, 400);
     QStringList lines;
-    for (const std::string &l : stepmotor::report(12, 4, 2.2, 400, out))
-        lines << q(l);
-    const QStringList expected{
-        "Step Motor Calculator", "Parameters:",
-        "1) Supply voltage    :   12.0 V", "2) Phase current     :    4.0 A",
-        "3) Phase inductance  :    2.2 mH", "4) Steps/revolutions :    400",
-        "\tSpeed    :  1.705 rev/s", "\tSpeed    : 102.273 rpm",
-        "\tTime/step:  1.467 ms", "\tPower    :   48.0 W",
-        "\tTorque   :    4.5 Nm",
-    };
+    for (const std::string &line : stepmotor::report(v, i, l, 400, out))
+        lines << q(line);
     QCOMPARE(lines, expected);
-    QCOMPARE(q(stepmotor::labelText(out.rpm)), QStringLiteral(" 102.273"));
+    // the power line shows what the page's label shows
+    QVERIFY(lines.at(9).endsWith(q(stepmotor::labelText(out.power)).trimmed() + QStringLiteral(" W")));
+    QCOMPARE(q(stepmotor::labelText(stepmotor::solve(12, 4, 2.2, 400).rpm)), QStringLiteral(" 102.273"));
 }
 
 QTEST_APPLESS_MAIN(ThermalTest)

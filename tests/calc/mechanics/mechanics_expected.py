@@ -66,9 +66,11 @@ def round_inertia(D, d=0.0):
         integrate(lambda r: r ** 3, d / 2, D / 2)
 
 
-INCH_PER_M = 39.3701
-LBF_PER_KG = 2.20462262185
-PA_PER_PSI = 6894.7572931783
+# The inch, the pound and standard gravity as defined (0.0254 m, 0.45359237
+# kg, 9.80665 m/s^2); a psi is a pound-force on a square inch.
+INCH_PER_M = 1 / 0.0254
+LBF_PER_KG = 1 / 0.45359237
+PA_PER_PSI = 0.45359237 * 9.80665 / 0.0254 ** 2
 
 
 def beam(label, E, L, P, I, c):
@@ -79,7 +81,7 @@ def beam(label, E, L, P, I, c):
           f"sigma={sigma*PA_PER_PSI/1000:.9g} KPa {sigma*PA_PER_PSI/101325:.9g} atm {sigma:.9g} psi")
 
 
-LB_PER_KG = 1 / 0.453592
+LB_PER_KG = 1 / 0.45359237
 
 
 def polygon_area(n, across_flats):
@@ -146,7 +148,7 @@ if __name__ == "__main__":
     # (carbon steel 0.2836 lb/in^3 times the material's factor 0.3462).
     vol_in3 = 0.010 * 0.001 * 1.0 / inch ** 3
     lb = vol_in3 * 0.2836 * 0.3462
-    print(f"metal flat at page start: {lb:.9g} lb {lb*0.453592:.9g} kg {lb*0.453592*1000:.9g} g")
+    print(f"metal flat at page start: {lb:.9g} lb {lb/LB_PER_KG:.9g} kg {lb/LB_PER_KG*1000:.9g} g")
 
 
 # The falling and impact reports through the page, every figure rounded once
@@ -166,7 +168,8 @@ def fixed(x, decimals, width=0):
     if d != 0 and not text.strip("-0."):
         # not zero, but below the last decimal: three significant digits
         text = "%#.3g" % float(d)
-    assert len(text.replace(".", "").lstrip("-0")) <= 17, "more digits than these rows need"
+    # a square root (Decimal) is known to 50 digits: more than the rows need
+    assert isinstance(x, Fr) or len(text.replace(".", "").lstrip("-0")) <= 17, "more digits than known"
     return text.rjust(width)
 
 
@@ -192,9 +195,39 @@ motion_cases = [
     ("falling 1000000 kg, 31314 m onto 0.001 m", "Falling", ("1000000", "31314", "0.001"), falling_lines),
     ("falling from 49033.25 m: 980.665 m/s, a true half", "Falling", ("1", "49033.25", "1"), falling_lines),
     ("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half", "Impact", ("0.5", "0.5", "1"), impact_lines),
+    # m h / s of 18 digits: every one of them the figure's own (the double
+    # nearest gave ...375.440 and ...447.600)
+    ("falling 443300.705 kg, 981513.724 m onto 0.001 m", "Falling", ("443300.705", "981513.724", "0.001"),
+     falling_lines),
+    ("falling 930671.005 kg, 634046.127 m onto 0.001 m", "Falling", ("930671.005", "634046.127", "0.001"),
+     falling_lines),
+    ("impact 999999.999 kg at 999999.999 m/s in 0.001 s", "Impact", ("999999.999", "999999.999", "0.001"),
+     impact_lines),
 ]
 print()
 for name, page, typed, lines in motion_cases:
     print(f'    QTest::newRow("{name}") << int({page}) << QStringList{{{", ".join(chr(34) + t + chr(34) for t in typed)}}}')
     print("        << QStringList{" + ",\n                       ".join(
         '"' + line.replace("\t", "\\t") + '"' for line in lines(*typed)) + "};")
+
+
+# One quantity, one value: the pound, the inch and standard gravity as defined,
+# in exact fractions. Square aluminium 1100, 10 in, 1000 ft, 1000 pieces: the
+# stock table's 3.4032 lb per foot and square inch of steel times the metal's
+# factor 0.3462, then the pounds in kilograms (0.453592 gave 53441657.872). A
+# steel cantilever 1 m long, 10 x 10 mm, 1 kg at its end: the stress 6 F L /
+# (b h^2) with F = 9.80665 N (39.3701 in/m gave 58839.836 KPa).
+LB = Fr("0.45359237")
+IN = Fr("0.0254")
+lb = 10 * 10 * Fr("3.4032") * Fr("0.3462") * 1000 * 1000
+print()
+print("metal square Al 1100 10in x 1000ft x1000: %s lb %s kg %s g"
+      % (fixed(lb, 3), fixed(lb * LB, 3), fixed(lb * LB * 1000, 0)))
+F, L, b, h = G, Fr(1), Fr("0.01"), Fr("0.01")
+E = 30000000 * LB * G / IN ** 2                      # 30e6 psi in Pa
+I = b * h ** 3 / 12
+deflection = F * L ** 3 / (3 * E * I)                # m
+stress = 6 * F * L / (b * h ** 2)                    # Pa
+print("beam steel 1m x 10 x 10 mm, 1 kg: %s mm %s inch %s KPa %s atm %s psi"
+      % (fixed(deflection * 1000, 1), fixed(deflection / IN, 3), fixed(stress / 1000, 3),
+         fixed(stress / 101325, 3), fixed(stress / (LB * G / IN ** 2), 3)))

@@ -29,9 +29,25 @@ inline const QStringList steelTubeBeam = {
     "5) Force          =  10.000 Kg",
     "\tDeflection     :     34.1 mm",
     "\tDeflection     :    1.342 inch",
-    "\tBending stress : 211487.146 KPa",
-    "\tBending stress : 2087.216 atm",
-    "\tBending stress : 30673.617 PSI"};
+    "\tBending stress : 211487.374 KPa",
+    "\tBending stress : 2087.218 atm",
+    "\tBending stress : 30673.650 PSI"};
+
+// Steel bar 10 x 10 mm, 1 m long, 1 kg at its end: 6 F L / (b h^2) with the
+// pound, the inch and g as defined (58839.836 KPa with 39.3701 in/m).
+inline const QStringList steelBarBeam = {
+    "Deflection for Solid Rectangular Beams: cantilever with a point load at its free end",
+    "Parameters:",
+    "1) Material= Steel",
+    "2) Length  =   1.000 m",
+    "3) Width   =   0.010 m",
+    "4) Height  =   0.010 m",
+    "5) Force   =   1.000 Kg",
+    "\tDeflection     :     19.0 mm",
+    "\tDeflection     :    0.747 inch",
+    "\tBending stress : 58839.900 KPa",
+    "\tBending stress :  580.705 atm",
+    "\tBending stress : 8534.006 PSI"};
 
 // Aluminium round bar 0.5 in across, 10 in long, 10 lb at its end.
 inline const QStringList aluminiumBarBeam = {
@@ -56,6 +72,17 @@ inline const QStringList aluminiumRoundStock = {
     "\tWeight:    0.925 lb",
     "\tWeight:    0.420 Kg",
     "\tWeight:      420 g"};
+
+// A thousand square aluminium 1100 bars, 10 in across and 1000 ft long: the
+// kilograms from the pounds at 0.45359237 kg/lb (53441657.872 with 0.453592).
+inline const QStringList aluminiumSquareStock = {
+    "Weight for shape Square", "Parameters:",
+    "1)   Quantity = 1000",
+    "2)      Width =   10.000 in",
+    "3)     Length = 1000.000 ft",
+    "\tWeight: 117818784.000 lb",
+    "\tWeight: 53441701.465 Kg",
+    "\tWeight: 53441701465 g"};
 
 // Two stainless flats, 10 x 100 mm, 1 m long.
 inline const QStringList stainlessFlatStock = {

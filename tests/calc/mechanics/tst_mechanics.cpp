@@ -237,6 +237,18 @@ void MechanicsTest::motionReports_data()
                        "\tDeceleration time: 0.045 s",
                        "\tImpact force     : 98.1 N, 10.000 Kg",
                        "\tDeceleration as g: 10.0 g"};
+    // m h / s exactly, 18 digits (mechanics_expected.py); the double nearest
+    // it would read ...375.440
+    const FallingInput deep{443300.705, 981513.724, 0.001};
+    QTest::newRow("falling, a Kg figure of 18 digits") << fallingReport(deep, solveFalling(deep))
+        << QStringList{"Mass falling", "Parameters:",
+                       "1) Body mass        = 443300.705 Kg",
+                       "2) Ground clearance = 981513.724 m",
+                       "3) Stopping space   =   0.001 m",
+                       "\tSpeed            : 4387.56 m/s, 15795.2326 Km/h",
+                       "\tDeceleration time: 4.56e-07 s",
+                       "\tImpact force     : 4266929566077158.0 N, 435105725816375.420 Kg",
+                       "\tDeceleration as g: 981513724.0 g"};
     const ImpactInput hit{750.0, 5.0, 0.2};
     QTest::newRow("impact") << impactReport(hit, solveImpact(hit)) << MechanicsReports::impact750kg;
     const VibrationInput spring{1.0, 10.0, 10.0, 1.5};
@@ -327,19 +339,19 @@ void MechanicsTest::beam_data()
     QTest::addColumn<double>("stress");       // psi
 
     QTest::newRow("aluminium round bar") << aluminiumBar() << 0.00306796158 << 0.103475976 << 8148.73309;
-    QTest::newRow("steel tube") << steelTube() << 0.0111404389 << 1.34180375 << 30673.6172;
-    QTest::newRow("page start, steel cube") << steelCube() << 200209.567 << 7.46631791e-09 << 0.00853399677;
+    QTest::newRow("steel tube") << steelTube() << 0.0111404149 << 1.34180448 << 30673.6503;
+    QTest::newRow("page start, steel cube") << steelCube() << 200209.134 << 7.46632195e-09 << 0.00853400598;
 
     BeamInput plank = beamInput(BeamSolidRectangle, 9, metres(2.0), kilograms(25.0));
     plank.width = metres(0.04);
     plank.height = metres(0.12);
-    QTest::newRow("wooden joist on edge") << plank << 13.8384852 << 0.381245809 << 740.798331;
+    QTest::newRow("wooden joist on edge") << plank << 13.8384554 << 0.381246014 << 740.799131;
 
     BeamInput box = beamInput(BeamHollowRectangle, 3, metres(1.5), kilograms(40.0));
     box.width = metres(0.05);
     box.height = metres(0.1);
     box.wall = metres(0.003);
-    QTest::newRow("aluminium box section") << box << 2.69368037 << 0.214047897 << 3805.76956;
+    QTest::newRow("aluminium box section") << box << 2.69367455 << 0.214048013 << 3805.77367;
 
     QTest::newRow("nylon box, flat") << nylonBox() << 0.151041667 << 0.294252874 << 331.034483;
 }
@@ -364,6 +376,9 @@ void MechanicsTest::beamReport_data()
 
     QTest::newRow("solid round, inches and pounds") << aluminiumBar() << MechanicsReports::aluminiumBarBeam;
     QTest::newRow("round tube, metric") << steelTube() << MechanicsReports::steelTubeBeam;
+    BeamInput bar = beamInput(BeamSolidRectangle, 0, metres(1.0), kilograms(1.0));
+    bar.width = bar.height = metres(0.01);
+    QTest::newRow("solid rectangle, the inch and g as defined") << bar << MechanicsReports::steelBarBeam;
     QTest::newRow("solid rectangle, page start") << steelCube()
         << QStringList{"Deflection for Solid Rectangular Beams: cantilever with a point load at its free end",
                        "Parameters:",
@@ -427,13 +442,13 @@ void MechanicsTest::beamWallThickness_data()
         return in;
     };
     QTest::newRow("box: wall half the height, solid") << box(0.1, 0.05, 0.025) << false
-                                                      << 2.50261958 << 0.000597305433 << 34.1359871;
+                                                      << 2.50261418 << 0.000597305756 << 34.1360239;
     QTest::newRow("box: wall half the width, solid") << box(0.04, 0.1, 0.02) << false
-                                                     << 8.00838266 << 0.000186657948 << 21.3349919;
+                                                     << 8.00836537 << 0.000186658049 << 21.335015;
     QTest::newRow("box: wall beyond the width") << box(0.04, 0.05, 0.025) << true << 0.0 << 0.0 << 0.0;
     QTest::newRow("box: wall beyond both") << box(0.04, 0.05, 0.5) << true << 0.0 << 0.0 << 0.0;
     QTest::newRow("tube: wall half the diameter, solid") << tube(0.02, 0.01) << false
-                                                         << 0.0188693071 << 0.0792200935 << 1810.97036;
+                                                         << 0.0188692664 << 0.0792201363 << 1810.97232;
     QTest::newRow("tube: wall beyond the diameter") << tube(0.02, 0.05) << true << 0.0 << 0.0 << 0.0;
     QTest::newRow("tube: wall just beyond half") << tube(0.02, 0.0101) << true << 0.0 << 0.0 << 0.0;
 }
@@ -514,7 +529,7 @@ void MechanicsTest::metalWeight()
     QFETCH(double, kilograms);
     const MetalWeightResult r = solveMetalWeight(in);
     QVERIFY(r.solved);
-    COMPARE_NEAR(r.pounds * 0.453592, kilograms, 0.015);
+    COMPARE_NEAR(r.pounds * 0.45359237, kilograms, 0.015);   // the pound as defined
 }
 
 void MechanicsTest::metalReport_data()
@@ -525,6 +540,9 @@ void MechanicsTest::metalReport_data()
     QTest::newRow("round bar") << aluminiumRound() << MechanicsReports::aluminiumRoundStock;
     QTest::newRow("flat, two pieces") << stainlessFlats() << MechanicsReports::stainlessFlatStock;
     QTest::newRow("pipe: the long caption is printed whole") << copperPipe() << MechanicsReports::copperPipeStock;
+    QTest::newRow("a thousand square bars: pounds as defined")
+        << metal(0, MetalSquare, 1000, entry("Width", 10, In), entry("Length", 1000, Ft))
+        << MechanicsReports::aluminiumSquareStock;
 }
 
 void MechanicsTest::metalReport()
