@@ -109,7 +109,7 @@ std::string photonText(double v, int decimals)
 std::string photonFieldNote(const std::string &caption, const std::string &figure, const std::string &unit,
                             double top)
 {
-    return caption + " is " + figure + " " + unit + ", more than the field takes (0 to " + formatG(top) + " "
+    return caption + " is " + figure + " " + unit + ", more than the field takes (0 to " + formatText("%g", top) + " "
            + unit + "): typed in, it would be refused.";
 }
 
