@@ -253,9 +253,12 @@ private:
     {
         recheck();
         // Set otherwise than by the keys typed (an arrow key, the wheel, the
-        // page, a value put back): that is the value the box holds now.
-        if (!typing && !takingValue)
+        // page, a value put back): that is the value the box holds now, and
+        // its page is no longer the one a key saw before.
+        if (!typing && !takingValue) {
             editing = false;
+            pageComing = HeldPage();
+        }
     }
 
     void followText(const QString &text)
