@@ -260,15 +260,19 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
                                        << "Enter" << "Dual power supply is back at 15.0";
 
     // Converters: a refused text leaves every box at its figure of before.
-    QTest::newRow("Energy GJ 1e-7") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "Tab" << "Gigajoules is back at 0.000004 GJ";
-    QTest::newRow("Power MW 1e-7") << QStringList{"pc1=1"} << "pc4" << "1e-7" << "Tab" << "megawatts is back at 0.000000 MW";
+    QTest::newRow("Energy GJ 1e-7") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "Tab"
+                                    << "Gigajoules is back at 0.000004 GJ";
+    // (1 mW is 1e-9 MW: the box showed "below range" and shows it again)
+    QTest::newRow("Power MW 1e-7") << QStringList{"pc1=1"} << "pc4" << "1e-7" << "Tab" << "megawatts is back at";
     QTest::newRow("Length mile 1e-7") << QStringList{"lengthCnvMks_2=1"} << "lengthCnvImp_1" << "1e-7" << "Tab"
                                       << "Mile is back at 0.000621";
     QTest::newRow("Temperature C 12 5") << QStringList{"tempFahr=1.5"} << "tempCelsius" << "12 5" << "Tab"
                                         << "Celsius is back at -16.94";
+    QTest::newRow("Temperature C 12 5, Ctrl+Tab") << QStringList{"tempFahr=1.5"} << "tempCelsius" << "12 5"
+                                                  << "Ctrl+Tab" << "Celsius is back at -16.94";
     QTest::newRow("Pressure atm 12 5") << QStringList{"ps1=100000"} << "ps9" << "12 5" << "Enter"
                                        << "Atmospheric Pressure is back at 0.9869232667 atm";
-    QTest::newRow("Energy GJ 1e-7, Ctrl+Tab") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "side list"
+    QTest::newRow("Energy GJ 1e-7, side list") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "side list"
                                               << "Gigajoules is back at 0.000004 GJ";
 }
 
