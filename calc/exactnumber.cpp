@@ -399,6 +399,19 @@ std::string ExactNumber::roundedDigits(int decimals) const
     return toDigits(q);
 }
 
+std::string ExactNumber::decimalText(int decimals) const
+{
+    decimals = std::max(decimals, 0);
+    std::string digits = roundedDigits(decimals);
+    const bool zero = digits == "0";
+    const std::size_t needed = static_cast<std::size_t>(decimals) + 1;
+    if (digits.size() < needed)
+        digits.insert(0, needed - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return (isNegative() && !zero ? "-" : "") + digits;
+}
+
 ExactNumber operator*(const ExactNumber &a, const ExactNumber &b)
 {
     ExactNumber r;

@@ -46,6 +46,10 @@ public:
     // halves away from zero: the figure's digits, without sign or point ("0"
     // for a value that rounds to 0).
     std::string roundedDigits(int decimals) const;
+    // The value rounded the same way and written out with its sign (none for
+    // a value that rounds to 0), its point and exactly `decimals` decimals,
+    // every digit of it: "-1234567890123456789.50" for 2 decimals.
+    std::string decimalText(int decimals) const;
 
     friend ExactNumber operator*(const ExactNumber &a, const ExactNumber &b);
     // b must not be 0.

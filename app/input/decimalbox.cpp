@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "calc/exactnumber.h"
 #include "calc/textformat.h"
 
 DecimalBox::DecimalBox(QWidget *parent) : QDoubleSpinBox(parent)
@@ -11,10 +12,22 @@ DecimalBox::DecimalBox(QWidget *parent) : QDoubleSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &DecimalBox::followEdit);
 }
 
+namespace {
+
+// v as the box rounds what it is given to its decimals.
+double roundedAsTheBoxDoes(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals).toDouble();
+}
+
+} // namespace
+
 QString DecimalBox::textFromValue(double value) const
 {
     // (-0 shows as 0, like any other zero)
-    QString text = QString::fromStdString(heldDigitsText(value == 0.0 ? 0.0 : value, decimals()));
+    QString text = !held.text.isEmpty() && value == held.value
+                       ? held.text
+                       : QString::fromStdString(heldDigitsText(value == 0.0 ? 0.0 : value, decimals()));
     const QLocale here = locale();
     if (here.decimalPoint() != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), here.decimalPoint());
@@ -23,21 +36,60 @@ QString DecimalBox::textFromValue(double value) const
     return text;
 }
 
+double DecimalBox::valueFromText(const QString &text) const
+{
+    const double v = QDoubleSpinBox::valueFromText(text);
+    // The box takes what was typed: it holds those digits, not only the
+    // double nearest them.
+    QString typed = text;
+    if (!prefix().isEmpty() && typed.startsWith(prefix()))
+        typed.remove(0, prefix().size());
+    if (!suffix().isEmpty() && typed.endsWith(suffix()))
+        typed.chop(suffix().size());
+    typed = typed.trimmed();
+    const QLocale here = locale();
+    typed.replace(here.decimalPoint(), QLatin1Char('.'));
+    typed.replace(here.negativeSign(), QLatin1Char('-'));
+    held.text = QString::fromStdString(ExactNumber::decimal(typed.toStdString()).decimalText(decimals()));
+    held.value = roundedAsTheBoxDoes(v, decimals());
+    return v;
+}
+
 QValidator::State DecimalBox::validate(QString &text, int &position) const
 {
     // An edit is validated before the box takes it: the value it holds now is
     // the one before the edit.
     valueBeforeEdit = value();
+    decimalBeforeEdit = decimal();
     return QDoubleSpinBox::validate(text, position);
+}
+
+QString DecimalBox::decimal() const
+{
+    const double v = value();
+    if (!held.text.isEmpty() && v == held.value)
+        return held.text;
+    return QString::fromStdString(heldDigitsText(v == 0.0 ? 0.0 : v, decimals()));
+}
+
+void DecimalBox::setDecimal(double value, const QString &text)
+{
+    held.text = text;
+    held.value = roundedAsTheBoxDoes(value, decimals());
+    setValue(value);
 }
 
 void DecimalBox::followEdit()
 {
     // The box keeps quiet about a change within 1e-12 of the value (it
-    // compares them so); the page still has to follow it.
+    // compares them so), and about digits typed past those a double holds,
+    // which leave its double as it was; the page still has to follow them.
     const double now = value();
-    if (now != valueBeforeEdit && qFuzzyCompare(now, valueBeforeEdit)) {
+    const bool closeBy = now != valueBeforeEdit && qFuzzyCompare(now, valueBeforeEdit);
+    const bool otherDigits = now == valueBeforeEdit && decimal() != decimalBeforeEdit;
+    if (closeBy || otherDigits) {
         valueBeforeEdit = now;
+        decimalBeforeEdit = decimal();
         emit valueChanged(now);
         emit textChanged(text());
     }

@@ -1,11 +1,16 @@
 #pragma once
 // A decimal spin box for figures of many digits, the Conversion tab's (its
-// boxes run to 25 digits). Two things of the plain box go wrong there:
+// boxes run to 25 digits). Three things of the plain box go wrong there:
 // - It writes its value with all its decimals from the double's binary
 //   expansion, so a figure of more than 16 digits (59573945404.47 Pa in a box
 //   of ten decimals) shows digits no one computed, 59573945404.4700012207.
 //   This box writes the shortest decimal that reads back as its value, padded
 //   with zeros to its decimals: 59573945404.4700000000.
+// - It holds a double only, so a typed figure of more digits than a double
+//   holds became another figure: 9209698497007.065 mm read back as …007.064
+//   and its page converted that. This box holds the decimal typed (or written
+//   into it, see setDecimal) with every digit, shows it, and hands it to its
+//   page (decimal()), for as long as its value is the double nearest it.
 // - It reports a typed value only when it differs from the one before by more
 //   than a millionth of a millionth, so the 13th digit typed and those after
 //   it changed the box but not its page (987654321.123456 km showed
@@ -22,10 +27,29 @@ public:
     explicit DecimalBox(QWidget *parent = nullptr);
 
     QString textFromValue(double value) const override;
+    double valueFromText(const QString &text) const override;
     QValidator::State validate(QString &text, int &position) const override;
+
+    // The decimal the box holds, with its decimals ("2.500000"): the one typed
+    // or written into it while the box holds the double nearest it, else the
+    // digits of its double.
+    QString decimal() const;
+
+    // Writes value, shown as text (a decimal of the box's decimals whose
+    // nearest double is value); an empty text writes value alone.
+    void setDecimal(double value, const QString &text);
 
 private:
     void followEdit();
 
+    // The decimal the box holds, and the double it stands for.
+    struct Held
+    {
+        QString text;
+        double value = 0.0;
+    };
+
     mutable double valueBeforeEdit = 0.0;
+    mutable QString decimalBeforeEdit;
+    mutable Held held;
 };

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -112,6 +113,9 @@ public:
         connect(edit, &QLineEdit::textEdited, this, &BoxWatch::userEdits);
         connect(edit, &QLineEdit::textChanged, this, &BoxWatch::followText);
         connect(box, &QAbstractSpinBox::editingFinished, this, &BoxWatch::finished);
+        // (after the application's filters: the wheel reaches it only when
+        // the box takes the wheel)
+        box->installEventFilter(this);
         if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
             connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &BoxWatch::valueMoved);
         else if (auto *whole = qobject_cast<QSpinBox *>(box))
@@ -130,15 +134,33 @@ public:
     }
 
     // The box is left, or Enter or Escape pressed in it: a text it cannot
-    // take gives way to the value it held before the edit, and every figure
-    // computed from the box follows that value.
+    // take gives way to the value it held before the edit, and the whole page
+    // to what it held then, every box with its limits and every figure
+    // computed from them.
     void putBack()
     {
         if (!isRefused() || box->isReadOnly())
             return;
         // Written rather than read again from its text: the box would read a
         // refused "1e-7" itself.
-        setBoxValue(box, valueToBringBack());
+        const double value = valueToBringBack();
+        HeldPage page = std::exchange(heldPage, HeldPage());
+        if (std::exchange(pageOfRefusal, false) && page.holds(box))
+            page.giveBack(box, value);
+        else
+            setBoxValue(box, value);
+    }
+
+    // An arrow key, a page key, the wheel or a click on the box's arrows
+    // steps the box from the value it holds: with a refused text, from the
+    // value before the edit, the page given back first.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box && steps(event) && !box->isReadOnly() && isRefused()) {
+            steppedFromPutBack = true;
+            putBack();
+        }
+        return false;
     }
 
     // Whether the box shows a text it has not taken.
@@ -162,12 +184,26 @@ public:
 
     // A key comes to the box: typed over the whole of a number the box holds,
     // it begins another entry, and a refusal of that gives back this number.
-    void keyComing()
+    // A key that may begin an edit sees the page as it is before the edit.
+    void keyComing(const QKeyEvent *key)
     {
         const QLineEdit *edit = editOf(box);
         replacesAll = edit && edit->hasSelectedText()
                       && edit->selectedText().trimmed() == typedPart(box, edit->text());
+        const bool writes = (!key->text().isEmpty() && key->text().at(0).isPrint())
+                            || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
+                            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
+        if (!writes)
+            pageComing = HeldPage();
+        // (a key that a filter of the box sends on again comes twice: the
+        // first time saw the page before that filter changed it)
+        else if ((!editing || (replacesAll && !refused)) && !pageComing.holds(box))
+            pageComing = HeldPage(box);
     }
+
+    // The box is left: a page seen by a key typed in it is no longer the
+    // page as the next edit finds it.
+    void left() { pageComing = HeldPage(); }
 
     // A click on `at` put the value back and did nothing else: the note goes
     // beside what was clicked, where the user looks, and says so.
@@ -193,11 +229,15 @@ private:
     void userEdits()
     {
         typing = true;
+        steppedFromPutBack = false;
         typedCursor = editOf(box)->cursorPosition();
         const bool anew = std::exchange(replacesAll, false) && !refused;
+        HeldPage coming = std::exchange(pageComing, HeldPage());
         if (!editing || anew) {
             editing = true;
             valueBeforeEdit = boxValue(box);
+            // (a paste from the context menu comes without a key)
+            heldPage = coming.holds(box) ? std::move(coming) : HeldPage(box);
         }
     }
 
@@ -213,9 +253,12 @@ private:
     {
         recheck();
         // Set otherwise than by the keys typed (an arrow key, the wheel, the
-        // page, a value put back): that is the value the box holds now.
-        if (!typing && !takingValue)
+        // page, a value put back): that is the value the box holds now, and
+        // its page is no longer the one a key saw before.
+        if (!typing && !takingValue) {
             editing = false;
+            pageComing = HeldPage();
+        }
     }
 
     void followText(const QString &text)
@@ -260,10 +303,13 @@ private:
 
     void refuse(const QString &text, bool typed)
     {
-        if (editing)
+        if (editing) {
             valueWhenRefused = valueBeforeEdit;
-        else if (!refused)
+            pageOfRefusal = true;
+        } else if (!refused) {
             valueWhenRefused = boxValue(box);   // a text the program wrote
+            pageOfRefusal = false;
+        }
         if (!refused) {
             savedToolTip = box->toolTip();
             if (QLineEdit *edit = editOf(box)) {
@@ -294,42 +340,53 @@ private:
     // settled (a change of focus hides any tool tip).
     void sayPutBack()
     {
-        const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
+        valuePutBack = boxValue(box);
         const int now = generation;
-        QTimer::singleShot(0, this, [this, note, now] { tellPutBack(note, now, 0); });
+        QTimer::singleShot(0, this, [this, now] { tellPutBack(now, 0); });
     }
+
+    // Whether the note on the value put back still goes with the box: not
+    // when its page has written another number into it since (the noise
+    // page's panel, set up for another calculator); an arrow key or the wheel
+    // that stepped it from the value put back is the user's.
+    bool noteStillHolds() const { return boxValue(box) == valuePutBack || steppedFromPutBack; }
 
     // A click that left the box hides any tool tip when its button comes up:
     // the note waits for that (a second at most).
-    void tellPutBack(const QString &note, int now, int waited)
+    void tellPutBack(int now, int waited)
     {
         if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50 && generation == now) {
-            QTimer::singleShot(20, this, [this, note, now, waited] { tellPutBack(note, now, waited + 1); });
+            QTimer::singleShot(20, this, [this, now, waited] { tellPutBack(now, waited + 1); });
             return;
         }
         QWidget *at = std::exchange(clickedAt, nullptr);
-        if (generation != now)
+        const bool holds = noteStillHolds();
+        steppedFromPutBack = false;
+        if (generation != now || !holds)
             return;
+        // (worded now: a step from the value put back says what the box holds)
+        const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
+        valuePutBack = boxValue(box);
         if (at && at->isVisible())
             QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
                                note + QStringLiteral(" The click did only that: click again to go on."), at);
-        else if (box->isVisible())
+        else if (box->isVisible() && box->isActiveWindow())
             showNote(box, note);
         else
-            noteWhenShown = note;   // its page went away: said when it is back
+            noteWhenShown = note;   // its page or its window went away: said when it is back
     }
 
 public:
-    // The box shows again (its page is back in front): a note that waited for
-    // it is said now.
+    // The box shows again (its page is back in front, its window active
+    // again): a note that waited for it is said now.
     void shown()
     {
-        if (noteWhenShown.isEmpty())
+        if (noteWhenShown.isEmpty() || !box->isVisible() || !box->isActiveWindow())
             return;
         const int now = generation;
         QTimer::singleShot(0, this, [this, now] {
             const QString note = std::exchange(noteWhenShown, QString());
-            if (generation == now)
+            if (generation == now && boxValue(box) == valuePutBack)
                 showNote(box, note);
         });
     }
@@ -386,6 +443,28 @@ private:
     QString shownNote;
     QPointer<QWidget> clickedAt;
     QString noteWhenShown;
+    double valuePutBack = 0.0;         // what the box held when its value was put back
+    bool steppedFromPutBack = false;   // ... and an arrow key or the wheel then stepped it
+    HeldPage pageComing;               // the page as a key that may begin an edit found it
+    HeldPage heldPage;                 // the page when the edit began
+    bool pageOfRefusal = false;        // the refused text was typed in that edit
+
+    // Whether the event steps the box's value.
+    static bool steps(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<const QKeyEvent *>(event)->key();
+            return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        }
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
 };
 
 BoxWatch *watchOf(const QAbstractSpinBox *box)
@@ -507,7 +586,7 @@ public:
         case QEvent::KeyPress:
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
-                w->keyComing();
+                w->keyComing(static_cast<QKeyEvent *>(event));
                 const int key = static_cast<QKeyEvent *>(event)->key();
                 const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
                 if (ends && w->isRefused() && !box->isReadOnly()) {
@@ -522,12 +601,27 @@ public:
                 if (BoxWatch *w = watchOf(box))
                     w->shown();
             break;
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                for (BoxWatch *w : watched->findChildren<BoxWatch *>(watchName))
+                    w->shown();
+            break;
+        case QEvent::Hide:
+            // The box goes out of sight with its page (another tab, the
+            // window minimised): a text it cannot take gives way to the value
+            // before the edit now, before the box itself makes a number of
+            // the text's first digits as it hides.
+            if (QAbstractSpinBox *box = numberBox(watched))
+                if (BoxWatch *w = watchOf(box); w && w->isRefused())
+                    w->putBack();
+            break;
         case QEvent::FocusOut:
             // Leaving the box: a text it cannot take gives way to the value it
             // held before the edit. A click elsewhere takes the focus before
             // the clicked widget sees the press.
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
+                w->left();
                 if (w->isRefused()) {
                     if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
                         putBackByClick = w;

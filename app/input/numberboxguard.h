@@ -22,11 +22,18 @@
 //   -273.15), more decimals than the box shows, a blank inside a number
 //   ("12 5"). Every key reads the number typed so far, and the box's page may
 //   follow it while the user types ("1" of "1e-7", "123456" of "1234567"),
-//   but a refused text is no number the user meant: leaving the box (Tab,
-//   Enter, Escape, a click elsewhere, another page) puts back the number the
-//   box held before the edit began, so that every figure computed from it
-//   follows that number again, and says so beside the box with the box's
-//   unit (when its page is in front again, if it went away). An edit begins
+//   which may move other boxes too (a lower maximum clamps them, a converter
+//   writes them all), but a refused text is no number the user meant:
+//   however the entry ends (Tab, Enter, Escape, a click elsewhere, another
+//   page or tab, the window minimised or left) the page is given back as it
+//   was when the edit began, the box at the number it held then, every other
+//   box at its value with its limits, and every figure computed from them,
+//   never converted again from a rounded figure; the box says so beside it
+//   with its unit (when its page or window is in front again, if it went
+//   away). An arrow key, a page key, the wheel or the box's arrows step the
+//   box from that number. A note goes with its box: a page that has written
+//   another number into the box since (a panel set up for another
+//   calculator) shows no note about the text refused before. An edit begins
 //   with the first key after the box took a number by Enter, by being left,
 //   or from an arrow key, the wheel or its page, and with a key typed over
 //   the whole of a number the box holds (select all, type anew: a refusal
@@ -47,8 +54,9 @@
 //
 // The rule is carried out in numberboxguard.cpp (the validator, the watch of
 // each box, the application's event filter), with numberboxkinds.cpp (which
-// widgets are number boxes, and what it reads of them) and numberboxnotes.cpp
-// (the words of its notes: a box's caption, unit and range), which share
+// widgets are number boxes, and what it reads of them), numberboxpage.cpp
+// (what a box's page held when an edit began) and numberboxnotes.cpp (the
+// words of its notes: a box's caption, unit and range), which share
 // numberboxparts.h.
 
 #include <QString>

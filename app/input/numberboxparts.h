@@ -1,15 +1,20 @@
 #pragma once
 // The parts of the number box rule that numberboxguard.h states, shared by its
-// three files: numberboxkinds.cpp (which widgets are number boxes, and what the
-// rule reads of them), numberboxnotes.cpp (the words of the notes it shows: a
-// box's caption, unit and range) and numberboxguard.cpp (the rule itself: the
-// validator, the watch of each box and field, the application's event filter).
+// four files: numberboxkinds.cpp (which widgets are number boxes, and what the
+// rule reads of them), numberboxpage.cpp (what a box's page held when an edit
+// began, given back on a refusal), numberboxnotes.cpp (the words of the notes
+// it shows: a box's caption, unit and range) and numberboxguard.cpp (the rule
+// itself: the validator, the watch of each box and field, the application's
+// event filter).
 // Nothing outside these files uses it.
 
 #include "typednumber.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QAbstractSpinBox;
 class QLineEdit;
@@ -51,6 +56,49 @@ bool boxTookText(const QAbstractSpinBox *box, const QString &text);
 TypedNumber readBoxText(const QAbstractSpinBox *box, const QString &text);
 bool boxReadsWhatRuleRefuses(const QAbstractSpinBox *box, const QString &text);
 bool holdsItsText(const QAbstractSpinBox *box, const QString &text);
+
+// ---------------------------------------------------------------- the page of an edit (numberboxpage.cpp)
+
+// What the page of a box held when an edit of the box began: every number box
+// of the page (the box itself too) with its value, its limits, the text it
+// shows in place of a number ("out of range") and the decimal of many digits
+// it holds. While a text is typed the page follows the number read so far,
+// which may move other boxes (a lower maximum clamps them; a converter writes
+// them all); a refusal gives all of it back.
+class HeldPage
+{
+public:
+    HeldPage() = default;
+    // The page of `edited` as it is now.
+    explicit HeldPage(QAbstractSpinBox *edited);
+
+    bool holds(const QAbstractSpinBox *box) const;
+
+    // Every box of the page back as it was, `edited` at `value` (the value it
+    // held before the edit), and every figure computed from them with them:
+    // the other boxes quietly, then `edited` aloud (its page computes from
+    // all of them as they were), then the other boxes quietly again (a
+    // converter writes them from the edited box, rounded as that box shows
+    // it). Nothing is converted again from a rounded figure.
+    void giveBack(QAbstractSpinBox *edited, double value);
+
+private:
+    struct Held
+    {
+        QPointer<QAbstractSpinBox> box;
+        double value = 0.0;
+        double minimum = 0.0;
+        double maximum = 0.0;
+        QString special;
+        QString decimal;
+    };
+
+    static bool differs(const Held &held);
+    static void limitsBack(const Held &held);
+    static void valueBack(const Held &held, double value);
+
+    std::vector<Held> boxes;
+};
 
 // ---------------------------------------------------------------- names and notes (numberboxnotes.cpp)
 

@@ -5,10 +5,14 @@
 
 #include "quarvel.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "bjt_sheet.h"
 #include "calc/electronics/bjt.h"
@@ -30,17 +34,76 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 
 // Cbe: the page fills its box with the default gm/(2π·fT) - Ccb at the bias
 // point (to the box's whole pF, which the figures use too) and keeps it
-// in step as the other inputs move the default, for as long as the box holds
-// the number the page put there. A number typed in its place counts instead
-// and is never overwritten; typing the page's last number back hands the box
-// to the default again. Where there is no default (Ccb or fT 0, no current)
-// the box's number counts and stays.
+// in step as the other inputs move the default, for as long as the box follows
+// it. A number the user enters in its place counts instead, from the first key
+// typed (or the first step of an arrow key, the wheel or the box's arrows),
+// and is never overwritten. Whether the box follows the default again is
+// decided when the entry ends (Enter, the box left), never while the user
+// types: it does when the box then holds the page's last number ("25" on the
+// way to "250" is no such entry). Where there is no default (Ccb or fT 0, no
+// current) the box's number counts and stays.
 const char *const cbeFilledBy = "cbeFilledByPage";
+const QString cbeEntryName = QStringLiteral("cbeEntry");
 
-bool cbeFollowsDefault(const QSpinBox *box)
+bool holdsFilledNumber(const QSpinBox *box)
 {
     const QVariant filled = box->property(cbeFilledBy);
     return !filled.isValid() || filled.toInt() == box->value();
+}
+
+// Who the Cbe box belongs to: the page's default or the user.
+class CbeEntry : public QObject
+{
+public:
+    // refresh: the page's computation, run when the box follows the default
+    // again.
+    CbeEntry(QSpinBox *box, std::function<void()> refresh) : QObject(box), box(box), refresh(std::move(refresh))
+    {
+        setObjectName(cbeEntryName);
+        box->installEventFilter(this);
+        // textEdited: the user's own keys, before the box reads the text
+        if (auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+            connect(edit, &QLineEdit::textEdited, this, [this] { entering = true; });
+        connect(box, &QAbstractSpinBox::editingFinished, this, &CbeEntry::ended);
+    }
+
+    bool followsDefault() const { return follows && !entering; }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A step is the user's entry too (the wheel comes here only when the
+        // box takes it).
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+                entering = true;
+        } else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) {
+            entering = true;
+        }
+        return false;
+    }
+
+private:
+    void ended()
+    {
+        if (!std::exchange(entering, false))
+            return;
+        follows = holdsFilledNumber(box);
+        if (follows)
+            refresh();
+    }
+
+    QSpinBox *const box;
+    const std::function<void()> refresh;
+    bool entering = false;
+    bool follows = true;
+};
+
+bool cbeFollowsDefault(const QSpinBox *box)
+{
+    if (const auto *entry = box->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
+        return entry->followsDefault();
+    return holdsFilledNumber(box);
 }
 
 template <typename Input> void readCbe(const QSpinBox *box, Input &in)
@@ -97,9 +160,12 @@ Bjt1Output bjt1Run(Ui_QuarvelClass &ui, Bjt1Input &in)
     return out;
 }
 
+void followCbeEntries(Quarvel &w);
+
 // Every input change: the indicators always, the table while it shows this page.
 void bjt1Refresh(Quarvel &w)
 {
+    followCbeEntries(w);
     Bjt1Input in;
     const Bjt1Output out = bjt1Run(w.ui, in);
     if (Sheet(w).showing(Sheet::Bjt1))
@@ -126,6 +192,7 @@ void bjt2Params(const Ui_QuarvelClass &ui, Bjt2Input &in)
 
 void bjt2Refresh(Quarvel &w)
 {
+    followCbeEntries(w);
     Bjt2Input in;
     bjt2Params(w.ui, in);
     const Bjt2Output out = bjt2Solve(in);
@@ -156,12 +223,25 @@ void bjt3Params(const Ui_QuarvelClass &ui, Bjt3Input &in)
 
 void bjt3Refresh(Quarvel &w)
 {
+    followCbeEntries(w);
     Bjt3Input in;
     bjt3Params(w.ui, in);
     const Bjt3Output out = bjt3Solve(in);
     holdCbe(w.ui.bjt3Cbe, out);   // also while the table is off: the box follows its default
     if (Sheet(w).showing(Sheet::Bjt3))
         Sheet(w).fill(bjt3SheetValues(out), out.notes);
+}
+
+// The Cbe boxes of the three pages that have one, watched from the first
+// computation on.
+void followCbeEntries(Quarvel &w)
+{
+    if (w.ui.bjt1Cbe->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
+        return;
+    Quarvel *window = &w;
+    new CbeEntry(w.ui.bjt1Cbe, [window] { bjt1Refresh(*window); });
+    new CbeEntry(w.ui.bjt2Cbe, [window] { bjt2Refresh(*window); });
+    new CbeEntry(w.ui.bjt3Cbe, [window] { bjt3Refresh(*window); });
 }
 
 // ------------------------------------------------------------------ SWITCH

@@ -20,6 +20,7 @@
 #include <QValidator>
 
 #include "boxtext.h"
+#include "decimalbox.h"
 #include "calc/conversion/airflow.h"
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
@@ -48,10 +49,26 @@ void showValue(QDoubleSpinBox *box, double v)
     boxtext::showResult(box, v);
 }
 
+// The same for a figure written out with every digit (see BoxFigure): the box
+// shows those digits, more than a double holds.
+void showValue(DecimalBox *box, const conversion::BoxFigure &figure)
+{
+    if (figure.text.empty()) {
+        showValue(box, figure.value);
+        return;
+    }
+    if (!conversion::fitsBox(figure.value, box->decimals(), box->minimum(), box->maximum())) {
+        markBox(box, outOfRangeText);
+        return;
+    }
+    forgetMark(box);
+    box->setDecimal(figure.value, QString::fromStdString(figure.text));
+}
+
 // The live pattern: every box but boxes[changed] blocked, written from the row,
 // and unblocked, in box order.
-template <std::size_t N>
-void writeRow(const std::array<QDoubleSpinBox *, N> &boxes, int changed, const std::array<double, N> &row)
+template <std::size_t N, typename Row>
+void writeRow(const std::array<DecimalBox *, N> &boxes, int changed, const Row &row)
 {
     forgetMark(boxes[changed]);
     for (std::size_t i = 0; i < N; ++i)
@@ -65,9 +82,15 @@ void writeRow(const std::array<QDoubleSpinBox *, N> &boxes, int changed, const s
             boxes[i]->blockSignals(false);
 }
 
+// The decimal typed into a box, with every digit typed.
+std::string typedDecimal(const DecimalBox *box)
+{
+    return box->decimal().toStdString();
+}
+
 // The decimals each box shows: the converters round every figure once, to these.
 template <std::size_t N>
-std::array<int, N> decimalsOf(const std::array<QDoubleSpinBox *, N> &boxes)
+std::array<int, N> decimalsOf(const std::array<DecimalBox *, N> &boxes)
 {
     std::array<int, N> decimals{};
     for (std::size_t i = 0; i < N; ++i)
@@ -75,29 +98,29 @@ std::array<int, N> decimalsOf(const std::array<QDoubleSpinBox *, N> &boxes)
     return decimals;
 }
 
-std::array<QDoubleSpinBox *, conversion::powerUnitCount> powerBoxes(Ui_QuarvelClass &ui)
+std::array<DecimalBox *, conversion::powerUnitCount> powerBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.pc1, ui.pc2, ui.pc3, ui.pc4, ui.pc5, ui.pc6, ui.pc7, ui.pc8, ui.pc9, ui.pc10};
 }
 
-std::array<QDoubleSpinBox *, conversion::energyUnitCount> energyBoxes(Ui_QuarvelClass &ui)
+std::array<DecimalBox *, conversion::energyUnitCount> energyBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.ec1, ui.ec2, ui.ec3, ui.ec4, ui.ec5, ui.ec6, ui.ec7, ui.ec8, ui.ec9};
 }
 
-std::array<QDoubleSpinBox *, conversion::pressureUnitCount> pressureBoxes(Ui_QuarvelClass &ui)
+std::array<DecimalBox *, conversion::pressureUnitCount> pressureBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.ps1, ui.ps2, ui.ps3, ui.ps4, ui.ps5, ui.ps6, ui.ps7, ui.ps8, ui.ps9};
 }
 
-std::array<QDoubleSpinBox *, conversion::lengthUnitCount> lengthBoxes(Ui_QuarvelClass &ui)
+std::array<DecimalBox *, conversion::lengthUnitCount> lengthBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.lengthCnvMks_1, ui.lengthCnvMks_2, ui.lengthCnvMks_3, ui.lengthCnvMks_4,
             ui.lengthCnvMks_5, ui.lengthCnvImp_1, ui.lengthCnvImp_2, ui.lengthCnvImp_3,
             ui.lengthCnvImp_4, ui.lengthCnvImp_5, ui.lengthCnvImp_6, ui.lengthCnvImp_7};
 }
 
-std::array<QDoubleSpinBox *, conversion::temperatureUnitCount> temperatureBoxes(Ui_QuarvelClass &ui)
+std::array<DecimalBox *, conversion::temperatureUnitCount> temperatureBoxes(Ui_QuarvelClass &ui)
 {
     return {ui.tempKelvin, ui.tempCelsius, ui.tempFahr, ui.tempRank};
 }
@@ -199,10 +222,12 @@ void Quarvel::ElectronicsConversionSwitch(int index)
 
 // ---------------------------------------------------------------- power
 
-void Quarvel::conversionPower(int changed, double value)
+// Every figure is converted from the digits typed, which may be more than the
+// box's double holds, and rounded once, to its own box's decimals.
+void Quarvel::conversionPower(int changed, double)
 {
     const auto boxes = powerBoxes(ui);
-    writeRow(boxes, changed, conversion::powerRow(changed, value, decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::powerFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsPowerConversion1(double v) { conversionPower(0, v); }
@@ -218,10 +243,10 @@ void Quarvel::ElectronicsPowerConversion10(double v) { conversionPower(9, v); }
 
 // ---------------------------------------------------------------- energy
 
-void Quarvel::conversionEnergy(int changed, double value)
+void Quarvel::conversionEnergy(int changed, double)
 {
     const auto boxes = energyBoxes(ui);
-    writeRow(boxes, changed, conversion::energyRow(changed, value, decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::energyFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsEnergyConversion1(double v) { conversionEnergy(0, v); }
@@ -236,10 +261,10 @@ void Quarvel::ElectronicsEnergyConversion9(double v) { conversionEnergy(8, v); }
 
 // ---------------------------------------------------------------- pressure
 
-void Quarvel::conversionPressure(int changed, double value)
+void Quarvel::conversionPressure(int changed, double)
 {
     const auto boxes = pressureBoxes(ui);
-    writeRow(boxes, changed, conversion::pressureRow(changed, value, decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::pressureFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionPressure1(double v) { conversionPressure(0, v); }
@@ -256,10 +281,10 @@ void Quarvel::ConversionPressure9(double v) { conversionPressure(8, v); }
 
 // Every length is computed from the typed value itself, not through a rounded
 // metre box, and rounded once, to its own box's decimals.
-void Quarvel::conversionLength(int changed, double value)
+void Quarvel::conversionLength(int changed, double)
 {
     const auto boxes = lengthBoxes(ui);
-    writeRow(boxes, changed, conversion::lengthRow(changed, value, decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::lengthFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionLengthKm(double v) { conversionLength(0, v); }

@@ -79,8 +79,21 @@ double entry(const Figure &v, const std::array<int, N> *decimals, std::size_t i)
     return decimals ? roundedFigure(v, (*decimals)[i]) : v.nearest();
 }
 
-// Every entry x * perUnit[from] / perUnit[to]; the entry `from` is x. With
-// decimals, every other entry as its box shows it.
+// Every entry x * perUnit[from] / perUnit[to], exactly; the entry `from` is x.
+template <std::size_t N>
+std::array<Figure, N> linearFigures(const std::array<ExactNumber, N> &perUnit, int from, const ExactNumber &x)
+{
+    std::array<Figure, N> row{};
+    if (!inside<N>(from))
+        return row;
+    const ExactNumber si = x * perUnit[from];
+    for (std::size_t i = 0; i < N; ++i)
+        row[i] = static_cast<int>(i) == from ? Figure(x) : Figure(si / perUnit[i]);
+    return row;
+}
+
+// The same for a double x, as doubles; the entry `from` is x. With decimals,
+// every other entry as its box shows it.
 template <std::size_t N>
 std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int from, double x,
                                 const std::array<int, N> *decimals)
@@ -88,10 +101,25 @@ std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int f
     std::array<double, N> row{};
     if (!inside<N>(from) || !std::isfinite(x))
         return row;
-    const ExactNumber si = ExactNumber::typed(x) * perUnit[from];
+    const std::array<Figure, N> figures = linearFigures(perUnit, from, ExactNumber::typed(x));
     for (std::size_t i = 0; i < N; ++i)
-        row[i] = static_cast<int>(i) == from ? x : entry(Figure(si / perUnit[i]), decimals, i);
+        row[i] = static_cast<int>(i) == from ? x : entry(figures[i], decimals, i);
     return row;
+}
+
+// Each figure of a row as its box shows it.
+template <std::size_t N>
+std::array<BoxFigure, N> shownFigures(const std::array<Figure, N> &row, const std::array<int, N> &decimals)
+{
+    std::array<BoxFigure, N> shown{};
+    for (std::size_t i = 0; i < N; ++i) {
+        shown[i].value = roundedFigure(row[i], decimals[i]);
+        // (a figure that rounds to 0 but is not 0 has no text: its box shows
+        // that it is below its range)
+        if (row[i].isExact() && (row[i].exact().isZero() || row[i].exact().roundedDigits(decimals[i]) != "0"))
+            shown[i].text = row[i].exact().decimalText(decimals[i]);
+    }
+    return shown;
 }
 
 // The milliwatts of x dB over `reference` milliwatts: exact where x is a whole
@@ -100,13 +128,14 @@ std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int f
 // round it to 0 from some 49000 dB down): it is held as 10^400 or 10^-400
 // times the reference, which every box shows as out of or below its range,
 // as it shows the power itself. A power in decibels is never 0.
-Figure fromDecibels(double x, const ExactNumber &reference)
+Figure fromDecibels(const ExactNumber &x, const ExactNumber &reference)
 {
-    if (std::fabs(x) > 4000.0)
-        return ExactNumber::powerOfTen(x > 0 ? 400 : -400) * reference;
-    if (std::fmod(x, 10.0) == 0.0)
-        return ExactNumber::powerOfTen(static_cast<int>(x / 10.0)) * reference;
-    return Figure(std::pow(10.0L, typedDecimal(x) / 10.0L) * reference.wide());
+    const double near = x.nearest();
+    if (std::fabs(near) > 4000.0)
+        return ExactNumber::powerOfTen(near > 0 ? 400 : -400) * reference;
+    if (std::fmod(near, 10.0) == 0.0 && ExactNumber(static_cast<long long>(near)) == x)
+        return ExactNumber::powerOfTen(static_cast<int>(near / 10.0)) * reference;
+    return Figure(std::pow(10.0L, x.wide() / 10.0L) * reference.wide());
 }
 
 // Ten times the decimal logarithm of a power in milliwatts: exact for a whole
@@ -119,26 +148,26 @@ Figure decibels(const ExactNumber &milliwatts)
     return Figure(10.0L * std::log10(milliwatts.wide()));
 }
 
-// Every entry of the power page; the entry `from` is x.
-std::array<double, powerUnitCount> powerEntries(int from, double x, const std::array<int, powerUnitCount> *decimals)
+// Every entry of the power page for `typed` in unit `from`; the entry `from`
+// is typed itself.
+std::array<Figure, powerUnitCount> powerFigureRow(int from, const ExactNumber &typed)
 {
-    std::array<double, powerUnitCount> row{};
-    if (!inside<powerUnitCount>(from) || !std::isfinite(x))
+    std::array<Figure, powerUnitCount> row{};
+    if (!inside<powerUnitCount>(from))
         return row;
 
     // The power in milliwatts, and the two decibel figures straight from the
     // typed value where it is one of them; dBm and dBW stay exactly 30 apart.
-    const ExactNumber typed = ExactNumber::typed(x);
     const ExactNumber thirty(30);
     Figure milliwatts(0.0L), dbm(0.0L), dbw(0.0L);
     if (from == powerDbm) {
         dbm = typed;
         dbw = typed - thirty;
-        milliwatts = fromDecibels(x, ExactNumber(1));
+        milliwatts = fromDecibels(typed, ExactNumber(1));
     } else if (from == powerDbw) {
         dbw = typed;
         dbm = typed + thirty;
-        milliwatts = fromDecibels(x, thousand);
+        milliwatts = fromDecibels(typed, thousand);
     } else {
         const ExactNumber exactMilliwatts = typed * milliwattsPerUnit[from];
         milliwatts = exactMilliwatts;
@@ -149,14 +178,26 @@ std::array<double, powerUnitCount> powerEntries(int from, double x, const std::a
     for (int i = 0; i < powerUnitCount; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         if (i == from)
-            row[at] = x;
+            row[at] = typed;
         else if (i == powerDbm)
-            row[at] = entry(dbm, decimals, at);
+            row[at] = dbm;
         else if (i == powerDbw)
-            row[at] = entry(dbw, decimals, at);
+            row[at] = dbw;
         else
-            row[at] = entry(milliwatts / Figure(milliwattsPerUnit[at]), decimals, at);
+            row[at] = milliwatts / Figure(milliwattsPerUnit[at]);
     }
+    return row;
+}
+
+// The same for a double x, as doubles; the entry `from` is x.
+std::array<double, powerUnitCount> powerEntries(int from, double x, const std::array<int, powerUnitCount> *decimals)
+{
+    std::array<double, powerUnitCount> row{};
+    if (!inside<powerUnitCount>(from) || !std::isfinite(x))
+        return row;
+    const std::array<Figure, powerUnitCount> figures = powerFigureRow(from, ExactNumber::typed(x));
+    for (std::size_t i = 0; i < powerUnitCount; ++i)
+        row[i] = static_cast<int>(i) == from ? x : entry(figures[i], decimals, i);
     return row;
 }
 
@@ -201,6 +242,30 @@ std::array<double, lengthUnitCount> lengthRow(int from, double x)
 std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::array<int, lengthUnitCount> &decimals)
 {
     return linearRow(metresPerUnit, from, x, &decimals);
+}
+
+std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
+                                                   const std::array<int, powerUnitCount> &decimals)
+{
+    return shownFigures(powerFigureRow(from, ExactNumber::decimal(typed)), decimals);
+}
+
+std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
+                                                     const std::array<int, energyUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(joulesPerUnit, from, ExactNumber::decimal(typed)), decimals);
+}
+
+std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
+                                                         const std::array<int, pressureUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(pascalsPerUnit, from, ExactNumber::decimal(typed)), decimals);
+}
+
+std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
+                                                     const std::array<int, lengthUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(metresPerUnit, from, ExactNumber::decimal(typed)), decimals);
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)

@@ -13,6 +13,7 @@
 // A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox.
 
 #include <array>
+#include <string>
 
 namespace conversion {
 
@@ -47,6 +48,29 @@ std::array<double, pressureUnitCount> pressureRow(int from, double x,
 // Lengths, the same way: unrounded, or as the boxes show them.
 std::array<double, lengthUnitCount> lengthRow(int from, double x);
 std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::array<int, lengthUnitCount> &decimals);
+
+// A figure as a box of the page shows it: rounded once to the box's decimals,
+// as the double nearest that figure (see roundedFigure) and written out with
+// every digit (see ExactNumber::decimalText), so that a box can show more
+// digits than a double holds. The text is empty where the figure has no exact
+// form (past a logarithm) and for a figure that is not zero but rounds to 0.
+struct BoxFigure
+{
+    double value = 0.0;
+    std::string text;
+};
+
+// The whole page for the decimal `typed` in unit `from` (its entry is that
+// decimal as typed), each other entry converted exactly from the digits typed
+// and rounded once, to decimals[i]. A `typed` that is no decimal is 0.
+std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
+                                                   const std::array<int, powerUnitCount> &decimals);
+std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
+                                                     const std::array<int, energyUnitCount> &decimals);
+std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
+                                                         const std::array<int, pressureUnitCount> &decimals);
+std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
+                                                     const std::array<int, lengthUnitCount> &decimals);
 
 // Temperatures are not rounded: their boxes round them.
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x);

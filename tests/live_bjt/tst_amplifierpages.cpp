@@ -82,6 +82,8 @@ private slots:
     void zeroResistanceNotedOnce();
     void typedCbeCounts_data();
     void typedCbeCounts();
+    void typedCbeStaysAsTyped_data();
+    void typedCbeStaysAsTyped();
     void jfetReport();
     void equationPictures_data();
     void equationPictures();
@@ -526,6 +528,73 @@ void AmplifierPagesTest::typedCbeCounts()
     QCOMPARE(box->value(), shownAt300);
     ft[page]->setValue(startFt);
     QCOMPARE(box->value(), shown);
+}
+
+void AmplifierPagesTest::typedCbeStaysAsTyped_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("cbeLine");   // the report's Cbe line, up to its number
+    QTest::addColumn<int>("shown");         // the page's own Cbe at its start fT (as in typedCbeCounts)
+    QTest::addColumn<QString>("typed");     // begins with that number
+    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << 25 << "250";
+    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << 7 << "70";
+    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << 28 << "280";
+}
+
+// While the user types in Cbe the box is the user's, from the first key: a
+// number on the way that happens to be the page's last default ("25" of
+// "250") does not hand the box back to the default (it became 55, the default
+// at 300 MHz, and the next key made 550). Whether the box follows the default
+// again is decided when the entry ends.
+void AmplifierPagesTest::typedCbeStaysAsTyped()
+{
+    QFETCH(int, page);
+    QFETCH(QString, cbeLine);
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    Quarvel &w = window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSpinBox *const cbes[] = {w.ui.bjt1Cbe, w.ui.bjt2Cbe, w.ui.bjt3Cbe};
+    QSpinBox *const fts[] = {w.ui.bjt1Ft, w.ui.bjt2Ft, w.ui.bjt3Ft};
+    QSpinBox *cbe = cbes[page], *ft = fts[page];
+    showAmplifierPage(false, page);
+    setLiveView(false);
+    const QString startFt = ft->text();
+    QCOMPARE(cbe->value(), shown);
+
+    typeInto(cbe, "100");
+    pressKey(Qt::Key_Return);
+    typeInto(ft, "300");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(cbe->value(), 100);
+
+    cbe->setFocus(Qt::MouseFocusReason);
+    cbe->selectAll();
+    for (int n = 1; n <= typed.size(); ++n) {
+        QTest::keyClick(cbe, typed.at(n - 1).toLatin1());
+        QCOMPARE(cbe->text(), typed.left(n));
+    }
+    pressKey(Qt::Key_Return);
+    QCOMPARE(cbe->text(), typed);
+    evaluate();
+    const QString line = cbeLine + QStringLiteral("%1 pF").arg(typed.toDouble(), 7, 'f', 3);
+    QVERIFY2(logLines().contains(line), qPrintable(logLines().filter(cbeLine).join('|')));
+
+    // the typed number stays as fT moves
+    typeInto(ft, startFt);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(cbe->text(), typed);
+
+    // the page's number typed back and the entry ended: the default again
+    typeInto(cbe, QString::number(shown));
+    pressKey(Qt::Key_Tab);
+    typeInto(ft, "300");
+    pressKey(Qt::Key_Tab);
+    QVERIFY(cbe->value() != shown);
+    typeInto(ft, startFt);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(cbe->value(), shown);
 }
 
 void AmplifierPagesTest::jfetReport()

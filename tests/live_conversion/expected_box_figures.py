@@ -5,9 +5,9 @@ arithmetic on the unit definitions, decibels in 50-digit decimals) rounded once
 to the box's decimals, halves away from zero. "below range" where a figure that
 is not zero rounds to 0, "out of range" where it does not fit the box.
 
-A figure of more than 15 significant digits at its box's decimals is more than
-a double holds: the box shows the double nearest to it written with the
-shortest digits that read back as that double (Python's repr), then zeros.
+A box shows its figure with every digit, however many: a box holds the decimal
+it shows (typed, or rounded once from the exact conversion), not only the
+double nearest it.
 
 Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
@@ -87,9 +87,6 @@ def figures(page, typed, text):
             shown.append(f"{name}=below range")
         elif not low <= r <= high:
             shown.append(f"{name}=out of range")
-        elif len(r.as_tuple().digits) > 15:
-            held = Decimal(repr(float(r)))
-            shown.append(f"{name}={held.quantize(Decimal(1).scaleb(-decimals)):f}")
         else:
             shown.append(f"{name}={r:f}")
     return shown
@@ -108,12 +105,16 @@ cases = [
     ("1.5775 kW", 0, "pc3", "1.5775"),
     ("1250 hp(E)", 0, "pc9", "1250"),
     ("0.5 W", 0, "pc2", "0.5"),
-    # More digits than a double holds: zeros past the digits it holds.
+    # More digits than a double holds: every digit of the exact figure.
     ("607485.18 kg/cm2", 8, "ps3", "607485.18"),
     ("98765.4321 bar", 8, "ps2", "98765.4321"),
     ("987654321.123456 km", 6, "lengthCnvMks_1", "987654321.123456"),
     ("123456789012.5 ft", 6, "lengthCnvImp_5", "123456789012.5"),
     ("98765432.123456 MWh", 1, "ec3", "98765432.123456"),
+    # Typed figures of 16 and 17 digits, converted from the digits typed, not
+    # from the double nearest them (…007.064 and …046250 before).
+    ("9209698497007.065 mm", 6, "lengthCnvMks_4", "9209698497007.065"),
+    ("16506010945.046249 kWh", 1, "ec2", "16506010945.046249"),
     # Halves of the length page, rounded once.
     ("0.381 mm", 6, "lengthCnvMks_4", "0.381"),
     ("799.973 mm", 6, "lengthCnvMks_4", "799.973"),

@@ -112,6 +112,8 @@ private slots:
     void figuresRoundOnce_data();
     void figuresRoundOnce();
     void typedBoxKeepsItsText();
+    void longFigureKeptAsTyped_data();
+    void longFigureKeptAsTyped();
     void editWritesOtherBoxesQuietly();
     void outOfRangeGivesWayToTyping();
     void frequencyPage();
@@ -233,8 +235,10 @@ void ConversionLiveTest::typedValueFillsPage()
 // (10) decimals and then to the box's gave 0.0008297479 bar for 82.9747849764
 // Pa, rounding the binary figure of a half gave 0.007 Wh for 27 J (0.0075),
 // and the length page, which rounded only in its boxes, 0.01 in for 0.381 mm
-// (0.015). A figure longer than a double holds shows the digits the double
-// holds, then zeros: 607485.18 kg/cm2 showed 59573945404.4700012207 Pa.
+// (0.015). A figure longer than a double holds shows every digit of the exact
+// figure (607485.18 kg/cm2 showed 59573945404.4700012207 Pa, then the digits
+// its double holds followed by zeros, 239167393.7007874000 inH2O for
+// 239167393.7007874016).
 void ConversionLiveTest::figuresRoundOnce_data()
 {
     QTest::addColumn<int>("page");
@@ -276,19 +280,19 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "pc8=0.000671", "pc9=0.000670", "pc10=1.706071"};
     QTest::newRow("607485.18 kg/cm2") << 8 << "ps3" << "607485.18"
         << Shown{"ps1=59573945404.4700000000", "ps2=595739.4540447000", "ps4=17592176.1296928600",
-                 "ps5=8640470.2691273220", "ps6=out of range", "ps7=out of range", "ps8=239167393.7007874000",
+                 "ps5=8640470.2691273224", "ps6=out of range", "ps7=out of range", "ps8=239167393.7007874016",
                  "ps9=587949.1280974093"};
     QTest::newRow("98765.4321 bar") << 8 << "ps2" << "98765.4321"
-        << Shown{"ps1=9876543210.0000000000", "ps3=100712.7123941407", "ps4=2916541.5606300463",
-                 "ps5=1432471.4837730585", "ps6=206275893.6633204500", "ps7=out of range",
-                 "ps8=39650674.1709215400", "ps9=97473.9028867506"};
+        << Shown{"ps1=9876543210.0000000000", "ps3=100712.7123941407", "ps4=2916541.5606300461",
+                 "ps5=1432471.4837730586", "ps6=206275893.6633204436", "ps7=out of range",
+                 "ps8=39650674.1709215396", "ps9=97473.9028867506"};
     QTest::newRow("987654321.123456 km") << 6 << "lengthCnvMks_1" << "987654321.123456"
         << Shown{"lengthCnvMks_2=987654321123.456000", "lengthCnvMks_3=98765432112345.6000",
                  "lengthCnvMks_4=987654321123456.000", "lengthCnvMks_5=987654321123456000.0",
                  "lengthCnvImp_1=613699943.034837", "lengthCnvImp_2=196383981771.1477",
                  "lengthCnvImp_3=1080111899741.312", "lengthCnvImp_4=3136820618803.424",
                  "lengthCnvImp_5=3240335699223.937", "lengthCnvImp_6=38884028390687.24",
-                 "lengthCnvImp_7=38884028390687250.0"};
+                 "lengthCnvImp_7=38884028390687244.1"};
     QTest::newRow("123456789012.5 ft") << 6 << "lengthCnvImp_5" << "123456789012.5"
         << Shown{"lengthCnvMks_1=37629629.291010", "lengthCnvMks_2=37629629291.010000",
                  "lengthCnvMks_3=3762962929101.0000", "lengthCnvMks_4=37629629291010.000",
@@ -299,6 +303,18 @@ void ConversionLiveTest::figuresRoundOnce_data()
     QTest::newRow("98765432.123456 MWh") << 1 << "ec3" << "98765432.123456"
         << Shown{"ec1=out of range", "ec2=98765432123.456000", "ec4=out of range", "ec5=out of range",
                  "ec6=out of range", "ec7=out of range", "ec8=out of range", "ec9=355555555.644442"};
+    // Typed figures of 16 and 17 digits, converted from the digits typed, not
+    // from the double nearest them (…007.064 and …046250 before).
+    QTest::newRow("9209698497007.065 mm") << 6 << "lengthCnvMks_4" << "9209698497007.065"
+        << Shown{"lengthCnvMks_1=9209698.497007", "lengthCnvMks_2=9209698497.007065",
+                 "lengthCnvMks_3=920969849700.7065", "lengthCnvMks_5=9209698497007065.0",
+                 "lengthCnvImp_1=5722641.335232", "lengthCnvImp_2=1831245227.2741",
+                 "lengthCnvImp_3=10071848750.008", "lengthCnvImp_4=29250286786.082",
+                 "lengthCnvImp_5=30215546250.023", "lengthCnvImp_6=362586555000.28",
+                 "lengthCnvImp_7=362586555000278.1"};
+    QTest::newRow("16506010945.046249 kWh") << 1 << "ec2" << "16506010945.046249"
+        << Shown{"ec1=out of range", "ec3=16506010.945046", "ec4=out of range", "ec5=out of range",
+                 "ec6=out of range", "ec7=out of range", "ec8=out of range", "ec9=59421639.402166"};
     QTest::newRow("0.381 mm") << 6 << "lengthCnvMks_4" << "0.381"
         << Shown{"lengthCnvMks_1=below range", "lengthCnvMks_2=0.000381", "lengthCnvMks_3=0.0381",
                  "lengthCnvMks_5=381.0", "lengthCnvImp_1=below range", "lengthCnvImp_2=0.0001",
@@ -322,7 +338,7 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "ps9=122.9158203800"};
     QTest::newRow("916.452 atm") << 8 << "ps9" << "916.452"
         << Shown{"ps1=92859498.9000000000", "ps2=928.5949890000", "ps3=946.9033655734", "ps4=27421.3945185716",
-                 "ps5=13468.1316472169", "ps6=1939410.9571992266", "ps7=9469033.6557336100",
+                 "ps5=13468.1316472169", "ps6=1939410.9571992266", "ps7=9469033.6557336093",
                  "ps8=372796.6006194334"};
     QTest::newRow("7360 inHg") << 8 << "ps4" << "7360"
         << Shown{"ps1=24923820.3929097600", "ps2=249.2382039291", "ps3=254.1522374400", "ps5=3614.8945253817",
@@ -330,10 +346,10 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "ps9=245.9789824121"};
     // 2^63 units of the last decimal and more are rounded too (…805980.000 yd before).
     QTest::newRow("45363002298692000 rd") << 6 << "lengthCnvImp_2" << "45363002298692000"
-        << Shown{"lengthCnvMks_1=out of range", "lengthCnvMks_2=228139611160581800.000000",
+        << Shown{"lengthCnvMks_1=out of range", "lengthCnvMks_2=228139611160581806.400000",
                  "lengthCnvMks_3=out of range", "lengthCnvMks_4=out of range", "lengthCnvMks_5=out of range",
                  "lengthCnvImp_1=out of range", "lengthCnvImp_3=249496512642806000.000",
-                 "lengthCnvImp_4=724578449107858700.000", "lengthCnvImp_5=748489537928418000.000",
+                 "lengthCnvImp_4=724578449107858664.085", "lengthCnvImp_5=748489537928418000.000",
                  "lengthCnvImp_6=out of range", "lengthCnvImp_7=out of range"};
     // A power far below every box in decibels is below range, not 0 (W showed
     // 0.000 from -3233 dBm down); far above, out of range.
@@ -366,6 +382,37 @@ void ConversionLiveTest::typedBoxKeepsItsText()
     QTest::keyClick(box("lengthCnvMks_5"), Qt::Key_Backspace);
     QTest::keyClicks(box("lengthCnvMks_5"), "6");
     checkShown({"lengthCnvMks_5=1.6", "lengthCnvMks_2=0.000002", "lengthCnvMks_4=0.002"});
+}
+
+// A figure the box takes keeps every digit typed, also once the box is left
+// (it read back as the double nearest it: 9209698497007.065 mm became
+// …007.064 and its centimetres …700.7064), and its page converts those digits.
+// By hand: 9209698497007.065 mm / 10 = 920969849700.7065 cm;
+// 16506010945.046249 kWh x 3.6e6 J / 1e9 = 59421639.4021664964 GJ.
+void ConversionLiveTest::longFigureKeptAsTyped_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shown>("shown");   // once the box is left
+    QTest::newRow("16 digits in mm") << 6 << "lengthCnvMks_4" << "9209698497007.065"
+        << Shown{"lengthCnvMks_4=9209698497007.065", "lengthCnvMks_3=920969849700.7065"};
+    QTest::newRow("17 digits in kWh") << 1 << "ec2" << "16506010945.046249"
+        << Shown{"ec2=16506010945.046249", "ec9=59421639.402166"};
+    QTest::newRow("fewer decimals than the box") << 6 << "lengthCnvMks_1" << "1.5"
+        << Shown{"lengthCnvMks_1=1.500000", "lengthCnvMks_2=1500.000000"};
+}
+
+void ConversionLiveTest::longFigureKeptAsTyped()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(Shown, shown);
+    showConverter(page);
+    typeInto(box(typed), text);
+    QTest::keyClick(box(typed), Qt::Key_Tab);
+    checkShown(shown);
 }
 
 void ConversionLiveTest::editWritesOtherBoxesQuietly()

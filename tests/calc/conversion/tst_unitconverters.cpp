@@ -49,6 +49,9 @@ private slots:
     void roundedFigure();
     void heldDigits_data();
     void heldDigits();
+    void decimalText_data();
+    void decimalText();
+    void figuresFromTheDigitsTyped();
     void sweep();
     void unknownUnitGivesZeros();
     void fitsBox_data();
@@ -293,6 +296,58 @@ void UnitConvertersTest::heldDigits()
     QCOMPARE(typedDecimal(0.001), 0.001L);
     QCOMPARE(typedDecimal(59573945404.47), 59573945404.47L);
     QCOMPARE(typedDecimal(1e23), 1e23L);
+}
+
+// A figure written out with every digit, rounded once (halves away from zero),
+// worked by hand.
+void UnitConvertersTest::decimalText_data()
+{
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half up") << "2.5" << 0 << "3";
+    QTest::newRow("half away from zero") << "-0.125" << 2 << "-0.13";
+    QTest::newRow("padded") << "0.5" << 3 << "0.500";
+    QTest::newRow("rounds to 0: no sign") << "-0.0001" << 3 << "0.000";
+    QTest::newRow("a hair below a half") << "0.0074999999999999999999" << 3 << "0.007";
+    // more digits than a double holds (its nearest double reads …007.064)
+    QTest::newRow("16 digits") << "9209698497007.065" << 3 << "9209698497007.065";
+    QTest::newRow("1e19 + 0.5") << "10000000000000000000.5" << 0 << "10000000000000000001";
+}
+
+void UnitConvertersTest::decimalText()
+{
+    QFETCH(QString, exact);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ExactNumber::decimal(exact.toStdString()).decimalText(decimals)), text);
+}
+
+// The boxes' figures come from the digits typed, not from the double nearest
+// them: 9209698497007.065 mm is 920969849700.7065 cm (the double's shortest
+// decimal, …007.064, gave …700.7064); 16506010945.046249 kWh x 3.6e6 J is
+// 59421639.4021664964 GJ (…046250 gave …402167). A figure past a logarithm has
+// no digits of its own.
+void UnitConvertersTest::figuresFromTheDigitsTyped()
+{
+    const std::array<int, lengthUnitCount> lengthBoxes{6, 6, 4, 3, 1, 6, 4, 3, 3, 3, 2, 1};
+    const std::array<int, energyUnitCount> energyBoxes{3, 6, 6, 6, 6, 3, 6, 6, 6};
+    const std::array<int, powerUnitCount> powerBoxes{0, 3, 6, 6, 6, 6, 6, 6, 6, 6};
+    const auto cm = lengthFigures(3, "9209698497007.065", lengthBoxes)[2];
+    QCOMPARE(cm.text, std::string("920969849700.7065"));
+    QCOMPARE(cm.value, 920969849700.7065);
+    const auto typedMm = lengthFigures(3, "9209698497007.065", lengthBoxes)[3];
+    QCOMPARE(typedMm.text, std::string("9209698497007.065"));
+    QCOMPARE(energyFigures(1, "16506010945.046249", energyBoxes)[8].text, std::string("59421639.402166"));
+    // 1 W is 30 dBm exactly; 2 W is 33.0103 dBm, past a logarithm
+    QCOMPARE(powerFigures(1, "1", powerBoxes)[5].text, std::string("30.000000"));
+    const auto dbm = powerFigures(1, "2", powerBoxes)[5];
+    QVERIFY(dbm.text.empty());
+    QCOMPARE(dbm.value, 33.0103);
+    // 1 W is 1e-9 GW: not 0, below the box's 6 decimals, and no digits
+    const auto gw = powerFigures(1, "1", powerBoxes)[4];
+    QVERIFY(gw.text.empty());
+    QVERIFY(gw.value > 0.0);
 }
 
 // 1500 typed values over the four pages, every box as it shows its figure,
