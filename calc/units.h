@@ -16,6 +16,7 @@ namespace units {
 // physical constants (the speed of light, standard gravity) are in physics.h.
 inline constexpr double metresPerInch = 0.0254;
 inline constexpr double millimetresPerInch = 1000.0 * metresPerInch;   // 25.4
+inline constexpr double milsPerMillimetre = 1000.0 / millimetresPerInch;   // 39.37007874...
 inline constexpr double kilogramsPerPound = 0.45359237;
 
 // "pV", "nV", "uV", "mV", "V", "KV"

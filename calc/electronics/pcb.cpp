@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "calc/electronics/microstrip.h"
+#include "calc/units.h"
 
 namespace pcb {
 
@@ -50,7 +51,7 @@ TraceLayer traceLayer(const TraceWidthInput &in, double k)
     const double areaMil2 = std::pow(in.current / (k * std::pow(in.rise, 0.44)), 1.0 / 0.725);
     const double areaCm2 = areaMil2 * 2.54 * 2.54 / 1000000.0;
     layer.widthMm = areaCm2 / (0.01 * in.thicknessMm);
-    layer.widthMil = layer.widthMm * 39.3701;
+    layer.widthMil = layer.widthMm * units::milsPerMillimetre;
     // copper: 1.7 µΩ·cm, 0.39 %/°C referred to 25 °C, taken at the trace's own temperature
     const double heat = 1.0 + 0.0039 * (in.ambient + in.rise - 25.0);
     layer.resistance = 1.7e-6 * in.lengthCm / areaCm2 * heat;
@@ -107,7 +108,7 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 double viaLengthMil(double value, int unitIndex)
 {
-    static const double toMil[2] = {39.3701, 1.0};        // "mm", "mil"
+    static const double toMil[2] = {units::milsPerMillimetre, 1.0};   // "mm", "mil"
     return value * pick(toMil, unitIndex);
 }
 

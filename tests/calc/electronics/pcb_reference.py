@@ -10,6 +10,9 @@ import math
 
 import mpmath
 
+# A mil is a thousandth of an inch, and an inch 25.4 mm by definition.
+MIL_PER_MM = 1000 / 25.4
+
 C0 = 299792458.0
 MU0 = 4e-7 * math.pi
 EPS0 = 1.0 / (MU0 * C0 * C0)
@@ -248,7 +251,7 @@ def ipc2221(i, dt, t_mm, l_cm, ta, k):
     acm = a * 2.54 * 2.54 / 1e6
     w = acm / (0.01 * t_mm)
     r = 1.7e-6 * l_cm / acm * (1 + 0.0039 * (ta + dt - 25))
-    return w, w * 39.3701, r, r * i, i * i * r
+    return w, w * MIL_PER_MM, r, r * i, i * i * r
 
 
 def via(d_mil, t_mil, l_mil, i, rho):
@@ -401,7 +404,7 @@ def closed_forms():
     print("trace width 2 A, 20 degC rise, 0.07 mm, 5 inch = 12.7 cm, 40 degC:")
     for k in (0.024, 0.048):
         print(["%.4f" % v for v in ipc2221(2, 20, 0.07, 12.7, 40, k)])
-    print("via, form values:", ["%.10f" % v for v in via(0.5 * 39.3701, 0.035 * 39.3701, 1.6 * 39.3701, 0.5, 1.96)])
+    print("via, form values:", ["%.10f" % v for v in via(0.5 * MIL_PER_MM, 0.035 * MIL_PER_MM, 1.6 * MIL_PER_MM, 0.5, 1.96)])
     print("via 12/1/62 mil, 2 A, 1.72:", ["%.10f" % v for v in via(12, 1, 62, 2, 1.72)])
     print("embedded, form values:", ["%.4f" % v for v in ipc_embedded(1, 1.6, 1, 0.035, 4.6)])
     print("embedded, bounded by the bare trace (W, H, H1, T, er): Z, C0, Tpd, Eeff, bound; the fit's Eeff")

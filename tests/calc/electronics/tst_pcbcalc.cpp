@@ -194,9 +194,9 @@ void PcbCalcTest::via_data()
     QTest::addColumn<double>("resistivity");
     QTest::addColumn<QStringList>("report");
     QTest::newRow("form values, mm") << 0.5 << 0.035 << 1.6 << 0 << 0.5 << 1.96
-                                     << QStringList{"Via Calculator:", "\tResistance    : 0.0005330944 Ω",
-                                                    "\tVoltage drop  : 0.0002665472 V",
-                                                    "\tPower loss    : 0.0001332736 W", "\tAmpacity      : 3.48 A",
+                                     << QStringList{"Via Calculator:", "\tResistance    : 0.0005330947 Ω",
+                                                    "\tVoltage drop  : 0.0002665473 V",
+                                                    "\tPower loss    : 0.0001332737 W", "\tAmpacity      : 3.48 A",
                                                     "\tThermal Res.  : 67.70 °C/W", " "};
     QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1.0 << 62.0 << 1 << 2.0 << 1.72
                                                         << QStringList{"Via Calculator:",
