@@ -31,6 +31,7 @@ private slots:
     void watchLineLengths(int position, int removed, int added);
 
 private:
+    bool holdsLongLine() const;
     LineNumberArea *gutter;
 };
 

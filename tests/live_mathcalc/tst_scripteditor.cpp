@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,8 @@
 #include "timebudget.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <malloc.h>
 #include <optional>
 #include <random>
 #include <unistd.h>
@@ -74,6 +77,8 @@ private slots:
     void unreadableCountIsOfTheTextShown();
     void loadHasABound_data();
     void loadHasABound();
+    void longLineMemoryGoesWithTheLine_data();
+    void longLineMemoryGoesWithTheLine();
 
 private:
     QTemporaryDir dir;
@@ -1138,6 +1143,87 @@ void ScriptEditorTest::loadHasABound()
                             "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
     QCOMPARE(text, QStringLiteral("keep me"));
     QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Whether the allocator gives a block of 64 MiB a mapping of its own, which
+// goes back to the system when the block is freed, as glibc does by default.
+// While the editor holds a long line, such blocks stay in the heap instead.
+static bool bigBlockMappedOnItsOwn()
+{
+    constexpr std::size_t size = std::size_t(64) << 20;
+    const std::size_t before = mallinfo2().hblkhd;
+    void *block = std::malloc(size);
+    const bool mapped = block && mallinfo2().hblkhd >= before + size;
+    std::free(block);
+    return mapped;
+}
+
+void ScriptEditorTest::longLineMemoryGoesWithTheLine_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("Undo") << "undo";
+    QTest::newRow("the line selected, then Delete") << "select";
+    QTest::newRow("all selected, then Delete") << "all";
+}
+
+// A line of 1,048,576 characters pasted into the script in the real window,
+// then taken away: the allocator's usual bounds are back, whatever took the
+// line away. Before, Undo and a deletion of the line left them as the long
+// line had set them: a 64 MiB block was still kept in the heap, and after a
+// plot of 10^7 values the program kept 590 MB instead of 262.
+void ScriptEditorTest::longLineMemoryGoesWithTheLine()
+{
+#ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
+    QSKIP("the address sanitizer's allocator has no such bounds");
+#endif
+    QFETCH(QString, removal);
+    Quarvel &w = window();
+    CodeEditor *editor = w.ui.calculatorEditor;
+    const QString script = QStringLiteral("// a script\nexpr = x * 2\n");
+    editor->setPlainText(script);
+    w.ui.calculatorExpertGB->setChecked(true);
+    w.show();
+    bringToFront(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    editor->setFocus();
+    QVERIFY(bigBlockMappedOnItsOwn());
+
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('x')));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    (void)editor->grab();
+    QCOMPARE(editor->document()->lastBlock().length(), (1 << 20) + 1);
+    QVERIFY(!bigBlockMappedOnItsOwn());   // held for the next layout
+
+    if (removal == QLatin1String("undo")) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    } else if (removal == QLatin1String("select")) {
+        // (Shift+Home selects the screen line the cursor is on.)
+        QTextCursor line = editor->textCursor();
+        line.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        editor->setTextCursor(line);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    } else {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+    (void)editor->grab();
+    const QString left = editor->toPlainText();
+    const bool mapped = bigBlockMappedOnItsOwn();
+    QApplication::clipboard()->clear();
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(false);
+    w.hide();
+    QCOMPARE(left, removal == QLatin1String("all") ? QString() : script);
+    QVERIFY(mapped);
 }
 
 QTEST_MAIN(ScriptEditorTest)
