@@ -139,6 +139,22 @@ bool CodeEditor::holdsLongLine() const
     return false;
 }
 
+QString CodeEditor::heldText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString CodeEditor::asHeld(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar newLine : {QChar(QLatin1Char('\r')), QChar(QChar::ParagraphSeparator),
+                                QChar(0xFDD0), QChar(0xFDD1)})
+        text.replace(newLine, QLatin1Char('\n'));
+    return text;
+}
+
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);

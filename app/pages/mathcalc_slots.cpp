@@ -28,6 +28,7 @@
 
 #include "calc/physics.h"
 #include "calc/math/calculator.h"
+#include "codeeditor.h"
 #include "helper.h"
 #include "paths.h"
 #include "plot/dataplot.h"
@@ -444,8 +445,10 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     const qint64 limit = qint64(scriptFileLimit);
     if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
-        keptScriptText = text;
-        keptScriptFile = {path, true, text, limit, reading.fileSize};
+        // As the editor holds it, so that an untouched script compares equal.
+        const QString held = ui.calculatorEditor->heldText();
+        keptScriptText = held;
+        keptScriptFile = {path, true, held, limit, reading.fileSize};
         logScriptReading(path, reading, true);
         return;
     }
@@ -477,12 +480,18 @@ QString Quarvel::scriptSaveRefusal(const QString &path) const
 
 QString Quarvel::saveKeptScript(const QString &path)
 {
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
     if (text.trimmed().isEmpty())
         return QString();
     const QString refusal = scriptSaveRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
+    // A script the user left as it was read is never written: not in another
+    // encoding, not with its no-break spaces made blanks, and not over what
+    // another copy has saved there since.
+    const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
+    if (keptHere && keptScriptFile.exists && text == keptScriptFile.text)
+        return QString();
     // Every running copy of the program started from the same folder keeps
     // its script in this file, and all of them may close at once (a log-out
     // closes every window). Checked and replaced in one step for the copies,
@@ -495,7 +504,6 @@ QString Quarvel::saveKeptScript(const QString &path)
             .arg(nativePath(path));
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
-    const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
     if (keptHere) {
         const QFileInfo file(path);
         if (file.exists() || file.isSymLink()) {
@@ -506,6 +514,7 @@ QString Quarvel::saveKeptScript(const QString &path)
             QString now;
             ScriptFile::Reading again;
             const bool read = ScriptFile::read(path, &now, nullptr, &again, keptScriptFile.readLimit);
+            now = CodeEditor::asHeld(now);
             const bool sameSize = keptScriptFile.readLimit < 0 || again.fileSize == keptScriptFile.size;
             if (!read || !sameSize || !keptScriptFile.exists || now != keptScriptFile.text) {
                 // Nothing of this window is lost when the file holds its text
@@ -519,11 +528,6 @@ QString Quarvel::saveKeptScript(const QString &path)
                     .arg(nativePath(path));
             }
         }
-        // A script the user left as it was read stays as it is, in its own
-        // encoding and size: written as UTF-8, it may grow past what the next
-        // start reads.
-        if (keptScriptFile.exists && text == keptScriptFile.text)
-            return QString();
     }
     // The next start reads no more than this: a larger script would come back
     // cut.
@@ -554,7 +558,7 @@ QString Quarvel::keptScriptPath() const
 // logged and written to the error output, since the window is about to go.
 void Quarvel::MathCalculatorSave(const QString &path)
 {
-    if (keptScriptSettled && ui.calculatorEditor->toPlainText() == keptScriptSettledText)
+    if (keptScriptSettled && ui.calculatorEditor->heldText() == keptScriptSettledText)
         return;
     const QString why = saveKeptScript(path);
     if (why.isEmpty())
@@ -568,7 +572,7 @@ bool Quarvel::settleKeptScriptAtClose()
 {
     const QString kept = keptScriptPath();
     const QString why = saveKeptScript(kept);
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
     // Nothing is lost when the save went through, or when the editor holds
     // nothing or only what the kept script already holds.
     if (why.isEmpty() || text.trimmed().isEmpty() || text == keptScriptText) {
@@ -635,14 +639,15 @@ void Quarvel::MathCalculatorLoad()
         return;
     }
     ui.calculatorEditor->setPlainText(text);
+    const QString held = ui.calculatorEditor->heldText();
     const bool kept = isKeptScript(path);
     if (kept) {
         // Read now: the kept script may be written over again.
         unreadKeptScript.clear();
-        keptScriptText = text;
+        keptScriptText = held;
     }
     if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
-        keptScriptFile = {path, true, text, qint64(scriptFileLimit), reading.fileSize};
+        keptScriptFile = {path, true, held, qint64(scriptFileLimit), reading.fileSize};
     logScriptReading(path, reading, kept);
 }
 
@@ -674,7 +679,7 @@ bool Quarvel::saveScriptTo(const QString &path)
         mathMessage(QStringLiteral("SAVE REFUSED"), QStringLiteral("The script is not saved: ") + refusal);
         return false;
     }
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
     QString why;
     if (!ScriptFile::write(path, text, &why)) {
         mathMessage(QStringLiteral("WRITE ERROR"), QStringLiteral("Cannot save the script ") + why);

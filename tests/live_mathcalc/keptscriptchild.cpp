@@ -4,19 +4,22 @@
 // its standard output what the window told the user at its close.
 //
 //   keptscriptchild <shown> <put> [race]
-//     shown  a file that receives the editor's text at start (UTF-8)
-//     put    a file whose text (UTF-8) is put in the editor, or "-" to leave
-//            the editor as the start filled it
-//     race   says "ready", waits for a line "go <ms since the epoch>" on its
-//            input and closes the window at that moment of the clock, so
-//            that two copies close together
+//     shown      a file that receives the editor's text at start (UTF-8)
+//     put        a file whose text (UTF-8) is put in the editor, or "-" to
+//                leave the editor as the start filled it
+//     race       says "ready", waits for a line "go <ms since the epoch>" on
+//                its input and closes the window at that moment of the clock,
+//                so that two copies close together
 //
-// A close that asks about the script is answered "Close without saving".
+// It says each box the close opens ("box:", "text:", "buttons:"), how long
+// the close took ("close took <ms> ms") and whether the window closed. A
+// close that asks about the script is answered "Close without saving".
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdio>
@@ -38,17 +41,28 @@ void say(const QString &line)
 void closeNow(Quarvel &window)
 {
     bool closed = false;
+    QElapsedTimer clock;
+    clock.start();
     ModalTools::answeringModals({[](QWidget *modal) {
                                     auto *box = qobject_cast<QMessageBox *>(modal);
                                     if (!box)
                                         return;
                                     say(QStringLiteral("box: ") + box->windowTitle());
                                     say(QStringLiteral("text: ") + box->text().replace('\n', ' '));
-                                    for (QAbstractButton *button : box->buttons())
+                                    QStringList names;
+                                    QAbstractButton *discard = nullptr;
+                                    for (QAbstractButton *button : box->buttons()) {
+                                        names << button->text();
                                         if (button->text() == QLatin1String("Close without saving"))
-                                            button->click();
+                                            discard = button;
+                                    }
+                                    names.sort();
+                                    say(QStringLiteral("buttons: ") + names.join(QStringLiteral(" | ")));
+                                    if (discard)
+                                        discard->click();
                                 }},
                                 [&] { closed = window.close(); });
+    say(QStringLiteral("close took %1 ms").arg(clock.elapsed()));
     say(closed ? QStringLiteral("closed") : QStringLiteral("still open"));
 }
 

@@ -2,7 +2,7 @@
 // each session is a child process (keptscriptchild) run from a copy of the
 // program in a folder of this test's own, where it keeps its script. What one
 // session keeps, the next shows whole; copies that close at once lose no
-// script without a word.
+// script without a word; a script left as it was read is never written over.
 #include <QtTest>
 
 #include <QDateTime>
@@ -25,6 +25,10 @@ private slots:
     void keptWholeUpToTheBound();
     void untouchedScriptKeepsItsBytes();
     void copiesClosingAtOnce();
+    void untouchedScriptIsNotRewritten_data();
+    void untouchedScriptIsNotRewritten();
+    void untouchedCopyClosingFirst_data();
+    void untouchedCopyClosingFirst();
 
 private:
     // What one session showed at start and said at its close.
@@ -32,10 +36,11 @@ private:
     {
         QString shown;
         QStringList output;
+        qint64 closeMs = -1;   // how long the close took
     };
-    QProcess *start(const QString &shown, const QString &put, bool race);
+    QProcess *start(const QString &shown, const QString &put, const QStringList &options = {});
     void finish(QProcess *child, const QString &shown, Session *seen);
-    void session(const QString &put, Session *seen);
+    void session(const QString &put, Session *seen, const QStringList &options = {});
 
     QTemporaryDir dir;
     QString kept;
@@ -50,14 +55,11 @@ void KeptScriptTest::initTestCase()
     kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
 }
 
-QProcess *KeptScriptTest::start(const QString &shown, const QString &put, bool race)
+QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options)
 {
     auto *child = new QProcess(this);
     child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
-    QStringList arguments{shown, put};
-    if (race)
-        arguments << QStringLiteral("race");
-    child->setArguments(arguments);
+    child->setArguments(QStringList{shown, put} + options);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->start();
     return child;
@@ -69,6 +71,14 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     const bool finished = child->waitForFinished(int(timeBudgetMs(60000)));
     const QString output = QString::fromUtf8(child->readAllStandardOutput());
     seen->output = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression took(QStringLiteral("^close took (\\d+) ms$"));
+    for (int i = seen->output.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch match = took.match(seen->output[i]);
+        if (match.hasMatch()) {
+            seen->closeMs = match.captured(1).toLongLong();
+            seen->output.removeAt(i);
+        }
+    }
     seen->shown = QString::fromUtf8(fileBytes(shown));
     if (!finished)
         child->kill();
@@ -76,10 +86,10 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
 }
 
-void KeptScriptTest::session(const QString &put, Session *seen)
+void KeptScriptTest::session(const QString &put, Session *seen, const QStringList &options)
 {
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    finish(start(shown, put, false), shown, seen);
+    finish(start(shown, put, options), shown, seen);
 }
 
 // A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
@@ -142,6 +152,7 @@ void KeptScriptTest::keptWholeUpToTheBound()
                               + locale.toString(size) + " bytes, more than the " + locale.toString(int(scriptFileLimit))
                               + " the program reads at its next start, which would show only part of it.  "
                                 "Save it to another file before the window closes?",
+                          "buttons: Close without saving | Keep the window open | Save as...",
                           "closed", "event loop result 0"}));
     QCOMPARE(fileBytes(this->kept), before);
     QCOMPARE(next.shown, QString::fromUtf8(before));
@@ -192,7 +203,7 @@ void KeptScriptTest::copiesClosingAtOnce()
             const QString put = dir.filePath(QStringLiteral("put%1.ms").arg(c));
             writeBytes(put, texts[c]);
             shown[c] = dir.filePath(QStringLiteral("shown%1.txt").arg(c));
-            children[c] = start(shown[c], put, true);
+            children[c] = start(shown[c], put, {QStringLiteral("race")});
         }
         for (QProcess *child : children) {
             while (!child->canReadLine())
@@ -221,11 +232,71 @@ void KeptScriptTest::copiesClosingAtOnce()
                 QCOMPARE(sessions[c].output, (QStringList{"closed", "event loop result 0"}));
                 continue;
             }
-            QCOMPARE(sessions[c].output.size(), 4);
+            QCOMPARE(sessions[c].output.size(), 5);
             QCOMPARE(sessions[c].output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
             QVERIFY2(sessions[c].output[1].contains(why), qPrintable(sessions[c].output[1]));
         }
     }
+}
+
+// Kept scripts with characters that the editor's plain text does not give
+// back as they are: a no-break space (a blank there), a line or paragraph
+// separator (line ends there).
+void KeptScriptTest::untouchedScriptIsNotRewritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8: no-break space, line and paragraph separators")
+        << QStringLiteral("def R\u00a04.7k\n// one\u2028two\u2029three\nexpr = x * R\n").toUtf8();
+    QTest::newRow("Windows-1252: no-break space") << QByteArray("def R\xa0" "4.7k // 25 \xb0" "C\nexpr = x * R\n");
+}
+
+// Opened and closed untouched, such a script keeps its bytes. Before, every
+// no-break space became a blank and each separator a line end, and the
+// Windows-1252 file was written as UTF-8.
+void KeptScriptTest::untouchedScriptIsNotRewritten()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    Session seen;
+    session(QStringLiteral("-"), &seen);
+    QCOMPARE(seen.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), bytes);
+}
+
+void KeptScriptTest::untouchedCopyClosingFirst_data()
+{
+    untouchedScriptIsNotRewritten_data();
+}
+
+// Two copies start on such a script; the untouched one closes first, then the
+// one holding the user's edit: the edit is kept. Before, the untouched copy
+// rewrote the file, and the other then found it changed and kept nothing.
+void KeptScriptTest::untouchedCopyClosingFirst()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    const QByteArray edit = "expr = the edit of the other copy\n";
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    const QString shown[2] = {dir.filePath(QStringLiteral("untouched.txt")), dir.filePath(QStringLiteral("edited.txt"))};
+    QProcess *children[2] = {start(shown[0], QStringLiteral("-"), {QStringLiteral("race")}),
+                             start(shown[1], put, {QStringLiteral("race")})};
+    for (QProcess *child : children) {
+        while (!child->canReadLine())
+            QVERIFY2(child->waitForReadyRead(int(timeBudgetMs(60000))), "no copy got ready");
+        QCOMPARE(child->readLine(), QByteArray("ready\n"));
+    }
+    Session sessions[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c]->write("go 0\n");   // now
+        QVERIFY(children[c]->waitForBytesWritten(5000));
+        finish(children[c], shown[c], &sessions[c]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(sessions[0].output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(sessions[1].output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), edit);
 }
 
 QTEST_MAIN(KeptScriptTest)

@@ -77,6 +77,8 @@ private slots:
     void unreadableCountIsOfTheTextShown();
     void loadHasABound_data();
     void loadHasABound();
+    void heldTextKeepsEveryCharacter_data();
+    void heldTextKeepsEveryCharacter();
     void longLineMemoryGoesWithTheLine_data();
     void longLineMemoryGoesWithTheLine();
 
@@ -356,6 +358,8 @@ void ScriptEditorTest::roundTrip_data()
     QTest::newRow("ascii") << "// damped sine\ndef A 5V\nexpr = A * sin(x)\n";
     QTest::newRow("non-ASCII") << QStringLiteral("// R = 10 kΩ, T = 25 °C, µ ≈ 4π·10⁻⁷ ✓\ntitle \"Größe\"");
     QTest::newRow("empty lines kept") << "\n\niterate 3\n\n";
+    QTest::newRow("no-break space and line separator")
+        << QStringLiteral("def R\u00a04.7k // one\u2028two\nexpr = x * R");
 }
 
 void ScriptEditorTest::roundTrip()
@@ -368,7 +372,7 @@ void ScriptEditorTest::roundTrip()
     QCOMPARE(fileBytes(path), script.toUtf8());   // UTF-8, "\n" line ends
     w.ui.calculatorEditor->setPlainText(QStringLiteral("something else"));
     w.MathCalculatorLoad(path);
-    QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
+    QCOMPARE(w.ui.calculatorEditor->heldText(), script);
     QCOMPARE(logLines(), QStringList{QString()});
 }
 
@@ -1143,6 +1147,32 @@ void ScriptEditorTest::loadHasABound()
                             "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
     QCOMPARE(text, QStringLiteral("keep me"));
     QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+}
+
+// The text the editor holds, two ways: set and read back, and worked out from
+// the text set. A no-break space and a line separator stay as they are (the
+// plain text makes them a blank and a line end); what starts a new line in
+// the document is a line end in both.
+void ScriptEditorTest::heldTextKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("no-break space") << QStringLiteral("R\u00a0=\u00a04.7k") << QStringLiteral("R\u00a0=\u00a04.7k");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\u2028b");
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QStringLiteral("a\nb");
+    QTest::newRow("CR LF, CR, LF") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a\nb\nc\nd");
+    QTest::newRow("frame marks") << QStringLiteral("a\ufdd0b\ufdd1c") << QStringLiteral("a\nb\nc");
+    QTest::newRow("line ends at the ends") << QStringLiteral("\n\nx\n") << QStringLiteral("\n\nx\n");
+}
+
+void ScriptEditorTest::heldTextKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    CodeEditor editor;
+    editor.setPlainText(text);
+    QCOMPARE(editor.heldText(), held);
+    QCOMPARE(CodeEditor::asHeld(text), held);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
