@@ -564,6 +564,9 @@ private:
     // holds.
     QString lossyScriptFile;
     QString unreadKeptScript, unreadKeptWhy;
+    // The kept script when it was read with loss: left alone for the whole
+    // session, whatever the editor loads afterwards.
+    QString lossyKeptScript;
     // The kept script's text as read at start (or as last written there): when
     // the editor still holds it, nothing is lost if the exit save cannot write.
     QString keptScriptText;

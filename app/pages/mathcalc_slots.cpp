@@ -443,6 +443,7 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     QString text, why;
     ScriptFile::Reading reading;
     const qint64 limit = qint64(scriptFileLimit);
+    lossyKeptScript.clear();
     if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
         // As the editor holds it, so that an untouched script compares equal.
@@ -471,7 +472,8 @@ QString Quarvel::scriptSaveRefusal(const QString &path) const
         return QStringLiteral("%1 could not be read when the program started (%2), so it is not "
                               "written over.")
             .arg(nativePath(path), unreadKeptWhy);
-    if (!lossyScriptFile.isEmpty() && sameFile(path, lossyScriptFile))
+    if ((!lossyScriptFile.isEmpty() && sameFile(path, lossyScriptFile))
+        || (!lossyKeptScript.isEmpty() && sameFile(path, lossyKeptScript)))
         return QStringLiteral("%1 was read with loss (see the log), so saving the editor's text "
                               "over it would lose what could not be read; it is left as it was.")
             .arg(nativePath(path));
@@ -653,10 +655,14 @@ void Quarvel::MathCalculatorLoad()
 
 // What a script read said of its file. A file read with loss is left alone by
 // every save from now on (until another script is loaded), so that one session
-// cannot cut it or change its characters.
+// cannot cut it or change its characters. The kept script read with loss stays
+// so for the whole session, whatever the editor loads next: the exit would
+// otherwise write the new text over it unasked.
 void Quarvel::logScriptReading(const QString &path, const ScriptFile::Reading &reading, bool kept)
 {
     lossyScriptFile = reading.lossy ? path : QString();
+    if (kept && reading.lossy)
+        lossyKeptScript = path;
     for (const QString &note : reading.notes)
         logPrint("%s", note.toUtf8().constData());
     if (!reading.lossy)

@@ -5,8 +5,9 @@
 //
 //   keptscriptchild <shown> <put> [race]
 //     shown      a file that receives the editor's text at start (UTF-8)
-//     put        a file whose text (UTF-8) is put in the editor, or "-" to
-//                leave the editor as the start filled it
+//     put        a file whose text (UTF-8) is put in the editor; "load:" and a
+//                file, loaded with the Calculator page's Load button; or "-"
+//                to leave the editor as the start filled it
 //     race       says "ready", waits for a line "go <ms since the epoch>" on
 //                its input and closes the window at that moment of the clock,
 //                so that two copies close together
@@ -20,7 +21,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -66,17 +70,31 @@ void closeNow(Quarvel &window)
     say(closed ? QStringLiteral("closed") : QStringLiteral("still open"));
 }
 
+// The Calculator page's Load button, in script mode, choosing path.
+void loadWithTheButton(Quarvel &window, const QString &path)
+{
+    // The script mode's check box, as the keyboard ticks it.
+    auto *scriptMode = window.findChild<QGroupBox *>(QStringLiteral("calculatorExpertGB"));
+    if (!scriptMode->isChecked())
+        QTest::keyClick(scriptMode, Qt::Key_Space);
+    auto *load = window.findChild<QAbstractButton *>(QStringLiteral("calculatorLoadPB"));
+    if (!load || !load->isEnabled())
+        ::_exit(6);
+    ModalTools::answeringFileDialog(path, [load] { load->click(); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|-> [race]\n");
+        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race]\n");
         return 2;
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
     const bool race = argc > 3 && std::strcmp(argv[3], "race") == 0;
+    const QLatin1String byButton("load:");
     const int result = runProgram(argc, argv, [&](Quarvel &window) {
         QTimer::singleShot(0, &window, [&] {
             auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("calculatorEditor"));
@@ -84,7 +102,9 @@ int main(int argc, char *argv[])
             if (!out.open(QIODevice::WriteOnly) || out.write(editor->toPlainText().toUtf8()) < 0)
                 ::_exit(3);
             out.close();
-            if (put != QLatin1String("-")) {
+            if (put.startsWith(byButton)) {
+                loadWithTheButton(window, put.mid(byButton.size()));
+            } else if (put != QLatin1String("-")) {
                 QFile in(put);
                 if (!in.open(QIODevice::ReadOnly))
                     ::_exit(4);

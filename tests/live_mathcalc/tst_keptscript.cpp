@@ -2,7 +2,8 @@
 // each session is a child process (keptscriptchild) run from a copy of the
 // program in a folder of this test's own, where it keeps its script. What one
 // session keeps, the next shows whole; copies that close at once lose no
-// script without a word; a script left as it was read is never written over.
+// script without a word; a script read with loss, or left as it was read, is
+// never written over.
 #include <QtTest>
 
 #include <QDateTime>
@@ -25,6 +26,8 @@ private slots:
     void keptWholeUpToTheBound();
     void untouchedScriptKeepsItsBytes();
     void copiesClosingAtOnce();
+    void readWithLossStaysProtected_data();
+    void readWithLossStaysProtected();
     void untouchedScriptIsNotRewritten_data();
     void untouchedScriptIsNotRewritten();
     void untouchedCopyClosingFirst_data();
@@ -237,6 +240,49 @@ void KeptScriptTest::copiesClosingAtOnce()
             QVERIFY2(sessions[c].output[1].contains(why), qPrintable(sessions[c].output[1]));
         }
     }
+}
+
+// What the close box says before its question when the kept script was read
+// with loss.
+static QString readWithLossWord(const QString &kept)
+{
+    return QDir::toNativeSeparators(kept)
+           + " was read with loss (see the log), so saving the editor's text over it would lose what could "
+             "not be read; it is left as it was.";
+}
+
+static const char *const saveElsewhere = "Save it to another file before the window closes?";
+static const char *const savingButtons = "buttons: Close without saving | Keep the window open | Save as...";
+
+void KeptScriptTest::readWithLossStaysProtected_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray lines;
+    while (lines.size() < int(scriptFileLimit))
+        lines += "// 0123456789 0123456789 012345\n";   // 32 bytes
+    QTest::newRow("one byte past the bound") << lines + "x";
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("// R = 4.7 k\xCE\xA9 \xFF\nexpr = x * 2\n");
+}
+
+// A kept script read with loss at start, then another script loaded with the
+// Load button, and the window closed: the kept file is not replaced unasked;
+// the close asks as for an edit. Before, any Load lifted the protection and
+// the 1 MiB script was gone for the 31-byte one without a word.
+void KeptScriptTest::readWithLossStaysProtected()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    const QString small = dir.filePath(QStringLiteral("small.ms"));
+    writeBytes(small, "expr = x * 3 // a small script\n");
+    Session seen;
+    session(QStringLiteral("load:") + small, &seen);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: "
+                                           + readWithLossWord(kept) + "  " + saveElsewhere,
+                                       savingButtons, "closed", "event loop result 0"}));
+    QVERIFY(fileBytes(kept) == bytes);   // (not QCOMPARE: a megabyte in a failure message)
 }
 
 // Kept scripts with characters that the editor's plain text does not give

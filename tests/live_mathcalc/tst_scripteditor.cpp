@@ -1009,8 +1009,9 @@ static QPair<qint64, QByteArray> sizeAndHead(const QString &path, qint64 head)
 // reads its first 1 MiB, shows the whole lines of it and says what was left
 // out; the exit leaves the file whole. Before, the start read it all (a
 // 100 MB script took 27 s and 1.26 GB) and the exit kept it again. Loading
-// another script lifts the protection as for any file read with loss, and the
-// exit then reads the kept script no further than the start did.
+// another script leaves the kept script protected for the whole session: the
+// exit does not replace it (before, the loaded script did, and the 1 GiB was
+// gone).
 void ScriptEditorTest::keptScriptOverTheBound()
 {
     Quarvel &w = window();
@@ -1053,14 +1054,19 @@ void ScriptEditorTest::keptScriptOverTheBound()
                                        "text over it would lose what could not be read; it is "
                                        "left as it was."});
 
-    // Another script loaded: the exit writes it as the kept script.
+    // Another script loaded: the exit still leaves the kept script alone.
     const QString other = dir.filePath(QStringLiteral("over-the-bound/other.ms"));
     writeBytes(other, "expr = x * 3\n");
     ModalTools::answeringFileDialog(other, [&w] { w.MathCalculatorLoad(); });
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), QStringLiteral("expr = x * 3\n"));
     clearLog();
     w.MathCalculatorSave(kept);
-    QCOMPARE(logLines(), QStringList{QString()});
-    QCOMPARE(fileBytes(kept), QByteArray("expr = x * 3\n"));
+    QCOMPARE(sizeAndHead(kept, lines.size()), before);
+    QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                     + " was read with loss (see the log), so saving the editor's "
+                                       "text over it would lose what could not be read; it is "
+                                       "left as it was."});
+    w.ui.calculatorEditor->clear();
 }
 
 // 1 MiB of random bytes (fixed seed) as a script: the count of characters
