@@ -604,6 +604,9 @@ private:
     // Saves the editor's text to path chosen by the user; a refusal or failure
     // is shown in a box. False when not saved.
     bool saveScriptTo(const QString &path);
+    // When text would make a file larger than the editor loads, says so in a
+    // box and answers true: it is not saved.
+    bool refuseScriptPastTheBound(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

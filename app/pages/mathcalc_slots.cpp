@@ -431,6 +431,15 @@ QString chooseScriptSavePath(QWidget *parent, const QString &folder)
     }
 }
 
+// The size in bytes of the file a script of text makes, when it is more than
+// the editor loads (and the start reads): such a file could never be opened
+// whole again. 0 when it fits.
+qint64 sizePastTheBound(const QString &text)
+{
+    const qint64 size = ScriptFile::writtenSize(text);
+    return size > qint64(scriptFileLimit) ? size : 0;
+}
+
 } // namespace
 
 // The kept script at start-up. A missing file leaves the editor as it is
@@ -494,6 +503,14 @@ QString Quarvel::saveKeptScript(const QString &path)
     const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
     if (keptHere && keptScriptFile.exists && text == keptScriptFile.text)
         return QString();
+    // The next start reads no more than this: a larger script would come back
+    // cut.
+    if (const qint64 size = sizePastTheBound(text)) {
+        const QLocale locale;
+        return QStringLiteral("%1 is not written: the script holds %2 bytes, more than the %3 the "
+                              "program reads at its next start, which would show only part of it.")
+            .arg(nativePath(path), locale.toString(size), locale.toString(qint64(scriptFileLimit)));
+    }
     // Every running copy of the program started from the same folder keeps
     // its script in this file, and all of them may close at once (a log-out
     // closes every window). Checked and replaced in one step for the copies,
@@ -531,21 +548,12 @@ QString Quarvel::saveKeptScript(const QString &path)
             }
         }
     }
-    // The next start reads no more than this: a larger script would come back
-    // cut.
-    const qint64 size = ScriptFile::writtenSize(text);
-    if (size > qint64(scriptFileLimit)) {
-        const QLocale locale;
-        return QStringLiteral("%1 is not written: the script holds %2 bytes, more than the %3 the "
-                              "program reads at its next start, which would show only part of it.")
-            .arg(nativePath(path), locale.toString(size), locale.toString(qint64(scriptFileLimit)));
-    }
     QString why;
     if (!ScriptFile::write(path, text, &why))
         return why;
     keptScriptText = text;
     if (keptHere)
-        keptScriptFile = {path, true, text, qint64(scriptFileLimit), size};
+        keptScriptFile = {path, true, text, qint64(scriptFileLimit), ScriptFile::writtenSize(text)};
     return QString();
 }
 
@@ -582,15 +590,25 @@ bool Quarvel::settleKeptScriptAtClose()
         keptScriptSettledText = text;
         return true;
     }
+    // A script larger than the editor loads is offered no file: none could
+    // give it back whole.
+    const bool fits = sizePastTheBound(text) == 0;
     for (;;) {
+        const QString said =
+            fits ? QStringLiteral("Save it to another file before the window closes?")
+                 : QStringLiteral("No other file can keep it either: the editor loads no script of more "
+                                  "than %1 bytes. Keep the window open to shorten it?")
+                       .arg(QLocale().toString(qint64(scriptFileLimit)));
         QMessageBox question(QMessageBox::Warning, QStringLiteral("SCRIPT NOT SAVED"),
                              QStringLiteral("The calculator's script cannot be kept for the next "
-                                            "session:\n%1\n\nSave it to another file before the "
-                                            "window closes?")
-                                 .arg(why),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Save);
-        question.button(QMessageBox::Save)->setText(QStringLiteral("Save as..."));
+                                            "session:\n%1\n\n%2")
+                                 .arg(why, said),
+                             (fits ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard
+                                 | QMessageBox::Cancel,
+                             this);
+        question.setDefaultButton(fits ? QMessageBox::Save : QMessageBox::Cancel);
+        if (fits)
+            question.button(QMessageBox::Save)->setText(QStringLiteral("Save as..."));
         question.button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
         question.button(QMessageBox::Cancel)->setText(QStringLiteral("Keep the window open"));
         const int answer = question.exec();
@@ -686,6 +704,8 @@ bool Quarvel::saveScriptTo(const QString &path)
         return false;
     }
     const QString text = ui.calculatorEditor->heldText();
+    if (refuseScriptPastTheBound(text))
+        return false;
     QString why;
     if (!ScriptFile::write(path, text, &why)) {
         mathMessage(QStringLiteral("WRITE ERROR"), QStringLiteral("Cannot save the script ") + why);
@@ -698,8 +718,25 @@ bool Quarvel::saveScriptTo(const QString &path)
     return true;
 }
 
+// A script larger than Load takes is refused before a file is chosen: it
+// could never be loaded again.
+bool Quarvel::refuseScriptPastTheBound(const QString &text)
+{
+    const qint64 size = sizePastTheBound(text);
+    if (size == 0)
+        return false;
+    const QLocale locale;
+    mathMessage(QStringLiteral("SAVE REFUSED"),
+                QStringLiteral("The script is not saved: it holds %1 bytes, more than the %2 the editor "
+                               "loads, so it could not be loaded again.")
+                    .arg(locale.toString(size), locale.toString(qint64(scriptFileLimit))));
+    return true;
+}
+
 void Quarvel::MathCalculatorSave()
 {
+    if (refuseScriptPastTheBound(ui.calculatorEditor->heldText()))
+        return;
     const QString path = chooseScriptSavePath(this, scriptFolder());
     if (!path.isEmpty())
         saveScriptTo(path);

@@ -147,6 +147,8 @@ void KeptScriptTest::keptWholeUpToTheBound()
         QVERIFY(next.shown == text);   // (not QCOMPARE: a megabyte in a failure message)
         return;
     }
+    // No file is offered: none could give the script back whole (before,
+    // "Save as..." wrote one that Load then refused).
     const QLocale locale;
     QCOMPARE(first.output,
              (QStringList{"box: SCRIPT NOT SAVED",
@@ -154,8 +156,9 @@ void KeptScriptTest::keptWholeUpToTheBound()
                               + QDir::toNativeSeparators(this->kept) + " is not written: the script holds "
                               + locale.toString(size) + " bytes, more than the " + locale.toString(int(scriptFileLimit))
                               + " the program reads at its next start, which would show only part of it.  "
-                                "Save it to another file before the window closes?",
-                          "buttons: Close without saving | Keep the window open | Save as...",
+                                "No other file can keep it either: the editor loads no script of more than "
+                              + locale.toString(int(scriptFileLimit)) + " bytes. Keep the window open to shorten it?",
+                          "buttons: Close without saving | Keep the window open",
                           "closed", "event loop result 0"}));
     QCOMPARE(fileBytes(this->kept), before);
     QCOMPARE(next.shown, QString::fromUtf8(before));

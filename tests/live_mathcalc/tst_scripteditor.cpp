@@ -79,6 +79,8 @@ private slots:
     void loadHasABound();
     void heldTextKeepsEveryCharacter_data();
     void heldTextKeepsEveryCharacter();
+    void saveHasTheLoadBound_data();
+    void saveHasTheLoadBound();
     void longLineMemoryGoesWithTheLine_data();
     void longLineMemoryGoesWithTheLine();
 
@@ -1179,6 +1181,57 @@ void ScriptEditorTest::heldTextKeepsEveryCharacter()
     editor.setPlainText(text);
     QCOMPARE(editor.heldText(), held);
     QCOMPARE(CodeEditor::asHeld(text), held);
+}
+
+void ScriptEditorTest::saveHasTheLoadBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("1 MiB, the most Load takes") << int(scriptFileLimit) << true;
+    QTest::newRow("one byte more") << int(scriptFileLimit) + 1 << false;
+}
+
+// The Save button writes no script that Load would refuse: one byte past the
+// bound is refused with a word before a file is chosen. Before, it wrote
+// 1,048,577 bytes that Load then refused. Up to the bound, Load takes back
+// what Save wrote.
+void ScriptEditorTest::saveHasTheLoadBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, saved);
+    Quarvel &w = window();
+    // Lines of a kilobyte, with characters of two bytes (µ): the bound is in bytes.
+    const QString line = QStringLiteral("//") + QStringLiteral(" 4.7 \u00b5F").repeated(130) + QLatin1Char('\n');
+    QString script;
+    while (script.toUtf8().size() + line.toUtf8().size() < size)
+        script += line;
+    script += QString(size - script.toUtf8().size(), QLatin1Char('x'));
+    QCOMPARE(script.toUtf8().size(), size);
+    w.ui.calculatorEditor->setPlainText(script);
+    const QString path = dir.filePath(QStringLiteral("bound.ms"));
+    QFile::remove(path);
+
+    QList<ModalTools::Box> boxes;
+    const ModalTools::FileDialogSeen dialog = ModalTools::answeringFileDialog(
+        path, [&] { boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorSave(); }); });
+    if (saved) {
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(fileBytes(path) == script.toUtf8());
+        w.ui.calculatorEditor->setPlainText(QString());
+        boxes = ModalTools::closingBoxes(
+            [&] { ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); }); });
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(w.ui.calculatorEditor->toPlainText() == script);
+    } else {
+        QVERIFY(!dialog.shown);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("SAVE REFUSED"));
+        QCOMPARE(boxes.first().text, QStringLiteral("The script is not saved: it holds 1,048,577 bytes, more than "
+                                                    "the 1,048,576 the editor loads, so it could not be loaded "
+                                                    "again."));
+        QVERIFY(!QFile::exists(path));
+    }
+    w.ui.calculatorEditor->setPlainText(QString());
 }
 
 #if defined(__SANITIZE_ADDRESS__)
