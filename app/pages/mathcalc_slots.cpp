@@ -29,6 +29,7 @@
 #include "calc/physics.h"
 #include "calc/math/calculator.h"
 #include "codeeditor.h"
+#include "fileio/lockfile.h"
 #include "helper.h"
 #include "paths.h"
 #include "plot/dataplot.h"
@@ -515,12 +516,20 @@ QString Quarvel::saveKeptScript(const QString &path)
     // its script in this file, and all of them may close at once (a log-out
     // closes every window). Checked and replaced in one step for the copies,
     // the second finds what the first wrote, as it does a second later.
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(10000);   // far longer than writing the largest script kept
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
+    const LockTaking taking = takeLockFile(lock, lockPath, 5000);
+    if (taking.state == LockTaking::HeldByAnother)
         return QStringLiteral("%1 is being written by another running copy of the program, so it is "
                               "not written over.")
             .arg(nativePath(path));
+    // No copy holds it, and none can take it: it stays so until the user
+    // removes it, so the word names it.
+    if (taking.state == LockTaking::Blocked)
+        return QStringLiteral("%1 is not written: its lock file %2 %3. Copies of the program take that "
+                              "file in turn to write the script; remove it to keep the script again.")
+            .arg(nativePath(path), nativePath(lockPath), taking.problem);
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
     if (keptHere) {

@@ -3,7 +3,7 @@
 // the program keeps its script beside its executable (sys/script). It says on
 // its standard output what the window told the user at its close.
 //
-//   keptscriptchild <shown> <put> [race]
+//   keptscriptchild <shown> <put> [race] [as-nobody]
 //     shown      a file that receives the editor's text at start (UTF-8)
 //     put        a file whose text (UTF-8) is put in the editor; "load:" and a
 //                file, loaded with the Calculator page's Load button; or "-"
@@ -11,6 +11,8 @@
 //     race       says "ready", waits for a line "go <ms since the epoch>" on
 //                its input and closes the window at that moment of the clock,
 //                so that two copies close together
+//     as-nobody  when started as root, runs as the user nobody (65534), for
+//                files that root could read or remove all the same
 //
 // It says each box the close opens ("box:", "text:", "buttons:"), how long
 // the close took ("close took <ms> ms") and whether the window closed. A
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <grp.h>
 #include <unistd.h>
 
 #include "modaltools.h"
@@ -88,12 +91,20 @@ void loadWithTheButton(Quarvel &window, const QString &path)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race]\n");
+        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race] [as-nobody]\n");
         return 2;
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    const bool race = argc > 3 && std::strcmp(argv[3], "race") == 0;
+    bool race = false;
+    for (int i = 3; i < argc; ++i) {
+        race = race || std::strcmp(argv[i], "race") == 0;
+        if (std::strcmp(argv[i], "as-nobody") == 0 && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            std::perror("keptscriptchild: as-nobody");
+            return 7;
+        }
+    }
     const QLatin1String byButton("load:");
     const int result = runProgram(argc, argv, [&](Quarvel &window) {
         QTimer::singleShot(0, &window, [&] {

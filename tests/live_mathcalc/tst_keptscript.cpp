@@ -3,14 +3,20 @@
 // program in a folder of this test's own, where it keeps its script. What one
 // session keeps, the next shows whole; copies that close at once lose no
 // script without a word; a script read with loss, or left as it was read, is
-// never written over.
+// never written over; a lock file no copy holds is named, not waited for.
 #include <QtTest>
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "calc/math/calculator.h"
 #include "filebytes.h"
@@ -32,6 +38,8 @@ private slots:
     void untouchedScriptIsNotRewritten();
     void untouchedCopyClosingFirst_data();
     void untouchedCopyClosingFirst();
+    void lockFileNoCopyHolds_data();
+    void lockFileNoCopyHolds();
 
 private:
     // What one session showed at start and said at its close.
@@ -92,6 +100,7 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
 void KeptScriptTest::session(const QString &put, Session *seen, const QStringList &options)
 {
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    QFile::remove(shown);   // the child may run as another user
     finish(start(shown, put, options), shown, seen);
 }
 
@@ -346,6 +355,112 @@ void KeptScriptTest::untouchedCopyClosingFirst()
     QCOMPARE(sessions[0].output, (QStringList{"closed", "event loop result 0"}));
     QCOMPARE(sessions[1].output, (QStringList{"closed", "event loop result 0"}));
     QCOMPARE(fileBytes(kept), edit);
+}
+
+// The lock file's folder, or the file itself, made ready for a session as the
+// user nobody when the test runs as root (root reads and removes any file).
+static bool forNobody(const QString &path)
+{
+    return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+void KeptScriptTest::lockFileNoCopyHolds_data()
+{
+    QTest::addColumn<QString>("lockIs");
+    QTest::addColumn<QString>("problem");   // "" : another running copy holds it
+    QTest::newRow("a folder") << "folder" << "is a folder";
+    QTest::newRow("mode 000, left behind") << "mode 000"
+                                           << "cannot be read (Permission denied), so which copy holds it "
+                                              "cannot be told";
+    QTest::newRow("another user's, left behind in a folder where only owners remove files")
+        << "another user's"
+        << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
+           "removed";
+    // What the lock is for: a copy writing the script is waited for.
+    QTest::newRow("held by a running copy") << "held" << "";
+}
+
+// The script is edited and the window closed while a lock file that no copy
+// holds stands beside the kept script. The close names the lock file and
+// what is wrong with it, at once, and offers Save as; the lock and the kept
+// script stay as they are. Before, the window did not answer for 5.1 s, then
+// blamed "another running copy", every session until the lock was found.
+void KeptScriptTest::lockFileNoCopyHolds()
+{
+    QFETCH(QString, lockIs);
+    QFETCH(QString, problem);
+    const QString lock = kept + QStringLiteral(".lock");
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    const QString script = QFileInfo(kept).path();
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(script, QFileDevice::Permissions(0x7777)));
+    std::unique_ptr<QLockFile> held;
+    // The information a copy that no longer runs left in its lock.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    QVERIFY(gone.waitForStarted());
+    const QByteArray leftBehind = QByteArray::number(gone.processId()) + "\nkeptscriptchild\n"
+                                  + QSysInfo::machineHostName().toUtf8() + "\n";
+    QVERIFY(gone.waitForFinished());
+    QStringList options;
+    if (lockIs == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lock));
+    } else if (lockIs == QLatin1String("mode 000")) {
+        writeBytes(lock, leftBehind);
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
+        QVERIFY(forNobody(lock) && forNobody(kept));
+        options << QStringLiteral("as-nobody");
+    } else if (lockIs == QLatin1String("another user's")) {
+        if (::geteuid() != 0)
+            QSKIP("only root makes a file of another user");
+        writeBytes(lock, leftBehind);
+        QVERIFY(::chmod(QFile::encodeName(script).constData(), 01777) == 0);
+        QVERIFY(forNobody(kept));
+        options << QStringLiteral("as-nobody");
+    } else {
+        held = std::make_unique<QLockFile>(lock);
+        QVERIFY(held->tryLock(0));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray lockBefore = fileBytes(lock);
+
+    Session seen;
+    session(put, &seen, options);
+    held.reset();
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    const bool lockWasFolder = QFileInfo(lock).isDir();
+    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !QFile::exists(lock));
+    const QByteArray lockAfter = fileBytes(lock);
+    QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString why = problem.isEmpty()
+                            ? QDir::toNativeSeparators(kept)
+                                  + " is being written by another running copy of the program, so it is not "
+                                    "written over."
+                            : QDir::toNativeSeparators(kept) + " is not written: its lock file "
+                                  + QDir::toNativeSeparators(lock) + " " + problem
+                                  + ". Copies of the program take that file in turn to write the script; "
+                                    "remove it to keep the script again.";
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: " + why
+                                           + "  " + saveElsewhere,
+                                       savingButtons, "closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), before);
+    if (problem.isEmpty()) {
+        QVERIFY2(seen.closeMs >= 4500, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
+        return;
+    }
+    QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(lockAfter, lockBefore);
+    // The wait for a copy that holds the lock is 5 s; a sanitized build is
+    // too slow to tell the difference.
+    QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
 }
 
 QTEST_MAIN(KeptScriptTest)
