@@ -1245,13 +1245,15 @@ void ScriptEditorTest::saveHasTheLoadBound()
 // Whether the allocator gives a block of 64 MiB a mapping of its own, which
 // goes back to the system when the block is freed, as glibc does by default.
 // While the editor holds a long line, such blocks stay in the heap instead.
+static void *volatile bigBlock;   // (kept from the compiler, which may drop a block nobody reads)
 static bool bigBlockMappedOnItsOwn()
 {
     constexpr std::size_t size = std::size_t(64) << 20;
     const std::size_t before = mallinfo2().hblkhd;
-    void *block = std::malloc(size);
-    const bool mapped = block && mallinfo2().hblkhd >= before + size;
-    std::free(block);
+    bigBlock = std::malloc(size);
+    const bool mapped = bigBlock && mallinfo2().hblkhd >= before + size;
+    std::free(bigBlock);
+    bigBlock = nullptr;
     return mapped;
 }
 
