@@ -43,26 +43,17 @@ bool holderRuns(qint64 pid, const QString &host, const QString &app)
     return true;
 }
 
-// After the lock could not be taken: what is wrong with its file when no
-// copy holds it, else empty, with *wait set: another copy holds it, or let
-// it go right now.
-QString problemOf(const QLockFile &lock, const QString &path, bool *wait)
+// What is wrong with the lock file when no copy holds it; empty when another
+// running copy does.
+QString problemOf(const QLockFile &lock, const QFileInfo &file)
 {
-    *wait = false;
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink()) {
-        *wait = true;   // let go meanwhile: taken at the next try
-        return QString();
-    }
     if (file.isDir() && !file.isSymLink())
         return QStringLiteral("is a folder");
     qint64 pid = 0;
     QString host, app;
     if (lock.getLockInfo(&pid, &host, &app)) {
-        if (holderRuns(pid, host, app)) {
-            *wait = true;
+        if (holderRuns(pid, host, app))
             return QString();
-        }
         // Left behind: QLockFile takes such a lock over when it can, so this
         // one cannot be removed.
 #if defined(Q_OS_UNIX)
@@ -75,7 +66,7 @@ QString problemOf(const QLockFile &lock, const QString &path, bool *wait)
     }
     if (!file.isFile())
         return QStringLiteral("is not a regular file");
-    const QString unreadable = regularFileProblem(path);
+    const QString unreadable = regularFileProblem(file.filePath());
     if (!unreadable.isEmpty())
         return QStringLiteral("cannot be read (%1), so which copy holds it cannot be told").arg(unreadable);
     return QStringLiteral("holds nothing that names a copy of a program");
@@ -96,10 +87,12 @@ LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs)
             return {LockTaking::Taken, QString()};
         if (lock.error() != QLockFile::LockFailedError)
             return {LockTaking::NoLockHere, QString()};
-        bool wait = false;
-        const QString problem = problemOf(lock, path, &wait);
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;   // let go meanwhile: taken at the next try
+        const QString problem = problemOf(lock, file);
         qint64 left = deadline.remainingTime();
-        if (wait) {
+        if (problem.isEmpty()) {
             blocked.invalidate();
             if (left <= 0)
                 return {LockTaking::HeldByAnother, QString()};
