@@ -564,6 +564,9 @@ private:
     // holds.
     QString lossyScriptFile;
     QString unreadKeptScript, unreadKeptWhy;
+    // The kept script when it was read with loss: left alone for the whole
+    // session, whatever the editor loads afterwards.
+    QString lossyKeptScript;
     // The kept script's text as read at start (or as last written there): when
     // the editor still holds it, nothing is lost if the exit save cannot write.
     QString keptScriptText;
@@ -601,6 +604,9 @@ private:
     // Saves the editor's text to path chosen by the user; a refusal or failure
     // is shown in a box. False when not saved.
     bool saveScriptTo(const QString &path);
+    // When text would make a file larger than the editor loads, says so in a
+    // box and answers true: it is not saved.
+    bool refuseScriptPastTheBound(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

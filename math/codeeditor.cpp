@@ -95,20 +95,25 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // Breaking a line between words, Qt looks for the next word boundary from the
 // start of every screen line it lays out, to the end of the unbroken run, so a
 // line without a blank costs the square of its length: 200,000 characters took
-// 47 s, a megabyte more than 20 minutes. Once the text holds a line longer
-// than longLine, lines break anywhere (which costs what the line is long)
-// until new text is set; the lines of a script break between words as before.
+// 47 s, a megabyte more than 20 minutes. While the text holds a line longer
+// than longLine, lines break anywhere (which costs what the line is long);
+// the lines of a script break between words as before.
 //
 // A long line also keeps its glyphs once laid out. By default Qt drops them
 // at the end of every layout, and the cursor, the caret's paint and the
 // cursor's rectangle each shaped the whole line again: a key typed at the end
 // of a line of a megabyte took four layouts of it instead of one. And the
 // memory of its layout is kept for the next (keepLayoutMemory).
+//
+// Both settings follow the longest line the text holds after each change,
+// whatever made it: typing, Undo, a deletion, new text. (Read back from the
+// wrap mode, the setting stayed after Undo took a long line away, and the
+// program kept hundreds of megabytes it no longer needed.)
 void CodeEditor::watchLineLengths(int position, int, int added)
 {
     QTextDocument *text = document();
     const bool replaced = position == 0 && added >= text->characterCount() - 1;
-    bool longLines = !replaced && wordWrapMode() == QTextOption::WrapAnywhere;
+    bool longLines = false;
     for (QTextBlock block = text->findBlock(position);
          block.isValid() && block.position() <= position + added; block = block.next()) {
         const bool isLong = block.length() > longLine;
@@ -116,8 +121,38 @@ void CodeEditor::watchLineLengths(int position, int, int added)
         if (isLong)
             block.layout()->setCacheEnabled(true);
     }
+    // The changed lines hold no long one: one may be left elsewhere.
+    if (!longLines && !replaced && wordWrapMode() == QTextOption::WrapAnywhere)
+        longLines = holdsLongLine();
     setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     keepLayoutMemory(longLines);
+}
+
+// Whether any line of the text is long. Asked only while one was held and the
+// changed lines hold none: a key typed in a script of a few lines looks at a
+// few lines.
+bool CodeEditor::holdsLongLine() const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        if (block.length() > longLine)
+            return true;
+    return false;
+}
+
+QString CodeEditor::heldText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString CodeEditor::asHeld(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar newLine : {QChar(QLatin1Char('\r')), QChar(QChar::ParagraphSeparator),
+                                QChar(0xFDD0), QChar(0xFDD1)})
+        text.replace(newLine, QLatin1Char('\n'));
+    return text;
 }
 
 void CodeEditor::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,16 @@ public:
     int lineNumberWidth();
     void paintLineNumbers(QPaintEvent *event);
 
+    // The text as the document holds it, lines ended by "\n". Unlike
+    // toPlainText(), which turns a no-break space (U+00A0) into a blank and a
+    // line separator (U+2028) into a line end, it keeps every character the
+    // document holds: what compares with a file's text, and what is saved.
+    QString heldText() const;
+    // The text the document holds once text is set into it (heldText() after
+    // setPlainText(text)): a paragraph separator (U+2029), CR LF, a lone CR
+    // and a frame mark (U+FDD0, U+FDD1) each start a new line there.
+    static QString asHeld(QString text);
+
     // From this length on (in characters) a line breaks anywhere, not only
     // between words.
     static constexpr int longLine = 10000;
@@ -31,6 +41,7 @@ private slots:
     void watchLineLengths(int position, int removed, int added);
 
 private:
+    bool holdsLongLine() const;
     LineNumberArea *gutter;
 };
 

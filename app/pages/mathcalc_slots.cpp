@@ -28,6 +28,8 @@
 
 #include "calc/physics.h"
 #include "calc/math/calculator.h"
+#include "codeeditor.h"
+#include "fileio/lockfile.h"
 #include "helper.h"
 #include "paths.h"
 #include "plot/dataplot.h"
@@ -434,6 +436,15 @@ QString chooseScriptSavePath(QWidget *parent, const QString &folder)
     }
 }
 
+// The size in bytes of the file a script of text makes, when it is more than
+// the editor loads (and the start reads): such a file could never be opened
+// whole again. 0 when it fits.
+qint64 sizePastTheBound(const QString &text)
+{
+    const qint64 size = ScriptFile::writtenSize(text);
+    return size > qint64(scriptFileLimit) ? size : 0;
+}
+
 } // namespace
 
 // The kept script at start-up. A missing file leaves the editor as it is
@@ -446,10 +457,13 @@ void Quarvel::MathCalculatorLoad(const QString &path)
     QString text, why;
     ScriptFile::Reading reading;
     const qint64 limit = qint64(scriptFileLimit);
+    lossyKeptScript.clear();
     if (ScriptFile::read(path, &text, &why, &reading, limit)) {
         ui.calculatorEditor->setPlainText(text);
-        keptScriptText = text;
-        keptScriptFile = {path, true, text, limit, reading.fileSize};
+        // As the editor holds it, so that an untouched script compares equal.
+        const QString held = ui.calculatorEditor->heldText();
+        keptScriptText = held;
+        keptScriptFile = {path, true, held, limit, reading.fileSize};
         logScriptReading(path, reading, true);
         return;
     }
@@ -472,7 +486,8 @@ QString Quarvel::scriptSaveRefusal(const QString &path) const
         return QStringLiteral("%1 could not be read when the program started (%2), so it is not "
                               "written over.")
             .arg(nativePath(path), unreadKeptWhy);
-    if (!lossyScriptFile.isEmpty() && sameFile(path, lossyScriptFile))
+    if ((!lossyScriptFile.isEmpty() && sameFile(path, lossyScriptFile))
+        || (!lossyKeptScript.isEmpty() && sameFile(path, lossyKeptScript)))
         return QStringLiteral("%1 was read with loss (see the log), so saving the editor's text "
                               "over it would lose what could not be read; it is left as it was.")
             .arg(nativePath(path));
@@ -481,25 +496,46 @@ QString Quarvel::scriptSaveRefusal(const QString &path) const
 
 QString Quarvel::saveKeptScript(const QString &path)
 {
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
     if (text.trimmed().isEmpty())
         return QString();
     const QString refusal = scriptSaveRefusal(path);
     if (!refusal.isEmpty())
         return refusal;
+    // A script the user left as it was read is never written: not in another
+    // encoding, not with its no-break spaces made blanks, and not over what
+    // another copy has saved there since.
+    const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
+    if (keptHere && keptScriptFile.exists && text == keptScriptFile.text)
+        return QString();
+    // The next start reads no more than this: a larger script would come back
+    // cut.
+    if (const qint64 size = sizePastTheBound(text)) {
+        const QLocale locale;
+        return QStringLiteral("%1 is not written: the script holds %2 bytes, more than the %3 the "
+                              "program reads at its next start, which would show only part of it.")
+            .arg(nativePath(path), locale.toString(size), locale.toString(qint64(scriptFileLimit)));
+    }
     // Every running copy of the program started from the same folder keeps
     // its script in this file, and all of them may close at once (a log-out
     // closes every window). Checked and replaced in one step for the copies,
     // the second finds what the first wrote, as it does a second later.
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(10000);   // far longer than writing the largest script kept
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
+    const LockTaking taking = takeLockFile(lock, lockPath, 5000);
+    if (taking.state == LockTaking::HeldByAnother)
         return QStringLiteral("%1 is being written by another running copy of the program, so it is "
                               "not written over.")
             .arg(nativePath(path));
+    // No copy holds it, and none can take it: it stays so until the user
+    // removes it, so the word names it.
+    if (taking.state == LockTaking::Blocked)
+        return QStringLiteral("%1 is not written: its lock file %2 %3. Copies of the program take that "
+                              "file in turn to write the script; remove it to keep the script again.")
+            .arg(nativePath(path), nativePath(lockPath), taking.problem);
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
-    const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
     if (keptHere) {
         const QFileInfo file(path);
         if (file.exists() || file.isSymLink()) {
@@ -510,6 +546,7 @@ QString Quarvel::saveKeptScript(const QString &path)
             QString now;
             ScriptFile::Reading again;
             const bool read = ScriptFile::read(path, &now, nullptr, &again, keptScriptFile.readLimit);
+            now = CodeEditor::asHeld(now);
             const bool sameSize = keptScriptFile.readLimit < 0 || again.fileSize == keptScriptFile.size;
             if (!read || !sameSize || !keptScriptFile.exists || now != keptScriptFile.text) {
                 // Nothing of this window is lost when the file holds its text
@@ -523,27 +560,13 @@ QString Quarvel::saveKeptScript(const QString &path)
                     .arg(nativePath(path));
             }
         }
-        // A script the user left as it was read stays as it is, in its own
-        // encoding and size: written as UTF-8, it may grow past what the next
-        // start reads.
-        if (keptScriptFile.exists && text == keptScriptFile.text)
-            return QString();
-    }
-    // The next start reads no more than this: a larger script would come back
-    // cut.
-    const qint64 size = ScriptFile::writtenSize(text);
-    if (size > qint64(scriptFileLimit)) {
-        const QLocale locale;
-        return QStringLiteral("%1 is not written: the script holds %2 bytes, more than the %3 the "
-                              "program reads at its next start, which would show only part of it.")
-            .arg(nativePath(path), locale.toString(size), locale.toString(qint64(scriptFileLimit)));
     }
     QString why;
     if (!ScriptFile::write(path, text, &why))
         return why;
     keptScriptText = text;
     if (keptHere)
-        keptScriptFile = {path, true, text, qint64(scriptFileLimit), size};
+        keptScriptFile = {path, true, text, qint64(scriptFileLimit), ScriptFile::writtenSize(text)};
     return QString();
 }
 
@@ -558,7 +581,7 @@ QString Quarvel::keptScriptPath() const
 // logged and written to the error output, since the window is about to go.
 void Quarvel::MathCalculatorSave(const QString &path)
 {
-    if (keptScriptSettled && ui.calculatorEditor->toPlainText() == keptScriptSettledText)
+    if (keptScriptSettled && ui.calculatorEditor->heldText() == keptScriptSettledText)
         return;
     const QString why = saveKeptScript(path);
     if (why.isEmpty())
@@ -572,7 +595,7 @@ bool Quarvel::settleKeptScriptAtClose()
 {
     const QString kept = keptScriptPath();
     const QString why = saveKeptScript(kept);
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
     // Nothing is lost when the save went through, or when the editor holds
     // nothing or only what the kept script already holds.
     if (why.isEmpty() || text.trimmed().isEmpty() || text == keptScriptText) {
@@ -580,15 +603,25 @@ bool Quarvel::settleKeptScriptAtClose()
         keptScriptSettledText = text;
         return true;
     }
+    // A script larger than the editor loads is offered no file: none could
+    // give it back whole.
+    const bool fits = sizePastTheBound(text) == 0;
     for (;;) {
+        const QString said =
+            fits ? QStringLiteral("Save it to another file before the window closes?")
+                 : QStringLiteral("No other file can keep it either: the editor loads no script of more "
+                                  "than %1 bytes. Keep the window open to shorten it?")
+                       .arg(QLocale().toString(qint64(scriptFileLimit)));
         QMessageBox question(QMessageBox::Warning, QStringLiteral("SCRIPT NOT SAVED"),
                              QStringLiteral("The calculator's script cannot be kept for the next "
-                                            "session:\n%1\n\nSave it to another file before the "
-                                            "window closes?")
-                                 .arg(why),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Save);
-        question.button(QMessageBox::Save)->setText(QStringLiteral("Save as..."));
+                                            "session:\n%1\n\n%2")
+                                 .arg(why, said),
+                             (fits ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard
+                                 | QMessageBox::Cancel,
+                             this);
+        question.setDefaultButton(fits ? QMessageBox::Save : QMessageBox::Cancel);
+        if (fits)
+            question.button(QMessageBox::Save)->setText(QStringLiteral("Save as..."));
         question.button(QMessageBox::Discard)->setText(QStringLiteral("Close without saving"));
         question.button(QMessageBox::Cancel)->setText(QStringLiteral("Keep the window open"));
         const int answer = question.exec();
@@ -639,23 +672,28 @@ void Quarvel::MathCalculatorLoad()
         return;
     }
     ui.calculatorEditor->setPlainText(text);
+    const QString held = ui.calculatorEditor->heldText();
     const bool kept = isKeptScript(path);
     if (kept) {
         // Read now: the kept script may be written over again.
         unreadKeptScript.clear();
-        keptScriptText = text;
+        keptScriptText = held;
     }
     if (!keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path))
-        keptScriptFile = {path, true, text, qint64(scriptFileLimit), reading.fileSize};
+        keptScriptFile = {path, true, held, qint64(scriptFileLimit), reading.fileSize};
     logScriptReading(path, reading, kept);
 }
 
 // What a script read said of its file. A file read with loss is left alone by
 // every save from now on (until another script is loaded), so that one session
-// cannot cut it or change its characters.
+// cannot cut it or change its characters. The kept script read with loss stays
+// so for the whole session, whatever the editor loads next: the exit would
+// otherwise write the new text over it unasked.
 void Quarvel::logScriptReading(const QString &path, const ScriptFile::Reading &reading, bool kept)
 {
     lossyScriptFile = reading.lossy ? path : QString();
+    if (kept && reading.lossy)
+        lossyKeptScript = path;
     for (const QString &note : reading.notes)
         logPrint("%s", note.toUtf8().constData());
     if (!reading.lossy)
@@ -678,7 +716,9 @@ bool Quarvel::saveScriptTo(const QString &path)
         mathMessage(QStringLiteral("SAVE REFUSED"), QStringLiteral("The script is not saved: ") + refusal);
         return false;
     }
-    const QString text = ui.calculatorEditor->toPlainText();
+    const QString text = ui.calculatorEditor->heldText();
+    if (refuseScriptPastTheBound(text))
+        return false;
     QString why;
     if (!ScriptFile::write(path, text, &why)) {
         mathMessage(QStringLiteral("WRITE ERROR"), QStringLiteral("Cannot save the script ") + why);
@@ -691,8 +731,25 @@ bool Quarvel::saveScriptTo(const QString &path)
     return true;
 }
 
+// A script larger than Load takes is refused before a file is chosen: it
+// could never be loaded again.
+bool Quarvel::refuseScriptPastTheBound(const QString &text)
+{
+    const qint64 size = sizePastTheBound(text);
+    if (size == 0)
+        return false;
+    const QLocale locale;
+    mathMessage(QStringLiteral("SAVE REFUSED"),
+                QStringLiteral("The script is not saved: it holds %1 bytes, more than the %2 the editor "
+                               "loads, so it could not be loaded again.")
+                    .arg(locale.toString(size), locale.toString(qint64(scriptFileLimit))));
+    return true;
+}
+
 void Quarvel::MathCalculatorSave()
 {
+    if (refuseScriptPastTheBound(ui.calculatorEditor->heldText()))
+        return;
     const QString path = chooseScriptSavePath(this, scriptFolder());
     if (!path.isEmpty())
         saveScriptTo(path);

@@ -3,24 +3,34 @@
 // the program keeps its script beside its executable (sys/script). It says on
 // its standard output what the window told the user at its close.
 //
-//   keptscriptchild <shown> <put> [race]
-//     shown  a file that receives the editor's text at start (UTF-8)
-//     put    a file whose text (UTF-8) is put in the editor, or "-" to leave
-//            the editor as the start filled it
-//     race   says "ready", waits for a line "go <ms since the epoch>" on its
-//            input and closes the window at that moment of the clock, so
-//            that two copies close together
+//   keptscriptchild <shown> <put> [race] [as-nobody]
+//     shown      a file that receives the editor's text at start (UTF-8)
+//     put        a file whose text (UTF-8) is put in the editor; "load:" and a
+//                file, loaded with the Calculator page's Load button; or "-"
+//                to leave the editor as the start filled it
+//     race       says "ready", waits for a line "go <ms since the epoch>" on
+//                its input and closes the window at that moment of the clock,
+//                so that two copies close together
+//     as-nobody  when started as root, runs as the user nobody (65534), for
+//                files that root could read or remove all the same
 //
-// A close that asks about the script is answered "Close without saving".
+// It says each box the close opens ("box:", "text:", "buttons:"), how long
+// the close took ("close took <ms> ms") and whether the window closed. A
+// close that asks about the script is answered "Close without saving".
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <grp.h>
 #include <unistd.h>
 
 #include "modaltools.h"
@@ -38,18 +48,42 @@ void say(const QString &line)
 void closeNow(Quarvel &window)
 {
     bool closed = false;
+    QElapsedTimer clock;
+    clock.start();
     ModalTools::answeringModals({[](QWidget *modal) {
                                     auto *box = qobject_cast<QMessageBox *>(modal);
                                     if (!box)
                                         return;
                                     say(QStringLiteral("box: ") + box->windowTitle());
                                     say(QStringLiteral("text: ") + box->text().replace('\n', ' '));
-                                    for (QAbstractButton *button : box->buttons())
+                                    QStringList names;
+                                    QAbstractButton *discard = nullptr;
+                                    for (QAbstractButton *button : box->buttons()) {
+                                        names << button->text();
                                         if (button->text() == QLatin1String("Close without saving"))
-                                            button->click();
+                                            discard = button;
+                                    }
+                                    names.sort();
+                                    say(QStringLiteral("buttons: ") + names.join(QStringLiteral(" | ")));
+                                    if (discard)
+                                        discard->click();
                                 }},
                                 [&] { closed = window.close(); });
+    say(QStringLiteral("close took %1 ms").arg(clock.elapsed()));
     say(closed ? QStringLiteral("closed") : QStringLiteral("still open"));
+}
+
+// The Calculator page's Load button, in script mode, choosing path.
+void loadWithTheButton(Quarvel &window, const QString &path)
+{
+    // The script mode's check box, as the keyboard ticks it.
+    auto *scriptMode = window.findChild<QGroupBox *>(QStringLiteral("calculatorExpertGB"));
+    if (!scriptMode->isChecked())
+        QTest::keyClick(scriptMode, Qt::Key_Space);
+    auto *load = window.findChild<QAbstractButton *>(QStringLiteral("calculatorLoadPB"));
+    if (!load || !load->isEnabled())
+        ::_exit(6);
+    ModalTools::answeringFileDialog(path, [load] { load->click(); });
 }
 
 } // namespace
@@ -57,12 +91,21 @@ void closeNow(Quarvel &window)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|-> [race]\n");
+        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race] [as-nobody]\n");
         return 2;
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    const bool race = argc > 3 && std::strcmp(argv[3], "race") == 0;
+    bool race = false;
+    for (int i = 3; i < argc; ++i) {
+        race = race || std::strcmp(argv[i], "race") == 0;
+        if (std::strcmp(argv[i], "as-nobody") == 0 && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            std::perror("keptscriptchild: as-nobody");
+            return 7;
+        }
+    }
+    const QLatin1String byButton("load:");
     const int result = runProgram(argc, argv, [&](Quarvel &window) {
         QTimer::singleShot(0, &window, [&] {
             auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("calculatorEditor"));
@@ -70,7 +113,9 @@ int main(int argc, char *argv[])
             if (!out.open(QIODevice::WriteOnly) || out.write(editor->toPlainText().toUtf8()) < 0)
                 ::_exit(3);
             out.close();
-            if (put != QLatin1String("-")) {
+            if (put.startsWith(byButton)) {
+                loadWithTheButton(window, put.mid(byButton.size()));
+            } else if (put != QLatin1String("-")) {
                 QFile in(put);
                 if (!in.open(QIODevice::ReadOnly))
                     ::_exit(4);

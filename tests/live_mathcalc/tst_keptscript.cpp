@@ -2,14 +2,21 @@
 // each session is a child process (keptscriptchild) run from a copy of the
 // program in a folder of this test's own, where it keeps its script. What one
 // session keeps, the next shows whole; copies that close at once lose no
-// script without a word.
+// script without a word; a script read with loss, or left as it was read, is
+// never written over; a lock file no copy holds is named, not waited for.
 #include <QtTest>
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "calc/math/calculator.h"
 #include "filebytes.h"
@@ -25,6 +32,14 @@ private slots:
     void keptWholeUpToTheBound();
     void untouchedScriptKeepsItsBytes();
     void copiesClosingAtOnce();
+    void readWithLossStaysProtected_data();
+    void readWithLossStaysProtected();
+    void untouchedScriptIsNotRewritten_data();
+    void untouchedScriptIsNotRewritten();
+    void untouchedCopyClosingFirst_data();
+    void untouchedCopyClosingFirst();
+    void lockFileNoCopyHolds_data();
+    void lockFileNoCopyHolds();
 
 private:
     // What one session showed at start and said at its close.
@@ -32,10 +47,11 @@ private:
     {
         QString shown;
         QStringList output;
+        qint64 closeMs = -1;   // how long the close took
     };
-    QProcess *start(const QString &shown, const QString &put, bool race);
+    QProcess *start(const QString &shown, const QString &put, const QStringList &options = {});
     void finish(QProcess *child, const QString &shown, Session *seen);
-    void session(const QString &put, Session *seen);
+    void session(const QString &put, Session *seen, const QStringList &options = {});
 
     QTemporaryDir dir;
     QString kept;
@@ -50,14 +66,11 @@ void KeptScriptTest::initTestCase()
     kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
 }
 
-QProcess *KeptScriptTest::start(const QString &shown, const QString &put, bool race)
+QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options)
 {
     auto *child = new QProcess(this);
     child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
-    QStringList arguments{shown, put};
-    if (race)
-        arguments << QStringLiteral("race");
-    child->setArguments(arguments);
+    child->setArguments(QStringList{shown, put} + options);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->start();
     return child;
@@ -69,6 +82,14 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     const bool finished = child->waitForFinished(int(timeBudgetMs(60000)));
     const QString output = QString::fromUtf8(child->readAllStandardOutput());
     seen->output = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression took(QStringLiteral("^close took (\\d+) ms$"));
+    for (int i = seen->output.size() - 1; i >= 0; --i) {
+        const QRegularExpressionMatch match = took.match(seen->output[i]);
+        if (match.hasMatch()) {
+            seen->closeMs = match.captured(1).toLongLong();
+            seen->output.removeAt(i);
+        }
+    }
     seen->shown = QString::fromUtf8(fileBytes(shown));
     if (!finished)
         child->kill();
@@ -76,10 +97,11 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
 }
 
-void KeptScriptTest::session(const QString &put, Session *seen)
+void KeptScriptTest::session(const QString &put, Session *seen, const QStringList &options)
 {
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    finish(start(shown, put, false), shown, seen);
+    QFile::remove(shown);   // the child may run as another user
+    finish(start(shown, put, options), shown, seen);
 }
 
 // A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
@@ -134,6 +156,8 @@ void KeptScriptTest::keptWholeUpToTheBound()
         QVERIFY(next.shown == text);   // (not QCOMPARE: a megabyte in a failure message)
         return;
     }
+    // No file is offered: none could give the script back whole (before,
+    // "Save as..." wrote one that Load then refused).
     const QLocale locale;
     QCOMPARE(first.output,
              (QStringList{"box: SCRIPT NOT SAVED",
@@ -141,7 +165,9 @@ void KeptScriptTest::keptWholeUpToTheBound()
                               + QDir::toNativeSeparators(this->kept) + " is not written: the script holds "
                               + locale.toString(size) + " bytes, more than the " + locale.toString(int(scriptFileLimit))
                               + " the program reads at its next start, which would show only part of it.  "
-                                "Save it to another file before the window closes?",
+                                "No other file can keep it either: the editor loads no script of more than "
+                              + locale.toString(int(scriptFileLimit)) + " bytes. Keep the window open to shorten it?",
+                          "buttons: Close without saving | Keep the window open",
                           "closed", "event loop result 0"}));
     QCOMPARE(fileBytes(this->kept), before);
     QCOMPARE(next.shown, QString::fromUtf8(before));
@@ -192,7 +218,7 @@ void KeptScriptTest::copiesClosingAtOnce()
             const QString put = dir.filePath(QStringLiteral("put%1.ms").arg(c));
             writeBytes(put, texts[c]);
             shown[c] = dir.filePath(QStringLiteral("shown%1.txt").arg(c));
-            children[c] = start(shown[c], put, true);
+            children[c] = start(shown[c], put, {QStringLiteral("race")});
         }
         for (QProcess *child : children) {
             while (!child->canReadLine())
@@ -221,11 +247,220 @@ void KeptScriptTest::copiesClosingAtOnce()
                 QCOMPARE(sessions[c].output, (QStringList{"closed", "event loop result 0"}));
                 continue;
             }
-            QCOMPARE(sessions[c].output.size(), 4);
+            QCOMPARE(sessions[c].output.size(), 5);
             QCOMPARE(sessions[c].output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
             QVERIFY2(sessions[c].output[1].contains(why), qPrintable(sessions[c].output[1]));
         }
     }
+}
+
+// What the close box says before its question when the kept script was read
+// with loss.
+static QString readWithLossWord(const QString &kept)
+{
+    return QDir::toNativeSeparators(kept)
+           + " was read with loss (see the log), so saving the editor's text over it would lose what could "
+             "not be read; it is left as it was.";
+}
+
+static const char *const saveElsewhere = "Save it to another file before the window closes?";
+static const char *const savingButtons = "buttons: Close without saving | Keep the window open | Save as...";
+
+void KeptScriptTest::readWithLossStaysProtected_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray lines;
+    while (lines.size() < int(scriptFileLimit))
+        lines += "// 0123456789 0123456789 012345\n";   // 32 bytes
+    QTest::newRow("one byte past the bound") << lines + "x";
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("// R = 4.7 k\xCE\xA9 \xFF\nexpr = x * 2\n");
+}
+
+// A kept script read with loss at start, then another script loaded with the
+// Load button, and the window closed: the kept file is not replaced unasked;
+// the close asks as for an edit. Before, any Load lifted the protection and
+// the 1 MiB script was gone for the 31-byte one without a word.
+void KeptScriptTest::readWithLossStaysProtected()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    const QString small = dir.filePath(QStringLiteral("small.ms"));
+    writeBytes(small, "expr = x * 3 // a small script\n");
+    Session seen;
+    session(QStringLiteral("load:") + small, &seen);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: "
+                                           + readWithLossWord(kept) + "  " + saveElsewhere,
+                                       savingButtons, "closed", "event loop result 0"}));
+    QVERIFY(fileBytes(kept) == bytes);   // (not QCOMPARE: a megabyte in a failure message)
+}
+
+// Kept scripts with characters that the editor's plain text does not give
+// back as they are: a no-break space (a blank there), a line or paragraph
+// separator (line ends there).
+void KeptScriptTest::untouchedScriptIsNotRewritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8: no-break space, line and paragraph separators")
+        << QStringLiteral("def R\u00a04.7k\n// one\u2028two\u2029three\nexpr = x * R\n").toUtf8();
+    QTest::newRow("Windows-1252: no-break space") << QByteArray("def R\xa0" "4.7k // 25 \xb0" "C\nexpr = x * R\n");
+}
+
+// Opened and closed untouched, such a script keeps its bytes. Before, every
+// no-break space became a blank and each separator a line end, and the
+// Windows-1252 file was written as UTF-8.
+void KeptScriptTest::untouchedScriptIsNotRewritten()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    Session seen;
+    session(QStringLiteral("-"), &seen);
+    QCOMPARE(seen.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), bytes);
+}
+
+void KeptScriptTest::untouchedCopyClosingFirst_data()
+{
+    untouchedScriptIsNotRewritten_data();
+}
+
+// Two copies start on such a script; the untouched one closes first, then the
+// one holding the user's edit: the edit is kept. Before, the untouched copy
+// rewrote the file, and the other then found it changed and kept nothing.
+void KeptScriptTest::untouchedCopyClosingFirst()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(kept, bytes);
+    const QByteArray edit = "expr = the edit of the other copy\n";
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    const QString shown[2] = {dir.filePath(QStringLiteral("untouched.txt")), dir.filePath(QStringLiteral("edited.txt"))};
+    QProcess *children[2] = {start(shown[0], QStringLiteral("-"), {QStringLiteral("race")}),
+                             start(shown[1], put, {QStringLiteral("race")})};
+    for (QProcess *child : children) {
+        while (!child->canReadLine())
+            QVERIFY2(child->waitForReadyRead(int(timeBudgetMs(60000))), "no copy got ready");
+        QCOMPARE(child->readLine(), QByteArray("ready\n"));
+    }
+    Session sessions[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c]->write("go 0\n");   // now
+        QVERIFY(children[c]->waitForBytesWritten(5000));
+        finish(children[c], shown[c], &sessions[c]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(sessions[0].output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(sessions[1].output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), edit);
+}
+
+// The lock file's folder, or the file itself, made ready for a session as the
+// user nobody when the test runs as root (root reads and removes any file).
+static bool forNobody(const QString &path)
+{
+    return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+void KeptScriptTest::lockFileNoCopyHolds_data()
+{
+    QTest::addColumn<QString>("lockIs");
+    QTest::addColumn<QString>("problem");   // "" : another running copy holds it
+    QTest::newRow("a folder") << "folder" << "is a folder";
+    QTest::newRow("mode 000, left behind") << "mode 000"
+                                           << "cannot be read (Permission denied), so which copy holds it "
+                                              "cannot be told";
+    QTest::newRow("another user's, left behind in a folder where only owners remove files")
+        << "another user's"
+        << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
+           "removed";
+    // What the lock is for: a copy writing the script is waited for.
+    QTest::newRow("held by a running copy") << "held" << "";
+}
+
+// The script is edited and the window closed while a lock file that no copy
+// holds stands beside the kept script. The close names the lock file and
+// what is wrong with it, at once, and offers Save as; the lock and the kept
+// script stay as they are. Before, the window did not answer for 5.1 s, then
+// blamed "another running copy", every session until the lock was found.
+void KeptScriptTest::lockFileNoCopyHolds()
+{
+    QFETCH(QString, lockIs);
+    QFETCH(QString, problem);
+    const QString lock = kept + QStringLiteral(".lock");
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    const QString script = QFileInfo(kept).path();
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(script, QFileDevice::Permissions(0x7777)));
+    std::unique_ptr<QLockFile> held;
+    // The information a copy that no longer runs left in its lock.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    QVERIFY(gone.waitForStarted());
+    const QByteArray leftBehind = QByteArray::number(gone.processId()) + "\nkeptscriptchild\n"
+                                  + QSysInfo::machineHostName().toUtf8() + "\n";
+    QVERIFY(gone.waitForFinished());
+    QStringList options;
+    if (lockIs == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lock));
+    } else if (lockIs == QLatin1String("mode 000")) {
+        writeBytes(lock, leftBehind);
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
+        QVERIFY(forNobody(lock) && forNobody(kept));
+        options << QStringLiteral("as-nobody");
+    } else if (lockIs == QLatin1String("another user's")) {
+        if (::geteuid() != 0)
+            QSKIP("only root makes a file of another user");
+        writeBytes(lock, leftBehind);
+        QVERIFY(::chmod(QFile::encodeName(script).constData(), 01777) == 0);
+        QVERIFY(forNobody(kept));
+        options << QStringLiteral("as-nobody");
+    } else {
+        held = std::make_unique<QLockFile>(lock);
+        QVERIFY(held->tryLock(0));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray lockBefore = fileBytes(lock);
+
+    Session seen;
+    session(put, &seen, options);
+    held.reset();
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    const bool lockWasFolder = QFileInfo(lock).isDir();
+    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !QFile::exists(lock));
+    const QByteArray lockAfter = fileBytes(lock);
+    QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString why = problem.isEmpty()
+                            ? QDir::toNativeSeparators(kept)
+                                  + " is being written by another running copy of the program, so it is not "
+                                    "written over."
+                            : QDir::toNativeSeparators(kept) + " is not written: its lock file "
+                                  + QDir::toNativeSeparators(lock) + " " + problem
+                                  + ". Copies of the program take that file in turn to write the script; "
+                                    "remove it to keep the script again.";
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: " + why
+                                           + "  " + saveElsewhere,
+                                       savingButtons, "closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), before);
+    if (problem.isEmpty()) {
+        QVERIFY2(seen.closeMs >= 4500, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
+        return;
+    }
+    QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(lockAfter, lockBefore);
+    // The wait for a copy that holds the lock is 5 s; a sanitized build is
+    // too slow to tell the difference.
+    QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
 }
 
 QTEST_MAIN(KeptScriptTest)

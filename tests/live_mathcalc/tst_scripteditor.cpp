@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,8 @@
 #include "timebudget.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <malloc.h>
 #include <optional>
 #include <random>
 #include <unistd.h>
@@ -74,6 +77,12 @@ private slots:
     void unreadableCountIsOfTheTextShown();
     void loadHasABound_data();
     void loadHasABound();
+    void heldTextKeepsEveryCharacter_data();
+    void heldTextKeepsEveryCharacter();
+    void saveHasTheLoadBound_data();
+    void saveHasTheLoadBound();
+    void longLineMemoryGoesWithTheLine_data();
+    void longLineMemoryGoesWithTheLine();
 
 private:
     QTemporaryDir dir;
@@ -351,6 +360,8 @@ void ScriptEditorTest::roundTrip_data()
     QTest::newRow("ascii") << "// damped sine\ndef A 5V\nexpr = A * sin(x)\n";
     QTest::newRow("non-ASCII") << QStringLiteral("// R = 10 kΩ, T = 25 °C, µ ≈ 4π·10⁻⁷ ✓\ntitle \"Größe\"");
     QTest::newRow("empty lines kept") << "\n\niterate 3\n\n";
+    QTest::newRow("no-break space and line separator")
+        << QStringLiteral("def R\u00a04.7k // one\u2028two\nexpr = x * R");
 }
 
 void ScriptEditorTest::roundTrip()
@@ -363,7 +374,7 @@ void ScriptEditorTest::roundTrip()
     QCOMPARE(fileBytes(path), script.toUtf8());   // UTF-8, "\n" line ends
     w.ui.calculatorEditor->setPlainText(QStringLiteral("something else"));
     w.MathCalculatorLoad(path);
-    QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
+    QCOMPARE(w.ui.calculatorEditor->heldText(), script);
     QCOMPARE(logLines(), QStringList{QString()});
 }
 
@@ -1000,8 +1011,9 @@ static QPair<qint64, QByteArray> sizeAndHead(const QString &path, qint64 head)
 // reads its first 1 MiB, shows the whole lines of it and says what was left
 // out; the exit leaves the file whole. Before, the start read it all (a
 // 100 MB script took 27 s and 1.26 GB) and the exit kept it again. Loading
-// another script lifts the protection as for any file read with loss, and the
-// exit then reads the kept script no further than the start did.
+// another script leaves the kept script protected for the whole session: the
+// exit does not replace it (before, the loaded script did, and the 1 GiB was
+// gone).
 void ScriptEditorTest::keptScriptOverTheBound()
 {
     Quarvel &w = window();
@@ -1044,14 +1056,19 @@ void ScriptEditorTest::keptScriptOverTheBound()
                                        "text over it would lose what could not be read; it is "
                                        "left as it was."});
 
-    // Another script loaded: the exit writes it as the kept script.
+    // Another script loaded: the exit still leaves the kept script alone.
     const QString other = dir.filePath(QStringLiteral("over-the-bound/other.ms"));
     writeBytes(other, "expr = x * 3\n");
     ModalTools::answeringFileDialog(other, [&w] { w.MathCalculatorLoad(); });
+    QCOMPARE(w.ui.calculatorEditor->toPlainText(), QStringLiteral("expr = x * 3\n"));
     clearLog();
     w.MathCalculatorSave(kept);
-    QCOMPARE(logLines(), QStringList{QString()});
-    QCOMPARE(fileBytes(kept), QByteArray("expr = x * 3\n"));
+    QCOMPARE(sizeAndHead(kept, lines.size()), before);
+    QCOMPARE(logLines(), QStringList{"Script not saved: " + QDir::toNativeSeparators(kept)
+                                     + " was read with loss (see the log), so saving the editor's "
+                                       "text over it would lose what could not be read; it is "
+                                       "left as it was."});
+    w.ui.calculatorEditor->clear();
 }
 
 // 1 MiB of random bytes (fixed seed) as a script: the count of characters
@@ -1138,6 +1155,166 @@ void ScriptEditorTest::loadHasABound()
                             "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
     QCOMPARE(text, QStringLiteral("keep me"));
     QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+}
+
+// The text the editor holds, two ways: set and read back, and worked out from
+// the text set. A no-break space and a line separator stay as they are (the
+// plain text makes them a blank and a line end); what starts a new line in
+// the document is a line end in both.
+void ScriptEditorTest::heldTextKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("no-break space") << QStringLiteral("R\u00a0=\u00a04.7k") << QStringLiteral("R\u00a0=\u00a04.7k");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\u2028b");
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QStringLiteral("a\nb");
+    QTest::newRow("CR LF, CR, LF") << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a\nb\nc\nd");
+    QTest::newRow("frame marks") << QStringLiteral("a\ufdd0b\ufdd1c") << QStringLiteral("a\nb\nc");
+    QTest::newRow("line ends at the ends") << QStringLiteral("\n\nx\n") << QStringLiteral("\n\nx\n");
+}
+
+void ScriptEditorTest::heldTextKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    CodeEditor editor;
+    editor.setPlainText(text);
+    QCOMPARE(editor.heldText(), held);
+    QCOMPARE(CodeEditor::asHeld(text), held);
+}
+
+void ScriptEditorTest::saveHasTheLoadBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("1 MiB, the most Load takes") << int(scriptFileLimit) << true;
+    QTest::newRow("one byte more") << int(scriptFileLimit) + 1 << false;
+}
+
+// The Save button writes no script that Load would refuse: one byte past the
+// bound is refused with a word before a file is chosen. Before, it wrote
+// 1,048,577 bytes that Load then refused. Up to the bound, Load takes back
+// what Save wrote.
+void ScriptEditorTest::saveHasTheLoadBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, saved);
+    Quarvel &w = window();
+    // Lines of a kilobyte, with characters of two bytes (µ): the bound is in bytes.
+    const QString line = QStringLiteral("//") + QStringLiteral(" 4.7 \u00b5F").repeated(130) + QLatin1Char('\n');
+    QString script;
+    while (script.toUtf8().size() + line.toUtf8().size() < size)
+        script += line;
+    script += QString(size - script.toUtf8().size(), QLatin1Char('x'));
+    QCOMPARE(script.toUtf8().size(), size);
+    w.ui.calculatorEditor->setPlainText(script);
+    const QString path = dir.filePath(QStringLiteral("bound.ms"));
+    QFile::remove(path);
+
+    QList<ModalTools::Box> boxes;
+    const ModalTools::FileDialogSeen dialog = ModalTools::answeringFileDialog(
+        path, [&] { boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorSave(); }); });
+    if (saved) {
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(fileBytes(path) == script.toUtf8());
+        w.ui.calculatorEditor->setPlainText(QString());
+        boxes = ModalTools::closingBoxes(
+            [&] { ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); }); });
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(w.ui.calculatorEditor->toPlainText() == script);
+    } else {
+        QVERIFY(!dialog.shown);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("SAVE REFUSED"));
+        QCOMPARE(boxes.first().text, QStringLiteral("The script is not saved: it holds 1,048,577 bytes, more than "
+                                                    "the 1,048,576 the editor loads, so it could not be loaded "
+                                                    "again."));
+        QVERIFY(!QFile::exists(path));
+    }
+    w.ui.calculatorEditor->setPlainText(QString());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Whether the allocator gives a block of 64 MiB a mapping of its own, which
+// goes back to the system when the block is freed, as glibc does by default.
+// While the editor holds a long line, such blocks stay in the heap instead.
+static void *volatile bigBlock;   // (kept from the compiler, which may drop a block nobody reads)
+static bool bigBlockMappedOnItsOwn()
+{
+    constexpr std::size_t size = std::size_t(64) << 20;
+    const std::size_t before = mallinfo2().hblkhd;
+    bigBlock = std::malloc(size);
+    const bool mapped = bigBlock && mallinfo2().hblkhd >= before + size;
+    std::free(bigBlock);
+    bigBlock = nullptr;
+    return mapped;
+}
+
+void ScriptEditorTest::longLineMemoryGoesWithTheLine_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("Undo") << "undo";
+    QTest::newRow("the line selected, then Delete") << "select";
+    QTest::newRow("all selected, then Delete") << "all";
+}
+
+// A line of 1,048,576 characters pasted into the script in the real window,
+// then taken away: the allocator's usual bounds are back, whatever took the
+// line away. Before, Undo and a deletion of the line left them as the long
+// line had set them: a 64 MiB block was still kept in the heap, and after a
+// plot of 10^7 values the program kept 590 MB instead of 262.
+void ScriptEditorTest::longLineMemoryGoesWithTheLine()
+{
+#ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
+    QSKIP("the address sanitizer's allocator has no such bounds");
+#endif
+    QFETCH(QString, removal);
+    Quarvel &w = window();
+    CodeEditor *editor = w.ui.calculatorEditor;
+    const QString script = QStringLiteral("// a script\nexpr = x * 2\n");
+    editor->setPlainText(script);
+    w.ui.calculatorExpertGB->setChecked(true);
+    w.show();
+    bringToFront(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    editor->setFocus();
+    QVERIFY(bigBlockMappedOnItsOwn());
+
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('x')));
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    (void)editor->grab();
+    QCOMPARE(editor->document()->lastBlock().length(), (1 << 20) + 1);
+    QVERIFY(!bigBlockMappedOnItsOwn());   // held for the next layout
+
+    if (removal == QLatin1String("undo")) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    } else if (removal == QLatin1String("select")) {
+        // (Shift+Home selects the screen line the cursor is on.)
+        QTextCursor line = editor->textCursor();
+        line.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        editor->setTextCursor(line);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    } else {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+    (void)editor->grab();
+    const QString left = editor->toPlainText();
+    const bool mapped = bigBlockMappedOnItsOwn();
+    QApplication::clipboard()->clear();
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(false);
+    w.hide();
+    QCOMPARE(left, removal == QLatin1String("all") ? QString() : script);
+    QVERIFY(mapped);
 }
 
 QTEST_MAIN(ScriptEditorTest)

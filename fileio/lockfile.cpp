@@ -1,0 +1,108 @@
+#include "fileio/lockfile.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
+
+#include "fileio/regularfile.h"
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Whether the program that wrote a lock's information still runs: on another
+// machine (a shared folder) it cannot be told, so it may.
+bool holderRuns(qint64 pid, const QString &host, const QString &app)
+{
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+#if defined(Q_OS_UNIX)
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+        return false;
+#endif
+#if defined(Q_OS_LINUX)
+    // A number given again to another program: as QLockFile judges it.
+    const QString running = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (!running.isEmpty()) {
+        QString name = QFileInfo(running).fileName();
+        name.remove(QStringLiteral(" (deleted)"));
+        return name == QFileInfo(app).fileName();
+    }
+#else
+    (void)app;
+#endif
+    return true;
+}
+
+// What is wrong with the lock file when no copy holds it; empty when another
+// running copy does.
+QString problemOf(const QLockFile &lock, const QFileInfo &file)
+{
+    if (file.isDir() && !file.isSymLink())
+        return QStringLiteral("is a folder");
+    qint64 pid = 0;
+    QString host, app;
+    if (lock.getLockInfo(&pid, &host, &app)) {
+        if (holderRuns(pid, host, app))
+            return QString();
+        // Left behind: QLockFile takes such a lock over when it can, so this
+        // one cannot be removed.
+#if defined(Q_OS_UNIX)
+        if (file.ownerId() != ::geteuid())
+            return QStringLiteral("was left by a copy that no longer runs, and belongs to another user (%1), "
+                                  "so it cannot be removed")
+                .arg(file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner());
+#endif
+        return QStringLiteral("was left by a copy that no longer runs, and cannot be removed");
+    }
+    if (!file.isFile())
+        return QStringLiteral("is not a regular file");
+    const QString unreadable = regularFileProblem(file.filePath());
+    if (!unreadable.isEmpty())
+        return QStringLiteral("cannot be read (%1), so which copy holds it cannot be told").arg(unreadable);
+    return QStringLiteral("holds nothing that names a copy of a program");
+}
+
+} // namespace
+
+LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs)
+{
+    // A problem is said once it has lasted a moment: another copy may be
+    // between making the lock and writing its name into it, or be taking over
+    // a lock left behind, which keeps this one from doing the same.
+    constexpr qint64 lasting = 200;
+    QDeadlineTimer deadline(qMax(waitMs, 0));
+    QElapsedTimer blocked;
+    for (;;) {
+        if (lock.tryLock(0))
+            return {LockTaking::Taken, QString()};
+        if (lock.error() != QLockFile::LockFailedError)
+            return {LockTaking::NoLockHere, QString()};
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
+            continue;   // let go meanwhile: taken at the next try
+        const QString problem = problemOf(lock, file);
+        qint64 left = deadline.remainingTime();
+        if (problem.isEmpty()) {
+            blocked.invalidate();
+            if (left <= 0)
+                return {LockTaking::HeldByAnother, QString()};
+        } else {
+            if (!blocked.isValid())
+                blocked.start();
+            else if (blocked.elapsed() >= lasting)
+                return {LockTaking::Blocked, problem};
+            left = lasting;
+        }
+        QThread::msleep(ulong(qMin<qint64>(left, 50)));
+    }
+}

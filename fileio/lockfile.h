@@ -1,0 +1,31 @@
+#pragma once
+// The lock file that copies of the program take in turn while one of them
+// writes a file they share (the kept math script). QLockFile takes a free lock
+// and takes over one that a copy no longer running left behind; it waits for
+// any other lock as if a copy held it, and its caller could only blame one.
+// A lock that no copy holds and that cannot be taken over (a folder of that
+// name, a file this user cannot read or remove) stays so for ever: it is named
+// with what is wrong with it, at once.
+
+#include <QString>
+
+class QLockFile;
+
+struct LockTaking
+{
+    enum State {
+        Taken,           // the lock is held now
+        NoLockHere,      // the folder takes no lock file (not writable): nothing to take turns with
+        HeldByAnother,   // another running copy held it all the time given
+        Blocked,         // no copy holds it, and it cannot be taken over: see problem
+    };
+    State state = Taken;
+    // Blocked: what is wrong with the lock file, as the end of a sentence whose
+    // subject it is: "is a folder", "cannot be read (Permission denied)".
+    QString problem;
+};
+
+// Takes lock, whose file is path, waiting at most waitMs while another running
+// copy of a program holds it. The stale time set on lock decides, as it does
+// for QLockFile, when a lock left behind may be taken over.
+LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs);
