@@ -34,6 +34,7 @@
 #include "qtmathparser.h"
 #include "scriptfile.h"
 #include "textlimit.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "quarvelfixture.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;

@@ -13,6 +13,7 @@
 //
 // A close that asks about the script is answered "Close without saving".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>

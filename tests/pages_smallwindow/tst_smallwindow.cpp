@@ -26,6 +26,7 @@
 #include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

@@ -20,6 +20,7 @@
 #include "quarvelfixture.h"
 #include "bringtofront.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 
