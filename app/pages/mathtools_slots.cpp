@@ -423,9 +423,9 @@ void Quarvel::MathPolynomialsEval()
     setPlotPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
 
     // A trace of the table's columns for whoever runs the program from a
-    // console; the report itself goes to the log.
+    // console, a line each; the report itself goes to the log.
     for (int column : r.columns)
-        std::printf("Column of divided order differences %d", column);
+        std::printf("Column of divided order differences %d\n", column);
     std::fflush(stdout);
 
     logPrintLines(r.lines);
