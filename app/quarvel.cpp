@@ -1,4 +1,5 @@
 #include "quarvel.h"
+#include "ui_quarvel.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -28,7 +29,7 @@ static const int resourcesRegistered = registerResources();
 
 
 Quarvel::Quarvel(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), form(std::make_unique<Ui::QuarvelClass>()), ui(*form)
 {
     const QString appDir = Paths::appDir();
 

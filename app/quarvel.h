@@ -14,11 +14,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui_quarvel.h"
 #include "app/library/libraryentry.h"
 #include "app/shell/componentdata.h"
 
@@ -35,6 +35,11 @@ struct Reading;
 class QComboBox;
 class QCloseEvent;
 struct OpAmpOutput;
+// The generated form (ui_quarvel.h, some 16,000 lines): only the files that
+// touch its widgets include it, so a changed label rebuilds those alone.
+namespace Ui {
+class QuarvelClass;
+}
 
 class Quarvel : public QWidget
 {
@@ -93,7 +98,14 @@ public:
     int connectionsMade() const { return madeConnections; }
     const QList<int> &connectionsFailed() const { return failedConnections; }
 
-    Ui_QuarvelClass ui;
+private:
+    // Owns the form; declared before ui, which refers to it.
+    std::unique_ptr<Ui::QuarvelClass> form;
+
+public:
+    // The form's widgets by object name (ui.outputLog); include "ui_quarvel.h"
+    // to reach them.
+    Ui::QuarvelClass &ui;
 
     // ---------------------------------------------------------------- shell
 public slots:

@@ -33,7 +33,7 @@ void fitPrintPreview(QPrintPreviewDialog *preview)
     }
     const int width = bar->sizeHint().width() + margins.left() + margins.right();
     preview->resize(width, width * 3 / 4);
-    WindowFit::fitToScreen(preview);
+    ScreenFit::fitToScreen(preview);
 
     // Over the middle of its window, as a dialog opens, but all of it on the
     // screen.

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QWidget>
 
-namespace WindowFit {
+namespace ScreenFit {
 
 QSize sizeOnScreen(const QSize &wanted, const QSize &minimum, const QRect &available, const QMargins &frame)
 {
@@ -40,4 +40,4 @@ void fitToScreen(QWidget *window)
         window->move(screen->availableGeometry().topLeft());
 }
 
-} // namespace WindowFit
+} // namespace ScreenFit

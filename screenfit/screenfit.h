@@ -1,7 +1,7 @@
 #pragma once
 // A window that opens no larger than the free area of its screen: the main
 // window, its dialogs, the plot windows' print previews. The main window's own
-// fitting to a low screen (pages that scroll, the log pane) is in
+// fitting to a low screen (pages that scroll, the log pane) is WindowFit, in
 // app/input/windowfit.h.
 
 #include <QMargins>
@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace WindowFit {
+namespace ScreenFit {
 
 // The size for a window that wants `wanted` and cannot be smaller than
 // `minimum`, on a screen whose free area is `available` and with a window frame
@@ -22,4 +22,4 @@ QSize sizeOnScreen(const QSize &wanted, const QSize &minimum, const QRect &avail
 // area of the screen it opens on.
 void fitToScreen(QWidget *window);
 
-} // namespace WindowFit
+} // namespace ScreenFit

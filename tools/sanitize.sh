@@ -4,7 +4,7 @@
 #   tools/sanitize.sh [ctest options...]     (for example -R tst_logpane)
 # Builds the program and its tests into build-asan/ at the top of the
 # repository ($QUARVEL_ASAN_BUILD), with ccache when there is one and
-# $QUARVEL_JOBS jobs (default 4), then runs ctest there with as many. Every
+# $QUARVEL_JOBS jobs (default: every core), then runs ctest there with as many. Every
 # finding fails its test: undefined behaviour stops the program at once, a leak
 # ends it with an error. Memory that Qt, its platform plug-ins and fontconfig
 # keep for the life of the process is not the program's: tools/lsan-system.supp
@@ -12,7 +12,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUARVEL_ASAN_BUILD:-$top/build-asan}"
-jobs="${QUARVEL_JOBS:-4}"
+jobs="${QUARVEL_JOBS:-$(nproc)}"
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -12,7 +12,7 @@
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
-#include "windowfit.h"
+#include "screenfit.h"
 
 HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     : QDialog(parent)
@@ -38,7 +38,7 @@ HeatSinkSelector::HeatSinkSelector(QWidget *parent)
     form.useItPB->setDefault(true);
     // The gallery opens at 979 x 733: on a low screen it opens smaller, inside
     // the free area (its list scrolls), so that "Use it" is never behind a panel.
-    WindowFit::fitToScreen(this);
+    ScreenFit::fitToScreen(this);
 }
 
 HeatSinkSelector::~HeatSinkSelector() = default;

@@ -5,7 +5,7 @@
 
 #include "calc/electronics/heatsink.h"
 #include "paths.h"
-#include "windowfit.h"
+#include "screenfit.h"
 
 PackageSelection::PackageSelection(QWidget *parent)
     : QDialog(parent)
@@ -28,7 +28,7 @@ PackageSelection::PackageSelection(QWidget *parent)
     form.useItPB->setDefault(true);
     // The gallery opens at 651 x 648: on a low screen it opens smaller, inside
     // the free area (its list scrolls), so that "Use it" is never off screen.
-    WindowFit::fitToScreen(this);
+    ScreenFit::fitToScreen(this);
 }
 
 PackageSelection::~PackageSelection() = default;

@@ -21,6 +21,7 @@
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
+#include "ui_quarvel.h"
 
 namespace {
 

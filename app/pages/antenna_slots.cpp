@@ -4,6 +4,7 @@
 #include "quarvel.h"
 
 #include "calc/electronics/antennas.h"
+#include "ui_quarvel.h"
 
 void Quarvel::ElectronicsAntennaSwitch(int index)
 {

@@ -13,6 +13,7 @@
 
 #include "helper.h"
 #include "paths.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "bjt_sheet.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
+#include "ui_quarvel.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 

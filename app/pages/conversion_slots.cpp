@@ -25,6 +25,7 @@
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
 #include "calc/conversion/weightmass.h"
+#include "ui_quarvel.h"
 
 namespace {
 

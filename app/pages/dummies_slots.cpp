@@ -10,6 +10,7 @@
 #include "calc/electronics/fordummies.h"
 #include "calc/units.h"
 #include "dialogs/parammodifier.h"
+#include "ui_quarvel.h"
 
 namespace {
 

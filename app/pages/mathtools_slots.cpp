@@ -33,6 +33,7 @@
 #include "logtext.h"
 #include "numberboxguard.h"
 #include "textlimit.h"
+#include "ui_quarvel.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of
@@ -422,9 +423,9 @@ void Quarvel::MathPolynomialsEval()
     setPlotPoints(r.x.data(), r.y.data(), static_cast<int>(r.x.size()));
 
     // A trace of the table's columns for whoever runs the program from a
-    // console; the report itself goes to the log.
+    // console, a line each; the report itself goes to the log.
     for (int column : r.columns)
-        std::printf("Column of divided order differences %d", column);
+        std::printf("Column of divided order differences %d\n", column);
     std::fflush(stdout);
 
     logPrintLines(r.lines);

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "calc/electronics/noise.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "calc/electronics/powersupply.h"
 #include "calc/units.h"
+#include "ui_quarvel.h"
 
 namespace {
 

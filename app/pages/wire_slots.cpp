@@ -8,6 +8,7 @@
 
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
+#include "ui_quarvel.h"
 
 void Quarvel::ElectronicsWireSwitch(int index)
 {

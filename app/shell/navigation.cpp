@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "numberboxguard.h"
+#include "ui_quarvel.h"
 
 namespace {
 // Main tabs, in the order of mainTab.

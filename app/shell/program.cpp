@@ -9,7 +9,7 @@
 #include "appearance.h"
 #include "messagehandler.h"
 #include "quarvel.h"
-#include "windowfit.h"
+#include "screenfit.h"
 
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
@@ -34,7 +34,7 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
     {
         Quarvel window;
         logWindow = &window;
-        WindowFit::fitToScreen(&window);
+        ScreenFit::fitToScreen(&window);
         if (beforeShow)
             beforeShow(window);
         window.show();

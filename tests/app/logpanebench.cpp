@@ -13,6 +13,7 @@
 
 #include "logtext.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

@@ -15,6 +15,7 @@
 #include "bringtofront.h"
 #include "deferredcontent.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

@@ -8,6 +8,7 @@
 
 #include "messagehandler.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;

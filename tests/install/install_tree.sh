@@ -23,6 +23,9 @@ complain() { echo "FAIL: $*"; fail=1; }
 [ -L "$dest/usr/local/bin/quarvel" ] || complain "no link bin/quarvel"
 [ -f "$top/COPYING" ] || complain "no COPYING beside the program"
 grep -q 'GNU General Public License' "$top/COPYING" 2>/dev/null || complain "COPYING names no licence"
+# The licence's own text, whole (its body, not only its name).
+grep -q 'TERMS AND CONDITIONS' "$top/GPL-3" 2>/dev/null || complain "no GPL-3 text beside the program"
+grep -q 'END OF TERMS AND CONDITIONS' "$top/GPL-3" 2>/dev/null || complain "GPL-3 beside the program is cut short"
 [ -d "$top/sys/script" ] || complain "no script folder"
 
 # Nothing under sys/script: the folder ships empty.

@@ -51,6 +51,7 @@
 #include "plot/dataplot.h"
 #include "program.h"
 #include "quarvel.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "liveview.h"
 #include "quarvelfixture.h"
 #include "typing.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 

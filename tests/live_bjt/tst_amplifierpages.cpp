@@ -26,6 +26,7 @@
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "typing.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 

@@ -19,6 +19,7 @@
 
 #include "quarvelfixture.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;

@@ -15,6 +15,7 @@
 #include "windowfit.h"
 #include "modal.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

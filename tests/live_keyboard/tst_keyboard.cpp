@@ -22,6 +22,7 @@
 #include "sidelists.h"
 #include "typing.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

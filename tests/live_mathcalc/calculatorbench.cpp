@@ -20,6 +20,7 @@
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

@@ -18,6 +18,7 @@
 // the close took ("close took <ms> ms") and whether the window closed. A
 // close that asks about the script is answered "Close without saving".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>

@@ -30,6 +30,7 @@
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 

@@ -25,6 +25,7 @@
 #include "quarvelfixture.h"
 #include "scriptfile.h"
 #include "timebudget.h"
+#include "ui_quarvel.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -20,6 +20,7 @@
 
 #include "modaltools.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

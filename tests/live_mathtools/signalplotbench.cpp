@@ -17,6 +17,7 @@
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QToolTip>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -31,6 +34,7 @@
 #include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
 #include "calc/textformat.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
@@ -164,6 +168,7 @@ private slots:
     // Polynomials
     void polyReport_data();
     void polyReport();
+    void polyConsoleTrace();
     void polyRefused_data();
     void polyRefused();
     void polyLongLineParsesBack();
@@ -871,6 +876,31 @@ void MathToolsPagesTest::polyReport()
     QCOMPARE(plotXs(), QVector<double>({0, 1, 2}));
     QCOMPARE(plotYs(), QVector<double>({1, 3, 7}));
     ui.poliDebugCB->setChecked(false);
+}
+
+// The trace of the table's columns on the standard output (for whoever runs
+// the program from a console) is a line a column, not one run-on line.
+void MathToolsPagesTest::polyConsoleTrace()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    showMathPage(3);
+    ui.poliXvalues->setText("0,1,2,3");
+    ui.poliYvalues->setText("1,3,7,13");
+    QTemporaryFile out;
+    QVERIFY(out.open());
+    std::fflush(stdout);
+    const int console = dup(STDOUT_FILENO);
+    QVERIFY(console >= 0);
+    dup2(out.handle(), STDOUT_FILENO);
+    QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
+    std::fflush(stdout);
+    dup2(console, STDOUT_FILENO);
+    close(console);
+    out.seek(0);
+    QCOMPARE(QString::fromUtf8(out.readAll()),
+             QStringLiteral("Column of divided order differences 1\n"
+                            "Column of divided order differences 2\n"
+                            "Column of divided order differences 3\n"));
 }
 
 // 28 points of sin x make a polynomial line of about 6000 bytes: it stays whole

@@ -19,6 +19,7 @@
 #include "windowfit.h"
 #include "quarvelfixture.h"
 #include "typing.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

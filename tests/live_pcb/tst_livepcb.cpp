@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;

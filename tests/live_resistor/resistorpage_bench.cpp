@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char **argv)
 {

@@ -16,6 +16,7 @@
 
 #include "quarvelfixture.h"
 #include "typing.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

@@ -13,6 +13,7 @@
 
 #include "program.h"
 #include "quarvel.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

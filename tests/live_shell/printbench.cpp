@@ -28,6 +28,7 @@
 #include "bringtofront.h"
 #include "printout.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "appearance.h"
 #include "messagehandler.h"
 #include "quarvel.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

@@ -12,6 +12,7 @@
 
 #include "helper.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 

@@ -29,6 +29,7 @@
 #include "previewcheck.h"
 #include "printout.h"
 #include "quarvelfixture.h"
+#include "ui_quarvel.h"
 
 using namespace QuarvelFixture;
 

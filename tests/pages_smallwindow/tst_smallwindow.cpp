@@ -26,6 +26,7 @@
 #include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 
@@ -158,7 +159,7 @@ void SmallWindowTest::sizeOnScreen()
     QFETCH(QRect, available);
     QFETCH(QMargins, frame);
     QFETCH(QSize, expected);
-    QCOMPARE(WindowFit::sizeOnScreen(wanted, minimum, available, frame), expected);
+    QCOMPARE(ScreenFit::sizeOnScreen(wanted, minimum, available, frame), expected);
 }
 
 // The offscreen screen (800 x 600 free) is lower than the start size: the window
@@ -169,7 +170,7 @@ void SmallWindowTest::opensInsideTheScreen()
     QVERIFY(!w.isVisible());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(available.height() < 979, "the test needs a screen lower than the start size");
-    WindowFit::fitToScreen(&w);
+    ScreenFit::fitToScreen(&w);
     QVERIFY2(w.height() <= available.height(), qPrintable(QStringLiteral("%1 px tall").arg(w.height())));
     QVERIFY(w.height() >= w.minimumSizeHint().height());
     QVERIFY(w.width() <= qMax(available.width(), w.minimumSizeHint().width()));
@@ -287,7 +288,7 @@ void SmallWindowTest::noPageScrollsSideways_data()
     const QSize minimum = window().minimumSizeHint();
     QTest::newRow("start size") << start.expandedTo(minimum);
     QTest::newRow("1366 x 768, 40 px panel")
-        << WindowFit::sizeOnScreen(start, minimum, QRect(0, 0, 1366, 728), QMargins());
+        << ScreenFit::sizeOnScreen(start, minimum, QRect(0, 0, 1366, 728), QMargins());
 }
 
 // With the log open a page may scroll down, never sideways: one a pixel wider

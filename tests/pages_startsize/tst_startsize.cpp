@@ -20,6 +20,7 @@
 #include "quarvelfixture.h"
 #include "bringtofront.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 
@@ -172,7 +173,7 @@ void StartSizeTest::equationPicturesFitTheirPane()
         }
     } startState{w};
     if (laptop) {
-        w.resize(WindowFit::sizeOnScreen(QSize(925, 979), w.minimumSizeHint(), QRect(0, 0, 1366, 728), QMargins()));
+        w.resize(ScreenFit::sizeOnScreen(QSize(925, 979), w.minimumSizeHint(), QRect(0, 0, 1366, 728), QMargins()));
         w.logPrint("a report line");
     }
     auto *box = w.findChild<QToolBox *>(list);

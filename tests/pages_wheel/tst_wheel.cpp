@@ -36,6 +36,7 @@
 #include "quarvelfixture.h"
 #include "wheelguard.h"
 #include "windowfit.h"
+#include "ui_quarvel.h"
 
 using QuarvelFixture::window;
 

@@ -46,7 +46,7 @@ inline QList<QWidget *> leafPages(Quarvel &window)
 {
     QList<QWidget *> pages;
     for (QStackedWidget *stack : window.findChildren<QStackedWidget *>()) {
-        if (stack == window.ui.logStackedWidget)
+        if (stack->objectName() == QLatin1String("logStackedWidget"))
             continue;
         for (int i = 0; i < stack->count(); ++i) {
             QWidget *page = PageScrollArea::pageOf(stack->widget(i));

@@ -6,6 +6,7 @@
 
 #include "appearance.h"
 #include "deferredcontent.h"
+#include "ui_quarvel.h"
 
 // Without the main window nothing else registers the embedded pictures.
 // (Q_INIT_RESOURCE declares its function in the enclosing namespace.)
@@ -48,7 +49,9 @@ BareForm &bareForm()
         prepareEnvironment();
         registerEmbeddedPictures();
         shared = new BareForm;
-        shared->ui.setupUi(&shared->host);
+        // Kept for the program's life, like the form it built.
+        static Ui::QuarvelClass form;
+        form.setupUi(&shared->host);
         // As the window builds it: pictures and long texts wait for their page.
         DeferredContent::install(&shared->host);
     }

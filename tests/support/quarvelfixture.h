@@ -3,6 +3,7 @@
 // way main() builds it (fixed locale, "C" numbers), and read by object name.
 
 #include <QStringList>
+#include <QWidget>
 
 #include "quarvel.h"
 
@@ -33,11 +34,11 @@ void clearLog();
 
 // The main form alone on a bare widget, exactly as its set-up step leaves it,
 // without the main window's start-up steps (which fill lists, load pages and
-// hide widgets). Form tests check this state against the page tables.
+// hide widgets). Form tests check this state against the page tables, finding
+// the widgets by object name.
 struct BareForm
 {
     QWidget host;
-    Ui_QuarvelClass ui;
 };
 
 // The one bare form of this test program, built on first use (in this library,

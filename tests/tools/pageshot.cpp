@@ -25,6 +25,7 @@
 #include "dialogs/packageselection.h"
 #include "quarvel.h"
 #include "bringtofront.h"
+#include "ui_quarvel.h"
 
 int main(int argc, char *argv[])
 {

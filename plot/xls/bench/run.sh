@@ -2,6 +2,7 @@
 # Times writing 65535 rows x 2 numbers with our .xls writer and with
 # python3-xlwt (Debian package), in one run, and prints both.
 #   plot/xls/bench/run.sh [RUNS]
+# Compile jobs: $QUARVEL_JOBS (default: every core).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 runs="${1:-5}"
@@ -15,7 +16,7 @@ else
 fi
 
 cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target xlsbench -j "$(nproc)" >/dev/null
+cmake --build "$build" --target xlsbench -j "${QUARVEL_JOBS:-$(nproc)}" >/dev/null
 
 "$build/xlsbench" "$out/xlswriter.xls" "$runs"
 /usr/bin/python3 "$here/xlwt_bench.py" "$out/xlwt.xls" "$runs"
