@@ -177,7 +177,7 @@ void endEntry(QAbstractSpinBox *box, const QString &how)
         QVERIFY(!box->isVisible());
         pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     } else if (how == QLatin1String("main tab")) {
-        QTabWidget *tabs = window().ui.mainTab;
+        QTabWidget *tabs = find<QTabWidget>("mainTab");
         const int was = tabs->currentIndex();
         clickTab(tabs, was == 0 ? 1 : 0);
         QVERIFY(!box->isVisible());
@@ -371,25 +371,26 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit()
 // the Dark page shows its own figures with no word about THERMAL's box.
 void PageGivenBackTest::noteStaysWithItsPage()
 {
-    Ui_QuarvelClass &ui = window().ui;
-    bringToFront(ui.noiseIndex);
-    ui.noiseIndex->setCurrentIndex(0);
-    QCOMPARE(ui.param_0->text(), QString("20.0"));
-    typeInto(ui.param_0, "12 5");
-    QVERIFY(!NumberBoxGuard::refusal(ui.param_0).isEmpty());
+    QToolBox *noiseIndex = find<QToolBox>("noiseIndex");
+    QDoubleSpinBox *param_0 = find<QDoubleSpinBox>("param_0");
+    bringToFront(noiseIndex);
+    noiseIndex->setCurrentIndex(0);
+    QCOMPARE(param_0->text(), QString("20.0"));
+    typeInto(param_0, "12 5");
+    QVERIFY(!NumberBoxGuard::refusal(param_0).isEmpty());
 
-    const QList<QAbstractButton *> items = SideLists::itemButtons(ui.noiseIndex);
+    const QList<QAbstractButton *> items = SideLists::itemButtons(noiseIndex);
     QTest::mouseClick(items.at(1), Qt::LeftButton);
-    QCOMPARE(ui.noiseIndex->currentIndex(), 1);
-    QCOMPARE(ui.param_0->text(), QString("-10.0"));
-    QVERIFY(NumberBoxGuard::refusal(ui.param_0).isEmpty());
+    QCOMPARE(noiseIndex->currentIndex(), 1);
+    QCOMPARE(param_0->text(), QString("-10.0"));
+    QVERIFY(NumberBoxGuard::refusal(param_0).isEmpty());
     QTest::qWait(100);
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains("20.0"), qPrintable(QToolTip::text()));
-    QVERIFY(!ui.param_0->toolTip().contains("20.0"));
+    QVERIFY(!param_0->toolTip().contains("20.0"));
 
     // and back on THERMAL: its own figure, and nothing said about DARK CURRENT
     QTest::mouseClick(items.at(0), Qt::LeftButton);
-    QCOMPARE(ui.param_0->text(), QString("20.0"));
+    QCOMPARE(param_0->text(), QString("20.0"));
     QTest::qWait(100);
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains("Temperature"), qPrintable(QToolTip::text()));
 }
