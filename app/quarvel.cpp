@@ -1,5 +1,5 @@
 #include "quarvel.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

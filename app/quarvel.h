@@ -35,8 +35,9 @@ struct Reading;
 class QComboBox;
 class QCloseEvent;
 struct OpAmpOutput;
-// The generated form (ui_quarvel.h, some 16,000 lines): only the files that
-// touch its widgets include it, so a changed label rebuilds those alone.
+// The generated form's widgets are declared in quarvelform.h (its captions and
+// layouts are set up in a source of their own): only the files that touch its
+// widgets include it, and a changed label rebuilds none of them.
 namespace Ui {
 class QuarvelClass;
 }
@@ -103,7 +104,7 @@ private:
     std::unique_ptr<Ui::QuarvelClass> form;
 
 public:
-    // The form's widgets by object name (ui.outputLog); include "ui_quarvel.h"
+    // The form's widgets by object name (ui.outputLog); include "quarvelform.h"
     // to reach them.
     Ui::QuarvelClass &ui;
 

@@ -21,7 +21,7 @@
 #include "librarysearch.h"
 #include "librarytools.h"
 #include "paths.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "quarvel.h"
 
 #include "calc/electronics/antennas.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 void Quarvel::ElectronicsAntennaSwitch(int index)
 {

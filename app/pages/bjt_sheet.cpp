@@ -13,7 +13,7 @@
 
 #include "helper.h"
 #include "paths.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "bjt_sheet.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 

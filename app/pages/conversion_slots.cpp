@@ -25,7 +25,7 @@
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
 #include "calc/conversion/weightmass.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

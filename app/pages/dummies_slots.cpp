@@ -10,7 +10,7 @@
 #include "calc/electronics/fordummies.h"
 #include "calc/units.h"
 #include "dialogs/parammodifier.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

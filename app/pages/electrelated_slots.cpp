@@ -20,7 +20,7 @@
 #include "dialogs/packageselection.h"
 #include "paths.h"
 #include "fileio/regularfile.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bjt_sheet.h"
 #include "calc/electronics/jfet.h"
 #include "calc/units.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 

@@ -36,7 +36,7 @@
 #include "qtmathparser.h"
 #include "scriptfile.h"
 #include "textlimit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

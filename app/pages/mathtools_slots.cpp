@@ -33,7 +33,7 @@
 #include "logtext.h"
 #include "numberboxguard.h"
 #include "textlimit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 // A data file the user chose, as UTF-8 text without a byte-order mark: a file of

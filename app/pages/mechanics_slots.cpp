@@ -14,7 +14,7 @@
 #include "calc/mechanics/beam.h"
 #include "calc/mechanics/metalweight.h"
 #include "calc/mechanics/motion.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "calc/electronics/noise.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "calc/electronics/opampdesign.h"
 #include "calc/electronics/opamptable.h"
 #include "calc/units.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

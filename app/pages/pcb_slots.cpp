@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "calc/electronics/pcb.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "calc/electronics/powersupply.h"
 #include "calc/units.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

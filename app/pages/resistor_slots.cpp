@@ -10,7 +10,7 @@
 #include "calc/electronics/eseries.h"
 #include "calc/electronics/ohmslaw.h"
 #include "calc/units.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "calc/electronics/rlc.h"
 #include "calc/units.h"
 #include "multicoil_picture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

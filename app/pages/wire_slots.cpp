@@ -8,7 +8,7 @@
 
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 void Quarvel::ElectronicsWireSwitch(int index)
 {

@@ -17,7 +17,7 @@
 
 #include "calc/textformat.h"
 #include "textprint.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 // Characters before the first "." of v printed with fmt, read as an integer.

@@ -10,7 +10,7 @@
 #include <QPrinter>
 
 #include "numberboxguard.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 // Main tabs, in the order of mainTab.

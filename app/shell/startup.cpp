@@ -15,7 +15,7 @@
 #include "highlighter.h"
 #include "paths.h"
 #include "textlimit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 // The kept math script, read from the user's copy when there is one.

@@ -13,7 +13,7 @@
 
 #include "logtext.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

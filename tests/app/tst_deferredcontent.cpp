@@ -15,7 +15,7 @@
 #include "bringtofront.h"
 #include "deferredcontent.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -24,7 +24,7 @@
 #include "printout.h"
 #include "quarvelfixture.h"
 #include "timebudget.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;

@@ -8,7 +8,7 @@
 
 #include "messagehandler.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;

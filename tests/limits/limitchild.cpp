@@ -51,7 +51,7 @@
 #include "plot/dataplot.h"
 #include "program.h"
 #include "quarvel.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

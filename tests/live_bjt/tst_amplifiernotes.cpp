@@ -19,7 +19,7 @@
 #include "liveview.h"
 #include "quarvelfixture.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using namespace QuarvelFixture;
 

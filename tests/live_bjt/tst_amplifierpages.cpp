@@ -26,7 +26,7 @@
 #include "paths.h"
 #include "quarvelfixture.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using namespace QuarvelFixture;
 

@@ -19,7 +19,7 @@
 
 #include "quarvelfixture.h"
 #include "windowfit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;

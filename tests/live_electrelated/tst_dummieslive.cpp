@@ -15,7 +15,7 @@
 #include "windowfit.h"
 #include "modal.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

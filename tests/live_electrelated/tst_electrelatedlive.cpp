@@ -18,7 +18,7 @@
 #include "quarvelfixture.h"
 #include "tests/calc/electronics/heatsinkcases.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -22,7 +22,7 @@
 #include "sidelists.h"
 #include "typing.h"
 #include "windowfit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -20,7 +20,7 @@
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

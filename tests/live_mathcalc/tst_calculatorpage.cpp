@@ -30,7 +30,7 @@
 #include "plot/dataplot.h"
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using namespace QuarvelFixture;
 

@@ -25,7 +25,7 @@
 #include "quarvelfixture.h"
 #include "scriptfile.h"
 #include "timebudget.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -20,7 +20,7 @@
 
 #include "modaltools.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

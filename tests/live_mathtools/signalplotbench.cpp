@@ -17,7 +17,7 @@
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

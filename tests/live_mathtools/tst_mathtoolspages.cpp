@@ -34,7 +34,7 @@
 #include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
 #include "calc/textformat.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using namespace QuarvelFixture;
 using ModalTools::closingBoxes;

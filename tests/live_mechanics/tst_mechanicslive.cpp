@@ -19,7 +19,7 @@
 #include "windowfit.h"
 #include "quarvelfixture.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

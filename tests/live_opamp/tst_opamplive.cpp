@@ -17,7 +17,7 @@
 #include "app/dialogs/parammodifier.h"
 #include "bringtofront.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -15,7 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::clearLog;
 using QuarvelFixture::logLines;

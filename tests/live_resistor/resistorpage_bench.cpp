@@ -18,7 +18,7 @@
 #include <cstdio>
 
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char **argv)
 {

@@ -16,7 +16,7 @@
 
 #include "quarvelfixture.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -17,7 +17,7 @@
 #include "pages/multicoil_picture.h"
 #include "quarvelfixture.h"
 #include "timebudget.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::find;
 

@@ -13,7 +13,7 @@
 
 #include "program.h"
 #include "quarvel.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

@@ -28,7 +28,7 @@
 #include "bringtofront.h"
 #include "printout.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "appearance.h"
 #include "messagehandler.h"
 #include "quarvel.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

@@ -29,7 +29,7 @@
 #include "previewcheck.h"
 #include "printout.h"
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using namespace QuarvelFixture;
 

@@ -32,7 +32,7 @@
 #include "quarvelfixture.h"
 #include "typednumber.h"
 #include "typing.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::find;
 using QuarvelFixture::window;

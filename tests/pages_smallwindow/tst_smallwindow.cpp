@@ -26,7 +26,7 @@
 #include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

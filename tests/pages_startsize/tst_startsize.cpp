@@ -20,7 +20,7 @@
 #include "quarvelfixture.h"
 #include "bringtofront.h"
 #include "windowfit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

@@ -36,7 +36,7 @@
 #include "quarvelfixture.h"
 #include "wheelguard.h"
 #include "windowfit.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 using QuarvelFixture::window;
 

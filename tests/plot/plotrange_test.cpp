@@ -39,7 +39,7 @@
 #include "plot/rangebox.h"
 #include "quarvelfixture.h"
 #include "wheelguard.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 

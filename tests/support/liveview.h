@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "quarvelfixture.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 // Brings a BJT page (0 to 4) or the JFET page (jfet = true) to the front.
 inline void showAmplifierPage(bool jfet, int index)

@@ -6,7 +6,7 @@
 
 #include "appearance.h"
 #include "deferredcontent.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 // Without the main window nothing else registers the embedded pictures.
 // (Q_INIT_RESOURCE declares its function in the enclosing namespace.)

@@ -25,7 +25,7 @@
 #include "dialogs/packageselection.h"
 #include "quarvel.h"
 #include "bringtofront.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 int main(int argc, char *argv[])
 {

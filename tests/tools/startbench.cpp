@@ -17,7 +17,7 @@
 #include "appearance.h"
 #include "program.h"
 #include "quarvel.h"
-#include "ui_quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 // Quits the application after the watched widget's first paint has finished.
