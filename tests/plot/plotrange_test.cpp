@@ -45,6 +45,15 @@ namespace {
 
 QwtPlot *plotOf(DataPlot &w) { return w.findChild<QwtPlot *>(QStringLiteral("qwtPlot")); }
 
+// The picker that writes the coordinates under the mouse.
+CoordinateTracker *trackerOf(DataPlot &w)
+{
+    for (QwtPlotPicker *p : w.findChildren<QwtPlotPicker *>())
+        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
+            return t;
+    return nullptr;
+}
+
 RangeBox *box(DataPlot &w, const QString &name)
 {
     auto *found = w.findChild<RangeBox *>(name);
@@ -1388,10 +1397,7 @@ void PlotRangeTest::trackerFitsAndTellsPixelsApart()
     QwtPlot *plot = plotOf(w.plot);
     QWidget *canvas = plot->canvas();
     w.plot.grab();
-    CoordinateTracker *tracker = nullptr;
-    for (QwtPlotPicker *p : w.plot.findChildren<QwtPlotPicker *>())
-        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
-            tracker = t;
+    CoordinateTracker *tracker = trackerOf(w.plot);
     QVERIFY(tracker);
     const QPoint at = canvas->rect().center();
     QTest::mouseMove(canvas, at);
@@ -1434,10 +1440,7 @@ void PlotRangeTest::trackerBeyondTheLargestDouble()
     typeInto(box(w.plot, "leftHighSB"), high);
     QCOMPARE(box(w.plot, "leftHighSB")->value(), Largest);
     w.plot.grab();
-    CoordinateTracker *tracker = nullptr;
-    for (QwtPlotPicker *p : w.plot.findChildren<QwtPlotPicker *>())
-        if (auto *t = dynamic_cast<CoordinateTracker *>(p))
-            tracker = t;
+    CoordinateTracker *tracker = trackerOf(w.plot);
     QVERIFY(tracker);
     QWidget *canvas = plotOf(w.plot)->canvas();
     RangeBox *yBox = box(w.plot, "leftLowSB");
