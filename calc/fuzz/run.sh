@@ -9,6 +9,7 @@
 # its seeds for the given time. Needs clang and cmake.
 # Build folder: $QUARVEL_FUZZ_BUILD (default: build-fuzz/calc at the top of the
 # repository). Findings are written there as crash-*/leak-*/timeout-*/oom-*.
+# Compile jobs: $QUARVEL_JOBS (default: every core).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 calc="$(dirname "$here")"
@@ -26,7 +27,7 @@ sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 cmake -S "$calc" -B "$build/lib" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-g -O1 -fsanitize=fuzzer-no-link $sanitize" >/dev/null
-cmake --build "$build/lib" -j2 >/dev/null
+cmake --build "$build/lib" -j "${QUARVEL_JOBS:-$(nproc)}" >/dev/null
 
 # Hard inputs of every target.
 python3 - "$build/hard" <<'PY'
