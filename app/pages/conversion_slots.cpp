@@ -148,6 +148,8 @@ std::optional<double> fieldNumber(const QLineEdit *field)
 // is written again or the user types in it. The property holds the field's
 // own tool tip meanwhile.
 const char *const photonMarkProperty = "photonFieldOwnToolTip";
+// Set once the field's typing is watched for the mark.
+const char *const photonMarkWatched = "photonMarkWatched";
 
 void unmarkField(QLineEdit *edit)
 {
@@ -167,8 +169,8 @@ void markField(QLineEdit *edit, const QLabel *unit, const QString &note)
         edit->setProperty(photonMarkProperty, edit->toolTip());
         // Typed in, the field is the user's again (before its own watch
         // judges the text: textEdited comes before textChanged).
-        if (!edit->property("photonMarkWatched").toBool()) {
-            edit->setProperty("photonMarkWatched", true);
+        if (!edit->property(photonMarkWatched).toBool()) {
+            edit->setProperty(photonMarkWatched, true);
             QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { unmarkField(edit); });
         }
     }
