@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
@@ -56,59 +58,129 @@ bool wideEnough(double low, double high)
     return high - low >= narrowestWidth(low, high);   // a width beyond a double is wide enough
 }
 
+// A step between ticks as the decimal it stands for, digits x 10^exponent,
+// with the double nearest to it. Ticks are whole multiples of the decimal,
+// each worked out as a decimal and only then rounded to a double, so that a
+// tick's label reads back as the very tick: 3 x 1e23 taken in doubles is
+// 2.9999999999999997e23, while "3e+23" reads as 3.0000000000000001e23.
+struct DecimalStep
+{
+    unsigned long long digits = 1;
+    int exponent = 0;
+    double value = 1;
+};
+
+// The double nearest to the decimal digits x 10^exponent, the digits a
+// whole number however large: inf beyond the largest double.
+double decimalValue(bool negative, unsigned __int128 digits, int exponent)
+{
+    char text[64];
+    char *at = text + sizeof text;
+    *--at = '\0';
+    // The exponent, then the digits before it, written from the end.
+    for (unsigned e = unsigned(std::abs(exponent)); ; e /= 10) {
+        *--at = char('0' + e % 10);
+        if (e < 10)
+            break;
+    }
+    if (exponent < 0)
+        *--at = '-';
+    *--at = 'e';
+    do {
+        *--at = char('0' + unsigned(digits % 10));
+        digits /= 10;
+    } while (digits > 0);
+    if (negative)
+        *--at = '-';
+    return std::strtod(at, nullptr);   // no decimal point: the locale's is never read
+}
+
+DecimalStep decimalStep(unsigned long long digits, int exponent)
+{
+    return {digits, exponent, decimalValue(false, digits, exponent)};
+}
+
+// A step given as a double (v > 0): the shortest decimal that reads as it.
+DecimalStep decimalOf(double v)
+{
+    char text[64];
+    const std::to_chars_result written
+        = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    const std::string_view scientific(text, size_t(written.ptr - text));
+    const size_t e = scientific.find('e');
+    unsigned long long digits = 0;
+    int fraction = 0;
+    bool point = false;
+    for (size_t i = 0; i < e; ++i) {
+        if (scientific[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + unsigned(scientific[i] - '0');
+        fraction += point;
+    }
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.end(), exponent);
+    return {digits, exponent - fraction, v};
+}
+
 // The smallest of 1, 2 and 5 times a power of ten that is v or more (v > 0);
 // 1e308 for anything beyond it.
-double roundStep(double v)
+DecimalStep roundStep(double v)
 {
     if (!(v < 1e308))
-        return 1e308;
-    double decade = std::pow(10.0, std::floor(std::log10(v)));
-    if (decade > v)
-        decade /= 10;
-    for (double times : {1.0, 2.0, 5.0})
-        if (times * decade >= v)
-            return times * decade;
-    return 10 * decade;
+        return decimalStep(1, 308);
+    // The decade below v, or one lower where the logarithm rounded up.
+    const int decade = int(std::floor(std::log10(v))) - 1;
+    for (int exponent : {decade, decade + 1, decade + 2})
+        for (unsigned long long times : {1ULL, 2ULL, 5ULL}) {
+            const DecimalStep step = decimalStep(times, exponent);
+            if (step.value >= v)
+                return step;
+        }
+    return decimalStep(1, decade + 3);
 }
 
 // The step between major ticks: the width divided into at most maxSteps
 // round steps, but never finer than the doubles at the ends, where
 // neighbouring ticks would be one number.
-double majorStep(double low, double high, int maxSteps)
+DecimalStep majorStep(double low, double high, int maxSteps)
 {
     const int steps = std::max(maxSteps, 1);
     // Each end divided first: the width itself may be beyond a double.
     const double perStep = high / steps - low / steps;
-    return std::max(roundStep(perStep * (1 - Hair)), roundStep(doubleStep(largerEnd(low, high))));
+    const DecimalStep byWidth = roundStep(perStep * (1 - Hair));
+    const DecimalStep byDoubles = roundStep(doubleStep(largerEnd(low, high)));
+    return byWidth.value >= byDoubles.value ? byWidth : byDoubles;
+}
+
+// The double nearest to k times the step's decimal (k a whole number).
+double multiple(double k, const DecimalStep &step)
+{
+    const auto times = static_cast<unsigned __int128>(std::fabs(k));
+    return decimalValue(k < 0, times * step.digits, step.exponent) + 0.0;   // + 0.0: no "-0"
 }
 
 // The whole multiples k * step from low to high, in order, each the double
-// nearest to the round number it stands for: below 1, k divided by the whole
-// number of steps in 1 (one rounding) rather than k times a step that a
-// double does not hold exactly. Where the doubles are as coarse as the step,
-// k is found only to within one: the multiples are taken from one before to
-// one after, and those outside the ends left out (one that rounding put a
-// hair outside an end is put on it), as is one that the rounding made equal
-// to the one before.
+// nearest to the decimal it stands for. Where the doubles are as coarse as
+// the step, k is found only to within one: the multiples are taken from one
+// before to one after, and those outside the ends left out, as is one that
+// the rounding made equal to the one before. A multiple beyond the largest
+// double is no tick, nor is one a hair outside an end: put on the end, its
+// label would read as a number the axis does not reach.
 template <typename Take>
-void forEachMultiple(double low, double high, double step, Take take)
+void forEachMultiple(double low, double high, const DecimalStep &step, Take take)
 {
-    const double perUnit = std::round(1 / step);
-    const bool divide = step < 1 && perUnit <= 1e22 && perUnit * step == 1;
-    const double first = std::ceil(low / step) - 1;
-    const double last = std::floor(high / step) + 1;
-    const double hair = Hair * step;
+    const double first = std::ceil(low / step.value) - 1;
+    const double last = std::floor(high / step.value) + 1;
     bool any = false;
     double previous = 0;
     int count = 0;
     // k stays below 2^53 (step is no finer than the doubles at the ends), so
     // it counts in whole numbers.
     for (double k = first; k <= last && count < MostTicks; ++k) {
-        double value = divide ? k / perUnit : k * step;
-        if (value < low - hair || value > high + hair || !std::isfinite(value))
-            continue;
-        value = std::clamp(value, low, high) + 0.0;   // + 0.0: no "-0" label
-        if (any && value == previous)
+        const double value = multiple(k, step);
+        if (value < low || value > high || (any && value == previous))
             continue;
         take(k, value);
         previous = value;
@@ -122,6 +194,22 @@ void forEachMultiple(double low, double high, double step, Take take)
 QString plainNumber(double value, int digits)
 {
     return QLocale::c().toString(value, 'g', digits);
+}
+
+// The double a number text reads as, as a range box reads it; false for a
+// number beyond the doubles.
+bool readNumber(const QString &text, double &read)
+{
+    const QByteArray bytes = text.toLatin1();
+    const char *end = bytes.constData() + bytes.size();
+    const std::from_chars_result done = std::from_chars(bytes.constData(), end, read);
+    return done.ec == std::errc() && done.ptr == end;
+}
+
+bool readsAs(const QString &text, double value)
+{
+    double read = 0;
+    return readNumber(text, read) && read == value;
 }
 
 // The margin the plotting library leaves between the canvas's frame and the
@@ -194,12 +282,13 @@ void AxisScaleEngine::autoScale(int maxSteps, double &x1, double &x2, double &st
     if (!keptAxisSpan(x1, x2, kept))
         return;   // divideScale keeps the axis as it is
     const double low = std::min(kept.from, kept.to), high = std::max(kept.from, kept.to);
-    const double step = majorStep(low, high, maxSteps);
-    // Out to whole steps, as far as the doubles reach. A step that the
-    // division rounds can land a whole step inside an end: the end stays.
-    x1 = std::max(std::min(low, std::floor(low / step) * step), -Largest);
-    x2 = std::min(std::max(high, std::ceil(high / step) * step), Largest);
-    stepSize = step;
+    const DecimalStep step = majorStep(low, high, maxSteps);
+    // Out to whole steps, the ticks the division will put there, as far as
+    // the doubles reach. A step that the division rounds can land a whole
+    // step inside an end: the end stays.
+    x1 = std::max(std::min(low, multiple(std::floor(low / step.value), step)), -Largest);
+    x2 = std::min(std::max(high, multiple(std::ceil(high / step.value), step)), Largest);
+    stepSize = step.value;
 }
 
 QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps, int maxMinorSteps,
@@ -216,11 +305,11 @@ QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps
         widened();
 
     const double low = std::min(kept.from, kept.to), high = std::max(kept.from, kept.to);
-    double step = majorStep(low, high, maxMajorSteps);
+    DecimalStep step = majorStep(low, high, maxMajorSteps);
     // A step the caller gives counts when it is no finer and gives no more ticks.
     const double given = std::fabs(stepSize);
-    if (given >= step && std::isfinite(given))
-        step = given;
+    if (given >= step.value && std::isfinite(given))
+        step = decimalOf(given);
 
     QList<double> ticks[QwtScaleDiv::NTickTypes];
     forEachMultiple(low, high, step, [&](double, double value) { ticks[QwtScaleDiv::MajorTick] << value; });
@@ -228,13 +317,13 @@ QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps
     // Minor ticks divide a major step into whole parts, none finer than the
     // doubles; the middle one of an even division is a medium tick.
     if (maxMinorSteps > 0) {
-        double minor = roundStep(step / maxMinorSteps * (1 - Hair));
-        double parts = std::round(step / minor);
-        if (std::fabs(parts * minor - step) > Hair * step) {
-            minor = step / 2;
+        DecimalStep minor = roundStep(step.value / maxMinorSteps * (1 - Hair));
+        double parts = std::round(step.value / minor.value);
+        if (std::fabs(parts * minor.value - step.value) > Hair * step.value) {
+            minor = decimalStep(step.digits * 5, step.exponent - 1);   // half the step
             parts = 2;
         }
-        if (parts >= 2 && minor >= doubleStep(largerEnd(low, high))) {
+        if (parts >= 2 && minor.value >= doubleStep(largerEnd(low, high))) {
             forEachMultiple(low, high, minor, [&](double k, double value) {
                 const double part = std::fabs(std::fmod(k, parts));
                 if (part == 0)
@@ -254,14 +343,16 @@ QwtScaleDiv AxisScaleEngine::divideScale(double x1, double x2, int maxMajorSteps
 QwtText AxisScaleDraw::label(double value) const
 {
     if (!(scaleDiv() == measured)) {
-        // The fewest digits, from six on, that tell the major ticks apart.
+        // The fewest digits, from six on, with which every major tick's
+        // label reads back as that very tick: what a range box takes when
+        // the label is typed into it. Distinct ticks then read differently.
         measured = scaleDiv();
         const QList<double> ticks = measured.ticks(QwtScaleDiv::MajorTick);
         for (digits = 6; digits < std::numeric_limits<double>::max_digits10; ++digits) {
-            bool apart = true;
-            for (int i = 1; i < ticks.size() && apart; ++i)
-                apart = plainNumber(ticks[i - 1], digits) != plainNumber(ticks[i], digits);
-            if (apart)
+            bool exact = true;
+            for (int i = 0; i < ticks.size() && exact; ++i)
+                exact = readsAs(plainNumber(ticks[i], digits), ticks[i]);
+            if (exact)
                 break;
         }
     }
@@ -312,13 +403,9 @@ QString pointerNumber(double value, double pixelWidth)
     // Rounded to few digits, a coordinate near the largest double would read
     // as one past it ("1.798e+308", which no range box takes): it gets the
     // digits that keep it within the doubles.
-    const auto withinDoubles = [](const QString &text) {
-        const QByteArray bytes = text.toLatin1();
-        double read = 0;
-        return std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), read).ec == std::errc();
-    };
+    double read = 0;
     QString text = plainNumber(value, digits);
-    while (digits < std::numeric_limits<double>::max_digits10 && !withinDoubles(text))
+    while (digits < std::numeric_limits<double>::max_digits10 && !readNumber(text, read))
         text = plainNumber(value, ++digits);
     return text;
 }

@@ -58,9 +58,12 @@ private:
 };
 
 // Tick labels with as many significant digits as it takes (six at least,
-// seventeen at most) for neighbouring ticks to read differently, written as
-// the range boxes read numbers back: a point for the decimal mark and no
-// thousands separators (a box reads "1,000" as 1). A label
+// seventeen at most) for every label to read back as its very tick, and so
+// neighbouring ticks differently, written as the range boxes read numbers
+// back: a point for the decimal mark and no thousands separators (a box
+// reads "1,000" as 1). Typed into a range box, a label puts the bound on its
+// tick; the ticks are the doubles nearest to round decimals (3e+23, not
+// 3 times the double of 1e23), so their labels stay short. A label
 // that would run into the one drawn before it is left out (its tick stays):
 // long labels, 17 digits of 1e15, side by side would be read as none.
 class AxisScaleDraw : public QwtScaleDraw

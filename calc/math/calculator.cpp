@@ -527,6 +527,172 @@ std::string scriptWithoutComments(const std::string &script)
     return out;
 }
 
+namespace {
+
+// The script's keywords, each recognised at the start of a line.
+const char *const scriptKeywords[] = {"def", "iterate", "step", "expr", "title", "xLegend", "yLegend"};
+
+// The name at the start of a line: its letters, digits and "_".
+std::string_view leadingWord(const std::string &line)
+{
+    std::size_t end = 0;
+    while (end < line.size() && isWordChar(line[end]))
+        ++end;
+    return std::string_view(line).substr(0, end);
+}
+
+// A "def" line read from the end of its keyword's word: a blank, the name,
+// then its value, the whole rest of the line with its blanks removed as the
+// parser removes them ("2 * pi * 50" is 2*pi*50). One "=" between the name
+// and the value is read as it is in "expr = ...": def k = 3 and def k=3 are
+// def k 3. False when the line has no name there (a name begins with a
+// letter: "def = 5" and "def 5 mm" would replace an operator or a number of
+// the expression) or no value (one that begins with "=" is none: def k == 3).
+bool readDefinition(const std::string &line, std::size_t wordEnd, std::string &name, std::string &value)
+{
+    std::size_t i = wordEnd;
+    if (i >= line.size() || line[i] != ' ')
+        return false;
+    const std::size_t nameStart = ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '=')
+        ++i;
+    name = line.substr(nameStart, i - nameStart);
+    // Letters beyond ASCII are taken, as they always were.
+    if (name.empty() || !(isLetter(name[0]) || static_cast<unsigned char>(name[0]) >= 0x80))
+        return false;
+    if (i < line.size() && line[i] == ' ')
+        ++i;
+    if (i < line.size() && line[i] == '=' && (i + 1 == line.size() || line[i + 1] != '='))
+        ++i;
+    value.clear();
+    for (; i < line.size(); ++i)
+        if (line[i] != ' ')
+            value.push_back(line[i]);
+    return !value.empty() && value[0] != '=';
+}
+
+// Whether a keyword or the shape of a setting took the line (to read it or to
+// refuse it), or the line is free text that the script passes over.
+enum class LineReading { Free, Taken };
+
+// Reads one simplified, non-empty line into settings; the first line that
+// cannot be used sets settings.error.
+LineReading readScriptLine(const std::string &line, std::size_t lineNumber, ScriptSettings &settings)
+{
+    const std::vector<std::string_view> parts = splitText(line, ' ');
+    if (startsWith(line, "def")) {
+        std::string name, value;
+        if (readDefinition(line, parts[0].size(), name, value)) {
+            settings.definitions[name] = value;
+            settings.definitionLines[name] = lineNumber;
+        } else if (leadingWord(line) == "def") {
+            if (settings.error.empty())
+                settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
+                                                       "VALUE (found \"" + line + "\").");
+        } else if (parts.size() >= 3 || !settingWord(line, parts).empty()) {
+            // A longer word that merely begins with "def", and no definition
+            // after it ("default 3", "deflection = 5"): no setting either.
+            // (Such a line was a definition of "=" or of "5".)
+            if (settings.error.empty())
+                settings.error = unknownKeyword(lineNumber, leadingWord(line), line);
+        } else {
+            return LineReading::Free;
+        }
+    } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
+        // The value is the whole rest of the line after the keyword's word,
+        // its blanks removed as the parser removes them: "iterate 1 000"
+        // is 1000 points and "step0.5" a step of 0.5. Letters glued to the
+        // keyword belong to its word, as a line that begins with the
+        // keyword is its line: "steps 2" and "iterates 50" read 2 and
+        // 50. (Only the second word was read: "iterate 1 000" ran 1
+        // point, "step 2 * pi" stepped by 2, and "iterate10" was passed
+        // over without a word; then "steps 2" was refused as "s2".)
+        const bool iterate = startsWith(line, "iterate");
+        std::size_t from = std::strlen(iterate ? "iterate" : "step");
+        while (from < line.size() && ((line[from] >= 'a' && line[from] <= 'z')
+                                      || (line[from] >= 'A' && line[from] <= 'Z')))
+            ++from;
+        std::string value;
+        for (std::size_t i = from; i < line.size(); ++i)
+            if (line[i] != ' ')
+                value.push_back(line[i]);
+        if (iterate) {
+            unsigned long long count = 0;
+            const CountReading read = readCount(value, count);
+            std::string why;
+            if (read == CountReading::TooMany)
+                why = "\"iterate\" asks for more points than a run can hold, at most "
+                      + std::to_string(maxCalculatorPoints);
+            else if (read == CountReading::NotACount)
+                why = "\"iterate\" needs a whole number of points, at least 1";
+            if (why.empty())
+                settings.points = count;
+            else if (settings.error.empty())
+                settings.error = lineError(lineNumber, why + " (found \"" + value + "\").");
+        } else {
+            double step = 0;
+            if (readPlainDouble(value, step))
+                settings.step = step;
+            else if (settings.error.empty())
+                settings.error = lineError(lineNumber, "\"step\" needs a plain number, such "
+                                                       "as 0.5 (found \"" + value + "\").");
+        }
+    } else if (startsWith(line, "expr")) {
+        // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
+        // A line without it gives no expression; the run would go on
+        // with the Easy box's expression under the script's titles, as
+        // if the line were not there. (One with nothing after it is an
+        // empty expression, which the run refuses as such.)
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            settings.expression = simplifiedText(std::string_view(line).substr(equals + 1));
+            settings.expressionLine = lineNumber;
+        } else if (settings.error.empty()) {
+            settings.error = lineError(lineNumber, "\"expr\" needs \"=\" and then the expression: expr = "
+                                                   "EXPRESSION (found \"" + line + "\").");
+        }
+    } else if (startsWith(line, "title") || startsWith(line, "xLegend") || startsWith(line, "yLegend")) {
+        // The text is the one in double quotes; a line without any would
+        // set an empty title, or nothing, without a word. A quote glued
+        // to the keyword (title"Volts") is its text too.
+        const std::string keyword = startsWith(line, "title") ? "title"
+                                    : startsWith(line, "xLegend") ? "xLegend" : "yLegend";
+        std::string &text = keyword == "title" ? settings.title
+                            : keyword == "xLegend" ? settings.xLegend : settings.yLegend;
+        if (line.find('"') != std::string::npos)
+            text = quotedText(line);
+        else if (settings.error.empty())
+            settings.error = lineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
+                                                       + keyword + " \"TEXT\" (found \"" + line + "\").");
+    } else if (const std::string_view word = settingWord(line, parts); !word.empty()) {
+        if (settings.error.empty())
+            settings.error = unknownKeyword(lineNumber, word, line);
+    } else {
+        return LineReading::Free;
+    }
+    return LineReading::Taken;
+}
+
+// The line with the keyword it begins with in other letters ("DEF k 3",
+// "Iterate 5") written as the script knows it; empty for any other line.
+std::string keywordInItsLetters(const std::string &line)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (const char *keyword : scriptKeywords) {
+        const std::size_t n = std::strlen(keyword);
+        if (line.size() < n || line.compare(0, n, keyword) == 0)
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < n && same; ++i)
+            same = lower(line[i]) == lower(keyword[i]);
+        if (same)
+            return keyword + line.substr(n);
+    }
+    return std::string();
+}
+
+} // namespace
+
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults)
 {
     ScriptSettings settings;
@@ -547,101 +713,16 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
         const std::string line = simplifiedText(std::string_view(code).substr(start, stop - start));
         start = stop + 1;
         ++lineNumber;
-        if (line.empty())
+        if (line.empty() || readScriptLine(line, lineNumber, settings) == LineReading::Taken)
             continue;
-
-        const std::vector<std::string_view> parts = splitText(line, ' ');
-        if (startsWith(line, "def")) {
-            if (parts.size() >= 3) {
-                // The value is the whole rest of the line, its blanks removed as
-                // the parser removes them: "2 * pi * 50" is 2*pi*50.
-                const std::size_t from = parts[0].size() + 1 + parts[1].size() + 1;
-                std::string value;
-                for (std::size_t i = from; i < line.size(); ++i)
-                    if (line[i] != ' ')
-                        value.push_back(line[i]);
-                const std::string name(parts[1]);
-                settings.definitions[name] = value;
-                settings.definitionLines[name] = lineNumber;
-            } else if (settings.error.empty() && parts[0] == "def") {
-                settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
-                                                       "VALUE (found \"" + line + "\").");
-            } else if (const std::string_view word = settingWord(line, parts);
-                       settings.error.empty() && !word.empty()) {
-                // A longer word that merely begins with "def", with a value
-                // ("default 3"): no definition, and no setting either.
-                settings.error = unknownKeyword(lineNumber, word, line);
-            }
-        } else if (startsWith(line, "iterate") || startsWith(line, "step")) {
-            // The value is the whole rest of the line after the keyword's word,
-            // its blanks removed as the parser removes them: "iterate 1 000"
-            // is 1000 points and "step0.5" a step of 0.5. Letters glued to the
-            // keyword belong to its word, as a line that begins with the
-            // keyword is its line: "steps 2" and "iterates 50" read 2 and
-            // 50. (Only the second word was read: "iterate 1 000" ran 1
-            // point, "step 2 * pi" stepped by 2, and "iterate10" was passed
-            // over without a word; then "steps 2" was refused as "s2".)
-            const bool iterate = startsWith(line, "iterate");
-            std::size_t from = std::strlen(iterate ? "iterate" : "step");
-            while (from < line.size() && ((line[from] >= 'a' && line[from] <= 'z')
-                                          || (line[from] >= 'A' && line[from] <= 'Z')))
-                ++from;
-            std::string value;
-            for (std::size_t i = from; i < line.size(); ++i)
-                if (line[i] != ' ')
-                    value.push_back(line[i]);
-            if (iterate) {
-                unsigned long long count = 0;
-                const CountReading read = readCount(value, count);
-                std::string why;
-                if (read == CountReading::TooMany)
-                    why = "\"iterate\" asks for more points than a run can hold, at most "
-                          + std::to_string(maxCalculatorPoints);
-                else if (read == CountReading::NotACount)
-                    why = "\"iterate\" needs a whole number of points, at least 1";
-                if (why.empty())
-                    settings.points = count;
-                else if (settings.error.empty())
-                    settings.error = lineError(lineNumber, why + " (found \"" + value + "\").");
-            } else {
-                double step = 0;
-                if (readPlainDouble(value, step))
-                    settings.step = step;
-                else if (settings.error.empty())
-                    settings.error = lineError(lineNumber, "\"step\" needs a plain number, such "
-                                                           "as 0.5 (found \"" + value + "\").");
-            }
-        } else if (startsWith(line, "expr")) {
-            // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
-            // A line without it gives no expression; the run would go on
-            // with the Easy box's expression under the script's titles, as
-            // if the line were not there. (One with nothing after it is an
-            // empty expression, which the run refuses as such.)
-            const std::size_t equals = line.find('=');
-            if (equals != std::string::npos) {
-                settings.expression = simplifiedText(std::string_view(line).substr(equals + 1));
-                settings.expressionLine = lineNumber;
-            } else if (settings.error.empty()) {
-                settings.error = lineError(lineNumber, "\"expr\" needs \"=\" and then the expression: expr = "
-                                                       "EXPRESSION (found \"" + line + "\").");
-            }
-        } else if (startsWith(line, "title") || startsWith(line, "xLegend") || startsWith(line, "yLegend")) {
-            // The text is the one in double quotes; a line without any would
-            // set an empty title, or nothing, without a word. A quote glued
-            // to the keyword (title"Volts") is its text too.
-            const std::string keyword = startsWith(line, "title") ? "title"
-                                        : startsWith(line, "xLegend") ? "xLegend" : "yLegend";
-            std::string &text = keyword == "title" ? settings.title
-                                : keyword == "xLegend" ? settings.xLegend : settings.yLegend;
-            if (line.find('"') != std::string::npos)
-                text = quotedText(line);
-            else if (settings.error.empty())
-                settings.error = lineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
-                                                           + keyword + " \"TEXT\" (found \"" + line + "\").");
-        } else if (const std::string_view word = settingWord(line, parts);
-                   settings.error.empty() && !word.empty()) {
-            settings.error = unknownKeyword(lineNumber, word, line);
-        }
+        // Keywords are read in their own letters only. A line that would be
+        // a keyword's line in them is refused as the misspelling it is, as
+        // "Step 0.5" is: "DEF k 3" was passed over, and then k was unknown.
+        const std::string keywordLine = keywordInItsLetters(line);
+        ScriptSettings scratch;
+        if (!keywordLine.empty() && readScriptLine(keywordLine, lineNumber, scratch) == LineReading::Taken
+            && settings.error.empty())
+            settings.error = unknownKeyword(lineNumber, leadingWord(line), line);
     }
     return settings;
 }

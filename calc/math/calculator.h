@@ -87,22 +87,27 @@ struct ScriptSettings
 std::string scriptWithoutComments(const std::string &script);
 
 // Reads a script: "def NAME VALUE" (VALUE the rest of the line, blanks
-// removed), "iterate N" and "step S" (N and S the rest of the line after the
-// keyword and any letters glued to it, blanks removed: "iterate 1 000" is
-// 1000, "step0.5" 0.5, "steps 2" 2), "expr = EXPRESSION", "title", "xLegend"
-// and "yLegend" with a quoted text; comments (above) are skipped. N and S are
-// plain numbers, with or without an exponent; N is read as the exact number
-// written ("1e3" and "1000.0" are 1000), and one that is not a whole number
-// from 1, or is more than maxCalculatorPoints, is refused with its line, as is
-// an S that is not a number. A keyword is recognised at the start of a line,
-// after its white space has been simplified. A keyword line not in its form is
-// refused with its line and the form: "expr" without "=", "title", "xLegend"
-// or "yLegend" without a double quote ("def",
-// "iterate" and "step" as above). A line that no keyword reads but that has
+// removed; one "=" between NAME and VALUE is read as in "expr =", so
+// "def k = 3" is def k 3), "iterate N" and "step S" (N and S the rest of the
+// line after the keyword and any letters glued to it, blanks removed:
+// "iterate 1 000" is 1000, "step0.5" 0.5, "steps 2" 2), "expr = EXPRESSION",
+// "title", "xLegend" and "yLegend" with a quoted text; comments (above) are
+// skipped. N and S are plain numbers, with or without an exponent; N is read
+// as the exact number written ("1e3" and "1000.0" are 1000), and one that is
+// not a whole number from 1, or is more than maxCalculatorPoints, is refused
+// with its line, as is an S that is not a number. A keyword is recognised at
+// the start of a line, after its white space has been simplified, in its own
+// letters only. A keyword line not in its form is refused with its line and
+// the form: "def" without a name (one that begins with a letter) or a value,
+// "expr" without "=", "title", "xLegend" or "yLegend" without a double quote
+// ("iterate" and "step" as above). A line that no keyword reads but that has
 // the shape of a setting, a name followed by a number or a quoted text
 // (iterations 50, Title "A") or a name given a value with "=" (Expr = x*5,
-// a = 2*21), is refused with its line and its word; other lines (plain words,
-// an expression, "x == 2", "var x") are ignored.
+// a = 2*21, deflection = 5), is refused with its line and its word, as is a
+// longer word beginning with "def" with no definition after it ("default 3",
+// "deflection 5 mm") and a line that would be a keyword's line if the
+// keyword were in its own letters ("DEF k 3", "STEP x"); other lines (plain
+// words, an expression, "x == 2", "var x") are ignored.
 ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
 
 // The log line of a script run that has no "expr" line and so evaluates the

@@ -780,6 +780,13 @@ void CalculatorPageTest::scriptLinesTypedAndRun_data()
         << "iterate 3\ntitle My plot"
         << "Line 2: \"title\" needs a text in double quotes: title \"TEXT\" (found \"title My plot\")."
         << QStringList{""};
+    // "def k = 3" made k the text "=3", which the parser refused with no
+    // line; "DEF k 3" was passed over and "deflection = 5" defined "=".
+    QTest::newRow("def k = -7") << "iterate 3\ndef k = -7\nexpr = x*k\ntitle \"neg\"" << "" << QStringList{""};
+    QTest::newRow("DEF k -7") << "iterate 3\nDEF k -7\nexpr = x*k\ntitle \"neg\""
+                              << unknown.arg(2).arg("DEF", "DEF k -7") << QStringList{""};
+    QTest::newRow("deflection = 5") << "iterate 3\ndeflection = 5\nexpr = -x*7"
+                                    << unknown.arg(2).arg("deflection", "deflection = 5") << QStringList{""};
     // A script without an "expr" line runs the Easy box's expression, and says so.
     QTest::newRow("no expr line") << "iterate 3\ntitle \"neg\"" << ""
         << QStringList{"The script has no \"expr =\" line: it runs the Easy box's expression, f(y) = x*7."};

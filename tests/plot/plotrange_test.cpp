@@ -5,8 +5,9 @@
 // span. However an axis is set, out to the largest doubles and in to the
 // finest, it stays finite, holds the curve when zoomed out, is never
 // narrower than the doubles can tell apart (a zoom stops there and says so)
-// and has tick labels that differ, written as the boxes read numbers (no
-// thousands separators) and drawn whole at both ends of an axis. The
+// and has tick labels that read back as their very ticks (and so differ),
+// written as the boxes read numbers (no thousands separators) and drawn
+// whole at both ends of an axis. The
 // magnifier keys step the axes as the wheel does. Driven with real mouse,
 // wheel and key events on the window, also as the Math pages open it.
 
@@ -22,6 +23,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <qwt_plot.h>
@@ -339,6 +341,8 @@ private slots:
     void everyWayKeepsTheAxesShowable();
     void ticksReadDifferently_data();
     void ticksReadDifferently();
+    void ticksAreTheNumbersTheirLabelsRead_data();
+    void ticksAreTheNumbersTheirLabelsRead();
     void longLabelsStandApart();
     void endLabelsDrawnWhole_data();
     void endLabelsDrawnWhole();
@@ -1060,6 +1064,71 @@ void PlotRangeTest::ticksReadDifferently()
     verifyShowable(w.plot, axis, QStringLiteral("as opened"));
     if (!labels.isEmpty())
         QCOMPARE(tickLabels(w.plot, axis), labels);
+}
+
+void PlotRangeTest::ticksAreTheNumbersTheirLabelsRead_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QStringList>("labels");   // when given, exactly these
+    const QStringList tenths = {"0", "1e+23", "2e+23", "3e+23", "4e+23", "5e+23",
+                                "6e+23", "7e+23", "8e+23", "9e+23", "1e+24"};
+    // Ticks taken as k times a step in doubles: "3e+23" sat at
+    // 2.9999999999999997e+23, while the text reads as 3.0000000000000001e+23.
+    QTest::newRow("0 .. 1e24") << 0.0 << 1e24 << tenths;
+    QTest::newRow("1e308 .. the largest double") << 1e308 << Largest
+        << QStringList{"1e+308", "1.1e+308", "1.2e+308", "1.3e+308", "1.4e+308", "1.5e+308", "1.6e+308",
+                       "1.7e+308"};
+    QTest::newRow("0 .. 1e-38") << 0.0 << 1e-38
+        << QStringList{"0", "1e-39", "2e-39", "3e-39", "4e-39", "5e-39", "6e-39", "7e-39", "8e-39", "9e-39",
+                       "1e-38"};
+    QTest::newRow("-1e24 .. 1e24") << -1e24 << 1e24 << QStringList();
+    QTest::newRow("0 .. 5e23") << 0.0 << 5e23 << QStringList();
+    QTest::newRow("0 .. 1e25") << 0.0 << 1e25 << QStringList();
+    QTest::newRow("0 .. 3e26") << 0.0 << 3e26 << QStringList();
+    QTest::newRow("0 .. 1e30") << 0.0 << 1e30 << QStringList();
+    QTest::newRow("0 .. 1e100") << 0.0 << 1e100 << QStringList();
+    QTest::newRow("0 .. 1e-22") << 0.0 << 1e-22 << QStringList();
+    QTest::newRow("0 .. 1e-23") << 0.0 << 1e-23 << QStringList();
+    QTest::newRow("0 .. 1e-30") << 0.0 << 1e-30 << QStringList();
+    QTest::newRow("0 .. 1e-100") << 0.0 << 1e-100 << QStringList();
+    QTest::newRow("0 .. 1e-290") << 0.0 << 1e-290 << QStringList();
+    QTest::newRow("0 .. the largest double") << 0.0 << Largest << QStringList();
+    QTest::newRow("all the doubles") << -Largest << Largest << QStringList();
+    QTest::newRow("1e15 .. 1e15 + 1.25") << 1e15 << 1e15 + 1.25 << QStringList();
+    QTest::newRow("1 .. 1 + 2.2e-15") << 1.0 << 1 + 2.2e-15 << QStringList();
+    QTest::newRow("0 .. 1e22") << 0.0 << 1e22 << QStringList();
+    QTest::newRow("0 .. 0.3") << 0.0 << 0.3 << QStringList{"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"};
+}
+
+// Every major tick is the very double its label reads as: the label typed
+// into a range box puts the bound on the tick, not a double or two beside it.
+void PlotRangeTest::ticksAreTheNumbersTheirLabelsRead()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QStringList, labels);
+    Window w(QVector<double>{0, 1}, QVector<double>{low, high});
+    w.plot.grab();
+    QCOMPARE(axisRange(w.plot, QwtPlot::yLeft), qMakePair(low, high));
+    const QList<double> ticks = plotOf(w.plot)->axisScaleDiv(QwtPlot::yLeft).ticks(QwtScaleDiv::MajorTick);
+    const QStringList shown = tickLabels(w.plot, QwtPlot::yLeft);
+    QVERIFY2(ticks.size() >= 3, qPrintable(shown.join(" | ")));
+    if (!labels.isEmpty())
+        QCOMPARE(shown, labels);
+    for (int i = 0; i < ticks.size(); ++i) {
+        const QByteArray text = shown[i].toLatin1();
+        char *end = nullptr;
+        const double read = std::strtod(text.constData(), &end);
+        QVERIFY2(*end == '\0' && exact(read) == exact(ticks[i]),
+                 qPrintable(QStringLiteral("%1 at %2").arg(shown[i], exact(ticks[i]))));
+    }
+
+    // The label of the tick above the lowest, typed into Y Low, is the bound.
+    RangeBox *lowBox = box(w.plot, "leftLowSB");
+    typeInto(lowBox, shown[1]);
+    QCOMPARE(exact(lowBox->value()), exact(ticks[1]));
+    QCOMPARE(exact(axisRange(w.plot, QwtPlot::yLeft).first), exact(ticks[1]));
 }
 
 // An autoscaled axis (the right one, of a curve put there) reaches out to

@@ -25,6 +25,8 @@ private slots:
     void definitions();
     void workedScript();
     void definitionLines();
+    void definitionForms_data();
+    void definitionForms();
     void definitionCycles_data();
     void definitionCycles();
     void scriptKeywords();
@@ -219,6 +221,40 @@ void CalculatorTextTest::definitionLines()
     QVERIFY2(error.empty(), error.c_str());
 }
 
+// One "=" between a definition's name and its value reads as in "expr =":
+// "def k = 3" made k the text "=3", which the parser then refused as an
+// unknown variable with no line.
+void CalculatorTextTest::definitionForms_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("def k 3") << "def k 3" << "k" << "3";
+    QTest::newRow("def k = 3") << "def k = 3" << "k" << "3";
+    QTest::newRow("def k=3") << "def k=3" << "k" << "3";
+    QTest::newRow("def k =3") << "def k =3" << "k" << "3";
+    QTest::newRow("def k= 2 * pi") << "def k= 2 * pi" << "k" << "2*pi";
+    QTest::newRow("value compares") << "def k = x >= 2" << "k" << "x>=2";
+    // A longer word beginning with "def" is the keyword, as before.
+    QTest::newRow("define k = 3") << "define k = 3" << "k" << "3";
+    QTest::newRow("define x 1") << "define x 1" << "x" << "1";
+    QTest::newRow("name of letters beyond ASCII") << "def \u03c9 = 2" << "\u03c9" << "2";
+}
+
+void CalculatorTextTest::definitionForms()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const ScriptSettings s = readScript("iterate 2\n" + line.toStdString() + "\nexpr = " + name.toStdString(),
+                                        pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    QCOMPARE(s.definitions.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(s.definitions.at(name.toStdString())), value);
+    QCOMPARE(s.definitionLines.at(name.toStdString()), size_t(2));
+    QCOMPARE(QString::fromStdString(scriptExpression(s)), "(" + value + ")");
+}
+
 void CalculatorTextTest::definitionCycles_data()
 {
     QTest::addColumn<QString>("script");
@@ -292,6 +328,18 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("def without a value") << "def a 1\ndef w\nexpr = w"
                                          << "Line 2: \"def\" needs a name and a value: def NAME VALUE "
                                             "(found \"def w\").";
+    // No name where a definition's name goes (one begins with a letter), or
+    // no value: "def = 5" defined "=", and "def k == 3" made k "==3".
+    const auto defForm = [](int line, const char *found) {
+        return QString("Line %1: \"def\" needs a name and a value: def NAME VALUE (found \"%2\").")
+            .arg(line).arg(found);
+    };
+    QTest::newRow("def = 5") << "def = 5\nexpr = x == 2" << defForm(1, "def = 5");
+    QTest::newRow("def=5") << "def=5" << defForm(1, "def=5");
+    QTest::newRow("def k =") << "expr = k\ndef k =" << defForm(2, "def k =");
+    QTest::newRow("def k == 3") << "def k == 3" << defForm(1, "def k == 3");
+    QTest::newRow("def 5 mm") << "def 5 mm\nexpr = x*5" << defForm(1, "def 5 mm");
+    QTest::newRow("def ^ 2") << "def ^ 2\nexpr = (x)^(3)" << defForm(1, "def ^ 2");
     QTest::newRow("first problem reported")
         << "step x\niterate 0" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
     // The whole rest of the line is the value (only the second word was read,
@@ -350,6 +398,20 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("signed value") << "stpe   -0.25 // back" << unknown(1, "stpe", "stpe -0.25");
     QTest::newRow("value without its leading zero") << "setp .5" << unknown(1, "setp", "setp .5");
     QTest::newRow("longer word than def") << "default 3" << unknown(1, "default", "default 3");
+    // A longer word beginning with "def" with no definition after it: "="
+    // and "5" were defined, and 5 in the expression became the text mm.
+    QTest::newRow("deflection = 5") << "iterate 3\ndeflection = 5" << unknown(2, "deflection", "deflection = 5");
+    QTest::newRow("deflection=5") << "deflection=5" << unknown(1, "deflection", "deflection=5");
+    QTest::newRow("deflection 5 mm") << "deflection 5 mm\nexpr = x*5"
+                                     << unknown(1, "deflection", "deflection 5 mm");
+    // A keyword line in other letters (the keyword line in its own letters is
+    // read, or refused for its form): "DEF k 3" was passed over, and then k
+    // was an unknown variable.
+    QTest::newRow("DEF k 3") << "DEF k 3\nexpr = x*k" << unknown(1, "DEF", "DEF k 3");
+    QTest::newRow("Def k = 3") << "expr = x*k\nDef k = 3" << unknown(2, "Def", "Def k = 3");
+    QTest::newRow("STEP x") << "STEP x" << unknown(1, "STEP", "STEP x");
+    QTest::newRow("ITERATE ten") << "ITERATE ten" << unknown(1, "ITERATE", "ITERATE ten");
+    QTest::newRow("YLegend without quotes") << "YLegend volts" << unknown(1, "YLegend", "YLegend volts");
     QTest::newRow("first problem reported, unknown first")
         << "points 5\niterate 0" << unknown(1, "points", "points 5");
     // A name given a value with "=" sets nothing in a script: the run went on
@@ -431,7 +493,9 @@ void CalculatorTextTest::scriptWithoutKeywordsKeepsDefaults()
     const ScriptSettings s = readScript("just text\n\n", pageDefaults());
     QVERIFY(s.error.empty());
     // Lines that merely begin with "def" are no definitions either.
-    QVERIFY(readScript("definitely\ndefault x\n", pageDefaults()).error.empty());
+    QVERIFY(readScript("definitely\ndefault x\ndefine k\n", pageDefaults()).error.empty());
+    // Nor are words that no keyword line in other letters would be.
+    QVERIFY(readScript("Definitely\nDefault x\nIterations\nX\n", pageDefaults()).error.empty());
     // Lines shaped otherwise than a setting are no misspelt keywords: a word
     // alone, an expression, comparisons, a name and a word, a number first.
     QVERIFY(readScript("iterations\nx - 1\nx == 2\na <= 3\nb != 1\nvar x\n2 3\nQ\"x\"\n= 5\n", pageDefaults())
