@@ -187,38 +187,50 @@ void PcbCalcTest::traceWidthRefusals()
 void PcbCalcTest::via_data()
 {
     QTest::addColumn<double>("hole");
+    QTest::addColumn<int>("holeUnit");        // "mm" 0, "mil" 1
     QTest::addColumn<double>("plating");
+    QTest::addColumn<int>("platingUnit");
     QTest::addColumn<double>("length");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("lengthUnit");
     QTest::addColumn<double>("current");
     QTest::addColumn<double>("resistivity");
-    QTest::addColumn<QStringList>("report");
-    QTest::newRow("form values, mm") << 0.5 << 0.035 << 1.6 << 0 << 0.5 << 1.96
-                                     << QStringList{"Via Calculator:", "\tResistance    : 0.0005330947 Ω",
-                                                    "\tVoltage drop  : 0.0002665473 V",
-                                                    "\tPower loss    : 0.0001332737 W", "\tAmpacity      : 3.48 A",
-                                                    "\tThermal Res.  : 67.70 °C/W", " "};
-    QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1.0 << 62.0 << 1 << 2.0 << 1.72
-                                                        << QStringList{"Via Calculator:",
-                                                                       "\tResistance    : 0.0010280002 Ω",
-                                                                       "\tVoltage drop  : 0.0020560004 V",
-                                                                       "\tPower loss    : 0.0041120008 W",
-                                                                       "\tAmpacity      : 1.95 A",
-                                                                       "\tThermal Res.  : 148.77 °C/W", " "};
+    QTest::addColumn<QStringList>("figures");  // resistance, drop, loss, ampacity, thermal resistance
+    // pcb_reference.py, via: the typed decimals in 60-digit arithmetic
+    QTest::newRow("form values, mm") << 0.5 << 0 << 0.035 << 0 << 1.6 << 0 << 0.5 << 1.96
+                                     << QStringList{"0.0005330947", "0.0002665473", "0.0001332737", "3.48", "67.70"};
+    QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1 << 1.0 << 1 << 62.0 << 1 << 2.0 << 1.72
+                                                        << QStringList{"0.0010280002", "0.0020560004",
+                                                                       "0.0041120008", "1.95", "148.77"};
+    // 18 digits of loss: its double printed ...536990 where the value is ...536948
+    QTest::newRow("loss past a double's digits") << 1.222 << 0 << 0.123 << 1 << 5.449 << 0 << 2461.010 << 3242.014
+                                                 << QStringList{"14.6913895511", "36155.6565991011",
+                                                                "88979432.4469536948", "1.10", "1128.00"};
+    // the boxes' far ends: 30 digits of loss, and an ampacity below 0.01 A
+    // with its three significant digits (0.000384422)
+    QTest::newRow("the boxes' far ends") << 0.1 << 1 << 0.001 << 1 << 10000.0 << 0 << 10000.0 << 10000.0
+                                         << QStringList{"4884963468.7870914443", "48849634687870.9144431694",
+                                                        "488496346878709144.4316944737", "0.000384",
+                                                        "121596510665.05"};
 }
 
 void PcbCalcTest::via()
 {
     QFETCH(double, hole);
+    QFETCH(int, holeUnit);
     QFETCH(double, plating);
+    QFETCH(int, platingUnit);
     QFETCH(double, length);
-    QFETCH(int, unit);
+    QFETCH(int, lengthUnit);
     QFETCH(double, current);
     QFETCH(double, resistivity);
-    QFETCH(QStringList, report);
-    const ViaInput in{viaLengthMil(hole, unit), viaLengthMil(plating, unit), viaLengthMil(length, unit), current,
-                      resistivity};
-    QCOMPARE(qLines(viaReport(solveVia(in))), report);
+    QFETCH(QStringList, figures);
+    const ViaInput in{viaLengthMil(hole, holeUnit), viaLengthMil(plating, platingUnit),
+                      viaLengthMil(length, lengthUnit), current, resistivity};
+    QCOMPARE(qLines(viaReport(solveVia(in))),
+             (QStringList{"Via Calculator:", "\tResistance    : " + figures.at(0) + " Ω",
+                          "\tVoltage drop  : " + figures.at(1) + " V", "\tPower loss    : " + figures.at(2) + " W",
+                          "\tAmpacity      : " + figures.at(3) + " A",
+                          "\tThermal Res.  : " + figures.at(4) + " °C/W", " "}));
 }
 
 void PcbCalcTest::traceDelay()
