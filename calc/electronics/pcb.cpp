@@ -219,7 +219,7 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
     // The coupled length against the distance the edge travels during the rise
     // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
     // is the microstrip's delay in ns per foot; the run is in inches, so the
-    // delay per inch is a twelfth of it (84.75 ps·√(…), the impedance page's).
+    // delay per inch is a twelfth of it (84.75 ps·√(…)).
     const double delayNsPerInch = 1.017 / 12.0 * std::sqrt(0.475 * in.er + 0.67);
     r.k = 2.0 * delayNsPerInch * in.parallelInch / in.riseTimeNs;
     const double ratio = in.spacingInch / in.heightInch;
@@ -262,7 +262,7 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 double impedanceLengthMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 1.0 / 39.37};     // "mm", "mil"
+    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
     return value * pick(toMm, unitIndex);
 }
 
@@ -415,7 +415,8 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
             return r;
         }
         r.z0 = 60.0 / std::sqrt(er) * lambda;
-        r.tpd = 84.75 * std::sqrt(er);
+        // wholly in its dielectric: the wave runs at c / sqrt(er)
+        r.tpd = std::sqrt(er) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
         r.rangeNote = striplineRange(t, w, h, "W/2H", "T/(2H + T)");
         break;
@@ -437,7 +438,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
             return r;
         }
         r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - nearH / (4.0 * farH));
-        r.tpd = std::sqrt(er) * 33.4 * 2.54;
+        r.tpd = std::sqrt(er) * lightPsPerInch;
         // a TEM line: its capacitance follows from its own delay and impedance
         r.c0 = r.tpd / r.z0;
         if (above < h1)

@@ -303,11 +303,28 @@ def embedded_bounded(w, h, h1, t, er):
     return z, tpd / z, tpd, ee, fit < bare
 
 
+def stripline_delay(er):
+    """A stripline lies wholly in its dielectric: its wave runs at c / sqrt(er),
+    the delay in ps/inch (an inch 0.0254 m, c 299792458 m/s by definition)."""
+    with mpmath.workdps(30):
+        return mpmath.sqrt(mpmath.mpf(er)) * mpmath.mpf("0.0254") / 299792458 * mpmath.mpf(10) ** 12
+
+
+def ipc_symmetric(w, h, t, er):
+    """IPC-2141's symmetric stripline as the page writes it (0.67 pi as 2.1048653),
+    its delay sqrt(er)/c and C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
+    with mpmath.workdps(30):
+        w, h, t, er = (mpmath.mpf(str(v)) for v in (w, h, t, er))
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpmath.mpf("2.1048653") * (mpmath.mpf("0.8") * w + t)))
+        tpd = stripline_delay(er)
+        return z, tpd / z, tpd
+
+
 def ipc_asymmetric(w, h, h1, t, er):
     hp = h - h1 - t
     near, far = min(hp, h1), max(hp, h1)
     z = 80 / math.sqrt(er) * math.log(1.9 * (2 * near + t) / (0.8 * w + t)) * (1 - near / (4 * far))
-    tpd = math.sqrt(er) * 33.4 * 2.54
+    tpd = float(stripline_delay(er))
     return z, tpd / z, tpd
 
 
@@ -434,6 +451,9 @@ def closed_forms():
         z, c, tpd, ee, bound = embedded_bounded(w, h, h1, t, er)
         print(" ", w, h, h1, t, er, "%.6f %.6f %.6f %.6f" % (z, c, tpd, ee), bound,
               "fit %.4f" % (er * (1 - math.exp(-1.55 * h / h1))))
+    print("symmetric, form values:", ["%.4f" % v for v in ipc_symmetric(1, 1.6, 0.035, 4.6)])
+    print("symmetric, H 63 mil = 1.6002 mm:", ["%.4f" % v for v in ipc_symmetric(1, "1.6002", 0.035, 4.6)])
+    print("stripline delay ps/inch at er 1, 4.6, 10:", ["%.6f" % stripline_delay(er) for er in (1, 4.6, 10)])
     print("asymmetric, form values:", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 1, 0.035, 4.6)])
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])

@@ -71,6 +71,9 @@ private slots:
     void embeddedMicrostripNeverFasterThanLight_data();
     void embeddedMicrostripNeverFasterThanLight();
     void asymmetricStripline();
+    void striplineDelay_data();
+    void striplineDelay();
+    void impedanceInMil();
     void impedanceReport();
     void impedanceRefusals_data();
     void impedanceRefusals();
@@ -584,11 +587,54 @@ void PcbCalcTest::asymmetricStripline()
     const ImpedanceResult r = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 1.0, 4.6));
     QVERIFY(r.note.empty());
     QVERIFY(std::fabs(r.z0 - 31.2275) < 0.0001);
-    QVERIFY(std::fabs(r.c0 - 5.8267) < 0.0001);   // C0 = Tpd / Z0
-    QVERIFY(std::fabs(r.tpd - 181.9529) < 0.0001);
+    QVERIFY(std::fabs(r.c0 - 5.8191) < 0.0001);   // C0 = Tpd / Z0
+    QVERIFY(std::fabs(r.tpd - 181.7155) < 0.0001);
     // turned over, the board carries the same line
     const ImpedanceResult flipped = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 0.565, 4.6));
     QVERIFY(std::fabs(flipped.z0 - r.z0) < 1e-9);
+}
+
+void PcbCalcTest::striplineDelay_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("tpd");   // ps/inch
+    // A stripline lies wholly in its dielectric: sqrt(er) x 0.0254 m / c
+    // (pcb_reference.py, stripline_delay). 84.75 and 33.4 x 2.54 ps/inch made
+    // them slower than light in air, 84.836 ps/inch for the asymmetric one.
+    for (int type : {int(SymmetricStripline), int(AsymmetricStripline)}) {
+        const QByteArray name = type == SymmetricStripline ? "symmetric" : "asymmetric";
+        QTest::newRow(name + ", air") << type << 1.0 << 84.725280;
+        QTest::newRow(name + ", er 4.6") << type << 4.6 << 181.715482;
+        QTest::newRow(name + ", er 10") << type << 10.0 << 267.924861;
+    }
+}
+
+void PcbCalcTest::striplineDelay()
+{
+    QFETCH(int, type);
+    QFETCH(double, er);
+    QFETCH(double, tpd);
+    const ImpedanceResult r = solveImpedance(impedance(type, 0.035, 0.2, 1.6, 0.7, er));
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.tpd - tpd) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+}
+
+// A mil is 0.0254 mm, as the other PCB pages take it (1/39.37 mm was 2 ppm
+// long): H typed as 63 mil beside mm is 1.6002 mm (pcb_reference.py,
+// ipc_symmetric; 1/39.37 gave 55.8530 ohm).
+void PcbCalcTest::impedanceInMil()
+{
+    QCOMPARE(impedanceLengthMm(63, 1), 63 * 0.0254);
+    QCOMPARE(impedanceLengthMm(1.6, 0), 1.6);
+    ImpedanceInput in = impedance(SymmetricStripline, 0.035, 1, impedanceLengthMm(63, 1), 1, 4.6);
+    in.height = {63, "mil"};
+    const QStringList lines = qLines(pcb::impedanceReport(in, solveImpedance(in)));
+    QCOMPARE(lines.at(4), QStringLiteral("3) Dielectric height   =  63.000 mil"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCharacteristic impedance    Z =    55.8529 Ω"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2535 pF/inch"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch"));
 }
 
 void PcbCalcTest::impedanceReport()
@@ -627,7 +673,10 @@ void PcbCalcTest::impedanceReport()
                                                                                       1.6, 1, 4.6))));
     QCOMPARE(stripline.size(), 12);   // no Eeff line
     QCOMPARE(stripline.at(6), QStringLiteral("\tCharacteristic impedance    Z =    55.8494 Ω"));
-    QCOMPARE(stripline.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2546 pF/inch"));
+    // the delay of light in er 4.6 (pcb_reference.py, ipc_symmetric): 181.7155 ps/inch, / 2.54 per cm
+    QCOMPARE(stripline.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2537 pF/inch"));
+    QCOMPARE(stripline.at(9), QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch"));
+    QCOMPARE(stripline.at(10), QStringLiteral("\tPropagation delay        Tpd  =    71.5415 ps/cm"));
 }
 
 void PcbCalcTest::impedanceRefusals_data()
