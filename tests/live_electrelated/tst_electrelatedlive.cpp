@@ -147,14 +147,20 @@ void ElectRelatedLiveTest::heatSinkDialog()
     // the new resistance reached the evaluation: 25 + 1.9 * 10
     QCOMPARE(ui.hsT1->text(), QStringLiteral("44.0 °C"));
 
-    // a fixed-length sink reports its length as 0
-    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+    // a sink of one length is as long as its greyed gallery box shows, 25 mm,
+    // though the box held the 100 mm of the extrusion before (it read 0 mm)
+    int shown = 0;
+    Modal::whenShown<HeatSinkSelector>([&shown](HeatSinkSelector *d) {
+        auto *length = d->findChild<QSpinBox *>(QStringLiteral("heatSinkLength"));
+        length->setValue(100);
         Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("heatSinkList")), 5);
+        shown = length->isEnabled() ? -1 : length->value();
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("useItPB")), Qt::LeftButton);
     });
     window().ElectronicsHeatSinkSet();
+    QCOMPARE(shown, 25);
     QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
-    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 25 mm"));
     QVERIFY(ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).toImage() != preview);
 
     // cancelling, even after a click, leaves the earlier choice on the page
@@ -165,7 +171,7 @@ void ElectRelatedLiveTest::heatSinkDialog()
     window().ElectronicsHeatSinkSet();
     QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
     QCOMPARE(ui.heatSinkTypeLB->text(), QStringLiteral("Heat sink type: 6"));
-    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 25 mm"));
     QVERIFY(!ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).isNull());
 }
 

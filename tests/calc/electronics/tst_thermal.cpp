@@ -173,10 +173,12 @@ void ThermalTest::catalogueLookup_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<double>("resistance");
     QTest::addColumn<int>("usedLength");
-    QTest::newRow("1, any length") << 1 << 100 << 65.0 << 0;
-    QTest::newRow("10 takes the table's 6") << 10 << 25 << 6.0 << 0;
-    QTest::newRow("15 takes 7.6") << 15 << 25 << 7.6 << 0;
-    QTest::newRow("17") << 17 << 150 << 5.8 << 0;
+    // a sink of one length is named at the length its greyed gallery box
+    // shows, 25 mm, whatever the box held before (it was named 0 mm long)
+    QTest::newRow("1, any length") << 1 << 100 << 65.0 << 25;
+    QTest::newRow("10 takes the table's 6") << 10 << 25 << 6.0 << 25;
+    QTest::newRow("15 takes 7.6") << 15 << 25 << 7.6 << 25;
+    QTest::newRow("17") << 17 << 150 << 5.8 << 25;
     QTest::newRow("18 at 25") << 18 << 25 << 10.0 << 25;
     QTest::newRow("18 at 150") << 18 << 150 << 4.8 << 150;
     QTest::newRow("20 at 100") << 20 << 100 << 4.7 << 100;
