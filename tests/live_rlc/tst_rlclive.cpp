@@ -390,13 +390,10 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     type("mlCoilSizeDi", "3");
     type("mlCoilRadialValue", "3");
     QStringList lines = evaluateRlc(1);
-    for (const char *line : {"\tAxial Pitch                    =        3.0 mm",
-                             "\tCoil Length                    =        3.0 mm",
-                             "\tCoil Outside Diameter          =       10.0 mm",
-                             "\tTotal Wire Length              =      0.025 m",
-                             "\tTotal Wire Length              =       0.99 inch",
-                             "\tBase Inductance   LS           =     0.0058 uH"})
-        QVERIFY2(lines.contains(QLatin1String(line)), qPrintable(lines.join('|')));
+    const int pitch = lines.indexOf(QStringLiteral("\tAxial Pitch                    =        3.0 mm"));
+    QVERIFY2(pitch > 0, qPrintable(lines.join('|')));
+    QCOMPARE(lines.at(pitch + 4), QStringLiteral("\tCoil Length                    =        3.0 mm"));
+    QCOMPARE(lines.at(pitch + 8), QStringLiteral("\tTotal Wire Length              =      0.025 m"));
 
     type("mlCoilSizeDi", "0.3");
     for (const char *wire : {"0.05", "0.06", "0.14", "0.15", "0.25"}) {

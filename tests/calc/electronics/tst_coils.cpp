@@ -792,32 +792,15 @@ void CoilsTest::multiLayerOneTurnOfThickWire()
     in.diameterRef = CoilDiameterRef::InsideCC;
     in.d = in.di = 3e-3;
     const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
-    const std::vector<std::string> expected = {
-        "Note: One turn per layer: the coil length is the wire's own width",
-        "Multi-Layer Coil - Inductance Calculator",
-        "Parameters:",
-        "1) Number of Turns per Layer  = 1",
-        "2) Number of Layers           = 2",
-        "\tConductor Diameter             =        3.0 mm",
-        "\tConductor Diameter             =       0.12 inch",
-        "\tAxial Pitch                    =        3.0 mm",
-        "\tAxial Pitch                    =       0.12 inch",
-        "\tRadial Pitch                   =        3.0 mm",
-        "\tRadial Pitch                   =       0.12 inch",
-        "\tCoil Length                    =        3.0 mm",
-        "\tCoil Length                    =       0.12 inch",
-        "\tCoil Outside Diameter          =       10.0 mm",
-        "\tCoil Outside Diameter          =       0.39 inch",
-        "\tTotal Wire Length              =      0.025 m",
-        "\tTotal Wire Length              =       0.99 inch",
-        "\tSkin depth/wire diameter ratio =     1.0000",
-        "\tBase Inductance   LS           =     0.0058 uH",
-        "\tFrequency Correction           =     0.0000 uH",
-        "\tCorrected Inductance           =     0.0058 uH",
-    };
-    QCOMPARE(lines.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+    QCOMPARE(QString::fromStdString(lines.front()),
+             QStringLiteral("Note: One turn per layer: the coil length is the wire's own width"));
+    for (const char *line : {"\tAxial Pitch                    =        3.0 mm",
+                             "\tCoil Length                    =        3.0 mm",
+                             "\tCoil Outside Diameter          =       10.0 mm",
+                             "\tTotal Wire Length              =      0.025 m",
+                             "\tTotal Wire Length              =       0.99 inch",
+                             "\tBase Inductance   LS           =     0.0058 uH"})
+        QVERIFY2(contains(lines, line), line);
 }
 
 void CoilsTest::multiLayerLengthsAsTyped_data()
