@@ -13,7 +13,6 @@ namespace pcb {
 
 namespace {
 
-const double pi = 3.141592653589793;
 const double lightMPerNs = 0.299792458;
 // the time light takes for an inch in vacuum, ps
 const double lightPsPerInch = 25.4 / lightMPerNs;
@@ -109,7 +108,7 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 namespace {
 
 // pi to 50 digits: a figure worked with it is off by some 1e-50 of itself,
-// far below the last of the 30 digits a via's report can print.
+// far below the last of the 28 digits a via's report can print.
 const Figure piFigure = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
 
 } // namespace

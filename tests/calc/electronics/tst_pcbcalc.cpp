@@ -208,7 +208,7 @@ void PcbCalcTest::via_data()
     QTest::newRow("loss past a double's digits") << 1.222 << 0 << 0.123 << 1 << 5.449 << 0 << 2461.010 << 3242.014
                                                  << QStringList{"14.6913895511", "36155.6565991011",
                                                                 "88979432.4469536948", "1.10", "1128.00"};
-    // the boxes' far ends: 30 digits of loss, and an ampacity below 0.01 A
+    // the boxes' far ends: 28 digits of loss, and an ampacity below 0.01 A
     // with its three significant digits (0.000384422)
     QTest::newRow("the boxes' far ends") << 0.1 << 1 << 0.001 << 1 << 10000.0 << 0 << 10000.0 << 10000.0
                                          << QStringList{"4884963468.7870914443", "48849634687870.9144431694",
