@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QVector>
@@ -141,7 +142,19 @@ void HeatSinkSelector::itemClicked(QListWidgetItem *item)
     if (!ok || !heatsink::validHeatSink(number))
         return;
     selectedNumber = number;
-    form.heatSinkLength->setEnabled(heatsink::hasLengths(number));
+    // A sink of one length shows that length, greyed; the length chosen for
+    // the extrusions comes back with the next one.
+    const bool lengths = heatsink::hasLengths(number);
+    if (lengths != form.heatSinkLength->isEnabled()) {
+        const QSignalBlocker quiet(form.heatSinkLength);
+        if (lengths) {
+            form.heatSinkLength->setValue(extrusionLength);
+        } else {
+            extrusionLength = form.heatSinkLength->value();
+            form.heatSinkLength->setValue(heatsink::lookupLength(number, extrusionLength));
+        }
+    }
+    form.heatSinkLength->setEnabled(lengths);
     updateThermalResistance();
     form.useItPB->setEnabled(true);
 }

@@ -20,7 +20,7 @@ public:
     ~HeatSinkSelector() override;
 
     int selectedNumber = -1;         // 1..86 once chosen; -1 before
-    int selectedLength = 0;          // mm the lookup used; 0 for sinks 1..17
+    int selectedLength = 0;          // mm: the length chosen, or the one length of sinks 1..17
     double selectedResistance = 0.0; // degC/W at that length
 
     // Item data role holding the heat sink's catalogue number.
@@ -35,4 +35,7 @@ private:
     void updateThermalResistance();
 
     Ui_HeatSinkSelector form;
+    // The length chosen for the extrusions, kept while a sink of one length
+    // shows its own in the greyed box.
+    int extrusionLength = 0;
 };

@@ -47,6 +47,17 @@ std::string stretchedNote(double wire, double turns)
                         wire, stretchedCoilLimit, turns);
 }
 
+// A length in mm with the two decimals of the page's boxes, the second left
+// out where it is 0 (9.6, 0.05); one that is not 0 but reads 0.00 shows three
+// significant digits.
+std::string boxMillimetres(double mm)
+{
+    std::string text = nonZeroText(mm, 2);
+    if (text.size() >= 4 && text[text.size() - 3] == '.' && text.back() == '0')
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 double nagaokaCoefficient(double x)
@@ -642,7 +653,8 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
         return r;
     }
     if (axialFromWire) {
-        r.Pa = pmin;
+        // one wire wide: the pitch a lone turn takes is its wire's width
+        r.Pa = di;
     } else if (r.Pa < pmin) {
         r.notes.push_back("Note: Increased Axial Pitch to minimum for Close Wound Coil");
         r.Pa = pmin;
@@ -670,7 +682,10 @@ MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
 
     r.Ls = multiLayerInductance(in.d, NL, NT, r.r0, r.Pa, r.pr);
     const double Cm = (pi * r.Dout + pi * r.Din) / 2.0;
-    r.lw = NL * NT * Cm / std::cos(std::atan(r.Pa / Cm));
+    // Each turn of a layer advances the pitch along the axis; a lone turn
+    // closes on itself, and the wire is the loops' length.
+    const double axialRun = in.NT == 1 ? 0.0 : r.Pa;
+    r.lw = NL * NT * Cm / std::cos(std::atan(axialRun / Cm));
     if (in.f > 0) {
         r.x = skinDepthRatio(in.f, in.d);
         r.Li = skinEffectCorrection(r.x) * r.lw;
@@ -692,8 +707,10 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     std::vector<std::string> lines = r.notes;
     if (r.refused)
         return lines;
+    // The length boxes hold two decimals in mm and in inch: a figure typed
+    // (0.05 mm of wire) comes back as the box shows it, at least one decimal.
     auto both = [&lines](const char *caption, double metres) {
-        lines.push_back(formatResult("\t%s= %10.1lf mm", caption, metres * toMm));
+        lines.push_back(formatText("\t%s= %10s mm", caption, boxMillimetres(metres * toMm).c_str()));
         lines.push_back(formatResult("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
     };
     lines.push_back("Multi-Layer Coil - Inductance Calculator");

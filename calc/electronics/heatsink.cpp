@@ -224,7 +224,7 @@ std::string heatSinkLabel(int number)
 
 int lookupLength(int number, int lengthMm)
 {
-    return hasLengths(number) ? lengthMm : 0;
+    return hasLengths(number) ? lengthMm : lengthMin;
 }
 
 double heatSinkResistance(int number, int lengthMm)

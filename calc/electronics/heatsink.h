@@ -97,7 +97,9 @@ bool hasLengths(int number);
 // The list text of a heat sink, e.g. "18 - 10:4.8 °C/W" (UTF-8): its one figure,
 // or its figures at 25 and at 150 mm; empty when the number is outside 1..86.
 std::string heatSinkLabel(int number);
-// The length a lookup uses: 0 for sinks 1 to 17, otherwise the given length.
+// The length of the sink a lookup names: the given length for an extrusion;
+// for sinks 1 to 17, which come in one length and offer no choice, lengthMin,
+// the length the gallery's greyed length box shows for them.
 int lookupLength(int number, int lengthMm);
 // Thermal resistance of a sink at a length (mm), degC/W: lengths between two
 // steps take the lower step, lengths outside 25..150 the nearest end; the length

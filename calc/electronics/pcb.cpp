@@ -13,7 +13,6 @@ namespace pcb {
 
 namespace {
 
-const double pi = 3.141592653589793;
 const double lightMPerNs = 0.299792458;
 // the time light takes for an inch in vacuum, ps
 const double lightPsPerInch = 25.4 / lightMPerNs;
@@ -106,24 +105,35 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 // ----------------------------------------------------------------------- vias
 
-double viaLengthMil(double value, int unitIndex)
+namespace {
+
+// pi to 50 digits: a figure worked with it is off by some 1e-50 of itself,
+// far below the last of the 28 digits a via's report can print.
+const Figure piFigure = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
+
+} // namespace
+
+Figure viaLengthMil(double value, int unitIndex)
 {
-    static const double toMil[2] = {units::milsPerMillimetre, 1.0};   // "mm", "mil"
-    return value * pick(toMil, unitIndex);
+    const Figure typed = Figure::typed(value);
+    if (unitIndex == 1)   // "mil"
+        return typed;
+    return typed * Figure(ExactNumber(1000)) / Figure(ExactNumber::decimal("25.4"));   // "mm"
 }
 
 ViaResult solveVia(const ViaInput &in)
 {
     ViaResult r;
+    const Figure current = Figure::typed(in.current);
     // the plating is a tube of wall t around the finished hole
-    r.area = (in.holeMil + in.platingMil) * pi * in.platingMil;
-    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil
-    r.resistance = in.resistivity * 1000.0 / 2.54 * 1e-6 * in.lengthMil / r.area;
-    r.drop = r.resistance * in.current;
-    r.loss = r.drop * in.current;
-    r.ampacity = std::pow(10.0, 0.44) * 0.048 * std::pow(r.area, 0.725);
+    r.area = (in.holeMil + in.platingMil) * piFigure * in.platingMil;
+    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil = 1/2540 Ω·mil
+    r.resistance = Figure::typed(in.resistivity) * in.lengthMil / (Figure(ExactNumber(2540)) * r.area);
+    r.drop = r.resistance * current;
+    r.loss = r.drop * current;
+    r.ampacity = Figure(std::pow(10.0L, 0.44L) * 0.048L * std::pow(r.area.wide(), 0.725L));
     // copper conducts heat at about 98 °C·mil/W per square mil of section
-    r.thermal = in.lengthMil * 98.0 / r.area;
+    r.thermal = in.lengthMil * Figure(ExactNumber(98)) / r.area;
     return r;
 }
 
@@ -131,11 +141,11 @@ std::vector<std::string> viaReport(const ViaResult &r)
 {
     return {
         "Via Calculator:",
-        formatText("\tResistance    : %s Ω", resultNumber(r.resistance, 10).c_str()),
-        formatText("\tVoltage drop  : %s V", resultNumber(r.drop, 10).c_str()),
-        formatText("\tPower loss    : %s W", resultNumber(r.loss, 10).c_str()),
-        formatText("\tAmpacity      : %s A", resultNumber(r.ampacity, 2).c_str()),
-        formatText("\tThermal Res.  : %s °C/W", resultNumber(r.thermal, 2).c_str()),
+        "\tResistance    : " + figureText(r.resistance, 10) + " Ω",
+        "\tVoltage drop  : " + figureText(r.drop, 10) + " V",
+        "\tPower loss    : " + figureText(r.loss, 10) + " W",
+        "\tAmpacity      : " + figureText(r.ampacity, 2) + " A",
+        "\tThermal Res.  : " + figureText(r.thermal, 2) + " °C/W",
         " ",
     };
 }
@@ -208,7 +218,7 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
     // The coupled length against the distance the edge travels during the rise
     // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
     // is the microstrip's delay in ns per foot; the run is in inches, so the
-    // delay per inch is a twelfth of it (84.75 ps·√(…), the impedance page's).
+    // delay per inch is a twelfth of it (84.75 ps·√(…)).
     const double delayNsPerInch = 1.017 / 12.0 * std::sqrt(0.475 * in.er + 0.67);
     r.k = 2.0 * delayNsPerInch * in.parallelInch / in.riseTimeNs;
     const double ratio = in.spacingInch / in.heightInch;
@@ -251,7 +261,7 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 double impedanceLengthMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 1.0 / 39.37};     // "mm", "mil"
+    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
     return value * pick(toMm, unitIndex);
 }
 
@@ -404,7 +414,8 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
             return r;
         }
         r.z0 = 60.0 / std::sqrt(er) * lambda;
-        r.tpd = 84.75 * std::sqrt(er);
+        // wholly in its dielectric: the wave runs at c / sqrt(er)
+        r.tpd = std::sqrt(er) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
         r.rangeNote = striplineRange(t, w, h, "W/2H", "T/(2H + T)");
         break;
@@ -426,7 +437,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
             return r;
         }
         r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - nearH / (4.0 * farH));
-        r.tpd = std::sqrt(er) * 33.4 * 2.54;
+        r.tpd = std::sqrt(er) * lightPsPerInch;
         // a TEM line: its capacitance follows from its own delay and impedance
         r.c0 = r.tpd / r.z0;
         if (above < h1)

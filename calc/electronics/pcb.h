@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
+
 namespace pcb {
 
 // A length as the user typed it: the box's value and its unit combo box's text.
@@ -58,26 +60,29 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 // ----------------------------------------------------------------------- vias
 
-// "mm", "mil" -> mil
-double viaLengthMil(double value, int unitIndex);
+// "mm", "mil" -> mil: the typed decimal, exactly (a mil is 0.0254 mm).
+Figure viaLengthMil(double value, int unitIndex);
 
+// A via is worked from the decimals typed, exactly but for pi, which is taken
+// to 50 digits: its report prints ten decimals of figures up to some 5e17 W
+// (28 digits), every one of them right, where a double holds 17.
 struct ViaInput
 {
-    double holeMil = 0;       // finished hole diameter
-    double platingMil = 0;    // plating thickness
-    double lengthMil = 0;
+    Figure holeMil;           // finished hole diameter
+    Figure platingMil;        // plating thickness
+    Figure lengthMil;
     double current = 0;       // A
     double resistivity = 0;   // plating resistivity in 1e-6 Ω·cm
 };
 
 struct ViaResult
 {
-    double area = 0;          // plating cross-section, square mils
-    double resistance = 0;    // Ω
-    double drop = 0;          // V
-    double loss = 0;          // W
-    double ampacity = 0;      // A, external-layer fit at a 10 °C rise
-    double thermal = 0;       // °C/W
+    Figure area;              // plating cross-section, square mils
+    Figure resistance;        // Ω
+    Figure drop;              // V
+    Figure loss;              // W
+    Figure ampacity;          // A, external-layer fit at a 10 °C rise
+    Figure thermal;           // °C/W
 };
 
 ViaResult solveVia(const ViaInput &in);

@@ -35,8 +35,9 @@ std::vector<std::string> report(double supply, double current, double inductance
     std::vector<std::string> lines;
     lines.emplace_back("Step Motor Calculator");
     lines.emplace_back("Parameters:");
-    // The inputs as their boxes show them (two decimals); the power, a product
-    // of two of them, as the page's label shows it (1.25 W is not 1.2 W).
+    // The inputs as their boxes show them (two decimals); the results as the
+    // page's labels show them, three decimals (1.25 W is not 1.2 W, nor
+    // 0.080 Nm 0.1 Nm).
     lines.push_back(formatResult("1) Supply voltage    : %6.2lf V", supply));
     lines.push_back(formatResult("2) Phase current     : %6.2lf A", current));
     lines.push_back(formatResult("3) Phase inductance  : %6.2lf mH", inductanceMilliHenry));
@@ -45,7 +46,7 @@ std::vector<std::string> report(double supply, double current, double inductance
     lines.push_back(formatResult("\tSpeed    : %6.3lf rpm", out.rpm));
     lines.push_back(formatResult("\tTime/step: %6.3lf ms", out.timePerStep));
     lines.push_back(formatResult("\tPower    : %6.3lf W", out.power));
-    lines.push_back(formatResult("\tTorque   : %6.1lf Nm", out.torque));
+    lines.push_back(formatResult("\tTorque   : %6.3lf Nm", out.torque));
     return lines;
 }
 

@@ -147,14 +147,20 @@ void ElectRelatedLiveTest::heatSinkDialog()
     // the new resistance reached the evaluation: 25 + 1.9 * 10
     QCOMPARE(ui.hsT1->text(), QStringLiteral("44.0 °C"));
 
-    // a fixed-length sink reports its length as 0
-    Modal::whenShown<HeatSinkSelector>([](HeatSinkSelector *d) {
+    // a sink of one length is as long as its greyed gallery box shows, 25 mm,
+    // though the box held the 100 mm of the extrusion before (it read 0 mm)
+    int shown = 0;
+    Modal::whenShown<HeatSinkSelector>([&shown](HeatSinkSelector *d) {
+        auto *length = d->findChild<QSpinBox *>(QStringLiteral("heatSinkLength"));
+        length->setValue(100);
         Modal::clickRow(d->findChild<QListWidget *>(QStringLiteral("heatSinkList")), 5);
+        shown = length->isEnabled() ? -1 : length->value();
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("useItPB")), Qt::LeftButton);
     });
     window().ElectronicsHeatSinkSet();
+    QCOMPARE(shown, 25);
     QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
-    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 25 mm"));
     QVERIFY(ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).toImage() != preview);
 
     // cancelling, even after a click, leaves the earlier choice on the page
@@ -165,7 +171,7 @@ void ElectRelatedLiveTest::heatSinkDialog()
     window().ElectronicsHeatSinkSet();
     QCOMPARE(ui.hsHeatSinkTermRes->value(), 11.5);
     QCOMPARE(ui.heatSinkTypeLB->text(), QStringLiteral("Heat sink type: 6"));
-    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 0 mm"));
+    QCOMPARE(ui.heatSinkLengthLB->text(), QStringLiteral("Heat sink length: 25 mm"));
     QVERIFY(!ui.heatSinkTypePreview->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -440,7 +446,7 @@ void ElectRelatedLiveTest::stepMotor()
     QCOMPARE(lines[5], QStringLiteral("4) Steps/revolutions :    200"));
     QCOMPARE(lines[6], QStringLiteral("\tSpeed    :  5.952 rev/s"));
     QCOMPARE(lines[9], QStringLiteral("\tPower    : 67.200 W"));
-    QCOMPARE(lines[10], QStringLiteral("\tTorque   :    1.8 Nm"));
+    QCOMPARE(lines[10], QStringLiteral("\tTorque   :  1.797 Nm"));
 
     // The report repeats the boxes as they show them and the power as its
     // label does: 0.25 A read 0.2 A, 0.05 mH 0.1 mH, and 5 x 0.25 = 1.25 W
@@ -459,6 +465,24 @@ void ElectRelatedLiveTest::stepMotor()
                                            "3) Phase inductance  :   0.05 mH"}));
     QCOMPARE(lines[9], QStringLiteral("\tPower    :  1.250 W"));
     QCOMPARE(lines[9].section(QLatin1Char(':'), 1).trimmed(), ui.stepMotOutPower->text().trimmed() + " W");
+
+    // 24 V, 0.5 A, 5 mH, 200 steps: 12 W at 24 rev/s is 12 / (2 pi 24) =
+    // 0.0796 Nm (by hand), the label's 0.080; the report read 0.1 Nm.
+    for (const auto &typed : {std::make_pair(static_cast<QAbstractSpinBox *>(ui.stepMotSupply), "24"),
+                              std::make_pair(static_cast<QAbstractSpinBox *>(ui.stepMotCurr), "0.5"),
+                              std::make_pair(static_cast<QAbstractSpinBox *>(ui.stepMotInd), "5"),
+                              std::make_pair(static_cast<QAbstractSpinBox *>(ui.stepMotStep), "200")}) {
+        typeInto(typed.first, QString::fromLatin1(typed.second));
+        QTest::keyClick(typed.first, Qt::Key_Enter);
+    }
+    QCOMPARE(ui.stepMotOutTorque->text(), QStringLiteral("   0.080"));
+    lines = report(&Quarvel::ElectronicsStepMotorReport);
+    const QLabel *const labels[5] = {ui.stepMotOutSpeed, ui.stepMotOutSpeedRpm, ui.stepMotOutTime,
+                                     ui.stepMotOutPower, ui.stepMotOutTorque};
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(lines[6 + k].section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, -2).trimmed(),
+                 labels[k]->text().trimmed());
+    QCOMPARE(lines[10], QStringLiteral("\tTorque   :  0.080 Nm"));
 }
 
 // The antenna pages through the Evaluate dispatch.

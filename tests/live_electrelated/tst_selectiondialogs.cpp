@@ -178,9 +178,9 @@ void SelectionDialogsTest::heatSinkChoice_data()
     QTest::addColumn<int>("usedLength");
     QTest::addColumn<double>("resistance");
     QTest::addColumn<bool>("lengthEnabled");
-    QTest::newRow("1") << 0 << 25 << "65.000" << 1 << 0 << 65.0 << false;
-    QTest::newRow("10: the table's 6, not the label's 8") << 9 << 25 << "6.000" << 10 << 0 << 6.0 << false;
-    QTest::newRow("17") << 16 << 100 << "5.800" << 17 << 0 << 5.8 << false;
+    QTest::newRow("1") << 0 << 25 << "65.000" << 1 << 25 << 65.0 << false;
+    QTest::newRow("10: the table's 6, not the label's 8") << 9 << 25 << "6.000" << 10 << 25 << 6.0 << false;
+    QTest::newRow("17") << 16 << 100 << "5.800" << 17 << 25 << 5.8 << false;
     QTest::newRow("18 at 25") << 17 << 25 << "10.000" << 18 << 25 << 10.0 << true;
     QTest::newRow("29, no blank after its dash") << 28 << 50 << "3.200" << 29 << 50 << 3.2 << true;
     QTest::newRow("40 at 100") << 39 << 100 << "1.900" << 40 << 100 << 1.9 << true;
@@ -205,8 +205,9 @@ void SelectionDialogsTest::heatSinkChoice()
     QTEST(lengthBox->isEnabled(), "lengthEnabled");
 }
 
-// The length box keeps its value while a fixed-length sink is chosen, and the
-// next extrusion is looked up at that length again.
+// A sink of one length shows its own length in the greyed box (it kept the
+// extrusion's 100 mm, and the page named the sink 0 mm long); the next
+// extrusion is looked up at the length chosen before.
 void SelectionDialogsTest::heatSinkLengthFollowsChoice()
 {
     HeatSinkSelector dialog;
@@ -218,9 +219,14 @@ void SelectionDialogsTest::heatSinkLengthFollowsChoice()
     QCOMPARE(dialog.selectedResistance, 4.7);
     Modal::clickRow(list, 4); // 5
     QVERIFY(!lengthBox->isEnabled());
-    QCOMPARE(lengthBox->value(), 100);
+    QCOMPARE(lengthBox->value(), 25);
+    QCOMPARE(dialog.selectedLength, 25);
     QCOMPARE(dialog.selectedResistance, 33.0);
+    Modal::clickRow(list, 9); // 10, of one length too
+    QCOMPARE(lengthBox->value(), 25);
     Modal::clickRow(list, 19);
+    QVERIFY(lengthBox->isEnabled());
+    QCOMPARE(lengthBox->value(), 100);
     QCOMPARE(dialog.selectedResistance, 4.7);
     QCOMPARE(dialog.selectedLength, 100);
     lengthBox->setValue(150);

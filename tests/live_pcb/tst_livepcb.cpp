@@ -15,6 +15,7 @@
 #include <QToolBox>
 
 #include "quarvelfixture.h"
+#include "typing.h"
 #include "quarvelform.h"
 
 using QuarvelFixture::clearLog;
@@ -81,6 +82,8 @@ private slots:
     void pcbReports_data();
     void pcbReports();
     void traceTypeSwitch();
+    void viaFiguresAsTyped();
+    void striplinesAtTheSpeedOfLight();
     void wirePresets();
     void cableReports();
     void coaxBoxesDescribeOneLine();
@@ -445,6 +448,77 @@ void LivePcbTest::traceTypeSwitch()
     QCOMPARE(outside.filter(QStringLiteral("Note: ")).size(), 1);
     QVERIFY(outside.filter(QStringLiteral("Note: ")).first().contains(QStringLiteral("W/2(H - H1 - T) = 0.885 (below 0.35)")));
     QCOMPARE(outside.filter(QStringLiteral("impedance    Z")).size(), 1);
+    ui().ztraceTypeCB->setCurrentIndex(1);
+}
+
+namespace {
+
+// Types into a number box as a user does and takes the entry with Enter.
+void type(QAbstractSpinBox *box, const char *keys)
+{
+    typeInto(box, QString::fromLatin1(keys));
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+} // namespace
+
+// Every digit of the via's report is the typed figures' own (pcb_reference.py,
+// via, in 60 digits): the loss of 18 digits read ...536990 W from its double.
+void LivePcbTest::viaFiguresAsTyped()
+{
+    QDoubleSpinBox *const boxes[5] = {ui().viasFinishedHoleDiam, ui().viasPlatingThickness, ui().viasLength,
+                                      ui().viasCurrent, ui().viasPlatingResistivity};
+    QComboBox *const units[3] = {ui().viasFinishedHoleDiamUnitCB, ui().viasPlatingThicknessUnitCB,
+                                 ui().viasLengthUnitCB};
+    double before[5];
+    for (int i = 0; i < 5; ++i)
+        before[i] = boxes[i]->value();
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(ui().Epcb_3);
+    ui().pcbIndex->setCurrentIndex(1);
+    units[0]->setCurrentIndex(0);   // mm
+    units[1]->setCurrentIndex(1);   // mil
+    units[2]->setCurrentIndex(0);   // mm
+    const char *const typed[5] = {"1.222", "0.123", "5.449", "2461.01", "3242.014"};
+    for (int i = 0; i < 5; ++i)
+        type(boxes[i], typed[i]);
+    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, 1);
+    QCOMPARE(lines.mid(1, 5), (QStringList{"\tResistance    : 14.6913895511 Ω", "\tVoltage drop  : 36155.6565991011 V",
+                                           "\tPower loss    : 88979432.4469536948 W", "\tAmpacity      : 1.10 A",
+                                           "\tThermal Res.  : 1128.00 °C/W"}));
+    for (int i = 0; i < 5; ++i)
+        boxes[i]->setValue(before[i]);
+    for (QComboBox *unit : units)
+        unit->setCurrentIndex(0);
+}
+
+// A stripline lies wholly in its dielectric: at the page's εr 4.6 the wave
+// takes sqrt(4.6) x 0.0254 m / c = 181.7155 ps per inch, and C = Tpd / Z
+// (pcb_reference.py, stripline_delay, ipc_symmetric, ipc_asymmetric); they
+// read 181.7685 and 181.9529. A height typed in mil beside mm is 0.0254 mm
+// a mil: 63 mil gives 55.8529 ohm (55.8530 at 1/39.37 mm).
+void LivePcbTest::striplinesAtTheSpeedOfLight()
+{
+    const struct
+    {
+        int type;
+        const char *capacitance;
+    } lines[2] = {{2, "\tCapacitance per unit length C =     3.2537 pF/inch"},
+                  {3, "\tCapacitance per unit length C =     5.8191 pF/inch"}};
+    for (const auto &line : lines) {
+        ui().ztraceTypeCB->setCurrentIndex(line.type);
+        const QStringList report = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+        QVERIFY2(report.contains(QLatin1String(line.capacitance)), qPrintable(report.join(QLatin1Char('|'))));
+        QVERIFY(report.contains(QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch")));
+    }
+    ui().ztraceTypeCB->setCurrentIndex(2);
+    ui().ztraceHeightUnitCB->setCurrentIndex(1);   // mil
+    type(ui().ztraceHeight, "63");
+    const QStringList mil = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    QVERIFY2(mil.contains(QStringLiteral("\tCharacteristic impedance    Z =    55.8529 Ω")),
+             qPrintable(mil.join(QLatin1Char('|'))));
+    ui().ztraceHeightUnitCB->setCurrentIndex(0);
+    ui().ztraceHeight->setValue(1.6);
     ui().ztraceTypeCB->setCurrentIndex(1);
 }
 

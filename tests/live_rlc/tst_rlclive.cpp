@@ -17,6 +17,7 @@
 #include "pages/multicoil_picture.h"
 #include "quarvelfixture.h"
 #include "timebudget.h"
+#include "typing.h"
 #include "quarvelform.h"
 
 using QuarvelFixture::find;
@@ -72,6 +73,7 @@ private slots:
     void multiLayerCoilRefusesTooManyTurns();
     void multiLayerOneTurnPerLayer_data();
     void multiLayerOneTurnPerLayer();
+    void multiLayerReportAgreesWithItsBoxes();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
     void multiLayerDrawingPlacesD();
@@ -346,6 +348,63 @@ void RlcLiveTest::multiLayerOneTurnPerLayer()
         QVERIFY2(lines.contains(QLatin1String(line)), qPrintable(lines.join('|')));
 
     find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
+    for (int i = 0; i < 5; ++i)
+        find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
+    find<QSpinBox>("mlCoilNt")->setValue(nt);
+    find<QSpinBox>("mlCoilNl")->setValue(nl);
+}
+
+// Typed as a user types them: two one-turn layers of 3 mm wire, the inner
+// 1 mm across centre to centre, 3 mm apart, are two loops of radius 0.5 and
+// 3.5 mm, one wire (3.0 mm) long, of 2 pi x 4 mm = 0.025 m of wire
+// (coil_reference.py); the report gave an axial pitch of 10.1 mm and 0.032 m.
+// Then wire of 0.05 to 0.25 mm, which read 0.1 or 0.2 mm: the report shows the
+// box's two decimals.
+void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
+{
+    const int nt = find<QSpinBox>("mlCoilNt")->value(), nl = find<QSpinBox>("mlCoilNl")->value();
+    const char *const boxes[] = {"mlCoilDia", "mlCoilSizeD", "mlCoilSizeDi", "mlCoilRadialValue", "mlCoilAxialValue"};
+    double before[5];
+    for (int i = 0; i < 5; ++i)
+        before[i] = find<QDoubleSpinBox>(boxes[i])->value();
+    const int form = find<QComboBox>("mlCoilFormCB")->currentIndex();
+    win().ui.mainTab->setCurrentIndex(0);
+    win().ui.electronicsMainTab->setCurrentIndex(1);
+    win().ui.rlcIndex->setCurrentIndex(1);
+    find<QComboBox>("mlCoilFormCB")->setCurrentIndex(1);   // Inside Winding Center to Center
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
+    find<QComboBox>("mlCoilRadialModeCB")->setCurrentIndex(0);
+    setValue("mlCoilFreq", 0, 0);
+    for (const char *unit : {"mlCoilDiaUnitCB", "mlCoilSizeDUnitCB", "mlCoilSizeDiUnitCB", "mlCoilRadialValueUnitCB",
+                             "mlCoilAxialValueUnitCB"})
+        find<QComboBox>(unit)->setCurrentIndex(0);   // mm
+    const auto type = [](const char *box, const char *keys) {
+        QAbstractSpinBox *spin = find<QAbstractSpinBox>(box);
+        typeInto(spin, QString::fromLatin1(keys));
+        QTest::keyClick(spin, Qt::Key_Enter);
+    };
+    type("mlCoilNt", "1");
+    type("mlCoilNl", "2");
+    type("mlCoilDia", "1");
+    type("mlCoilSizeD", "3");
+    type("mlCoilSizeDi", "3");
+    type("mlCoilRadialValue", "3");
+    QStringList lines = evaluateRlc(1);
+    const int pitch = lines.indexOf(QStringLiteral("\tAxial Pitch                    =        3.0 mm"));
+    QVERIFY2(pitch > 0, qPrintable(lines.join('|')));
+    QCOMPARE(lines.at(pitch + 4), QStringLiteral("\tCoil Length                    =        3.0 mm"));
+    QCOMPARE(lines.at(pitch + 8), QStringLiteral("\tTotal Wire Length              =      0.025 m"));
+
+    type("mlCoilSizeDi", "0.3");
+    for (const char *wire : {"0.05", "0.06", "0.14", "0.15", "0.25"}) {
+        type("mlCoilSizeD", wire);
+        QCOMPARE(find<QDoubleSpinBox>("mlCoilSizeD")->text(), QLatin1String(wire));
+        lines = evaluateRlc(1);
+        const QString shown = QStringLiteral("\tConductor Diameter             = %1 mm").arg(QLatin1String(wire), 10);
+        QVERIFY2(lines.contains(shown), qPrintable(lines.join('|')));
+    }
+
+    find<QComboBox>("mlCoilFormCB")->setCurrentIndex(form);
     for (int i = 0; i < 5; ++i)
         find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
     find<QSpinBox>("mlCoilNt")->setValue(nt);

@@ -154,8 +154,8 @@ if __name__ == '__main__':
     # loops' self inductances (at the wire's geometric mean distance, and by the
     # thin-wire formula mu0 R (ln(8R/a) - 7/4) as a second route) plus Maxwell's
     # mutual inductances; both round to 0.1551 uH. The wire: the three
-    # circumferences, 2 pi 22.5 mm, and the close-wound turn the page takes
-    # (pitch of one wire width along the helix), both 0.141 m, 5.57 inch.
+    # circumferences, 2 pi 22.5 mm, 0.141 m, 5.57 inch (a close-wound helix,
+    # pitch one wire width, would read the same here).
     radii = [mpf('0.0055'), mpf('0.0075'), mpf('0.0095')]
     a = mpf('0.0005')
     mutuals = sum(mutual(x, y, 0) for x in radii for y in radii if x != y)
@@ -169,3 +169,14 @@ if __name__ == '__main__':
     print('one turn per layer, 3 layers: L %.6f uH (thin-wire self terms %.6f uH), wire %.6f m %.4f inch, '
           'close wound %.6f m %.4f inch' % (gmd * 10 ** 6, thin * 10 ** 6, loops, loops / mpf('0.0254'),
                                             helix, helix / mpf('0.0254')))
+
+    # One turn per layer with wire as thick as the winding: two layers, the
+    # inner one 1 mm across centre to centre, 3 mm wire (3 mm insulated), 3 mm
+    # radial pitch: loops of radius 0.5 and 3.5 mm, 10 mm over the outer wire,
+    # one wire (3 mm) long. The wire is the two loops, 2 pi (0.5 + 3.5) mm;
+    # the inductance the filament sum.
+    radii = [mpf('0.0005'), mpf('0.0035')]
+    loops = 2 * pi * sum(radii)
+    L = multilayer(mpf('0.003'), 2, 1, radii[0], 0, radii[1] - radii[0])
+    print('one turn per layer, 2 layers of 3 mm wire: L %.6f uH, wire %.6f m %.4f inch'
+          % (L * 10 ** 6, loops, loops / mpf('0.0254')))

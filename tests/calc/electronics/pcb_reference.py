@@ -254,10 +254,28 @@ def ipc2221(i, dt, t_mm, l_cm, ta, k):
     return w, w * MIL_PER_MM, r, r * i, i * i * r
 
 
-def via(d_mil, t_mil, l_mil, i, rho):
-    a = (d_mil + t_mil) * math.pi * t_mil
-    r = rho * 1e-6 * (1 / 2.54 * 1000) * l_mil / a
-    return r, r * i, r * i * i, 10 ** 0.44 * 0.048 * a ** 0.725, l_mil * 98 / a
+def fixed(v, decimals):
+    """v rounded once to `decimals` decimals, halves away from zero, every digit written out."""
+    n = int(mpmath.floor(abs(v) * mpmath.mpf(10) ** decimals + mpmath.mpf("0.5")))
+    digits = str(n).rjust(decimals + 1, "0")
+    return ("-" if v < 0 and n else "") + digits[:len(digits) - decimals] + "." + digits[len(digits) - decimals:]
+
+
+def via(d, t, l, i, rho):
+    """The via from the decimals typed (strings; a length "x mm" or "x mil", the
+    mil 0.0254 mm by definition), in 60-digit arithmetic: resistance, drop and
+    loss to ten decimals, ampacity and thermal resistance to two (a figure
+    that reads 0 there with three significant digits)."""
+    with mpmath.workdps(60):
+        def mil(text):
+            value, unit = text.split()
+            return mpmath.mpf(value) / (mpmath.mpf("0.0254") if unit == "mm" else 1)
+        d_mil, t_mil, l_mil, i, rho = mil(d), mil(t), mil(l), mpmath.mpf(i), mpmath.mpf(rho)
+        a = (d_mil + t_mil) * mpmath.pi * t_mil
+        r = rho * mpmath.mpf("1e-6") * 1000 / mpmath.mpf("2.54") * l_mil / a
+        figures = [(r, 10), (r * i, 10), (r * i * i, 10),
+                   (10 ** mpmath.mpf("0.44") * mpmath.mpf("0.048") * a ** mpmath.mpf("0.725"), 2), (l_mil * 98 / a, 2)]
+        return [fixed(v, n) if abs(v) * 10 ** n >= mpmath.mpf("0.5") else mpmath.nstr(v, 3) for v, n in figures]
 
 
 def ipc_embedded(w, h, h1, t, er):
@@ -285,11 +303,28 @@ def embedded_bounded(w, h, h1, t, er):
     return z, tpd / z, tpd, ee, fit < bare
 
 
+def stripline_delay(er):
+    """A stripline lies wholly in its dielectric: its wave runs at c / sqrt(er),
+    the delay in ps/inch (an inch 0.0254 m, c 299792458 m/s by definition)."""
+    with mpmath.workdps(30):
+        return mpmath.sqrt(mpmath.mpf(er)) * mpmath.mpf("0.0254") / 299792458 * mpmath.mpf(10) ** 12
+
+
+def ipc_symmetric(w, h, t, er):
+    """IPC-2141's symmetric stripline as the page writes it (0.67 pi as 2.1048653),
+    its delay sqrt(er)/c and C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
+    with mpmath.workdps(30):
+        w, h, t, er = (mpmath.mpf(str(v)) for v in (w, h, t, er))
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpmath.mpf("2.1048653") * (mpmath.mpf("0.8") * w + t)))
+        tpd = stripline_delay(er)
+        return z, tpd / z, tpd
+
+
 def ipc_asymmetric(w, h, h1, t, er):
     hp = h - h1 - t
     near, far = min(hp, h1), max(hp, h1)
     z = 80 / math.sqrt(er) * math.log(1.9 * (2 * near + t) / (0.8 * w + t)) * (1 - near / (4 * far))
-    tpd = math.sqrt(er) * 33.4 * 2.54
+    tpd = float(stripline_delay(er))
     return z, tpd / z, tpd
 
 
@@ -404,8 +439,11 @@ def closed_forms():
     print("trace width 2 A, 20 degC rise, 0.07 mm, 5 inch = 12.7 cm, 40 degC:")
     for k in (0.024, 0.048):
         print(["%.4f" % v for v in ipc2221(2, 20, 0.07, 12.7, 40, k)])
-    print("via, form values:", ["%.10f" % v for v in via(0.5 * MIL_PER_MM, 0.035 * MIL_PER_MM, 1.6 * MIL_PER_MM, 0.5, 1.96)])
-    print("via 12/1/62 mil, 2 A, 1.72:", ["%.10f" % v for v in via(12, 1, 62, 2, 1.72)])
+    print("via (hole, plating, length, A, 1e-6 ohm cm): resistance, drop, loss, ampacity, thermal resistance")
+    for case in [("0.5 mm", "0.035 mm", "1.6 mm", "0.5", "1.96"), ("12 mil", "1 mil", "62 mil", "2", "1.72"),
+                 ("1.222 mm", "0.123 mil", "5.449 mm", "2461.010", "3242.014"),
+                 ("0.1 mil", "0.001 mil", "10000 mm", "10000", "10000")]:
+        print(" ", case, via(*case))
     print("embedded, form values:", ["%.4f" % v for v in ipc_embedded(1, 1.6, 1, 0.035, 4.6)])
     print("embedded, bounded by the bare trace (W, H, H1, T, er): Z, C0, Tpd, Eeff, bound; the fit's Eeff")
     for w, h, h1, t, er in [(1, 1.6, 1.0, 0.035, 1.0), (1, 1.6, 1.5, 0.1, 1.2), (1, 1.05, 1.0, 0.035, 2.0),
@@ -413,6 +451,9 @@ def closed_forms():
         z, c, tpd, ee, bound = embedded_bounded(w, h, h1, t, er)
         print(" ", w, h, h1, t, er, "%.6f %.6f %.6f %.6f" % (z, c, tpd, ee), bound,
               "fit %.4f" % (er * (1 - math.exp(-1.55 * h / h1))))
+    print("symmetric, form values:", ["%.4f" % v for v in ipc_symmetric(1, 1.6, 0.035, 4.6)])
+    print("symmetric, H 63 mil = 1.6002 mm:", ["%.4f" % v for v in ipc_symmetric(1, "1.6002", 0.035, 4.6)])
+    print("stripline delay ps/inch at er 1, 4.6, 10:", ["%.6f" % stripline_delay(er) for er in (1, 4.6, 10)])
     print("asymmetric, form values:", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 1, 0.035, 4.6)])
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])

@@ -126,6 +126,9 @@ private slots:
     void multiLayerDegenerateCounts();
     void multiLayerOneTurnPerLayer_data();
     void multiLayerOneTurnPerLayer();
+    void multiLayerOneTurnOfThickWire();
+    void multiLayerLengthsAsTyped_data();
+    void multiLayerLengthsAsTyped();
     void multiLayerRefusals();
     void solenoid();
 };
@@ -742,8 +745,8 @@ void CoilsTest::multiLayerOneTurnPerLayer()
     // three coplanar loops of radius 5.5, 7.5 and 9.5 mm: no axial run, so
     // nothing given for the axis changes the coil. A pitch of 80 mm stretched
     // the wire to 0.279 m and 100 mm refused the coil as drawn out. The loops'
-    // self and mutual inductances give 0.1551 uH, the close-wound turns 0.141 m
-    // of wire (coil_reference.py).
+    // self and mutual inductances give 0.1551 uH, the turns 0.141 m
+    // of wire, the loops' length (coil_reference.py).
     QFETCH(int, axial);
     QFETCH(double, value);
     MultiCoilInput in = multiCoil(1, 3, 10, value, 2, 0);
@@ -776,6 +779,69 @@ void CoilsTest::multiLayerOneTurnPerLayer()
     QCOMPARE(lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+}
+
+void CoilsTest::multiLayerOneTurnOfThickWire()
+{
+    // Two one-turn layers of 3 mm wire, the inner 1 mm across centre to centre,
+    // 3 mm apart: loops of radius 0.5 and 3.5 mm. The close-wound pitch of such
+    // wire on 1 mm (10.1 mm) stood beside a coil 3.0 mm long, and its helix
+    // added 27 % to the wire (0.032 m); the wire is the loops, 2 pi x 4 mm
+    // (coil_reference.py, as the inductance).
+    MultiCoilInput in = multiCoil(1, 2, 1, 1, 3, 0);
+    in.diameterRef = CoilDiameterRef::InsideCC;
+    in.d = in.di = 3e-3;
+    const std::vector<std::string> lines = multiCoilReport(in, solveMultiCoil(in));
+    QCOMPARE(QString::fromStdString(lines.front()),
+             QStringLiteral("Note: One turn per layer: the coil length is the wire's own width"));
+    for (const char *line : {"\tAxial Pitch                    =        3.0 mm",
+                             "\tCoil Length                    =        3.0 mm",
+                             "\tCoil Outside Diameter          =       10.0 mm",
+                             "\tTotal Wire Length              =      0.025 m",
+                             "\tTotal Wire Length              =       0.99 inch",
+                             "\tBase Inductance   LS           =     0.0058 uH"})
+        QVERIFY2(contains(lines, line), line);
+}
+
+void CoilsTest::multiLayerLengthsAsTyped_data()
+{
+    QTest::addColumn<double>("wire");     // mm, as typed
+    QTest::addColumn<double>("pitch");    // mm, axial and radial, as typed
+    QTest::addColumn<QString>("wireText");
+    QTest::addColumn<QString>("pitchText");
+    QTest::addColumn<QString>("lengthText");   // 9 pitches and one insulated wire (wire + 0.1 mm)
+    // The boxes hold two decimals: 0.05, 0.06, 0.14 and 0.15 mm all read 0.1,
+    // 0.25 read 0.2 and 0.04 read 0.0400; a pitch of 1.25 mm read 1.2.
+    QTest::newRow("0.05 mm") << 0.05 << 1.0 << "0.05" << "1.0" << "9.15";
+    QTest::newRow("0.06 mm") << 0.06 << 1.0 << "0.06" << "1.0" << "9.16";
+    QTest::newRow("0.14 mm") << 0.14 << 1.0 << "0.14" << "1.0" << "9.24";
+    QTest::newRow("0.15 mm") << 0.15 << 1.0 << "0.15" << "1.0" << "9.25";
+    QTest::newRow("0.25 mm") << 0.25 << 1.0 << "0.25" << "1.0" << "9.35";
+    QTest::newRow("0.04 mm") << 0.04 << 1.0 << "0.04" << "1.0" << "9.14";
+    QTest::newRow("0.5 mm, pitch 1.25 mm") << 0.5 << 1.25 << "0.5" << "1.25" << "11.85";
+    QTest::newRow("2 mm, pitch 2.5 mm") << 2.0 << 2.5 << "2.0" << "2.5" << "24.6";
+}
+
+void CoilsTest::multiLayerLengthsAsTyped()
+{
+    QFETCH(double, wire);
+    QFETCH(double, pitch);
+    QFETCH(QString, wireText);
+    QFETCH(QString, pitchText);
+    QFETCH(QString, lengthText);
+    MultiCoilInput in = multiCoil(10, 3, 10, pitch, pitch, 0);
+    in.d = wire * 1e-3;
+    in.di = (wire + 0.1) * 1e-3;
+    QStringList lines;
+    for (const std::string &line : multiCoilReport(in, solveMultiCoil(in)))
+        lines << QString::fromStdString(line);
+    const auto mm = [](const char *caption, const QString &text) {
+        return QStringLiteral("\t%1= %2 mm").arg(QLatin1String(caption), text.rightJustified(10));
+    };
+    QVERIFY2(lines.contains(mm("Conductor Diameter             ", wireText)), qPrintable(lines.join('|')));
+    QVERIFY(lines.contains(mm("Axial Pitch                    ", pitchText)));
+    QVERIFY(lines.contains(mm("Radial Pitch                   ", pitchText)));
+    QVERIFY(lines.contains(mm("Coil Length                    ", lengthText)));
 }
 
 void CoilsTest::multiLayerRefusals()

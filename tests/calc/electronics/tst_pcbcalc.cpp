@@ -71,6 +71,9 @@ private slots:
     void embeddedMicrostripNeverFasterThanLight_data();
     void embeddedMicrostripNeverFasterThanLight();
     void asymmetricStripline();
+    void striplineDelay_data();
+    void striplineDelay();
+    void impedanceInMil();
     void impedanceReport();
     void impedanceRefusals_data();
     void impedanceRefusals();
@@ -187,38 +190,50 @@ void PcbCalcTest::traceWidthRefusals()
 void PcbCalcTest::via_data()
 {
     QTest::addColumn<double>("hole");
+    QTest::addColumn<int>("holeUnit");        // "mm" 0, "mil" 1
     QTest::addColumn<double>("plating");
+    QTest::addColumn<int>("platingUnit");
     QTest::addColumn<double>("length");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("lengthUnit");
     QTest::addColumn<double>("current");
     QTest::addColumn<double>("resistivity");
-    QTest::addColumn<QStringList>("report");
-    QTest::newRow("form values, mm") << 0.5 << 0.035 << 1.6 << 0 << 0.5 << 1.96
-                                     << QStringList{"Via Calculator:", "\tResistance    : 0.0005330947 Ω",
-                                                    "\tVoltage drop  : 0.0002665473 V",
-                                                    "\tPower loss    : 0.0001332737 W", "\tAmpacity      : 3.48 A",
-                                                    "\tThermal Res.  : 67.70 °C/W", " "};
-    QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1.0 << 62.0 << 1 << 2.0 << 1.72
-                                                        << QStringList{"Via Calculator:",
-                                                                       "\tResistance    : 0.0010280002 Ω",
-                                                                       "\tVoltage drop  : 0.0020560004 V",
-                                                                       "\tPower loss    : 0.0041120008 W",
-                                                                       "\tAmpacity      : 1.95 A",
-                                                                       "\tThermal Res.  : 148.77 °C/W", " "};
+    QTest::addColumn<QStringList>("figures");  // resistance, drop, loss, ampacity, thermal resistance
+    // pcb_reference.py, via: the typed decimals in 60-digit arithmetic
+    QTest::newRow("form values, mm") << 0.5 << 0 << 0.035 << 0 << 1.6 << 0 << 0.5 << 1.96
+                                     << QStringList{"0.0005330947", "0.0002665473", "0.0001332737", "3.48", "67.70"};
+    QTest::newRow("12 mil hole, 1 mil plating, 62 mil") << 12.0 << 1 << 1.0 << 1 << 62.0 << 1 << 2.0 << 1.72
+                                                        << QStringList{"0.0010280002", "0.0020560004",
+                                                                       "0.0041120008", "1.95", "148.77"};
+    // 18 digits of loss: its double printed ...536990 where the value is ...536948
+    QTest::newRow("loss past a double's digits") << 1.222 << 0 << 0.123 << 1 << 5.449 << 0 << 2461.010 << 3242.014
+                                                 << QStringList{"14.6913895511", "36155.6565991011",
+                                                                "88979432.4469536948", "1.10", "1128.00"};
+    // the boxes' far ends: 28 digits of loss, and an ampacity below 0.01 A
+    // with its three significant digits (0.000384422)
+    QTest::newRow("the boxes' far ends") << 0.1 << 1 << 0.001 << 1 << 10000.0 << 0 << 10000.0 << 10000.0
+                                         << QStringList{"4884963468.7870914443", "48849634687870.9144431694",
+                                                        "488496346878709144.4316944737", "0.000384",
+                                                        "121596510665.05"};
 }
 
 void PcbCalcTest::via()
 {
     QFETCH(double, hole);
+    QFETCH(int, holeUnit);
     QFETCH(double, plating);
+    QFETCH(int, platingUnit);
     QFETCH(double, length);
-    QFETCH(int, unit);
+    QFETCH(int, lengthUnit);
     QFETCH(double, current);
     QFETCH(double, resistivity);
-    QFETCH(QStringList, report);
-    const ViaInput in{viaLengthMil(hole, unit), viaLengthMil(plating, unit), viaLengthMil(length, unit), current,
-                      resistivity};
-    QCOMPARE(qLines(viaReport(solveVia(in))), report);
+    QFETCH(QStringList, figures);
+    const ViaInput in{viaLengthMil(hole, holeUnit), viaLengthMil(plating, platingUnit),
+                      viaLengthMil(length, lengthUnit), current, resistivity};
+    QCOMPARE(qLines(viaReport(solveVia(in))),
+             (QStringList{"Via Calculator:", "\tResistance    : " + figures.at(0) + " Ω",
+                          "\tVoltage drop  : " + figures.at(1) + " V", "\tPower loss    : " + figures.at(2) + " W",
+                          "\tAmpacity      : " + figures.at(3) + " A",
+                          "\tThermal Res.  : " + figures.at(4) + " °C/W", " "}));
 }
 
 void PcbCalcTest::traceDelay()
@@ -572,11 +587,54 @@ void PcbCalcTest::asymmetricStripline()
     const ImpedanceResult r = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 1.0, 4.6));
     QVERIFY(r.note.empty());
     QVERIFY(std::fabs(r.z0 - 31.2275) < 0.0001);
-    QVERIFY(std::fabs(r.c0 - 5.8267) < 0.0001);   // C0 = Tpd / Z0
-    QVERIFY(std::fabs(r.tpd - 181.9529) < 0.0001);
+    QVERIFY(std::fabs(r.c0 - 5.8191) < 0.0001);   // C0 = Tpd / Z0
+    QVERIFY(std::fabs(r.tpd - 181.7155) < 0.0001);
     // turned over, the board carries the same line
     const ImpedanceResult flipped = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 0.565, 4.6));
     QVERIFY(std::fabs(flipped.z0 - r.z0) < 1e-9);
+}
+
+void PcbCalcTest::striplineDelay_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("tpd");   // ps/inch
+    // A stripline lies wholly in its dielectric: sqrt(er) x 0.0254 m / c
+    // (pcb_reference.py, stripline_delay). 84.75 and 33.4 x 2.54 ps/inch made
+    // them slower than light in air, 84.836 ps/inch for the asymmetric one.
+    for (int type : {int(SymmetricStripline), int(AsymmetricStripline)}) {
+        const QByteArray name = type == SymmetricStripline ? "symmetric" : "asymmetric";
+        QTest::newRow(name + ", air") << type << 1.0 << 84.725280;
+        QTest::newRow(name + ", er 4.6") << type << 4.6 << 181.715482;
+        QTest::newRow(name + ", er 10") << type << 10.0 << 267.924861;
+    }
+}
+
+void PcbCalcTest::striplineDelay()
+{
+    QFETCH(int, type);
+    QFETCH(double, er);
+    QFETCH(double, tpd);
+    const ImpedanceResult r = solveImpedance(impedance(type, 0.035, 0.2, 1.6, 0.7, er));
+    QVERIFY(r.note.empty());
+    QVERIFY2(std::fabs(r.tpd - tpd) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
+    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+}
+
+// A mil is 0.0254 mm, as the other PCB pages take it (1/39.37 mm was 2 ppm
+// long): H typed as 63 mil beside mm is 1.6002 mm (pcb_reference.py,
+// ipc_symmetric; 1/39.37 gave 55.8530 ohm).
+void PcbCalcTest::impedanceInMil()
+{
+    QCOMPARE(impedanceLengthMm(63, 1), 63 * 0.0254);
+    QCOMPARE(impedanceLengthMm(1.6, 0), 1.6);
+    ImpedanceInput in = impedance(SymmetricStripline, 0.035, 1, impedanceLengthMm(63, 1), 1, 4.6);
+    in.height = {63, "mil"};
+    const QStringList lines = qLines(pcb::impedanceReport(in, solveImpedance(in)));
+    QCOMPARE(lines.at(4), QStringLiteral("3) Dielectric height   =  63.000 mil"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCharacteristic impedance    Z =    55.8529 Ω"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2535 pF/inch"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch"));
 }
 
 void PcbCalcTest::impedanceReport()
@@ -615,7 +673,10 @@ void PcbCalcTest::impedanceReport()
                                                                                       1.6, 1, 4.6))));
     QCOMPARE(stripline.size(), 12);   // no Eeff line
     QCOMPARE(stripline.at(6), QStringLiteral("\tCharacteristic impedance    Z =    55.8494 Ω"));
-    QCOMPARE(stripline.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2546 pF/inch"));
+    // the delay of light in er 4.6 (pcb_reference.py, ipc_symmetric): 181.7155 ps/inch, / 2.54 per cm
+    QCOMPARE(stripline.at(7), QStringLiteral("\tCapacitance per unit length C =     3.2537 pF/inch"));
+    QCOMPARE(stripline.at(9), QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch"));
+    QCOMPARE(stripline.at(10), QStringLiteral("\tPropagation delay        Tpd  =    71.5415 ps/cm"));
 }
 
 void PcbCalcTest::impedanceRefusals_data()

@@ -173,10 +173,12 @@ void ThermalTest::catalogueLookup_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<double>("resistance");
     QTest::addColumn<int>("usedLength");
-    QTest::newRow("1, any length") << 1 << 100 << 65.0 << 0;
-    QTest::newRow("10 takes the table's 6") << 10 << 25 << 6.0 << 0;
-    QTest::newRow("15 takes 7.6") << 15 << 25 << 7.6 << 0;
-    QTest::newRow("17") << 17 << 150 << 5.8 << 0;
+    // a sink of one length is named at the length its greyed gallery box
+    // shows, 25 mm, whatever the box held before (it was named 0 mm long)
+    QTest::newRow("1, any length") << 1 << 100 << 65.0 << 25;
+    QTest::newRow("10 takes the table's 6") << 10 << 25 << 6.0 << 25;
+    QTest::newRow("15 takes 7.6") << 15 << 25 << 7.6 << 25;
+    QTest::newRow("17") << 17 << 150 << 5.8 << 25;
     QTest::newRow("18 at 25") << 18 << 25 << 10.0 << 25;
     QTest::newRow("18 at 150") << 18 << 150 << 4.8 << 150;
     QTest::newRow("20 at 100") << 20 << 100 << 4.7 << 100;
@@ -564,19 +566,30 @@ void ThermalTest::stepMotorReport_data()
     QTest::addColumn<double>("v");
     QTest::addColumn<double>("i");
     QTest::addColumn<double>("l");
+    QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("expected");
-    // The inputs with their boxes' two decimals, the power with its label's
-    // three (by hand: 12 x 4 = 48 W, 2 x 2.2 x 4 / 12 = 1.467 ms).
-    QTest::newRow("page start") << 12.0 << 4.0 << 2.2
+    // The inputs with their boxes' two decimals, the results with their
+    // labels' three (by hand: 12 x 4 = 48 W, 2 x 2.2 x 4 / 12 = 1.467 ms,
+    // 48 W / (2 pi 1.705 rev/s) = 4.482 Nm, which read 4.5).
+    QTest::newRow("page start") << 12.0 << 4.0 << 2.2 << 400
         << QStringList{"Step Motor Calculator", "Parameters:",
                        "1) Supply voltage    :  12.00 V", "2) Phase current     :   4.00 A",
                        "3) Phase inductance  :   2.20 mH", "4) Steps/revolutions :    400",
                        "\tSpeed    :  1.705 rev/s", "\tSpeed    : 102.273 rpm",
                        "\tTime/step:  1.467 ms", "\tPower    : 48.000 W",
-                       "\tTorque   :    4.5 Nm"};
+                       "\tTorque   :  4.482 Nm"};
+    // 2 x 5 mH x 0.5 A / 24 V = 0.2083 ms a step, 24 rev/s: 12 W / (2 pi 24)
+    // = 0.0796 Nm, the label's 0.080, which read 0.1 (25 % high)
+    QTest::newRow("a tenth of a newton metre") << 24.0 << 0.5 << 5.0 << 200
+        << QStringList{"Step Motor Calculator", "Parameters:",
+                       "1) Supply voltage    :  24.00 V", "2) Phase current     :   0.50 A",
+                       "3) Phase inductance  :   5.00 mH", "4) Steps/revolutions :    200",
+                       "\tSpeed    : 24.000 rev/s", "\tSpeed    : 1440.000 rpm",
+                       "\tTime/step:  0.208 ms", "\tPower    : 12.000 W",
+                       "\tTorque   :  0.080 Nm"};
     // 0.25 A showed as 0.2 A, 0.05 mH as 0.1 mH and 5 x 0.25 = 1.25 W as 1.2 W
     // (a true half to the even neighbour at one decimal) beside the label's 1.250.
-    QTest::newRow("quarter ampere") << 5.0 << 0.25 << 0.05
+    QTest::newRow("quarter ampere") << 5.0 << 0.25 << 0.05 << 400
         << QStringList{"Step Motor Calculator", "Parameters:",
                        "1) Supply voltage    :   5.00 V", "2) Phase current     :   0.25 A",
                        "3) Phase inductance  :   0.05 mH", "4) Steps/revolutions :    400",
@@ -590,14 +603,18 @@ void ThermalTest::stepMotorReport()
     QFETCH(double, v);
     QFETCH(double, i);
     QFETCH(double, l);
+    QFETCH(int, n);
     QFETCH(QStringList, expected);
-    const StepMotorOutput out = stepmotor::solve(v, i, l, 400);
+    const StepMotorOutput out = stepmotor::solve(v, i, l, n);
     QStringList lines;
-    for (const std::string &line : stepmotor::report(v, i, l, 400, out))
+    for (const std::string &line : stepmotor::report(v, i, l, n, out))
         lines << q(line);
     QCOMPARE(lines, expected);
-    // the power line shows what the page's label shows
-    QVERIFY(lines.at(9).endsWith(q(stepmotor::labelText(out.power)).trimmed() + QStringLiteral(" W")));
+    // each result line shows what the page's label shows
+    const double results[5] = {out.speed, out.rpm, out.timePerStep, out.power, out.torque};
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(lines.at(6 + k).section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, -2).trimmed(),
+                 q(stepmotor::labelText(results[k])).trimmed());
     QCOMPARE(q(stepmotor::labelText(stepmotor::solve(12, 4, 2.2, 400).rpm)), QStringLiteral(" 102.273"));
 }
 
