@@ -1,6 +1,10 @@
 // Navigation: the top-bar button states that follow the page in front, the
 // Evaluate dispatch to the visible page's report, the live view and help of the
 // amplifier pages, and printing of the visible page.
+//
+// A page is known by its own widget, never by where it sits: the tabs and side
+// lists may be reordered in the form, and each page keeps its report, its print
+// and its help.
 
 #include "quarvel.h"
 #include "pageprint.h"
@@ -8,15 +12,150 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStackedWidget>
+#include <QToolBox>
+#include <vector>
 
 #include "numberboxguard.h"
 #include "quarvelform.h"
 
 namespace {
-// Main tabs, in the order of mainTab.
-enum MainTab { Electronics, ElectRelated, Math, Conversion, Mechanics, Encyclopedia, Library, Credits, About };
-// Sub-tabs of electronicsMainTab.
-enum ElectronicsTab { Resistor, Rlc, Bjt, Jfet, OpAmp, Pcb, Wire, Power, Noise, Dummies };
+
+using Report = void (Quarvel::*)();
+
+// One page of the window: the widget that is in front exactly when the page is
+// (a tab's page, or a side list's item, whose switch turns the stack beside it
+// to the page), the widget that PRINT renders, and the page's report (none for
+// a page without one).
+struct PageRow
+{
+    QWidget *page;
+    QWidget *remembered;
+    Report report;
+};
+
+// Every page that Evaluate or PRINT knows; the Library has nothing to print.
+std::vector<PageRow> pageMap(Ui_QuarvelClass &ui)
+{
+    return {
+        // Electronics
+        {ui.OHM, ui.resistorStackedWidget, &Quarvel::ElectronicsOhmEval},
+        {ui.RESADJ, ui.resistorStackedWidget, &Quarvel::ElectronicsResEval},
+        {ui.voltageDivider, ui.resistorStackedWidget, &Quarvel::ElectronicsVoltDividerEval},
+        {ui.Attenuator, ui.resistorStackedWidget, &Quarvel::ElectronicsAttenuatorEval},
+        {ui.page, ui.resistorStackedWidget, nullptr}, // resistor codes
+        {ui.createInductance, ui.rlcStackedWidget, &Quarvel::ElectronicsInductorEval},
+        {ui.multiLayerCoil, ui.rlcStackedWidget, &Quarvel::ElectronicsMultiLayerInductorEval},
+        {ui.solenoidForce, ui.rlcStackedWidget, nullptr},
+        {ui.rlcCalculator, ui.rlcStackedWidget, &Quarvel::ElectronicsRlcEval},
+        {ui.bjt1, ui.bjt1, &Quarvel::ElectronicsBjt1ReportSlot},
+        {ui.bjtDiff, ui.bjtDiff, &Quarvel::ElectronicsBjt2ReportSlot},
+        {ui.cascode, ui.cascode, &Quarvel::ElectronicsBjt3ReportSlot},
+        {ui.bjtSwitch, ui.bjtSwitch, &Quarvel::ElectronicsBjt4ReportSlot},
+        {ui.equationPixmapDc, ui.equationPixmapDc, nullptr},
+        {ui.equationPixmapAc, ui.equationPixmapAc, nullptr},
+        {ui.jfetAmpWidget, ui.jfetAmpWidget, &Quarvel::ElectronicsJfet1ReportSlot},
+        {ui.equationFetPixmapDc, ui.equationFetPixmapDc, nullptr},
+        {ui.equationFetPixmapAc, ui.equationFetPixmapAc, nullptr},
+        {ui.opampWidget, ui.opampWidget, &Quarvel::ElectronicsOpAmpReport},
+        {ui.traceWidth, ui.pcbStackedWidget, &Quarvel::ElectronicsTraceWidthEval},
+        {ui.viasCheck, ui.pcbStackedWidget, &Quarvel::ElectronicsViasEval},
+        {ui.traceDelay, ui.pcbStackedWidget, &Quarvel::ElectronicsTraceDelayEval},
+        {ui.traceImpedance, ui.pcbStackedWidget, &Quarvel::ElectronicsZTraceEval},
+        {ui.traceCrossTalk, ui.pcbStackedWidget, &Quarvel::ElectronicsTraceCrossTalkEval},
+        {ui.page_9, ui.wireStackedWidget, &Quarvel::ElectronicsWireEval},
+        {ui.page_10, ui.wireStackedWidget, &Quarvel::ElectronicsCoaxialCableEval},
+        {ui.twistedPair, ui.wireStackedWidget, &Quarvel::ElectronicsTwistedCableEval},
+        {ui.page_30, ui.powerStackedWidget, &Quarvel::ElectronicsUnregulatedPowerReport},
+        {ui.zenerPs, ui.powerStackedWidget, &Quarvel::ElectronicsZenerPowerEval},
+        {ui.voltMult, ui.powerStackedWidget, &Quarvel::ElectronicsVoltMulReport},
+        {ui.noiseWidget, ui.noiseWidget, &Quarvel::ElectronicsNoiseEval},
+        {ui.ledCalculator, ui.dummiesStackedWidget, &Quarvel::ElectronicsForDummiesLed},
+        {ui.ne555, ui.dummiesStackedWidget, &Quarvel::ElectronicsForDummiesNE555eval},
+        {ui.lm317, ui.dummiesStackedWidget, nullptr},
+        // Elect-Related
+        {ui.heatsink, ui.heatsink, &Quarvel::ElectronicsHeatSinkReport},
+        {ui.tecContainer, ui.tecContainer, &Quarvel::ElectronicsTecReport},
+        {ui.stepMotorWidget, ui.stepMotorWidget, &Quarvel::ElectronicsStepMotorReport},
+        {ui.MPA, ui.antennaStackedWidget, &Quarvel::ElectronicsAntennaReport},
+        {ui.Helix, ui.antennaStackedWidget, &Quarvel::ElectronicsHelixReport},
+        {ui.Yagi, ui.antennaStackedWidget, &Quarvel::ElectronicsYagiReport},
+        // Math
+        {ui.widgetTrigonometry, ui.widgetTrigonometry, nullptr},
+        {ui.calculator, ui.calculator, &Quarvel::MathCalculatorEval},
+        {ui.signalAnalysis, ui.signalAnalysis, nullptr},
+        {ui.polynomials, ui.polynomials, &Quarvel::MathPolynomialsEval},
+        {ui.numericalBases, ui.numericalBases, &Quarvel::MathNumericalBasesEval},
+        // Conversion: live converters, the whole stack with the one it shows
+        {ui.conversionStackedWidget, ui.conversionStackedWidget, nullptr},
+        // Mechanics
+        {ui.Falling, ui.mechanicsStackedWidget, &Quarvel::MechanicalFalling},
+        {ui.Impact, ui.mechanicsStackedWidget, &Quarvel::MechanicalImpact},
+        {ui.Vibration, ui.mechanicsStackedWidget, &Quarvel::MechanicalVibration},
+        {ui.Beam, ui.mechanicsStackedWidget, &Quarvel::MechanicsBeamEvaluate},
+        {ui.MetalWeight, ui.mechanicsStackedWidget, &Quarvel::MechanicsMetalWeightEval},
+        // Encyclopedia, Credits, About: their browsers and texts
+        {ui.encyclopediaMKSTB, ui.encyclopediaMKSTB, nullptr},
+        {ui.siPrefixesTB, ui.siPrefixesTB, nullptr},
+        {ui.physicalConstantsTB, ui.physicalConstantsTB, nullptr},
+        {ui.mechanicalTB, ui.mechanicalTB, nullptr},
+        {ui.credits, ui.credits, nullptr},
+        {ui.license, ui.license, nullptr},
+    };
+}
+
+// The amplifier pages, with their live view and their help.
+struct AmplifierRow
+{
+    QWidget *page;
+    void (Quarvel::*show)(bool);
+    Report help;
+};
+
+std::vector<AmplifierRow> amplifierPages(Ui_QuarvelClass &ui)
+{
+    return {
+        {ui.bjt1, &Quarvel::ElectronicsBjt1Show, &Quarvel::ElectronicsBjt1Help},
+        {ui.bjtDiff, &Quarvel::ElectronicsBjt2Show, &Quarvel::ElectronicsBjt2Help},
+        {ui.cascode, &Quarvel::ElectronicsBjt3Show, &Quarvel::ElectronicsBjt3Help},
+        {ui.bjtSwitch, &Quarvel::ElectronicsBjt4Show, &Quarvel::ElectronicsBjt4Help},
+        {ui.jfetAmpWidget, &Quarvel::ElectronicsJfet1Show, &Quarvel::ElectronicsJfet1Help},
+    };
+}
+
+// True when each tab widget, stacked widget and tool box between w and top
+// (exclusive; the whole window when top is null) has w's branch as its current
+// page: w is in front as far as top's own page goes.
+bool shownIn(QWidget *w, const QWidget *top = nullptr)
+{
+    for (QWidget *child = w; child && child != top; child = child->parentWidget()) {
+        QWidget *parent = child->parentWidget();
+        if (!parent)
+            break;
+        if (auto *stack = qobject_cast<QStackedWidget *>(parent)) { // a tab widget's pages too
+            if (stack->currentWidget() != child)
+                return false;
+            continue;
+        }
+        // A tool box keeps each item's widget in a scroll area of its own.
+        QWidget *area = parent->parentWidget();
+        auto *box = area ? qobject_cast<QToolBox *>(area->parentWidget()) : nullptr;
+        if (box && box->indexOf(child) >= 0 && box->currentWidget() != child)
+            return false;
+    }
+    return true;
+}
+
+// The page in front as far as top's own page goes (top null: in the window),
+// or null when no known page is.
+const PageRow *pageShownIn(const std::vector<PageRow> &map, const QWidget *top = nullptr)
+{
+    for (const PageRow &row : map)
+        if ((!top || top->isAncestorOf(row.page)) && shownIn(row.page, top))
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 // Unchecks the live view without running its slot and brings the log text back
@@ -29,12 +168,20 @@ static void leaveLiveView(Ui_QuarvelClass &ui)
     ui.logStackedWidget->setCurrentIndex(0); // the page of outputLog
 }
 
+// The amplifier page in front as far as top's own page goes, or null.
+static const AmplifierRow *amplifierShownIn(const std::vector<AmplifierRow> &pages, const QWidget *top)
+{
+    for (const AmplifierRow &row : pages)
+        if (top->isAncestorOf(row.page) && shownIn(row.page, top))
+            return &row;
+    return nullptr;
+}
+
 // True while a BJT or JFET page is in front: the Electronics tab with its BJT or
 // JFET tab. Only then do the live view and the help button have a page to act on.
-static bool amplifierInFront(const Ui_QuarvelClass &ui)
+static bool amplifierInFront(Ui_QuarvelClass &ui)
 {
-    const int tab = ui.electronicsMainTab->currentIndex();
-    return ui.mainTab->currentIndex() == Electronics && (tab == Bjt || tab == Jfet);
+    return shownIn(ui.Ebjt_2) || shownIn(ui.jfet);
 }
 
 // The live-view and help buttons follow the page in front, whichever tab change
@@ -46,50 +193,36 @@ static void followAmplifierPage(Ui_QuarvelClass &ui)
     ui.relatedHelpTB->setEnabled(amplifier);
 }
 
+// Evaluate is enabled where the page in front, as far as top's own page goes,
+// has a report.
+static void evaluateFollows(Quarvel &w, const QWidget *top)
+{
+    const std::vector<PageRow> map = pageMap(w.ui);
+    const PageRow *row = pageShownIn(map, top);
+    bool report = row && row->report;
+    if (row && row->page == w.ui.opampWidget && w.opAmpList.isEmpty())
+        report = false; // nothing to design with
+    w.ui.evaluatePB->setEnabled(report);
+}
+
 void Quarvel::electronicsTabEnable()
 {
-    ui.evaluatePB->setEnabled(true);
-    bool noReport = false;
-    switch (ui.electronicsMainTab->currentIndex()) {
-    case Resistor: noReport = ui.resistorIndex->currentIndex() == 4; break;
-    case Rlc: noReport = ui.rlcIndex->currentIndex() == 2; break;
-    case Bjt: noReport = ui.bjtTabWidget->currentIndex() == 4; break;
-    case Jfet: noReport = ui.jfetTabWidget->currentIndex() == 1; break;
-    case OpAmp: noReport = opAmpList.isEmpty(); break; // nothing to design with
-    case Dummies: noReport = ui.dummiesIndex->currentIndex() == 2; break;
-    default: break;
-    }
-    if (noReport)
-        ui.evaluatePB->setEnabled(false);
+    evaluateFollows(*this, ui.Electronics_0);
 }
 
 void Quarvel::mathTabEnable()
 {
-    ui.evaluatePB->setEnabled(true);
-    const int tab = ui.mathTabWidget->currentIndex();
-    if (tab == 0 || tab == 2)
-        ui.evaluatePB->setEnabled(false);
+    evaluateFollows(*this, ui.math);
 }
 
-void Quarvel::MainTabSlot(int index)
+void Quarvel::MainTabSlot(int)
 {
     leaveLiveView(ui);
     followAmplifierPage(ui);
-    ui.evaluatePB->setEnabled(true);
-    switch (index) {
-    case Electronics: electronicsTabEnable(); break;
-    case Math: mathTabEnable(); break;
-    case ElectRelated:
-    case Mechanics: break;
-    case Conversion: // live converters: they have no report
-        ui.evaluatePB->setEnabled(false);
-        break;
-    case Encyclopedia:
+    if (shownIn(ui.encyclopedia_100))
         loadEncyclopedia();
-        ui.evaluatePB->setEnabled(false);
-        break;
-    default: ui.evaluatePB->setEnabled(false); break;
-    }
+    // The Conversion tab's live converters have no report.
+    evaluateFollows(*this, nullptr);
 }
 
 void Quarvel::ElectronicsTabSlot(int)
@@ -99,21 +232,20 @@ void Quarvel::ElectronicsTabSlot(int)
     followAmplifierPage(ui);
 }
 
-void Quarvel::ElectronicsResistorTabSlot(int index)
+void Quarvel::ElectronicsResistorTabSlot(int)
 {
-    ui.evaluatePB->setEnabled(index != 4);
+    evaluateFollows(*this, ui.resistor);
 }
 
-void Quarvel::ElectronicsRlcTabSlot(int index)
+void Quarvel::ElectronicsRlcTabSlot(int)
 {
-    ui.evaluatePB->setEnabled(index != 2);
+    evaluateFollows(*this, ui.Erlc_1);
 }
 
-void Quarvel::ElectronicsBjtTabSlot(int index)
+void Quarvel::ElectronicsBjtTabSlot(int)
 {
-    ui.evaluatePB->setEnabled(true);
-    if (index == 4) {
-        ui.evaluatePB->setEnabled(false);
+    evaluateFollows(*this, ui.Ebjt_2);
+    if (!amplifierShownIn(amplifierPages(ui), ui.Ebjt_2)) { // the equations
         leaveLiveView(ui);
     } else if (ui.realTimeViewTB->isChecked()) {
         // The live view follows the amplifier page in front, so that the table
@@ -122,13 +254,11 @@ void Quarvel::ElectronicsBjtTabSlot(int index)
     }
 }
 
-void Quarvel::ElectronicsJfetTabSlot(int index)
+void Quarvel::ElectronicsJfetTabSlot(int)
 {
-    ui.evaluatePB->setEnabled(true);
-    if (index == 1) {
-        ui.evaluatePB->setEnabled(false);
+    evaluateFollows(*this, ui.jfet);
+    if (!amplifierShownIn(amplifierPages(ui), ui.jfet)) // the equations
         leaveLiveView(ui);
-    }
 }
 
 void Quarvel::MathTabSlot(int)
@@ -136,180 +266,20 @@ void Quarvel::MathTabSlot(int)
     mathTabEnable();
 }
 
-// The fixed page map: the widget that stands for the visible page (what PRINT
-// renders) and, when run is true, the page's report.
+// Remembers the widget that stands for the visible page (what PRINT renders)
+// and, when run is true, runs the page's report.
 void Quarvel::exposedWidget(bool run)
 {
     exposedPage = nullptr;
-    using Report = void (Quarvel::*)();
     Report report = nullptr;
-
-    switch (ui.mainTab->currentIndex()) {
-    case Electronics:
-        switch (ui.electronicsMainTab->currentIndex()) {
-        case Resistor: {
-            static const Report reports[] = {&Quarvel::ElectronicsOhmEval, &Quarvel::ElectronicsResEval,
-                                             &Quarvel::ElectronicsVoltDividerEval,
-                                             &Quarvel::ElectronicsAttenuatorEval, nullptr};
-            const int i = ui.resistorIndex->currentIndex();
-            if (i >= 0 && i <= 4) {
-                exposedPage = ui.resistorStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        case Rlc: {
-            static const Report reports[] = {&Quarvel::ElectronicsInductorEval,
-                                             &Quarvel::ElectronicsMultiLayerInductorEval, nullptr,
-                                             &Quarvel::ElectronicsRlcEval};
-            const int i = ui.rlcIndex->currentIndex();
-            if (i >= 0 && i <= 3) {
-                exposedPage = ui.rlcStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        case Bjt:
-            switch (ui.bjtTabWidget->currentIndex()) {
-            case 0: exposedPage = ui.bjt1; report = &Quarvel::ElectronicsBjt1ReportSlot; break;
-            case 1: exposedPage = ui.bjtDiff; report = &Quarvel::ElectronicsBjt2ReportSlot; break;
-            case 2: exposedPage = ui.cascode; report = &Quarvel::ElectronicsBjt3ReportSlot; break;
-            case 3: exposedPage = ui.bjtSwitch; report = &Quarvel::ElectronicsBjt4ReportSlot; break;
-            case 4:
-                if (ui.bjtEquationTab->currentIndex() == 0)
-                    exposedPage = ui.equationPixmapDc;
-                else if (ui.bjtEquationTab->currentIndex() == 1)
-                    exposedPage = ui.equationPixmapAc;
-                break;
-            default: break;
-            }
-            break;
-        case Jfet:
-            if (ui.jfetTabWidget->currentIndex() == 0) {
-                exposedPage = ui.jfetAmpWidget;
-                report = &Quarvel::ElectronicsJfet1ReportSlot;
-            } else if (ui.jfetTabWidget->currentIndex() == 1) {
-                if (ui.fetEquationTab->currentIndex() == 0)
-                    exposedPage = ui.equationFetPixmapDc;
-                else if (ui.fetEquationTab->currentIndex() == 1)
-                    exposedPage = ui.equationFetPixmapAc;
-            }
-            break;
-        case OpAmp:
-            exposedPage = ui.opampWidget;
-            report = &Quarvel::ElectronicsOpAmpReport;
-            break;
-        case Pcb: {
-            static const Report reports[] = {&Quarvel::ElectronicsTraceWidthEval, &Quarvel::ElectronicsViasEval,
-                                             &Quarvel::ElectronicsTraceDelayEval, &Quarvel::ElectronicsZTraceEval,
-                                             &Quarvel::ElectronicsTraceCrossTalkEval};
-            const int i = ui.pcbIndex->currentIndex();
-            if (i >= 0 && i <= 4) {
-                exposedPage = ui.pcbStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        case Wire: {
-            static const Report reports[] = {&Quarvel::ElectronicsWireEval, &Quarvel::ElectronicsCoaxialCableEval,
-                                             &Quarvel::ElectronicsTwistedCableEval};
-            const int i = ui.wireIndex->currentIndex();
-            if (i >= 0 && i <= 2) {
-                exposedPage = ui.wireStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        case Power: {
-            static const Report reports[] = {&Quarvel::ElectronicsUnregulatedPowerReport,
-                                             &Quarvel::ElectronicsZenerPowerEval, &Quarvel::ElectronicsVoltMulReport};
-            const int i = ui.powerIndex->currentIndex();
-            if (i >= 0 && i <= 2) {
-                exposedPage = ui.powerStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        case Noise:
-            exposedPage = ui.noiseWidget;
-            report = &Quarvel::ElectronicsNoiseEval;
-            break;
-        case Dummies: {
-            static const Report reports[] = {&Quarvel::ElectronicsForDummiesLed,
-                                             &Quarvel::ElectronicsForDummiesNE555eval, nullptr};
-            const int i = ui.dummiesIndex->currentIndex();
-            if (i >= 0 && i <= 2) {
-                exposedPage = ui.dummiesStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        default: break;
-        }
-        break;
-
-    case ElectRelated:
-        switch (ui.electronicsRelatedWidget->currentIndex()) {
-        case 0: exposedPage = ui.heatsink; report = &Quarvel::ElectronicsHeatSinkReport; break;
-        case 1: exposedPage = ui.tecContainer; report = &Quarvel::ElectronicsTecReport; break;
-        case 2: exposedPage = ui.stepMotorWidget; report = &Quarvel::ElectronicsStepMotorReport; break;
-        case 3: {
-            static const Report reports[] = {&Quarvel::ElectronicsAntennaReport, &Quarvel::ElectronicsHelixReport,
-                                             &Quarvel::ElectronicsYagiReport};
-            const int i = ui.antennaIndex->currentIndex();
-            if (i >= 0 && i <= 2) {
-                exposedPage = ui.antennaStackedWidget;
-                report = reports[i];
-            }
-            break;
-        }
-        default: break;
-        }
-        break;
-
-    case Math:
-        switch (ui.mathTabWidget->currentIndex()) {
-        case 0: exposedPage = ui.widgetTrigonometry; break;
-        case 1: exposedPage = ui.calculator; report = &Quarvel::MathCalculatorEval; break;
-        case 2: exposedPage = ui.signalAnalysis; break;
-        case 3: exposedPage = ui.polynomials; report = &Quarvel::MathPolynomialsEval; break;
-        case 4: exposedPage = ui.numericalBases; report = &Quarvel::MathNumericalBasesEval; break;
-        default: break;
-        }
-        break;
-
-    case Conversion:
-        exposedPage = ui.conversionStackedWidget;
-        break;
-
-    case Mechanics: {
-        static const Report reports[] = {&Quarvel::MechanicalFalling, &Quarvel::MechanicalImpact,
-                                         &Quarvel::MechanicalVibration, &Quarvel::MechanicsBeamEvaluate,
-                                         &Quarvel::MechanicsMetalWeightEval};
-        const int i = ui.mechanicsIndex->currentIndex();
-        if (i >= 0 && i <= 4) {
-            exposedPage = ui.mechanicsStackedWidget;
-            report = reports[i];
-        }
-        break;
-    }
-
-    case Encyclopedia:
-        switch (ui.encyclopediaMainTab->currentIndex()) {
-        case 0: exposedPage = ui.encyclopediaMKSTB; break;
-        case 1: exposedPage = ui.siPrefixesTB; break;
-        case 2: exposedPage = ui.physicalConstantsTB; break;
-        case 3: exposedPage = ui.mechanicalTB; break;
-        default: break;
-        }
-        break;
-
-    case Credits: exposedPage = ui.credits; break;
-    case About: exposedPage = ui.license; break;
-    default: break; // the Library has nothing to print
+    const std::vector<PageRow> map = pageMap(ui);
+    if (const PageRow *row = pageShownIn(map)) {
+        exposedPage = row->remembered;
+        report = row->report;
     }
 
     if (run && report) {
+
         // A box that shows a text it has not taken would be computed from its
         // earlier value: the report waits until the box holds what it shows.
         const QStringList refused = NumberBoxGuard::refusals(exposedPage);
@@ -362,17 +332,9 @@ void Quarvel::realTimeView(bool checked)
 {
     if (checked && !amplifierInFront(ui))
         return;
-    if (ui.electronicsMainTab->currentIndex() == Bjt) {
-        switch (ui.bjtTabWidget->currentIndex()) {
-        case 0: ElectronicsBjt1Show(checked); break;
-        case 1: ElectronicsBjt2Show(checked); break;
-        case 2: ElectronicsBjt3Show(checked); break;
-        case 3: ElectronicsBjt4Show(checked); break;
-        default: break;
-        }
-    }
-    if (ui.electronicsMainTab->currentIndex() == Jfet && ui.jfetTabWidget->currentIndex() == 0)
-        ElectronicsJfet1Show(checked);
+    const std::vector<AmplifierRow> pages = amplifierPages(ui);
+    if (const AmplifierRow *row = amplifierShownIn(pages, ui.Electronics_0))
+        (this->*row->show)(checked);
 }
 
 void Quarvel::relatedHelp()
@@ -381,15 +343,7 @@ void Quarvel::relatedHelp()
     // not be about what the user looks at.
     if (!amplifierInFront(ui))
         return;
-    if (ui.electronicsMainTab->currentIndex() == Bjt) {
-        switch (ui.bjtTabWidget->currentIndex()) {
-        case 0: ElectronicsBjt1Help(); break;
-        case 1: ElectronicsBjt2Help(); break;
-        case 2: ElectronicsBjt3Help(); break;
-        case 3: ElectronicsBjt4Help(); break;
-        default: break;
-        }
-    }
-    if (ui.electronicsMainTab->currentIndex() == Jfet && ui.jfetTabWidget->currentIndex() == 0)
-        ElectronicsJfet1Help();
+    const std::vector<AmplifierRow> pages = amplifierPages(ui);
+    if (const AmplifierRow *row = amplifierShownIn(pages, ui.Electronics_0))
+        (this->*row->help)();
 }

@@ -2,14 +2,17 @@
 // top-bar buttons follow the page in front, and Evaluate/PRINT find the page.
 
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
 #include <QtTest>
 
+#include "bringtofront.h"
 #include "helper.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
@@ -17,81 +20,71 @@
 using namespace QuarvelFixture;
 
 namespace {
-// A place in the window: the main tab, then (on the Electronics tab) the
-// sub-tab, then the selector inside it. -1 leaves a level as it is.
-struct Path
+// Brings the named page to the front by its own widget, as a user reaches it:
+// another main tab first, then every tab widget, stacked widget and tool box
+// above the page turned to it, so that the slots on the way run. Answers the
+// page, or null when the window has no such widget or cannot show it.
+QWidget *front(const QString &name)
 {
-    int main = 0;
-    int electronics = -1;
-    int sub = -1;
-    int inner = -1; // equations tab of the BJT/JFET equation pages, antenna index
-};
-
-// Every switcher is first moved away and back, so the slot of each level runs
-// even when the index does not change.
-void setIndex(QTabWidget *tabs, int index)
-{
-    tabs->setCurrentIndex(index == 0 ? 1 : 0);
-    tabs->setCurrentIndex(index);
-}
-
-void setIndex(QToolBox *box, int index)
-{
-    box->setCurrentIndex(index == 0 ? 1 : 0);
-    box->setCurrentIndex(index);
-}
-
-void go(const Path &p)
-{
-    Ui_QuarvelClass &ui = window().ui;
-    ui.mainTab->setCurrentIndex(p.main == 0 ? 1 : 0);
-    if (p.main == 0 && p.electronics >= 0) {
-        switch (p.electronics) {
-        case 0: setIndex(ui.resistorIndex, p.sub); break;
-        case 1: setIndex(ui.rlcIndex, p.sub); break;
-        case 2:
-            if (p.inner >= 0)
-                ui.bjtEquationTab->setCurrentIndex(p.inner);
-            setIndex(ui.bjtTabWidget, p.sub);
+    QWidget *page = window().findChild<QWidget *>(name);
+    if (!page)
+        return nullptr;
+    QTabWidget *tabs = window().ui.mainTab;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->widget(i)->isAncestorOf(page)) {
+            tabs->setCurrentIndex(i);
             break;
-        case 3:
-            if (p.inner >= 0)
-                ui.fetEquationTab->setCurrentIndex(p.inner);
-            setIndex(ui.jfetTabWidget, p.sub);
-            break;
-        case 5: setIndex(ui.pcbIndex, p.sub); break;
-        case 6: setIndex(ui.wireIndex, p.sub); break;
-        case 7: setIndex(ui.powerIndex, p.sub); break;
-        case 9: setIndex(ui.dummiesIndex, p.sub); break;
-        default: break;
         }
-        setIndex(ui.electronicsMainTab, p.electronics);
     }
-    if (p.main == 1) {
-        if (p.inner >= 0)
-            setIndex(ui.antennaIndex, p.inner);
-        ui.electronicsRelatedWidget->setCurrentIndex(p.sub);
-    }
-    if (p.main == 2)
-        setIndex(ui.mathTabWidget, p.sub);
-    if (p.main == 4)
-        setIndex(ui.mechanicsIndex, p.sub);
-    if (p.main == 5)
-        ui.encyclopediaMainTab->setCurrentIndex(p.sub);
-    ui.mainTab->setCurrentIndex(p.main);
+    bringToFront(page);
+    return page->isVisibleTo(&window()) ? page : nullptr;
 }
 
-Path electronics(int tab, int sub = -1, int inner = -1)
+// The position of the tab that holds page (its own, or the scroll area the
+// window put around it), -1 when none does.
+int tabOf(QTabWidget *tabs, QWidget *page)
 {
-    return Path{0, tab, sub, inner};
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page))
+            return i;
+    return -1;
 }
-Path other(int main, int sub = -1, int inner = -1)
+
+// Turns tabs, and nothing above it, to the tab that holds page.
+void turnTo(QTabWidget *tabs, QWidget *page)
 {
-    return Path{main, -1, sub, inner};
+    QVERIFY(tabOf(tabs, page) >= 0);
+    tabs->setCurrentIndex(tabOf(tabs, page));
 }
+
+// Moves the tab that holds page to position to, as a drag on the tab bar does.
+void moveTab(QTabWidget *tabs, QWidget *page, int to)
+{
+    QVERIFY(tabOf(tabs, page) >= 0);
+    tabs->tabBar()->moveTab(tabOf(tabs, page), to);
+}
+
+// Puts the tabs of the tab widgets back in the order they had when it was made.
+struct TabOrderKept
+{
+    QList<QPair<QTabWidget *, QList<QWidget *>>> kept;
+    explicit TabOrderKept(const QList<QTabWidget *> &tabWidgets)
+    {
+        for (QTabWidget *tabs : tabWidgets) {
+            QList<QWidget *> order;
+            for (int i = 0; i < tabs->count(); ++i)
+                order << tabs->widget(i);
+            kept.append({tabs, order});
+        }
+    }
+    ~TabOrderKept()
+    {
+        for (const auto &k : kept)
+            for (int i = 0; i < k.second.size(); ++i)
+                k.first->tabBar()->moveTab(k.first->indexOf(k.second[i]), i);
+    }
+};
 } // namespace
-
-Q_DECLARE_METATYPE(Path)
 
 class NavigationTest : public QObject
 {
@@ -112,6 +105,7 @@ private slots:
     void evaluateRunsTheReport();
     void f5FollowsEvaluate_data();
     void f5FollowsEvaluate();
+    void movedPagesKeepTheirOwn();
 };
 
 void NavigationTest::everyConnectionIsMade()
@@ -145,50 +139,50 @@ void NavigationTest::startStateAgreesWithTheInputs()
 
 void NavigationTest::topBarFollowsThePage_data()
 {
-    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("page"); // the page's own widget
     QTest::addColumn<bool>("evaluate");
     QTest::addColumn<bool>("live"); // the live-view and help buttons
 
-    QTest::newRow("ohm's law") << electronics(0, 0) << true << false;
-    QTest::newRow("attenuator") << electronics(0, 3) << true << false;
-    QTest::newRow("resistor codes") << electronics(0, 4) << false << false;
-    QTest::newRow("single-layer coil") << electronics(1, 0) << true << false;
-    QTest::newRow("solenoid force") << electronics(1, 2) << false << false;
-    QTest::newRow("rlc calculator") << electronics(1, 3) << true << false;
-    QTest::newRow("bjt single") << electronics(2, 0) << true << true;
-    QTest::newRow("bjt switch") << electronics(2, 3) << true << true;
-    QTest::newRow("bjt equations") << electronics(2, 4) << false << true;
-    QTest::newRow("jfet amplifier") << electronics(3, 0) << true << true;
-    QTest::newRow("jfet equations") << electronics(3, 1) << false << true;
-    QTest::newRow("op-amp") << electronics(4) << true << false;
-    QTest::newRow("pcb crosstalk") << electronics(5, 4) << true << false;
-    QTest::newRow("coax") << electronics(6, 1) << true << false;
-    QTest::newRow("zener") << electronics(7, 1) << true << false;
-    QTest::newRow("noise") << electronics(8) << true << false;
-    QTest::newRow("led") << electronics(9, 0) << true << false;
-    QTest::newRow("ne555") << electronics(9, 1) << true << false;
-    QTest::newRow("lm317") << electronics(9, 2) << false << false;
-    QTest::newRow("heat sink") << other(1, 0) << true << false;
-    QTest::newRow("trigonometry") << other(2, 0) << false << false;
-    QTest::newRow("calculator") << other(2, 1) << true << false;
-    QTest::newRow("signal analysis") << other(2, 2) << false << false;
-    QTest::newRow("polynomials") << other(2, 3) << true << false;
-    QTest::newRow("bases") << other(2, 4) << true << false;
-    QTest::newRow("conversion") << other(3) << false << false; // live converters, no report
-    QTest::newRow("mechanics") << other(4, 0) << true << false;
-    QTest::newRow("encyclopedia") << other(5, 0) << false << false;
-    QTest::newRow("library") << other(6) << false << false;
-    QTest::newRow("credits") << other(7) << false << false;
-    QTest::newRow("about") << other(8) << false << false;
+    QTest::newRow("ohm's law") << "ohm" << true << false;
+    QTest::newRow("attenuator") << "page_5" << true << false;
+    QTest::newRow("resistor codes") << "page_4" << false << false;
+    QTest::newRow("single-layer coil") << "page_15" << true << false;
+    QTest::newRow("solenoid force") << "page_24" << false << false;
+    QTest::newRow("rlc calculator") << "page_16" << true << false;
+    QTest::newRow("bjt single") << "bjt1" << true << true;
+    QTest::newRow("bjt switch") << "bjtSwitch" << true << true;
+    QTest::newRow("bjt equations") << "equationPixmapDc" << false << true;
+    QTest::newRow("jfet amplifier") << "jfetAmpWidget" << true << true;
+    QTest::newRow("jfet equations") << "equationFetPixmapDc" << false << true;
+    QTest::newRow("op-amp") << "opampWidget" << true << false;
+    QTest::newRow("pcb crosstalk") << "page_37" << true << false;
+    QTest::newRow("coax") << "page_12" << true << false;
+    QTest::newRow("zener") << "page_29" << true << false;
+    QTest::newRow("noise") << "noiseWidget" << true << false;
+    QTest::newRow("led") << "page_19" << true << false;
+    QTest::newRow("ne555") << "page_20" << true << false;
+    QTest::newRow("lm317") << "page_27" << false << false;
+    QTest::newRow("heat sink") << "heatsink" << true << false;
+    QTest::newRow("trigonometry") << "widgetTrigonometry" << false << false;
+    QTest::newRow("calculator") << "calculator" << true << false;
+    QTest::newRow("signal analysis") << "signalAnalysis" << false << false;
+    QTest::newRow("polynomials") << "polynomials" << true << false;
+    QTest::newRow("bases") << "numericalBases" << true << false;
+    QTest::newRow("conversion") << "page_21" << false << false; // live converters, no report
+    QTest::newRow("mechanics") << "page_41" << true << false;
+    QTest::newRow("encyclopedia") << "encyclopediaMKSTB" << false << false;
+    QTest::newRow("library") << "Library" << false << false;
+    QTest::newRow("credits") << "credits" << false << false;
+    QTest::newRow("about") << "license" << false << false;
 }
 
 void NavigationTest::topBarFollowsThePage()
 {
-    QFETCH(Path, path);
+    QFETCH(QString, page);
     QFETCH(bool, evaluate);
     QFETCH(bool, live);
-    go(electronics(2, 0)); // an amplifier page was in front before
-    go(path);
+    QVERIFY(front(QStringLiteral("bjt1"))); // an amplifier page was in front before
+    QVERIFY2(front(page), qPrintable(page));
     Ui_QuarvelClass &ui = window().ui;
     QCOMPARE(ui.evaluatePB->isEnabled(), evaluate);
     QCOMPARE(ui.realTimeViewTB->isEnabled(), live);
@@ -221,13 +215,13 @@ void NavigationTest::amplifierButtonsFollowEveryTabChange()
     Ui_QuarvelClass &ui = window().ui;
     auto enabled = [&ui]() { return ui.realTimeViewTB->isEnabled() && ui.relatedHelpTB->isEnabled(); };
     auto disabled = [&ui]() { return !ui.realTimeViewTB->isEnabled() && !ui.relatedHelpTB->isEnabled(); };
-    ui.jfetTabWidget->setCurrentIndex(0); // the JFET tab shows its amplifier
-    go(electronics(2, 0));                // BJT single stage
+    turnTo(ui.jfetTabWidget, ui.jfetAmpWidget); // the JFET tab shows its amplifier
+    QVERIFY(front(QStringLiteral("bjt1")));
     QVERIFY(enabled());
     QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QStringLiteral("bjt1.htm"));
 
-    ui.mainTab->setCurrentIndex(2); // Math
-    ui.mathTabWidget->setCurrentIndex(1); // Calculator
+    turnTo(ui.mainTab, ui.math);
+    turnTo(ui.mathTabWidget, ui.calculator);
     QVERIFY(disabled());
     // Even reached some other way, "?" opens nothing here and the live view
     // shows no amplifier table.
@@ -235,21 +229,21 @@ void NavigationTest::amplifierButtonsFollowEveryTabChange()
     window().realTimeView(true);
     QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
 
-    ui.mainTab->setCurrentIndex(0); // back: the BJT page is in front again
+    turnTo(ui.mainTab, ui.Electronics_0); // back: the BJT page is in front again
     QVERIFY(enabled());
-    ui.electronicsMainTab->setCurrentIndex(3); // JFET
+    turnTo(ui.electronicsMainTab, ui.jfet);
     QVERIFY(enabled());
-    ui.mainTab->setCurrentIndex(6); // Library
+    turnTo(ui.mainTab, ui.Library);
     QVERIFY(disabled());
-    ui.electronicsMainTab->setCurrentIndex(2); // BJT, behind the Library
+    turnTo(ui.electronicsMainTab, ui.Ebjt_2); // behind the Library
     QVERIFY(disabled());
-    ui.electronicsMainTab->setCurrentIndex(5); // PCB, behind the Library
-    ui.mainTab->setCurrentIndex(0);
+    turnTo(ui.electronicsMainTab, ui.Epcb_3); // behind the Library
+    turnTo(ui.mainTab, ui.Electronics_0);
     QVERIFY(disabled());
-    ui.electronicsMainTab->setCurrentIndex(3); // JFET
+    turnTo(ui.electronicsMainTab, ui.jfet);
     QVERIFY(enabled());
     QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QStringLiteral("jfet1.htm"));
-    ui.mainTab->setCurrentIndex(8); // About
+    turnTo(ui.mainTab, ui.About_1000);
     QVERIFY(disabled());
 }
 
@@ -258,21 +252,21 @@ void NavigationTest::amplifierButtonsFollowEveryTabChange()
 void NavigationTest::leavingTheAmplifierTabsLeavesLiveView()
 {
     Ui_QuarvelClass &ui = window().ui;
-    go(electronics(2, 1));
+    QVERIFY(front(QStringLiteral("bjtDiff")));
     ui.realTimeViewTB->setChecked(true);
     ui.logStackedWidget->setCurrentIndex(1); // the live table
     QSignalSpy clicks(ui.realTimeViewTB, &QToolButton::clicked);
 
-    ui.mainTab->setCurrentIndex(2); // Math
+    turnTo(ui.mainTab, ui.math);
     QVERIFY(!ui.realTimeViewTB->isChecked());
     QCOMPARE(ui.logStackedWidget->currentIndex(), 0);
     QVERIFY(!ui.realTimeViewTB->isEnabled()); // no amplifier page in front
     QCOMPARE(clicks.count(), 0);
 
-    go(electronics(2, 0));
+    QVERIFY(front(QStringLiteral("bjt1")));
     ui.realTimeViewTB->setChecked(true);
     ui.logStackedWidget->setCurrentIndex(1); // the live table
-    ui.electronicsMainTab->setCurrentIndex(5); // PCB
+    turnTo(ui.electronicsMainTab, ui.Epcb_3);
     QVERIFY(!ui.realTimeViewTB->isChecked());
     QVERIFY(!ui.realTimeViewTB->isEnabled());
     QVERIFY(!ui.relatedHelpTB->isEnabled());
@@ -294,8 +288,8 @@ void NavigationTest::liveViewFollowsTheAmplifierPage()
 {
     Ui_QuarvelClass &ui = window().ui;
     QStringList firstTitles;
-    for (int page = 0; page < 4; ++page) {
-        go(electronics(2, page));
+    for (const char *page : {"bjt1", "bjtDiff", "cascode", "bjtSwitch"}) {
+        QVERIFY(front(QLatin1String(page)));
         ui.realTimeViewTB->click(); // on
         QVERIFY(ui.realTimeViewTB->isChecked());
         QCOMPARE(ui.logStackedWidget->currentIndex(), 1);
@@ -305,10 +299,10 @@ void NavigationTest::liveViewFollowsTheAmplifierPage()
     firstTitles.removeDuplicates();
     QCOMPARE(firstTitles.size(), 4); // four different tables
 
-    go(electronics(2, 0));
+    QVERIFY(front(QStringLiteral("bjt1")));
     ui.realTimeViewTB->click();
     const QString single = rowTitles(ui.logSheet);
-    ui.bjtTabWidget->setCurrentIndex(1);
+    turnTo(ui.bjtTabWidget, ui.bjtDiff);
     QVERIFY(ui.realTimeViewTB->isChecked());
     QCOMPARE(ui.logStackedWidget->currentIndex(), 1);
     QVERIFY(rowTitles(ui.logSheet) != single);
@@ -318,50 +312,50 @@ void NavigationTest::liveViewFollowsTheAmplifierPage()
 
 void NavigationTest::evaluateFindsThePage_data()
 {
-    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("page"); // the page's own widget
     QTest::addColumn<QString>("remembered");
 
-    QTest::newRow("ohm's law") << electronics(0, 0) << "resistorStackedWidget";
-    QTest::newRow("resistor codes") << electronics(0, 4) << "resistorStackedWidget";
-    QTest::newRow("multi-layer coil") << electronics(1, 1) << "rlcStackedWidget";
-    QTest::newRow("bjt single") << electronics(2, 0) << "bjt1";
-    QTest::newRow("bjt differential") << electronics(2, 1) << "bjtDiff";
-    QTest::newRow("bjt cascode") << electronics(2, 2) << "cascode";
-    QTest::newRow("bjt switch") << electronics(2, 3) << "bjtSwitch";
-    QTest::newRow("bjt dc equations") << electronics(2, 4, 0) << "equationPixmapDc";
-    QTest::newRow("bjt ac equations") << electronics(2, 4, 1) << "equationPixmapAc";
-    QTest::newRow("jfet") << electronics(3, 0) << "jfetAmpWidget";
-    QTest::newRow("fet dc equations") << electronics(3, 1, 0) << "equationFetPixmapDc";
-    QTest::newRow("fet ac equations") << electronics(3, 1, 1) << "equationFetPixmapAc";
-    QTest::newRow("op-amp") << electronics(4) << "opampWidget";
-    QTest::newRow("pcb") << electronics(5, 2) << "pcbStackedWidget";
-    QTest::newRow("wire") << electronics(6, 2) << "wireStackedWidget";
-    QTest::newRow("power") << electronics(7, 2) << "powerStackedWidget";
-    QTest::newRow("noise") << electronics(8) << "noiseWidget";
-    QTest::newRow("dummies") << electronics(9, 1) << "dummiesStackedWidget";
-    QTest::newRow("heat sink") << other(1, 0) << "heatsink";
-    QTest::newRow("tec") << other(1, 1) << "tecContainer";
-    QTest::newRow("step motor") << other(1, 2) << "stepMotorWidget";
-    QTest::newRow("yagi") << other(1, 3, 2) << "antennaStackedWidget";
-    QTest::newRow("trigonometry") << other(2, 0) << "widgetTrigonometry";
-    QTest::newRow("calculator") << other(2, 1) << "calculator";
-    QTest::newRow("signal analysis") << other(2, 2) << "signalAnalysis";
-    QTest::newRow("polynomials") << other(2, 3) << "polynomials";
-    QTest::newRow("bases") << other(2, 4) << "numericalBases";
-    QTest::newRow("conversion") << other(3) << "conversionStackedWidget";
-    QTest::newRow("beam") << other(4, 3) << "mechanicsStackedWidget";
-    QTest::newRow("si units") << other(5, 0) << "encyclopediaMKSTB";
-    QTest::newRow("constants") << other(5, 2) << "physicalConstantsTB";
-    QTest::newRow("library") << other(6) << "";
-    QTest::newRow("credits") << other(7) << "credits";
-    QTest::newRow("about") << other(8) << "license";
+    QTest::newRow("ohm's law") << "ohm" << "resistorStackedWidget";
+    QTest::newRow("resistor codes") << "page_4" << "resistorStackedWidget";
+    QTest::newRow("multi-layer coil") << "page_23" << "rlcStackedWidget";
+    QTest::newRow("bjt single") << "bjt1" << "bjt1";
+    QTest::newRow("bjt differential") << "bjtDiff" << "bjtDiff";
+    QTest::newRow("bjt cascode") << "cascode" << "cascode";
+    QTest::newRow("bjt switch") << "bjtSwitch" << "bjtSwitch";
+    QTest::newRow("bjt dc equations") << "equationPixmapDc" << "equationPixmapDc";
+    QTest::newRow("bjt ac equations") << "equationPixmapAc" << "equationPixmapAc";
+    QTest::newRow("jfet") << "jfetAmpWidget" << "jfetAmpWidget";
+    QTest::newRow("fet dc equations") << "equationFetPixmapDc" << "equationFetPixmapDc";
+    QTest::newRow("fet ac equations") << "equationFetPixmapAc" << "equationFetPixmapAc";
+    QTest::newRow("op-amp") << "opampWidget" << "opampWidget";
+    QTest::newRow("pcb") << "page_7" << "pcbStackedWidget";
+    QTest::newRow("wire") << "page_17" << "wireStackedWidget";
+    QTest::newRow("power") << "page_46" << "powerStackedWidget";
+    QTest::newRow("noise") << "noiseWidget" << "noiseWidget";
+    QTest::newRow("dummies") << "page_20" << "dummiesStackedWidget";
+    QTest::newRow("heat sink") << "heatsink" << "heatsink";
+    QTest::newRow("tec") << "tecContainer" << "tecContainer";
+    QTest::newRow("step motor") << "stepMotorWidget" << "stepMotorWidget";
+    QTest::newRow("yagi") << "page_38" << "antennaStackedWidget";
+    QTest::newRow("trigonometry") << "widgetTrigonometry" << "widgetTrigonometry";
+    QTest::newRow("calculator") << "calculator" << "calculator";
+    QTest::newRow("signal analysis") << "signalAnalysis" << "signalAnalysis";
+    QTest::newRow("polynomials") << "polynomials" << "polynomials";
+    QTest::newRow("bases") << "numericalBases" << "numericalBases";
+    QTest::newRow("conversion") << "page_21" << "conversionStackedWidget";
+    QTest::newRow("beam") << "page_42" << "mechanicsStackedWidget";
+    QTest::newRow("si units") << "encyclopediaMKSTB" << "encyclopediaMKSTB";
+    QTest::newRow("constants") << "physicalConstantsTB" << "physicalConstantsTB";
+    QTest::newRow("library") << "Library" << "";
+    QTest::newRow("credits") << "credits" << "credits";
+    QTest::newRow("about") << "license" << "license";
 }
 
 void NavigationTest::evaluateFindsThePage()
 {
-    QFETCH(Path, path);
+    QFETCH(QString, page);
     QFETCH(QString, remembered);
-    go(path);
+    QVERIFY2(front(page), qPrintable(page));
     window().exposedWidget(false);
     QCOMPARE(window().exposedPage ? window().exposedPage->objectName() : QString(), remembered);
 }
@@ -370,7 +364,7 @@ void NavigationTest::evaluateFindsThePage()
 // preview would block this test).
 void NavigationTest::printWithoutAPageOpensNothing()
 {
-    go(other(6));
+    QVERIFY(front(QStringLiteral("Library")));
     window().ui.printTB->click();
     QVERIFY(!window().exposedPage);
     QVERIFY(!QApplication::activeModalWidget());
@@ -378,59 +372,59 @@ void NavigationTest::printWithoutAPageOpensNothing()
 
 void NavigationTest::evaluateRunsTheReport_data()
 {
-    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("page"); // the page's own widget
     QTest::addColumn<QString>("first"); // the report's first line starts so
 
-    QTest::newRow("ohm's law") << electronics(0, 0) << "I = ";
-    QTest::newRow("resistor finder") << electronics(0, 1) << "Results for requested resistance";
-    QTest::newRow("divider") << electronics(0, 2) << "Voltage divider results";
-    QTest::newRow("attenuator") << electronics(0, 3) << "Attenuator (Tee)";
-    QTest::newRow("single-layer coil") << electronics(1, 0) << "Round Coil Inductance Calculator";
-    QTest::newRow("multi-layer coil") << electronics(1, 1) << "Multi-Layer Coil - Inductance Calculator";
-    QTest::newRow("rlc") << electronics(1, 3) << "R-C Serial in DC";
-    QTest::newRow("bjt single") << electronics(2, 0) << "BJT calculator - Biased with voltage divider";
-    QTest::newRow("bjt differential") << electronics(2, 1) << "BJT calculator - Differential Amplifier";
-    QTest::newRow("bjt cascode") << electronics(2, 2) << "BJT calculator - Cascode Amplifier";
-    QTest::newRow("bjt switch") << electronics(2, 3) << "BJT calculator - Switch";
-    QTest::newRow("jfet") << electronics(3, 0) << "FET calculator - Amplifier";
-    QTest::newRow("op-amp") << electronics(4) << "Inverting Amplifier calculator with ";
-    QTest::newRow("trace width") << electronics(5, 0) << "TRACE WIDTH for";
-    QTest::newRow("vias") << electronics(5, 1) << "Via Calculator:";
-    QTest::newRow("trace delay") << electronics(5, 2) << "TRACE DELAY for";
-    QTest::newRow("impedance") << electronics(5, 3) << "Embedded Microstrip calculator";
-    QTest::newRow("crosstalk") << electronics(5, 4) << "Trace crosstalk calculator";
-    QTest::newRow("wire") << electronics(6, 0) << "Wire characterization parameters:";
-    QTest::newRow("coax") << electronics(6, 1) << "Coaxial cable characterization parameters:";
-    QTest::newRow("twisted pair") << electronics(6, 2) << "Twisted-Wire parameters:";
-    QTest::newRow("unregulated supply") << electronics(7, 0) << "Unregulated power";
-    QTest::newRow("zener") << electronics(7, 1) << "Zener Calculator";
-    QTest::newRow("multiplier") << electronics(7, 2) << "Voltage Multiplier";
-    QTest::newRow("noise") << electronics(8) << "Thermal Noise Calculator";
-    QTest::newRow("led") << electronics(9, 0) << "R = ";
-    QTest::newRow("ne555") << electronics(9, 1) << "555 Pulse width";
-    QTest::newRow("heat sink") << other(1, 0) << "Heat sink report";
-    QTest::newRow("tec") << other(1, 1) << "TEC calculator";
-    QTest::newRow("step motor") << other(1, 2) << "Step Motor Calculator";
-    QTest::newRow("patch antenna") << other(1, 3, 0) << "Microstrip Patch Antenna Calculator";
-    QTest::newRow("helix") << other(1, 3, 1) << "Note: Circumference";
-    QTest::newRow("yagi") << other(1, 3, 2) << "Yagi antenna design";
-    QTest::newRow("calculator") << other(2, 1) << "> ";
-    QTest::newRow("polynomials") << other(2, 3) << "The diagonal values are:";
-    QTest::newRow("bases") << other(2, 4) << "";
-    QTest::newRow("falling") << other(4, 0) << "Mass falling";
-    QTest::newRow("impact") << other(4, 1) << "Impact";
-    QTest::newRow("vibration") << other(4, 2) << "Vibration";
-    QTest::newRow("beam") << other(4, 3) << "Deflection for Solid Rectangular Beams: cantilever with a point load at its free end";
-    QTest::newRow("metal weight") << other(4, 4) << "Weight for shape Round";
+    QTest::newRow("ohm's law") << "ohm" << "I = ";
+    QTest::newRow("resistor finder") << "page_2" << "Results for requested resistance";
+    QTest::newRow("divider") << "page_3" << "Voltage divider results";
+    QTest::newRow("attenuator") << "page_5" << "Attenuator (Tee)";
+    QTest::newRow("single-layer coil") << "page_15" << "Round Coil Inductance Calculator";
+    QTest::newRow("multi-layer coil") << "page_23" << "Multi-Layer Coil - Inductance Calculator";
+    QTest::newRow("rlc") << "page_16" << "R-C Serial in DC";
+    QTest::newRow("bjt single") << "bjt1" << "BJT calculator - Biased with voltage divider";
+    QTest::newRow("bjt differential") << "bjtDiff" << "BJT calculator - Differential Amplifier";
+    QTest::newRow("bjt cascode") << "cascode" << "BJT calculator - Cascode Amplifier";
+    QTest::newRow("bjt switch") << "bjtSwitch" << "BJT calculator - Switch";
+    QTest::newRow("jfet") << "jfetAmpWidget" << "FET calculator - Amplifier";
+    QTest::newRow("op-amp") << "opampWidget" << "Inverting Amplifier calculator with ";
+    QTest::newRow("trace width") << "page_6" << "TRACE WIDTH for";
+    QTest::newRow("vias") << "page_8" << "Via Calculator:";
+    QTest::newRow("trace delay") << "page_7" << "TRACE DELAY for";
+    QTest::newRow("impedance") << "page_26" << "Embedded Microstrip calculator";
+    QTest::newRow("crosstalk") << "page_37" << "Trace crosstalk calculator";
+    QTest::newRow("wire") << "page_11" << "Wire characterization parameters:";
+    QTest::newRow("coax") << "page_12" << "Coaxial cable characterization parameters:";
+    QTest::newRow("twisted pair") << "page_17" << "Twisted-Wire parameters:";
+    QTest::newRow("unregulated supply") << "page_28" << "Unregulated power";
+    QTest::newRow("zener") << "page_29" << "Zener Calculator";
+    QTest::newRow("multiplier") << "page_46" << "Voltage Multiplier";
+    QTest::newRow("noise") << "noiseWidget" << "Thermal Noise Calculator";
+    QTest::newRow("led") << "page_19" << "R = ";
+    QTest::newRow("ne555") << "page_20" << "555 Pulse width";
+    QTest::newRow("heat sink") << "heatsink" << "Heat sink report";
+    QTest::newRow("tec") << "tecContainer" << "TEC calculator";
+    QTest::newRow("step motor") << "stepMotorWidget" << "Step Motor Calculator";
+    QTest::newRow("patch antenna") << "page_39" << "Microstrip Patch Antenna Calculator";
+    QTest::newRow("helix") << "page_40" << "Note: Circumference";
+    QTest::newRow("yagi") << "page_38" << "Yagi antenna design";
+    QTest::newRow("calculator") << "calculator" << "> ";
+    QTest::newRow("polynomials") << "polynomials" << "The diagonal values are:";
+    QTest::newRow("bases") << "numericalBases" << "";
+    QTest::newRow("falling") << "page_41" << "Mass falling";
+    QTest::newRow("impact") << "page_43" << "Impact";
+    QTest::newRow("vibration") << "page_44" << "Vibration";
+    QTest::newRow("beam") << "page_42" << "Deflection for Solid Rectangular Beams: cantilever with a point load at its free end";
+    QTest::newRow("metal weight") << "page_45" << "Weight for shape Round";
 }
 
 // F5 runs the report of the page in front, and only that one: the first line
 // written is that page's title.
 void NavigationTest::evaluateRunsTheReport()
 {
-    QFETCH(Path, path);
+    QFETCH(QString, page);
     QFETCH(QString, first);
-    go(path);
+    QVERIFY2(front(page), qPrintable(page));
     // Pages whose reports need data typed in first.
     window().ui.poliXvalues->setText(QStringLiteral("0, 1, 2"));
     window().ui.poliYvalues->setText(QStringLiteral("1, 3, 7"));
@@ -449,12 +443,12 @@ void NavigationTest::evaluateRunsTheReport()
 
 void NavigationTest::f5FollowsEvaluate_data()
 {
-    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("page"); // the page's own widget
     QTest::addColumn<QString>("first"); // the report's first line starts so; none: nothing is written
 
-    QTest::newRow("conversion: power") << other(3) << "";
-    QTest::newRow("trigonometry") << other(2, 0) << "";
-    QTest::newRow("falling") << other(4, 0) << "Mass falling";
+    QTest::newRow("conversion: power") << "page_21" << "";
+    QTest::newRow("trigonometry") << "widgetTrigonometry" << "";
+    QTest::newRow("falling") << "page_41" << "Mass falling";
 }
 
 // F5, as the user presses it in the window: it does what the Evaluate button
@@ -462,13 +456,13 @@ void NavigationTest::f5FollowsEvaluate_data()
 // happens and the log stays as it was.
 void NavigationTest::f5FollowsEvaluate()
 {
-    QFETCH(Path, path);
+    QFETCH(QString, page);
     QFETCH(QString, first);
     Quarvel &w = window();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    go(path);
+    QVERIFY2(front(page), qPrintable(page));
     QCOMPARE(w.ui.evaluatePB->isEnabled(), !first.isEmpty());
     clearLog();
     QTest::keyClick(w.windowHandle(), Qt::Key_F5);
@@ -479,6 +473,82 @@ void NavigationTest::f5FollowsEvaluate()
     } else {
         QTRY_VERIFY(logLines().first().startsWith(first));
     }
+}
+
+namespace {
+// The widget that PRINT drew: the button's preview is closed as it opens.
+QWidget *printedBy(QAbstractButton *print)
+{
+    QTimer::singleShot(0, []() {
+        if (auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()))
+            preview->reject();
+    });
+    print->click();
+    QCoreApplication::processEvents();
+    return window().exposedPage;
+}
+} // namespace
+
+// Pages moved to other places among their tabs, as a changed form or a drag
+// on a tab bar moves them, keep their own report, print, help and live table:
+// Wire before PCB, the BJT tab last with its SWITCH tab first, the JFET
+// equations before the amplifier, and Mechanics first of the main tabs.
+void NavigationTest::movedPagesKeepTheirOwn()
+{
+    Ui_QuarvelClass &ui = window().ui;
+    auto liveTitles = [&ui](const char *page) {
+        if (!front(QLatin1String(page)))
+            return QString();
+        ui.realTimeViewTB->click(); // on
+        const QString titles = ui.logStackedWidget->currentIndex() == 1 ? rowTitles(ui.logSheet) : QString();
+        ui.realTimeViewTB->click(); // off
+        return titles;
+    };
+    const QString switchTable = liveTitles("bjtSwitch");
+    const QString singleTable = liveTitles("bjt1");
+    QVERIFY(!switchTable.isEmpty() && switchTable != singleTable);
+
+    const TabOrderKept kept({ui.mainTab, ui.electronicsMainTab, ui.bjtTabWidget, ui.jfetTabWidget});
+    moveTab(ui.electronicsMainTab, ui.Ewire_4, tabOf(ui.electronicsMainTab, ui.Epcb_3));
+    moveTab(ui.electronicsMainTab, ui.Ebjt_2, ui.electronicsMainTab->count() - 1);
+    moveTab(ui.bjtTabWidget, ui.bjtSwitch, 0);
+    moveTab(ui.jfetTabWidget, ui.jfetEquations, 0);
+    moveTab(ui.mainTab, ui.Mechanics, 0);
+
+    struct Case
+    {
+        const char *page;
+        const char *first; // the report's first line starts so; null: Evaluate is disabled
+        QWidget *printed;
+        const char *help;  // the help page "?" opens; null: none
+    };
+    const Case cases[] = {
+        {"page_11", "Wire characterization parameters:", ui.wireStackedWidget, nullptr},
+        {"page_6", "TRACE WIDTH for", ui.pcbStackedWidget, nullptr},
+        {"noiseWidget", "Thermal Noise Calculator", ui.noiseWidget, nullptr},
+        {"bjtSwitch", "BJT calculator - Switch", ui.bjtSwitch, "bjt4.htm"},
+        {"bjt1", "BJT calculator - Biased with voltage divider", ui.bjt1, "bjt1.htm"},
+        {"equationPixmapDc", nullptr, ui.equationPixmapDc, nullptr},
+        {"jfetAmpWidget", "FET calculator - Amplifier", ui.jfetAmpWidget, "jfet1.htm"},
+        {"equationFetPixmapAc", nullptr, ui.equationFetPixmapAc, nullptr},
+        {"page_42", "Deflection for Solid Rectangular Beams", ui.mechanicsStackedWidget, nullptr},
+        {"page_21", nullptr, ui.conversionStackedWidget, nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString page = QLatin1String(c.page);
+        QVERIFY2(front(page), c.page);
+        QVERIFY2(ui.evaluatePB->isEnabled() == (c.first != nullptr), c.page);
+        if (c.first) {
+            clearLog();
+            ui.evaluatePB->click();
+            QVERIFY2(logLines().first().startsWith(QLatin1String(c.first)),
+                     qPrintable(page + QStringLiteral(": ") + logLines().first()));
+        }
+        QVERIFY2(printedBy(ui.printTB) == c.printed, c.page);
+        QCOMPARE(helpOpenedBy([&]() { window().relatedHelp(); }), QString::fromLatin1(c.help));
+    }
+    QCOMPARE(liveTitles("bjtSwitch"), switchTable);
+    QCOMPARE(liveTitles("bjt1"), singleTable);
 }
 
 QTEST_MAIN(NavigationTest)

@@ -20,7 +20,6 @@ inline void bringToFront(QWidget *target)
             if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
                 tabs->setCurrentWidget(w);
             } else {
-                stack->setCurrentWidget(w);
                 for (QToolBox *box : stack->parentWidget()->findChildren<QToolBox *>(QString(), Qt::FindDirectChildrenOnly)) {
                     if (box->count() != stack->count())
                         continue;
@@ -31,6 +30,11 @@ inline void bringToFront(QWidget *target)
                     for (int i = 0; i < box->count() && stack->currentWidget() != w; ++i)
                         box->setCurrentIndex(i);
                 }
+                // Turned by its side list's switch, or here where no list
+                // turns it. (Turned here first, the page would stay in front of
+                // a list that names another page when that list's item did not
+                // change.)
+                stack->setCurrentWidget(w);
             }
         } else if (auto *box = qobject_cast<QToolBox *>(parent->parentWidget() ? parent->parentWidget()->parentWidget()
                                                                                 : nullptr)) {
