@@ -3,38 +3,6 @@
 #include <QPainter>
 #include <QTextBlock>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-namespace {
-
-// Laying out a line of a megabyte takes some 40 MB of glyphs, freed and taken
-// again on every key. The allocator would give them back to the system at
-// once and take them fresh, page by page, which cost as much as the layout
-// itself. While the editor holds a long line, blocks of that size stay in the
-// program's heap for the next layout; once it holds none, the allocator's
-// usual bounds come back and the heap returns what it holds free. Plot arrays
-// of a million points and more are larger than the bound and go as before.
-void keepLayoutMemory(bool keep)
-{
-#if defined(__GLIBC__)
-    static bool kept = false;
-    if (keep == kept)
-        return;
-    kept = keep;
-    constexpr int usual = 128 * 1024; // the allocator's own starting bounds
-    mallopt(M_MMAP_THRESHOLD, keep ? 128 * 1024 * 1024 : usual);
-    mallopt(M_TRIM_THRESHOLD, keep ? 256 * 1024 * 1024 : usual);
-    if (!keep)
-        malloc_trim(0);
-#else
-    (void)keep;
-#endif
-}
-
-} // namespace
-
 CodeEditor::CodeEditor(QWidget *parent)
     : QPlainTextEdit(parent), gutter(new LineNumberArea(this))
 {
@@ -48,10 +16,7 @@ CodeEditor::CodeEditor(QWidget *parent)
     highlightCurrentLine();
 }
 
-CodeEditor::~CodeEditor()
-{
-    keepLayoutMemory(false);
-}
+CodeEditor::~CodeEditor() = default;
 
 // A script is Latin text in a fixed-pitch font: shaping it (kerning,
 // ligatures) changes nothing a reader sees, and shaping is the largest part of
@@ -102,13 +67,19 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // A long line also keeps its glyphs once laid out. By default Qt drops them
 // at the end of every layout, and the cursor, the caret's paint and the
 // cursor's rectangle each shaped the whole line again: a key typed at the end
-// of a line of a megabyte took four layouts of it instead of one. And the
-// memory of its layout is kept for the next (keepLayoutMemory).
+// of a line of a megabyte took four layouts of it instead of one.
 //
-// Both settings follow the longest line the text holds after each change,
-// whatever made it: typing, Undo, a deletion, new text. (Read back from the
-// wrap mode, the setting stayed after Undo took a long line away, and the
-// program kept hundreds of megabytes it no longer needed.)
+// The wrap mode follows the longest line the text holds after each change,
+// whatever made it: typing, Undo, a deletion, new text.
+//
+// The memory of a layout is left to the allocator. glibc learns from the
+// blocks freed that the next layout will want them again and keeps them in
+// its heap, up to 32 MiB, which the layout of a line of some 970,000
+// characters takes; a longer one is mapped afresh on every key (some 9,000
+// pages for the longest line a script may hold). Setting the allocator's
+// bounds from here kept that too, but for the rest of the session: glibc
+// stops adjusting its bounds once a program sets one, and while the long
+// line was held a closed plot's arrays of up to 128 MiB stayed in the heap.
 void CodeEditor::watchLineLengths(int position, int, int added)
 {
     QTextDocument *text = document();
@@ -125,7 +96,6 @@ void CodeEditor::watchLineLengths(int position, int, int added)
     if (!longLines && !replaced && wordWrapMode() == QTextOption::WrapAnywhere)
         longLines = holdsLongLine();
     setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    keepLayoutMemory(longLines);
 }
 
 // Whether any line of the text is long. Asked only while one was held and the

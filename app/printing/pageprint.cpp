@@ -7,6 +7,7 @@
 #include <QPicture>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -247,6 +248,122 @@ std::vector<int> sheetEnds(const std::vector<std::pair<int, int>> &rows, int hei
     return ends;
 }
 
+// The painter hands each engine the state it paints with; the recording
+// engine that PartPicture passes its work to reads that same state.
+struct EngineState : QPaintEngine
+{
+    static QPaintEngineState *QPaintEngine::*member() { return &EngineState::state; }
+};
+
+// Records for a picture exactly what the picture's own engine records, less
+// the lines of text that stand outside the part being printed. A text view
+// draws, beside the lines within the part, the line that ends where the
+// part begins and the one that begins where it ends; the clip hides them on
+// the paper, but their text stayed in the PDF, so that copying, searching or
+// extracting the text of a long script gave the line at each sheet's cut
+// twice.
+class PartEngine : public QPaintEngine
+{
+public:
+    PartEngine(QPaintEngine *recorder, const QRect &part)
+        : QPaintEngine(AllFeatures)
+        , recorder(recorder)
+        , part(part)
+    {
+    }
+
+    bool begin(QPaintDevice *device) override
+    {
+        follow();
+        recorder->setPaintDevice(device);
+        const bool begun = recorder->begin(device);
+        recorder->setActive(begun);
+        return begun;
+    }
+    bool end() override
+    {
+        follow();
+        const bool ended = recorder->end();
+        recorder->setActive(false);
+        return ended;
+    }
+    void updateState(const QPaintEngineState &changed) override
+    {
+        follow();
+        recorder->updateState(changed);
+    }
+
+    // A line of text of which the part holds less than a row of pixels is
+    // the neighbour's, above or below.
+    void drawTextItem(const QPointF &p, const QTextItem &text) override
+    {
+        const QRectF rows =
+            state->transform().mapRect(QRectF(p.x(), p.y() - text.ascent(), 1, text.ascent() + text.descent()));
+        if (qMin(rows.bottom(), qreal(part.y() + part.height())) - qMax(rows.top(), qreal(part.y())) < 1)
+            return;
+        follow();
+        recorder->drawTextItem(p, text);
+    }
+
+    void drawRects(const QRect *rects, int count) override { follow(); recorder->drawRects(rects, count); }
+    void drawRects(const QRectF *rects, int count) override { follow(); recorder->drawRects(rects, count); }
+    void drawLines(const QLine *lines, int count) override { follow(); recorder->drawLines(lines, count); }
+    void drawLines(const QLineF *lines, int count) override { follow(); recorder->drawLines(lines, count); }
+    void drawEllipse(const QRectF &r) override { follow(); recorder->drawEllipse(r); }
+    void drawEllipse(const QRect &r) override { follow(); recorder->drawEllipse(r); }
+    void drawPath(const QPainterPath &path) override { follow(); recorder->drawPath(path); }
+    void drawPoints(const QPointF *points, int count) override { follow(); recorder->drawPoints(points, count); }
+    void drawPoints(const QPoint *points, int count) override { follow(); recorder->drawPoints(points, count); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        follow();
+        recorder->drawPolygon(points, count, mode);
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        follow();
+        recorder->drawPolygon(points, count, mode);
+    }
+    void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
+    {
+        follow();
+        recorder->drawPixmap(r, pm, sr);
+    }
+    void drawTiledPixmap(const QRectF &r, const QPixmap &pixmap, const QPointF &s) override
+    {
+        follow();
+        recorder->drawTiledPixmap(r, pixmap, s);
+    }
+    void drawImage(const QRectF &r, const QImage &image, const QRectF &sr, Qt::ImageConversionFlags flags) override
+    {
+        follow();
+        recorder->drawImage(r, image, sr, flags);
+    }
+    QPoint coordinateOffset() const override { return recorder->coordinateOffset(); }
+    Type type() const override { return recorder->type(); }
+
+private:
+    void follow() { recorder->*EngineState::member() = state; }
+
+    QPaintEngine *recorder;
+    QRect part;
+};
+
+// A picture of the part of a widget (in the widget's coordinates) recorded
+// through PartEngine.
+class PartPicture : public QPicture
+{
+public:
+    explicit PartPicture(const QRect &part)
+        : engine(QPicture::paintEngine(), part)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+private:
+    mutable PartEngine engine;
+};
+
 // Draws the part of w (standing at origin, in the painter's coordinates)
 // that lies within part, and then each widget inside it, as drawing commands.
 // A widget rendered straight onto a printer is drawn into a picture of pixels
@@ -264,7 +381,7 @@ void drawWidgetTree(QPainter &painter, QWidget *w, const QPoint &origin, const Q
     if (shown.isEmpty())
         return;
     const QRect own = shown.translated(-origin);
-    QPicture drawing;
+    PartPicture drawing(own);
     QPainter recorder(&drawing);
     w->render(&recorder, own.topLeft(), own, flags);
     recorder.end();

@@ -1,7 +1,8 @@
 // calculatorbench: how long an iterate run of the Calculator page takes, from
 // Evaluate to the plot window painted, and how much of it is the parser; and
 // how long the script editor takes to answer a key typed at the end of a
-// line of 1,048,573 characters (a script of the largest size it loads).
+// line of 1,048,573 characters (a script of the largest size it loads), and
+// how many pages of memory it takes fresh for it.
 //
 //   calculatorbench [points] [expression]   (default 1000000, "sin(x * pi / 180)")
 
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "bringtofront.h"
 #include "calc/math/calculator.h"
@@ -93,8 +96,16 @@ int main(int argc, char *argv[])
     app.processEvents();
     const double loadMs = timer.nsecsElapsed() / 1e6;
     // The processor time too: on a busy machine the time on the clock
-    // varies by more than the editor's own work.
+    // varies by more than the editor's own work. And the pages taken fresh
+    // from the system on the way (a fault each), which a key costs when the
+    // allocator hands the layout's memory back between keys.
     std::vector<double> keys, processor;
+    const auto pagesTaken = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    const long pagesBefore = pagesTaken();
     for (int k = 0; k < 15; ++k) {
         timer.restart();
         const std::clock_t start = std::clock();
@@ -103,11 +114,12 @@ int main(int argc, char *argv[])
         keys.push_back(timer.nsecsElapsed() / 1e6);
         processor.push_back(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
     }
+    const long pages = pagesTaken() - pagesBefore;
     std::sort(keys.begin(), keys.end());
     std::sort(processor.begin(), processor.end());
     std::printf("editor: a line of %d characters shown in %.1f ms; a key typed at its end answered in %.1f ms "
-                "(median of %zu, slowest %.1f ms; processor time %.1f ms)\n",
+                "(median of %zu, slowest %.1f ms; processor time %.1f ms; %ld page faults a key)\n",
                 int(line.size()), loadMs, keys[keys.size() / 2], keys.size(), keys.back(),
-                processor[processor.size() / 2]);
+                processor[processor.size() / 2], pages / long(keys.size()));
     return 0;
 }

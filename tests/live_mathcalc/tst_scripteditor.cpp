@@ -33,6 +33,7 @@
 #include <optional>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 using namespace QuarvelFixture;
 
@@ -1243,19 +1244,55 @@ void ScriptEditorTest::saveHasTheLoadBound()
 #endif
 #endif
 
-// Whether the allocator gives a block of 64 MiB a mapping of its own, which
-// goes back to the system when the block is freed, as glibc does by default.
-// While the editor holds a long line, such blocks stay in the heap instead.
+// Whether the allocator gives a block of the size a mapping of its own, which
+// goes back to the system when the block is freed, as glibc does by default
+// from 32 MiB on: a plot's arrays of 64 MiB go back when it closes.
 static void *volatile bigBlock;   // (kept from the compiler, which may drop a block nobody reads)
-static bool bigBlockMappedOnItsOwn()
+static bool blockMappedOnItsOwn(std::size_t size)
 {
-    constexpr std::size_t size = std::size_t(64) << 20;
     const std::size_t before = mallinfo2().hblkhd;
     bigBlock = std::malloc(size);
     const bool mapped = bigBlock && mallinfo2().hblkhd >= before + size;
     std::free(bigBlock);
     bigBlock = nullptr;
     return mapped;
+}
+
+// Whether the allocator still sets its bounds from what the program frees, as
+// glibc does until a program sets one itself, and then never again. Blocks of
+// 31 MiB are taken until the heap has no free room for one: when the heap
+// grows for one, the bound is above that size already; when one gets a
+// mapping of its own, that mapping freed raises the bound, and the next block
+// grows the heap instead.
+static bool boundsFollowFreedBlocks()
+{
+    constexpr std::size_t size = std::size_t(31) << 20;
+    std::vector<void *> taken;
+    bool following = false;
+    for (int i = 0; i < 64; ++i) {
+        const struct mallinfo2 before = mallinfo2();
+        void *block = std::malloc(size);
+        const struct mallinfo2 after = mallinfo2();
+        if (!block)
+            break;
+        if (after.hblkhd >= before.hblkhd + size) {
+            std::free(block);
+            const std::size_t mapped = mallinfo2().hblkhd;
+            bigBlock = std::malloc(size);
+            following = bigBlock && mallinfo2().hblkhd < mapped + size;
+            std::free(bigBlock);
+            bigBlock = nullptr;
+            break;
+        }
+        taken.push_back(block);
+        if (after.arena > before.arena) {
+            following = true;
+            break;
+        }
+    }
+    for (void *block : taken)
+        std::free(block);
+    return following;
 }
 
 void ScriptEditorTest::longLineMemoryGoesWithTheLine_data()
@@ -1267,16 +1304,19 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine_data()
 }
 
 // A line of 1,048,576 characters pasted into the script in the real window,
-// then taken away: the allocator's usual bounds are back, whatever took the
-// line away. Before, Undo and a deletion of the line left them as the long
-// line had set them: a 64 MiB block was still kept in the heap, and after a
-// plot of 10^7 values the program kept 590 MB instead of 262.
+// then taken away, whatever took it away: the allocator keeps its own bounds
+// all along, as the allocator itself reports them. Before, the long line set
+// them: while it was held, a 64 MiB block stayed in the heap (a closed plot of
+// 10^7 points kept some 400 MB); and after it went, glibc no longer adjusted
+// them for the rest of the session (a plot of 10^6 points took 17,397 fresh
+// pages instead of 7,224).
 void ScriptEditorTest::longLineMemoryGoesWithTheLine()
 {
 #ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
     QSKIP("the address sanitizer's allocator has no such bounds");
 #endif
     QFETCH(QString, removal);
+    constexpr std::size_t plotArrays = std::size_t(64) << 20;
     Quarvel &w = window();
     CodeEditor *editor = w.ui.calculatorEditor;
     const QString script = QStringLiteral("// a script\nexpr = x * 2\n");
@@ -1286,14 +1326,15 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
     bringToFront(editor);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     editor->setFocus();
-    QVERIFY(bigBlockMappedOnItsOwn());
+    QVERIFY(blockMappedOnItsOwn(plotArrays));
 
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('x')));
     editor->moveCursor(QTextCursor::End);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     (void)editor->grab();
-    QCOMPARE(editor->document()->lastBlock().length(), (1 << 20) + 1);
-    QVERIFY(!bigBlockMappedOnItsOwn());   // held for the next layout
+    const int held = editor->document()->lastBlock().length();
+    const bool mappedWhileHeld = blockMappedOnItsOwn(plotArrays);
+    const bool followingWhileHeld = boundsFollowFreedBlocks();
 
     if (removal == QLatin1String("undo")) {
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
@@ -1309,13 +1350,18 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
     }
     (void)editor->grab();
     const QString left = editor->toPlainText();
-    const bool mapped = bigBlockMappedOnItsOwn();
+    const bool mapped = blockMappedOnItsOwn(plotArrays);
+    const bool following = boundsFollowFreedBlocks();
     QApplication::clipboard()->clear();
     editor->setPlainText(QString());
     w.ui.calculatorExpertGB->setChecked(false);
     w.hide();
+    QCOMPARE(held, (1 << 20) + 1);
+    QVERIFY(mappedWhileHeld);
+    QVERIFY(followingWhileHeld);
     QCOMPARE(left, removal == QLatin1String("all") ? QString() : script);
     QVERIFY(mapped);
+    QVERIFY(following);
 }
 
 QTEST_MAIN(ScriptEditorTest)

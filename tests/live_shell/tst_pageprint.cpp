@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -583,11 +585,15 @@ void PagePrintTest::noScrollBarReachesPaper()
 void PagePrintTest::longPageGoesOnOverSheets_data()
 {
     QTest::addColumn<int>("lines");    // of the calculator's script
+    QTest::addColumn<int>("terms");    // added to each line, wrapping it over rows
     QTest::addColumn<bool>("smaller"); // beyond the sheets a page takes
     // At the sheet's width a sheet holds some 65 lines of the script, 50
     // sheets some 3300.
-    QTest::newRow("400 lines") << 400 << false;
-    QTest::newRow("5000 lines") << 5000 << true;
+    QTest::newRow("400 lines") << 400 << 0 << false;
+    QTest::newRow("5000 lines") << 5000 << 0 << true;
+    // Each line three or four rows of the editor, so that cuts fall between
+    // two rows of one line.
+    QTest::newRow("300 wrapped lines") << 300 << 40 << false;
 }
 
 // A page that its inner list makes much longer than a sheet (a long script
@@ -597,10 +603,14 @@ void PagePrintTest::longPageGoesOnOverSheets_data()
 // note in the log. The script reaches the paper as text, every line of it
 // (its first lines went missing under the editor's current-line mark), and
 // a sheet takes some ten kilobytes: drawn as pixels at the preview's 600 dpi,
-// a sheet took 1.8 MB and two seconds.
+// a sheet took 1.8 MB and two seconds. Its text holds each line once: the
+// line above each cut was in the text of the next sheet too, hidden by the
+// clip (and with wrapped lines the row below a cut in the sheet before), so
+// that copying or searching the PDF found it twice.
 void PagePrintTest::longPageGoesOnOverSheets()
 {
     QFETCH(int, lines);
+    QFETCH(int, terms);
     QFETCH(bool, smaller);
     auto *editor = qobject_cast<QPlainTextEdit *>(inFrontAt(QSize(), QStringLiteral("calculatorEditor")));
     QVERIFY(editor);
@@ -609,11 +619,18 @@ void PagePrintTest::longPageGoesOnOverSheets()
     QGroupBox *expert = window().ui.calculatorExpertGB;
     const bool wasExpert = expert->isChecked();
     expert->setChecked(true);
+    // Every name in the script (a7, b7x12) is its own.
     QStringList script;
-    for (int i = 0; i < lines; ++i)
-        script << QStringLiteral("a%1 = %1").arg(i);
+    for (int i = 0; i < lines; ++i) {
+        QString line = QStringLiteral("a%1 = %1").arg(i);
+        for (int k = 0; k < terms; ++k)
+            line += QStringLiteral(" + b%1x%2").arg(i).arg(k);
+        script << line;
+    }
     editor->setPlainText(script.join('\n'));
     QApplication::processEvents();
+    const QTextLayout *firstLine = editor->document()->firstBlock().layout();
+    const int rowsOfFirstLine = firstLine ? firstLine->lineCount() : 0;
 
     Quarvel &w = window();
     clearLog();
@@ -629,17 +646,42 @@ void PagePrintTest::longPageGoesOnOverSheets()
     expert->setChecked(wasExpert);
 
     QVERIFY(sheets > 0);
+    QVERIFY2(terms == 0 ? rowsOfFirstLine == 1 : rowsOfFirstLine >= 3, qPrintable(QString::number(rowsOfFirstLine)));
     const qint64 perSheet = QFileInfo(pdf).size() / sheets;
     QVERIFY2(perSheet < 100 * 1024, qPrintable(QStringLiteral("%1 bytes a sheet").arg(perSheet)));
     bool read = false;
     const QString text = Printout::text(pdf, &read).simplified() + QLatin1Char(' ');
     QVERIFY2(read, "pdftotext could not read the printout");
-    int from = 0;
-    for (const QString &line : qAsConst(script)) {
-        const int at = text.indexOf(line + QLatin1Char(' '), from);
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" is not printed as text, in its place").arg(line)));
-        from = at + line.size();
+    if (terms == 0) {
+        int from = 0;
+        for (const QString &line : qAsConst(script)) {
+            const int at = text.indexOf(line + QLatin1Char(' '), from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" is not printed as text, in its place").arg(line)));
+            from = at + line.size();
+        }
+    } else {
+        const QString missing = Printout::firstWordNotPrinted(Printout::words(script.join('\n')), text);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\"%1\" is not printed as text, in its place").arg(missing)));
     }
+
+    // The sheets that hold each name of the script in their text.
+    const QRegularExpression name(QStringLiteral("\\b[ab]\\d+(x\\d+)?\\b"));
+    QHash<QString, QStringList> onSheets;
+    for (int n = 1; n <= sheets; ++n) {
+        const QString sheetText = Printout::sheetText(pdf, n, &read);
+        QVERIFY2(read, qPrintable(QStringLiteral("pdftotext could not read sheet %1").arg(n)));
+        for (auto m = name.globalMatch(sheetText); m.hasNext();)
+            onSheets[m.next().captured()] << QString::number(n);
+    }
+    int names = 0;
+    for (auto m = name.globalMatch(script.join('\n')); m.hasNext(); ++names) {
+        const QString one = m.next().captured();
+        const QStringList found = onSheets.value(one);
+        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("\"%1\" is in the text of sheets [%2] of %3")
+                                                   .arg(one, found.join(QStringLiteral(", ")))
+                                                   .arg(sheets)));
+    }
+    QCOMPARE(names, lines * (1 + terms));
 
     if (smaller) {
         QCOMPARE(sheets, 50);
@@ -649,6 +691,8 @@ void PagePrintTest::longPageGoesOnOverSheets()
     }
     QVERIFY2(sheets > 2, qPrintable(QString::number(sheets)));
     QVERIFY(!log.join('\n').contains(QLatin1String("printed smaller")));
+    if (terms > 0)
+        return;
 
     // The script's rows over all the sheets: each sheet as wide as the page,
     // the script's column from its top on the first sheet, from the top of

@@ -26,6 +26,15 @@ inline QString text(const QString &pdf, bool *ok = nullptr)
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, ok);
 }
 
+// The text of one sheet (counted from 1); false in ok when it was not read.
+inline QString sheetText(const QString &pdf, int number, bool *ok = nullptr)
+{
+    const QString n = QString::number(number);
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")},
+               ok);
+}
+
 // The number of sheets, or 0 when the file is not read.
 inline int sheets(const QString &pdf)
 {
