@@ -51,14 +51,15 @@ void showValue(QDoubleSpinBox *box, double v)
 }
 
 // The same for a figure written out with every digit (see BoxFigure): the box
-// shows those digits, more than a double holds.
+// shows those digits, more than a double holds, and its range is checked on
+// them.
 void showValue(DecimalBox *box, const conversion::BoxFigure &figure)
 {
     if (figure.text.empty()) {
         showValue(box, figure.value);
         return;
     }
-    if (!conversion::fitsBox(figure.value, box->decimals(), box->minimum(), box->maximum())) {
+    if (!conversion::fitsBox(figure, box->decimals(), box->minimum(), box->maximum())) {
         markBox(box, outOfRangeText);
         return;
     }

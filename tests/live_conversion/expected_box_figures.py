@@ -7,7 +7,8 @@ is not zero rounds to 0, "out of range" where it does not fit the box.
 
 A box shows its figure with every digit, however many: a box holds the decimal
 it shows (typed, or rounded once from the exact conversion), not only the
-double nearest it.
+double nearest it; and a figure fits its box when that decimal lies within
+the box's range.
 
 Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
@@ -125,6 +126,8 @@ cases = [
     ("7360 inHg", 8, "ps4", "7360"),
     # Past 2^63 units of the last decimal the figure is still rounded once.
     ("45363002298692000 rd", 6, "lengthCnvImp_2", "45363002298692000"),
+    # A figure past a box's top whose nearest double is the top itself.
+    ("101971621.2977928243 kg/cm2", 8, "ps3", "101971621.2977928243"),
     # Far below and above the boxes' range in decibels.
     ("-3300 dBm", 0, "pc6", "-3300"),
     ("-3301.5 dBW", 0, "pc7", "-3301.5"),

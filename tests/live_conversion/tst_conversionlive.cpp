@@ -352,6 +352,11 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "lengthCnvImp_1=out of range", "lengthCnvImp_3=249496512642806000.000",
                  "lengthCnvImp_4=724578449107858664.085", "lengthCnvImp_5=748489537928418000.000",
                  "lengthCnvImp_6=out of range", "lengthCnvImp_7=out of range"};
+    // 10000000000000.0000042160 Pa lies past the box's top, 1e13, which its
+    // nearest double is: the range is checked on the figure (it showed it).
+    QTest::newRow("101971621.2977928243 kg/cm2") << 8 << "ps3" << "101971621.2977928243"
+        << Shown{"ps1=out of range", "ps2=100000000.0000000000", "ps4=out of range", "ps5=out of range",
+                 "ps6=out of range", "ps7=out of range", "ps8=out of range", "ps9=98692326.6716012830"};
     // A power far below every box in decibels is below range, not 0 (W showed
     // 0.000 from -3233 dBm down); far above, out of range.
     QTest::newRow("-3300 dBm") << 0 << "pc6" << "-3300"
