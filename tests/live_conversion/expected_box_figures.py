@@ -126,6 +126,9 @@ cases = [
     ("7360 inHg", 8, "ps4", "7360"),
     # Past 2^63 units of the last decimal the figure is still rounded once.
     ("45363002298692000 rd", 6, "lengthCnvImp_2", "45363002298692000"),
+    # A figure typed with an exponent, every digit of it (the double nearest
+    # it gave 1234567890123.456800 m).
+    ("12345678901234.56789e-1 m", 6, "lengthCnvMks_2", "12345678901234.56789e-1"),
     # A figure past a box's top whose nearest double is the top itself.
     ("101971621.2977928243 kg/cm2", 8, "ps3", "101971621.2977928243"),
     # Far below and above the boxes' range in decibels.
