@@ -447,11 +447,13 @@ void Quarvel::ConversionWeightMassParam(int)
 
 void Quarvel::ConversionWeightMassEval()
 {
-    conversion::WeightMassInput in;
-    in.value = ui.wmIn->value();
+    // Converted from the digits the boxes hold and rounded once, as the
+    // other converters are.
+    conversion::TypedWeightMass in;
+    in.value = typedDecimal(ui.wmIn);
     in.inputIsWeight = ui.wmInCB->currentIndex() != 0;
     in.inputUnit = ui.wmInUnitCB->currentIndex();
-    in.gravity = ui.wmGvalue->value();
+    in.gravity = typedDecimal(ui.wmGvalue);
     in.outputIsWeight = ui.wmOutCB->currentIndex() != 0;
     in.outputUnit = ui.wmOutUnitCB->currentIndex();
 

@@ -8,7 +8,7 @@ is not zero rounds to 0, "out of range" where it does not fit the box.
 A box shows its figure with every digit, however many: a box holds the decimal
 it shows (typed, or rounded once from the exact conversion), not only the
 double nearest it; and a figure fits its box when that decimal lies within
-the box's range.
+the box's range. The weight and mass page alike.
 
 Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
@@ -147,6 +147,9 @@ weight_cases = [
     ("72041.704 oz in lb", False, 0, False, 1, "72041.704", "9.80665"),
     ("1 kg weighs 9.80665 kg", False, 5, True, 5, "1", "9.80665"),
     ("2.5 kg weight under 3.7", True, 5, False, 0, "2.5", "3.7"),
+    # More digits than a double holds (…546.440 and …333.332 before).
+    ("999999999.999 lb in mg", False, 1, False, 3, "999999999.999", "9.80665"),
+    ("100000000 g weight under 3 in ug", True, 4, False, 2, "100000000", "3"),
 ]
 
 
@@ -157,8 +160,6 @@ def weight_figure(in_weight, in_unit, out_weight, out_unit, text, gravity):
     elif out_weight and not in_weight:
         v *= F(Decimal(gravity))
     r = to_dec(v / kilograms[out_unit]).quantize(Decimal("0.001"), rounding=ROUND_HALF_UP)
-    if len(r.as_tuple().digits) > 15:
-        r = Decimal(repr(float(r))).quantize(Decimal("0.001"))
     return f"{r:f}"
 
 

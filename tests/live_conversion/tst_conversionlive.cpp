@@ -800,8 +800,9 @@ void ConversionLiveTest::weightMassPage()
 }
 
 // The weight and mass figure is the exact conversion of the typed value under
-// the gravity the page shows, rounded once (expected_box_figures.py): 16763.624
-// kg showed 16763623999999.998 ug, 72041.704 oz 4502.606 lb (a true half, 4502.6065).
+// the gravity the page shows, rounded once and shown with every digit
+// (expected_box_figures.py): 16763.624 kg showed 16763623999999.998 ug,
+// 72041.704 oz 4502.606 lb (a true half, 4502.6065).
 void ConversionLiveTest::weightMassRoundsOnce_data()
 {
     QTest::addColumn<bool>("inWeight");
@@ -816,6 +817,9 @@ void ConversionLiveTest::weightMassRoundsOnce_data()
     QTest::newRow("72041.704 oz in lb") << false << 0 << false << 1 << "72041.704" << "9.80665" << "4502.607";
     QTest::newRow("1 kg weighs 9.80665 kg") << false << 5 << true << 5 << "1" << "9.80665" << "9.807";
     QTest::newRow("2.5 kg weight under 3.7") << true << 5 << false << 0 << "2.5" << "3.7" << "23.834";
+    // More digits than a double holds (…546.440 and …333.332 before).
+    QTest::newRow("999999999.999 lb in mg") << false << 1 << false << 3 << "999999999.999" << "9.80665" << "453592369999546.408";
+    QTest::newRow("100000000 g weight under 3 in ug") << true << 4 << false << 2 << "100000000" << "3" << "33333333333333.333";
 }
 
 void ConversionLiveTest::weightMassRoundsOnce()
