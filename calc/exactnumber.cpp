@@ -469,6 +469,11 @@ bool operator==(const ExactNumber &a, const ExactNumber &b)
     return a.negative == b.negative && compare(multiply(a.num, b.den), multiply(b.num, a.den)) == 0;
 }
 
+bool operator<(const ExactNumber &a, const ExactNumber &b)
+{
+    return (a - b).isNegative();
+}
+
 double roundedFigure(const ExactNumber &v, int decimals)
 {
     decimals = std::max(decimals, 0);

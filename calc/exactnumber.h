@@ -60,6 +60,8 @@ public:
     // Equal values, however they are written (1/2 and 5/10).
     friend bool operator==(const ExactNumber &a, const ExactNumber &b);
     friend bool operator!=(const ExactNumber &a, const ExactNumber &b) { return !(a == b); }
+    // Order of the values, however they are written.
+    friend bool operator<(const ExactNumber &a, const ExactNumber &b);
 
     // Whole numbers of any size, least significant 32 bits first, no leading
     // zero limbs (0 has none).

@@ -4,6 +4,7 @@
 
 #include "calc/exactnumber.h"
 #include "calc/textformat.h"
+#include "typednumber.h"
 
 DecimalBox::DecimalBox(QWidget *parent) : QDoubleSpinBox(parent)
 {
@@ -36,11 +37,10 @@ QString DecimalBox::textFromValue(double value) const
     return text;
 }
 
-double DecimalBox::valueFromText(const QString &text) const
+// The number typed, without the box's prefix and suffix, with "." as its
+// point and "-" as its sign.
+QString DecimalBox::typedNumber(const QString &text) const
 {
-    const double v = QDoubleSpinBox::valueFromText(text);
-    // The box takes what was typed: it holds those digits, not only the
-    // double nearest them.
     QString typed = text;
     if (!prefix().isEmpty() && typed.startsWith(prefix()))
         typed.remove(0, prefix().size());
@@ -50,6 +50,25 @@ double DecimalBox::valueFromText(const QString &text) const
     const QLocale here = locale();
     typed.replace(here.decimalPoint(), QLatin1Char('.'));
     typed.replace(here.negativeSign(), QLatin1Char('-'));
+    return typed;
+}
+
+TypedNumber DecimalBox::reading(const QString &typed) const
+{
+    return readTypedNumber(typed.toStdString(), decimals() == 0, decimals(), minimum(), maximum());
+}
+
+double DecimalBox::valueFromText(const QString &text) const
+{
+    const QString typed = typedNumber(text);
+    // (the plain box makes its minimum of a number with an exponent that it
+    // refuses itself, see validate)
+    const TypedNumber number = reading(typed);
+    const double v = number.verdict == TypedNumber::Number && typed.contains(QLatin1Char('e'), Qt::CaseInsensitive)
+                         ? number.value
+                         : QDoubleSpinBox::valueFromText(text);
+    // The box takes what was typed: it holds those digits, not only the
+    // double nearest them.
     held.text = QString::fromStdString(ExactNumber::decimal(typed.toStdString()).decimalText(decimals()));
     held.value = roundedAsTheBoxDoes(v, decimals());
     return v;
@@ -61,7 +80,22 @@ QValidator::State DecimalBox::validate(QString &text, int &position) const
     // the one before the edit.
     valueBeforeEdit = value();
     decimalBeforeEdit = decimal();
-    return QDoubleSpinBox::validate(text, position);
+    const QValidator::State own = QDoubleSpinBox::validate(text, position);
+    if (!specialValueText().isEmpty() && text == specialValueText())
+        return own;
+    const QString typed = typedNumber(text);
+    const TypedNumber number = reading(typed);
+    // The plain box counts the decimals written after the point, before the
+    // exponent moves it: it refused 12345678901234.56789e-1 in a box of six
+    // decimals, which is 1234567890123.456789. The box takes it itself, so
+    // that it holds every digit.
+    if (number.verdict == TypedNumber::Number && typed.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return QValidator::Acceptable;
+    // A number past a bound that its nearest double sits on is no number the
+    // box takes (10000000000000.0000000001 where the box ends at 1e13).
+    if (own == QValidator::Acceptable && number.verdict == TypedNumber::OutOfRange)
+        return QValidator::Intermediate;
+    return own;
 }
 
 QString DecimalBox::decimal() const

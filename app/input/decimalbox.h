@@ -15,9 +15,16 @@
 //   than a millionth of a millionth, so the 13th digit typed and those after
 //   it changed the box but not its page (987654321.123456 km showed
 //   987654321123.000000 m). This box reports every change the user types.
-// What it reads and takes is the plain box's.
+// What it reads and takes is the plain box's, but for a number with an
+// exponent, which the plain box refuses where the decimals written after the
+// point are more than it shows (12345678901234.56789e-1 in a box of six), and
+// a number just past a bound, which the plain box weighs by its nearest
+// double: this box reads both by the rule every number box follows (see
+// typednumber.h), taking the first with every digit and refusing the second.
 
 #include <QDoubleSpinBox>
+
+struct TypedNumber;
 
 class DecimalBox : public QDoubleSpinBox
 {
@@ -41,6 +48,8 @@ public:
 
 private:
     void followEdit();
+    QString typedNumber(const QString &text) const;
+    TypedNumber reading(const QString &typed) const;
 
     // The decimal the box holds, and the double it stands for.
     struct Held

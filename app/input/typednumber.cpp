@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "calc/exactnumber.h"
 #include "calc/math/plaintext.h"
 
 namespace {
@@ -57,7 +58,12 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
         plain += "." + fraction;
     plain += "e" + std::to_string(exponent);
     const double v = cValue(plain, negative, exponent);
-    if (!(v >= minimum && v <= maximum)) {
+    // A double beside a bound may stand for a number beyond it (a box of ten
+    // decimals that ends at 1e13 reads 10000000000000.0000000001 as 1e13):
+    // there the number itself is weighed against the bound.
+    const bool pastBound = (v == maximum && ExactNumber::binary(maximum) < ExactNumber::decimal(plain))
+                           || (v == minimum && ExactNumber::decimal(plain) < ExactNumber::binary(minimum));
+    if (!(v >= minimum && v <= maximum) || pastBound) {
         result.verdict = TypedNumber::OutOfRange;
         return result;
     }

@@ -51,14 +51,15 @@ void showValue(QDoubleSpinBox *box, double v)
 }
 
 // The same for a figure written out with every digit (see BoxFigure): the box
-// shows those digits, more than a double holds.
+// shows those digits, more than a double holds, and its range is checked on
+// them.
 void showValue(DecimalBox *box, const conversion::BoxFigure &figure)
 {
     if (figure.text.empty()) {
         showValue(box, figure.value);
         return;
     }
-    if (!conversion::fitsBox(figure.value, box->decimals(), box->minimum(), box->maximum())) {
+    if (!conversion::fitsBox(figure, box->decimals(), box->minimum(), box->maximum())) {
         markBox(box, outOfRangeText);
         return;
     }
@@ -446,11 +447,13 @@ void Quarvel::ConversionWeightMassParam(int)
 
 void Quarvel::ConversionWeightMassEval()
 {
-    conversion::WeightMassInput in;
-    in.value = ui.wmIn->value();
+    // Converted from the digits the boxes hold and rounded once, as the
+    // other converters are.
+    conversion::TypedWeightMass in;
+    in.value = typedDecimal(ui.wmIn);
     in.inputIsWeight = ui.wmInCB->currentIndex() != 0;
     in.inputUnit = ui.wmInUnitCB->currentIndex();
-    in.gravity = ui.wmGvalue->value();
+    in.gravity = typedDecimal(ui.wmGvalue);
     in.outputIsWeight = ui.wmOutCB->currentIndex() != 0;
     in.outputUnit = ui.wmOutUnitCB->currentIndex();
 

@@ -113,11 +113,10 @@ std::array<BoxFigure, N> shownFigures(const std::array<Figure, N> &row, const st
 {
     std::array<BoxFigure, N> shown{};
     for (std::size_t i = 0; i < N; ++i) {
-        shown[i].value = roundedFigure(row[i], decimals[i]);
-        // (a figure that rounds to 0 but is not 0 has no text: its box shows
-        // that it is below its range)
-        if (row[i].isExact() && (row[i].exact().isZero() || row[i].exact().roundedDigits(decimals[i]) != "0"))
-            shown[i].text = row[i].exact().decimalText(decimals[i]);
+        if (row[i].isExact())
+            shown[i] = boxFigure(row[i].exact(), decimals[i]);
+        else
+            shown[i].value = roundedFigure(row[i], decimals[i]);
     }
     return shown;
 }
@@ -244,6 +243,17 @@ std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::arr
     return linearRow(metresPerUnit, from, x, &decimals);
 }
 
+BoxFigure boxFigure(const ExactNumber &v, int decimals)
+{
+    BoxFigure shown;
+    shown.value = roundedFigure(v, decimals);
+    // (a figure that rounds to 0 but is not 0 has no text: its box shows
+    // that it is below its range)
+    if (v.isZero() || v.roundedDigits(decimals) != "0")
+        shown.text = v.decimalText(decimals);
+    return shown;
+}
+
 std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
                                                    const std::array<int, powerUnitCount> &decimals)
 {
@@ -266,6 +276,16 @@ std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string
                                                      const std::array<int, lengthUnitCount> &decimals)
 {
     return shownFigures(linearFigures(metresPerUnit, from, ExactNumber::decimal(typed)), decimals);
+}
+
+bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum)
+{
+    if (figure.text.empty())
+        return fitsBox(figure.value, decimals, minimum, maximum);
+    const ExactNumber shown = ExactNumber::decimal(figure.text);
+    if (std::isfinite(minimum) && shown < ExactNumber::binary(minimum))
+        return false;
+    return !(std::isfinite(maximum) && ExactNumber::binary(maximum) < shown);
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)

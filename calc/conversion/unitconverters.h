@@ -15,6 +15,8 @@
 #include <array>
 #include <string>
 
+class ExactNumber;
+
 namespace conversion {
 
 // "mW", "W", "kW", "MW", "GW", "dBm", "dBW", "hp(I)", "hp(E)", "BTU/hr"
@@ -60,6 +62,9 @@ struct BoxFigure
     std::string text;
 };
 
+// An exact figure as a box with `decimals` decimals shows it.
+BoxFigure boxFigure(const ExactNumber &v, int decimals);
+
 // The whole page for the decimal `typed` in unit `from` (its entry is that
 // decimal as typed), each other entry converted exactly from the digits typed
 // and rounded once, to decimals[i]. A `typed` that is no decimal is 0.
@@ -71,6 +76,13 @@ std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::st
                                                          const std::array<int, pressureUnitCount> &decimals);
 std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
                                                      const std::array<int, lengthUnitCount> &decimals);
+
+// True when the figure, as its box shows it, lies within [minimum, maximum]:
+// checked on its digits where it has them, since a figure of more digits than
+// a double holds can lie past a bound that its nearest double sits on
+// (10000000000000.0000042160 Pa in a box that ends at 1e13); else as fitsBox
+// below checks its value.
+bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum);
 
 // Temperatures are not rounded: their boxes round them.
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x);

@@ -47,18 +47,20 @@ double convertWeightMass(const WeightMassInput &in)
     return v / kilograms(in.outputUnit);
 }
 
-double convertWeightMass(const WeightMassInput &in, int decimals)
+BoxFigure convertWeightMass(const TypedWeightMass &in, int decimals)
 {
     const bool throughGravity = in.inputIsWeight != in.outputIsWeight;
-    if (!std::isfinite(in.value) || !std::isfinite(in.gravity)
-        || (throughGravity && in.inputIsWeight && in.gravity == 0))
-        return convertWeightMass(in);
-    ExactNumber v = ExactNumber::typed(in.value) * exactKilograms(in.inputUnit);
+    ExactNumber v = ExactNumber::decimal(in.value) * exactKilograms(in.inputUnit);
     if (throughGravity) {
-        const ExactNumber g = ExactNumber::typed(in.gravity);
+        const ExactNumber g = ExactNumber::decimal(in.gravity);
+        if (in.inputIsWeight && g.isZero()) {
+            BoxFigure none;
+            none.value = v.isZero() ? std::nan("") : HUGE_VAL;
+            return none;
+        }
         v = in.inputIsWeight ? v / g : v * g;
     }
-    return roundedFigure(v / exactKilograms(in.outputUnit), decimals);
+    return boxFigure(v / exactKilograms(in.outputUnit), decimals);
 }
 
 double localGravity(double latitudeDegrees, double heightMetres)

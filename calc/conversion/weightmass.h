@@ -4,6 +4,9 @@
 // times m/s2, so a mass of 1 kg weighs 9.80665 (kg m/s2, that is newtons) under
 // standard gravity, and a weight of 9.80665 in lb is a mass of 1 lb.
 
+#include <string>
+
+#include "calc/conversion/unitconverters.h"
 #include "calc/physics.h"
 
 namespace conversion {
@@ -25,11 +28,24 @@ struct WeightMassInput
 // a mass from a weight under no gravity has no finite value (infinity, or NaN
 // for a weight of 0).
 double convertWeightMass(const WeightMassInput &in);
-// The same as a box with `decimals` decimals shows it: the exact conversion of
-// the typed value under the typed gravity, rounded once (see roundedFigure);
-// a value that is not zero but rounds to 0 stays as it is. A figure with no
-// finite value comes back as above.
-double convertWeightMass(const WeightMassInput &in, int decimals);
+// The page as its boxes hold it: the value and the gravity as the decimals
+// typed or shown, with every digit.
+struct TypedWeightMass
+{
+    std::string value = "0";
+    bool inputIsWeight = false;
+    int inputUnit = 5;
+    std::string gravity = "9.80665";   // m/s2
+    bool outputIsWeight = false;
+    int outputUnit = 5;
+};
+
+// The converted value as a box with `decimals` decimals shows it: the exact
+// conversion of the digits typed under the gravity's digits, rounded once and
+// written out with every digit, more than a double holds (see BoxFigure; a
+// value that is not zero but rounds to 0 has no text). A mass from a weight
+// under no gravity has no finite value and no text, as above.
+BoxFigure convertWeightMass(const TypedWeightMass &in, int decimals);
 
 // Acceleration of gravity (m/s2) at a latitude (degrees) and a height above sea
 // level (metres): the 1980 international gravity formula at sea level, and

@@ -7,7 +7,8 @@ is not zero rounds to 0, "out of range" where it does not fit the box.
 
 A box shows its figure with every digit, however many: a box holds the decimal
 it shows (typed, or rounded once from the exact conversion), not only the
-double nearest it.
+double nearest it; and a figure fits its box when that decimal lies within
+the box's range. The weight and mass page alike.
 
 Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
@@ -125,6 +126,11 @@ cases = [
     ("7360 inHg", 8, "ps4", "7360"),
     # Past 2^63 units of the last decimal the figure is still rounded once.
     ("45363002298692000 rd", 6, "lengthCnvImp_2", "45363002298692000"),
+    # A figure typed with an exponent, every digit of it (the double nearest
+    # it gave 1234567890123.456800 m).
+    ("12345678901234.56789e-1 m", 6, "lengthCnvMks_2", "12345678901234.56789e-1"),
+    # A figure past a box's top whose nearest double is the top itself.
+    ("101971621.2977928243 kg/cm2", 8, "ps3", "101971621.2977928243"),
     # Far below and above the boxes' range in decibels.
     ("-3300 dBm", 0, "pc6", "-3300"),
     ("-3301.5 dBW", 0, "pc7", "-3301.5"),
@@ -141,6 +147,9 @@ weight_cases = [
     ("72041.704 oz in lb", False, 0, False, 1, "72041.704", "9.80665"),
     ("1 kg weighs 9.80665 kg", False, 5, True, 5, "1", "9.80665"),
     ("2.5 kg weight under 3.7", True, 5, False, 0, "2.5", "3.7"),
+    # More digits than a double holds (…546.440 and …333.332 before).
+    ("999999999.999 lb in mg", False, 1, False, 3, "999999999.999", "9.80665"),
+    ("100000000 g weight under 3 in ug", True, 4, False, 2, "100000000", "3"),
 ]
 
 
@@ -151,8 +160,6 @@ def weight_figure(in_weight, in_unit, out_weight, out_unit, text, gravity):
     elif out_weight and not in_weight:
         v *= F(Decimal(gravity))
     r = to_dec(v / kilograms[out_unit]).quantize(Decimal("0.001"), rounding=ROUND_HALF_UP)
-    if len(r.as_tuple().digits) > 15:
-        r = Decimal(repr(float(r))).quantize(Decimal("0.001"))
     return f"{r:f}"
 
 

@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include "numberboxguard.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
 #include "quarvelform.h"
@@ -115,6 +116,8 @@ private slots:
     void typedBoxKeepsItsText();
     void longFigureKeptAsTyped_data();
     void longFigureKeptAsTyped();
+    void figurePastTheBoxRefused_data();
+    void figurePastTheBoxRefused();
     void editWritesOtherBoxesQuietly();
     void outOfRangeGivesWayToTyping();
     void frequencyPage();
@@ -352,6 +355,20 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "lengthCnvImp_1=out of range", "lengthCnvImp_3=249496512642806000.000",
                  "lengthCnvImp_4=724578449107858664.085", "lengthCnvImp_5=748489537928418000.000",
                  "lengthCnvImp_6=out of range", "lengthCnvImp_7=out of range"};
+    // Typed with an exponent, the figure keeps every digit (it was taken as
+    // the double nearest it: 123456789012345.6800 cm).
+    QTest::newRow("12345678901234.56789e-1 m") << 6 << "lengthCnvMks_2" << "12345678901234.56789e-1"
+        << Shown{"lengthCnvMks_1=out of range", "lengthCnvMks_3=123456789012345.6789",
+                 "lengthCnvMks_4=1234567890123456.789", "lengthCnvMks_5=out of range",
+                 "lengthCnvImp_1=767124921.783942", "lengthCnvImp_2=245479974970.8615",
+                 "lengthCnvImp_3=1350139862339.738", "lengthCnvImp_4=3921025737675.910",
+                 "lengthCnvImp_5=4050419587019.215", "lengthCnvImp_6=48605035044230.58",
+                 "lengthCnvImp_7=48605035044230582.2"};
+    // 10000000000000.0000042160 Pa lies past the box's top, 1e13, which its
+    // nearest double is: the range is checked on the figure (it showed it).
+    QTest::newRow("101971621.2977928243 kg/cm2") << 8 << "ps3" << "101971621.2977928243"
+        << Shown{"ps1=out of range", "ps2=100000000.0000000000", "ps4=out of range", "ps5=out of range",
+                 "ps6=out of range", "ps7=out of range", "ps8=out of range", "ps9=98692326.6716012830"};
     // A power far below every box in decibels is below range, not 0 (W showed
     // 0.000 from -3233 dBm down); far above, out of range.
     QTest::newRow("-3300 dBm") << 0 << "pc6" << "-3300"
@@ -402,6 +419,14 @@ void ConversionLiveTest::longFigureKeptAsTyped_data()
         << Shown{"ec2=16506010945.046249", "ec9=59421639.402166"};
     QTest::newRow("fewer decimals than the box") << 6 << "lengthCnvMks_1" << "1.5"
         << Shown{"lengthCnvMks_1=1.500000", "lengthCnvMks_2=1500.000000"};
+    // The exponent moves the point: six decimals, as the box shows (the box
+    // showed the double's 1234567890123.456800).
+    QTest::newRow("exponent in m") << 6 << "lengthCnvMks_2" << "12345678901234.56789e-1"
+        << Shown{"lengthCnvMks_2=1234567890123.456789", "lengthCnvMks_3=123456789012345.6789"};
+    // Its nearest double is the box's top, 1e13, and the figure lies within
+    // it (expected_box_figures.figures(8, "ps1", the text)).
+    QTest::newRow("capital exponent just below the top") << 8 << "ps1" << "99999999999999.999999999E-1"
+        << Shown{"ps1=9999999999999.9999999999", "ps2=100000000.0000000000", "ps3=101971621.2977928243"};
 }
 
 void ConversionLiveTest::longFigureKeptAsTyped()
@@ -414,6 +439,44 @@ void ConversionLiveTest::longFigureKeptAsTyped()
     typeInto(box(typed), text);
     QTest::keyClick(box(typed), Qt::Key_Tab);
     checkShown(shown);
+}
+
+// A figure the box cannot show is refused however it is written, and the page
+// stays as it was: more decimals than the box shows once the exponent has
+// moved the point, or a figure past the top whose nearest double is the top
+// (10000000000000.0000000001 Pa was taken, above the box's 1e13).
+void ConversionLiveTest::figurePastTheBoxRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Shown>("shown");   // 5 typed first, and after the refusal
+    QTest::newRow("seven decimals in m") << 6 << "lengthCnvMks_2" << "12345678901234.567891e-1"
+        << Shown{"lengthCnvMks_2=5.000000", "lengthCnvMks_1=0.005000", "lengthCnvMks_3=500.0000"};
+    QTest::newRow("past the top in Pa") << 8 << "ps1" << "10000000000000.0000000001"
+        << Shown{"ps1=5.0000000000", "ps2=0.0000500000", "ps9=0.0000493462"};
+    QTest::newRow("past the top in Pa, with an exponent") << 8 << "ps1" << "100000000000000.000000001e-1"
+        << Shown{"ps1=5.0000000000", "ps2=0.0000500000", "ps9=0.0000493462"};
+}
+
+void ConversionLiveTest::figurePastTheBoxRefused()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(Shown, shown);
+    showConverter(page);
+    QDoubleSpinBox *b = box(typed);
+    typeInto(b, "5");
+    QTest::keyClick(b, Qt::Key_Tab);
+    checkShown(shown);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, text);
+    QVERIFY(!NumberBoxGuard::refusal(b).isEmpty());
+    QTest::keyClick(b, Qt::Key_Tab);
+    checkShown(shown);
+    QVERIFY(NumberBoxGuard::refusal(b).isEmpty());
 }
 
 void ConversionLiveTest::editWritesOtherBoxesQuietly()
@@ -737,8 +800,9 @@ void ConversionLiveTest::weightMassPage()
 }
 
 // The weight and mass figure is the exact conversion of the typed value under
-// the gravity the page shows, rounded once (expected_box_figures.py): 16763.624
-// kg showed 16763623999999.998 ug, 72041.704 oz 4502.606 lb (a true half, 4502.6065).
+// the gravity the page shows, rounded once and shown with every digit
+// (expected_box_figures.py): 16763.624 kg showed 16763623999999.998 ug,
+// 72041.704 oz 4502.606 lb (a true half, 4502.6065).
 void ConversionLiveTest::weightMassRoundsOnce_data()
 {
     QTest::addColumn<bool>("inWeight");
@@ -753,6 +817,9 @@ void ConversionLiveTest::weightMassRoundsOnce_data()
     QTest::newRow("72041.704 oz in lb") << false << 0 << false << 1 << "72041.704" << "9.80665" << "4502.607";
     QTest::newRow("1 kg weighs 9.80665 kg") << false << 5 << true << 5 << "1" << "9.80665" << "9.807";
     QTest::newRow("2.5 kg weight under 3.7") << true << 5 << false << 0 << "2.5" << "3.7" << "23.834";
+    // More digits than a double holds (…546.440 and …333.332 before).
+    QTest::newRow("999999999.999 lb in mg") << false << 1 << false << 3 << "999999999.999" << "9.80665" << "453592369999546.408";
+    QTest::newRow("100000000 g weight under 3 in ug") << true << 4 << false << 2 << "100000000" << "3" << "33333333333333.333";
 }
 
 void ConversionLiveTest::weightMassRoundsOnce()

@@ -437,6 +437,13 @@ void NumberBoxesTest::readTypedNumber_data()
     QTest::newRow("above") << "10009" << true << 0 << 0.0 << 1000.0 << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("below") << "-300" << false << 2 << -273.15 << 1e9 << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("beyond a double") << "1e999" << false << 2 << 0.0 << 1e18 << int(TypedNumber::OutOfRange) << 0.0;
+    // Past a bound that its nearest double sits on: weighed as typed.
+    QTest::newRow("just past the top") << "10000000000000.0000000001" << false << 10 << 0.0 << 1e13
+                                       << int(TypedNumber::OutOfRange) << 0.0;
+    QTest::newRow("just past the bottom, with an exponent") << "-100000000000000.000000001e-1" << false << 10
+                                                            << -1e13 << 0.0 << int(TypedNumber::OutOfRange) << 0.0;
+    QTest::newRow("just below the top") << "9999999999999.9999999999" << false << 10 << 0.0 << 1e13 << number
+                                        << 1e13;
     QTest::newRow("empty") << "" << false << 2 << 0.0 << 1.0 << int(TypedNumber::Empty) << 0.0;
     QTest::newRow("minus alone") << "-" << false << 2 << -1.0 << 1.0 << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("exponent unfinished") << "1e" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;

@@ -19,6 +19,8 @@ private slots:
     void airFlow();
     void weightMass_data();
     void weightMass();
+    void weightMassShown_data();
+    void weightMassShown();
     void gravity_data();
     void gravity();
 };
@@ -122,6 +124,57 @@ void AirFlowWeightTest::weightMass()
     in.outputUnit = outUnit;
     const double got = convertWeightMass(in);
     QVERIFY2(std::fabs(got - expected) <= 1e-13 * std::fabs(expected), qPrintable(QString::number(got, 'g', 17)));
+}
+
+// The figure a box of three decimals shows, from the digits typed: the exact
+// conversion rounded once and written with every digit
+// (tests/live_conversion/expected_box_figures.py, and by hand: 100000 ug
+// under a gravity of 9999999999.999999 weighs 999999999999999.9 ug, where the
+// gravity's nearest double, …9.999998, gives …9.8).
+void AirFlowWeightTest::weightMassShown_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("inWeight");
+    QTest::addColumn<int>("inUnit");      // oz 0, lb 1, ug 2, mg 3, g 4, kg 5
+    QTest::addColumn<QString>("g");
+    QTest::addColumn<bool>("outWeight");
+    QTest::addColumn<int>("outUnit");
+    QTest::addColumn<QString>("shown");   // "": no digits (below the box, or no finite value)
+    QTest::addColumn<double>("nearest");
+
+    QTest::newRow("999999999.999 lb in mg") << "999999999.999" << false << 1 << "9.80665" << false << 3
+                                            << "453592369999546.408" << 453592369999546.408;
+    QTest::newRow("100000000 g weight under 3 in ug") << "100000000" << true << 4 << "3" << false << 2
+                                                      << "33333333333333.333" << 33333333333333.333;
+    QTest::newRow("72041.704 oz in lb, a true half") << "72041.704" << false << 0 << "9.80665" << false << 1
+                                                     << "4502.607" << 4502.607;
+    QTest::newRow("gravity of 16 digits") << "100000" << false << 2 << "9999999999.999999" << true << 2
+                                          << "999999999999999.900" << 999999999999999.9;
+    QTest::newRow("1 ug in kg: below the box") << "1" << false << 2 << "9.80665" << false << 5 << "" << 1e-9;
+    QTest::newRow("0 kg") << "0" << false << 5 << "9.80665" << true << 1 << "0.000" << 0.0;
+    QTest::newRow("weight under no gravity") << "2" << true << 5 << "0" << false << 5 << "" << HUGE_VAL;
+}
+
+void AirFlowWeightTest::weightMassShown()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, inWeight);
+    QFETCH(int, inUnit);
+    QFETCH(QString, g);
+    QFETCH(bool, outWeight);
+    QFETCH(int, outUnit);
+    QFETCH(QString, shown);
+    QFETCH(double, nearest);
+    TypedWeightMass in;
+    in.value = value.toStdString();
+    in.inputIsWeight = inWeight;
+    in.inputUnit = inUnit;
+    in.gravity = g.toStdString();
+    in.outputIsWeight = outWeight;
+    in.outputUnit = outUnit;
+    const BoxFigure figure = convertWeightMass(in, 3);
+    QCOMPARE(QString::fromStdString(figure.text), shown);
+    QCOMPARE(figure.value, nearest);
 }
 
 void AirFlowWeightTest::gravity_data()

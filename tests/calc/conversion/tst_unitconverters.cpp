@@ -56,6 +56,8 @@ private slots:
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
+    void figureFitsBox_data();
+    void figureFitsBox();
 };
 
 void UnitConvertersTest::conversions_data()
@@ -452,6 +454,45 @@ void UnitConvertersTest::fitsBox()
     QFETCH(double, maximum);
     QFETCH(bool, fits);
     QCOMPARE(conversion::fitsBox(v, decimals, minimum, maximum), fits);
+}
+
+// A figure with digits is weighed by its digits, not by its nearest double,
+// which may sit on a bound the figure lies past.
+void UnitConvertersTest::figureFitsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("past the top, its double on it") << "10000000000000.0000042160" << 1e13 << 0.0 << 1e13 << false;
+    QTest::newRow("at the top") << "10000000000000.0000000000" << 1e13 << 0.0 << 1e13 << true;
+    QTest::newRow("below the top, its double on it") << "9999999999999.9999999999" << 1e13 << 0.0 << 1e13 << true;
+    QTest::newRow("past the bottom, its double on it") << "-10000000000000.0000000001" << -1e13 << -1e13 << 0.0
+                                                        << false;
+    QTest::newRow("inside") << "5.000" << 5.0 << 0.0 << 1e9 << true;
+    // no digits: its value, as fitsBox weighs it
+    QTest::newRow("no digits, inside") << "" << 33.0103 << -1e9 << 1e9 << true;
+    QTest::newRow("no digits, infinite") << "" << HUGE_VAL << 0.0 << 1e15 << false;
+}
+
+void UnitConvertersTest::figureFitsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(bool, fits);
+    BoxFigure figure;
+    figure.value = value;
+    figure.text = text.toStdString();
+    QCOMPARE(conversion::fitsBox(figure, 10, minimum, maximum), fits);
+    // The case as the pressure page met it: 101971621.2977928243 kg/cm2 is
+    // exactly 10000000000000.00000421595 Pa (x 98066.5).
+    const std::array<int, pressureUnitCount> pressureBoxes{10, 10, 10, 10, 10, 10, 10, 10, 10};
+    const BoxFigure pascals = pressureFigures(2, "101971621.2977928243", pressureBoxes)[0];
+    QCOMPARE(pascals.text, std::string("10000000000000.0000042160"));
+    QVERIFY(!conversion::fitsBox(pascals, 10, 0.0, 1e13));
 }
 
 QTEST_APPLESS_MAIN(UnitConvertersTest)
