@@ -462,7 +462,9 @@ void KeptScriptTest::lockFileNoCopyHolds()
     }
     if (QTest::currentTestFailed())
         return;
-    const QByteArray lockBefore = fifo ? QByteArray() : fileBytes(lock);
+    // (A user other than root cannot read the lock of mode 000.)
+    const QByteArray lockBefore =
+        fifo ? QByteArray() : lockIs == QLatin1String("mode 000") ? leftBehind : fileBytes(lock);
 
     Session seen;
     session(put, &seen, options);
@@ -554,6 +556,7 @@ void KeptScriptTest::readOnlyKeptScript()
     const QString script = QFileInfo(kept).path();
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
     QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    QFile::remove(kept);   // made anew, this user's (an earlier session may have left it to nobody)
     writeBytes(kept, bytes);
     // Root writes any file; the session then runs as the user nobody, for
     // whom the folder and the script are another user's. A user other than
