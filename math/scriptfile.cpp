@@ -58,15 +58,15 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading, qi
     const ScriptFileText script =
         limit >= 0 ? readScriptFileHead(file.bytes, std::uint64_t(file.fileSize), std::uint64_t(limit))
                    : readScriptFile(file.bytes);
-    const QString read = QString::fromUtf8(script.text.data(), static_cast<int>(script.text.size()));
+    const QString decoded = QString::fromUtf8(script.text.data(), static_cast<int>(script.text.size()));
     if (text)
-        *text = read;
+        *text = decoded;
     if (reading) {
         reading->notes.clear();
         const QString fileName = QFileInfo(path).fileName();
         for (const std::string &note : scriptFileNotes(fileName.toStdString(), script))
             reading->notes << QString::fromStdString(note);
-        const QString newLines = newLineCharactersNote(fileName, read);
+        const QString newLines = newLineCharactersNote(fileName, decoded);
         if (!newLines.isEmpty())
             reading->notes << newLines;
         reading->lossy = script.lossy();
