@@ -580,6 +580,10 @@ private:
     // The kept script when it was read with loss: left alone for the whole
     // session, whatever the editor loads afterwards.
     QString lossyKeptScript;
+    // The user's own copy that the exit would write when the kept script is
+    // not theirs to write and was read with loss: every later start would read
+    // it in place of the whole script, so it is not written either.
+    QString lossyKeptCopy;
     // The kept script's text as read at start (or as last written there): when
     // the editor still holds it, nothing is lost if the exit save cannot write.
     QString keptScriptText;

@@ -1,6 +1,7 @@
 #include "fileio/lockfile.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,16 @@ bool holderRuns(qint64 pid, const QString &host, const QString &app)
     return true;
 }
 
+// Whether something stands at the lock's name that is neither a regular file
+// nor a folder: a FIFO, a socket, a device, a link to one, a link that leads
+// nowhere. Such a lock is never opened: QLockFile reads the lock it finds to
+// learn which copy holds it, and the open of a FIFO waits for a writer, for
+// good.
+bool notRegular(const QFileInfo &file)
+{
+    return (file.exists() || file.isSymLink()) && !file.isFile() && !file.isDir();
+}
+
 // What is wrong with the lock file when no copy holds it; empty when another
 // running copy does.
 QString problemOf(const QLockFile &lock, const QFileInfo &file)
@@ -82,15 +93,25 @@ LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs)
     constexpr qint64 lasting = 200;
     QDeadlineTimer deadline(qMax(waitMs, 0));
     QElapsedTimer blocked;
+    // A lock left behind is taken over under a second lock beside it, which
+    // QLockFile reads as it does the first.
+    const QString takeover = path + QStringLiteral(".rmlock");
     for (;;) {
-        if (lock.tryLock(0))
-            return {LockTaking::Taken, QString()};
-        if (lock.error() != QLockFile::LockFailedError)
-            return {LockTaking::NoLockHere, QString()};
+        const QFileInfo there(path);
+        const bool takeoverBlocked = there.exists() && notRegular(QFileInfo(takeover));
+        if (!notRegular(there) && !takeoverBlocked) {
+            if (lock.tryLock(0))
+                return {LockTaking::Taken, QString()};
+            if (lock.error() != QLockFile::LockFailedError)
+                return {LockTaking::NoLockHere, QString()};
+        }
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
             continue;   // let go meanwhile: taken at the next try
-        const QString problem = problemOf(lock, file);
+        QString problem = notRegular(file) ? QStringLiteral("is not a regular file") : problemOf(lock, file);
+        if (!problem.isEmpty() && takeoverBlocked && file.isFile())
+            problem = QStringLiteral("cannot be taken over, since %1 beside it is not a regular file")
+                          .arg(QDir::toNativeSeparators(takeover));
         qint64 left = deadline.remainingTime();
         if (problem.isEmpty()) {
             blocked.invalidate();

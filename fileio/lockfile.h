@@ -5,7 +5,8 @@
 // any other lock as if a copy held it, and its caller could only blame one.
 // A lock that no copy holds and that cannot be taken over (a folder of that
 // name, a file this user cannot read or remove) stays so for ever: it is named
-// with what is wrong with it, at once.
+// with what is wrong with it, at once. One that is not a regular file (a FIFO,
+// whose open would wait for a writer for good) is never opened.
 
 #include <QString>
 

@@ -9,7 +9,8 @@ namespace ScriptFile {
 // What reading a script found besides its text.
 struct Reading
 {
-    QStringList notes;    // log lines: an encoding other than UTF-8, what could not be read
+    QStringList notes;    // log lines: an encoding other than UTF-8, what could not be read,
+                          // characters that start a new line in the editor only
     bool lossy = false;   // the text is not all of the file (see ScriptFileText)
     qint64 fileSize = 0;  // the whole file's size in bytes
 };

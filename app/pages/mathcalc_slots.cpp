@@ -492,6 +492,11 @@ QString Quarvel::scriptSaveRefusal(const QString &path) const
         return QStringLiteral("%1 was read with loss (see the log), so saving the editor's text "
                               "over it would lose what could not be read; it is left as it was.")
             .arg(nativePath(path));
+    if (!lossyKeptCopy.isEmpty() && sameFile(path, lossyKeptCopy))
+        return QStringLiteral("%1 is not written: the kept script %2 was read with loss (see the log), and "
+                              "every later start would read this copy in its place, without what could not "
+                              "be read.")
+            .arg(nativePath(path), nativePath(lossyKeptScript));
     return QString();
 }
 
@@ -508,6 +513,10 @@ QString Quarvel::saveKeptScript(const QString &path)
     // another copy has saved there since.
     const bool keptHere = !keptScriptFile.path.isEmpty() && sameFile(path, keptScriptFile.path);
     if (keptHere && keptScriptFile.exists && text == keptScriptFile.text)
+        return QString();
+    // Nor is the script read from a file the user cannot write copied, as it
+    // was read, into the user's own: the next start reads it where it is.
+    if (keptHere && !keptScriptFile.exists && text == keptScriptText)
         return QString();
     // The next start reads no more than this: a larger script would come back
     // cut.

@@ -58,6 +58,14 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     // So the line waits for the event loop.
     logWindow->logPrintLater(format, text.constData(), file, static_cast<unsigned>(context.line), function);
 
+    // The X server gone, the framework ends the program right after this
+    // word (exit), with no close and no teardown: the script is saved here,
+    // as for a fatal error.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+        logWindow->emergencySave();
+        return;
+    }
+
     if (type == QtFatalMsg) {
         // The session's script is worth more than a clean shutdown, so it is
         // saved first; then the lines that wait are written, this one last,

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "appearance.h"
+#include "closesignals.h"
 #include "messagehandler.h"
 #include "quarvel.h"
 #include "screenfit.h"
@@ -39,6 +40,9 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
             beforeShow(window);
         window.show();
         splash.close();
+        // A log-out, `kill` or a closed terminal ends the program through
+        // the window's close, which keeps the script.
+        new CloseOnSignal(&window);
         result = app.exec();
         logWindow = nullptr;
     }

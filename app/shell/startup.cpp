@@ -33,8 +33,12 @@ void Quarvel::pageStartupA()
     MathCalculatorLoad(readable);
     // An installed program reads the shipped script until the user has a copy
     // of its own, which is then written: that copy did not exist at start.
-    if (QFileInfo(readable).absoluteFilePath() != QFileInfo(writable).absoluteFilePath())
+    lossyKeptCopy.clear();
+    if (QFileInfo(readable).absoluteFilePath() != QFileInfo(writable).absoluteFilePath()) {
         keptScriptFile = {writable, false, QString()};
+        if (!lossyKeptScript.isEmpty())
+            lossyKeptCopy = writable;
+    }
 }
 
 // B: hidden result labels, Encyclopedia pages, pictures read from files, hidden

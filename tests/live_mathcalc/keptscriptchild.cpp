@@ -3,7 +3,7 @@
 // the program keeps its script beside its executable (sys/script). It says on
 // its standard output what the window told the user at its close.
 //
-//   keptscriptchild <shown> <put> [race] [as-nobody]
+//   keptscriptchild <shown> <put> [race|wait] [as-nobody]
 //     shown      a file that receives the editor's text at start (UTF-8)
 //     put        a file whose text (UTF-8) is put in the editor; "load:" and a
 //                file, loaded with the Calculator page's Load button; or "-"
@@ -11,6 +11,9 @@
 //     race       says "ready", waits for a line "go <ms since the epoch>" on
 //                its input and closes the window at that moment of the clock,
 //                so that two copies close together
+//     wait       says "ready" and leaves the window open: the test ends the
+//                program from outside (a signal, the display gone); each
+//                box shown meanwhile is said and answered as at a close
 //     as-nobody  when started as root, runs as the user nobody (65534), for
 //                files that root could read or remove all the same
 //
@@ -26,7 +29,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -46,32 +49,50 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
+// Says what a box shows and answers "Close without saving" where it offers that.
+void answerBox(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box)
+        return;
+    say(QStringLiteral("box: ") + box->windowTitle());
+    say(QStringLiteral("text: ") + box->text().replace('\n', ' '));
+    QStringList names;
+    QAbstractButton *discard = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        names << button->text();
+        if (button->text() == QLatin1String("Close without saving"))
+            discard = button;
+    }
+    names.sort();
+    say(QStringLiteral("buttons: ") + names.join(QStringLiteral(" | ")));
+    if (discard)
+        discard->click();
+}
+
 void closeNow(Quarvel &window)
 {
     bool closed = false;
     QElapsedTimer clock;
     clock.start();
-    ModalTools::answeringModals({[](QWidget *modal) {
-                                    auto *box = qobject_cast<QMessageBox *>(modal);
-                                    if (!box)
-                                        return;
-                                    say(QStringLiteral("box: ") + box->windowTitle());
-                                    say(QStringLiteral("text: ") + box->text().replace('\n', ' '));
-                                    QStringList names;
-                                    QAbstractButton *discard = nullptr;
-                                    for (QAbstractButton *button : box->buttons()) {
-                                        names << button->text();
-                                        if (button->text() == QLatin1String("Close without saving"))
-                                            discard = button;
-                                    }
-                                    names.sort();
-                                    say(QStringLiteral("buttons: ") + names.join(QStringLiteral(" | ")));
-                                    if (discard)
-                                        discard->click();
-                                }},
-                                [&] { closed = window.close(); });
+    ModalTools::answeringModals({answerBox}, [&] { closed = window.close(); });
     say(QStringLiteral("close took %1 ms").arg(clock.elapsed()));
     say(closed ? QStringLiteral("closed") : QStringLiteral("still open"));
+}
+
+// Answers, for the rest of the session, each box that something else opens.
+void answerBoxesFromNowOn(QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        static QPointer<QWidget> answered;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == answered)
+            return;
+        answered = modal;
+        QTimer::singleShot(0, modal, [modal] { answerBox(modal); });
+    });
+    timer->start(5);
 }
 
 // The Calculator page's Load button, in script mode, choosing path.
@@ -92,14 +113,15 @@ void loadWithTheButton(Quarvel &window, const QString &path)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race] [as-nobody]\n");
+        std::fprintf(stderr, "usage: keptscriptchild <shown> <put|load:file|-> [race|wait] [as-nobody]\n");
         return 2;
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    bool race = false;
+    bool race = false, wait = false;
     for (int i = 3; i < argc; ++i) {
         race = race || std::strcmp(argv[i], "race") == 0;
+        wait = wait || std::strcmp(argv[i], "wait") == 0;
         if (std::strcmp(argv[i], "as-nobody") == 0 && ::geteuid() == 0
             && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             std::perror("keptscriptchild: as-nobody");
@@ -130,6 +152,11 @@ int main(int argc, char *argv[])
                     ::_exit(5);
                 while (QDateTime::currentMSecsSinceEpoch() < at) {
                 }
+            }
+            if (wait) {
+                answerBoxesFromNowOn(&window);
+                say(QStringLiteral("ready"));
+                return;
             }
             closeNow(window);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QLockFile>
@@ -14,6 +15,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,11 @@ private slots:
     void untouchedCopyClosingFirst();
     void lockFileNoCopyHolds_data();
     void lockFileNoCopyHolds();
+    void readOnlyKeptScript_data();
+    void readOnlyKeptScript();
+    void signalEndsThroughTheClose_data();
+    void signalEndsThroughTheClose();
+    void lostDisplayKeepsTheScript();
 
 private:
     // What one session showed at start and said at its close.
@@ -49,9 +56,14 @@ private:
         QStringList output;
         qint64 closeMs = -1;   // how long the close took
     };
-    QProcess *start(const QString &shown, const QString &put, const QStringList &options = {});
+    QProcess *start(const QString &shown, const QString &put, const QStringList &options = {},
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     void finish(QProcess *child, const QString &shown, Session *seen);
-    void session(const QString &put, Session *seen, const QStringList &options = {});
+    // A session left open (keptscriptchild's "wait") once it says it is ready.
+    QProcess *startWaiting(const QString &shown, const QString &put, bool *ready,
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    void session(const QString &put, Session *seen, const QStringList &options = {},
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     QTemporaryDir dir;
     QString kept;
@@ -66,9 +78,11 @@ void KeptScriptTest::initTestCase()
     kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
 }
 
-QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options)
+QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options,
+                                const QProcessEnvironment &environment)
 {
     auto *child = new QProcess(this);
+    child->setProcessEnvironment(environment);
     child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
     child->setArguments(QStringList{shown, put} + options);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -97,11 +111,22 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
 }
 
-void KeptScriptTest::session(const QString &put, Session *seen, const QStringList &options)
+QProcess *KeptScriptTest::startWaiting(const QString &shown, const QString &put, bool *ready,
+                                       const QProcessEnvironment &environment)
+{
+    QProcess *child = start(shown, put, {QStringLiteral("wait")}, environment);
+    while (!child->canReadLine() && child->waitForReadyRead(int(timeBudgetMs(60000)))) {
+    }
+    *ready = child->readLine() == "ready\n";
+    return child;
+}
+
+void KeptScriptTest::session(const QString &put, Session *seen, const QStringList &options,
+                             const QProcessEnvironment &environment)
 {
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
     QFile::remove(shown);   // the child may run as another user
-    finish(start(shown, put, options), shown, seen);
+    finish(start(shown, put, options, environment), shown, seen);
 }
 
 // A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
@@ -369,6 +394,9 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
     QTest::addColumn<QString>("lockIs");
     QTest::addColumn<QString>("problem");   // "" : another running copy holds it
     QTest::newRow("a folder") << "folder" << "is a folder";
+    // Opened to be read, a FIFO waits for a writer: the window hung for good.
+    QTest::newRow("a FIFO") << "FIFO" << "is not a regular file";
+    QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file";
     QTest::newRow("mode 000, left behind") << "mode 000"
                                            << "cannot be read (Permission denied), so which copy holds it "
                                               "cannot be told";
@@ -384,7 +412,8 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
 // holds stands beside the kept script. The close names the lock file and
 // what is wrong with it, at once, and offers Save as; the lock and the kept
 // script stay as they are. Before, the window did not answer for 5.1 s, then
-// blamed "another running copy", every session until the lock was found.
+// blamed "another running copy", every session until the lock was found; with
+// a FIFO there (or a link to one) it never answered again.
 void KeptScriptTest::lockFileNoCopyHolds()
 {
     QFETCH(QString, lockIs);
@@ -406,8 +435,15 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + QSysInfo::machineHostName().toUtf8() + "\n";
     QVERIFY(gone.waitForFinished());
     QStringList options;
+    // A FIFO is never opened here either: the test would hang as the window did.
+    const bool fifo = lockIs.endsWith(QLatin1String("FIFO"));
     if (lockIs == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(lock));
+    } else if (fifo) {
+        const QString pipe = lockIs == QLatin1String("FIFO") ? lock : dir.filePath(QStringLiteral("pipe"));
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(pipe == lock || QFile::link(pipe, lock));
     } else if (lockIs == QLatin1String("mode 000")) {
         writeBytes(lock, leftBehind);
         QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
@@ -426,15 +462,22 @@ void KeptScriptTest::lockFileNoCopyHolds()
     }
     if (QTest::currentTestFailed())
         return;
-    const QByteArray lockBefore = fileBytes(lock);
+    // (A user other than root cannot read the lock of mode 000.)
+    const QByteArray lockBefore =
+        fifo ? QByteArray() : lockIs == QLatin1String("mode 000") ? leftBehind : fileBytes(lock);
 
     Session seen;
     session(put, &seen, options);
     held.reset();
     QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
     const bool lockWasFolder = QFileInfo(lock).isDir();
-    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !QFile::exists(lock));
-    const QByteArray lockAfter = fileBytes(lock);
+    struct stat lockKind = {};
+    QVERIFY(::stat(QFile::encodeName(lock).constData(), &lockKind) == 0 || lockIs == QLatin1String("held"));
+    QCOMPARE(S_ISFIFO(lockKind.st_mode), fifo);
+    QCOMPARE(QFileInfo(lock).isSymLink(), lockIs == QLatin1String("link to a FIFO"));
+    QVERIFY(fifo || QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || !QFile::exists(lock));
+    const QByteArray lockAfter = fifo ? QByteArray() : fileBytes(lock);
     QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
     if (QTest::currentTestFailed())
         return;
@@ -461,6 +504,211 @@ void KeptScriptTest::lockFileNoCopyHolds()
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
     // too slow to tell the difference.
     QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
+}
+
+void KeptScriptTest::readOnlyKeptScript_data()
+{
+    QTest::addColumn<QString>("readOnly");   // what the user cannot write: "folder" or "script"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("lossy");   // read with loss at start
+    QByteArray lines;
+    while (lines.size() < int(scriptFileLimit))
+        lines += "// 0123456789 0123456789 012345\n";   // 32 bytes
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool lossy;
+    } scripts[] = {
+        {"1,048,577 bytes", lines + "x", true},
+        {"a stray byte", QByteArray("// caf\xE9 \xCE\xA9\nexpr = x * 2\n"), true},
+        {"a NUL byte", QByteArray("expr = x * 3\niter\0ate 2\n", 24), true},
+        {"Windows-1252", QByteArray("// Gr\xF6\xDF" "e 25 \xB0" "C\nexpr = x * 2\n"), false},
+    };
+    for (const char *readOnly : {"folder", "script"})
+        for (const auto &script : scripts)
+            QTest::addRow("%s read-only, %s", readOnly, script.name) << readOnly << script.bytes << script.lossy;
+}
+
+// Every file below folder, by its path under folder.
+static QStringList filesBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found << QDir(folder).relativeFilePath(files.next());
+    return found;
+}
+
+// A user who cannot write the kept script (its folder mode 555, or the script
+// mode 444) keeps a script of their own in their data folder. A session left
+// untouched writes nothing there; an edit of a script read with loss is not
+// written there either, where every later start would read it in place of
+// the whole script; the close asks as for any script not kept. Before, the
+// untouched exit copied the script there cut at 1,048,575 bytes, with U+FFFD
+// for the stray byte, with only the 17 bytes before the NUL, or as UTF-8, and
+// every later start read that copy without a word.
+void KeptScriptTest::readOnlyKeptScript()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, lossy);
+    const QString script = QFileInfo(kept).path();
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    QFile::remove(kept);   // made anew, this user's (an earlier session may have left it to nobody)
+    writeBytes(kept, bytes);
+    // Root writes any file; the session then runs as the user nobody, for
+    // whom the folder and the script are another user's. A user other than
+    // root owns both, and cannot write them once their modes say so (the
+    // script in another user's folder is that user's too).
+    const bool folder = readOnly == QLatin1String("folder");
+    QVERIFY(!folder || ::chmod(QFile::encodeName(script).constData(), 0555) == 0);
+    QVERIFY(::chmod(QFile::encodeName(kept).constData(), folder && ::geteuid() == 0 ? 0644 : 0444) == 0);
+    QTemporaryDir userData(dir.filePath(QStringLiteral("data-XXXXXX")));
+    QVERIFY(QFile::setPermissions(userData.path(), QFileDevice::Permissions(0x7777)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), userData.path());
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    if (QTest::currentTestFailed())
+        return;
+
+    Session untouched, edited;
+    session(QStringLiteral("-"), &untouched, {QStringLiteral("as-nobody")}, environment);
+    const QStringList untouchedWrote = filesBelow(userData.path());
+    session(put, &edited, {QStringLiteral("as-nobody")}, environment);
+    const QStringList editWrote = filesBelow(userData.path());
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(kept).constData(), 0644) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(untouched.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(untouchedWrote, QStringList());
+    QVERIFY(fileBytes(kept) == bytes);   // (not QCOMPARE: a megabyte in a failure message)
+    if (!lossy) {
+        // Read whole: the edit is the user's own script from now on.
+        QCOMPARE(edited.output, (QStringList{"closed", "event loop result 0"}));
+        QCOMPARE(editWrote.size(), 1);
+        QVERIFY2(editWrote[0].endsWith(QLatin1String("/sys/script/_latestMathEditor.ms")), qPrintable(editWrote[0]));
+        QCOMPARE(fileBytes(userData.filePath(editWrote[0])), QByteArray("expr = edited since start\n"));
+        return;
+    }
+    QCOMPARE(editWrote, QStringList());
+    QCOMPARE(edited.output.size(), 5);
+    QCOMPARE(edited.output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+    const QString copy = QDir::toNativeSeparators(QDir(userData.path()).absolutePath());
+    const QString why = " is not written: the kept script " + QDir::toNativeSeparators(kept)
+                        + " was read with loss (see the log), and every later start would read this copy in "
+                          "its place, without what could not be read.";
+    QVERIFY2(edited.output[1].startsWith("text: The calculator's script cannot be kept for the next session: "
+                                         + copy + "/")
+                 && edited.output[1].endsWith(why + "  " + saveElsewhere),
+             qPrintable(edited.output[1]));
+    QCOMPARE(edited.output.mid(2), (QStringList{savingButtons, "closed", "event loop result 0"}));
+}
+
+void KeptScriptTest::signalEndsThroughTheClose_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("lockFolder");   // a folder in the lock's place: the close asks
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM, the script cannot be kept") << int(SIGTERM) << true;
+}
+
+// The script edited, then the program told to end by a signal, as a log-out,
+// `kill` or a closed terminal does: it ends through its close, which keeps
+// the script, or shows its box where the script cannot be kept. Before, the
+// program ended at once and the edit was gone without a word.
+void KeptScriptTest::signalEndsThroughTheClose()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, lockFolder);
+    const QString lock = kept + QStringLiteral(".lock");
+    const QByteArray before = "expr = the script kept before\n";
+    const QByteArray edit = "expr = edited since start\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    QVERIFY(!lockFolder || QDir().mkdir(lock));
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    bool ready = false;
+    QProcess *child = startWaiting(shown, put, &ready);
+    QVERIFY(!ready || ::kill(pid_t(child->processId()), signal) == 0);
+    Session seen;
+    finish(child, shown, &seen);
+    QVERIFY(!lockFolder || QDir().rmdir(lock));
+    QVERIFY(ready);
+    if (QTest::currentTestFailed())
+        return;
+    if (!lockFolder) {
+        QCOMPARE(seen.output, QStringList{"event loop result 0"});
+        QCOMPARE(fileBytes(kept), edit);
+        return;
+    }
+    QCOMPARE(seen.output.size(), 4);
+    QCOMPARE(seen.output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+    QVERIFY2(seen.output[1].contains(QDir::toNativeSeparators(lock) + " is a folder"), qPrintable(seen.output[1]));
+    QCOMPARE(seen.output.mid(2), (QStringList{savingButtons, "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), before);
+}
+
+// The script edited, then the X server gone (a closed remote session, a
+// crashed display): the program cannot go on, and keeps the script as a
+// fatal error does. Before, the edit was gone. Runs on a display of its own
+// (Xvfb), which the test ends.
+void KeptScriptTest::lostDisplayKeepsTheScript()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    QProcess server;
+    QString display;
+    // A display number no other server has taken.
+    for (int number = 70 + int(::getpid() % 400); display.isEmpty() && number < 600; number += 7) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            continue;
+        server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        QVERIFY(server.waitForStarted());
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        for (int waited = 0; waited < 5000 && server.state() == QProcess::Running && !QFileInfo::exists(socket);
+             waited += 50)
+            QThread::msleep(50);
+        if (server.state() == QProcess::Running && QFileInfo::exists(socket))
+            display = QStringLiteral(":%1").arg(number);
+        else
+            server.waitForFinished();
+    }
+    if (display.isEmpty())
+        QSKIP("no Xvfb display could be started");
+
+    const QByteArray before = "expr = the script kept before\n";
+    const QByteArray edit = "expr = edited since start\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    bool ready = false;
+    QProcess *child = startWaiting(shown, put, &ready, environment);
+    child->deleteLater();
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
+    const bool ended = child->waitForFinished(int(timeBudgetMs(30000)));
+    if (!ended)
+        child->kill();
+    QVERIFY(ready);
+    QVERIFY(ended);
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(fileBytes(kept), edit);
 }
 
 QTEST_MAIN(KeptScriptTest)

@@ -66,6 +66,8 @@ private slots:
     void keptScriptOfAnotherEncoding_data();
     void keptScriptOfAnotherEncoding();
     void loadedScriptSaysItsEncoding();
+    void newLineCharactersAreSaid_data();
+    void newLineCharactersAreSaid();
     void damagedScriptIsNotSavedOver();
     void unreadKeptScriptIsNotWrittenOver_data();
     void unreadKeptScriptIsNotWrittenOver();
@@ -631,6 +633,45 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding()
     w.ui.calculatorEditor->setPlainText(QStringLiteral("expr = 2\n"));
     w.MathCalculatorSave(kept);
     QCOMPARE(fileBytes(kept), QByteArray("expr = 2\n"));
+}
+
+void ScriptEditorTest::newLineCharactersAreSaid_data()
+{
+    QTest::addColumn<QString>("text");   // the file's text, as UTF-8
+    QTest::addColumn<QString>("note");   // after the file's name
+    QTest::newRow("a paragraph separator")
+        << QStringLiteral("// R1\nexpr = x * 2 // one\u2029two\n")
+        << " holds 1 character that starts a new line in the editor (U+2029), on line 2; a saved script "
+           "holds a line end in its place.";
+    QTest::newRow("U+2029, U+FDD0 and U+FDD1")
+        << QStringLiteral("// a\ufdd1b\nexpr = x\u2029// c\ufdd0d\ufdd1e\n")
+        << " holds 4 characters that start a new line in the editor (U+2029, U+FDD0, U+FDD1), the first on "
+           "line 1; a saved script holds a line end in place of each.";
+}
+
+// A kept script with characters that are no line end in the file but start a
+// new line in the editor: the log says so as the file is read, before any save
+// can write them as line ends. Untouched, the file keeps them; edited, it
+// holds the line ends the editor showed. Before, they became line feeds
+// without a word.
+void ScriptEditorTest::newLineCharactersAreSaid()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    Quarvel &w = window();
+    const QString kept = dir.filePath(QStringLiteral("_latestMathEditor.ms"));
+    writeBytes(kept, text.toUtf8());
+    w.MathCalculatorLoad(kept);   // as at start
+    QCOMPARE(logLines(), QStringList{"_latestMathEditor.ms" + note});
+    w.MathCalculatorSave(kept);   // as at exit, untouched
+    QCOMPARE(fileBytes(kept), text.toUtf8());
+
+    w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = edited"));
+    w.MathCalculatorSave(kept);
+    QString lineEnds = text;
+    for (const QChar c : {QChar(0x2029), QChar(0xFDD0), QChar(0xFDD1)})
+        lineEnds.replace(c, QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(fileBytes(kept)), lineEnds + "\nexpr = edited");
 }
 
 // A script loaded with the Load button says its encoding too, and loading
