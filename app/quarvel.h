@@ -89,6 +89,9 @@ public:
     // Saves what must not be lost (the math script) when the program is about to
     // end abnormally, for example on a fatal framework message.
     void emergencySave();
+    // True while the close asks the user what to do with a script it cannot
+    // keep (its question, or the file dialog of its "Save as...", open).
+    bool closeIsAsking() const { return closeAsking; }
 
     // Reads the datasheet library index at path into the tree and libraryIndex,
     // libraryRoot and libraryReader; false (and a log line) when it cannot be read.
@@ -604,6 +607,8 @@ private:
     // destructor then does not save that text again.
     bool keptScriptSettled = false;
     QString keptScriptSettledText;
+    // True while the close asks what to do with a script it cannot keep.
+    bool closeAsking = false;
     void logScriptReading(const QString &path, const ScriptFile::Reading &reading, bool kept);
     // Why saving the editor's text to path must not write over that file; empty
     // when it may.

@@ -650,7 +650,10 @@ bool Quarvel::settleKeptScriptAtClose()
 
 void Quarvel::closeEvent(QCloseEvent *event)
 {
-    if (!settleKeptScriptAtClose()) {
+    closeAsking = true;
+    const bool settled = settleKeptScriptAtClose();
+    closeAsking = false;
+    if (!settled) {
         event->ignore();
         return;
     }

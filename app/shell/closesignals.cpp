@@ -35,7 +35,8 @@ extern "C" void noteSignal(int number)
 
 } // namespace
 
-CloseOnSignal::CloseOnSignal(QWidget *window) : QObject(window), window(window)
+CloseOnSignal::CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWay)
+    : QObject(window), window(window), closeUnderWay(std::move(closeUnderWay))
 {
     // Neither end blocks: the handler must never wait, and the reading
     // stops when the pipe is empty.
@@ -77,7 +78,7 @@ void CloseOnSignal::arrived()
     }
     // A signal that comes while the close asks its question asks for the
     // same close: the user's answer decides.
-    if (closing)
+    if (closing || (closeUnderWay && closeUnderWay()))
         return;
     closing = true;
     const bool closed = window->close();
@@ -90,7 +91,10 @@ void CloseOnSignal::arrived()
 
 #else
 
-CloseOnSignal::CloseOnSignal(QWidget *window) : QObject(window), window(window) {}
+CloseOnSignal::CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWay)
+    : QObject(window), window(window), closeUnderWay(std::move(closeUnderWay))
+{
+}
 CloseOnSignal::~CloseOnSignal() = default;
 void CloseOnSignal::arrived() {}
 

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 class QWidget;
 
@@ -16,7 +18,12 @@ class CloseOnSignal : public QObject
 public:
     // From now on a SIGTERM or SIGHUP closes window and, once it has closed,
     // ends the event loop. One at a time; it goes with window, its parent.
-    explicit CloseOnSignal(QWidget *window);
+    // closeUnderWay tells when the window's own close is already asking the
+    // user (its question open): a signal then leaves the answer to the user.
+    // QWidget::close() called meanwhile returns true at once, and ending the
+    // event loop would end the question's too, as if "Close without saving"
+    // had been answered.
+    explicit CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWay = {});
     // The signals' former actions come back.
     ~CloseOnSignal() override;
 
@@ -24,6 +31,7 @@ private:
     void arrived();
 
     QWidget *window;
+    std::function<bool()> closeUnderWay;
     QSocketNotifier *notifier = nullptr;
     bool closing = false;
 };

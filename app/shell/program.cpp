@@ -42,7 +42,7 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
         splash.close();
         // A log-out, `kill` or a closed terminal ends the program through
         // the window's close, which keeps the script.
-        new CloseOnSignal(&window);
+        new CloseOnSignal(&window, [&window] { return window.closeIsAsking(); });
         result = app.exec();
         logWindow = nullptr;
     }

@@ -13,8 +13,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "bringtofront.h"
+#include "closesignals.h"
 #include "calc/math/calculator.h"
 #include "modaltools.h"
 #include "codeeditor.h"
@@ -28,6 +30,7 @@
 #include "quarvelform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
@@ -73,6 +76,8 @@ private slots:
     void unreadKeptScriptIsNotWrittenOver();
     void closeAsksWhenTheScriptCannotBeKept_data();
     void closeAsksWhenTheScriptCannotBeKept();
+    void signalWaitsForTheCloseQuestion_data();
+    void signalWaitsForTheCloseQuestion();
     void saveAddsTheEnding_data();
     void saveAddsTheEnding();
     void twoCopiesOfOneKeptScript_data();
@@ -858,6 +863,58 @@ void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept()
         QCOMPARE(fileBytes(elsewhere), script.toUtf8());
     else
         QVERIFY(!QFile::exists(elsewhere));
+}
+
+// A SIGTERM or SIGHUP (a log-out, `kill`) that comes while the close asks
+// what to do with a script it cannot keep leaves the answer to the user.
+// Before, the signal's close found the window closing already and ended the
+// event loops, the question's among them: the window closed without the
+// script, as if "Close without saving" had been answered. The signal is
+// wired as the program wires it.
+void ScriptEditorTest::signalWaitsForTheCloseQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("keep the window open") << "Keep the window open" << false;
+    QTest::newRow("close without saving") << "Close without saving" << true;
+}
+
+void ScriptEditorTest::signalWaitsForTheCloseQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    const QString script = QStringLiteral("expr = x * 3 // typed since start\n");
+    Quarvel w;
+    w.show();
+    CloseOnSignal onSignal(&w, [&w] { return w.closeIsAsking(); });
+    w.ui.calculatorEditor->setPlainText(script);
+    std::optional<FileSizeLimit> full;
+    full.emplace(16);
+    QString title;
+    bool answered = false;
+    const QList<std::function<void(QWidget *)>> answers{[&](QWidget *modal) {
+        title = modal->windowTitle();
+        QVERIFY(::raise(SIGTERM) == 0);
+        // The user answers later, from the event loop that reads the signal.
+        QTimer::singleShot(100, modal, [&answered, answer, modal] {
+            for (QAbstractButton *button : static_cast<QMessageBox *>(modal)->buttons())
+                if (button->text() == answer) {
+                    answered = true;
+                    button->click();
+                }
+        });
+    }};
+    bool wasClosed = false;
+    const int asked = ModalTools::answeringModals(answers, [&] { wasClosed = w.close(); });
+    full.reset();
+    const QString editorText = w.ui.calculatorEditor->toPlainText();
+    w.ui.calculatorEditor->clear();   // the window's end saves nothing then
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(title, QStringLiteral("SCRIPT NOT SAVED"));
+    QVERIFY2(answered, "the question was gone before the user answered it");
+    QCOMPARE(wasClosed, closed);
+    QCOMPARE(editorText, script);
 }
 
 // A name typed without an ending is saved with ".ms", so that Load (which
