@@ -64,6 +64,13 @@ Quarvel::Quarvel(QWidget *parent)
     // The amplifier pages' notes wait for the number a box takes.
     AmplifierSheet(*this).followTyping(ui.bjtTabWidget);
     AmplifierSheet(*this).followTyping(ui.jfetTabWidget);
+    // The photon page's wavelength, kept unrounded, goes back with the page
+    // when a text typed on it is refused, like the figures its fields show.
+    NumberBoxGuard::keepWithPage(
+        ui.photWave, [this] { return photonWavelengthNm ? QVariant(*photonWavelengthNm) : QVariant(); },
+        [this](const QVariant &nm) {
+            photonWavelengthNm = nm.isValid() ? std::optional<double>(nm.toDouble()) : std::nullopt;
+        });
 
     makeConnections(1, 36);
     pageStartupD();

@@ -291,6 +291,11 @@ DataPlot::DataPlot(const QString &title, const QString &xAxisTitle, const QStrin
     connect(ui.stylesCB, SIGNAL(currentIndexChanged(int)), this, SLOT(setPlotStyle(int)));
     connect(ui.plotPrintTB, SIGNAL(clicked()), this, SLOT(print()));
     connect(ui.plotSaveTB, SIGNAL(clicked()), this, SLOT(save()));
+    // A calibration replaces the curves' x values, which nothing gives back:
+    // it waits until the number typed is taken (Enter, the box left, an
+    // arrow), so that the first digits of a text then refused ("5" of "5 5")
+    // never replace them.
+    ui.horCalibrationSB->setKeyboardTracking(false);
     connect(ui.horCalibrationSB, SIGNAL(valueChanged(double)), this, SLOT(setHorCalibration(double)));
     connect(ui.plotStatTB, SIGNAL(clicked(bool)), this, SLOT(panelSwitch(bool)));
 

@@ -2,6 +2,7 @@
 #include "numberboxparts.h"
 #include "typednumber.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
@@ -133,6 +134,17 @@ public:
         return editing ? valueBeforeEdit : boxValue(box);
     }
 
+    // What leaving the box brings back, as the box shows it: a text in place
+    // of a number ("below range") where it showed one when the edit began.
+    QString shownToBringBack() const
+    {
+        const double value = valueToBringBack();
+        const QString special = editing || refused ? heldPage.specialOf(box) : box->specialValueText();
+        if (!special.isEmpty() && value == shapeOf(box).minimum)
+            return QLatin1Char('"') + special + QLatin1Char('"');
+        return shownValue(box, value);
+    }
+
     // The box is left, or Enter or Escape pressed in it: a text it cannot
     // take gives way to the value it held before the edit, and the whole page
     // to what it held then, every box with its limits and every figure
@@ -145,6 +157,7 @@ public:
         // refused "1e-7" itself.
         const double value = valueToBringBack();
         HeldPage page = std::exchange(heldPage, HeldPage());
+        editing = false;   // no entry is taken when the box is left now
         if (std::exchange(pageOfRefusal, false) && page.holds(box))
             page.giveBack(box, value);
         else
@@ -169,6 +182,8 @@ public:
         recheck();
         return refused;
     }
+
+    bool inWindowOf(const QWidget *w) const { return w->window() == box->window(); }
 
     // The box's own tool tip, while a refusal stands in its place.
     QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
@@ -196,18 +211,51 @@ public:
         if (!writes)
             pageComing = HeldPage();
         // (a key that a filter of the box sends on again comes twice: the
-        // first time saw the page before that filter changed it)
+        // first time saw the page before that filter changed it, as did the
+        // box's word in place of a number, "below range", which that filter
+        // takes away)
         else if ((!editing || (replacesAll && !refused)) && !pageComing.holds(box))
             pageComing = HeldPage(box);
+        keyPressing = writes;
     }
 
-    // The box is left: a page seen by a key typed in it is no longer the
-    // page as the next edit finds it.
-    void left() { pageComing = HeldPage(); }
+    // The key is up: what the box or its page does now is none of the key's.
+    void keyDone() { keyPressing = false; }
+
+    // The box is left: a page seen by a key typed in it is no longer the page
+    // as the next edit finds it.
+    void left()
+    {
+        keyPressing = false;
+        pageComing = HeldPage();
+    }
+
+    // The box is left, or Enter pressed in it: a number typed that the box
+    // cannot read itself (an exponent), in a box that acts on a number only
+    // once it is taken (no keyboard tracking), is taken now.
+    void takeTyped()
+    {
+        if (box->keyboardTracking() || box->isReadOnly() || refused)
+            return;
+        const QString text = box->text();
+        if (boxTookText(box, text))
+            return;
+        const TypedNumber reading = readBoxText(box, text);
+        if (reading.verdict == TypedNumber::Number)
+            setBoxValue(box, reading.value);
+    }
 
     // A click on `at` put the value back and did nothing else: the note goes
     // beside what was clicked, where the user looks, and says so.
     void putBackByClickOn(QWidget *at) { clickedAt = at; }
+
+    // A command's key (PRINT's Ctrl+P, Evaluate's F5) put the value back and
+    // did nothing else: the note says so.
+    void putBackByKey()
+    {
+        byKey = true;
+        putBack();
+    }
 
     // The box writes its text with its signals blocked when it puts its value
     // back (left, Enter, an arrow) or takes one from the program: whatever
@@ -235,6 +283,7 @@ private:
         HeldPage coming = std::exchange(pageComing, HeldPage());
         if (!editing || anew) {
             editing = true;
+            followed = false;
             valueBeforeEdit = boxValue(box);
             // (a paste from the context menu comes without a key)
             heldPage = coming.holds(box) ? std::move(coming) : HeldPage(box);
@@ -242,22 +291,31 @@ private:
     }
 
     // Enter on a text the box took, or the box left: the next key begins
-    // another edit.
+    // another edit. A number typed and taken is an entry, even one the box
+    // held already (a converter's box that showed the figure rounded from
+    // another unit): its page computes from it, not from what it followed
+    // before, when the box has told it of no value since the edit began.
     void finished()
     {
         recheck();
-        editing = false;
+        const bool taken = std::exchange(editing, false) && !refused && !followed && !box->isReadOnly()
+                           && holdsItsText(box, box->text());
+        if (taken)
+            reportValue(box);
     }
 
     void valueMoved()
     {
         recheck();
+        followed = true;
         // Set otherwise than by the keys typed (an arrow key, the wheel, the
         // page, a value put back): that is the value the box holds now, and
-        // its page is no longer the one a key saw before.
+        // its page is no longer the one a key saw before (unless the key
+        // itself moved it: the box's word in place of a number gone).
         if (!typing && !takingValue) {
             editing = false;
-            pageComing = HeldPage();
+            if (!keyPressing)
+                pageComing = HeldPage();
         }
     }
 
@@ -360,6 +418,7 @@ private:
             return;
         }
         QWidget *at = std::exchange(clickedAt, nullptr);
+        const bool key = std::exchange(byKey, false);
         const bool holds = noteStillHolds();
         steppedFromPutBack = false;
         if (generation != now || !holds)
@@ -370,8 +429,8 @@ private:
         if (at && at->isVisible())
             QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
                                note + QStringLiteral(" The click did only that: click again to go on."), at);
-        else if (box->isVisible() && box->isActiveWindow())
-            showNote(box, note);
+        else if (onScreen(box) && box->isActiveWindow())
+            showNote(box, key ? note + QStringLiteral(" The key did only that: press it again to go on.") : note);
         else
             noteWhenShown = note;   // its page or its window went away: said when it is back
     }
@@ -381,7 +440,7 @@ public:
     // again): a note that waited for it is said now.
     void shown()
     {
-        if (noteWhenShown.isEmpty() || !box->isVisible() || !box->isActiveWindow())
+        if (noteWhenShown.isEmpty() || !onScreen(box) || !box->isActiveWindow())
             return;
         const int now = generation;
         QTimer::singleShot(0, this, [this, now] {
@@ -414,6 +473,9 @@ private:
     // value and keeps showing what was typed, so that typing goes on.
     void takeValue(double v, const QString &text)
     {
+        // A box that acts on a number only once it is taken (see takeTyped).
+        if (!box->keyboardTracking())
+            return;
         QLineEdit *edit = editOf(box);
         const int cursor = edit->cursorPosition();
         takingValue = true;
@@ -434,6 +496,7 @@ private:
     bool takingValue = false;
     bool refused = false;
     bool editing = false;        // the user has typed since the box last took a value
+    bool followed = false;       // ... and the box has told its page of a value since
     bool replacesAll = false;    // the key coming replaces the whole text
     double valueBeforeEdit = 0.0;
     int generation = 0;          // counts the texts followed
@@ -442,10 +505,16 @@ private:
     QString savedToolTip;
     QString shownNote;
     QPointer<QWidget> clickedAt;
+    bool byKey = false;
+
+    // Whether the box is where the user can see it: shown, its window not
+    // minimised (a minimised window's widgets count as shown).
+    static bool onScreen(const QWidget *w) { return w->isVisible() && !w->window()->isMinimized(); }
     QString noteWhenShown;
     double valuePutBack = 0.0;         // what the box held when its value was put back
     bool steppedFromPutBack = false;   // ... and an arrow key or the wheel then stepped it
     HeldPage pageComing;               // the page as a key that may begin an edit found it
+    bool keyPressing = false;          // a key that may write is on its way to the box
     HeldPage heldPage;                 // the page when the edit began
     bool pageOfRefusal = false;        // the refused text was typed in that edit
 
@@ -594,6 +663,22 @@ public:
                     event->accept();
                     return true;
                 }
+                if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                    w->takeTyped();
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (QAbstractSpinBox *box = numberBox(watched))
+                if (BoxWatch *w = watchOf(box))
+                    w->keyDone();
+            break;
+        case QEvent::Shortcut:
+            // A command by its key (PRINT's Ctrl+P, Evaluate's F5) uses the
+            // page as it stands: a text typed that the box cannot take ends
+            // first, the page given back, and the key does only that.
+            if (BoxWatch *w = refusedEntry()) {
+                w->putBackByKey();
+                return true;
             }
             break;
         case QEvent::Show:
@@ -602,6 +687,8 @@ public:
                     w->shown();
             break;
         case QEvent::WindowActivate:
+        case QEvent::WindowStateChange:
+            // (a window restored from its minimised state may be active still)
             if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
                 for (BoxWatch *w : watched->findChildren<BoxWatch *>(watchName))
                     w->shown();
@@ -622,6 +709,7 @@ public:
             if (QAbstractSpinBox *box = numberBox(watched)) {
                 BoxWatch *w = watch(box);
                 w->left();
+                w->takeTyped();
                 if (w->isRefused()) {
                     if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
                         putBackByClick = w;
@@ -635,6 +723,18 @@ public:
                 w->putBackByClickOn(static_cast<QWidget *>(watched));
                 swallowRelease = static_cast<QWidget *>(watched);
                 return true;
+            }
+            // A button that takes no focus (a tool button: PRINT, the op-amp's
+            // gear, a plot's Save) leaves the box where it is: a text it
+            // cannot take ends here all the same, before the command acts.
+            if (auto *button = qobject_cast<QAbstractButton *>(watched);
+                button && !(button->focusPolicy() & Qt::ClickFocus) && button->isEnabled()) {
+                if (BoxWatch *w = refusedEntry(); w && w->inWindowOf(button)) {
+                    w->putBackByClickOn(button);
+                    w->putBack();
+                    swallowRelease = button;
+                    return true;
+                }
             }
             break;
         case QEvent::MouseButtonRelease:
@@ -670,6 +770,17 @@ private:
     {
         if (w->windowType() == Qt::ToolTip && !w->testAttribute(Qt::WA_WState_Created))
             w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+    }
+
+    // The box that has the focus, while it shows a text it cannot take.
+    static BoxWatch *refusedEntry()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QAbstractSpinBox *box = nullptr;
+        for (QWidget *w = focus; w && !box && w != focus->window(); w = w->parentWidget())
+            box = numberBox(w);
+        BoxWatch *w = box ? watchOf(box) : nullptr;
+        return w && !box->isReadOnly() && w->isRefused() ? w : nullptr;
     }
 
     // A button that acts when clicked (a dialog's OK, Evaluate, a tool button).
@@ -730,7 +841,7 @@ QString refusal(const QAbstractSpinBox *box, const QString &name)
         return QString();
     const BoxWatch *watch = watchOf(box);
     return QStringLiteral("%1: leaving the box brings back %2.")
-        .arg(takesText(box, name, text), shownValue(box, watch ? watch->valueToBringBack() : boxValue(box)));
+        .arg(takesText(box, name, text), watch ? watch->shownToBringBack() : shownValue(box, boxValue(box)));
 }
 
 QString refusal(const QAbstractSpinBox *box)
@@ -752,6 +863,11 @@ QStringList refusals(const QWidget *page)
         lines << QStringLiteral("No report: %1.").arg(takesText(box, boxName(box), text));
     }
     return lines;
+}
+
+void keepWithPage(QWidget *widget, std::function<QVariant()> read, std::function<void(const QVariant &)> write)
+{
+    new KeptFigure(widget, std::move(read), std::move(write));
 }
 
 } // namespace NumberBoxGuard

@@ -23,28 +23,42 @@
 //   ("12 5"). Every key reads the number typed so far, and the box's page may
 //   follow it while the user types ("1" of "1e-7", "123456" of "1234567"),
 //   which may move other boxes too (a lower maximum clamps them, a converter
-//   writes them all), but a refused text is no number the user meant:
-//   however the entry ends (Tab, Enter, Escape, a click elsewhere, another
-//   page or tab, the window minimised or left) the page is given back as it
-//   was when the edit began, the box at the number it held then, every other
-//   box at its value with its limits, and every figure computed from them,
-//   never converted again from a rounded figure; the box says so beside it
-//   with its unit (when its page or window is in front again, if it went
-//   away). An arrow key, a page key, the wheel or the box's arrows step the
-//   box from that number. A note goes with its box: a page that has written
-//   another number into the box since (a panel set up for another
-//   calculator) shows no note about the text refused before. An edit begins
-//   with the first key after the box took a number by Enter, by being left,
-//   or from an arrow key, the wheel or its page, and with a key typed over
-//   the whole of a number the box holds (select all, type anew: a refusal
-//   gives back that number). A click on a button that
-//   puts a number back does only that, and says so beside the button, so that
-//   no dialog closes and no report runs on a number the user has not seen;
-//   Enter and Escape likewise.
+//   writes them all), a check box (a transformer's ratio unlocked), a text
+//   field (the photon page's energy), but a refused text is no number the
+//   user meant: however the entry ends (Tab, Enter, Escape, a click
+//   elsewhere, another page or tab, the window minimised or left, a command)
+//   the page is given back as it was when the edit began: every input, the
+//   box at the number it held then (or the word it showed in place of one,
+//   "below range"), every other box at its value with its limits and its
+//   word, every check box, radio button, list and text field, every figure
+//   the page keeps beside them (keepWithPage), and every figure computed from
+//   them, never converted again from a rounded figure; the box says so beside
+//   it with its unit, or the word it shows (when its page or window is in
+//   front again, if it went away). What nothing could give back (a plot's
+//   x values replaced by a calibration) waits until the number is taken: the
+//   box takes no number while it is typed (no keyboard tracking), an
+//   exponent included. An arrow key, a page key, the wheel or the box's
+//   arrows step the box from that number. A note goes with its box: a page
+//   that has written another number into the box since (a panel set up for
+//   another calculator) shows no note about the text refused before. An edit
+//   begins with the first key after the box took a number by Enter, by being
+//   left, or from an arrow key, the wheel or its page, and with a key typed
+//   over the whole of a number the box holds (select all, type anew: a
+//   refusal gives back that number).
+// - A number typed and taken is an entry: its page computes from it, also
+//   when the box showed that figure already (rounded from another unit).
+// - A command that uses the page ends the entry in the box that has the
+//   focus first: a click on a button (Evaluate, a dialog's OK, and the tool
+//   buttons that take no focus: PRINT, the op-amp's gear) or a command's key
+//   (F5, Ctrl+P). With
+//   a text the box cannot take, the page is given back and the command does
+//   only that, and says so beside the button or the box, so that no dialog
+//   opens or closes, nothing is printed and no report runs on a number the
+//   user has not seen; Enter and Escape likewise.
 // - A note beside a box takes no click: it lies over the input below the box,
 //   and a click there goes to that input.
-// - A report (Evaluate, F5) first asks refusals() of its page: a box that
-//   holds a text it cannot take stops the report with a line that names it.
+// - A report (Evaluate) asks refusals() of its page too: a box that holds a
+//   text it cannot take stops the report with a line that names it.
 // - A text field with a number validator (the photon page's) reads "," as the
 //   point too, and keeps a text it refuses as typed, in red and told; its
 //   page computes nothing from such a text.
@@ -61,6 +75,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
 
 class QAbstractSpinBox;
 class QWidget;
@@ -90,5 +107,11 @@ QString refusal(const QAbstractSpinBox *box);
 // cannot take: "No report: Device power takes whole numbers from 1 to 1000 W,
 // not 2.5." Empty when every box holds what it shows.
 QStringList refusals(const QWidget *page);
+
+// A figure a page keeps beside its widgets and computes from its boxes (the
+// photon page's wavelength, unrounded): held with the page of `widget` when an
+// edit of one of its boxes begins, and given back with the page when the text
+// typed is refused. `read` answers it; `write` puts it back.
+void keepWithPage(QWidget *widget, std::function<QVariant()> read, std::function<void(const QVariant &)> write);
 
 } // namespace NumberBoxGuard

@@ -78,6 +78,17 @@ double boxValue(const QAbstractSpinBox *box)
     return 0.0;
 }
 
+void reportValue(QAbstractSpinBox *box)
+{
+    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box)) {
+        emit decimal->valueChanged(decimal->value());
+        emit decimal->textChanged(decimal->text());
+    } else if (auto *whole = qobject_cast<QSpinBox *>(box)) {
+        emit whole->valueChanged(whole->value());
+        emit whole->textChanged(whole->text());
+    }
+}
+
 Affixes affixesOf(const QAbstractSpinBox *box)
 {
     if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))

@@ -226,9 +226,12 @@ QString unitSuffix(const QWidget *box)
     return unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
 }
 
-// v as the box shows it, with its unit: "2.500000 km", "10 W".
+// v as the box shows it, with its unit: "2.500000 km", "10 W"; or the text
+// it shows in place of a number, quoted: "below range".
 QString shownValue(const QAbstractSpinBox *box, double v)
 {
+    if (!box->specialValueText().isEmpty() && v == shapeOf(box).minimum)
+        return QLatin1Char('"') + box->specialValueText() + QLatin1Char('"');
     const Affixes affixes = affixesOf(box);
     const QString number = affixes.prefix + numberInBox(box, v);
     return affixes.suffix.isEmpty() ? number + unitSuffix(box) : number + affixes.suffix;

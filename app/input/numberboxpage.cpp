@@ -3,10 +3,16 @@
 
 #include "numberboxparts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <memory>
 
 #include "decimalbox.h"
 
@@ -43,20 +49,63 @@ QString decimalOf(const QAbstractSpinBox *box)
 
 } // namespace
 
+KeptFigure::KeptFigure(QObject *parent, std::function<QVariant()> read, std::function<void(const QVariant &)> write)
+    : QObject(parent), read(std::move(read)), write(std::move(write))
+{
+    setObjectName(name);
+}
+
+const QString KeptFigure::name = QStringLiteral("numberBoxKeptFigure");
+
+namespace {
+
+bool isChecked(const QWidget *w)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->isChecked();
+    return static_cast<const QGroupBox *>(w)->isChecked();
+}
+
+void setChecked(QWidget *w, bool checked)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setChecked(checked);
+    else
+        static_cast<QGroupBox *>(w)->setChecked(checked);
+}
+
+} // namespace
+
 HeldPage::HeldPage(QAbstractSpinBox *edited)
 {
-    for (QAbstractSpinBox *box : pageOf(edited)->findChildren<QAbstractSpinBox *>()) {
-        if (!numberBox(box))
-            continue;
-        Held held;
-        held.box = box;
-        held.value = boxValue(box);
-        held.minimum = minimumOf(box);
-        held.maximum = maximumOf(box);
-        held.special = box->specialValueText();
-        held.decimal = decimalOf(box);
-        boxes.push_back(held);
+    QWidget *page = pageOf(edited);
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (auto *box = numberBox(w)) {
+            Held held;
+            held.box = box;
+            held.value = boxValue(box);
+            held.minimum = minimumOf(box);
+            held.maximum = maximumOf(box);
+            held.special = box->specialValueText();
+            held.decimal = decimalOf(box);
+            boxes.push_back(held);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            // (a box's own text is the box's; a list's, the list's)
+            if (!qobject_cast<QAbstractSpinBox *>(w->parentWidget()) && !qobject_cast<QComboBox *>(w->parentWidget()))
+                fields.push_back({edit, edit->text()});
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (button->isCheckable())
+                checks.push_back({button, button->isChecked()});
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            if (group->isCheckable())
+                checks.push_back({group, group->isChecked()});
+        } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+            choices.push_back({list, list->currentIndex(), list->currentText()});
+        }
     }
+    for (QObject *object : page->findChildren<QObject *>(KeptFigure::name))
+        if (auto *figure = dynamic_cast<KeptFigure *>(object))
+            kept.push_back({figure, figure->read()});
 }
 
 bool HeldPage::holds(const QAbstractSpinBox *box) const
@@ -96,26 +145,86 @@ void HeldPage::valueBack(const Held &held, double value)
         setBoxValue(box, value);
 }
 
+QString HeldPage::specialOf(const QAbstractSpinBox *box) const
+{
+    for (const Held &held : boxes)
+        if (held.box == box)
+            return held.special;
+    return QString();
+}
+
+bool HeldPage::inputsBack(const QAbstractSpinBox *except)
+{
+    // Every input quiet while any is written back: a radio button put back
+    // unchecks its neighbour, a lower maximum clamps a box.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    const auto silence = [&quiet](QObject *o) {
+        if (o)
+            quiet.push_back(std::make_unique<QSignalBlocker>(o));
+    };
+    for (const Held &held : boxes)
+        if (held.box != except)
+            silence(held.box);
+    for (const Field &field : fields)
+        silence(field.edit);
+    for (const Check &check : checks)
+        silence(check.button);
+    for (const Choice &choice : choices)
+        silence(choice.list);
+
+    bool moved = false;
+    for (const Held &held : boxes) {
+        if (!held.box || held.box == except || !differs(held))
+            continue;
+        moved = true;
+        limitsBack(held);
+        valueBack(held, held.value);
+    }
+    for (const Field &field : fields) {
+        if (field.edit && field.edit->text() != field.text) {
+            moved = true;
+            field.edit->setText(field.text);
+        }
+    }
+    // The ticked first: one of a group of radio buttons unchecks the others.
+    for (const bool checked : {true, false}) {
+        for (const Check &check : checks) {
+            if (check.button && check.checked == checked && isChecked(check.button) != checked) {
+                moved = true;
+                setChecked(check.button, checked);
+            }
+        }
+    }
+    for (const Choice &choice : choices) {
+        if (!choice.list)
+            continue;
+        if (choice.list->currentIndex() != choice.index) {
+            moved = true;
+            choice.list->setCurrentIndex(choice.index);
+        }
+        if (choice.list->isEditable() && choice.list->currentText() != choice.text) {
+            moved = true;
+            choice.list->setEditText(choice.text);
+        }
+    }
+    for (const Kept &figure : kept) {
+        if (figure.figure && figure.figure->read() != figure.value) {
+            moved = true;
+            figure.figure->write(figure.value);
+        }
+    }
+    return moved;
+}
+
 void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
 {
-    // Every other box first, quietly: its page computed from the number read
-    // while the text was typed, which may have moved its value or its limits.
-    bool othersMoved = false;
-    const auto othersBack = [&] {
-        for (const Held &held : boxes) {
-            if (!held.box || held.box == edited || !differs(held))
-                continue;
-            othersMoved = true;
-            const QSignalBlocker quiet(held.box);
-            limitsBack(held);
-            valueBack(held, held.value);
-        }
-    };
-    othersBack();
+    // Every other input first, quietly: the page followed the number read
+    // while the text was typed, which may have moved them.
+    const bool othersMoved = inputsBack(edited);
 
     // Then the box itself, aloud, so that every figure computed from it (a
     // label, a table, a plot) follows the page as it was; the page computes
-    // it from every box as it was.
+    // it from every input as it was.
     const Held *own = nullptr;
     for (const Held &held : boxes)
         if (held.box == edited)
@@ -135,20 +244,13 @@ void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
     const QString wasDecimal = decimalOf(edited);
     valueBack(back, value);
     // The box already held that number (the text began with it): the page
-    // follows it all the same, from the other boxes as they were.
-    if (boxValue(edited) == was && (othersMoved || decimalOf(edited) != wasDecimal)) {
-        if (auto *decimal = qobject_cast<QDoubleSpinBox *>(edited)) {
-            emit decimal->valueChanged(decimal->value());
-            emit decimal->textChanged(decimal->text());
-        } else if (auto *whole = qobject_cast<QSpinBox *>(edited)) {
-            emit whole->valueChanged(whole->value());
-            emit whole->textChanged(whole->text());
-        }
-    }
+    // follows it all the same, from the other inputs as they were.
+    if (boxValue(edited) == was && (othersMoved || decimalOf(edited) != wasDecimal))
+        reportValue(edited);
 
-    // A converter writes every other box from the one that changed, rounded
-    // as that box shows it: each gets back its own figure.
-    othersBack();
+    // The page may have written the other inputs from the edited box: each
+    // gets back its own figure.
+    inputsBack(edited);
     if (own && own->value == value && differs(*own)) {
         const QSignalBlocker quiet(edited);
         valueBack(*own, value);

@@ -11,14 +11,17 @@
 #include "typednumber.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QAbstractSpinBox;
+class QComboBox;
 class QLineEdit;
-class QObject;
 class QWidget;
 
 namespace NumberBoxParts {
@@ -42,6 +45,8 @@ QString numberText(double v);
 QString numberInBox(const QAbstractSpinBox *box, double v);
 void setBoxValue(QAbstractSpinBox *box, double v);
 double boxValue(const QAbstractSpinBox *box);
+// The box tells its page the value it holds, as if it had just changed.
+void reportValue(QAbstractSpinBox *box);
 
 // What the box writes before and after its number ("$", " Hz").
 struct Affixes
@@ -59,12 +64,27 @@ bool holdsItsText(const QAbstractSpinBox *box, const QString &text);
 
 // ---------------------------------------------------------------- the page of an edit (numberboxpage.cpp)
 
-// What the page of a box held when an edit of the box began: every number box
-// of the page (the box itself too) with its value, its limits, the text it
-// shows in place of a number ("out of range") and the decimal of many digits
-// it holds. While a text is typed the page follows the number read so far,
-// which may move other boxes (a lower maximum clamps them; a converter writes
-// them all); a refusal gives all of it back.
+// A figure a page keeps beside its widgets (see NumberBoxGuard::keepWithPage),
+// found among the page's objects by its name.
+class KeptFigure : public QObject
+{
+public:
+    KeptFigure(QObject *parent, std::function<QVariant()> read, std::function<void(const QVariant &)> write);
+    static const QString name;
+    const std::function<QVariant()> read;
+    const std::function<void(const QVariant &)> write;
+};
+
+// What the page of a box held when an edit of the box began: every input of
+// the page, to be given back whole when the text typed is refused. While a
+// text is typed the page follows the number read so far, which may move
+// other boxes (a lower maximum clamps them; a converter writes them all), a
+// check box (a ratio's lock released), a text field (the photon page writes
+// the energy a wavelength gives) and a figure the page keeps (see KeptFigure).
+// Held are every number box (the box itself too) with its value, its limits,
+// the text it shows in place of a number ("out of range") and the decimal of
+// many digits it holds; every check box, radio button and checkable group;
+// every list; every text field; every kept figure.
 class HeldPage
 {
 public:
@@ -74,12 +94,16 @@ public:
 
     bool holds(const QAbstractSpinBox *box) const;
 
-    // Every box of the page back as it was, `edited` at `value` (the value it
-    // held before the edit), and every figure computed from them with them:
-    // the other boxes quietly, then `edited` aloud (its page computes from
-    // all of them as they were), then the other boxes quietly again (a
-    // converter writes them from the edited box, rounded as that box shows
-    // it). Nothing is converted again from a rounded figure.
+    // The text the box showed in place of a number ("below range"), if any.
+    QString specialOf(const QAbstractSpinBox *box) const;
+
+    // The page back as it was, `edited` at `value` (the value it held before
+    // the edit): every input but `edited` quietly, then `edited` aloud, so
+    // that every figure computed from the page (a label, a table, a plot)
+    // follows it as it was, then every input quietly again, as the page may
+    // have written them from the edited box (a converter writes them from
+    // its figure rounded as the box shows it, a wavelength the energy): each
+    // gets back its own figure, never one converted from a rounded figure.
     void giveBack(QAbstractSpinBox *edited, double value);
 
 private:
@@ -92,12 +116,41 @@ private:
         QString special;
         QString decimal;
     };
+    struct Field
+    {
+        QPointer<QLineEdit> edit;
+        QString text;
+    };
+    struct Check
+    {
+        QPointer<QWidget> button;   // a check box, a radio button or a checkable group
+        bool checked = false;
+    };
+    struct Choice
+    {
+        QPointer<QComboBox> list;
+        int index = -1;
+        QString text;
+    };
+    struct Kept
+    {
+        QPointer<KeptFigure> figure;
+        QVariant value;
+    };
 
     static bool differs(const Held &held);
     static void limitsBack(const Held &held);
     static void valueBack(const Held &held, double value);
 
+    // Every input but `except` back as it was, with the signals of them all
+    // blocked; true when any had moved.
+    bool inputsBack(const QAbstractSpinBox *except);
+
     std::vector<Held> boxes;
+    std::vector<Field> fields;
+    std::vector<Check> checks;
+    std::vector<Choice> choices;
+    std::vector<Kept> kept;
 };
 
 // ---------------------------------------------------------------- names and notes (numberboxnotes.cpp)

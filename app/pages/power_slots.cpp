@@ -121,10 +121,14 @@ void Quarvel::ElectronicsUnregulatedPowerParam(double)
     ElectronicsUnregulatedPowerEval();
 }
 
-void Quarvel::ElectronicsUnregulatedPowerParamOut(int)
+void Quarvel::ElectronicsUnregulatedPowerParamOut(int volts)
 {
-    // a secondary chosen by hand is a new transformer: release the lock
-    ui.upwrLockTrafRatio->setChecked(false);
+    // A secondary chosen by hand is a new transformer: release the lock. The
+    // one the lock gives is the same transformer (the box given back to it
+    // after a refused text): the lock stays.
+    const psu::LockedSecondary lock = lockState(ui);
+    if (!(lock.known && lock.fits && lock.volts == volts))
+        ui.upwrLockTrafRatio->setChecked(false);
     ElectronicsUnregulatedPowerEval();
 }
 

@@ -5,11 +5,14 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -126,6 +129,8 @@ private slots:
     void photonKeepsExactWavelength();
     void photonFieldsShowWhatTheyTake_data();
     void photonFieldsShowWhatTheyTake();
+    void photonNoteCoversNoInput_data();
+    void photonNoteCoversNoInput();
     void ductShapesStayExclusive();
     void airFlowPage();
     void weightMassPage();
@@ -678,6 +683,50 @@ void ConversionLiveTest::photonFieldsShowWhatTheyTake()
     }
     typeInto(ui().photWave, "450");
     typeInto(ui().photPower, "1");
+}
+
+// The flux field's note covers no input, wherever the window stands on the
+// screen: moved right, the screen leaves no room for it beside the field's row
+// (the tool tip went left, over the flux field and the power's caption).
+void ConversionLiveTest::photonNoteCoversNoInput_data()
+{
+    QTest::addColumn<int>("right");   // how far right of the screen's left edge the window stands
+    QTest::newRow("at the left edge") << 0;
+    QTest::newRow("moved right") << 300;
+    QTest::newRow("moved far right") << 600;
+}
+
+void ConversionLiveTest::photonNoteCoversNoInput()
+{
+    QFETCH(int, right);
+    const QPoint was = window().pos();
+    const QRect screen = window().screen()->geometry();
+    window().move(screen.left() + right, screen.top());
+    showConverter(4);
+    typeInto(ui().photWave, "532");
+    typeInto(ui().photPower, "1000");
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith("Photon Flux is 2.67815001e+15 ph/s"));
+    QWidget *note = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            note = w;
+    QVERIFY(note);
+    for (QWidget *w : window().findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QAbstractButton *>(w)
+                           || qobject_cast<QComboBox *>(w)
+                           || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()));
+        if (!input || !w->isVisible() || w->visibleRegion().isEmpty())
+            continue;
+        const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(!note->geometry().intersects(place),
+                 qPrintable(QString("the note at %1,%2 %3x%4 covers %5").arg(note->x()).arg(note->y())
+                                .arg(note->width()).arg(note->height()).arg(w->objectName())));
+    }
+    QToolTip::hideText();
+    typeInto(ui().photWave, "450");
+    typeInto(ui().photPower, "1");
+    window().move(was);
 }
 
 void ConversionLiveTest::ductShapesStayExclusive()

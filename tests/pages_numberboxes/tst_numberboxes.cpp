@@ -23,6 +23,7 @@
 
 #include <cmath>
 
+#include "boxvalues.h"
 #include "bringtofront.h"
 #include "dialogs/parammodifier.h"
 #include "liveview.h"
@@ -39,11 +40,6 @@ using QuarvelFixture::window;
 
 namespace {
 
-bool isNumberBox(const QObject *o)
-{
-    return qobject_cast<const QSpinBox *>(o) || qobject_cast<const QDoubleSpinBox *>(o);
-}
-
 // The number boxes of a window that a user can type into (results are
 // read-only).
 QList<QAbstractSpinBox *> typableBoxes(QWidget *root)
@@ -59,44 +55,6 @@ bool isWhole(const QAbstractSpinBox *box)
 {
     auto *decimal = qobject_cast<const QDoubleSpinBox *>(box);
     return !decimal || decimal->decimals() == 0;
-}
-
-double valueOf(const QAbstractSpinBox *box)
-{
-    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
-        return decimal->value();
-    return qobject_cast<const QSpinBox *>(box)->value();
-}
-
-void setValueOf(QAbstractSpinBox *box, double v)
-{
-    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
-        decimal->setValue(v);
-    else
-        qobject_cast<QSpinBox *>(box)->setValue(static_cast<int>(v));
-}
-
-double minimumOf(const QAbstractSpinBox *box)
-{
-    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
-        return decimal->minimum();
-    return qobject_cast<const QSpinBox *>(box)->minimum();
-}
-
-double maximumOf(const QAbstractSpinBox *box)
-{
-    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
-        return decimal->maximum();
-    return qobject_cast<const QSpinBox *>(box)->maximum();
-}
-
-// The window shown and active, so that keys move the focus as they do for a
-// user.
-bool activeWindow(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
 }
 
 // The box says beside it, and in its tool tip while the text lasts, that it
@@ -218,8 +176,15 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
         faults.add(QStringLiteral("no room to walk"), box, QString());
         return;
     }
-    const auto plain = [box](const QString &text) {
+    // A box that acts on a number only once it is taken (the plot's
+    // calibration: no keyboard tracking) takes it with Enter.
+    const auto settle = [box] {
+        if (!box->keyboardTracking())
+            QTest::keyClick(box, Qt::Key_Return);
+    };
+    const auto plain = [box, settle](const QString &text) {
         typeInto(box, text);
+        settle();
         return valueOf(box);
     };
 
@@ -228,6 +193,7 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
     plain(number(c));
     const QString exponent = number(b) + QStringLiteral("0e-1");
     typeInto(box, exponent);
+    settle();
     if (valueOf(box) != vb)
         faults.add(QStringLiteral("exponent"), box,
                    QStringLiteral("\"%1\" gave %2, \"%3\" gives %4").arg(exponent).arg(valueOf(box)).arg(number(b)).arg(vb));
@@ -252,6 +218,7 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
         plain(number(c));
         const QString comma = number(b) + QStringLiteral(",5");
         typeInto(box, comma);
+        settle();
         if (valueOf(box) != half)
             faults.add(QStringLiteral("comma"), box,
                        QStringLiteral("\"%1\" gave %2, not %3").arg(comma).arg(valueOf(box)).arg(half));
@@ -625,9 +592,10 @@ void NumberBoxesTest::exponentKeepsToTheDecimals()
 }
 
 // Texts a box shows but cannot take: the box keeps the number typed before
-// them, says so beside it at once, and a report (F5) names the box instead of
-// computing from a number the box does not show. Leaving the box puts back
-// the number it held before the edit and says so.
+// them and says so beside it at once. A report (F5) computes from no number
+// the box does not show: the key ends the entry, the box gives back the
+// number it held before the edit and says so, and the key does only that;
+// pressed again, it reports. Leaving the box does the same, without the key.
 void NumberBoxesTest::reportWaitsForATakenNumber_data()
 {
     QTest::addColumn<QString>("box");
@@ -635,38 +603,31 @@ void NumberBoxesTest::reportWaitsForATakenNumber_data()
     QTest::addColumn<QString>("shown");     // what the box shows
     QTest::addColumn<double>("holds");      // the value it keeps meanwhile
     QTest::addColumn<QString>("refusal");   // beside the box
-    QTest::addColumn<QString>("line");      // the log line of F5
     QTest::addColumn<QString>("putBack");   // beside the box once left
     QTest::newRow("point in a whole-number box")
         << "hsDevPower" << "2.5" << "2.5" << 2.0
         << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 10 W."
-        << "No report: Device power takes whole numbers from 1 to 1000 W, not 2.5."
         << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
     QTest::newRow("comma in a whole-number box")
         << "hsDevPower" << "2,5" << "2.5" << 2.0
         << "Device power takes whole numbers from 1 to 1000 W, not 2.5: leaving the box brings back 10 W."
-        << "No report: Device power takes whole numbers from 1 to 1000 W, not 2.5."
         << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 2.5.";
     QTest::newRow("emptied")
         << "hsDevPower" << "" << "" << 10.0
         << "Device power takes whole numbers from 1 to 1000 W, and is empty: leaving the box brings back 10 W."
-        << "No report: Device power takes whole numbers from 1 to 1000 W, and is empty."
         << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, and was left empty.";
     QTest::newRow("0 below the minimum")
         << "hsDevPower" << "0" << "0" << 10.0
         << "Device power takes whole numbers from 1 to 1000 W, not 0: leaving the box brings back 10 W."
-        << "No report: Device power takes whole numbers from 1 to 1000 W, not 0."
         << "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 0.";
     QTest::newRow("negative ambient")
         << "hsAmbientTemp" << "-5" << "-5" << 25.0
         << QString::fromUtf8("Ambient T. takes 0 to 1000 °C, not -5: leaving the box brings back 25.0 °C.")
-        << QString::fromUtf8("No report: Ambient T. takes 0 to 1000 °C, not -5.")
         << QString::fromUtf8("Ambient T. is back at 25.0 °C: it takes 0 to 1000 °C, not -5.");
     QTest::newRow("too many decimals")
         << "hsAmbientTemp" << "30.25" << "30.25" << 30.2
         << QString::fromUtf8("Ambient T. takes 0 to 1000 °C with at most 1 decimal, not 30.25: leaving the box "
                              "brings back 25.0 °C.")
-        << QString::fromUtf8("No report: Ambient T. takes 0 to 1000 °C with at most 1 decimal, not 30.25.")
         << QString::fromUtf8("Ambient T. is back at 25.0 °C: it takes 0 to 1000 °C with at most 1 decimal, "
                              "not 30.25.");
 }
@@ -678,26 +639,32 @@ void NumberBoxesTest::reportWaitsForATakenNumber()
     QFETCH(QString, shown);
     QFETCH(double, holds);
     QFETCH(QString, refusal);
-    QFETCH(QString, line);
     QFETCH(QString, putBack);
     auto *typed = find<QAbstractSpinBox>(qPrintable(box));
     QVERIFY(typed);
     bringToFront(typed);
     const double start = valueOf(typed);
+    const QString startText = typed->locale().toString(start, 'f', isWhole(typed) ? 0 : 1);
 
-    typeInto(typed, keys);
-    QCOMPARE(typed->text(), shown);
-    QCOMPARE(valueOf(typed), holds);
-    QCOMPARE(typed->toolTip(), refusal);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), refusal);
-    QCOMPARE(pressF5(), QStringList{line});
-
-    QTest::keyClick(typed, Qt::Key_Tab);
-    QCOMPARE(typed->text(), typed->locale().toString(start, 'f', isWhole(typed) ? 0 : 1));
-    QTRY_COMPARE(QToolTip::text(), putBack);
-    QVERIFY(typed->toolTip() != refusal);
-    QCOMPARE(pressF5().value(0), QString("Heat sink report"));
+    for (const bool byKey : {true, false}) {
+        typeInto(typed, keys);
+        QCOMPARE(typed->text(), shown);
+        QCOMPARE(valueOf(typed), holds);
+        QCOMPARE(typed->toolTip(), refusal);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), refusal);
+        if (byKey) {
+            QCOMPARE(pressF5(), QStringList());
+            QCOMPARE(typed->text(), startText);
+            QTRY_COMPARE(QToolTip::text(), putBack + " The key did only that: press it again to go on.");
+        } else {
+            QTest::keyClick(typed, Qt::Key_Tab);
+            QCOMPARE(typed->text(), startText);
+            QTRY_COMPARE(QToolTip::text(), putBack);
+        }
+        QVERIFY(typed->toolTip() != refusal);
+        QCOMPARE(pressF5().value(0), QString("Heat sink report"));
+    }
     setValueOf(typed, start);
 }
 

@@ -1,12 +1,17 @@
 // A refused entry gives back the whole page, however the entry ends: with real
-// keys, clicks and the wheel in the main window as main() builds it. While a
-// text is typed the page follows the number read so far ("5" of "5 5"), and
-// that may move other boxes (a lower maximum clamps them) or convert every
-// other box of a converter; when the text is refused, every box of the page
-// is back at its value and its limits from before the edit, and every figure
-// computed from them with it, never converted again from a rounded figure.
-// An arrow key or the wheel on a refused text steps from the value before the
-// edit. A note goes with its box: no page shows the note of another.
+// keys, clicks and the wheel in the main window as main() builds it, and in a
+// plot window it opens. While a text is typed the page follows the number
+// read so far ("5" of "5 5"), and that may move other boxes (a lower maximum
+// clamps them), convert every other box of a converter, write a text field
+// or release a check box; when the text is refused, every input of the page
+// is as it was before the edit (a box at its value, its limits and the word
+// it showed in place of a number), and every figure computed from them with
+// it, never converted again from a rounded figure; a plot's curve keeps its
+// x values. A command (PRINT, a dialog's button, their keys) ends the entry
+// first. An arrow key or the wheel on a refused text steps from the value
+// before the edit. A note goes with its box: no page shows the note of
+// another, and a window minimised says it once restored. A figure typed and
+// taken is converted, even where its box showed it already.
 
 #include <QtTest>
 
@@ -21,14 +26,19 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBox>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "boxvalues.h"
 #include "bringtofront.h"
+#include "modaltools.h"
 #include "numberboxguard.h"
+#include "pagelook.h"
 #include "quarvelfixture.h"
 #include "sidelists.h"
+#include "sineplot.h"
 #include "typing.h"
 
 using QuarvelFixture::find;
@@ -36,11 +46,9 @@ using QuarvelFixture::window;
 
 namespace {
 
-bool activeWindow(QWidget *w)
+QAbstractSpinBox *numberBoxOf(QWidget *field)
 {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return qobject_cast<QAbstractSpinBox *>(field->parentWidget());
 }
 
 QAbstractSpinBox *boxNamed(const QString &name)
@@ -60,50 +68,42 @@ QWidget *pageOf(QWidget *w)
     return w;
 }
 
-// Everything the page shows that a number can move: each number box's text
-// and limits, each label's and field's text, each check box's state.
-QStringList pageShows(QWidget *page)
-{
-    QStringList shown;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (w->window() != page->window())
-            continue;   // a note shown beside a box
-        const QString name = w->objectName() + QLatin1Char('=');
-        if (auto *decimal = qobject_cast<QDoubleSpinBox *>(w))
-            shown << name + QStringLiteral("%1 [%2, %3]").arg(decimal->text()).arg(decimal->minimum(), 0, 'g', 17).arg(decimal->maximum(), 0, 'g', 17);
-        else if (auto *whole = qobject_cast<QSpinBox *>(w))
-            shown << name + QStringLiteral("%1 [%2, %3]").arg(whole->text()).arg(whole->minimum()).arg(whole->maximum());
-        else if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap(Qt::ReturnByValue).isNull())
-            shown << name + label->text() + (label->isVisibleTo(page) ? QString() : QStringLiteral(" (hidden)"));
-        else if (auto *field = qobject_cast<QLineEdit *>(w); field && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
-            shown << name + field->text();
-        else if (auto *check = qobject_cast<QAbstractButton *>(w); check && check->isCheckable())
-            shown << name + (check->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
-    }
-    return shown;
-}
-
-// What differs between two looks at a page, for a failure message.
-QString differences(const QStringList &before, const QStringList &after)
-{
-    QStringList lines;
-    for (int i = 0; i < before.size() && i < after.size(); ++i)
-        if (before[i] != after[i])
-            lines << before[i] + QStringLiteral("  became  ") + after[i];
-    if (before.size() != after.size())
-        lines << QStringLiteral("%1 widgets became %2").arg(before.size()).arg(after.size());
-    return lines.join(QLatin1Char('\n'));
-}
-
-// "name=typed" pairs typed with keys and left with Tab, in order.
+// "name=typed" pairs typed with keys and left with Tab, in order: into a
+// number box or a text field; a check box named with "=checked" or
+// "=unchecked" is clicked when it is not so.
 void typeAndLeave(const QStringList &pairs)
 {
     for (const QString &pair : pairs) {
-        QAbstractSpinBox *box = boxNamed(pair.section(QLatin1Char('='), 0, 0));
-        typeInto(box, pair.section(QLatin1Char('='), 1));
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString typed = pair.section(QLatin1Char('='), 1);
+        if (auto *check = find<QAbstractButton>(qPrintable(name)); check && check->isCheckable()) {
+            if (check->isChecked() != (typed == QLatin1String("checked")))
+                QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(8, check->height() / 2));
+            QVERIFY2(check->isChecked() == (typed == QLatin1String("checked")), qPrintable(pair));
+            continue;
+        }
+        if (auto *field = find<QLineEdit>(qPrintable(name)); field && !numberBoxOf(field)) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Tab);
+            continue;
+        }
+        QAbstractSpinBox *box = boxNamed(name);
+        typeInto(box, typed);
         QTest::keyClick(box, Qt::Key_Tab);
         QVERIFY2(NumberBoxGuard::refusal(box).isEmpty(), qPrintable(pair));
     }
+}
+
+// The box named, in front with its page, once the "name=typed" steps of
+// before are taken.
+QAbstractSpinBox *reached(const QStringList &before, const QString &name)
+{
+    QAbstractSpinBox *box = boxNamed(name);
+    bringToFront(box);
+    typeAndLeave(before);
+    return box;
 }
 
 // The side list (tool box) whose items choose the page that holds box, and
@@ -143,7 +143,8 @@ void turnWheel(QWidget *w, int notches)
 }
 
 // Ends the entry in box the way named: a key, a click elsewhere, another page
-// or tab and back, the window left and back, an arrow key or the wheel.
+// or tab and back, the window left and back, an arrow key or the wheel, a
+// command (its key, its button).
 void endEntry(QAbstractSpinBox *box, const QString &how)
 {
     if (how == QLatin1String("Tab")) {
@@ -164,6 +165,12 @@ void endEntry(QAbstractSpinBox *box, const QString &how)
         turnWheel(box, 1);
     } else if (how.startsWith(QLatin1String("click "))) {
         QTest::mouseClick(boxNamed(how.mid(6)), Qt::LeftButton);
+    } else if (how == QLatin1String("Ctrl+P")) {
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(200);   // the key clicks its button a moment later
+    } else if (how.startsWith(QLatin1String("button "))) {
+        QTest::mouseClick(find<QWidget>(qPrintable(how.mid(7))), Qt::LeftButton);
+        QTest::qWait(200);
     } else if (how == QLatin1String("side list")) {
         int item = -1;
         QToolBox *list = sideListOf(box, &item);
@@ -210,6 +217,13 @@ private slots:
     void stepFromTheValueBeforeTheEdit_data();
     void stepFromTheValueBeforeTheEdit();
     void noteStaysWithItsPage();
+    void takenFigureIsConverted_data();
+    void takenFigureIsConverted();
+    void calibrationWaitsUntilTaken_data();
+    void calibrationWaitsUntilTaken();
+    void noteAfterMinimised();
+    void noteNamesWhatTheBoxShows_data();
+    void noteNamesWhatTheBoxShows();
 };
 
 void PageGivenBackTest::initTestCase()
@@ -274,6 +288,44 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
                                        << "Atmospheric Pressure is back at 0.9869232667 atm";
     QTest::newRow("Energy GJ 1e-7, side list") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "side list"
                                               << "Gigajoules is back at 0.000004 GJ";
+
+    // What the page changes beyond its number boxes while the text is typed:
+    // a field the user typed (2.5 eV is 495.937 nm), a check box the user set,
+    // a box that showed a word in place of its number.
+    QTest::newRow("Photon wavelength 5 5 after a typed energy")
+        << QStringList{"photPower=1", "photEnergy=2.5"} << "photWave" << "5 5" << "Tab"
+        << "Wavelength is back at 495.937 nm";
+    QTest::newRow("Photon wavelength 5 5 after energy 0")
+        << QStringList{"photPower=1", "photEnergy=0"} << "photWave" << "5 5" << "Tab" << "Wavelength is back at";
+    QTest::newRow("Unregulated Vout 20 5, the ratio locked")
+        << QStringList{"upwrVout=12", "upwrLockTrafRatio=checked"} << "upwrVout" << "20 5" << "Tab"
+        << "Vout AC is back at 12";
+    // 0.000001 hp(E) is 0.746 mW: 1 mW shown, "below range" in MW
+    QTest::newRow("Power MW below range, 1.000000 5")
+        << QStringList{"pc9=0.000001"} << "pc4" << "1.000000 5" << "Tab" << "megawatts is back at";
+    // 1234567890123.456789 m is past the kilometre box's top
+    QTest::newRow("Length km out of range, 1.000000 5")
+        << QStringList{"lengthCnvMks_2=1234567890123.456789"} << "lengthCnvMks_1" << "1.000000 5" << "Tab"
+        << "Kilometer is back at";
+
+    // A command that uses the page ends the entry first, and does only that:
+    // the page followed "20" of "20 5" (115.4 and 75.0 degC where 10 W gives
+    // 70.2 and 50.0), and PRINT put that on paper beside the red text.
+    const QStringList heatSink{"hsDevPower=10"};
+    const QString power = "Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, not 20 5.";
+    const QString key = " The key did only that: press it again to go on.";
+    const QString click = " The click did only that: click again to go on.";
+    QTest::newRow("Heat sink, Ctrl+P") << heatSink << "hsDevPower" << "20 5" << "Ctrl+P" << power + key;
+    QTest::newRow("Heat sink, printer button") << heatSink << "hsDevPower" << "20 5" << "button printTB"
+                                               << power + click;
+    QTest::newRow("Heat sink, gallery") << heatSink << "hsDevPower" << "20 5" << "button hsHeatSinkSetPB"
+                                        << power + click;
+    QTest::newRow("Coaxial cable, Ctrl+P")
+        << QStringList{"coaxDielectric=1"} << "coaxDielectric" << "4.00 5" << "Ctrl+P"
+        << "Relative Permittivity of the Dielectric (Er) is back at 1.00: it takes 0 to 100000, not 4.00 5." + key;
+    QTest::newRow("OP.AMP supply, gear")
+        << QStringList{"opampSupply=15"} << "opampSupply" << "5 5" << "button opampShowSettingsTB"
+        << QString::fromUtf8("Dual power supply is back at 15.0 ± V: it takes 5 to 18 ± V, not 5 5.") + click;
 }
 
 void PageGivenBackTest::refusalGivesBackThePage()
@@ -283,22 +335,27 @@ void PageGivenBackTest::refusalGivesBackThePage()
     QFETCH(QString, keys);
     QFETCH(QString, ending);
     QFETCH(QString, note);
-    QAbstractSpinBox *typed = boxNamed(box);
-    bringToFront(typed);
-    typeAndLeave(before);
+    QAbstractSpinBox *typed = reached(before, box);
     QWidget *page = pageOf(typed);
     const QStringList held = pageShows(page);
+    const auto close = [](QWidget *dialog) { dialog->close(); };
 
-    typeInto(typed, keys);
+    retypeInto(typed, keys);
     QCOMPARE(typed->text(), keys);
     QVERIFY(!NumberBoxGuard::refusal(typed).isEmpty());
-    endEntry(typed, ending);
+    // (no dialog opens, no preview)
+    QCOMPARE(ModalTools::answeringModals({close}, [&] { endEntry(typed, ending); }), 0);
     if (QTest::currentTestFailed())
         return;
 
     const QStringList after = pageShows(page);
     QVERIFY2(after == held, qPrintable(differences(held, after)));
     QTRY_VERIFY2(QToolTip::text().startsWith(note), qPrintable(QToolTip::text()));
+    // A command given again does what it does.
+    if (ending == QLatin1String("Ctrl+P") || ending.startsWith(QLatin1String("button "))) {
+        QToolTip::hideText();
+        QCOMPARE(ModalTools::answeringModals({close}, [&] { endEntry(typed, ending); }), 1);
+    }
 }
 
 // An arrow key, a page key or the wheel on a refused text steps from the value
@@ -393,6 +450,155 @@ void PageGivenBackTest::noteStaysWithItsPage()
     QCOMPARE(param_0->text(), QString("20.0"));
     QTest::qWait(100);
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains("Temperature"), qPrintable(QToolTip::text()));
+}
+
+// A figure typed and taken is an entry, even where its box already showed it
+// (rounded from another unit): the page converts from the figure typed.
+// 10 log10(1) = 0 dBm, -30 dBW; 1 W is 30 dBm; 10 log10(4) = 6.020600 dBm.
+void PageGivenBackTest::takenFigureIsConverted_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("after");   // "name=text" the page shows then
+
+    // 0.000001 hp(E) is 0.7457 mW, shown as 1 mW
+    QTest::newRow("mW 1 over 0.7457 mW") << QStringList{"pc9=0.000001"} << "pc1" << "1"
+                                         << QStringList{"pc6=0.000000", "pc7=-30.000000"};
+    // 29.999999 dBm is 0.99999977 W, shown as 1.000 W
+    QTest::newRow("W 1.000 over 0.99999977 W") << QStringList{"pc6=29.999999"} << "pc2" << "1.000"
+                                               << QStringList{"pc6=30.000000", "pc7=0.000000"};
+    // 5.535 dBm is 3.5759 mW, shown as 4 mW
+    QTest::newRow("mW 4 over 3.5759 mW") << QStringList{"pc6=5.535"} << "pc1" << "4"
+                                         << QStringList{"pc6=6.020600"};
+}
+
+void PageGivenBackTest::takenFigureIsConverted()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, after);
+    QAbstractSpinBox *typed = reached(before, box);
+    QCOMPARE(typed->text(), keys);   // the box shows the figure already
+    typeAndLeave({box + QLatin1Char('=') + keys});
+    for (const QString &pair : after)
+        QCOMPARE(boxNamed(pair.section(QLatin1Char('='), 0, 0))->text(), pair.section(QLatin1Char('='), 1));
+}
+
+// A refused calibration leaves the plot as it was: the curve's x values from
+// the file and its ranges. The first digits of the text ("5" of "5 5", "1"
+// of "1e-9") replaced them (x = i / 101 from a calibration of 1 given back),
+// and no give-back brings back a file's x values: a calibration waits until
+// its number is taken. A calibration taken spreads the samples over it,
+// x = i * c / n (n = 101), and the ranges follow the curve, typed as a plain
+// number or with an exponent.
+void PageGivenBackTest::calibrationWaitsUntilTaken_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("note");   // "": taken
+    const QString back = "Horizontal Calibration is back at 1.00000000: it takes -1000000000 to 1000000000";
+    QTest::newRow("5 5, Tab") << "5 5" << "Tab" << back + ", not 5 5.";
+    QTest::newRow("1e-9, Tab") << "1e-9" << "Tab" << back + " with at most 8 decimals, not 1e-9.";
+    QTest::newRow("5 5, Enter") << "5 5" << "Enter" << back + ", not 5 5.";
+    QTest::newRow("1e-9, Escape") << "1e-9" << "Escape" << back + " with at most 8 decimals, not 1e-9.";
+    QTest::newRow("5 5, X Start clicked") << "5 5" << "click" << back + ", not 5 5.";
+    QTest::newRow("2, Tab") << "2" << "Tab" << "";
+    QTest::newRow("2, Enter") << "2" << "Enter" << "";
+    QTest::newRow("2e0, Tab") << "2e0" << "Tab" << "";
+    QTest::newRow("20e-1, Enter") << "20e-1" << "Enter" << "";
+}
+
+void PageGivenBackTest::calibrationWaitsUntilTaken()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, ending);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    DataPlot *plot = openSinePlot(dir.path());
+    QVERIFY(plot);
+    auto *calibration = plot->findChild<QDoubleSpinBox *>("horCalibrationSB");
+    const QStringList data = plotData(plot);
+    const QStringList shown = pageShows(plot);
+    QVERIFY(data.first().contains(" 0.10000000000000001;0.099833416646828"));   // x from the file
+
+    retypeInto(calibration, keys);
+    QCOMPARE(calibration->text(), keys);
+    QCOMPARE(plotData(plot), data);
+    if (ending == QLatin1String("click"))
+        QTest::mouseClick(plot->findChild<QAbstractSpinBox *>("rightStartSB")->findChild<QLineEdit *>(), Qt::LeftButton);
+    else
+        endEntry(calibration, ending);
+    if (!note.isEmpty()) {
+        QCOMPARE(plotData(plot), data);
+        const QStringList after = pageShows(plot);
+        QVERIFY2(after == shown, qPrintable(differences(shown, after)));
+        QTRY_COMPARE(QToolTip::text(), note);
+    } else {
+        QCOMPARE(calibration->value(), 2.0);
+        const auto *curve = static_cast<QwtPlotCurve *>(plot->findChild<QwtPlot *>()->itemList(QwtPlotItem::Rtti_PlotCurve).first());
+        QCOMPARE(int(curve->dataSize()), 101);
+        for (int i = 0; i <= 100; ++i) {
+            QCOMPARE(curve->sample(i).x(), i * 2.0 / 101.0);
+            QCOMPARE(curve->sample(i).y(), std::sin(i / 10.0));
+        }
+        QCOMPARE(plot->findChild<QAbstractSpinBox *>("rightStopSB")->property("value").toDouble(), 200.0 / 101.0);
+    }
+    ModalTools::closePlots();
+}
+
+// Minimised while a text is refused, the window gives the box back, and says
+// so once it is restored (said while it was minimised, the note was lost).
+void PageGivenBackTest::noteAfterMinimised()
+{
+    QAbstractSpinBox *current = boxNamed("stepMotCurr");
+    bringToFront(current);
+    retypeInto(current, "3 5");
+    window().showMinimized();
+    QTest::qWait(50);
+    QCOMPARE(current->text(), QString("4.00"));
+    QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains(" is back at "), qPrintable(QToolTip::text()));
+    window().showNormal();
+    QVERIFY(activeWindow(&window()));
+    QTRY_COMPARE(QToolTip::text(), QString("Phase current is back at 4.00 A: it takes 0.01 to 99.99 A, not 3 5."));
+}
+
+// A box that showed a word in place of its number ("below range") is given
+// back to that word, and its notes name it, not the number behind it (0).
+void PageGivenBackTest::noteNamesWhatTheBoxShows_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    // 0.000001 hp(E) is 7.457e-10 MW; 1234567890123.456789 m is past 1e9 km
+    QTest::newRow("megawatts below range") << QStringList{"pc9=0.000001"} << "pc4" << "1.000000 5" << "below range"
+        << "megawatts is back at \"below range\": it takes 0 to 1000000000 MW, not 1.000000 5.";
+    QTest::newRow("kilometres out of range") << QStringList{"lengthCnvMks_2=1234567890123.456789"}
+        << "lengthCnvMks_1" << "1.000000 5" << "out of range"
+        << "Kilometer is back at \"out of range\": it takes 0 to 1000000000 km, not 1.000000 5.";
+    QTest::newRow("no wavelength for no energy") << QStringList{"photEnergy=0"} << "photWave" << "5 5"
+        << QString::fromUtf8("\u2014")
+        << QString::fromUtf8("Wavelength is back at \"\u2014\": it takes 0 to 1000000000 nm, not 5 5.");
+}
+
+void PageGivenBackTest::noteNamesWhatTheBoxShows()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    QAbstractSpinBox *typed = reached(before, box);
+    QCOMPARE(typed->text(), shown);
+    retypeInto(typed, keys);
+    QVERIFY2(NumberBoxGuard::refusal(typed).endsWith(QStringLiteral(": leaving the box brings back \"%1\".").arg(shown)),
+             qPrintable(NumberBoxGuard::refusal(typed)));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(typed->text(), shown);
+    QTRY_COMPARE(QToolTip::text(), note);
 }
 
 QTEST_MAIN(PageGivenBackTest)

@@ -3,6 +3,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QtTest>
 
@@ -21,6 +22,19 @@ inline void typeInto(QAbstractSpinBox *box, const QString &keys)
     if (box->isVisible())
         box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, keys);
+}
+
+// As a user retypes a box: a click into its text, Ctrl+A, then the keys (a
+// box that shows a word in place of its number sees the keys over that word).
+inline void retypeInto(QAbstractSpinBox *box, const QString &keys)
+{
+    QWidget *edit = box->findChild<QLineEdit *>();
+    QTest::mouseClick(edit ? edit : box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     if (keys.isEmpty())
         QTest::keyClick(box, Qt::Key_Backspace);
     else
