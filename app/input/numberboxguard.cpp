@@ -138,11 +138,8 @@ public:
     // of a number ("below range") where it showed one when the edit began.
     QString shownToBringBack() const
     {
-        const double value = valueToBringBack();
-        const QString special = editing || refused ? heldPage.specialOf(box) : box->specialValueText();
-        if (!special.isEmpty() && value == shapeOf(box).minimum)
-            return QLatin1Char('"') + special + QLatin1Char('"');
-        return shownValue(box, value);
+        return shownValue(box, valueToBringBack(),
+                          editing || refused ? heldPage.specialOf(box) : box->specialValueText());
     }
 
     // The box is left, or Enter or Escape pressed in it: a text it cannot

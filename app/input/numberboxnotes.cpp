@@ -230,8 +230,13 @@ QString unitSuffix(const QWidget *box)
 // it shows in place of a number, quoted: "below range".
 QString shownValue(const QAbstractSpinBox *box, double v)
 {
-    if (!box->specialValueText().isEmpty() && v == shapeOf(box).minimum)
-        return QLatin1Char('"') + box->specialValueText() + QLatin1Char('"');
+    return shownValue(box, v, box->specialValueText());
+}
+
+QString shownValue(const QAbstractSpinBox *box, double v, const QString &special)
+{
+    if (!special.isEmpty() && v == shapeOf(box).minimum)
+        return QLatin1Char('"') + special + QLatin1Char('"');
     const Affixes affixes = affixesOf(box);
     const QString number = affixes.prefix + numberInBox(box, v);
     return affixes.suffix.isEmpty() ? number + unitSuffix(box) : number + affixes.suffix;

@@ -169,6 +169,9 @@ QString elided(const QString &typed);
 QString decimalsText(int decimals);
 QString unitSuffix(const QWidget *box);
 QString shownValue(const QAbstractSpinBox *box, double v);
+// The same where the box showed `special` in place of a number (at its
+// minimum) when an edit began: a key typed wipes its own.
+QString shownValue(const QAbstractSpinBox *box, double v, const QString &special);
 QString rangeText(const QAbstractSpinBox *box, bool withDecimals);
 QString takesText(const QAbstractSpinBox *box, const QString &name, const QString &text);
 QString putBackText(const QAbstractSpinBox *box, const QString &refusedText, bool same);

@@ -146,11 +146,12 @@ bool shownIn(QWidget *w, const QWidget *top = nullptr)
     return true;
 }
 
-// The page in front as far as top's own page goes (top null: in the window),
-// or null when no known page is.
-const PageRow *pageShownIn(const std::vector<PageRow> &map, const QWidget *top = nullptr)
+// The row of the page in front as far as top's own page goes (top null: in
+// the window), or null when none of rows is.
+template <typename Row>
+const Row *shownRow(const std::vector<Row> &rows, const QWidget *top = nullptr)
 {
-    for (const PageRow &row : map)
+    for (const Row &row : rows)
         if ((!top || top->isAncestorOf(row.page)) && shownIn(row.page, top))
             return &row;
     return nullptr;
@@ -166,15 +167,6 @@ static void leaveLiveView(Ui_QuarvelClass &ui)
     ui.realTimeViewTB->setChecked(false);
     ui.realTimeViewTB->blockSignals(blocked);
     ui.logStackedWidget->setCurrentIndex(0); // the page of outputLog
-}
-
-// The amplifier page in front as far as top's own page goes, or null.
-static const AmplifierRow *amplifierShownIn(const std::vector<AmplifierRow> &pages, const QWidget *top)
-{
-    for (const AmplifierRow &row : pages)
-        if (top->isAncestorOf(row.page) && shownIn(row.page, top))
-            return &row;
-    return nullptr;
 }
 
 // True while a BJT or JFET page is in front: the Electronics tab with its BJT or
@@ -198,7 +190,7 @@ static void followAmplifierPage(Ui_QuarvelClass &ui)
 static void evaluateFollows(Quarvel &w, const QWidget *top)
 {
     const std::vector<PageRow> map = pageMap(w.ui);
-    const PageRow *row = pageShownIn(map, top);
+    const PageRow *row = shownRow(map, top);
     bool report = row && row->report;
     if (row && row->page == w.ui.opampWidget && w.opAmpList.isEmpty())
         report = false; // nothing to design with
@@ -245,7 +237,7 @@ void Quarvel::ElectronicsRlcTabSlot(int)
 void Quarvel::ElectronicsBjtTabSlot(int)
 {
     evaluateFollows(*this, ui.Ebjt_2);
-    if (!amplifierShownIn(amplifierPages(ui), ui.Ebjt_2)) { // the equations
+    if (!shownRow(amplifierPages(ui), ui.Ebjt_2)) { // the equations
         leaveLiveView(ui);
     } else if (ui.realTimeViewTB->isChecked()) {
         // The live view follows the amplifier page in front, so that the table
@@ -257,7 +249,7 @@ void Quarvel::ElectronicsBjtTabSlot(int)
 void Quarvel::ElectronicsJfetTabSlot(int)
 {
     evaluateFollows(*this, ui.jfet);
-    if (!amplifierShownIn(amplifierPages(ui), ui.jfet)) // the equations
+    if (!shownRow(amplifierPages(ui), ui.jfet)) // the equations
         leaveLiveView(ui);
 }
 
@@ -273,13 +265,12 @@ void Quarvel::exposedWidget(bool run)
     exposedPage = nullptr;
     Report report = nullptr;
     const std::vector<PageRow> map = pageMap(ui);
-    if (const PageRow *row = pageShownIn(map)) {
+    if (const PageRow *row = shownRow(map)) {
         exposedPage = row->remembered;
         report = row->report;
     }
 
     if (run && report) {
-
         // A box that shows a text it has not taken would be computed from its
         // earlier value: the report waits until the box holds what it shows.
         const QStringList refused = NumberBoxGuard::refusals(exposedPage);
@@ -333,7 +324,7 @@ void Quarvel::realTimeView(bool checked)
     if (checked && !amplifierInFront(ui))
         return;
     const std::vector<AmplifierRow> pages = amplifierPages(ui);
-    if (const AmplifierRow *row = amplifierShownIn(pages, ui.Electronics_0))
+    if (const AmplifierRow *row = shownRow(pages, ui.Electronics_0))
         (this->*row->show)(checked);
 }
 
@@ -344,6 +335,6 @@ void Quarvel::relatedHelp()
     if (!amplifierInFront(ui))
         return;
     const std::vector<AmplifierRow> pages = amplifierPages(ui);
-    if (const AmplifierRow *row = amplifierShownIn(pages, ui.Electronics_0))
+    if (const AmplifierRow *row = shownRow(pages, ui.Electronics_0))
         (this->*row->help)();
 }

@@ -801,6 +801,43 @@ ScriptFileText readScriptFileHead(std::string_view head, std::uint64_t fileSize,
     return file;
 }
 
+namespace {
+
+// Characters that are no line end in the file but start a new line in the
+// editor (its document breaks its text there): a saved script holds a line
+// end in their place. Said as the file is read, before anything is saved.
+std::string newLineCharactersNote(const std::string &fileName, const std::string &text)
+{
+    struct Mark
+    {
+        const char *utf8;
+        const char *name;
+    };
+    static const Mark marks[] = {{"\xE2\x80\xA9", "U+2029"}, {"\xEF\xB7\x90", "U+FDD0"}, {"\xEF\xB7\x91", "U+FDD1"}};
+    std::size_t count = 0, first = std::string::npos;
+    std::string found;
+    for (const Mark &mark : marks) {
+        const std::string_view utf8(mark.utf8);
+        std::size_t at = text.find(utf8);
+        if (at == std::string::npos)
+            continue;
+        found += (found.empty() ? "" : ", ") + std::string(mark.name);
+        first = std::min(first, at);
+        for (; at != std::string::npos; at = text.find(utf8, at + utf8.size()))
+            ++count;
+    }
+    if (count == 0)
+        return std::string();
+    const std::string line = std::to_string(std::count(text.begin(), text.begin() + std::ptrdiff_t(first), '\n') + 1);
+    if (count == 1)
+        return fileName + " holds 1 character that starts a new line in the editor (" + found + "), on line " + line
+               + "; a saved script holds a line end in its place.";
+    return fileName + " holds " + std::to_string(count) + " characters that start a new line in the editor ("
+           + found + "), the first on line " + line + "; a saved script holds a line end in place of each.";
+}
+
+} // namespace
+
 std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file)
 {
     std::vector<std::string> notes;
@@ -823,6 +860,9 @@ std::vector<std::string> scriptFileNotes(const std::string &fileName, const Scri
                         + " bytes of the kept script; the last "
                         + std::to_string(file.fileSize - file.usedBytes) + " of its "
                         + std::to_string(file.fileSize) + " bytes were not read.");
+    const std::string newLines = newLineCharactersNote(fileName, file.text);
+    if (!newLines.empty())
+        notes.push_back(newLines);
     return notes;
 }
 

@@ -158,7 +158,9 @@ ScriptFileText readScriptFileHead(std::string_view head, std::uint64_t fileSize,
 
 // The log lines about a script file read: its encoding when not UTF-8 (saving
 // writes UTF-8), characters that could not be read, a NUL that ended it, or
-// the bound that left the rest of it unread.
+// the bound that left the rest of it unread; and characters that start a new
+// line in the editor only (U+2029, U+FDD0, U+FDD1), which a save writes as
+// line ends.
 std::vector<std::string> scriptFileNotes(const std::string &fileName, const ScriptFileText &file);
 
 // An expression with nothing to evaluate (empty, or blanks only) and what the

@@ -740,6 +740,13 @@ void CalculatorTextTest::scriptFileNotes_data()
         << QStringList{"s.ms is not UTF-8: read as UTF-16 (big-endian), as its byte-order mark says. "
                        "Saving writes it as UTF-8.",
                        "s.ms: 2 characters could not be read and show as " + QString(QChar(0xFFFD)) + "."};
+    // Characters the editor breaks its text at: a save writes line ends there.
+    QTest::newRow("a paragraph separator") << QByteArray("a\nb\nc\xE2\x80\xA9" "d")
+        << QStringList{"s.ms holds 1 character that starts a new line in the editor (U+2029), on line 3; a "
+                       "saved script holds a line end in its place."};
+    QTest::newRow("three kinds, the first on line 2") << QByteArray("x\n\xEF\xB7\x91 y\xEF\xB7\x90\xE2\x80\xA9\xE2\x80\xA9")
+        << QStringList{"s.ms holds 4 characters that start a new line in the editor (U+2029, U+FDD0, "
+                       "U+FDD1), the first on line 2; a saved script holds a line end in place of each."};
 }
 
 void CalculatorTextTest::scriptFileNotes()
