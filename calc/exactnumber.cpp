@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "calc/textformat.h"
 
@@ -627,4 +628,182 @@ std::string significantText(const Figure &v, int significant, int mostDecimals, 
     else
         fraction.erase(fraction.find_last_not_of('0') + 1);
     return sign + whole + (fraction.empty() && !keepZeros ? "" : "." + fraction);
+}
+
+// ---------------------------------------------------------------- enclosures
+//
+// Powers of ten and logarithms in fixed point: a whole number N stands for
+// N 2^-p. Every step rounds down; each working counts, in units of 2^-p, how
+// far its result may lie from the true value, and the enclosure carries that
+// bound (with room to spare), so that a figure rounded from it is known to be
+// right, not only likely.
+
+namespace {
+
+Limbs shiftRight(const Limbs &a, std::size_t bits)
+{
+    const std::size_t limbs = bits / 32, rest = bits % 32;
+    if (limbs >= a.size())
+        return {};
+    Limbs r(a.size() - limbs, 0);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        std::uint64_t t = a[i + limbs];
+        if (i + limbs + 1 < a.size())
+            t |= std::uint64_t(a[i + limbs + 1]) << 32;
+        r[i] = static_cast<std::uint32_t>(t >> rest);
+    }
+    trim(r);
+    return r;
+}
+
+// 2^p atanh(u) for u = U 2^-p in [0, 1/3], U less than a unit below u 2^p:
+// the odd powers of u, each from the one before, lie less than 3 units low,
+// each term less than 4, and those left out less than 3.4.
+Limbs atanhOf(const Limbs &u, std::size_t p, std::uint64_t &error)
+{
+    const Limbs square = shiftRight(multiply(u, u), p);
+    Limbs power = u;
+    Limbs sum;
+    std::uint64_t terms = 0;
+    for (std::uint32_t i = 0; !power.empty(); ++i, ++terms) {
+        Limbs term = power;
+        divideSmall(term, 2 * i + 1);
+        sum = add(sum, term);
+        power = shiftRight(multiply(power, square), p);
+    }
+    error = 4 * (terms + 2);
+    return sum;
+}
+
+// ln 2 = 2 atanh(1/3) and ln 10 = 3 ln 2 + ln(5/4) = 6 atanh(1/3) + 2 atanh(1/9).
+struct LogConstants
+{
+    Limbs ln2, ln10;
+    std::uint64_t ln2Error = 0, ln10Error = 0;
+};
+
+LogConstants logConstants(std::size_t p)
+{
+    Limbs u3 = shiftLeft(Limbs{1}, p), u9 = u3;
+    divideSmall(u3, 3);
+    divideSmall(u9, 9);
+    std::uint64_t third = 0, ninth = 0;
+    const Limbs a3 = atanhOf(u3, p, third);
+    const Limbs a9 = atanhOf(u9, p, ninth);
+    LogConstants c;
+    c.ln2 = shiftLeft(a3, 1);
+    c.ln2Error = 2 * third;
+    Limbs six = a3;
+    multiplySmall(six, 6);
+    c.ln10 = add(six, shiftLeft(a9, 1));
+    c.ln10Error = 6 * third + 2 * ninth;
+    return c;
+}
+
+// 2^p e^z for z = Z 2^-p in [0, 2.31): the Taylor series, each term worked
+// from the one before and rounded down. A term then lies less than e^z < 10.1
+// units low, and those left out, once a term is 0, add up to less than 21.
+Limbs exponential(const Limbs &z, std::size_t p, std::uint64_t &error)
+{
+    Limbs term = shiftLeft(Limbs{1}, p);
+    Limbs sum = term;
+    std::uint64_t terms = 0;
+    for (std::uint32_t k = 1; !term.empty(); ++k, ++terms) {
+        term = shiftRight(multiply(term, z), p);
+        divideSmall(term, k);
+        sum = add(sum, term);
+    }
+    error = 11 * (terms + 2);
+    return sum;
+}
+
+// Bits after the point for an enclosure asked to `bits`: some to spare for
+// the units of error the working gathers.
+std::size_t workingBits(int bits)
+{
+    return static_cast<std::size_t>(std::max(bits, 16)) + 16;
+}
+
+} // namespace
+
+ExactNumber ExactNumber::fixedPoint(Limbs units, std::size_t bits)
+{
+    ExactNumber r;
+    r.num = std::move(units);
+    r.den = shiftLeft(Limbs{1}, bits);
+    return r;
+}
+
+Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits)
+{
+    const std::size_t p = workingBits(bits);
+    const auto fixed = [p](Limbs units) { return ExactNumber::fixedPoint(std::move(units), p); };
+
+    // x = n + f, n whole, f = rest / x.den in [0, 1)
+    Limbs whole, rest;
+    divide(x.num, x.den, whole, rest);
+    long long n = 0;
+    for (std::size_t i = whole.size(); i-- > 0;)
+        n = n * 4294967296LL + whole[i];
+    if (x.negative) {
+        n = -n;
+        if (!rest.empty()) {
+            --n;
+            Limbs complement = x.den;
+            subtractFrom(complement, rest);
+            rest = complement;
+        }
+    }
+
+    // z = f ln 10, rounded down: less than ln10Error + 1 units low, which
+    // leaves e^z less than 10.1 (ln10Error + 1) units low.
+    const LogConstants c = logConstants(p);
+    Limbs z, dropped;
+    divide(multiply(rest, c.ln10), x.den, z, dropped);
+    std::uint64_t error = 0;
+    const Limbs power = exponential(z, p, error);
+    error += 11 * (c.ln10Error + 1);
+
+    const ExactNumber scale = ExactNumber::powerOfTen(static_cast<int>(n));
+    return {fixed(power) * scale, fixed(fromWhole(error)) * scale};
+}
+
+Enclosure log10Enclosure(const ExactNumber &x, int bits)
+{
+    if (x.isZero() || x.negative)
+        return {};
+    const std::size_t p = workingBits(bits);
+    const auto fixed = [p](Limbs units) { return ExactNumber::fixedPoint(std::move(units), p); };
+
+    // x = 2^e a / b with a / b in [1, 2)
+    long e = static_cast<long>(bitLength(x.num)) - static_cast<long>(bitLength(x.den));
+    Limbs a = x.num, b = x.den;
+    if (e >= 0)
+        b = shiftLeft(b, static_cast<std::size_t>(e));
+    else
+        a = shiftLeft(a, static_cast<std::size_t>(-e));
+    if (compare(a, b) < 0) {
+        a = shiftLeft(a, 1);
+        --e;
+    }
+
+    // ln(a / b) = 2 atanh(u), u = (a - b) / (a + b) in [0, 1/3)
+    Limbs difference = a, u, dropped;
+    subtractFrom(difference, b);
+    divide(shiftLeft(difference, p), add(a, b), u, dropped);
+    std::uint64_t atanhError = 0;
+    const Limbs lnFraction = shiftLeft(atanhOf(u, p, atanhError), 1);
+
+    // log10 x = (e ln 2 + ln(a / b)) / ln 10. With the numerator A within dA
+    // and ln 10 (above 2.3) within d10, the quotient lies within
+    // dA / 2.3 + (|A| + dA) d10 / 2.3^2 of the true one.
+    const LogConstants c = logConstants(p);
+    const unsigned long long magnitude = static_cast<unsigned long long>(e < 0 ? -e : e);
+    const ExactNumber numerator = ExactNumber(e) * fixed(c.ln2) + fixed(lnFraction);
+    const ExactNumber numeratorError =
+        fixed(add(multiply(fromWhole(magnitude), fromWhole(c.ln2Error)), fromWhole(2 * atanhError)));
+    const ExactNumber ln10Error = fixed(fromWhole(c.ln10Error));
+    const ExactNumber size = numerator.isNegative() ? -numerator : numerator;
+    const ExactNumber error = numeratorError / ExactNumber(2) + (size + numeratorError) * ln10Error / ExactNumber(5);
+    return {numerator / fixed(c.ln10), error};
 }

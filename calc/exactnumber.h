@@ -9,9 +9,12 @@
 // An ExactNumber is a signed ratio of two whole numbers of any size. It is kept
 // unreduced: the chains of products and quotients a page builds are short.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct Enclosure;
 
 class ExactNumber
 {
@@ -68,10 +71,31 @@ public:
     using Limbs = std::vector<std::uint32_t>;
 
 private:
+    friend Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits);
+    friend Enclosure log10Enclosure(const ExactNumber &x, int bits);
+    // units 2^-bits
+    static ExactNumber fixedPoint(Limbs units, std::size_t bits);
+
     Limbs num;
     Limbs den{1};
     bool negative = false;
 };
+
+// A value that is not a ratio of whole numbers (a power of ten, a logarithm),
+// enclosed: it lies within `error` of `value`.
+struct Enclosure
+{
+    ExactNumber value;
+    ExactNumber error;   // not negative
+};
+
+// 10^x, and the decimal logarithm of x (x > 0; else an enclosure of 0), worked
+// in fixed point with `bits` bits after the point (16 or more) and enclosed by
+// a bound that holds whatever rounding the working did: about 2^-bits times
+// 10^x, and about 2^-bits times (|log2 x| + 1). A figure rounded once to many
+// digits asks for more bits until both ends of its enclosure round alike.
+Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits);
+Enclosure log10Enclosure(const ExactNumber &x, int bits);
 
 // A figure of a page: exact where what it is worked from is (typed decimals,
 // unit definitions, the sine of 30 degrees), else, past a logarithm, a power

@@ -249,6 +249,58 @@ private:
     const char *description;
 };
 
+// A whole number written in base 2 or 16, read digit by digit and rounded
+// once, to the nearest double (ties to even), as a correctly rounded
+// conversion does. Adding each digit in double arithmetic rounded at every
+// step past 53 bits: 0x200000000000011 = 2^57 + 17 gave 2^57, not 2^57 + 32.
+// Only the first 64 significant bits are kept, the count of those after them
+// and whether any of those is set: that decides the rounding. Leading zeros
+// cost nothing, and a value beyond the double's range is +inf.
+class NearestWhole
+{
+public:
+    void push(unsigned digit, int bits)
+    {
+        for (int bit = bits - 1; bit >= 0; --bit) {
+            const unsigned b = (digit >> bit) & 1u;
+            if (taken == 0 && b == 0)
+                continue;
+            if (taken < 64) {
+                top = (top << 1) | b;
+                ++taken;
+            } else {
+                if (beyond < maxBeyond)
+                    ++beyond;
+                sticky = sticky || b != 0;
+            }
+        }
+    }
+
+    double value() const
+    {
+        std::uint64_t kept = top;
+        long exponent = beyond;
+        if (taken > 53) {
+            const int drop = taken - 53;
+            kept = top >> drop;
+            const std::uint64_t rest = top & ((std::uint64_t(1) << drop) - 1);
+            const std::uint64_t half = std::uint64_t(1) << (drop - 1);
+            if (rest > half || (rest == half && (sticky || (kept & 1u))))
+                ++kept;   // 2^53 at most, still exact in a double
+            exponent += drop;
+        }
+        return std::ldexp(static_cast<double>(kept), static_cast<int>(exponent));
+    }
+
+private:
+    // (past 2^2000 the value is +inf whatever the digits)
+    static constexpr long maxBeyond = 2000;
+    std::uint64_t top = 0;
+    int taken = 0;
+    long beyond = 0;
+    bool sticky = false;
+};
+
 class HexConvFunc : public FixedConvFunction<HexConvFunc>
 {
 public:
@@ -262,22 +314,19 @@ public:
     {
         std::string digits = text;
         upperCaseLatin(digits);
-        // From the left, one digit at a time: leading zeros cost nothing, and
-        // a value beyond the double's range grows to +inf. (Weighing each digit
-        // by its power of 16 overflowed that power first, and 0 * inf is NaN.)
-        double result = 0.0;
+        NearestWhole whole;
         for (const char c : digits)
-            result = result * 16.0 + digitValue(c);
-        return result;
+            whole.push(digitValue(c), 4);
+        return whole.value();
     }
 
 private:
-    int digitValue(char c)
+    unsigned digitValue(char c)
     {
         if (c >= '0' && c <= '9')
-            return c - '0';
+            return static_cast<unsigned>(c - '0');
         if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
+            return static_cast<unsigned>(c - 'A' + 10);
         throwArgSyntaxError();
     }
 };
@@ -293,14 +342,13 @@ public:
 
     double convertText(const char *text) override
     {
-        // From the left, as hex() does.
-        double result = 0.0;
+        NearestWhole whole;
         for (const char *c = text; *c; ++c) {
             if (*c != '0' && *c != '1')
                 throwArgSyntaxError();
-            result = result * 2.0 + (*c - '0');
+            whole.push(static_cast<unsigned>(*c - '0'), 1);
         }
-        return result;
+        return whole.value();
     }
 };
 

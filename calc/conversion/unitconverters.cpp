@@ -1,6 +1,10 @@
 #include "calc/conversion/unitconverters.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "calc/exactnumber.h"
 #include "calc/textformat.h"
@@ -17,8 +21,8 @@ bool inside(int index)
 
 // The power, energy, pressure and length pages build each figure exactly from
 // the decimal typed and the units' definitions, so that it is rounded once to
-// its box's decimals; only a decibel figure, or a power typed in decibels
-// that is not a whole power of ten, is worked in the widest floating type.
+// its box's decimals; a decibel figure, or a power typed in decibels that is
+// not a whole power of ten, is enclosed as closely as its rounding needs.
 ExactNumber exact(const char *decimal)
 {
     return ExactNumber::decimal(decimal);
@@ -121,70 +125,159 @@ std::array<BoxFigure, N> shownFigures(const std::array<Figure, N> &row, const st
     return shown;
 }
 
-// The milliwatts of x dB over `reference` milliwatts: exact where x is a whole
-// multiple of 10 (a power of ten), else in the wide type. Beyond 4000 dB
-// either way no box and no double holds the power (and the wide type would
-// round it to 0 from some 49000 dB down): it is held as 10^400 or 10^-400
-// times the reference, which every box shows as out of or below its range,
-// as it shows the power itself. A power in decibels is never 0.
-Figure fromDecibels(const ExactNumber &x, const ExactNumber &reference)
+// The term a row of the power page goes through past a power of ten or a
+// logarithm: 10^(x / 10) of a typed decibel figure, or the decimal logarithm
+// of a typed power in milliwatts. Enclosed as closely as a figure asks (see
+// powerOfTenEnclosure), each enclosure worked once for the whole row.
+class DecibelTerm
 {
-    const double near = x.nearest();
-    if (std::fabs(near) > 4000.0)
-        return ExactNumber::powerOfTen(near > 0 ? 400 : -400) * reference;
-    if (std::fmod(near, 10.0) == 0.0 && ExactNumber(static_cast<long long>(near)) == x)
-        return ExactNumber::powerOfTen(static_cast<int>(near / 10.0)) * reference;
-    return Figure(std::pow(10.0L, x.wide() / 10.0L) * reference.wide());
+public:
+    DecibelTerm() = default;
+    DecibelTerm(bool power, const ExactNumber &argument) : power(power), argument(argument) {}
+
+    const Enclosure &at(int bits) const
+    {
+        for (const auto &w : worked)
+            if (w.first == bits)
+                return w.second;
+        worked.emplace_back(bits, power ? powerOfTenEnclosure(argument, bits) : log10Enclosure(argument, bits));
+        return worked.back().second;
+    }
+
+private:
+    bool power = false;
+    ExactNumber argument;
+    mutable std::vector<std::pair<int, Enclosure>> worked;
+};
+
+// An entry of the power page: a figure (exact, or past the logarithm of 0
+// minus infinity), or scale t + offset of the row's term t, scale > 0.
+struct PowerEntry
+{
+    Figure figure;
+    bool throughTerm = false;
+    ExactNumber scale, offset;
+};
+
+struct PowerFigureRow
+{
+    DecibelTerm term;
+    std::array<PowerEntry, powerUnitCount> entries{};
+};
+
+// The bits a term is first worked to, and the most it is ever worked to:
+// a figure of 16 digits is decided at the first but for about one in 10^13.
+constexpr int firstBits = 96;
+constexpr int mostBits = 1 << 14;
+
+// scale t + offset rounded once to `decimals`, with t enclosed ever more
+// closely until both ends of its enclosure round alike, on the same side of
+// 0. Such a figure is never a half-way point nor 0 (10 to a power that is not
+// whole, and the logarithm of a power that is not a power of ten, have no
+// finite decimal), so a closer enclosure always decides it.
+BoxFigure termFigure(const DecibelTerm &term, const PowerEntry &e, int decimals)
+{
+    for (int bits = firstBits;; bits *= 2) {
+        const Enclosure &t = term.at(bits);
+        const ExactNumber middle = e.scale * t.value + e.offset;
+        const ExactNumber spread = e.scale * t.error;
+        const ExactNumber low = middle - spread, high = middle + spread;
+        const bool oneSide = !low.isZero() && !high.isZero() && low.isNegative() == high.isNegative();
+        if (bits >= mostBits || (oneSide && low.roundedDigits(decimals) == high.roundedDigits(decimals)))
+            return boxFigure(middle, decimals);
+    }
 }
 
-// Ten times the decimal logarithm of a power in milliwatts: exact for a whole
-// power of ten; minus infinity for 0.
-Figure decibels(const ExactNumber &milliwatts)
+// An entry as its box shows it.
+BoxFigure shownEntry(const PowerFigureRow &row, std::size_t i, int decimals)
 {
-    int n = 0;
-    if (milliwatts.isPowerOfTen(n))
-        return ExactNumber(10LL * n);
-    return Figure(10.0L * std::log10(milliwatts.wide()));
+    const PowerEntry &e = row.entries[i];
+    if (e.throughTerm)
+        return termFigure(row.term, e, decimals);
+    BoxFigure shown;
+    if (e.figure.isExact())
+        shown = boxFigure(e.figure.exact(), decimals);
+    else
+        shown.value = roundedFigure(e.figure, decimals);
+    return shown;
+}
+
+// An entry unrounded, as the double nearest it (near enough).
+double nearestEntry(const PowerFigureRow &row, std::size_t i)
+{
+    const PowerEntry &e = row.entries[i];
+    if (!e.throughTerm)
+        return e.figure.nearest();
+    return (e.scale * row.term.at(firstBits).value + e.offset).nearest();
 }
 
 // Every entry of the power page for `typed` in unit `from`; the entry `from`
-// is typed itself.
-std::array<Figure, powerUnitCount> powerFigureRow(int from, const ExactNumber &typed)
+// is typed itself. The power in milliwatts, and the two decibel figures
+// straight from the typed value where it is one of them; dBm and dBW stay
+// exactly 30 apart.
+//
+// A power typed in decibels is exact where it is a whole multiple of 10 dB (a
+// power of ten: 1 mW is exactly 0 dBm, 1 W exactly 30). Beyond 4000 dB either
+// way no box and no double holds the power: it is held as 10^400 or 10^-400
+// times the reference, which every box shows as out of or below its range, as
+// it shows the power itself. A power in decibels is never 0. The other way, a
+// power of 0 is minus infinity decibels.
+PowerFigureRow powerFigureRow(int from, const ExactNumber &typed)
 {
-    std::array<Figure, powerUnitCount> row{};
+    PowerFigureRow row;
     if (!inside<powerUnitCount>(from))
         return row;
-
-    // The power in milliwatts, and the two decibel figures straight from the
-    // typed value where it is one of them; dBm and dBW stay exactly 30 apart.
     const ExactNumber thirty(30);
-    Figure milliwatts(0.0L), dbm(0.0L), dbw(0.0L);
-    if (from == powerDbm) {
-        dbm = typed;
-        dbw = typed - thirty;
-        milliwatts = fromDecibels(typed, ExactNumber(1));
-    } else if (from == powerDbw) {
-        dbw = typed;
-        dbm = typed + thirty;
-        milliwatts = fromDecibels(typed, thousand);
-    } else {
-        const ExactNumber exactMilliwatts = typed * milliwattsPerUnit[from];
-        milliwatts = exactMilliwatts;
-        dbm = decibels(exactMilliwatts);
-        dbw = dbm - Figure(thirty);
-    }
+    const auto exactEntry = [](const Figure &f) {
+        PowerEntry e;
+        e.figure = f;
+        return e;
+    };
+    const auto termEntry = [](const ExactNumber &scale, const ExactNumber &offset) {
+        PowerEntry e;
+        e.throughTerm = true;
+        e.scale = scale;
+        e.offset = offset;
+        return e;
+    };
+    auto &entries = row.entries;
 
-    for (int i = 0; i < powerUnitCount; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        if (i == from)
-            row[at] = typed;
-        else if (i == powerDbm)
-            row[at] = dbm;
-        else if (i == powerDbw)
-            row[at] = dbw;
+    if (from == powerDbm || from == powerDbw) {
+        const ExactNumber dbm = from == powerDbm ? typed : typed + thirty;
+        entries[powerDbm] = exactEntry(dbm);
+        entries[powerDbw] = exactEntry(dbm - thirty);
+        const double near = dbm.nearest();
+        std::optional<ExactNumber> milliwatts;
+        if (std::fabs(near) > 4000.0)
+            milliwatts = ExactNumber::powerOfTen(near > 0 ? 400 : -400);
+        else if (std::fmod(near, 10.0) == 0.0 && ExactNumber(static_cast<long long>(near)) == dbm)
+            milliwatts = ExactNumber::powerOfTen(static_cast<int>(near / 10.0));
         else
-            row[at] = milliwatts / Figure(milliwattsPerUnit[at]);
+            row.term = DecibelTerm(true, dbm / ExactNumber(10));
+        for (std::size_t i = 0; i < powerUnitCount; ++i)
+            if (i != powerDbm && i != powerDbw)
+                entries[i] = milliwatts ? exactEntry(*milliwatts / milliwattsPerUnit[i])
+                                        : termEntry(ExactNumber(1) / milliwattsPerUnit[i], ExactNumber());
+    } else {
+        const ExactNumber milliwatts = typed * milliwattsPerUnit[static_cast<std::size_t>(from)];
+        for (std::size_t i = 0; i < powerUnitCount; ++i)
+            if (i != powerDbm && i != powerDbw)
+                entries[i] = exactEntry(milliwatts / milliwattsPerUnit[i]);
+        int n = 0;
+        if (milliwatts.isPowerOfTen(n)) {
+            entries[powerDbm] = exactEntry(ExactNumber(10LL * n));
+            entries[powerDbw] = exactEntry(ExactNumber(10LL * n) - thirty);
+        } else if (milliwatts.isZero()) {
+            const Figure minusInfinity(-std::numeric_limits<long double>::infinity());
+            entries[powerDbm] = exactEntry(minusInfinity);
+            entries[powerDbw] = exactEntry(minusInfinity);
+        } else {
+            row.term = DecibelTerm(false, milliwatts);
+            entries[powerDbm] = termEntry(ExactNumber(10), ExactNumber());
+            entries[powerDbw] = termEntry(ExactNumber(10), -thirty);
+        }
     }
+    entries[static_cast<std::size_t>(from)] = exactEntry(typed);
     return row;
 }
 
@@ -194,9 +287,13 @@ std::array<double, powerUnitCount> powerEntries(int from, double x, const std::a
     std::array<double, powerUnitCount> row{};
     if (!inside<powerUnitCount>(from) || !std::isfinite(x))
         return row;
-    const std::array<Figure, powerUnitCount> figures = powerFigureRow(from, ExactNumber::typed(x));
-    for (std::size_t i = 0; i < powerUnitCount; ++i)
-        row[i] = static_cast<int>(i) == from ? x : entry(figures[i], decimals, i);
+    const PowerFigureRow figures = powerFigureRow(from, ExactNumber::typed(x));
+    for (std::size_t i = 0; i < powerUnitCount; ++i) {
+        if (static_cast<int>(i) == from)
+            row[i] = x;
+        else
+            row[i] = decimals ? shownEntry(figures, i, (*decimals)[i]).value : nearestEntry(figures, i);
+    }
     return row;
 }
 
@@ -257,7 +354,11 @@ BoxFigure boxFigure(const ExactNumber &v, int decimals)
 std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
                                                    const std::array<int, powerUnitCount> &decimals)
 {
-    return shownFigures(powerFigureRow(from, ExactNumber::decimal(typed)), decimals);
+    const PowerFigureRow row = powerFigureRow(from, ExactNumber::decimal(typed));
+    std::array<BoxFigure, powerUnitCount> shown{};
+    for (std::size_t i = 0; i < powerUnitCount; ++i)
+        shown[i] = shownEntry(row, i, decimals[i]);
+    return shown;
 }
 
 std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,

@@ -5,8 +5,9 @@
 // unit is defined by its size in SI units (exact definitions where there is one),
 // and every value is computed from the typed value alone: temperatures in
 // double precision; power, energy, pressure and length exactly from the typed
-// decimal and the units' definitions (see ExactNumber), decibel figures to the
-// widest floating type's precision, so that each is rounded once to its box's
+// decimal and the units' definitions (see ExactNumber), decibel figures (and
+// powers typed in decibels) enclosed as closely as it takes to decide their
+// last digit (see Enclosure), so that each is rounded once to its box's
 // decimals.
 //
 // The rows are indexed by box, in the page's order (written beside each table).
@@ -54,8 +55,8 @@ std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::arr
 // A figure as a box of the page shows it: rounded once to the box's decimals,
 // as the double nearest that figure (see roundedFigure) and written out with
 // every digit (see ExactNumber::decimalText), so that a box can show more
-// digits than a double holds. The text is empty where the figure has no exact
-// form (past a logarithm) and for a figure that is not zero but rounds to 0.
+// digits than a double holds. The text is empty for a figure that is not zero
+// but rounds to 0, and for minus infinity decibels (a power of 0).
 struct BoxFigure
 {
     double value = 0.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "calc/math/plaintext.h"
 
@@ -38,6 +39,24 @@ std::string characterAt(const std::string &text, std::size_t i)
     return text.substr(i, length);
 }
 
+// Whether the fraction 0.d1 d2 d3 ... written in base is at least 1 - 1 / den,
+// decided on its digits: beside them, the digits of 1 - 1 / den in the same
+// base, one at a time, and the first that differ tell which is larger. (Added
+// up in doubles, each digit rounded the sum: 0.9999999999994999 came to
+// 0.9999999999995 and was taken as one.)
+bool reachesOneLess(const std::vector<int> &digits, int base, std::uint64_t den)
+{
+    const auto b = static_cast<std::uint64_t>(base);
+    std::uint64_t rest = den - 1;   // of (den - 1) / den, below den
+    for (const int d : digits) {
+        const std::uint64_t digit = rest * b / den;
+        rest = rest * b % den;
+        if (static_cast<std::uint64_t>(d) != digit)
+            return static_cast<std::uint64_t>(d) > digit;
+    }
+    return rest == 0;
+}
+
 } // namespace
 
 BaseReading readBaseNumber(int base, const std::string &typed)
@@ -62,8 +81,7 @@ BaseReading readBaseNumber(int base, const std::string &typed)
     const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
     std::uint64_t whole = 0;
     bool tooLarge = false;
-    double fraction = 0;
-    double weight = 1.0 / base;
+    std::vector<int> fraction;
     bool digit = false;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -85,8 +103,7 @@ BaseReading readBaseNumber(int base, const std::string &typed)
         }
         digit = true;
         if (point != std::string::npos && i > point) {
-            fraction += d * weight;
-            weight /= base;
+            fraction.push_back(d);
         } else if (!tooLarge) {
             if (whole > (limit - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base))
                 tooLarge = true;
@@ -102,11 +119,12 @@ BaseReading readBaseNumber(int base, const std::string &typed)
         r.status = BaseReading::TooLarge;
         return r;
     }
-    // Rounding to 12 decimals; above a million a double carries only about
-    // six decimals of fraction, so there a fraction within 1e-6 of one is
-    // taken as the next integer.
-    const double carry = whole > 1000000 ? 1e-6 : 0.5e-12;
-    if (fraction >= 1.0 - carry) {
+    // Rounding to 12 decimals (halves up): a fraction of 1 - 0.5e-12 or more
+    // carries; above a million a double carries only about six decimals of
+    // fraction, so there a fraction within 1e-6 of one is taken as the next
+    // integer.
+    const std::uint64_t carryDen = whole > 1000000 ? 1000000 : 2000000000000;
+    if (reachesOneLess(fraction, base, carryDen)) {
         if (whole == limit) {
             r.status = BaseReading::TooLarge;
             return r;

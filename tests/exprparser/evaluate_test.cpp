@@ -41,6 +41,7 @@ private slots:
     void randomSequence();
     void emptyExpressionIsNaN();
     void factorialIsTheNearestDouble();
+    void longLiteralsAreTheNearestDouble();
 };
 
 static const double inf = std::numeric_limits<double>::infinity();
@@ -160,6 +161,17 @@ void EvaluateTest::values_data()
     // 2^53 - 1, the largest odd integer a double holds.
     QTest::newRow("hex 2^53-1") << QByteArray("hex(1FFFFFFFFFFFFF)") << 9007199254740991.0;
     QTest::newRow("bin 2^53-1") << "bin(" + QByteArray(53, '1') + ")" << 9007199254740991.0;
+    // Past 53 bits the whole number is rounded once, to the nearest double:
+    // 2^57 + 17 is 2^57 + 32 (its neighbours are 32 apart), and a tie goes to
+    // the even neighbour, 2^53 + 1 down to 2^53 and 2^53 + 3 up to 2^53 + 4.
+    QTest::newRow("hex 2^57+17") << QByteArray("hex(200000000000011)") << 144115188075855904.0;
+    QTest::newRow("hex 2^57+17 less 2^57")
+        << QByteArray("hex(200000000000011)-144115188075855872") << 32.0;
+    QTest::newRow("hex 2^57+15") << QByteArray("hex(20000000000000F)") << 144115188075855872.0;
+    QTest::newRow("bin tie to even, down") << "bin(1" + QByteArray(52, '0') + "1)" << 9007199254740992.0;
+    QTest::newRow("bin tie to even, up") << "bin(1" + QByteArray(51, '0') + "11)" << 9007199254740996.0;
+    QTest::newRow("bin past a tie, far behind")
+        << "bin(1" + QByteArray(52, '0') + "1" + QByteArray(200, '0') + "1)" << std::ldexp(9007199254740994.0, 201);
     // 16^255 = 2^1020 and 2^1023 behind long runs of zeros.
     QTest::newRow("hex 2^1020 after zeros")
         << "hex(" + QByteArray(300, '0') + "1" + QByteArray(255, '0') + ")" << std::ldexp(1.0, 1020);
@@ -172,6 +184,12 @@ void EvaluateTest::values_data()
     QTest::newRow("hex beyond the largest double")
         << "hex(FFFFFFFFFFFFF8" + QByteArray(243, '0') + ")" << inf;
     QTest::newRow("hex 16^256") << "hex(1" + QByteArray(256, '0') + ")" << inf;
+    // Half way between the largest double and 2^1024 rounds to 2^1024 (the
+    // even neighbour): +inf; a hair below it is the largest double.
+    QTest::newRow("hex half way to 2^1024")
+        << "hex(FFFFFFFFFFFFFC" + QByteArray(242, '0') + ")" << inf;
+    QTest::newRow("hex below half way to 2^1024")
+        << "hex(FFFFFFFFFFFFFB" + QByteArray(242, 'F') + ")" << std::numeric_limits<double>::max();
     QTest::newRow("hex 600 F") << "hex(" + QByteArray(600, 'F') + ")" << inf;
     QTest::newRow("bin 2^1024") << "bin(1" + QByteArray(1024, '0') + ")" << inf;
     QTest::newRow("bin 2^1024 after zeros")
@@ -723,6 +741,33 @@ void EvaluateTest::factorialIsTheNearestDouble()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     QCOMPARE(parser.evaluate("fact(25) == 15511210043330985984000000"), 1.0);
     QCOMPARE(parser.evaluate("fact(171)"), inf);
+}
+
+// hex() and bin() of long arguments, each against the double nearest to its
+// whole number, ties to even (data/long_literals.txt, from
+// data/long_literals.py): random numbers of up to 240 bits, ties and near
+// ties after the 53rd bit, and the numbers around 2^1024. Adding digit by
+// digit in doubles missed 421 of these 2414.
+void EvaluateTest::longLiteralsAreTheNearestDouble()
+{
+    QFile file(QStringLiteral(EXPR_TEST_DATA_DIR "/long_literals.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    ExprParser parser;
+    int count = 0, missed = 0;
+    QStringList wrong;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        QCOMPARE(fields.size(), 3);
+        const double nearest = fields[2] == "inf" ? inf : std::strtod(fields[2].constData(), nullptr);
+        const double got = parser.evaluate((fields[0] + "(" + fields[1] + ")").constData());
+        if (!sameDouble(got, nearest) && ++missed <= 10)
+            wrong << QString("%1(%2) = %3, nearest is %4")
+                         .arg(QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1].left(80)))
+                         .arg(got, 0, 'g', 17).arg(nearest, 0, 'g', 17);
+        ++count;
+    }
+    QCOMPARE(count, 2414);
+    QVERIFY2(missed == 0, qPrintable(QString("%1 of %2 missed:\n").arg(missed).arg(count) + wrong.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)

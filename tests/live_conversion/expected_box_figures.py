@@ -14,7 +14,7 @@ Run: python3 expected_box_figures.py   (prints the rows of
 ConversionLiveTest::figuresRoundOnce_data)
 """
 
-from decimal import Decimal, ROUND_HALF_UP, getcontext
+from decimal import Decimal, ROUND_HALF_UP, getcontext, localcontext
 from fractions import Fraction as F
 
 getcontext().prec = 50
@@ -58,6 +58,19 @@ def db(watts, reference):
 
 
 def figures(page, typed, text):
+    """The page's boxes as they show `text` typed into box `typed`. Worked at
+    50 and again at 80 digits: a decibel figure is known only as closely as
+    its digits are worked, and the two must agree to the last digit shown."""
+    shown = []
+    for digits in (50, 80):
+        with localcontext() as context:
+            context.prec = digits
+            shown.append(worked_figures(page, typed, text))
+    assert shown[0] == shown[1], (text, shown)
+    return shown[0]
+
+
+def worked_figures(page, typed, text):
     boxes = pages[page]
     size = next(b[4] for b in boxes if b[0] == typed)
     x = F(Decimal(text))
@@ -131,6 +144,12 @@ cases = [
     ("12345678901234.56789e-1 m", 6, "lengthCnvMks_2", "12345678901234.56789e-1"),
     # A figure past a box's top whose nearest double is the top itself.
     ("101971621.2977928243 kg/cm2", 8, "ps3", "101971621.2977928243"),
+    # Decibels past a power of ten: 81.7032 dBW is 505064739.50082149897...
+    # BTU/hr, …821 (the widest floating type gave …822); and the other way,
+    # through a logarithm.
+    ("81.7032 dBW", 0, "pc7", "81.7032"),
+    ("-20.123456 dBm", 0, "pc6", "-20.123456"),
+    ("12345.678 BTU/hr", 0, "pc10", "12345.678"),
     # Far below and above the boxes' range in decibels.
     ("-3300 dBm", 0, "pc6", "-3300"),
     ("-3301.5 dBW", 0, "pc7", "-3301.5"),

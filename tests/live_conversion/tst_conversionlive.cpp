@@ -374,6 +374,18 @@ void ConversionLiveTest::figuresRoundOnce_data()
     QTest::newRow("101971621.2977928243 kg/cm2") << 8 << "ps3" << "101971621.2977928243"
         << Shown{"ps1=out of range", "ps2=100000000.0000000000", "ps4=out of range", "ps5=out of range",
                  "ps6=out of range", "ps7=out of range", "ps8=out of range", "ps9=98692326.6716012830"};
+    // Decibels past a power of ten: 81.7032 dBW is 505064739.50082149897...
+    // BTU/hr, …821 (the widest floating type gave …822); and the other way,
+    // through a logarithm.
+    QTest::newRow("81.7032 dBW") << 0 << "pc7" << "81.7032"
+        << Shown{"pc1=148019863712", "pc2=148019863.712", "pc3=148019.863712", "pc4=148.019864", "pc5=0.148020",
+                 "pc6=111.703200", "pc8=198497.906936", "pc9=198418.047871", "pc10=505064739.500821"};
+    QTest::newRow("-20.123456 dBm") << 0 << "pc6" << "-20.123456"
+        << Shown{"pc1=below range", "pc2=below range", "pc3=below range", "pc4=below range", "pc5=below range",
+                 "pc7=-50.123456", "pc8=below range", "pc9=below range", "pc10=0.000033"};
+    QTest::newRow("12345.678 BTU/hr") << 0 << "pc10" << "12345.678"
+        << Shown{"pc1=3618161", "pc2=3618.161", "pc3=3.618161", "pc4=0.003618", "pc5=0.000004", "pc6=65.584879",
+                 "pc7=35.584879", "pc8=4.852034", "pc9=4.850082"};
     // A power far below every box in decibels is below range, not 0 (W showed
     // 0.000 from -3233 dBm down); far above, out of range.
     QTest::newRow("-3300 dBm") << 0 << "pc6" << "-3300"

@@ -162,6 +162,9 @@ void CalculatorPageTest::easyMode_data()
     QTest::newRow("RC time") << "10k * 10uF" << 6 << "> 0.1";
     QTest::newRow("isFinite reachable") << "isFinite(1/0) + isFinite(1)" << 6 << "> 1";
     QTest::newRow("hex digits") << "hex(1F) + bin(11)" << 6 << "> 34";
+    // 2^57 + 17 is read whole and rounded once, to 2^57 + 32 (it gave 2^57).
+    QTest::newRow("hex past 53 bits") << "hex(200000000000011)-144115188075855872" << 6 << "> 32";
+    QTest::newRow("hex past the doubles") << "hex(1" + QString(256, '0') + ")" << 6 << "> inf";
     QTest::newRow("comparison") << "3 >= 2" << 6 << "> 1";
     // The rules the help page warns of, as this parser reads them.
     QTest::newRow("unary minus before power") << "-2^2" << 6 << "> 4";

@@ -53,6 +53,9 @@ private slots:
     void decimalText();
     void figuresFromTheDigitsTyped();
     void sweep();
+    void decibelSweep();
+    void enclosures_data();
+    void enclosures();
     void unknownUnitGivesZeros();
     void fitsBox_data();
     void fitsBox();
@@ -328,8 +331,8 @@ void UnitConvertersTest::decimalText()
 // The boxes' figures come from the digits typed, not from the double nearest
 // them: 9209698497007.065 mm is 920969849700.7065 cm (the double's shortest
 // decimal, …007.064, gave …700.7064); 16506010945.046249 kWh x 3.6e6 J is
-// 59421639.4021664964 GJ (…046250 gave …402167). A figure past a logarithm has
-// no digits of its own.
+// 59421639.4021664964 GJ (…046250 gave …402167). A figure past a logarithm
+// has its digits too, once they are decided.
 void UnitConvertersTest::figuresFromTheDigitsTyped()
 {
     const std::array<int, lengthUnitCount> lengthBoxes{6, 6, 4, 3, 1, 6, 4, 3, 3, 3, 2, 1};
@@ -341,10 +344,10 @@ void UnitConvertersTest::figuresFromTheDigitsTyped()
     const auto typedMm = lengthFigures(3, "9209698497007.065", lengthBoxes)[3];
     QCOMPARE(typedMm.text, std::string("9209698497007.065"));
     QCOMPARE(energyFigures(1, "16506010945.046249", energyBoxes)[8].text, std::string("59421639.402166"));
-    // 1 W is 30 dBm exactly; 2 W is 33.0103 dBm, past a logarithm
+    // 1 W is 30 dBm exactly; 2 W is 33.0102999566... dBm, past a logarithm
     QCOMPARE(powerFigures(1, "1", powerBoxes)[5].text, std::string("30.000000"));
     const auto dbm = powerFigures(1, "2", powerBoxes)[5];
-    QVERIFY(dbm.text.empty());
+    QCOMPARE(dbm.text, std::string("33.010300"));
     QCOMPARE(dbm.value, 33.0103);
     // 1 W is 1e-9 GW: not 0, below the box's 6 decimals, and no digits
     const auto gw = powerFigures(1, "1", powerBoxes)[4];
@@ -415,6 +418,111 @@ void UnitConvertersTest::sweep()
     }
     QVERIFY(rows >= 1500);
     QCOMPARE(wrong, 0);
+}
+
+// 3000 powers through the power page's decimal path (the one its boxes show),
+// each row through a power of ten or a logarithm: every one of the 27,000
+// figures against decimals of 50 and 80 digits (decibel_sweep.py writes
+// decibel_sweep.txt). Worked in the widest floating type, 81.7032 dBW gave
+// 505064739.500822 BTU/hr for 505064739.50082149897...
+void UnitConvertersTest::decibelSweep()
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/decibel_sweep.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    struct Box { int decimals; double minimum, maximum; };
+    std::vector<Box> boxes;
+    std::array<int, powerUnitCount> decimals{};
+    int figures = 0, wrong = 0;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).simplified().split(' ');
+        if (f.value(0) == "box") {
+            decimals[boxes.size()] = f[3].toInt();
+            boxes.push_back({f[3].toInt(), f[4].toDouble(), f[5].toDouble()});
+            continue;
+        }
+        QCOMPARE(boxes.size(), std::size_t(powerUnitCount));
+        const int from = f[1].toInt();
+        // as the page reads the typed box: its digits at the box's decimals
+        const std::string typed = ExactNumber::decimal(f[2].toStdString()).decimalText(decimals[from]);
+        const auto row = powerFigures(from, typed, decimals);
+        for (std::size_t i = 0; i < powerUnitCount; ++i) {
+            if (static_cast<int>(i) == from)
+                continue;
+            const Box &b = boxes[i];
+            // as the page writes a box
+            QString shown;
+            if (!conversion::fitsBox(row[i], b.decimals, b.minimum, b.maximum))
+                shown = "out";
+            else if (row[i].text.empty() && belowBoxResolution(row[i].value, b.decimals))
+                shown = "below";
+            else if (row[i].text.empty())
+                shown = QString::fromStdString(heldDigitsText(row[i].value, b.decimals));
+            else
+                shown = QString::fromStdString(row[i].text);
+            ++figures;
+            if (shown != f[3 + static_cast<int>(i)] && ++wrong <= 10)
+                qWarning("%s typed into box %d: box %d shows %s, exact %s", qPrintable(f[2]), from,
+                         static_cast<int>(i), qPrintable(shown), qPrintable(f[3 + static_cast<int>(i)]));
+        }
+    }
+    QCOMPARE(figures, 27000);
+    QVERIFY2(wrong == 0, qPrintable(QString("%1 of %2 figures wrong").arg(wrong).arg(figures)));
+}
+
+// The enclosures a decibel figure is rounded from hold the true value (to 70
+// digits from enclosure_reference.py), at few bits and at many, and shrink
+// as the bits asked for grow: within 2^-(bits - 20) of 10^x (relative), and
+// of 1 + |log10 x|.
+void UnitConvertersTest::enclosures_data()
+{
+    QTest::addColumn<bool>("power");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("10^8.17032, 81.7032 dBW in W") << true << "8.17032"
+        << "1.480198637117603943863773994869322272969469318479493274231637024150376e+8";
+    QTest::newRow("10^0.5") << true << "0.5"
+        << "3.162277660168379331998893544432718533719555139325216826857504852792594e+0";
+    QTest::newRow("10^-0.0000001") << true << "-0.0000001"
+        << "9.999997697415172100839493117157393731960888301444488613809919155648445e-1";
+    QTest::newRow("10^-7.3") << true << "-7.3"
+        << "5.011872336272722850015541868849457680604719898328192639296974558890113e-8";
+    QTest::newRow("10^399.99") << true << "399.99"
+        << "9.772372209558106826970760069615612386342717006989780152663900409717551e+399";
+    QTest::newRow("10^-399.5") << true << "-399.5"
+        << "3.162277660168379331998893544432718533719555139325216826857504852792594e-400";
+    QTest::newRow("log10 2") << false << "2"
+        << "3.010299956639811952137388947244930267681898814621085413104274611271082e-1";
+    QTest::newRow("log10 0.999999") << false << "0.999999"
+        << "-4.34294699050637544212917535758396636942084113085991358220895167552462e-7";
+    QTest::newRow("log10 1.000001") << false << "1.000001"
+        << "4.342942647561556407439426436777070416841361667145121612010092060064616e-7";
+    QTest::newRow("log10 9999999999999") << false << "9999999999999"
+        << "1.299999999999995657055180967264576247759170443640882487091648179798293e+1";
+    QTest::newRow("log10 2.5e-301") << false << "2.5e-301"
+        << "-3.006020599913279623904274777894489860535363797629242170826208549222542e+2";
+    QTest::newRow("log10 293.07107017222") << false << "293.07107017222"
+        << "2.466972950186429228778768668066758973799711207626562794010397530899063e+0";
+}
+
+void UnitConvertersTest::enclosures()
+{
+    QFETCH(bool, power);
+    QFETCH(QString, argument);
+    QFETCH(QString, reference);
+    const ExactNumber x = ExactNumber::decimal(argument.toStdString());
+    const ExactNumber truth = ExactNumber::decimal(reference.toStdString());
+    const ExactNumber size = truth.isNegative() ? -truth : truth;
+    const ExactNumber scale = power ? size : size + ExactNumber(1);
+    for (const int bits : {24, 96, 300}) {
+        const Enclosure e = power ? powerOfTenEnclosure(x, bits) : log10Enclosure(x, bits);
+        const ExactNumber off = e.value - truth;
+        // (the reference is itself rounded to 70 digits)
+        const ExactNumber slack = size * ExactNumber::powerOfTen(-69);
+        QVERIFY2(!((e.error + slack) < (off.isNegative() ? -off : off)), qPrintable(QString::number(bits)));
+        QVERIFY2(!e.error.isNegative(), qPrintable(QString::number(bits)));
+        QVERIFY2(e.error < scale * ExactNumber::binary(std::ldexp(1.0L, -(bits - 20))),
+                 qPrintable(QString::number(bits)));
+    }
 }
 
 void UnitConvertersTest::unknownUnitGivesZeros()

@@ -56,6 +56,12 @@ void BasesTest::convert_data()
     QTest::newRow("sign and point first") << 8 << 10 << "-.7" << "0";
     QTest::newRow("13 nines round up") << 10 << 10 << "0.9999999999999" << "1";
     QTest::newRow("11 nines do not") << 10 << 10 << "0.99999999999" << "0";
+    // The carry is decided on the digits: 1 - 0.5e-12 rounds up to 1, a hair
+    // below it does not (added up in doubles, both came to 1 - 0.5e-12).
+    QTest::newRow("half of the 12th decimal") << 10 << 10 << "0.9999999999995" << "1";
+    QTest::newRow("a hair below that half") << 10 << 10 << "0.9999999999994999" << "0";
+    QTest::newRow("a hair below that half, hex") << 16 << 10 << "0.FFFFFFFFFF734" << "0";
+    QTest::newRow("that half's next hex digit up") << 16 << 10 << "0.FFFFFFFFFF735" << "1";
     QTest::newRow("above a million, 7 nines") << 10 << 10 << "1234567.9999999" << "1234568";
     QTest::newRow("above a million, 5 nines") << 10 << 10 << "1234567.99999" << "1234567";
 }
