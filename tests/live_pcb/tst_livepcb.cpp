@@ -575,8 +575,11 @@ void LivePcbTest::cableReports()
     ui().wireParameterLengthCB->setCurrentIndex(0);
     ui().wireParameterLength->setValue(1);
 
+    // the page as it opens, 1 mm in 5 mm of air: from the constants (pcb_reference.py, coax)
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
-    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
+    QCOMPARE(lines.at(4), QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') =  34.56642 pF/m"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49947 Ω"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tCutoff Frequency of the Coax Cable        (fc) =  31.80897 GHz"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
     // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (pcb_reference.py)
     ui().dielectricTypeCB->setCurrentIndex(2);
@@ -607,9 +610,9 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     ui().coaxDielectric->setValue(2.3);
     QCOMPARE(ui().coaxCableSpeed->value(), 65.94);   // 100/sqrt(2.3) = 65.938
     QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
-    // a PE line's impedance, 138.06 x log10(5) / sqrt(2.3) = 63.63008 ohm (hand),
+    // a PE line's impedance, 96.49947 / sqrt(2.3) = 63.62987 ohm (pcb_reference.py, coax),
     // beside a PE line's delay (it was an air line's 3.33564 ns)
-    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.63008 Ω"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.62987 Ω"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05875 ns"));
 
     // a velocity factor typed sets the permittivity: 50 % is er 4

@@ -6,6 +6,7 @@ map and Wheeler's thick-strip formula for the stripline, the crosstalk model in
 SI units, the exact two-wire line, the AWG definition, and the supply formulas
 by hand. Run it to print the figures the tests hold."""
 
+import decimal
 import math
 
 import mpmath
@@ -33,12 +34,22 @@ def ellipk(k):
 
 # --------------------------------------------------------------- coax, exact
 def coax(d, D, er):
-    ln = math.log(D / d)
-    c = 2 * math.pi * EPS0 * er / ln             # F/m
-    l = MU0 / (2 * math.pi) * ln                 # H/m
-    z = math.sqrt(l / c)
-    fc = C0 / (math.pi * (D + d) / 2e3 * math.sqrt(er)) / 1e9   # TE11, GHz
-    return c * 1e12, l * 1e9, z, fc
+    """C' pF/m, L' nH/m, Z0 ohm, fc GHz, in 40-digit decimals from mu0 = 4 pi 1e-7
+    H/m and c = 299792458 m/s (eps0 = 1 / (mu0 c^2)): the five printed decimals
+    of each are the exact figure's."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 40
+        pi = decimal.Decimal("3.141592653589793238462643383279502884197169399375")
+        c0 = decimal.Decimal(299792458)
+        mu0 = 4 * pi / decimal.Decimal(10) ** 7
+        eps0 = 1 / (mu0 * c0 * c0)
+        d, D, er = (decimal.Decimal(str(v)) for v in (d, D, er))
+        ln = (D / d).ln()
+        c = 2 * pi * eps0 * er / ln             # F/m
+        l = mu0 / (2 * pi) * ln                 # H/m
+        z = (l / c).sqrt()
+        fc = c0 / (pi * (D + d) / 2000 * er.sqrt()) / 10 ** 9   # TE11, GHz
+        return c * 10 ** 12, l * 10 ** 9, z, fc
 
 
 # ---------------------------------------------- microstrip, Hammerstad-Jensen
@@ -235,6 +246,19 @@ def wire_thinnest():
     print("  0.001 mm: 1 m annealed copper %.7g ohm" % (1.72e-8 / (math.pi / 4 * 1e-12)))
 
 
+def wire_resistance_digits():
+    """rho L / (pi/4 d^2) of a diameter typed in mm, in 40-digit decimals, to the
+    report's five decimals: thin wires reach ten thousand ohms and more, where a
+    factor rounded to ten digits moves the last decimal."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 40
+        pi = decimal.Decimal("3.141592653589793238462643383279502884197169399375")
+        for rho, d_mm, length_m in [("1.724", "0.001", "1"), ("110", "0.001", "1"), ("1.72", "0.001", "10")]:
+            d = decimal.Decimal(d_mm) / 1000
+            r = decimal.Decimal(rho) / 10 ** 8 * decimal.Decimal(length_m) / (pi / 4 * d * d)
+            print("wire %s mm, %s m, rho %s: %s ohm" % (d_mm, length_m, rho, format(r, ".5f")))
+
+
 def wire_states():
     print("wire AWG 20, 1 m, at the state bounds:")
     for name, t in [("Annealed copper", 1084), ("Annealed copper", 1085), ("Annealed copper", 10000),
@@ -330,8 +354,8 @@ def ipc_asymmetric(w, h, h1, t, er):
 
 def main():
     print("coax (d, D, er): C' pF/m, L' nH/m, Z0, fc GHz")
-    for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
-        print(d, D, er, ["%.5f" % v for v in coax(d, D, er)])
+    for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (1, 5, 2.3), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
+        print(d, D, er, [format(v, ".5f") for v in coax(d, D, er)])
     print("coax delay 1 m at VF 65.94: %.5f ns" % (1e9 / (C0 * 0.6594)))
     # one dielectric: VF = 1/sqrt(er), the delay of 1 m sqrt(er)/c
     for er in [1.0, 2.3, 4.0]:
@@ -465,4 +489,5 @@ if __name__ == "__main__":
     closed_forms()
     wire_temperature()
     wire_thinnest()
+    wire_resistance_digits()
     wire_states()
