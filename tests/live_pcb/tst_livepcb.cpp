@@ -387,6 +387,16 @@ void LivePcbTest::zenerReport()
     lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
     ui().zenVinMin->setValue(10);
+
+    // the output voltage typed to the box's two decimals is echoed with them,
+    // as every figure uses it: Rs = (10 - 5.15) V / 110 mA (pcb_reference.py, zener)
+    typeInto(ui().zenVout, QStringLiteral("5.15"));
+    QTest::keyClick(ui().zenVout, Qt::Key_Enter);
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.at(4), QStringLiteral("3) Output voltage Vout :    5.15 V"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.091 Ω - 1.064 W"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :     0.800 W"));
+    ui().zenVout->setValue(5.1);
 }
 
 void LivePcbTest::pcbReports_data()

@@ -450,7 +450,7 @@ def main():
                  "" if v0 > drop + ripple else "  (cannot deliver the load)"))
 
     # Zener shunt regulator: Rs carries the load plus 10 mA at the lowest input
-    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100)]:
+    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100), (12, 10, 5.15, 100)]:
         rs = (vmin - vz) / ((il + 10) / 1000)
         print("zener %g..%g V, %g V, %g mA: Rs %.3f ohm, resistor %.3f W, zener %.3f W"
               % (vmin, vmax, vz, il, rs, (vmax - vz) ** 2 / rs, (vmax - vz) / rs * vz))
