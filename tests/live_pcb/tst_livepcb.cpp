@@ -75,6 +75,7 @@ private slots:
     void lockedRatioFollowsTheMains();
     void lockedRatioOutsideTheBox_data();
     void lockedRatioOutsideTheBox();
+    void lockChangeComputesAtOnce();
     void unregulatedWithoutDiodeData();
     void unregulatedReport();
     void multiplierLiveAndReport();
@@ -287,6 +288,54 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QCOMPARE(ui().upwrVout->text(), vout);
     QCOMPARE(ui().upwrStatusLB->text(), QString());
     QVERIFY(ui().upwrOutDc->text() != QLatin1String("N.D."));
+    ui().upwrLockTrafRatio->click();
+    ui().upwrAcIn->setValue(230);
+    ui().upwrVout->setValue(12);
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
+}
+
+// Ticking or unticking the lock is an input of its own: the labels, the load's
+// maximum and the report follow at once, not at the next edit of another box.
+void LivePcbTest::lockChangeComputesAtOnce()
+{
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(ui().Power);
+    ui().powerIndex->setCurrentIndex(0);
+    const auto type = [](QSpinBox *box, const QString &text) {
+        typeInto(box, text);
+        QTest::keyClick(box, Qt::Key_Enter);
+    };
+    QVERIFY(!ui().upwrLockTrafRatio->isChecked());
+    type(ui().upwrAcIn, "230");
+    type(ui().upwrVout, "100");
+    ui().upwrLockTrafRatio->click();
+    type(ui().upwrAcIn, "90");
+    // 90 / 2.3 = 39.13 V in a box of 39 (pcb_reference.py, "locked" and "unlocked"; 1 V diodes)
+    QCOMPARE(ui().upwrVout->value(), 39);
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("2.300"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("53.34 V"));
+
+    // unticked, the box's 39 V is the transformer: 90 / 39 = 2.308
+    ui().upwrLockTrafRatio->click();
+    QVERIFY(!ui().upwrLockTrafRatio->isChecked());
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("2.308"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("53.15 V"));
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.70 V"));
+    QCOMPARE(ui().upwrLoad->maximum(), 1.538);   // 60 VA / 39 V, to the box's three decimals
+    QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :        39 Vrms"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tMax output voltage   :   53.15 V"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.70 V"));
+
+    // ticked again, the ratio 2.308 gives 38.99 V: the labels are the report's at once
+    ui().upwrLockTrafRatio->click();
+    QCOMPARE(ui().upwrVout->value(), 39);
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.69 V"));
+    QCOMPARE(ui().upwrLoad->maximum(), 1.539);   // 60 VA / 38.99 V
+    lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :     38.99 Vrms"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.69 V"));
+
     ui().upwrLockTrafRatio->click();
     ui().upwrAcIn->setValue(230);
     ui().upwrVout->setValue(12);

@@ -414,7 +414,7 @@ def main():
     # 100 V; the ratio's text is exact to half a unit of its third decimal, so
     # the secondary to Vin * 0.0005 / ratio^2, and within that a bound is met.
     for vin, ratio in [(230, 19.167), (115, 19.167), (253, 19.167), (240, 19.167), (110, 19.167), (110, 20.0),
-                       (108, 19.167), (105, 19.167), (100, 16.667), (266, 45.0)]:
+                       (108, 19.167), (105, 19.167), (100, 16.667), (266, 45.0), (90, 2.3), (90, 2.308)]:
         vout = vin / ratio
         vr = 0.1 / (2 * 50 * 2200e-6)
         slack = vin * 0.0005 / ratio ** 2
@@ -426,6 +426,14 @@ def main():
               " max load %.4f A, cap %.0f V"
               % (ratio, vin, vout, math.floor(vout + 0.5), vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,
                  vout * math.sqrt(2) - 2.0 - vr, 60 / vout, 1.5 * (vout * math.sqrt(2) - 2.0)))
+
+    # The lock let go: the secondary box is the transformer again, Vin / Vout
+    # its ratio (230 / 100 locked, then 90 V, shows 39 V)
+    for vin, vout in [(90, 39)]:
+        vr = 0.1 / (2 * 50 * 2200e-6)
+        print("unlocked %d / %d V: ratio %.3f, peak %.2f (Vf 1.0) %.2f (Vf 1.1), min %.2f (Vf 1.0) %.2f (Vf 1.1),"
+              " max load %.4f A" % (vin, vout, vin / vout, vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,
+                                    vout * math.sqrt(2) - 2.0 - vr, vout * math.sqrt(2) - 2.2 - vr, 60 / vout))
 
     # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl;
     # each of the 2n diodes drops Vf (the ladder conducts only while Vf < Vpk);
