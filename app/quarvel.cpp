@@ -71,6 +71,13 @@ Quarvel::Quarvel(QWidget *parent)
         [this](const QVariant &nm) {
             photonWavelengthNm = nm.isValid() ? std::optional<double>(nm.toDouble()) : std::nullopt;
         });
+    // So does the unregulated supply's transformer ratio, which the lock reads
+    // the transformer from: a secondary typed while the ratio is locked unlocks
+    // it and shows its own ratio, and the refused text's secondary given back
+    // must find the locked transformer's ratio, not its own, to keep the lock.
+    NumberBoxGuard::keepWithPage(
+        ui.upwrTrasfRatio, [this] { return QVariant(ui.upwrTrasfRatio->text()); },
+        [this](const QVariant &ratio) { ui.upwrTrasfRatio->setText(ratio.toString()); });
 
     makeConnections(1, 36);
     pageStartupD();

@@ -262,6 +262,7 @@ public slots:
     void ElectronicsUnregulatedPowerParam(int);
     void ElectronicsUnregulatedPowerParam(double);
     void ElectronicsUnregulatedPowerParamOut(int);
+    void ElectronicsUnregulatedPowerLock(bool);
     void ElectronicsVoltMultParam(int);
     void ElectronicsVoltMultParam(double);
     void ElectronicsVoltMultCapUnit(int);

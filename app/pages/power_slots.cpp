@@ -132,6 +132,15 @@ void Quarvel::ElectronicsUnregulatedPowerParamOut(int volts)
     ElectronicsUnregulatedPowerEval();
 }
 
+// The lock is an input like the boxes: ticked, the ratio shown is the
+// transformer and the supply is computed with the secondary it gives; unticked,
+// the secondary box is the transformer again, with its own ratio and load
+// maximum. Either way the page follows at once.
+void Quarvel::ElectronicsUnregulatedPowerLock(bool)
+{
+    ElectronicsUnregulatedPowerEval();
+}
+
 void Quarvel::ElectronicsUnregulatedPowerReport()
 {
     // Every input change has already re-evaluated the page, so solving again

@@ -306,6 +306,7 @@ const Connection connections[] = {
     {277, "upwrAcIn", SIGNAL(valueChanged(int)), SLOT(ElectronicsUnregulatedPowerParam(int)), nullptr},
     {278, "upwrAmbientTemp", SIGNAL(valueChanged(double)), SLOT(ElectronicsUnregulatedPowerParam(double)), nullptr},
     {279, "upwrDiodeListCB", SIGNAL(currentIndexChanged(int)), SLOT(ElectronicsUnregulatedPowerParam(int)), nullptr},
+    {279, "upwrLockTrafRatio", SIGNAL(toggled(bool)), SLOT(ElectronicsUnregulatedPowerLock(bool)), nullptr},
     {280, "vMultStages", SIGNAL(valueChanged(int)), SLOT(ElectronicsVoltMultParam(int)), nullptr},
     {281, "vMultVin", SIGNAL(valueChanged(int)), SLOT(ElectronicsVoltMultParam(int)), nullptr},
     {282, "vMultFreq", SIGNAL(valueChanged(int)), SLOT(ElectronicsVoltMultParam(int)), nullptr},

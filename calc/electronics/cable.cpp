@@ -1,5 +1,6 @@
 #include "calc/electronics/cable.h"
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@ namespace cable {
 namespace {
 
 const double pi = 3.141592653589793;
-const double lightSpeed = 299792458.0;        // m/s
-const double mu0 = 4e-7 * pi;                 // H/m
+const double lightSpeed = physics::speedOfLight;   // m/s
+const double mu0 = 4e-7 * pi;                     // H/m
 const double epsilon0 = 1.0 / (mu0 * lightSpeed * lightSpeed);   // F/m
 
 } // namespace
@@ -70,13 +71,16 @@ CoaxResult solveCoax(const CoaxInput &in)
     r.note = permittivityNote(in.permittivity);
     if (!r.note.empty())
         return r;
-    const double ratio = in.outer / in.inner;
-    // 2π·ε0 / ln 10 and µ0 / 2π
-    r.capacitance = 2.41608e-11 * in.permittivity / std::log10(ratio) * 1e12;
-    r.inductance = 2e-7 * std::log(ratio) * 1e9;
-    r.impedance = 138.06 * std::log10(ratio) / std::sqrt(in.permittivity);
-    // first TE11 mode: λc ≈ π·(D + d)/2
-    r.cutoff = 190.85 / ((in.outer + in.inner) * std::sqrt(in.permittivity));
+    // From the constants themselves: factors rounded to five or six digits
+    // (2πε0 / ln 10, η0 / 2π · ln 10, 2c / π) moved the printed figures from
+    // their third decimal on.
+    const double ln = std::log(in.outer / in.inner);
+    const double root = std::sqrt(in.permittivity);
+    r.capacitance = 2.0 * pi * epsilon0 * in.permittivity / ln * 1e12;
+    r.inductance = mu0 / (2.0 * pi) * ln * 1e9;
+    r.impedance = mu0 * lightSpeed / (2.0 * pi) * ln / root;
+    // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
+    r.cutoff = 2.0 * lightSpeed / (pi * (in.outer + in.inner) * 1e-3 * root) * 1e-9;
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
     r.delay = 1.0 / (0.299792458 * velocityFactorOf(in.permittivity) / 100.0);
     return r;

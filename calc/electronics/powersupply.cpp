@@ -266,7 +266,7 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
         "Parameters:",
         formatResult("1) Max. input voltage  : %7.1lf V", in.vinMax),
         formatResult("2) Min. input voltage  : %7.1lf V", in.vinMin),
-        formatResult("3) Output voltage Vout : %7.1lf V", in.vz),
+        formatResult("3) Output voltage Vout : %7.2lf V", in.vz),
         formatResult("4) Output current   Il : %7.1lf mA", in.loadMa),
         formatResult("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
         formatResult("\tZener power          : %9.3lf W", r.zenerPower),

@@ -6,27 +6,33 @@ namespace stepmotor {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+// pi to 50 digits: the torque worked with it is off by some 1e-50 of itself.
+const Figure pi = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
+
+Figure whole(long long n)
+{
+    return ExactNumber(n);
+}
 
 } // namespace
 
 StepMotorOutput solve(double supply, double current, double inductanceMilliHenry, int steps)
 {
     StepMotorOutput out;
-    const double n = steps;
-    out.speed = supply / (n * (current * (inductanceMilliHenry * 2 * 0.001)));
+    const Figure v = Figure::typed(supply), i = Figure::typed(current), l = Figure::typed(inductanceMilliHenry);
     // L stays in millihenries, so the step time comes out in milliseconds.
-    out.timePerStep = (current * (inductanceMilliHenry * 2)) / supply;
-    out.power = supply * current;
-    out.rpm = out.speed * 60;
+    out.timePerStep = whole(2) * i * l / v;
+    out.speed = whole(1000) / (whole(steps) * out.timePerStep);
+    out.power = v * i;
+    out.rpm = out.speed * whole(60);
     // Power over angular speed: P / (2 pi rpm / 60).
-    out.torque = out.power * 30 / (out.rpm * pi);
+    out.torque = out.power * whole(30) / (out.rpm * pi);
     return out;
 }
 
-std::string labelText(double value)
+std::string labelText(const Figure &value)
 {
-    return formatResult("%8.3lf", value);
+    return figureText(value, 3, 8);
 }
 
 std::vector<std::string> report(double supply, double current, double inductanceMilliHenry, int steps,
@@ -42,11 +48,11 @@ std::vector<std::string> report(double supply, double current, double inductance
     lines.push_back(formatResult("2) Phase current     : %6.2lf A", current));
     lines.push_back(formatResult("3) Phase inductance  : %6.2lf mH", inductanceMilliHenry));
     lines.push_back(formatResult("4) Steps/revolutions : %6d", steps));
-    lines.push_back(formatResult("\tSpeed    : %6.3lf rev/s", out.speed));
-    lines.push_back(formatResult("\tSpeed    : %6.3lf rpm", out.rpm));
-    lines.push_back(formatResult("\tTime/step: %6.3lf ms", out.timePerStep));
-    lines.push_back(formatResult("\tPower    : %6.3lf W", out.power));
-    lines.push_back(formatResult("\tTorque   : %6.3lf Nm", out.torque));
+    lines.push_back("\tSpeed    : " + figureText(out.speed, 3, 6) + " rev/s");
+    lines.push_back("\tSpeed    : " + figureText(out.rpm, 3, 6) + " rpm");
+    lines.push_back("\tTime/step: " + figureText(out.timePerStep, 3, 6) + " ms");
+    lines.push_back("\tPower    : " + figureText(out.power, 3, 6) + " W");
+    lines.push_back("\tTorque   : " + figureText(out.torque, 3, 6) + " Nm");
     return lines;
 }
 

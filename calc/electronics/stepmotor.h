@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
+
+// Each figure is worked from the decimals typed, exactly (the torque with pi
+// to 50 digits), so that it is rounded once to the decimals shown: 38.65 V x
+// 33.33 A is 1288.2045 W, shown 1288.205, where the product in binary fell
+// below the half.
 struct StepMotorOutput
 {
-    double speed = 0;       // revolutions per second
-    double rpm = 0;         // revolutions per minute
-    double timePerStep = 0; // ms
-    double power = 0;       // W
-    double torque = 0;      // N m
+    Figure speed;       // revolutions per second
+    Figure rpm;         // revolutions per minute
+    Figure timePerStep; // ms
+    Figure power;       // W
+    Figure torque;      // N m
 };
 
 namespace stepmotor {
@@ -22,8 +28,9 @@ namespace stepmotor {
 // Every input must be above zero (the page's ranges see to it).
 StepMotorOutput solve(double supply, double current, double inductanceMilliHenry, int steps);
 
-// "%8.3lf": how the page shows each result.
-std::string labelText(double value);
+// How the page shows each result: three decimals in eight characters, as
+// "%8.3lf" lays them out.
+std::string labelText(const Figure &value);
 
 // The report lines for the inputs and a freshly computed result.
 std::vector<std::string> report(double supply, double current, double inductanceMilliHenry, int steps,

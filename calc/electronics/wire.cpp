@@ -162,11 +162,14 @@ Result solve(const Input &in)
                                 echoNumber(r.gauge, 0).c_str(), awgOfDiameterMil(thinnestWireMil));
         return r;
     }
-    // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153
+    // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153,
+    // from the foot and the mil themselves (6.015304934 moved the fifth decimal of
+    // ten thousand ohms)
+    const double ohmsPerUnit = 0.3048e-8 / (pi / 4.0 * 25.4e-6 * 25.4e-6);
     const double law = 1.0 + (in.temperature - 20) * in.tempCoefficient;
     r.resistanceNote = temperatureNote(in, law);
     if (r.resistanceNote.empty())
-        r.resistance = in.resistivity * 6.015304934 / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
+        r.resistance = in.resistivity * ohmsPerUnit / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
     // The fit is copper's. Another conductor of the same size may carry the
     // current that heats it per metre as much as copper's does: I^2 rho equal,
     // so copper's figure times sqrt(rho_Cu / rho).

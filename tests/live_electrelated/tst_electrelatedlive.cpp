@@ -42,6 +42,8 @@ private slots:
     void tecHandTypedData();
     void tecSameModuleChosenAgain();
     void stepMotor();
+    void stepMotorHalves_data();
+    void stepMotorHalves();
     void antennaReports();
 };
 
@@ -483,6 +485,44 @@ void ElectRelatedLiveTest::stepMotor()
         QCOMPARE(lines[6 + k].section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, -2).trimmed(),
                  labels[k]->text().trimmed());
     QCOMPARE(lines[10], QStringLiteral("\tTorque   :  0.080 Nm"));
+}
+
+void ElectRelatedLiveTest::stepMotorHalves_data()
+{
+    QTest::addColumn<QStringList>("typed");     // supply, current, inductance, steps
+    QTest::addColumn<QStringList>("figures");   // rev/s, rpm, ms, W, Nm
+    // Exact halves at the third decimal, rounded once away from zero
+    // (electrelated_expected.py, step exact); binary rounding showed 1288.204 W,
+    // 19.971 ms, 39.062 rev/s and 195.312 rpm.
+    QTest::newRow("38.65 V x 33.33 A = 1288.2045 W")
+        << QStringList{"38.65", "33.33", "2.2", "400"}
+        << QStringList{"0.659", "39.532", "3.794", "1288.205", "311.174"};
+    QTest::newRow("2 x 13.54 A x 11.8 mH / 16 V = 19.9715 ms")
+        << QStringList{"16", "13.54", "11.8", "400"} << QStringList{"0.125", "7.511", "19.972", "216.640", "275.442"};
+    QTest::newRow("2500 / 64 = 39.0625 rev/s")
+        << QStringList{"5", "1", "1", "64"} << QStringList{"39.063", "2343.750", "0.400", "5.000", "0.020"};
+    QTest::newRow("150000 / 768 = 195.3125 rpm")
+        << QStringList{"5", "1", "1", "768"} << QStringList{"3.255", "195.313", "0.400", "5.000", "0.244"};
+}
+
+void ElectRelatedLiveTest::stepMotorHalves()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, figures);
+    Ui_QuarvelClass &ui = window().ui;
+    QAbstractSpinBox *const boxes[4] = {ui.stepMotSupply, ui.stepMotCurr, ui.stepMotInd, ui.stepMotStep};
+    for (int k = 0; k < 4; ++k) {
+        typeInto(boxes[k], typed.at(k));
+        QTest::keyClick(boxes[k], Qt::Key_Enter);
+    }
+    const QLabel *const labels[5] = {ui.stepMotOutSpeed, ui.stepMotOutSpeedRpm, ui.stepMotOutTime,
+                                     ui.stepMotOutPower, ui.stepMotOutTorque};
+    const QStringList lines = report(&Quarvel::ElectronicsStepMotorReport);
+    QCOMPARE(lines.size(), 11);
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(labels[k]->text().trimmed(), figures.at(k));
+        QCOMPARE(lines[6 + k].section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, -2).trimmed(), figures.at(k));
+    }
 }
 
 // The antenna pages through the Evaluate dispatch.

@@ -75,6 +75,7 @@ private slots:
     void lockedRatioFollowsTheMains();
     void lockedRatioOutsideTheBox_data();
     void lockedRatioOutsideTheBox();
+    void lockChangeComputesAtOnce();
     void unregulatedWithoutDiodeData();
     void unregulatedReport();
     void multiplierLiveAndReport();
@@ -293,6 +294,54 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
 }
 
+// Ticking or unticking the lock is an input of its own: the labels, the load's
+// maximum and the report follow at once, not at the next edit of another box.
+void LivePcbTest::lockChangeComputesAtOnce()
+{
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(ui().Power);
+    ui().powerIndex->setCurrentIndex(0);
+    const auto type = [](QSpinBox *box, const QString &text) {
+        typeInto(box, text);
+        QTest::keyClick(box, Qt::Key_Enter);
+    };
+    QVERIFY(!ui().upwrLockTrafRatio->isChecked());
+    type(ui().upwrAcIn, "230");
+    type(ui().upwrVout, "100");
+    ui().upwrLockTrafRatio->click();
+    type(ui().upwrAcIn, "90");
+    // 90 / 2.3 = 39.13 V in a box of 39 (pcb_reference.py, "locked" and "unlocked"; 1 V diodes)
+    QCOMPARE(ui().upwrVout->value(), 39);
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("2.300"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("53.34 V"));
+
+    // unticked, the box's 39 V is the transformer: 90 / 39 = 2.308
+    ui().upwrLockTrafRatio->click();
+    QVERIFY(!ui().upwrLockTrafRatio->isChecked());
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("2.308"));
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("53.15 V"));
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.70 V"));
+    QCOMPARE(ui().upwrLoad->maximum(), 1.538);   // 60 VA / 39 V, to the box's three decimals
+    QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :        39 Vrms"));
+    QCOMPARE(lines.at(9), QStringLiteral("\tMax output voltage   :   53.15 V"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.70 V"));
+
+    // ticked again, the ratio 2.308 gives 38.99 V: the labels are the report's at once
+    ui().upwrLockTrafRatio->click();
+    QCOMPARE(ui().upwrVout->value(), 39);
+    QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.69 V"));
+    QCOMPARE(ui().upwrLoad->maximum(), 1.539);   // 60 VA / 38.99 V
+    lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :     38.99 Vrms"));
+    QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.69 V"));
+
+    ui().upwrLockTrafRatio->click();
+    ui().upwrAcIn->setValue(230);
+    ui().upwrVout->setValue(12);
+    QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("14.97 V"));
+}
+
 void LivePcbTest::unregulatedWithoutDiodeData()
 {
     clearLog();
@@ -387,6 +436,16 @@ void LivePcbTest::zenerReport()
     lines = evaluate(ui().Power, ui().powerIndex, 1);
     QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
     ui().zenVinMin->setValue(10);
+
+    // the output voltage typed to the box's two decimals is echoed with them,
+    // as every figure uses it: Rs = (10 - 5.15) V / 110 mA (pcb_reference.py, zener)
+    typeInto(ui().zenVout, QStringLiteral("5.15"));
+    QTest::keyClick(ui().zenVout, Qt::Key_Enter);
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.at(4), QStringLiteral("3) Output voltage Vout :    5.15 V"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.091 Ω - 1.064 W"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :     0.800 W"));
+    ui().zenVout->setValue(5.1);
 }
 
 void LivePcbTest::pcbReports_data()
@@ -575,8 +634,11 @@ void LivePcbTest::cableReports()
     ui().wireParameterLengthCB->setCurrentIndex(0);
     ui().wireParameterLength->setValue(1);
 
+    // the page as it opens, 1 mm in 5 mm of air: from the constants (pcb_reference.py, coax)
     lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
-    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49980 Ω"));
+    QCOMPARE(lines.at(4), QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') =  34.56642 pF/m"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49947 Ω"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tCutoff Frequency of the Coax Cable        (fc) =  31.80897 GHz"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   3.33564 ns"));
     // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (pcb_reference.py)
     ui().dielectricTypeCB->setCurrentIndex(2);
@@ -607,9 +669,9 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     ui().coaxDielectric->setValue(2.3);
     QCOMPARE(ui().coaxCableSpeed->value(), 65.94);   // 100/sqrt(2.3) = 65.938
     QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
-    // a PE line's impedance, 138.06 x log10(5) / sqrt(2.3) = 63.63008 ohm (hand),
+    // a PE line's impedance, 96.49947 / sqrt(2.3) = 63.62987 ohm (pcb_reference.py, coax),
     // beside a PE line's delay (it was an air line's 3.33564 ns)
-    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.63008 Ω"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.62987 Ω"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05875 ns"));
 
     // a velocity factor typed sets the permittivity: 50 % is er 4

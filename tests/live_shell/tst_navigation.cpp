@@ -111,7 +111,7 @@ private slots:
 void NavigationTest::everyConnectionIsMade()
 {
     QCOMPARE(window().connectionsFailed(), QList<int>());
-    QCOMPARE(window().connectionsMade(), 297); // 294 numbered, and three that go with them
+    QCOMPARE(window().connectionsMade(), 298); // 294 numbered, and four that go with them
 }
 
 // Pages whose labels are computed live show, from the start, what their inputs

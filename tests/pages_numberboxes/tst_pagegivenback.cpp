@@ -300,6 +300,13 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
     QTest::newRow("Unregulated Vout 20 5, the ratio locked")
         << QStringList{"upwrVout=12", "upwrLockTrafRatio=checked"} << "upwrVout" << "20 5" << "Tab"
         << "Vout AC is back at 12";
+    // The same where a label shows the locked secondary's own digits: the ripple
+    // of 1 uF reaches the peak, 11.9998 V x sqrt(2) - 2.2 = 14.770 V where the
+    // box's 12 V gives 14.771 V. The ratio "20" showed went back with the page,
+    // so the secondary given back keeps the lock and its figures.
+    QTest::newRow("Unregulated Vout 20 5, the ratio locked, ripple at the peak")
+        << QStringList{"upwrVout=12", "upwrC1Cap=1", "upwrLockTrafRatio=checked"} << "upwrVout" << "20 5" << "Tab"
+        << "Vout AC is back at 12";
     // 0.000001 hp(E) is 0.746 mW: 1 mW shown, "below range" in MW
     QTest::newRow("Power MW below range, 1.000000 5")
         << QStringList{"pc9=0.000001"} << "pc4" << "1.000000 5" << "Tab" << "megawatts is back at";

@@ -9,6 +9,8 @@ Needs mpmath (python3-mpmath). Run: python3 electrelated_expected.py   (prints t
 pasted into the tests)
 """
 import math
+from decimal import Decimal, localcontext
+from fractions import Fraction
 
 from mpmath import mp, mpf, findroot
 
@@ -48,6 +50,33 @@ def cooler(qmax, r, i, imax, qload, g, k, rs, ta):
     th, tc = findroot(balances, (ta + 10, ta - 10))
     qh = qload + g * (ta - tc) + i * i * r + s / (th + mpf('273.15')) * i * (th - tc)
     return float(tc), float(th), float(th - tc), float(qh)
+
+
+def half_up(q, decimals):
+    """The decimal text of q (a Fraction or a Decimal) rounded once to
+    `decimals` decimals, halves away from zero."""
+    scaled = abs(Fraction(q)) * 10 ** decimals
+    whole = int(scaled)
+    if scaled - whole >= Fraction(1, 2):
+        whole += 1
+    text = f'{whole // 10 ** decimals}.{whole % 10 ** decimals:0{decimals}d}'
+    return ('-' if q < 0 and whole else '') + text
+
+
+def step_motor_exact(v, i, l_mh, n):
+    """The step motor's five figures from the typed decimals (texts), exactly: the
+    step 2 L I / V, the speed its reciprocal over n steps, the power V I; the
+    torque P / (2 pi rev/s) with pi to 50 digits. Each to the labels' three decimals."""
+    v, i, l_mh = Fraction(v), Fraction(i), Fraction(l_mh)
+    step = 2 * (l_mh / 1000) * i / v
+    rev_per_s = 1 / (n * step)
+    power = v * i
+    with localcontext() as ctx:
+        ctx.prec = 60
+        pi = Decimal('3.1415926535897932384626433832795028841971693993751')
+        torque = Decimal(power.numerator) / Decimal(power.denominator) / (
+            2 * pi * Decimal(rev_per_s.numerator) / Decimal(rev_per_s.denominator))
+    return [half_up(x, 3) for x in (rev_per_s, rev_per_s * 60, step * 1000, power, torque)]
 
 
 def step_motor(v, i, l_mh, n):
@@ -129,3 +158,9 @@ if __name__ == "__main__":
     for args in [(12, 4, 2.2, 400), (24, 2.8, 3.6, 200), (5, 0.01, 100000, 51200)]:
         out = step_motor(*args)
         print('step', args, ' '.join(f'{x:.9g}' for x in out))
+    # Exact halves at the third decimal: 38.65 x 33.33 = 1288.2045 W, 2 x 13.54 x
+    # 11.8 / 16 = 19.9715 ms, 2500 / 64 = 39.0625 rev/s and 150000 / 768 =
+    # 195.3125 rpm, which rounded in binary went to 1288.204, 19.971, 39.062, 195.312.
+    for args in [('38.65', '33.33', '2.2', 400), ('16', '13.54', '11.8', 400), ('5', '1', '1', 64),
+                 ('5', '1', '1', 768), ('12', '4', '2.2', 400)]:
+        print('step exact', args, ' '.join(step_motor_exact(*args)))

@@ -6,6 +6,7 @@ map and Wheeler's thick-strip formula for the stripline, the crosstalk model in
 SI units, the exact two-wire line, the AWG definition, and the supply formulas
 by hand. Run it to print the figures the tests hold."""
 
+import decimal
 import math
 
 import mpmath
@@ -33,12 +34,22 @@ def ellipk(k):
 
 # --------------------------------------------------------------- coax, exact
 def coax(d, D, er):
-    ln = math.log(D / d)
-    c = 2 * math.pi * EPS0 * er / ln             # F/m
-    l = MU0 / (2 * math.pi) * ln                 # H/m
-    z = math.sqrt(l / c)
-    fc = C0 / (math.pi * (D + d) / 2e3 * math.sqrt(er)) / 1e9   # TE11, GHz
-    return c * 1e12, l * 1e9, z, fc
+    """C' pF/m, L' nH/m, Z0 ohm, fc GHz, in 40-digit decimals from mu0 = 4 pi 1e-7
+    H/m and c = 299792458 m/s (eps0 = 1 / (mu0 c^2)): the five printed decimals
+    of each are the exact figure's."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 40
+        pi = decimal.Decimal("3.141592653589793238462643383279502884197169399375")
+        c0 = decimal.Decimal(299792458)
+        mu0 = 4 * pi / decimal.Decimal(10) ** 7
+        eps0 = 1 / (mu0 * c0 * c0)
+        d, D, er = (decimal.Decimal(str(v)) for v in (d, D, er))
+        ln = (D / d).ln()
+        c = 2 * pi * eps0 * er / ln             # F/m
+        l = mu0 / (2 * pi) * ln                 # H/m
+        z = (l / c).sqrt()
+        fc = c0 / (pi * (D + d) / 2000 * er.sqrt()) / 10 ** 9   # TE11, GHz
+        return c * 10 ** 12, l * 10 ** 9, z, fc
 
 
 # ---------------------------------------------- microstrip, Hammerstad-Jensen
@@ -235,6 +246,19 @@ def wire_thinnest():
     print("  0.001 mm: 1 m annealed copper %.7g ohm" % (1.72e-8 / (math.pi / 4 * 1e-12)))
 
 
+def wire_resistance_digits():
+    """rho L / (pi/4 d^2) of a diameter typed in mm, in 40-digit decimals, to the
+    report's five decimals: thin wires reach ten thousand ohms and more, where a
+    factor rounded to ten digits moves the last decimal."""
+    with decimal.localcontext() as ctx:
+        ctx.prec = 40
+        pi = decimal.Decimal("3.141592653589793238462643383279502884197169399375")
+        for rho, d_mm, length_m in [("1.724", "0.001", "1"), ("110", "0.001", "1"), ("1.72", "0.001", "10")]:
+            d = decimal.Decimal(d_mm) / 1000
+            r = decimal.Decimal(rho) / 10 ** 8 * decimal.Decimal(length_m) / (pi / 4 * d * d)
+            print("wire %s mm, %s m, rho %s: %s ohm" % (d_mm, length_m, rho, format(r, ".5f")))
+
+
 def wire_states():
     print("wire AWG 20, 1 m, at the state bounds:")
     for name, t in [("Annealed copper", 1084), ("Annealed copper", 1085), ("Annealed copper", 10000),
@@ -330,8 +354,8 @@ def ipc_asymmetric(w, h, h1, t, er):
 
 def main():
     print("coax (d, D, er): C' pF/m, L' nH/m, Z0, fc GHz")
-    for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
-        print(d, D, er, ["%.5f" % v for v in coax(d, D, er)])
+    for d, D, er in [(1, 3.5, 2.3), (1, 5, 1.0), (1, 5, 2.3), (0.5, 3.0, 2.1), (2.0, 4.6, 1.4)]:
+        print(d, D, er, [format(v, ".5f") for v in coax(d, D, er)])
     print("coax delay 1 m at VF 65.94: %.5f ns" % (1e9 / (C0 * 0.6594)))
     # one dielectric: VF = 1/sqrt(er), the delay of 1 m sqrt(er)/c
     for er in [1.0, 2.3, 4.0]:
@@ -390,7 +414,7 @@ def main():
     # 100 V; the ratio's text is exact to half a unit of its third decimal, so
     # the secondary to Vin * 0.0005 / ratio^2, and within that a bound is met.
     for vin, ratio in [(230, 19.167), (115, 19.167), (253, 19.167), (240, 19.167), (110, 19.167), (110, 20.0),
-                       (108, 19.167), (105, 19.167), (100, 16.667), (266, 45.0)]:
+                       (108, 19.167), (105, 19.167), (100, 16.667), (266, 45.0), (90, 2.3), (90, 2.308)]:
         vout = vin / ratio
         vr = 0.1 / (2 * 50 * 2200e-6)
         slack = vin * 0.0005 / ratio ** 2
@@ -402,6 +426,14 @@ def main():
               " max load %.4f A, cap %.0f V"
               % (ratio, vin, vout, math.floor(vout + 0.5), vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,
                  vout * math.sqrt(2) - 2.0 - vr, 60 / vout, 1.5 * (vout * math.sqrt(2) - 2.0)))
+
+    # The lock let go: the secondary box is the transformer again, Vin / Vout
+    # its ratio (230 / 100 locked, then 90 V, shows 39 V)
+    for vin, vout in [(90, 39)]:
+        vr = 0.1 / (2 * 50 * 2200e-6)
+        print("unlocked %d / %d V: ratio %.3f, peak %.2f (Vf 1.0) %.2f (Vf 1.1), min %.2f (Vf 1.0) %.2f (Vf 1.1),"
+              " max load %.4f A" % (vin, vout, vin / vout, vout * math.sqrt(2) - 2.0, vout * math.sqrt(2) - 2.2,
+                                    vout * math.sqrt(2) - 2.0 - vr, vout * math.sqrt(2) - 2.2 - vr, 60 / vout))
 
     # Cockcroft-Walton ladder: n stages, no-load 2n Vpk; drop and ripple of Kuffel and Zaengl;
     # each of the 2n diodes drops Vf (the ladder conducts only while Vf < Vpk);
@@ -426,7 +458,7 @@ def main():
                  "" if v0 > drop + ripple else "  (cannot deliver the load)"))
 
     # Zener shunt regulator: Rs carries the load plus 10 mA at the lowest input
-    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100)]:
+    for vmax, vmin, vz, il in [(12, 10, 5.1, 100), (12, 5.5, 5.1, 100), (12, 10, 5.15, 100)]:
         rs = (vmin - vz) / ((il + 10) / 1000)
         print("zener %g..%g V, %g V, %g mA: Rs %.3f ohm, resistor %.3f W, zener %.3f W"
               % (vmin, vmax, vz, il, rs, (vmax - vz) ** 2 / rs, (vmax - vz) / rs * vz))
@@ -465,4 +497,5 @@ if __name__ == "__main__":
     closed_forms()
     wire_temperature()
     wire_thinnest()
+    wire_resistance_digits()
     wire_states()

@@ -51,6 +51,8 @@ private slots:
     void wireStateBounds();
     void wireThinnest_data();
     void wireThinnest();
+    void wireResistanceDigits_data();
+    void wireResistanceDigits();
     void materialTable();
     void lengthUnits_data();
     void lengthUnits();
@@ -380,6 +382,28 @@ void CableCalcTest::wireEchoAndSmallResults()
     QVERIFY2(!lines.at(6).contains(QLatin1String(" 0.00 A")), qPrintable(lines.at(6)));
 }
 
+void CableCalcTest::wireResistanceDigits_data()
+{
+    QTest::addColumn<double>("resistivity");
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<QString>("ohms");
+    // 0.001 mm at 20 °C, every printed decimal of rho L / (pi/4 d^2)
+    // (pcb_reference.py, wire_resistance_digits)
+    QTest::newRow("the page's copper") << 1.724 << 1.0 << "21950.64975";
+    QTest::newRow("nichrome") << 110.0 << 1.0 << "1400563.49921";
+    QTest::newRow("10 m") << 1.72 << 10.0 << "218997.20169";
+}
+
+void CableCalcTest::wireResistanceDigits()
+{
+    QFETCH(double, resistivity);
+    QFETCH(double, metres);
+    QFETCH(QString, ohms);
+    wire::Input in = wireInput(0.001, 1, metres, 0, 20, 1, 2);
+    in.resistivity = resistivity;
+    QCOMPARE(qLines(wire::report(in, wire::solve(in))).at(5), QStringLiteral("\tResistance           = %1 Ω").arg(ohms));
+}
+
 void CableCalcTest::lengthUnits_data()
 {
     QTest::addColumn<double>("value");
@@ -420,9 +444,9 @@ void CableCalcTest::coax()
     const cable::CoaxResult r = cable::solveCoax({d, cable::lengthMm(outer, outerUnit), er});
     QVERIFY(r.note.empty());
     const double got[4] = {r.capacitance, r.inductance, r.impedance, r.cutoff};
-    // the rounded factors of the closed forms hold to better than 0.01 %
+    // every one of the five decimals the report prints
     for (int i = 0; i < 4; ++i)
-        QVERIFY2(std::fabs(got[i] / expected.at(i) - 1) < 1e-4, qPrintable(QString::number(got[i], 'f', 5)));
+        QCOMPARE(QString::number(got[i], 'f', 5), QString::number(expected.at(i), 'f', 5));
     // Z0 = sqrt(L'/C'), the line's own definition
     QVERIFY(std::fabs(r.impedance / std::sqrt(r.inductance * 1e-9 / (r.capacitance * 1e-12)) - 1) < 1e-3);
 }
@@ -436,10 +460,11 @@ void CableCalcTest::coaxReport()
                           "1) Inner conductor     = 1.000 mm",
                           "2) Diameter shield     = 3.500 mm",
                           "3) Dielectric Constant = 2.300",
-                          "\tDistributed Capacitance of the Coax Cable (C') = 102.13767 pF/m",
+                          // from the constants (pcb_reference.py, coax)
+                          "\tDistributed Capacitance of the Coax Cable (C') = 102.13804 pF/m",
                           "\tDistributed Inductance  of the Coax Cable (L') = 250.55259 nH/m",
-                          "\tCoax Impedance .......................... (Z0) =  49.52873 Ω",
-                          "\tCutoff Frequency of the Coax Cable        (fc) =  27.96506 GHz",
+                          "\tCoax Impedance .......................... (Z0) =  49.52856 Ω",
+                          "\tCutoff Frequency of the Coax Cable        (fc) =  27.96562 GHz",
                           // sqrt(2.3) / c (pcb_reference.py): the line of the other figures
                           "\tDelay for a length of 1 m                      =   5.05875 ns",
                           " "}));

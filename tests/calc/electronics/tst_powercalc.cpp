@@ -413,10 +413,15 @@ void PowerCalcTest::zener()
                           "Parameters:",
                           "1) Max. input voltage  :    12.0 V",
                           "2) Min. input voltage  :    10.0 V",
-                          "3) Output voltage Vout :     5.1 V",
+                          "3) Output voltage Vout :    5.10 V",
                           "4) Output current   Il :   100.0 mA",
                           "\tZener resistance  Rs :    44.545 Ω - 1.069 W",
                           "\tZener power          :     0.790 W"}));
+    // the box's two decimals, which every figure uses: (10 − 5.15) V / 110 mA
+    const ZenerInput hundredths{12, 10, 5.15, 100};
+    const QStringList lines = qLines(zenerReport(hundredths, solveZener(hundredths)));
+    QCOMPARE(lines.at(4), QStringLiteral("3) Output voltage Vout :    5.15 V"));
+    QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.091 Ω - 1.064 W"));
 }
 
 void PowerCalcTest::zenerLowMinimum()
@@ -431,7 +436,7 @@ void PowerCalcTest::zenerLowMinimum()
                           "Parameters:",
                           "1) Max. input voltage  :    12.0 V",
                           "2) Min. input voltage  :     5.5 V",
-                          "3) Output voltage Vout :     5.1 V",
+                          "3) Output voltage Vout :    5.10 V",
                           "4) Output current   Il :   100.0 mA",
                           "\tZener resistance  Rs :     3.636 Ω - 13.093 W",
                           "\tZener power          :     9.677 W"}));

@@ -554,11 +554,11 @@ void ThermalTest::stepMotor()
     QFETCH(double, step);
     QFETCH(double, power);
     QFETCH(double, torque);
-    QVERIFY(near(out.speed, speed, 1e-8));
-    QVERIFY(near(out.rpm, rpm, 1e-8));
-    QVERIFY(near(out.timePerStep, step, 1e-8));
-    QVERIFY(near(out.power, power, 1e-12));
-    QVERIFY(near(out.torque, torque, 1e-8));
+    QVERIFY(near(out.speed.nearest(), speed, 1e-8));
+    QVERIFY(near(out.rpm.nearest(), rpm, 1e-8));
+    QVERIFY(near(out.timePerStep.nearest(), step, 1e-8));
+    QVERIFY(near(out.power.nearest(), power, 1e-12));
+    QVERIFY(near(out.torque.nearest(), torque, 1e-8));
 }
 
 void ThermalTest::stepMotorReport_data()
@@ -611,7 +611,7 @@ void ThermalTest::stepMotorReport()
         lines << q(line);
     QCOMPARE(lines, expected);
     // each result line shows what the page's label shows
-    const double results[5] = {out.speed, out.rpm, out.timePerStep, out.power, out.torque};
+    const Figure results[5] = {out.speed, out.rpm, out.timePerStep, out.power, out.torque};
     for (int k = 0; k < 5; ++k)
         QCOMPARE(lines.at(6 + k).section(QLatin1Char(':'), 1).section(QLatin1Char(' '), 0, -2).trimmed(),
                  q(stepmotor::labelText(results[k])).trimmed());
