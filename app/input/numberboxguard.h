@@ -16,6 +16,9 @@
 // - A number with an exponent ("1e3", "2.5e-3") is read when the box can show
 //   it: within the box's range and with no more decimals than the box has.
 //   Blanks around a number are harmless; the text stays as typed.
+// - A box's range is what it shows: its minimum and maximum typed as the box
+//   writes them are inside it ("-273.15", whose double lies a hair above),
+//   and a number past that decimal is outside.
 // - Any other text stays as typed, in red, and is refused at once beside the
 //   box with the box's range (its tool tip says it too while it lasts): an
 //   empty box, "-", a number past the range ("-300" where the box ends at

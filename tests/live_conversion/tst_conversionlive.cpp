@@ -207,6 +207,9 @@ void ConversionLiveTest::typedValueFillsPage_data()
         << Shown{"tempKelvin=233.15", "tempFahr=-40.00", "tempRank=419.67"};
     QTest::newRow("absolute zero in F") << 5 << "tempFahr" << "-459.67"
         << Shown{"tempKelvin=0.00", "tempCelsius=-273.15", "tempRank=0.00"};
+    // The box's own bottom as it shows it (its double is a hair above).
+    QTest::newRow("absolute zero in C") << 5 << "tempCelsius" << "-273.15"
+        << Shown{"tempKelvin=0.00", "tempFahr=-459.67", "tempRank=0.00"};
     QTest::newRow("1e9 K") << 5 << "tempKelvin" << "1000000000"
         << Shown{"tempCelsius=999999726.85", "tempFahr=" + out, "tempRank=" + out};
 

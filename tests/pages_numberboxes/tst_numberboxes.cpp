@@ -411,6 +411,19 @@ void NumberBoxesTest::readTypedNumber_data()
                                                             << -1e13 << 0.0 << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("just below the top") << "9999999999999.9999999999" << false << 10 << 0.0 << 1e13 << number
                                         << 1e13;
+    // A bound as the box shows it is inside, on whichever side of it its
+    // double lies: the double of -273.15 is -273.149999999999977..., that of
+    // 0.001 is 0.001000000000000000020..., that of 273.15 273.149999999999977...
+    QTest::newRow("-273.15 at the bottom") << "-273.15" << false << 2 << -273.15 << 1e9 << number << -273.15;
+    QTest::newRow("0.001 at the bottom") << "0.001" << false << 3 << 0.001 << 1e9 << number << 0.001;
+    QTest::newRow("-273.15 at the bottom, with an exponent") << "-2.7315e2" << false << 2 << -273.15 << 1e9
+                                                             << number << -273.15;
+    QTest::newRow("273.15 at the top") << "273.15" << false << 2 << 0.0 << 273.15 << number << 273.15;
+    // A hair past it, on the same double: outside.
+    QTest::newRow("a hair below the bottom") << "-273.15000000000000001" << false << 2 << -273.15 << 1e9
+                                             << int(TypedNumber::OutOfRange) << 0.0;
+    QTest::newRow("a hair above the top") << "273.15000000000000001" << false << 2 << 0.0 << 273.15
+                                          << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("empty") << "" << false << 2 << 0.0 << 1.0 << int(TypedNumber::Empty) << 0.0;
     QTest::newRow("minus alone") << "-" << false << 2 << -1.0 << 1.0 << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("exponent unfinished") << "1e" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;
