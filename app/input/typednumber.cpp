@@ -48,7 +48,11 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
     const std::string &integer = number.integer;
     const std::string &fraction = number.fraction;
     const long exponent = number.exponent;
-    if (mark && whole) {
+    // Without an exponent a mark in a whole number is a fraction ("2.5") or a
+    // thousands separator ("1,000" may mean one or a thousand); with one it
+    // is the point the exponent moves, and the number is whole when it needs
+    // no decimals once moved (4.9e1 is 49; 2.5e0 is no whole number).
+    if (mark && whole && text.find_first_of("eE") == std::string::npos) {
         result.verdict = TypedNumber::DecimalMark;
         return result;
     }

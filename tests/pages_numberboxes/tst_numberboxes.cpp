@@ -231,6 +231,17 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
                 faults.add(QStringLiteral("decimal mark in a whole-number box"), box,
                            QStringLiteral("\"%1\" shows \"%2\", holds %3").arg(typed, box->text()).arg(valueOf(box)));
         }
+        // A point that an exponent moves past every digit leaves a whole
+        // number ("0.3e1" is 3): taken, as b itself is.
+        const QString digits = number(std::fabs(b));
+        const QString moved = (b < 0 ? QStringLiteral("-0.") : QStringLiteral("0.")) + digits + QLatin1Char('e')
+                              + QString::number(digits.size());
+        plain(number(c));
+        typeInto(box, moved);
+        settle();
+        if (valueOf(box) != vb || !NumberBoxGuard::refusal(box).isEmpty())
+            faults.add(QStringLiteral("point and exponent in a whole-number box"), box,
+                       QStringLiteral("\"%1\" holds %2, \"%3\" %4").arg(moved).arg(valueOf(box)).arg(number(b)).arg(vb));
     }
 
     // Past the maximum: the last key is not dropped without a word.
@@ -395,6 +406,11 @@ void NumberBoxesTest::readTypedNumber_data()
                                            << int(TypedNumber::TooManyDecimals) << 0.0;
     QTest::newRow("far below the resolution") << "1e-400" << false << 3 << 0.0 << 10.0
                                               << int(TypedNumber::TooManyDecimals) << 0.0;
+    // The point moved by an exponent: whole where no decimals are left.
+    QTest::newRow("point and exponent in a whole box") << "4.9E1" << true << 0 << 0.0 << 100.0 << number << 49.0;
+    QTest::newRow("comma and exponent in a whole box") << "2,5e2" << true << 0 << 0.0 << 1000.0 << number << 250.0;
+    QTest::newRow("a fraction with an exponent in a whole box") << "2.5e0" << true << 0 << 0.0 << 100.0
+                                                                << int(TypedNumber::TooManyDecimals) << 0.0;
     QTest::newRow("point in a whole box") << "2.5" << true << 0 << 0.0 << 100.0
                                           << int(TypedNumber::DecimalMark) << 0.0;
     QTest::newRow("1,000 in a whole box") << "1,000" << true << 0 << 0.0 << 10000.0
