@@ -313,6 +313,11 @@ ExactNumber ExactNumber::binary(long double v)
     return r;
 }
 
+ExactNumber ExactNumber::shown(double v, int decimals)
+{
+    return decimal(heldDigitsText(v, decimals));
+}
+
 ExactNumber ExactNumber::powerOfTen(int n)
 {
     ExactNumber r;

@@ -30,6 +30,10 @@ public:
     static ExactNumber decimal(const std::string &text);
     // v as its binary form holds it (finite).
     static ExactNumber binary(long double v);
+    // v as a box of `decimals` decimals writes it (see heldDigitsText): a
+    // box's bound as the user sees it, -273.15 where its double holds
+    // -273.149999999999977… (v finite).
+    static ExactNumber shown(double v, int decimals);
     // 10^n.
     static ExactNumber powerOfTen(int n);
 

@@ -11,11 +11,15 @@
 // pages, its dialogs, the plot windows):
 // - A typed or pasted "," is the decimal point: it shows as "." and reads as
 //   one (the program's numbers never group their thousands). A whole-number
-//   box takes no decimal point at all: "2.5" is no whole number, and "1,000"
-//   may mean one or a thousand.
+//   box takes no decimal point in a number without an exponent: "2.5" is no
+//   whole number, and "1,000" may mean one or a thousand.
 // - A number with an exponent ("1e3", "2.5e-3") is read when the box can show
-//   it: within the box's range and with no more decimals than the box has.
+//   it: within the box's range and with no more decimals than the box has
+//   once the exponent has moved the point ("4.9e1" is 49, a whole number).
 //   Blanks around a number are harmless; the text stays as typed.
+// - A box's range is what it shows: its minimum and maximum typed as the box
+//   writes them are inside it ("-273.15", whose double lies a hair above),
+//   and a number past that decimal is outside.
 // - Any other text stays as typed, in red, and is refused at once beside the
 //   box with the box's range (its tool tip says it too while it lasts): an
 //   empty box, "-", a number past the range ("-300" where the box ends at

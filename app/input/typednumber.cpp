@@ -48,7 +48,11 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
     const std::string &integer = number.integer;
     const std::string &fraction = number.fraction;
     const long exponent = number.exponent;
-    if (mark && whole) {
+    // Without an exponent a mark in a whole number is a fraction ("2.5") or a
+    // thousands separator ("1,000" may mean one or a thousand); with one it
+    // is the point the exponent moves, and the number is whole when it needs
+    // no decimals once moved (4.9e1 is 49; 2.5e0 is no whole number).
+    if (mark && whole && text.find_first_of("eE") == std::string::npos) {
         result.verdict = TypedNumber::DecimalMark;
         return result;
     }
@@ -58,11 +62,17 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
         plain += "." + fraction;
     plain += "e" + std::to_string(exponent);
     const double v = cValue(plain, negative, exponent);
-    // A double beside a bound may stand for a number beyond it (a box of ten
-    // decimals that ends at 1e13 reads 10000000000000.0000000001 as 1e13):
-    // there the number itself is weighed against the bound.
-    const bool pastBound = (v == maximum && ExactNumber::binary(maximum) < ExactNumber::decimal(plain))
-                           || (v == minimum && ExactNumber::decimal(plain) < ExactNumber::binary(minimum));
+    // A bound is the decimal the box shows for it, -273.15 and not the
+    // -273.149999999999977… its double holds: typed as shown, it is inside.
+    // A double on a bound may also stand for a number past that decimal (a
+    // box of ten decimals that ends at 1e13 reads 10000000000000.0000000001
+    // as 1e13): there the number itself is weighed against the bound shown.
+    const int shownDecimals = whole ? 0 : decimals;
+    const bool pastBound =
+        (v == maximum && std::isfinite(maximum)
+         && ExactNumber::shown(maximum, shownDecimals) < ExactNumber::decimal(plain))
+        || (v == minimum && std::isfinite(minimum)
+            && ExactNumber::decimal(plain) < ExactNumber::shown(minimum, shownDecimals));
     if (!(v >= minimum && v <= maximum) || pastBound) {
         result.verdict = TypedNumber::OutOfRange;
         return result;

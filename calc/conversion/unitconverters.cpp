@@ -383,10 +383,12 @@ bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maxim
 {
     if (figure.text.empty())
         return fitsBox(figure.value, decimals, minimum, maximum);
+    // (each bound as the box shows it: a figure of 0.001 fits a box that
+    // starts at the double of 0.001, a hair above it)
     const ExactNumber shown = ExactNumber::decimal(figure.text);
-    if (std::isfinite(minimum) && shown < ExactNumber::binary(minimum))
+    if (std::isfinite(minimum) && shown < ExactNumber::shown(minimum, decimals))
         return false;
-    return !(std::isfinite(maximum) && ExactNumber::binary(maximum) < shown);
+    return !(std::isfinite(maximum) && ExactNumber::shown(maximum, decimals) < shown);
 }
 
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x)

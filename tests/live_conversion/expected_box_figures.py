@@ -142,6 +142,9 @@ cases = [
     # A figure typed with an exponent, every digit of it (the double nearest
     # it gave 1234567890123.456800 m).
     ("12345678901234.56789e-1 m", 6, "lengthCnvMks_2", "12345678901234.56789e-1"),
+    # A whole number of milliwatts written with a point and an exponent.
+    ("4.9E1 mW", 0, "pc1", "4.9E1"),
+    ("2.5e2 mW", 0, "pc1", "2.5e2"),
     # A figure past a box's top whose nearest double is the top itself.
     ("101971621.2977928243 kg/cm2", 8, "ps3", "101971621.2977928243"),
     # Decibels past a power of ten: 81.7032 dBW is 505064739.50082149897...

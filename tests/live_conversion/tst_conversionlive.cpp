@@ -207,6 +207,9 @@ void ConversionLiveTest::typedValueFillsPage_data()
         << Shown{"tempKelvin=233.15", "tempFahr=-40.00", "tempRank=419.67"};
     QTest::newRow("absolute zero in F") << 5 << "tempFahr" << "-459.67"
         << Shown{"tempKelvin=0.00", "tempCelsius=-273.15", "tempRank=0.00"};
+    // The box's own bottom as it shows it (its double is a hair above).
+    QTest::newRow("absolute zero in C") << 5 << "tempCelsius" << "-273.15"
+        << Shown{"tempKelvin=0.00", "tempFahr=-459.67", "tempRank=0.00"};
     QTest::newRow("1e9 K") << 5 << "tempKelvin" << "1000000000"
         << Shown{"tempCelsius=999999726.85", "tempFahr=" + out, "tempRank=" + out};
 
@@ -371,6 +374,12 @@ void ConversionLiveTest::figuresRoundOnce_data()
                  "lengthCnvImp_7=48605035044230582.2"};
     // 10000000000000.0000042160 Pa lies past the box's top, 1e13, which its
     // nearest double is: the range is checked on the figure (it showed it).
+    QTest::newRow("4.9E1 mW") << 0 << "pc1" << "4.9E1"
+        << Shown{"pc2=0.049", "pc3=0.000049", "pc4=below range", "pc5=below range", "pc6=16.901961",
+                 "pc7=-13.098039", "pc8=0.000066", "pc9=0.000066", "pc10=0.167195"};
+    QTest::newRow("2.5e2 mW") << 0 << "pc1" << "2.5e2"
+        << Shown{"pc2=0.250", "pc3=0.000250", "pc4=below range", "pc5=below range", "pc6=23.979400",
+                 "pc7=-6.020600", "pc8=0.000335", "pc9=0.000335", "pc10=0.853035"};
     QTest::newRow("101971621.2977928243 kg/cm2") << 8 << "ps3" << "101971621.2977928243"
         << Shown{"ps1=out of range", "ps2=100000000.0000000000", "ps4=out of range", "ps5=out of range",
                  "ps6=out of range", "ps7=out of range", "ps8=out of range", "ps9=98692326.6716012830"};
@@ -444,6 +453,10 @@ void ConversionLiveTest::longFigureKeptAsTyped_data()
     // it (expected_box_figures.figures(8, "ps1", the text)).
     QTest::newRow("capital exponent just below the top") << 8 << "ps1" << "99999999999999.999999999E-1"
         << Shown{"ps1=9999999999999.9999999999", "ps2=100000000.0000000000", "ps3=101971621.2977928243"};
+    // A whole number of milliwatts written with a point (the box has no
+    // decimals), shown as the box writes it once left.
+    QTest::newRow("point and exponent in mW") << 0 << "pc1" << "4.9E1"
+        << Shown{"pc1=49", "pc2=0.049", "pc6=16.901961"};
 }
 
 void ConversionLiveTest::longFigureKeptAsTyped()
@@ -460,8 +473,9 @@ void ConversionLiveTest::longFigureKeptAsTyped()
 
 // A figure the box cannot show is refused however it is written, and the page
 // stays as it was: more decimals than the box shows once the exponent has
-// moved the point, or a figure past the top whose nearest double is the top
-// (10000000000000.0000000001 Pa was taken, above the box's 1e13).
+// moved the point (2.5e0 mW in a box without decimals), a point in that box
+// without an exponent, or a figure past the top whose nearest double is the
+// top (10000000000000.0000000001 Pa was taken, above the box's 1e13).
 void ConversionLiveTest::figurePastTheBoxRefused_data()
 {
     QTest::addColumn<int>("page");
@@ -470,6 +484,9 @@ void ConversionLiveTest::figurePastTheBoxRefused_data()
     QTest::addColumn<Shown>("shown");   // 5 typed first, and after the refusal
     QTest::newRow("seven decimals in m") << 6 << "lengthCnvMks_2" << "12345678901234.567891e-1"
         << Shown{"lengthCnvMks_2=5.000000", "lengthCnvMks_1=0.005000", "lengthCnvMks_3=500.0000"};
+    QTest::newRow("a fraction with an exponent in mW") << 0 << "pc1" << "2.5e0"
+        << Shown{"pc1=5", "pc2=0.005", "pc6=6.989700"};
+    QTest::newRow("a point in mW") << 0 << "pc1" << "2.5" << Shown{"pc1=5", "pc2=0.005", "pc6=6.989700"};
     QTest::newRow("past the top in Pa") << 8 << "ps1" << "10000000000000.0000000001"
         << Shown{"ps1=5.0000000000", "ps2=0.0000500000", "ps9=0.0000493462"};
     QTest::newRow("past the top in Pa, with an exponent") << 8 << "ps1" << "100000000000000.000000001e-1"

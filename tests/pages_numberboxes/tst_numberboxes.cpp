@@ -231,6 +231,17 @@ void walkBox(QAbstractSpinBox *box, Faults &faults)
                 faults.add(QStringLiteral("decimal mark in a whole-number box"), box,
                            QStringLiteral("\"%1\" shows \"%2\", holds %3").arg(typed, box->text()).arg(valueOf(box)));
         }
+        // A point that an exponent moves past every digit leaves a whole
+        // number ("0.3e1" is 3): taken, as b itself is.
+        const QString digits = number(std::fabs(b));
+        const QString moved = (b < 0 ? QStringLiteral("-0.") : QStringLiteral("0.")) + digits + QLatin1Char('e')
+                              + QString::number(digits.size());
+        plain(number(c));
+        typeInto(box, moved);
+        settle();
+        if (valueOf(box) != vb || !NumberBoxGuard::refusal(box).isEmpty())
+            faults.add(QStringLiteral("point and exponent in a whole-number box"), box,
+                       QStringLiteral("\"%1\" holds %2, \"%3\" %4").arg(moved).arg(valueOf(box)).arg(number(b)).arg(vb));
     }
 
     // Past the maximum: the last key is not dropped without a word.
@@ -395,6 +406,11 @@ void NumberBoxesTest::readTypedNumber_data()
                                            << int(TypedNumber::TooManyDecimals) << 0.0;
     QTest::newRow("far below the resolution") << "1e-400" << false << 3 << 0.0 << 10.0
                                               << int(TypedNumber::TooManyDecimals) << 0.0;
+    // The point moved by an exponent: whole where no decimals are left.
+    QTest::newRow("point and exponent in a whole box") << "4.9E1" << true << 0 << 0.0 << 100.0 << number << 49.0;
+    QTest::newRow("comma and exponent in a whole box") << "2,5e2" << true << 0 << 0.0 << 1000.0 << number << 250.0;
+    QTest::newRow("a fraction with an exponent in a whole box") << "2.5e0" << true << 0 << 0.0 << 100.0
+                                                                << int(TypedNumber::TooManyDecimals) << 0.0;
     QTest::newRow("point in a whole box") << "2.5" << true << 0 << 0.0 << 100.0
                                           << int(TypedNumber::DecimalMark) << 0.0;
     QTest::newRow("1,000 in a whole box") << "1,000" << true << 0 << 0.0 << 10000.0
@@ -411,6 +427,19 @@ void NumberBoxesTest::readTypedNumber_data()
                                                             << -1e13 << 0.0 << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("just below the top") << "9999999999999.9999999999" << false << 10 << 0.0 << 1e13 << number
                                         << 1e13;
+    // A bound as the box shows it is inside, on whichever side of it its
+    // double lies: the double of -273.15 is -273.149999999999977..., that of
+    // 0.001 is 0.001000000000000000020..., that of 273.15 273.149999999999977...
+    QTest::newRow("-273.15 at the bottom") << "-273.15" << false << 2 << -273.15 << 1e9 << number << -273.15;
+    QTest::newRow("0.001 at the bottom") << "0.001" << false << 3 << 0.001 << 1e9 << number << 0.001;
+    QTest::newRow("-273.15 at the bottom, with an exponent") << "-2.7315e2" << false << 2 << -273.15 << 1e9
+                                                             << number << -273.15;
+    QTest::newRow("273.15 at the top") << "273.15" << false << 2 << 0.0 << 273.15 << number << 273.15;
+    // A hair past it, on the same double: outside.
+    QTest::newRow("a hair below the bottom") << "-273.15000000000000001" << false << 2 << -273.15 << 1e9
+                                             << int(TypedNumber::OutOfRange) << 0.0;
+    QTest::newRow("a hair above the top") << "273.15000000000000001" << false << 2 << 0.0 << 273.15
+                                          << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("empty") << "" << false << 2 << 0.0 << 1.0 << int(TypedNumber::Empty) << 0.0;
     QTest::newRow("minus alone") << "-" << false << 2 << -1.0 << 1.0 << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("exponent unfinished") << "1e" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;

@@ -8,6 +8,8 @@
 // every list and check box moved from its start, every box typed to the top
 // of its range, boxes showing "below range" or "out of range", the photon
 // page after a typed energy, the locked transformer ratio, a calibrated curve.
+// And the other way round: every box of every window takes its minimum and
+// its maximum typed as the box itself writes them.
 
 #include <QtTest>
 
@@ -25,11 +27,14 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <limits>
 
 #include "boxvalues.h"
 #include "bringtofront.h"
 #include "modaltools.h"
+#include "numberboxguard.h"
 #include "pagelook.h"
+#include "plot/rangebox.h"
 #include "quarvelfixture.h"
 #include "sineplot.h"
 #include "typing.h"
@@ -133,10 +138,11 @@ void toTheTop(QWidget *page)
     });
 }
 
-// A box none of the states showed a user: the side lists and lists of its
-// page turned, and the checkable groups that hold it ticked, until it can be
-// typed into. False when nothing shows it (the noise panel's unused rows).
-bool reachBox(QWidget *page, QAbstractSpinBox *box)
+// A box (or a button) none of the states showed a user: the side lists and
+// lists of its page turned, its radio buttons clicked and the checkable
+// groups that hold it ticked, until it can be typed into. False when nothing
+// shows it (the noise panel's unused rows).
+bool reachBox(QWidget *page, QWidget *box)
 {
     const auto reachable = [box] { return box->isVisible() && box->isEnabled(); };
     ModalTools::closingBoxes([&] {
@@ -151,6 +157,9 @@ bool reachBox(QWidget *page, QAbstractSpinBox *box)
         for (QComboBox *list : page->findChildren<QComboBox *>())
             for (int i = 0; i < list->count() && !reachable() && list->isEnabled(); ++i)
                 list->setCurrentIndex(i);
+        for (QRadioButton *button : page->findChildren<QRadioButton *>())
+            if (!reachable() && button->isVisible() && button->isEnabled() && !button->isChecked())
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
     });
     return reachable();
 }
@@ -178,6 +187,91 @@ void reach(const QStringList &steps)
     }
 }
 
+// QSpinBox keeps textFromValue protected.
+struct OpenSpinBox : QSpinBox
+{
+    using QSpinBox::textFromValue;
+};
+
+// v as the box writes it, without its prefix and suffix.
+QString shownText(const QAbstractSpinBox *box, double v)
+{
+    if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return decimal->textFromValue(v);
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        return static_cast<const OpenSpinBox *>(whole)->textFromValue(static_cast<int>(v));
+    if (auto *range = qobject_cast<const RangeBox *>(box))
+        return range->textFromValue(v);
+    return QString();
+}
+
+// A box's range: a plot's range box reaches over every finite double.
+QPair<double, double> boundsOf(const QAbstractSpinBox *box)
+{
+    if (qobject_cast<const RangeBox *>(box))
+        return {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+    return {minimumOf(box), maximumOf(box)};
+}
+
+// Each bound of each box not entered before that a user can type into now,
+// typed as the box shows it, then Tab: the box must hold that bound and show
+// it (not a word in place of a number: "out of range" goes with the typing),
+// with no refusal and no note.
+void enterBounds(QWidget *root, const QString &where, Traces &traces)
+{
+    // (a note held for a box of this page while it was away, from an entry
+    // refused before, is said now that it is back: not this sweep's)
+    QTest::qWait(10);
+    for (QAbstractSpinBox *box : root->findChildren<QAbstractSpinBox *>()) {
+        if (traces.boxes.contains(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly()
+            || qobject_cast<QAbstractSpinBox *>(box->parentWidget()) || shownText(box, 0).isNull())
+            continue;
+        const QPair<double, double> bounds = boundsOf(box);
+        for (const double bound : {bounds.first, bounds.second}) {
+            const QString typed = shownText(box, bound);
+            QToolTip::hideText();
+            ModalTools::closingBoxes([&] {
+                retypeInto(box, typed);
+                QTest::keyClick(box, Qt::Key_Tab);
+            });
+            QTest::qWait(10);   // a note given back comes once the focus has settled
+            ++traces.entries;
+            traces.boxes.insert(box);
+            QStringList wrong;
+            if (valueOf(box) != bound)
+                wrong << QStringLiteral("holds %1").arg(valueOf(box), 0, 'g', 17);
+            if (!box->text().contains(typed))   // (with its prefix and suffix)
+                wrong << QStringLiteral("shows ") + box->text();
+            if (isNumberBox(box) && !NumberBoxGuard::refusal(box).isEmpty())
+                wrong << NumberBoxGuard::refusal(box);
+            if (QToolTip::isVisible())
+                wrong << QStringLiteral("note: ") + QToolTip::text();
+            if (!wrong.isEmpty())
+                traces.add(where, box, typed + QStringLiteral(" (the box's ") + (bound == bounds.first ? "minimum" : "maximum")
+                                           + QStringLiteral("): ") + wrong.join(QLatin1String("; ")));
+        }
+    }
+    QToolTip::hideText();
+}
+
+// Every number box of the main window that no sweep has reached yet, swept
+// where a user can reach it; the names of those no user reaches.
+QStringList sweepTheRest(void (*sweep)(QWidget *, const QString &, Traces &), Traces &traces)
+{
+    QStringList unreached;
+    for (QWidget *page : leafPages(window()))
+        for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+            if (!isNumberBox(box) || box->isReadOnly() || traces.boxes.contains(box))
+                continue;
+            bringToFront(page);
+            if (reachBox(page, box))
+                sweep(page, QStringLiteral("reached for ") + box->objectName(), traces);
+            else
+                unreached << box->objectName();
+        }
+    return unreached;
+}
+
 } // namespace
 
 class RefusalSweepTest : public QObject
@@ -188,6 +282,8 @@ private slots:
     void initTestCase();
     void everyBoxOfTheMainWindow();
     void everyBoxOfThePlotWindow();
+    void boundsTypedAsShown_data();
+    void boundsTypedAsShown();
 };
 
 void RefusalSweepTest::initTestCase()
@@ -233,18 +329,7 @@ void RefusalSweepTest::everyBoxOfTheMainWindow()
         sweepPage(page, QStringLiteral("at the top"), traces);
     }
     // Then every box no state showed, where a user can reach it.
-    QStringList unreached;
-    for (QWidget *page : leafPages(window())) {
-        for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
-            if (!isNumberBox(box) || box->isReadOnly() || traces.boxes.contains(box))
-                continue;
-            bringToFront(page);
-            if (reachBox(page, box))
-                sweepPage(page, QStringLiteral("reached for ") + box->objectName(), traces);
-            else
-                unreached << box->objectName();
-        }
-    }
+    const QStringList unreached = sweepTheRest(sweepPage, traces);
     qInfo("%d refused entries in %d boxes on %d pages; no user reaches %s", traces.entries,
           int(traces.boxes.size()), pages, qPrintable(unreached.join(QLatin1Char(' '))));
     QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
@@ -267,6 +352,71 @@ void RefusalSweepTest::everyBoxOfThePlotWindow()
         sweepPage(plot, step.first + QLatin1Char('=') + step.second, traces);
     }
     ModalTools::closePlots();
+    QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
+}
+
+// Every window with number boxes: the main window, its dialogs (by the
+// buttons that open them; the package list has no number box), the plot
+// window (as Signal analysis opens it) and its dialogs (by the slots of its
+// menus).
+void RefusalSweepTest::boundsTypedAsShown_data()
+{
+    QTest::addColumn<QString>("owner");    // the window that opens it, or itself
+    QTest::addColumn<QString>("opener");   // a button of the main window, a slot of the plot window
+    QTest::newRow("LM317 heat sink") << "main" << "lm317HeatSintTypeTB";
+    QTest::newRow("LM317 thermal resistances") << "main" << "lm317JuncTempTB";
+    QTest::newRow("heat sink selector") << "main" << "hsHeatSinkSetPB";
+    QTest::newRow("plot window") << "plot" << "";
+    QTest::newRow("plot line width") << "plot" << "widthSlot";
+    QTest::newRow("plot curve colour") << "plot" << "colorSlot";
+    QTest::newRow("plot symbol") << "plot" << "RectSymbolSlot";
+    // (last: it moves the lists of the pages, the data file's separator too)
+    QTest::newRow("main window") << "main" << "";
+}
+
+void RefusalSweepTest::boundsTypedAsShown()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, opener);
+    Traces traces;
+    const auto inDialog = [&](QWidget *dialog) {
+        enterBounds(dialog, dialog->windowTitle(), traces);
+        QMetaObject::invokeMethod(dialog, "reject");
+    };
+    QTemporaryDir dir;
+    // (keys go to an active window, as the user's do: its focus moves, and
+    // hides the notes of what was typed on the way)
+    QVERIFY(activeWindow(&window()));
+    if (owner == QLatin1String("main") && opener.isEmpty()) {
+        for (QWidget *page : leafPages(window())) {
+            bringToFront(page);
+            enterBounds(page, page->objectName(), traces);
+            moveChoices(page);
+            enterBounds(page, page->objectName() + QStringLiteral(", choices moved"), traces);
+        }
+        // Then every box those showed no user, where a user can reach it.
+        const QStringList unreached = sweepTheRest(enterBounds, traces);
+        qInfo("no user reaches %s", qPrintable(unreached.join(QLatin1Char(' '))));
+    } else if (owner == QLatin1String("main")) {
+        auto *button = find<QAbstractButton>(qPrintable(opener));
+        QVERIFY(button);
+        bringToFront(button);
+        for (QWidget *page : leafPages(window()))
+            if (page->isAncestorOf(button))
+                QVERIFY(reachBox(page, button));
+        QCOMPARE(ModalTools::answeringModals({inDialog}, [&] { QTest::mouseClick(button, Qt::LeftButton); }), 1);
+    } else {
+        DataPlot *plot = openSinePlot(dir.path());
+        QVERIFY(plot);
+        if (opener.isEmpty())
+            enterBounds(plot, QStringLiteral("plot"), traces);
+        else
+            QCOMPARE(ModalTools::answeringModals({inDialog}, [&] { QMetaObject::invokeMethod(plot, qPrintable(opener)); }),
+                     1);
+        ModalTools::closePlots();
+    }
+    qInfo("%d bounds typed in %d boxes", traces.entries, int(traces.boxes.size()));
+    QVERIFY(traces.entries > 0);
     QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
 }
 

@@ -578,6 +578,11 @@ void UnitConvertersTest::figureFitsBox_data()
     QTest::newRow("below the top, its double on it") << "9999999999999.9999999999" << 1e13 << 0.0 << 1e13 << true;
     QTest::newRow("past the bottom, its double on it") << "-10000000000000.0000000001" << -1e13 << -1e13 << 0.0
                                                         << false;
+    // A bound is the decimal its box shows, on whichever side of it its
+    // double lies (0.001000000000000000020..., 273.149999999999977...).
+    QTest::newRow("at a bottom its double lies above") << "0.0010000000" << 0.001 << 0.001 << 1e9 << true;
+    QTest::newRow("at a top its double lies below") << "273.1500000000" << 273.15 << 0.0 << 273.15 << true;
+    QTest::newRow("a digit past a bottom shown") << "-273.1500000001" << -273.1500000001 << -273.15 << 0.0 << false;
     QTest::newRow("inside") << "5.000" << 5.0 << 0.0 << 1e9 << true;
     // no digits: its value, as fitsBox weighs it
     QTest::newRow("no digits, inside") << "" << 33.0103 << -1e9 << 1e9 << true;
