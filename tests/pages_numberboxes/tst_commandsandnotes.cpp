@@ -429,8 +429,9 @@ void CommandsAndNotesTest::noteHeldWhileAway()
     QEvent left(QEvent::Leave);
     QSpontaneKeyEvent::setSpontaneous(&left);
     QCoreApplication::instance()->notify(other->windowHandle(), &left);
-    QTest::qWait(1500);
-    QVERIFY2(QToolTip::isVisible(), "no note");
+    // (a note that word hides goes a third of a second later)
+    QTest::qWait(1000);
+    QTRY_VERIFY2(QToolTip::isVisible(), "no note");
     QVERIFY2(QToolTip::text().startsWith(QStringLiteral("%1 is back at %2").arg(name, shown))
                  && QToolTip::text().endsWith(QStringLiteral(", not 6 5.")),
              qPrintable(QToolTip::text()));
