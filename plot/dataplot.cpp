@@ -5,6 +5,7 @@
 #include "dataplot.h"
 #include "axisscale.h"
 #include "columncurve.h"
+#include "noteplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -563,7 +564,7 @@ void DataPlot::followAxis(int axis)
     updateRangeBoxes();
 }
 
-// Said where the user looks: under the range box being typed in or stepped,
+// Said where the user looks: beside the range box being typed in or stepped,
 // else over the plot. Said once the event that zoomed is over: a tip shown
 // while a mouse or wheel event still makes its way to the parent widgets is
 // hidden again by that very event.
@@ -585,7 +586,7 @@ void DataPlot::showNarrowestNote()
     for (QWidget *box : {static_cast<QWidget *>(ui.leftLowSB), static_cast<QWidget *>(ui.leftHighSB),
                          static_cast<QWidget *>(ui.rightStartSB), static_cast<QWidget *>(ui.rightStopSB)}) {
         if (focus && (focus == box || box->isAncestorOf(focus))) {
-            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+            NotePlace::showBeside(box, note);
             return;
         }
     }

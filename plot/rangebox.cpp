@@ -1,5 +1,6 @@
 #include "rangebox.h"
 #include "numbertext.h"
+#include "noteplace.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -120,7 +121,7 @@ RangeBox::RangeBox(QWidget *parent)
 {
     // Only the user's own edits: the box writes its text itself.
     connect(lineEdit(), &QLineEdit::textEdited, this, &RangeBox::followTypedText);
-    connect(this, &QAbstractSpinBox::editingFinished, this, &RangeBox::finishEditing);
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { finishEditing(); });
     showText(textFromValue(bound));
 }
 
@@ -240,6 +241,7 @@ QString RangeBox::refusalNote() const
 void RangeBox::followTypedText(const QString &text)
 {
     ++generation;
+    heldNote.clear();
     if (!editing || std::exchange(replacesAll, false)) {
         editing = true;
         beforeEdit = bound;
@@ -261,7 +263,7 @@ void RangeBox::followTypedText(const QString &text)
 // Enter, Tab, Escape or a click elsewhere: a bound that was typed is shown in
 // the box's own notation; a text that is no bound gives way to the bound held
 // before the edit, and that is said (the change of focus hid the note).
-void RangeBox::finishEditing()
+void RangeBox::finishEditing(const QString &addition, QWidget *at)
 {
     if (!editing)
         return;
@@ -273,7 +275,14 @@ void RangeBox::finishEditing()
     markRefused(false);
     showText(textFromValue(bound));
     if (wasRefused)
-        sayGivenBack();
+        sayGivenBack(addition, at);
+}
+
+bool RangeBox::endEntry(const QString &addition, QWidget *at)
+{
+    const bool givesBack = editing && refused;
+    finishEditing(addition, at);
+    return givesBack;
 }
 
 void RangeBox::keyPressEvent(QKeyEvent *event)
@@ -314,30 +323,79 @@ void RangeBox::markRefused(bool refuse)
 void RangeBox::sayRefusal()
 {
     if (isVisible())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalNote(), this);
+        NotePlace::showBeside(this, refusalNote());
 }
 
-void RangeBox::sayGivenBack()
+void RangeBox::sayGivenBack(const QString &addition, QWidget *at)
 {
-    const QString note = tr("%1 %2 %3: it takes %4%5.")
-                             .arg(caption(), bound == beforeEdit ? tr("is back at") : tr("now holds"),
-                                  textFromValue(bound), rangeText(), givenText(true));
+    QString note = tr("%1 %2 %3: it takes %4%5.")
+                       .arg(caption(), bound == beforeEdit ? tr("is back at") : tr("now holds"),
+                            textFromValue(bound), rangeText(), givenText(true));
+    if (!addition.isEmpty())
+        note += QLatin1Char(' ') + addition;
     const int now = ++generation;
-    QTimer::singleShot(0, this, [this, note, now] { tellGivenBack(note, now, 0); });
+    heldNote.clear();
+    const QPointer<QWidget> place = at;
+    QTimer::singleShot(0, this, [this, note, place, now] { tellGivenBack(note, place, now, 0); });
+}
+
+// Whether w is where the user can see it: shown, its window neither
+// minimised (its widgets count as shown then) nor behind another window.
+static bool inFront(const QWidget *w)
+{
+    return w->isVisible() && !w->window()->isMinimized() && w->isActiveWindow();
 }
 
 // A click that left the box hides any tool tip when its button comes up: the
-// note waits for that (a second at most).
-void RangeBox::tellGivenBack(const QString &note, int now, int waited)
+// note waits for that (a second at most). A window minimised or left meanwhile
+// hears it when it is back.
+void RangeBox::tellGivenBack(const QString &note, QPointer<QWidget> at, int now, int waited)
 {
     if (generation != now)
         return;
     if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50) {
-        QTimer::singleShot(20, this, [this, note, now, waited] { tellGivenBack(note, now, waited + 1); });
+        QTimer::singleShot(20, this, [this, note, at, now, waited] { tellGivenBack(note, at, now, waited + 1); });
         return;
     }
-    if (isVisible())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
+    if (!inFront(this)) {
+        heldNote = note;
+        heldBound = bound;
+        return;
+    }
+    if (at && at->isVisible() && at != this)
+        NotePlace::showBeside(at, note, this);
+    else
+        NotePlace::showBeside(this, note);
+}
+
+// The note held for the window's return, said once it is back and the
+// windows have settled (see NotePlace::afterWindowsSettle): unless the user
+// has typed since, or the bound has moved (the note would name another).
+void RangeBox::tellHeldNote()
+{
+    if (heldNote.isEmpty() || !inFront(this))
+        return;
+    const int now = generation;
+    NotePlace::afterWindowsSettle(this, [this, now] {
+        if (generation != now || heldBound != bound || editing)
+            heldNote.clear();
+        else if (!heldNote.isEmpty() && inFront(this))
+            NotePlace::showBeside(this, std::exchange(heldNote, QString()));
+    });
+}
+
+bool RangeBox::event(QEvent *event)
+{
+    // Out of sight (its window minimised), the box gives a refused text back
+    // at once, as leaving it does.
+    if (event->type() == QEvent::Hide && editing && refused)
+        finishEditing();
+    const bool done = QAbstractSpinBox::event(event);
+    // (a window restored shows its widgets again, and is activated then or
+    // before)
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        tellHeldNote();
+    return done;
 }
 
 QAbstractSpinBox::StepEnabled RangeBox::stepEnabled() const

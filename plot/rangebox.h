@@ -21,8 +21,15 @@
 // so; an arrow or the wheel steps from it. An edit begins with the first key
 // after the box took a bound, or with a key typed over the whole of a bound
 // it shows (select all, type anew: a refusal gives back that bound).
+//
+// A command of its window ends the entry first, as it does in every number
+// box of the program (the program's rule for number boxes calls endEntry: the
+// window's Print, Save, its legend): a refused text gives way to the bound
+// held before, and the command does only that. A note said while the window
+// is minimised or behind another one waits until the window is back.
 
 #include <QAbstractSpinBox>
+#include <QPointer>
 #include <QVector>
 
 class RangeBox : public QAbstractSpinBox
@@ -58,6 +65,14 @@ public:
     // accessible name.
     QString caption() const;
 
+    // Ends the entry for a command (a click on a button that takes no focus,
+    // a command's key), as Enter does: a bound typed stays, in the box's own
+    // notation; a refused text gives way to the bound held before the edit,
+    // and the note that says so ends with `addition` ("The click did only
+    // that ...") and lies beside `at` (the box itself when null). Answers
+    // whether a refused text was given back: the command then does only that.
+    bool endEntry(const QString &addition, QWidget *at = nullptr);
+
 public slots:
     // A value that is not a number is ignored; one beyond the doubles stops
     // at the largest.
@@ -69,18 +84,21 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void followTypedText(const QString &text);
-    void finishEditing();
+    void finishEditing(const QString &addition = QString(), QWidget *at = nullptr);
     void take(double value);   // the bound, told when it changed
     void showText(const QString &text);
     void markRefused(bool refused);
     void sayRefusal();
     // The refused text gave way to the bound the box holds now: said beside
-    // the box once the focus and the mouse have settled.
-    void sayGivenBack();
-    void tellGivenBack(const QString &note, int now, int waited);
+    // the box (or `at`) once the focus and the mouse have settled, or when
+    // the window is back in front.
+    void sayGivenBack(const QString &addition = QString(), QWidget *at = nullptr);
+    void tellGivenBack(const QString &note, QPointer<QWidget> at, int now, int waited);
+    void tellHeldNote();
     QString rangeText() const;
     QString givenText(bool past) const;
 
@@ -93,6 +111,8 @@ private:
     QString refusedText;         // that text
     QString savedToolTip;        // the box's own tool tip, while the refusal stands in it
     int generation = 0;          // counts the texts followed, so that a late note is not said
+    QString heldNote;            // a note that waits for the window to be back in front
+    double heldBound = 0;        // ... about this bound
     // The steps of one run of arrow clicks: each the bound it left and the
     // clicks it took. A click back the other way returns to that very bound,
     // so that up and then down comes back to where it started.

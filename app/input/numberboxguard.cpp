@@ -1,5 +1,7 @@
 #include "numberboxguard.h"
 #include "numberboxparts.h"
+#include "noteplace.h"
+#include "plot/rangebox.h"
 #include "typednumber.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +22,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
+
+#include <qwt_legend_label.h>
 
 #include <utility>
 
@@ -93,6 +98,11 @@ private:
 // ---------------------------------------------------------------- the watch
 
 const QString watchName = QStringLiteral("numberBoxWatch");
+
+// What a note adds when a command's click or key gave a refused text back and
+// did nothing else.
+const QString clickDidOnlyThat = QStringLiteral("The click did only that: click again to go on.");
+const QString keyDidOnlyThat = QStringLiteral("The key did only that: press it again to go on.");
 
 // Follows one box's text: takes what the box itself cannot read (an exponent),
 // marks and tells a text it cannot take, puts back the value the box held
@@ -180,8 +190,6 @@ public:
         return refused;
     }
 
-    bool inWindowOf(const QWidget *w) const { return w->window() == box->window(); }
-
     // The box's own tool tip, while a refusal stands in its place.
     QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
 
@@ -240,6 +248,20 @@ public:
         const TypedNumber reading = readBoxText(box, text);
         if (reading.verdict == TypedNumber::Number)
             setBoxValue(box, reading.value);
+    }
+
+    // A command ends the entry open in the box as Enter does (a refused text
+    // aside, which putBack gives back): a number typed is taken, also one
+    // that the box reads only once it is taken (no keyboard tracking: a
+    // plot's calibration), and the page computes from it before the command
+    // acts.
+    void endEntry()
+    {
+        if (!editing || box->isReadOnly() || isRefused())
+            return;
+        takeTyped();
+        box->interpretText();
+        emit box->editingFinished();
     }
 
     // A click on `at` put the value back and did nothing else: the note goes
@@ -424,23 +446,25 @@ private:
         const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
         valuePutBack = boxValue(box);
         if (at && at->isVisible())
-            QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())),
-                               note + QStringLiteral(" The click did only that: click again to go on."), at);
+            NotePlace::showBeside(at, note + QLatin1Char(' ') + clickDidOnlyThat, box);
         else if (onScreen(box) && box->isActiveWindow())
-            showNote(box, key ? note + QStringLiteral(" The key did only that: press it again to go on.") : note);
+            showNote(box, key ? note + QLatin1Char(' ') + keyDidOnlyThat : note);
         else
             noteWhenShown = note;   // its page or its window went away: said when it is back
     }
 
 public:
     // The box shows again (its page is back in front, its window active
-    // again): a note that waited for it is said now.
+    // again): a note that waited for it is said now, once the windows have
+    // settled (see NotePlace::afterWindowsSettle).
     void shown()
     {
         if (noteWhenShown.isEmpty() || !onScreen(box) || !box->isActiveWindow())
             return;
         const int now = generation;
-        QTimer::singleShot(0, this, [this, now] {
+        NotePlace::afterWindowsSettle(this, [this, now] {
+            if (noteWhenShown.isEmpty() || !onScreen(box) || !box->isActiveWindow())
+                return;   // gone again: said when it is back
             const QString note = std::exchange(noteWhenShown, QString());
             if (generation == now && boxValue(box) == valuePutBack)
                 showNote(box, note);
@@ -615,7 +639,7 @@ private:
                         .arg(name, fieldRange(edit, validator->wrapped()), elided(text.trimmed()));
         edit->setToolTip(shownNote);
         if (edit->hasFocus() && edit->isVisible())
-            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), shownNote, edit);
+            NotePlace::showBeside(edit, shownNote);
     }
 
     QLineEdit *const edit;
@@ -671,12 +695,11 @@ public:
             break;
         case QEvent::Shortcut:
             // A command by its key (PRINT's Ctrl+P, Evaluate's F5) uses the
-            // page as it stands: a text typed that the box cannot take ends
-            // first, the page given back, and the key does only that.
-            if (BoxWatch *w = refusedEntry()) {
-                w->putBackByKey();
+            // page as it stands once the entry open there has ended: a text
+            // typed that the box cannot take is given back with the page,
+            // and the key does only that.
+            if (!endEntryForCommand(QApplication::focusWidget(), nullptr))
                 return true;
-            }
             break;
         case QEvent::Show:
             if (QAbstractSpinBox *box = numberBox(watched))
@@ -722,16 +745,14 @@ public:
                 return true;
             }
             // A button that takes no focus (a tool button: PRINT, the op-amp's
-            // gear, a plot's Save) leaves the box where it is: a text it
-            // cannot take ends here all the same, before the command acts.
-            if (auto *button = qobject_cast<QAbstractButton *>(watched);
-                button && !(button->focusPolicy() & Qt::ClickFocus) && button->isEnabled()) {
-                if (BoxWatch *w = refusedEntry(); w && w->inWindowOf(button)) {
-                    w->putBackByClickOn(button);
-                    w->putBack();
-                    swallowRelease = button;
-                    return true;
-                }
+            // gear, a plot's Print and Save; a plot's legend entry) leaves the
+            // box where it is: the entry open there ends all the same, before
+            // the command acts, and a text the box cannot take is given back.
+            if (QWidget *button = actsWithoutFocus(watched);
+                button && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                && !endEntryForCommand(button, button)) {
+                swallowRelease = button;
+                return true;
             }
             break;
         case QEvent::MouseButtonRelease:
@@ -755,29 +776,72 @@ public:
     }
 
 private:
-    // A note shows under the box it is about, over whatever input lies below
-    // (the next box of a column): it takes no click, which goes to that input
-    // as if the note were not there. (A note of the program is a tool tip, and
-    // so is nothing else that a click could be meant for.) Told before the
-    // note's window is made (a tool tip is polished first), and with the
-    // stay-on-top that the window system gives every tool tip: told later,
-    // or without it, the window was made anew as it showed, took the clicks
-    // again, and the mouse, leaving the input below for it, took the note away.
+    // A note shows beside the box it is about, maybe over an input there (a
+    // unit's list, the next box of a row): it takes no click, which goes to
+    // that input as if the note were not there. (A note of the program is a
+    // tool tip, and so is nothing else that a click could be meant for.)
+    // Told before the note's window is made (a tool tip is polished first),
+    // and with the stay-on-top that the window system gives every tool tip:
+    // told later, or without it, the window was made anew as it showed, took
+    // the clicks again, and the mouse, leaving the input below for it, took
+    // the note away.
     static void letClicksThrough(QWidget *w)
     {
         if (w->windowType() == Qt::ToolTip && !w->testAttribute(Qt::WA_WState_Created))
             w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
     }
 
-    // The box that has the focus, while it shows a text it cannot take.
-    static BoxWatch *refusedEntry()
+    // The box that has the focus in the window of `in`: a number box, or a
+    // box of its own that keeps the rule itself (a plot's bound).
+    static QAbstractSpinBox *focusedBox(const QWidget *in)
     {
         QWidget *focus = QApplication::focusWidget();
-        QAbstractSpinBox *box = nullptr;
-        for (QWidget *w = focus; w && !box && w != focus->window(); w = w->parentWidget())
-            box = numberBox(w);
-        BoxWatch *w = box ? watchOf(box) : nullptr;
-        return w && !box->isReadOnly() && w->isRefused() ? w : nullptr;
+        if (!focus || !in || focus->window() != in->window())
+            return nullptr;
+        for (QWidget *w = focus; w && !w->isWindow(); w = w->parentWidget())
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(w))
+                return box->isReadOnly() ? nullptr : box;
+        return nullptr;
+    }
+
+    // A command (a click on `clicked`, or a key when that is null) ends the
+    // entry open in the window of `in` first. False when that gave a refused
+    // text back: the command then does only that, and the note says so.
+    static bool endEntryForCommand(const QWidget *in, QWidget *clicked)
+    {
+        QAbstractSpinBox *box = focusedBox(in);
+        if (!box)
+            return true;
+        if (auto *bound = qobject_cast<RangeBox *>(box))
+            return !bound->endEntry(clicked ? clickDidOnlyThat : keyDidOnlyThat, clicked);
+        if (!numberBox(box))
+            return true;
+        BoxWatch *w = watch(box);
+        if (!w->isRefused()) {
+            w->endEntry();
+            return true;
+        }
+        if (clicked) {
+            w->putBackByClickOn(clicked);
+            w->putBack();
+        } else {
+            w->putBackByKey();
+        }
+        return false;
+    }
+
+    // What acts on a click and leaves the focus where it is: a button that
+    // takes no focus (a tool button) and a plot's legend entry, which opens
+    // its curve's menu.
+    static QWidget *actsWithoutFocus(QObject *object)
+    {
+        QWidget *w = nullptr;
+        if (auto *button = qobject_cast<QAbstractButton *>(object))
+            w = button;
+        else if (auto *entry = qobject_cast<QwtLegendLabel *>(object);
+                 entry && entry->itemMode() != QwtLegendData::ReadOnly)
+            w = entry;
+        return w && !(w->focusPolicy() & Qt::ClickFocus) && w->isEnabled() ? w : nullptr;
     }
 
     // A button that acts when clicked (a dialog's OK, Evaluate, a tool button).

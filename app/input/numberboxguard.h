@@ -51,16 +51,25 @@
 //   refusal gives back that number).
 // - A number typed and taken is an entry: its page computes from it, also
 //   when the box showed that figure already (rounded from another unit).
-// - A command that uses the page ends the entry in the box that has the
-//   focus first: a click on a button (Evaluate, a dialog's OK, and the tool
-//   buttons that take no focus: PRINT, the op-amp's gear) or a command's key
-//   (F5, Ctrl+P). With
-//   a text the box cannot take, the page is given back and the command does
-//   only that, and says so beside the button or the box, so that no dialog
-//   opens or closes, nothing is printed and no report runs on a number the
-//   user has not seen; Enter and Escape likewise.
-// - A note beside a box takes no click: it lies over the input below the box,
-//   and a click there goes to that input.
+// - A command of any window (the main window, its dialogs, every plot window)
+//   ends the entry open in that window first, as Enter does: a click on a
+//   button (Evaluate, a dialog's OK, and the buttons that take no focus:
+//   PRINT, the op-amp's gear, a plot's Print, Save and Stat., a plot's
+//   legend entry, which opens its curve's menu) or a command's key (F5,
+//   Ctrl+P); a menu takes the focus as it opens, which ends the entry too. A
+//   number typed is taken then, also in a box that waits until its number is
+//   taken (a plot's calibration), and the command acts on it. With a text
+//   the box cannot take, the page is given back and the command does only
+//   that, and says so beside the button or the box, so that no dialog opens
+//   or closes, nothing is printed, saved or exported and no report runs on a
+//   number the user has not seen; Enter and Escape likewise. A plot's bounds
+//   (plot/rangebox.h) keep their own rule for what they take, and a command
+//   ends their entry in the same way.
+// - A note lies beside its box, on its right, else on its left, where it
+//   covers neither the box nor the input that has the focus (after Tab, the
+//   box the user types in next); where neither side has room, above the box
+//   (screenfit/noteplace.h). It takes no click: a click on an input it lies
+//   over (a unit's list, the next box of a row) goes to that input.
 // - A report (Evaluate) asks refusals() of its page too: a box that holds a
 //   text it cannot take stops the report with a line that names it.
 // - A text field with a number validator (the photon page's) reads "," as the

@@ -3,6 +3,7 @@
 
 #include "numberboxparts.h"
 #include "numberboxguard.h"
+#include "noteplace.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QToolTip>
 
 namespace NumberBoxParts {
 
@@ -284,7 +284,7 @@ void showNote(QAbstractSpinBox *box, const QString &text)
 {
     if (!box->isVisible())
         return;
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
+    NotePlace::showBeside(box, text);
 }
 
 } // namespace NumberBoxParts

@@ -31,6 +31,7 @@
 #include "calc/math/triangle.h"
 #include "fileio/regularfile.h"
 #include "logtext.h"
+#include "noteplace.h"
 #include "numberboxguard.h"
 #include "textlimit.h"
 #include "quarvelform.h"
@@ -245,7 +246,7 @@ void Quarvel::MathTrigonometryEval()
         noResult(QStringLiteral("no value"), refusal);
         // Said beside the box being typed into, where the user looks.
         if (boxes[i]->hasFocus())
-            QToolTip::showText(boxes[i]->mapToGlobal(QPoint(0, boxes[i]->height())), refusal, boxes[i]);
+            NotePlace::showBeside(boxes[i], refusal);
         return;
     }
     if (QToolTip::isVisible() && QToolTip::text().contains(bringsBack))

@@ -929,30 +929,35 @@ void NumberBoxesTest::anyNumberBoxGivesBackItsValue()
     QToolTip::hideText();
 }
 
-// A note shows under its box, over the box below it in a column; a click
-// there goes to that box, as if the note were not there.
+// A note shows beside its box, over the box next to it in its row (the
+// kilometres' note over the miles); a click there goes to that box, as if
+// the note were not there.
 void NumberBoxesTest::clickBelowANoteReachesTheBox()
 {
     Ui_QuarvelClass &ui = window().ui;
-    QDoubleSpinBox *upper = ui.lengthCnvMks_1, *lower = ui.lengthCnvMks_2;
-    bringToFront(upper);
-    typeInto(upper, "1e-");
+    QDoubleSpinBox *typed = ui.lengthCnvMks_1, *beside = ui.lengthCnvImp_1;
+    bringToFront(typed);
+    // (the box near the screen's left edge: room for the note on its right)
+    const QPoint was = window().pos();
+    window().move(window().pos() - typed->mapToGlobal(QPoint(0, 0)) + QPoint(40, 200));
+    typeInto(typed, "1e-");
     QVERIFY(QToolTip::isVisible());
     QWidget *note = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->windowType() == Qt::ToolTip && w->isVisible())
             note = w;
     QVERIFY(note);
-    const QRect covered = note->geometry() & QRect(lower->mapToGlobal(QPoint(0, 0)), lower->size());
-    QVERIFY2(!covered.isEmpty(), "the note covers no part of the box below");
+    const QRect covered = note->geometry() & QRect(beside->mapToGlobal(QPoint(0, 0)), beside->size());
+    QVERIFY2(!covered.isEmpty(), "the note covers no part of the box beside");
     QWindow *clicked = windowTakingClickAt(covered.center());
     QVERIFY(clicked);
     QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->mapFromGlobal(covered.center()));
-    QVERIFY(lower->hasFocus());
-    QTest::keyClicks(lower, "7");
-    QVERIFY(lower->text().contains('7'));
+    QVERIFY(beside->hasFocus());
+    QTest::keyClicks(beside, "7");
+    QVERIFY(beside->text().contains('7'));
     QToolTip::hideText();
-    upper->setValue(0.001);
+    typed->setValue(0.001);
+    window().move(was);
 }
 
 // A click that puts a box's earlier value back does only that: Evaluate runs

@@ -1,0 +1,183 @@
+#include "noteplace.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QVector>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The input the user types in: the spin box or list around the text field
+// that has the focus.
+const QWidget *inputHolding(const QWidget *focus)
+{
+    for (const QWidget *w = focus; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w))
+            return w;
+    return focus;
+}
+
+// The unit written right beside a widget in its row: a short label ("Kg",
+// "°C/W") or a list of units, starting at most a few pixels to its right.
+const QWidget *unitBeside(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect own = widget->geometry();
+    const QWidget *unit = nullptr;
+    for (const QObject *child : parent->children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (!w || w == widget || w->isWindow() || !w->isVisible())
+            continue;
+        const QRect r = w->geometry();
+        if (r.left() <= own.right() || r.left() - own.right() > 12 || r.top() > own.center().y()
+            || r.bottom() < own.center().y() || (unit && unit->x() <= r.left()))
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const QString text = label ? label->text().trimmed() : QString();
+        if (qobject_cast<const QComboBox *>(w)
+            || (label && label->pixmap(Qt::ReturnByValue).isNull() && !text.isEmpty() && text.size() <= 10
+                && !text.endsWith(QLatin1Char(':'))))
+            unit = w;
+    }
+    return unit;
+}
+
+// The tool tip on the screen now: the one window of the kind that shows text.
+QWidget *shownTip(const QString &text)
+{
+    if (!QToolTip::isVisible() || QToolTip::text() != text)
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible() && w->inherits("QTipLabel"))
+            return w;
+    return nullptr;
+}
+
+// Waits until the windows of the program are quiet: each event of the window
+// system that comes as a window is restored or raised starts the wait anew.
+class Settling : public QObject
+{
+public:
+    Settling(QObject *context, std::function<void()> action)
+        : QObject(QCoreApplication::instance()), context(context), action(std::move(action))
+    {
+        quiet.setSingleShot(true);
+        quiet.setInterval(quietMs);
+        connect(&quiet, &QTimer::timeout, this, &Settling::done);
+        since.start();
+        quiet.start();
+        // (watching from the next turn of the event loop: a filter installed
+        // while the application's filters see an event, as when a window
+        // comes back, would see that very event again, and again)
+        QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowStateChange:
+        case QEvent::Expose:
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (since.elapsed() < mostMs)
+                quiet.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void done()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (context)
+            action();
+    }
+
+    static constexpr int quietMs = 250;
+    static constexpr int mostMs = 1250;
+    QPointer<QObject> context;
+    std::function<void()> action;
+    QTimer quiet;
+    QElapsedTimer since;
+};
+
+} // namespace
+
+namespace NotePlace {
+
+void afterWindowsSettle(QObject *context, std::function<void()> action)
+{
+    new Settling(context, std::move(action));
+}
+
+QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, const QVector<QRect> &clear,
+                   int unitWidth)
+{
+    const int gap = 2;
+    const int middle = widget.top() + (widget.height() - note.height()) / 2;
+    const int left = std::clamp(widget.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - note.width()));
+    const QPoint above(left, widget.top() - gap - note.height());
+    const QPoint candidates[] = {
+        {widget.right() + 1 + unitWidth + gap, middle},
+        {widget.left() - gap - note.width(), middle},
+        above,
+        {left, widget.bottom() + 1 + gap},
+    };
+    for (const QPoint &at : candidates) {
+        const QRect place(at, note);
+        if (screen.contains(place)
+            && std::none_of(clear.begin(), clear.end(), [&place](const QRect &r) { return r.intersects(place); }))
+            return at;
+    }
+    return QPoint(above.x(), std::max(above.y(), screen.top()));
+}
+
+void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear)
+{
+    const QRect own = onScreen(widget);
+    // (shown where the tool tip puts it first: its size is known once it is
+    // made, and the place follows from that)
+    QToolTip::showText(own.bottomLeft(), note, widget);
+    QWidget *tip = shownTip(note);
+    if (!tip)
+        return;
+    QVector<QRect> clear{own};
+    if (alsoClear && alsoClear->isVisible())
+        clear << onScreen(alsoClear);
+    if (const QWidget *focus = QApplication::focusWidget(); focus && focus->isVisible()) {
+        const QWidget *input = inputHolding(focus);
+        if (!input->isAncestorOf(widget))
+            clear << onScreen(input);
+    }
+    const QWidget *unit = unitBeside(widget);
+    const int unitWidth = unit ? unit->mapToGlobal(QPoint(unit->width(), 0)).x() - (own.right() + 1) : 0;
+    const QScreen *screen = widget->screen();
+    tip->move(placeBeside(tip->size(), own, screen ? screen->geometry() : tip->screen()->geometry(), clear,
+                          unitWidth));
+}
+
+} // namespace NotePlace

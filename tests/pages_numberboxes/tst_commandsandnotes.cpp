@@ -1,0 +1,441 @@
+// A command of any window ends the entry open there first, and the notes of
+// the number boxes lie where the user can read them: with real keys and
+// clicks on the windows as main() builds them, the plot window opened from
+// Math › Calculator with "Iterate and Plot" and F5.
+//
+// - Every command of the plot window (Print, Save, Stat., a legend entry that
+//   opens the curve's menu) acts on the number typed in its calibration or
+//   one of its bounds: taken first, as Enter takes it (the calibration waits
+//   until its number is taken). A refused text is given back, and the click
+//   does only that.
+// - A note lies beside its box where it covers neither the box nor the input
+//   that has the focus (after Tab, the box the user types in next), else
+//   above it.
+// - A note said while its window is minimised or behind another window of
+//   the program is said once the window is back, and stays.
+
+#include <QtTest>
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
+#include "boxvalues.h"
+#include "bringtofront.h"
+#include "modaltools.h"
+#include "noteplace.h"
+#include "pagelook.h"
+#include "plot/dataplot.h"
+#include "plot/rangebox.h"
+#include "quarvelfixture.h"
+#include "sineplot.h"
+#include "typing.h"
+
+using QuarvelFixture::find;
+using QuarvelFixture::window;
+
+Q_DECLARE_METATYPE(QVector<QRect>)
+
+namespace {
+
+const QString boundRange = QStringLiteral("0 or a number of magnitude 5e-324 to 1.7976931348623157e+308");
+const QString clickOnly = QStringLiteral(" The click did only that: click again to go on.");
+
+// The plot window of Math › Calculator as a user opens it: "Iterate and Plot"
+// ticked, F5. It plots sin(x * pi / 180) for x = 0 ... 359, calibration 1.
+DataPlot *openCalculatorPlot()
+{
+    ModalTools::closePlots();
+    Ui_QuarvelClass &ui = window().ui;
+    bringToFront(ui.calculatorIterGB);
+    if (!activeWindow(&window()))
+        return nullptr;
+    if (!ui.calculatorIterGB->isChecked()) {
+        ui.calculatorIterGB->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.calculatorIterGB, Qt::Key_Space);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    for (int waited = 0; waited < 5000 && ModalTools::plotWindows().isEmpty(); waited += 20)
+        QTest::qWait(20);
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    return plots.size() == 1 && activeWindow(plots.first()) ? plots.first() : nullptr;
+}
+
+QwtPlot *plotOf(DataPlot *plot)
+{
+    return plot->findChild<QwtPlot *>();
+}
+
+QwtLegendLabel *legendEntry(DataPlot *plot)
+{
+    return plotOf(plot)->legend()->findChild<QwtLegendLabel *>();
+}
+
+// What the plot draws now, and what its boxes show, as lines that say where
+// the two part: the axes against the bounds and, once a calibration is
+// taken, the curve's x values against it (x = i c / n for n samples; the
+// calculator's own x values before).
+QStringList drawnAgainstBoxes(DataPlot *plot, bool calibrated)
+{
+    QStringList faults;
+    QwtPlot *qwt = plotOf(plot);
+    const auto bound = [plot](const char *name) {
+        return plot->findChild<RangeBox *>(QLatin1String(name))->value();
+    };
+    const QwtScaleDiv x = qwt->axisScaleDiv(QwtPlot::xBottom), y = qwt->axisScaleDiv(QwtPlot::yLeft);
+    const QVector<double> axes{y.upperBound(), y.lowerBound(), x.lowerBound(), x.upperBound()};
+    const QVector<double> boxes{bound("leftHighSB"), bound("leftLowSB"), bound("rightStartSB"), bound("rightStopSB")};
+    if (axes != boxes)
+        faults << QStringLiteral("axes %1 %2 %3 %4, boxes %5 %6 %7 %8")
+                      .arg(axes[0]).arg(axes[1]).arg(axes[2]).arg(axes[3])
+                      .arg(boxes[0]).arg(boxes[1]).arg(boxes[2]).arg(boxes[3]);
+    if (!calibrated)
+        return faults;
+    const double calibration = plot->findChild<QDoubleSpinBox *>("horCalibrationSB")->value();
+    const auto *curve = static_cast<QwtPlotCurve *>(qwt->itemList(QwtPlotItem::Rtti_PlotCurve).first());
+    const int n = int(curve->dataSize());
+    for (int i = 0; i < n; ++i)
+        if (!qFuzzyCompare(1 + curve->sample(i).x(), 1 + i * calibration / n)) {
+            faults << QStringLiteral("x[%1] = %2 where the calibration %3 gives %4")
+                          .arg(i).arg(curve->sample(i).x()).arg(calibration).arg(i * calibration / n);
+            break;
+        }
+    return faults;
+}
+
+// What a click on a command of the plot window opened: the class of the
+// dialog or menu ("" for none), closed again at once, and what the plot drew
+// against its boxes at that moment, with the value of the box typed in.
+struct Opened
+{
+    QString kind;
+    QStringList faults;
+    double typedValue = 0;
+};
+
+Opened clickCommand(DataPlot *plot, QWidget *command, QAbstractSpinBox *typed)
+{
+    Opened seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open || !open->isVisible() || !seen.kind.isEmpty())
+            return;
+        seen.kind = QString::fromLatin1(open->metaObject()->className());
+        seen.faults = drawnAgainstBoxes(plot, typed->objectName() == QLatin1String("horCalibrationSB"));
+        seen.typedValue = valueOf(typed);
+        QTimer::singleShot(0, open, [open] {
+            if (auto *dialog = qobject_cast<QDialog *>(open))
+                dialog->reject();
+            else
+                open->close();
+        });
+    });
+    timer.start();
+    QTest::mouseClick(command, Qt::LeftButton);
+    QTest::qWait(100);
+    timer.stop();
+    return seen;
+}
+
+// The note on the screen now, if any.
+QWidget *shownNote()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The input that has the focus: the box or list around its text.
+QWidget *focusedInput()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (qobject_cast<QAbstractSpinBox *>(focus->parentWidget()) || qobject_cast<QComboBox *>(focus->parentWidget())))
+        return focus->parentWidget();
+    return focus;
+}
+
+// The window moved so that the box stands where a box of the window stands on
+// a screen: its left edge a quarter into the screen, its middle row half-way
+// down (the test screen is smaller than the window).
+void placeOnScreen(QAbstractSpinBox *box)
+{
+    for (QWidget *w = box->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(box))
+            area->ensureWidgetVisible(box, 0, 0);
+    const QRect screen = window().screen()->geometry();
+    const QPoint at = box->mapTo(&window(), QPoint(0, box->height() / 2));
+    window().move(screen.left() + screen.width() / 4 - at.x(), screen.top() + screen.height() / 2 - at.y());
+}
+
+} // namespace
+
+class CommandsAndNotesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void plotCommandsEndTheEntry_data();
+    void plotCommandsEndTheEntry();
+    void notePlace_data();
+    void notePlace();
+    void noteClearOfTheFocus();
+    void noteHeldWhileAway_data();
+    void noteHeldWhileAway();
+};
+
+void CommandsAndNotesTest::initTestCase()
+{
+    QVERIFY(activeWindow(&window()));
+}
+
+void CommandsAndNotesTest::cleanup()
+{
+    QToolTip::hideText();
+    ModalTools::closePlots();
+}
+
+// Each command of the plot window with an entry open in the calibration or a
+// bound: typed and taken as the command acts (the preview, the file dialog,
+// the statistics, the curve's menu see the number typed, the axes and the
+// curve drawn as the boxes show them), or refused: given back, and the click
+// does only that; the next click does what it does.
+void CommandsAndNotesTest::plotCommandsEndTheEntry_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<double>("taken");    // the number the box holds once the entry ends
+    QTest::addColumn<QString>("note");    // "": the number is taken
+
+    struct Box
+    {
+        const char *name;
+        const char *typed;
+        double value;
+        QString back;   // the refusal's note, given back
+    };
+    const QList<Box> boxes{
+        {"horCalibrationSB", "2", 2,
+         "Horizontal Calibration is back at 1.00000000: it takes -1000000000 to 1000000000, not 1 5."},
+        {"leftHighSB", "3", 3, "Y High is back at 1: it takes " + boundRange + ", not 1 5."},
+        {"leftLowSB", "-2.5", -2.5, "Y Low is back at -1: it takes " + boundRange + ", not 1 5."},
+        {"rightStartSB", "1e1", 10, "X Start is back at 0: it takes " + boundRange + ", not 1 5."},
+        {"rightStopSB", "200", 200, "X End is back at 359: it takes " + boundRange + ", not 1 5."},
+    };
+    for (const char *command : {"plotPrintTB", "plotSaveTB", "plotStatTB", "legend"})
+        for (const Box &box : boxes) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3").arg(box.name, box.typed, command)))
+                << box.name << box.typed << command << box.value << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1 1 5, %2").arg(box.name, command)))
+                << box.name << "1 5" << command << 0.0 << box.back + clickOnly;
+        }
+}
+
+void CommandsAndNotesTest::plotCommandsEndTheEntry()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, command);
+    QFETCH(double, taken);
+    QFETCH(QString, note);
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    auto *typed = plot->findChild<QAbstractSpinBox *>(box);
+    QWidget *target = command == QLatin1String("legend") ? static_cast<QWidget *>(legendEntry(plot))
+                                                          : plot->findChild<QToolButton *>(command);
+    QVERIFY(typed && target);
+    auto *panels = plot->findChild<QStackedWidget *>("stackedWidget");
+    const QStringList before = pageShows(plot) + plotData(plot);
+
+    retypeInto(typed, keys);
+    QCOMPARE(typed->text(), keys);
+    const Opened opened = clickCommand(plot, target, typed);
+    const bool stat = command == QLatin1String("plotStatTB");
+    if (note.isEmpty()) {
+        // the command acted, on the number typed
+        if (stat) {
+            QCOMPARE(panels->currentIndex(), 1);
+            QCOMPARE(valueOf(typed), taken);
+            const QStringList faults = drawnAgainstBoxes(plot, box == QLatin1String("horCalibrationSB"));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        } else {
+            QVERIFY2(!opened.kind.isEmpty(), "nothing opened");
+            QCOMPARE(opened.typedValue, taken);
+            QVERIFY2(opened.faults.isEmpty(), qPrintable(opened.faults.join('\n')));
+        }
+        QCOMPARE(typed->property("value").toDouble(), taken);
+        return;
+    }
+    QVERIFY2(opened.kind.isEmpty(), qPrintable(opened.kind + " opened"));
+    QCOMPARE(panels->currentIndex(), 0);
+    const QStringList after = pageShows(plot) + plotData(plot);
+    QVERIFY2(after == before, qPrintable(differences(before, after)));
+    QTRY_COMPARE(QToolTip::text(), note);
+    // The next click does what the command does.
+    QToolTip::hideText();
+    const Opened again = clickCommand(plot, target, typed);
+    QVERIFY(stat ? panels->currentIndex() == 1 : !again.kind.isEmpty());
+}
+
+// Where a note of 200 x 20 goes beside a box of 100 x 20 at (400, 300) on a
+// screen of 1366 x 768: on its right, beyond its unit, unless that covers
+// what is to be kept clear (the input that has the focus) or leaves the
+// screen; then on its left; then above; below only when nothing else is free.
+void CommandsAndNotesTest::notePlace_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QVector<QRect>>("clear");
+    QTest::addColumn<QPoint>("note");   // its top left corner
+    QTest::addColumn<int>("unit");      // the width of the unit beside the box
+    const QRect box(400, 300, 100, 20);
+    QTest::newRow("room on the right") << box << QVector<QRect>{} << QPoint(502, 300) << 0;
+    QTest::newRow("beyond the unit") << box << QVector<QRect>{} << QPoint(532, 300) << 30;
+    QTest::newRow("the focus beyond the unit")
+        << box << QVector<QRect>{QRect(540, 300, 100, 20)} << QPoint(198, 300) << 30;
+    QTest::newRow("the focus below") << box << QVector<QRect>{QRect(400, 325, 100, 20)} << QPoint(502, 300) << 0;
+    QTest::newRow("the focus on the right") << box << QVector<QRect>{QRect(560, 300, 100, 20)} << QPoint(198, 300)
+                                            << 0;
+    QTest::newRow("the focus on both sides")
+        << box << QVector<QRect>{QRect(560, 300, 100, 20), QRect(250, 300, 100, 20)} << QPoint(400, 278) << 0;
+    QTest::newRow("at the right edge") << QRect(1250, 300, 100, 20) << QVector<QRect>{} << QPoint(1048, 300) << 0;
+    QTest::newRow("at the right edge, the focus on the left")
+        << QRect(1250, 300, 100, 20) << QVector<QRect>{QRect(1100, 300, 100, 20)} << QPoint(1166, 278) << 0;
+    QTest::newRow("at the top, hemmed in on both sides")
+        << QRect(400, 5, 100, 20) << QVector<QRect>{QRect(560, 5, 100, 20), QRect(250, 5, 100, 20)}
+        << QPoint(400, 27) << 0;
+}
+
+void CommandsAndNotesTest::notePlace()
+{
+    QFETCH(QRect, box);
+    QFETCH(QVector<QRect>, clear);
+    QFETCH(QPoint, note);
+    QFETCH(int, unit);
+    QCOMPARE(NotePlace::placeBeside(QSize(200, 20), box, QRect(0, 0, 1366, 768), clear, unit), note);
+}
+
+// Every refusal ended by Tab on every page, with the window as it fits on a
+// screen of 1366 x 768 (1280 x 700): the note that says the box is back
+// covers neither the box nor the input that now has the focus.
+void CommandsAndNotesTest::noteClearOfTheFocus()
+{
+    QVERIFY(activeWindow(&window()));
+    const QPoint was = window().pos();
+    const QSize size = window().size();
+    window().resize(1280, 700);
+    QStringList covering;
+    int refusals = 0;
+    for (QWidget *page : leafPages(window())) {
+        bringToFront(page);
+        for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+            if (!isNumberBox(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            placeOnScreen(box);
+            ModalTools::closingBoxes([box] {
+                retypeInto(box, QStringLiteral("7 5"));
+                QTest::keyClick(box, Qt::Key_Tab);
+            });
+            QWidget *input = focusedInput();
+            // (a page that scrolls takes the focus on its way: it holds the box)
+            if (!input || input == box || input->isAncestorOf(box)
+                || !QTest::qWaitFor([] { return shownNote() && QToolTip::text().contains(" is back at "); }))
+                continue;
+            ++refusals;
+            const QRect note = shownNote()->geometry();
+            if (note.intersects(onScreen(input)) || note.intersects(onScreen(box)))
+                covering << QStringLiteral("%1 (focus on %2)").arg(box->objectName(), input->objectName());
+            QToolTip::hideText();
+        }
+    }
+    window().resize(size);
+    window().move(was);
+    qInfo("%d refusals ended by Tab", refusals);
+    QVERIFY(refusals > 100);
+    QVERIFY2(covering.isEmpty(), qPrintable(QStringLiteral("%1 of %2 notes cover their box or the focused input: %3")
+                                                .arg(covering.size()).arg(refusals).arg(covering.join(", "))));
+}
+
+// A refused text in a box whose window is minimised is given back, and the
+// note that says so is said once the window is restored, over the other
+// window of the program (the plot window opens over the main window), and
+// stays: the window system tells that other window that the pointer left it
+// as the restored window covers it, a little after the window is active
+// again, and that took the note away at once.
+void CommandsAndNotesTest::noteHeldWhileAway_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ohm's law E, the main window") << "ohmVolt" << "E";
+    QTest::newRow("calibration, the plot window") << "horCalibrationSB" << "Horizontal Calibration";
+    QTest::newRow("Y High, the plot window") << "leftHighSB" << "Y High";
+    QTest::newRow("X End, the plot window") << "rightStopSB" << "X End";
+}
+
+void CommandsAndNotesTest::noteHeldWhileAway()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    QAbstractSpinBox *typed = plot->findChild<QAbstractSpinBox *>(box);
+    QWidget *other = &window();
+    if (!typed) {
+        typed = find<QAbstractSpinBox>(qPrintable(box));
+        bringToFront(typed);
+        other = plot;
+    }
+    QWidget *own = typed->window();
+    QVERIFY(activeWindow(own));
+    const QString shown = typed->text();
+    retypeInto(typed, QStringLiteral("6 5"));
+    QCOMPARE(typed->text(), QString("6 5"));
+
+    own->showMinimized();
+    QTest::qWait(100);
+    QCOMPARE(typed->text(), shown);
+    QToolTip::hideText();
+    own->showNormal();
+    QVERIFY(activeWindow(own));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // The pointer, over the other window where the restored one now lies,
+    // leaves that one: the window system says so.
+    QEvent left(QEvent::Leave);
+    QSpontaneKeyEvent::setSpontaneous(&left);
+    QCoreApplication::instance()->notify(other->windowHandle(), &left);
+    // (a note that word hides goes a third of a second later)
+    QTest::qWait(1000);
+    QTRY_VERIFY2(QToolTip::isVisible(), "no note");
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("%1 is back at %2").arg(name, shown))
+                 && QToolTip::text().endsWith(QStringLiteral(", not 6 5.")),
+             qPrintable(QToolTip::text()));
+}
+
+QTEST_MAIN(CommandsAndNotesTest)
+#include "tst_commandsandnotes.moc"
