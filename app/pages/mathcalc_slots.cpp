@@ -539,11 +539,14 @@ QString Quarvel::saveKeptScript(const QString &path)
                               "not written over.")
             .arg(nativePath(path));
     // No copy holds it, and none can take it: it stays so until the user
-    // removes it, so the word names it.
+    // removes it, so the word names it, and names what to remove when that is
+    // not the lock itself (removing the lock would hold only until the next
+    // one left behind).
     if (taking.state == LockTaking::Blocked)
         return QStringLiteral("%1 is not written: its lock file %2 %3. Copies of the program take that "
-                              "file in turn to write the script; remove it to keep the script again.")
-            .arg(nativePath(path), nativePath(lockPath), taking.problem);
+                              "file in turn to write the script; remove %4 to keep the script again.")
+            .arg(nativePath(path), nativePath(lockPath), taking.problem,
+                 taking.inTheWay == lockPath ? QStringLiteral("it") : nativePath(taking.inTheWay));
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
     if (keptHere) {

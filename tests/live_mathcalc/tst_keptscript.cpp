@@ -452,6 +452,12 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
         << "another user's"
         << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
            "removed";
+    // The lock beside it, under which a lock left behind is taken over, is a
+    // folder: it is named, and it is what to remove. Before, the lock was
+    // said to be one that cannot be removed; removed, the next lock left
+    // behind brought the question back.
+    QTest::newRow("left behind, a folder beside it") << "folder beside"
+                                                     << "cannot be taken over, since %1.rmlock beside it is a folder";
     // What the lock is for: a copy writing the script is waited for.
     QTest::newRow("held by a running copy") << "held" << "";
 }
@@ -497,6 +503,9 @@ void KeptScriptTest::lockFileNoCopyHolds()
         QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
         QVERIFY(forNobody(lock) && forNobody(kept));
         options << QStringLiteral("as-nobody");
+    } else if (lockIs == QLatin1String("folder beside")) {
+        writeBytes(lock, leftBehind);
+        QVERIFY(QDir().mkdir(lock + QStringLiteral(".rmlock")));
     } else if (lockIs == QLatin1String("another user's")) {
         if (::geteuid() != 0)
             QSKIP("only root makes a file of another user");
@@ -527,6 +536,9 @@ void KeptScriptTest::lockFileNoCopyHolds()
             || !QFile::exists(lock));
     const QByteArray lockAfter = fifo ? QByteArray() : fileBytes(lock);
     QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
+    const QString takeover = lock + QStringLiteral(".rmlock");
+    const bool takeoverWasFolder = QFileInfo(takeover).isDir();
+    QVERIFY(!takeoverWasFolder || QDir().rmdir(takeover));
     if (QTest::currentTestFailed())
         return;
 
@@ -535,9 +547,12 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + " is being written by another running copy of the program, so it is not "
                                     "written over."
                             : QDir::toNativeSeparators(kept) + " is not written: its lock file "
-                                  + QDir::toNativeSeparators(lock) + " " + problem
-                                  + ". Copies of the program take that file in turn to write the script; "
-                                    "remove it to keep the script again.";
+                                  + QDir::toNativeSeparators(lock) + " "
+                                  + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
+                                                                          : problem)
+                                  + ". Copies of the program take that file in turn to write the script; remove "
+                                  + (takeoverWasFolder ? QDir::toNativeSeparators(takeover) : QStringLiteral("it"))
+                                  + " to keep the script again.";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
                                            + "  " + saveElsewhere,
@@ -548,6 +563,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
         return;
     }
     QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(takeoverWasFolder, lockIs == QLatin1String("folder beside"));
     QCOMPARE(lockAfter, lockBefore);
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
     // too slow to tell the difference.
