@@ -710,7 +710,17 @@ void CalculatorPageTest::scriptRefused_data()
     QTest::newRow("count not a number") << "expr = x\niterate ten" << "SCRIPT ERROR"
                                         << "Line 2: \"iterate\" needs a whole number of points, "
                                            "at least 1 (found \"ten\").";
-    QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "PARSER ERROR" << "";
+    // What the parser refuses in a script is named by its line, as any other
+    // refused line: before, its word came without one, and "def _k 3" was
+    // taken without a word while "def 2k 3" was refused.
+    QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "SCRIPT ERROR"
+                                  << "Line 2: Undefined variable: '3T'";
+    QTest::newRow("def k 1e3") << "def k 1e3\nexpr = x*k" << "SCRIPT ERROR" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("def k (") << "iterate 3\ndef k (\nexpr = x*k" << "SCRIPT ERROR"
+                             << "Line 2: Missing closing bracket to match opening bracket";
+    QTest::newRow("def k 3;") << "def k 3;\nexpr = x*k" << "SCRIPT ERROR" << "Line 1: Undefined variable: '3;'";
+    QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << "SCRIPT ERROR"
+                              << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def _k 3\").";
     QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
@@ -721,7 +731,7 @@ void CalculatorPageTest::scriptRefused_data()
            "xLegend and yLegend (found \"iterations 50\").";
     // Eight copies per level, nine levels: 8^9 copies without the limit.
     QTest::newRow("definitions that multiply")
-        << "def b (a+a+a+a+a+a+a+a)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
+        << "def b (x+x+x+x+x+x+x+x)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
            "def e (d+d+d+d+d+d+d+d)\ndef f (e+e+e+e+e+e+e+e)\ndef g (f+f+f+f+f+f+f+f)\n"
            "def h (g+g+g+g+g+g+g+g)\ndef i (h+h+h+h+h+h+h+h)\ndef j (i+i+i+i+i+i+i+i)\nexpr = j"
         << "SCRIPT ERROR"

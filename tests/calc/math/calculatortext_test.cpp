@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ExprParser/ExprParser.h"
 #include "calc/math/calculator.h"
 
 class CalculatorTextTest : public QObject
@@ -32,6 +33,8 @@ private slots:
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
+    void valuesTheParserRefuses_data();
+    void valuesTheParserRefuses();
     void scriptValues_data();
     void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
@@ -340,6 +343,9 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("def k == 3") << "def k == 3" << defForm(1, "def k == 3");
     QTest::newRow("def 5 mm") << "def 5 mm\nexpr = x*5" << defForm(1, "def 5 mm");
     QTest::newRow("def ^ 2") << "def ^ 2\nexpr = (x)^(3)" << defForm(1, "def ^ 2");
+    // "_" is no letter: taken without a word before, while "def 2k 3" was refused.
+    QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << defForm(1, "def _k 3");
+    QTest::newRow("def _ 3") << "iterate 3\ndef _ 3" << defForm(2, "def _ 3");
     QTest::newRow("first problem reported")
         << "step x\niterate 0" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
     // The whole rest of the line is the value (only the second word was read,
@@ -447,6 +453,64 @@ void CalculatorTextTest::scriptRefusals()
     QFETCH(QString, script);
     QFETCH(QString, error);
     QCOMPARE(QString::fromStdString(readScript(script.toStdString(), pageDefaults()).error), error);
+}
+
+// What the parser says of an expression it refuses (its newest word), as the
+// page's parser with the run's variables; empty when it takes it.
+static std::string parserRefusal(const std::string &expression)
+{
+    ExprParser parser;
+    double x = 0, y = 0, dT = 0, i = 0, oa = 0;
+    parser.defineVar("x", &x);
+    parser.defineVar("y", &y);
+    parser.defineVar("dT", &dT);
+    parser.defineVar("i", &i);
+    parser.defineVar("oa", &oa);
+    try {
+        parser.evaluate(expression.c_str());
+        return std::string();
+    } catch (const ExprChainedExceptions<ExprExcepData> &failure) {
+        return failure.getDescription(0).c_str();
+    }
+}
+
+// A definition's value, or an "expr" line a later one replaces, that the
+// parser refuses is refused with its line, as any other line: before, the
+// parser's word came without one ("Undefined variable: '1e3'"), or not at
+// all when the definition was not used. Each name of a definition stands for
+// a value, whatever the order of the lines.
+void CalculatorTextTest::valuesTheParserRefuses_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a number with an exponent") << "def k 1e3\nexpr = x*k" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("an open bracket") << "iterate 3\ndef k (\nexpr = x*k"
+                                     << "Line 2: Missing closing bracket to match opening bracket";
+    QTest::newRow("a semicolon") << "def k 3;\nexpr = x*k" << "Line 1: Undefined variable: '3;'";
+    QTest::newRow("unknown name, definition not used") << "def k Vin*2\nexpr = x"
+                                                       << "Line 1: Undefined variable: 'Vin'";
+    QTest::newRow("replaced by a later definition") << "def k 1e3\ndef k 2\nexpr = x*k"
+                                                    << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("an expr line a later one replaces") << "expr = x+\nexpr = x" << "Line 1: Unexpected operator";
+    QTest::newRow("an earlier line refused first")
+        << "step x\ndef k 1e3" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
+    QTest::newRow("a later line refused after") << "def k 1e3\nstep x" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("uses a later name") << "def a b*2\ndef b 3\nexpr = a" << "";
+    QTest::newRow("units written out") << "def c 4.7uF\ndef d 2 k\nexpr = c*d" << "";
+    QTest::newRow("a name beyond ASCII") << "def \u03c9 2*50\ndef w \u03c9*x\nexpr = w" << "";
+    QTest::newRow("a comparison") << "def k x >= 2\nexpr = k" << "";
+    // Said when the expression is built, with the cycle's lines.
+    QTest::newRow("a cycle") << "def r 2*r\nexpr = r+1" << "";
+    // Compiled by the run, which names the line.
+    QTest::newRow("the expression run") << "expr = x+" << "";
+}
+
+void CalculatorTextTest::valuesTheParserRefuses()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults(), parserRefusal);
+    QCOMPARE(QString::fromStdString(s.error), error);
 }
 
 // "iterate" and "step" read the whole rest of their line, blanks removed as
