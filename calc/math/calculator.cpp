@@ -123,6 +123,12 @@ CountReading readCount(std::string_view text, unsigned long long &value)
     return CountReading::Count;
 }
 
+// The end of a refusal that quotes what it found: its start when it is long.
+std::string found(std::string_view text)
+{
+    return " (found \"" + quotedPart(text) + "\").";
+}
+
 // The word of a line that no keyword reads but that has the shape of a
 // settings line, or "" for a line of another shape. Two shapes: a name, then
 // a number or a quoted text (iterations 50, Step 0.5, titel "Volts"); and a
@@ -163,9 +169,9 @@ std::string_view settingWord(const std::string &line, const std::vector<std::str
 
 std::string unknownKeyword(std::size_t lineNumber, std::string_view word, const std::string &line)
 {
-    return scriptLineError(lineNumber, "unknown keyword \"" + std::string(word)
+    return scriptLineError(lineNumber, "unknown keyword \"" + quotedPart(word)
                                            + "\": a script knows def, iterate, step, expr, title, xLegend "
-                                             "and yLegend (found \"" + line + "\").");
+                                             "and yLegend" + found(line));
 }
 
 } // namespace
@@ -373,9 +379,9 @@ std::string lineOf(const std::string &name, const std::map<std::string, std::siz
     if (lines) {
         const auto it = lines->find(name);
         if (it != lines->end())
-            return name + " (line " + std::to_string(it->second) + ")";
+            return quotedPart(name) + " (line " + std::to_string(it->second) + ")";
     }
-    return name;
+    return quotedPart(name);
 }
 
 } // namespace
@@ -409,7 +415,7 @@ bool expandDefinitions(const std::string &text,
     std::set<std::string_view> open;  // the names of the frames above the expression
     const auto tooLong = [&](const std::string &name) {
         error = "The definitions make the expression longer than " + std::to_string(limit)
-                + " characters (while replacing \"" + name
+                + " characters (while replacing \"" + quotedPart(name)
                 + "\"): definitions that use one another multiply its length.";
         out.clear();
         return false;
@@ -441,13 +447,24 @@ bool expandDefinitions(const std::string &text,
         }
         frame.at = i + name->first.size();
         if (open.count(name->first)) {
-            // The name uses itself through the ones written above it.
+            // The name uses itself through the ones written above it. A
+            // long cycle is named by its first links and its last, and how
+            // many stand between them.
             std::size_t k = 1;
             while (*stack[k].name != name->first)
                 ++k;
+            constexpr std::size_t shownFirst = 4, shownLast = 3;
+            const std::size_t links = stack.size() - k;
             std::string chain;
-            for (; k < stack.size(); ++k)
+            for (std::size_t n = 0; k < stack.size(); ++k, ++n) {
+                if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
+                    if (n == shownFirst)
+                        chain += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast)
+                                 + " more) -> ";
+                    continue;
+                }
                 chain += lineOf(*stack[k].name, lines) + " -> ";
+            }
             error = "The definitions form a cycle and have no value: " + chain
                     + lineOf(name->first, lines) + ".";
             out.clear();
@@ -598,7 +615,7 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
         } else if (leadingWord(line) == "def") {
             if (settings.error.empty())
                 settings.error = scriptLineError(lineNumber, "\"def\" needs a name and a value: def NAME "
-                                                             "VALUE (found \"" + line + "\").");
+                                                             "VALUE" + found(line));
         } else if (parts.size() >= 3 || !settingWord(line, parts).empty()) {
             // A longer word that merely begins with "def", and no definition
             // after it ("default 3", "deflection = 5"): no setting either.
@@ -638,14 +655,14 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
             if (why.empty())
                 settings.points = count;
             else if (settings.error.empty())
-                settings.error = scriptLineError(lineNumber, why + " (found \"" + value + "\").");
+                settings.error = scriptLineError(lineNumber, why + found(value));
         } else {
             double step = 0;
             if (readPlainDouble(value, step))
                 settings.step = step;
             else if (settings.error.empty())
                 settings.error = scriptLineError(lineNumber, "\"step\" needs a plain number, such "
-                                                             "as 0.5 (found \"" + value + "\").");
+                                                             "as 0.5" + found(value));
         }
     } else if (startsWith(line, "expr")) {
         // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
@@ -661,7 +678,7 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
                 expressions->push_back({lineNumber, settings.expression});
         } else if (settings.error.empty()) {
             settings.error = scriptLineError(lineNumber, "\"expr\" needs \"=\" and then the expression: "
-                                                         "expr = EXPRESSION (found \"" + line + "\").");
+                                                         "expr = EXPRESSION" + found(line));
         }
     } else if (startsWith(line, "title") || startsWith(line, "xLegend") || startsWith(line, "yLegend")) {
         // The text is the one in double quotes; a line without any would
@@ -675,7 +692,7 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
             text = quotedText(line);
         else if (settings.error.empty())
             settings.error = scriptLineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
-                                                             + keyword + " \"TEXT\" (found \"" + line + "\").");
+                                                             + keyword + " \"TEXT\"" + found(line));
     } else if (const std::string_view word = settingWord(line, parts); !word.empty()) {
         if (settings.error.empty())
             settings.error = unknownKeyword(lineNumber, word, line);

@@ -108,7 +108,8 @@ std::string scriptWithoutComments(const std::string &script);
 // word, as is a longer word beginning with "def" with no definition after it
 // ("default 3", "deflection 5 mm") and a line that would be a keyword's line
 // if the keyword were in its own letters ("DEF k 3", "STEP x"); other lines
-// (plain words, an expression, "x == 2", "var x") are ignored.
+// (plain words, an expression, "x == 2", "var x") are ignored. A refusal
+// quotes a long line or word by its start (quotedPart).
 //
 // With check, what the parser says of each definition's value and of each
 // "expr" line's expression that a later one replaces, as the run would read

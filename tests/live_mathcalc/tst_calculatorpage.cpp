@@ -31,6 +31,7 @@
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+#include "timebudget.h"
 
 using namespace QuarvelFixture;
 
@@ -81,6 +82,8 @@ private slots:
     void scriptDefinitions();
     void scriptRefused_data();
     void scriptRefused();
+    void longRefusedTextQuotedAtOnce_data();
+    void longRefusedTextQuotedAtOnce();
     void scriptLinesTypedAndRun_data();
     void scriptLinesTypedAndRun();
     void scriptComments();
@@ -766,6 +769,60 @@ void CalculatorPageTest::scriptRefused()
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(logLines(), QStringList{QLatin1String(nothingToPlotLine)});
+}
+
+void CalculatorPageTest::longRefusedTextQuotedAtOnce_data()
+{
+    QTest::addColumn<bool>("easy");        // the text goes in the f(y) box; else in the script
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString more(QChar(0x2026));
+    const QString xPlus = QStringLiteral("x+").repeated(500000);
+    QTest::newRow("an iterate line of a megabyte")
+        << false << "expr = x*2\niterate = " + xPlus << "SCRIPT ERROR"
+        << "Line 2: \"iterate\" needs a whole number of points, at least 1 (found \"=" + xPlus.left(38) + more
+               + "\").";
+    const QString name(1000000, 'v');
+    QTest::newRow("a definition naming a megabyte") << false << "def k " + name + "\nexpr = x*k" << "SCRIPT ERROR"
+                                                  << "Line 1: Undefined variable: '" + name.left(39) + more + "'";
+    QTest::newRow("an expr line naming a megabyte") << false << "iterate 3\nexpr = x*" + name << "SCRIPT ERROR"
+                                                  << "Line 2: Undefined variable: '" + name.left(39) + more + "'";
+    const QString word(1000000, 'w');
+    QTest::newRow("an unknown keyword of a megabyte")
+        << false << word + " 5" << "SCRIPT ERROR"
+        << "Line 1: unknown keyword \"" + word.left(39) + more + "\": a script knows def, iterate, step, expr, "
+           "title, xLegend and yLegend (found \"" + word.left(39) + more + "\").";
+    const QString boxName(32000, 'v');
+    QTest::newRow("the f(y) box naming 32,000 characters")
+        << true << "2*" + boxName << "PARSER ERROR" << "Undefined variable: '" + boxName.left(39) + more + "'";
+}
+
+// A refused line, word or name of a megabyte is quoted by its start, and the
+// box shows at once. Before, the box laid out the whole text: the window did
+// not answer for 7 s on this platform (21 s on a desktop's), and the box's
+// text ran off the screen.
+void CalculatorPageTest::longRefusedTextQuotedAtOnce()
+{
+    QFETCH(bool, easy);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    Quarvel &w = window();
+    setMode(easy, false);
+    if (easy)
+        w.ui.calculatorCB->setEditText(text);
+    else
+        w.ui.calculatorEditor->setPlainText(text);
+    QElapsedTimer clock;
+    clock.start();
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorEval(); });
+    const qint64 took = clock.elapsed();
+    w.ui.calculatorEditor->clear();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].text, message);
+    QVERIFY2(took < timeBudgetMs(1000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void CalculatorPageTest::scriptLinesTypedAndRun_data()
