@@ -568,6 +568,7 @@ private:
         double start = 0;
         double step = 1;
         QString title, xLegend, yLegend;
+        std::size_t scriptLine = 0;    // the script's "expr" line that gave it; 0: none
     };
     // Evaluates the run into plotX/plotY and opens its plot. A run that fails
     // (error box shown) leaves no points, so nothing half-computed or older can

@@ -54,6 +54,20 @@ bool notRegular(const QFileInfo &file)
     return (file.exists() || file.isSymLink()) && !file.isFile() && !file.isDir();
 }
 
+// What stands at the name of the lock that takes a lock left behind over, when
+// it keeps that from ever happening: anything but a regular file. QLockFile
+// reads what it finds there as a lock (a FIFO's open waits for good) and can
+// neither remove nor replace a folder; empty when nothing stands there, or a
+// regular file, which QLockFile judges as it judges any lock.
+QString takeoverProblem(const QFileInfo &takeover)
+{
+    if ((!takeover.exists() && !takeover.isSymLink()) || takeover.isFile())
+        return QString();
+    if (takeover.isDir() && !takeover.isSymLink())
+        return QStringLiteral("is a folder");
+    return QStringLiteral("is not a regular file");
+}
+
 // What is wrong with the lock file when no copy holds it; empty when another
 // running copy does.
 QString problemOf(const QLockFile &lock, const QFileInfo &file)
@@ -98,30 +112,33 @@ LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs)
     const QString takeover = path + QStringLiteral(".rmlock");
     for (;;) {
         const QFileInfo there(path);
-        const bool takeoverBlocked = there.exists() && notRegular(QFileInfo(takeover));
-        if (!notRegular(there) && !takeoverBlocked) {
+        const QString besideProblem = there.exists() ? takeoverProblem(QFileInfo(takeover)) : QString();
+        if (!notRegular(there) && besideProblem.isEmpty()) {
             if (lock.tryLock(0))
-                return {LockTaking::Taken, QString()};
+                return {LockTaking::Taken, QString(), QString()};
             if (lock.error() != QLockFile::LockFailedError)
-                return {LockTaking::NoLockHere, QString()};
+                return {LockTaking::NoLockHere, QString(), QString()};
         }
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
             continue;   // let go meanwhile: taken at the next try
         QString problem = notRegular(file) ? QStringLiteral("is not a regular file") : problemOf(lock, file);
-        if (!problem.isEmpty() && takeoverBlocked && file.isFile())
-            problem = QStringLiteral("cannot be taken over, since %1 beside it is not a regular file")
-                          .arg(QDir::toNativeSeparators(takeover));
+        QString inTheWay = path;
+        if (!problem.isEmpty() && !besideProblem.isEmpty() && file.isFile()) {
+            problem = QStringLiteral("cannot be taken over, since %1 beside it %2")
+                          .arg(QDir::toNativeSeparators(takeover), besideProblem);
+            inTheWay = takeover;
+        }
         qint64 left = deadline.remainingTime();
         if (problem.isEmpty()) {
             blocked.invalidate();
             if (left <= 0)
-                return {LockTaking::HeldByAnother, QString()};
+                return {LockTaking::HeldByAnother, QString(), QString()};
         } else {
             if (!blocked.isValid())
                 blocked.start();
             else if (blocked.elapsed() >= lasting)
-                return {LockTaking::Blocked, problem};
+                return {LockTaking::Blocked, problem, inTheWay};
             left = lasting;
         }
         QThread::msleep(ulong(qMin<qint64>(left, 50)));

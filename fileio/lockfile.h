@@ -6,7 +6,9 @@
 // A lock that no copy holds and that cannot be taken over (a folder of that
 // name, a file this user cannot read or remove) stays so for ever: it is named
 // with what is wrong with it, at once. One that is not a regular file (a FIFO,
-// whose open would wait for a writer for good) is never opened.
+// whose open would wait for a writer for good) is never opened; nor is the
+// lock beside it that a lock left behind is taken over under, which is named
+// in its turn when it is not a regular file (a folder, a FIFO).
 
 #include <QString>
 
@@ -24,6 +26,9 @@ struct LockTaking
     // Blocked: what is wrong with the lock file, as the end of a sentence whose
     // subject it is: "is a folder", "cannot be read (Permission denied)".
     QString problem;
+    // Blocked: the file whose removal lets the lock be taken again: the lock
+    // file, or the one beside it that a lock left behind is taken over under.
+    QString inTheWay;
 };
 
 // Takes lock, whose file is path, waiting at most waitMs while another running

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ExprParser/ExprParserLocalizer.h"
+#include "calc/math/plaintext.h"
 
 namespace {
 
@@ -70,11 +71,28 @@ std::string chainedExceptionText(const ExprChainedExceptions<ExprExcepData> &cha
     std::string text;
     const unsigned count = chain.getCount();
     for (unsigned i = 0; i < count; ++i) {
+        // What a failure quotes of the expression (a name, an operator) is
+        // its start when it is long: a box laying out a name of a megabyte
+        // held the window for many seconds.
+        const ExprExcepData data = chain.getRecord(i).getData();
+        ExprExcepData shown(data.getId());
+        for (unsigned p = 0; p < data.getParamCount(); ++p)
+            shown.addParam(data.getParamName(p), quotedPart(data.getParamValue(p)).c_str());
         std::string piece;
         try {
-            piece = ExprParserLocalizer::getInstance().getExcepText(chain.getRecord(i).getData());
+            piece = ExprParserLocalizer::getInstance().getExcepText(shown);
         } catch (const ExprChainedExceptions<ExprExcepData> &) {
+            // The English description, each long value in it cut alike.
             piece = chain.getDescription(i).c_str();
+            for (unsigned p = 0; p < data.getParamCount(); ++p) {
+                const std::string value = data.getParamValue(p);
+                const std::string cut = shown.getParamValue(p);
+                if (value == cut)
+                    continue;
+                for (std::size_t at = piece.find(value); at != std::string::npos;
+                     at = piece.find(value, at + cut.size()))
+                    piece.replace(at, value.size(), cut);
+            }
         }
         text += piece;
         if (i + 1 < count)

@@ -136,8 +136,18 @@ void Quarvel::MathCalculatorEval()
         defaults.title = ui.calculatorTitle->text().toStdString();
         defaults.xLegend = ui.calculatorHor->text().toStdString();
         defaults.yLegend = ui.calculatorVer->text().toStdString();
-        const ScriptSettings script = readScript(ui.calculatorEditor->toPlainText().toStdString(),
-                                                 defaults);
+        // The parser the run uses, with its names, reads each definition
+        // of the script, so that one it refuses is named by its line.
+        QtMathParser checker(true);
+        MathCalculatorAddConstants(checker);
+        CalculatorVariables checkerVariables;
+        bindVariables(checker, checkerVariables);
+        const ScriptSettings script = readScript(ui.calculatorEditor->toPlainText().toStdString(), defaults,
+                                                 [&checker](const std::string &expression) {
+                                                     bool ok = false;
+                                                     checker.evaluate(QString::fromStdString(expression), &ok);
+                                                     return ok ? std::string() : checker.lastError().toStdString();
+                                                 });
         if (!script.error.empty()) {
             clearPlotPoints();
             mathMessage(QStringLiteral("SCRIPT ERROR"), QString::fromStdString(script.error));
@@ -167,6 +177,7 @@ void Quarvel::MathCalculatorEval()
         run.title = QString::fromStdString(script.title);
         run.xLegend = QString::fromStdString(script.xLegend);
         run.yLegend = QString::fromStdString(script.yLegend);
+        run.scriptLine = script.expressionLine;
         calculatorIterate(run);
         return;
     }
@@ -242,7 +253,13 @@ bool Quarvel::calculatorIterate(CalculatorRun run)
     double result = parser.evaluate(run.expression, &ok);
     if (!ok) {
         clearPlotPoints();
-        mathMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
+        // The script's definitions were read alone: what is refused now is
+        // its "expr" line.
+        if (run.scriptLine > 0)
+            mathMessage(QStringLiteral("SCRIPT ERROR"),
+                        QString::fromStdString(scriptLineError(run.scriptLine, parser.lastError().toStdString())));
+        else
+            mathMessage(QStringLiteral("PARSER ERROR"), parser.lastError());
         return false;
     }
     xs[0] = v.x;
@@ -539,11 +556,14 @@ QString Quarvel::saveKeptScript(const QString &path)
                               "not written over.")
             .arg(nativePath(path));
     // No copy holds it, and none can take it: it stays so until the user
-    // removes it, so the word names it.
+    // removes it, so the word names it, and names what to remove when that is
+    // not the lock itself (removing the lock would hold only until the next
+    // one left behind).
     if (taking.state == LockTaking::Blocked)
         return QStringLiteral("%1 is not written: its lock file %2 %3. Copies of the program take that "
-                              "file in turn to write the script; remove it to keep the script again.")
-            .arg(nativePath(path), nativePath(lockPath), taking.problem);
+                              "file in turn to write the script; remove %4 to keep the script again.")
+            .arg(nativePath(path), nativePath(lockPath), taking.problem,
+                 taking.inTheWay == lockPath ? QStringLiteral("it") : nativePath(taking.inTheWay));
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
     if (keptHere) {

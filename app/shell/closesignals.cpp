@@ -21,7 +21,13 @@ struct Watched
     bool replaced;
     struct sigaction before;
 };
-Watched watched[] = {{SIGTERM, false, {}}, {SIGHUP, false, {}}};
+// Every signal by which a user or a terminal asks the program to end: `kill`
+// and a log-out (SIGTERM), a closed terminal or ssh session (SIGHUP), Ctrl+C
+// (SIGINT) and Ctrl+\ (SIGQUIT) in the terminal that started it. Their
+// default action ends the program at once, with the edit. (A core dump that
+// Ctrl+\ would leave is still to be had from SIGABRT, which is not watched:
+// the program itself raises it when it can no longer go on.)
+Watched watched[] = {{SIGTERM, false, {}}, {SIGHUP, false, {}}, {SIGINT, false, {}}, {SIGQUIT, false, {}}};
 
 extern "C" void noteSignal(int number)
 {

@@ -1,10 +1,12 @@
 #pragma once
-// SIGTERM and SIGHUP (a log-out, `kill`, a closed terminal or ssh session)
-// end the program through its main window's close, as the user's own close
-// does: the script is kept, and the close asks where it cannot be. A signal
-// handler may do next to nothing safely, so it only writes the signal's
-// number into a pipe; the event loop reads it there and closes the window. A
-// signal the program was started to ignore (nohup) stays ignored.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (a log-out, `kill`, a closed terminal
+// or ssh session, Ctrl+C or Ctrl+\ in the terminal) end the program through
+// its main window's close, as the user's own close does: the script is kept,
+// and the close asks where it cannot be. A signal handler may do next to
+// nothing safely, so it only writes the signal's number into a pipe; the
+// event loop reads it there and closes the window. A signal the program was
+// started to ignore (nohup; Ctrl+C and Ctrl+\ for a program a script started
+// in the background) stays ignored.
 
 #include <QObject>
 
@@ -16,7 +18,7 @@ class QWidget;
 class CloseOnSignal : public QObject
 {
 public:
-    // From now on a SIGTERM or SIGHUP closes window and, once it has closed,
+    // From now on each of those signals closes window and, once it has closed,
     // ends the event loop. One at a time; it goes with window, its parent.
     // closeUnderWay tells when the window's own close is already asking the
     // user (its question open): a signal then leaves the answer to the user.

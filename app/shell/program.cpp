@@ -40,8 +40,8 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
             beforeShow(window);
         window.show();
         splash.close();
-        // A log-out, `kill` or a closed terminal ends the program through
-        // the window's close, which keeps the script.
+        // A log-out, `kill`, a closed terminal or Ctrl+C in it ends the
+        // program through the window's close, which keeps the script.
         new CloseOnSignal(&window, [&window] { return window.closeIsAsking(); });
         result = app.exec();
         logWindow = nullptr;

@@ -123,9 +123,10 @@ CountReading readCount(std::string_view text, unsigned long long &value)
     return CountReading::Count;
 }
 
-std::string lineError(std::size_t lineNumber, const std::string &what)
+// The end of a refusal that quotes what it found: its start when it is long.
+std::string found(std::string_view text)
 {
-    return "Line " + std::to_string(lineNumber) + ": " + what;
+    return " (found \"" + quotedPart(text) + "\").";
 }
 
 // The word of a line that no keyword reads but that has the shape of a
@@ -168,9 +169,9 @@ std::string_view settingWord(const std::string &line, const std::vector<std::str
 
 std::string unknownKeyword(std::size_t lineNumber, std::string_view word, const std::string &line)
 {
-    return lineError(lineNumber, "unknown keyword \"" + std::string(word)
-                                     + "\": a script knows def, iterate, step, expr, title, xLegend "
-                                       "and yLegend (found \"" + line + "\").");
+    return scriptLineError(lineNumber, "unknown keyword \"" + quotedPart(word)
+                                           + "\": a script knows def, iterate, step, expr, title, xLegend "
+                                             "and yLegend" + found(line));
 }
 
 } // namespace
@@ -378,9 +379,9 @@ std::string lineOf(const std::string &name, const std::map<std::string, std::siz
     if (lines) {
         const auto it = lines->find(name);
         if (it != lines->end())
-            return name + " (line " + std::to_string(it->second) + ")";
+            return quotedPart(name) + " (line " + std::to_string(it->second) + ")";
     }
-    return name;
+    return quotedPart(name);
 }
 
 } // namespace
@@ -414,7 +415,7 @@ bool expandDefinitions(const std::string &text,
     std::set<std::string_view> open;  // the names of the frames above the expression
     const auto tooLong = [&](const std::string &name) {
         error = "The definitions make the expression longer than " + std::to_string(limit)
-                + " characters (while replacing \"" + name
+                + " characters (while replacing \"" + quotedPart(name)
                 + "\"): definitions that use one another multiply its length.";
         out.clear();
         return false;
@@ -446,13 +447,24 @@ bool expandDefinitions(const std::string &text,
         }
         frame.at = i + name->first.size();
         if (open.count(name->first)) {
-            // The name uses itself through the ones written above it.
+            // The name uses itself through the ones written above it. A
+            // long cycle is named by its first links and its last, and how
+            // many stand between them.
             std::size_t k = 1;
             while (*stack[k].name != name->first)
                 ++k;
+            constexpr std::size_t shownFirst = 4, shownLast = 3;
+            const std::size_t links = stack.size() - k;
             std::string chain;
-            for (; k < stack.size(); ++k)
+            for (std::size_t n = 0; k < stack.size(); ++k, ++n) {
+                if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
+                    if (n == shownFirst)
+                        chain += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast)
+                                 + " more) -> ";
+                    continue;
+                }
                 chain += lineOf(*stack[k].name, lines) + " -> ";
+            }
             error = "The definitions form a cycle and have no value: " + chain
                     + lineOf(name->first, lines) + ".";
             out.clear();
@@ -557,8 +569,11 @@ bool readDefinition(const std::string &line, std::size_t wordEnd, std::string &n
     while (i < line.size() && line[i] != ' ' && line[i] != '=')
         ++i;
     name = line.substr(nameStart, i - nameStart);
-    // Letters beyond ASCII are taken, as they always were.
-    if (name.empty() || !(isLetter(name[0]) || static_cast<unsigned char>(name[0]) >= 0x80))
+    // Letters beyond ASCII are taken, as they always were; "_" is no letter
+    // ("def _k 3" was taken without a word, "def 2k 3" refused).
+    const char first = name.empty() ? '\0' : name[0];
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')
+          || static_cast<unsigned char>(first) >= 0x80))
         return false;
     if (i < line.size() && line[i] == ' ')
         ++i;
@@ -575,20 +590,32 @@ bool readDefinition(const std::string &line, std::size_t wordEnd, std::string &n
 // refuse it), or the line is free text that the script passes over.
 enum class LineReading { Free, Taken };
 
+// An expression a script line gives the parser: a definition's value or an
+// "expr" line's expression.
+struct LineExpression
+{
+    std::size_t line;
+    std::string text;
+};
+
 // Reads one simplified, non-empty line into settings; the first line that
-// cannot be used sets settings.error.
-LineReading readScriptLine(const std::string &line, std::size_t lineNumber, ScriptSettings &settings)
+// cannot be used sets settings.error. Each expression the line gives is added
+// to expressions, when given.
+LineReading readScriptLine(const std::string &line, std::size_t lineNumber, ScriptSettings &settings,
+                           std::vector<LineExpression> *expressions = nullptr)
 {
     const std::vector<std::string_view> parts = splitText(line, ' ');
     if (startsWith(line, "def")) {
         std::string name, value;
         if (readDefinition(line, parts[0].size(), name, value)) {
+            if (expressions)
+                expressions->push_back({lineNumber, value});
             settings.definitions[name] = value;
             settings.definitionLines[name] = lineNumber;
         } else if (leadingWord(line) == "def") {
             if (settings.error.empty())
-                settings.error = lineError(lineNumber, "\"def\" needs a name and a value: def NAME "
-                                                       "VALUE (found \"" + line + "\").");
+                settings.error = scriptLineError(lineNumber, "\"def\" needs a name and a value: def NAME "
+                                                             "VALUE" + found(line));
         } else if (parts.size() >= 3 || !settingWord(line, parts).empty()) {
             // A longer word that merely begins with "def", and no definition
             // after it ("default 3", "deflection = 5"): no setting either.
@@ -628,14 +655,14 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
             if (why.empty())
                 settings.points = count;
             else if (settings.error.empty())
-                settings.error = lineError(lineNumber, why + " (found \"" + value + "\").");
+                settings.error = scriptLineError(lineNumber, why + found(value));
         } else {
             double step = 0;
             if (readPlainDouble(value, step))
                 settings.step = step;
             else if (settings.error.empty())
-                settings.error = lineError(lineNumber, "\"step\" needs a plain number, such "
-                                                       "as 0.5 (found \"" + value + "\").");
+                settings.error = scriptLineError(lineNumber, "\"step\" needs a plain number, such "
+                                                             "as 0.5" + found(value));
         }
     } else if (startsWith(line, "expr")) {
         // Only the first "=" separates: the expression may compare with ==, <=, >=, !=.
@@ -647,9 +674,11 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
         if (equals != std::string::npos) {
             settings.expression = simplifiedText(std::string_view(line).substr(equals + 1));
             settings.expressionLine = lineNumber;
+            if (expressions)
+                expressions->push_back({lineNumber, settings.expression});
         } else if (settings.error.empty()) {
-            settings.error = lineError(lineNumber, "\"expr\" needs \"=\" and then the expression: expr = "
-                                                   "EXPRESSION (found \"" + line + "\").");
+            settings.error = scriptLineError(lineNumber, "\"expr\" needs \"=\" and then the expression: "
+                                                         "expr = EXPRESSION" + found(line));
         }
     } else if (startsWith(line, "title") || startsWith(line, "xLegend") || startsWith(line, "yLegend")) {
         // The text is the one in double quotes; a line without any would
@@ -662,8 +691,8 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
         if (line.find('"') != std::string::npos)
             text = quotedText(line);
         else if (settings.error.empty())
-            settings.error = lineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
-                                                       + keyword + " \"TEXT\" (found \"" + line + "\").");
+            settings.error = scriptLineError(lineNumber, "\"" + keyword + "\" needs a text in double quotes: "
+                                                             + keyword + " \"TEXT\"" + found(line));
     } else if (const std::string_view word = settingWord(line, parts); !word.empty()) {
         if (settings.error.empty())
             settings.error = unknownKeyword(lineNumber, word, line);
@@ -693,7 +722,7 @@ std::string keywordInItsLetters(const std::string &line)
 
 } // namespace
 
-ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults)
+ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults, const ExpressionCheck &check)
 {
     ScriptSettings settings;
     settings.expression = defaults.expression;
@@ -704,16 +733,20 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
     settings.yLegend = defaults.yLegend;
 
     const std::string code = scriptWithoutComments(script);
+    std::vector<LineExpression> expressions;
+    std::size_t errorLine = 0;   // the line settings.error names; 0: none
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start <= code.size()) {
+        if (errorLine == 0 && !settings.error.empty())
+            errorLine = lineNumber;
         std::size_t stop = code.find('\n', start);
         if (stop == std::string::npos)
             stop = code.size();
         const std::string line = simplifiedText(std::string_view(code).substr(start, stop - start));
         start = stop + 1;
         ++lineNumber;
-        if (line.empty() || readScriptLine(line, lineNumber, settings) == LineReading::Taken)
+        if (line.empty() || readScriptLine(line, lineNumber, settings, &expressions) == LineReading::Taken)
             continue;
         // Keywords are read in their own letters only. A line that would be
         // a keyword's line in them is refused as the misspelling it is, as
@@ -724,7 +757,39 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
             && settings.error.empty())
             settings.error = unknownKeyword(lineNumber, leadingWord(line), line);
     }
+    if (errorLine == 0 && !settings.error.empty())
+        errorLine = lineNumber;
+    if (!check)
+        return settings;
+
+    // Each expression as the run reads it, every definition's name in it
+    // standing for a bracketed 1, as each name stands for its bracketed
+    // value there: a value refused in the run is one refused on its own
+    // line. The expression the run evaluates is left to the run, which
+    // names its line: compiling it twice would double the wait for a long
+    // one.
+    std::map<std::string, std::string> ones;
+    for (const auto &definition : settings.definitions)
+        ones.emplace(definition.first, "1");
+    for (const LineExpression &expression : expressions) {
+        if (errorLine != 0 && expression.line >= errorLine)
+            break;
+        if (expression.line == settings.expressionLine || isEmptyExpression(expression.text))
+            continue;
+        std::string text, why;
+        expandDefinitions(expression.text, ones, nullptr, std::string::npos, text, why);
+        const std::string refusal = check(replaceUnitSuffixes(text));
+        if (!refusal.empty()) {
+            settings.error = scriptLineError(expression.line, refusal);
+            break;
+        }
+    }
     return settings;
+}
+
+std::string scriptLineError(std::size_t line, const std::string &what)
+{
+    return "Line " + std::to_string(line) + ": " + what;
 }
 
 std::string easyExpressionLine(const std::string &expression)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -98,17 +99,32 @@ std::string scriptWithoutComments(const std::string &script);
 // with its line, as is an S that is not a number. A keyword is recognised at
 // the start of a line, after its white space has been simplified, in its own
 // letters only. A keyword line not in its form is refused with its line and
-// the form: "def" without a name (one that begins with a letter) or a value,
-// "expr" without "=", "title", "xLegend" or "yLegend" without a double quote
-// ("iterate" and "step" as above). A line that no keyword reads but that has
-// the shape of a setting, a name followed by a number or a quoted text
-// (iterations 50, Title "A") or a name given a value with "=" (Expr = x*5,
-// a = 2*21, deflection = 5), is refused with its line and its word, as is a
-// longer word beginning with "def" with no definition after it ("default 3",
-// "deflection 5 mm") and a line that would be a keyword's line if the
-// keyword were in its own letters ("DEF k 3", "STEP x"); other lines (plain
-// words, an expression, "x == 2", "var x") are ignored.
-ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults);
+// the form: "def" without a name (one that begins with a letter; "_" is none)
+// or a value, "expr" without "=", "title", "xLegend" or "yLegend" without a
+// double quote ("iterate" and "step" as above). A line that no keyword reads
+// but that has the shape of a setting, a name followed by a number or a
+// quoted text (iterations 50, Title "A") or a name given a value with "="
+// (Expr = x*5, a = 2*21, deflection = 5), is refused with its line and its
+// word, as is a longer word beginning with "def" with no definition after it
+// ("default 3", "deflection 5 mm") and a line that would be a keyword's line
+// if the keyword were in its own letters ("DEF k 3", "STEP x"); other lines
+// (plain words, an expression, "x == 2", "var x") are ignored. A refusal
+// quotes a long line or word by its start (quotedPart).
+//
+// With check, what the parser says of each definition's value and of each
+// "expr" line's expression that a later one replaces, as the run would read
+// it (unit suffixes written out, every definition's name a bracketed 1, as
+// it is a bracketed value in the run): the first one refused is refused with
+// its line and the parser's word ("Line 3: Undefined variable: '1e3'"),
+// unless an earlier line was refused. The expression the run evaluates is
+// compiled by the run alone (twice would double the wait for a long one);
+// expressionLine names its line when the parser refuses it.
+using ExpressionCheck = std::function<std::string(const std::string &expression)>;
+ScriptSettings readScript(const std::string &script, const ScriptDefaults &defaults,
+                          const ExpressionCheck &check = {});
+
+// The refusal of a script's line: "Line 3: " and what is wrong with it.
+std::string scriptLineError(std::size_t line, const std::string &what);
 
 // The log line of a script run that has no "expr" line and so evaluates the
 // Easy box's expression (given as typed, cut after 60 characters).

@@ -49,6 +49,23 @@ std::string simplifiedText(std::string_view text)
     return out;
 }
 
+std::string quotedPart(std::string_view text)
+{
+    constexpr std::size_t most = 40;
+    // Where each character begins: every byte but a UTF-8 continuation byte.
+    const auto begins = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    std::size_t characters = 0, cut = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!begins(text[i]))
+            continue;
+        if (characters == most - 1)
+            cut = i;
+        if (++characters > most)
+            return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+    }
+    return std::string(text);
+}
+
 std::vector<std::string_view> splitText(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;

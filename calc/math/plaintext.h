@@ -13,6 +13,12 @@ std::string_view trimmedText(std::string_view text);
 // The text trimmed, with every inner run of white space shrunk to one blank.
 std::string simplifiedText(std::string_view text);
 
+// The start of a text as a message quotes it: one of more than 40 characters
+// is cut to its first 39 and "…" (cut between whole UTF-8 characters), so that
+// no message grows with what it quotes: a box laying out a line of a megabyte
+// held the window for many seconds.
+std::string quotedPart(std::string_view text);
+
 // The parts of text between the separator characters; empty parts count, so
 // "1,,2" has three parts and "" has one.
 std::vector<std::string_view> splitText(std::string_view text, char separator);

@@ -31,6 +31,7 @@
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+#include "timebudget.h"
 
 using namespace QuarvelFixture;
 
@@ -81,6 +82,8 @@ private slots:
     void scriptDefinitions();
     void scriptRefused_data();
     void scriptRefused();
+    void longRefusedTextQuotedAtOnce_data();
+    void longRefusedTextQuotedAtOnce();
     void scriptLinesTypedAndRun_data();
     void scriptLinesTypedAndRun();
     void scriptComments();
@@ -713,7 +716,17 @@ void CalculatorPageTest::scriptRefused_data()
     QTest::newRow("count not a number") << "expr = x\niterate ten" << "SCRIPT ERROR"
                                         << "Line 2: \"iterate\" needs a whole number of points, "
                                            "at least 1 (found \"ten\").";
-    QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "PARSER ERROR" << "";
+    // What the parser refuses in a script is named by its line, as any other
+    // refused line: before, its word came without one, and "def _k 3" was
+    // taken without a word while "def 2k 3" was refused.
+    QTest::newRow("unknown name") << "iterate 5\nexpr = 3T" << "SCRIPT ERROR"
+                                  << "Line 2: Undefined variable: '3T'";
+    QTest::newRow("def k 1e3") << "def k 1e3\nexpr = x*k" << "SCRIPT ERROR" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("def k (") << "iterate 3\ndef k (\nexpr = x*k" << "SCRIPT ERROR"
+                             << "Line 2: Missing closing bracket to match opening bracket";
+    QTest::newRow("def k 3;") << "def k 3;\nexpr = x*k" << "SCRIPT ERROR" << "Line 1: Undefined variable: '3;'";
+    QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << "SCRIPT ERROR"
+                              << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def _k 3\").";
     QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
@@ -724,7 +737,7 @@ void CalculatorPageTest::scriptRefused_data()
            "xLegend and yLegend (found \"iterations 50\").";
     // Eight copies per level, nine levels: 8^9 copies without the limit.
     QTest::newRow("definitions that multiply")
-        << "def b (a+a+a+a+a+a+a+a)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
+        << "def b (x+x+x+x+x+x+x+x)\ndef c (b+b+b+b+b+b+b+b)\ndef d (c+c+c+c+c+c+c+c)\n"
            "def e (d+d+d+d+d+d+d+d)\ndef f (e+e+e+e+e+e+e+e)\ndef g (f+f+f+f+f+f+f+f)\n"
            "def h (g+g+g+g+g+g+g+g)\ndef i (h+h+h+h+h+h+h+h)\ndef j (i+i+i+i+i+i+i+i)\nexpr = j"
         << "SCRIPT ERROR"
@@ -759,6 +772,60 @@ void CalculatorPageTest::scriptRefused()
     window().MathCalculatorPlot();
     QVERIFY(ModalTools::plotWindows().isEmpty());
     QCOMPARE(logLines(), QStringList{QLatin1String(nothingToPlotLine)});
+}
+
+void CalculatorPageTest::longRefusedTextQuotedAtOnce_data()
+{
+    QTest::addColumn<bool>("easy");        // the text goes in the f(y) box; else in the script
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString more(QChar(0x2026));
+    const QString xPlus = QStringLiteral("x+").repeated(500000);
+    QTest::newRow("an iterate line of a megabyte")
+        << false << "expr = x*2\niterate = " + xPlus << "SCRIPT ERROR"
+        << "Line 2: \"iterate\" needs a whole number of points, at least 1 (found \"=" + xPlus.left(38) + more
+               + "\").";
+    const QString name(1000000, 'v');
+    QTest::newRow("a definition naming a megabyte") << false << "def k " + name + "\nexpr = x*k" << "SCRIPT ERROR"
+                                                  << "Line 1: Undefined variable: '" + name.left(39) + more + "'";
+    QTest::newRow("an expr line naming a megabyte") << false << "iterate 3\nexpr = x*" + name << "SCRIPT ERROR"
+                                                  << "Line 2: Undefined variable: '" + name.left(39) + more + "'";
+    const QString word(1000000, 'w');
+    QTest::newRow("an unknown keyword of a megabyte")
+        << false << word + " 5" << "SCRIPT ERROR"
+        << "Line 1: unknown keyword \"" + word.left(39) + more + "\": a script knows def, iterate, step, expr, "
+           "title, xLegend and yLegend (found \"" + word.left(39) + more + "\").";
+    const QString boxName(32000, 'v');
+    QTest::newRow("the f(y) box naming 32,000 characters")
+        << true << "2*" + boxName << "PARSER ERROR" << "Undefined variable: '" + boxName.left(39) + more + "'";
+}
+
+// A refused line, word or name of a megabyte is quoted by its start, and the
+// box shows at once. Before, the box laid out the whole text: the window did
+// not answer for 7 s on this platform (21 s on a desktop's), and the box's
+// text ran off the screen.
+void CalculatorPageTest::longRefusedTextQuotedAtOnce()
+{
+    QFETCH(bool, easy);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    Quarvel &w = window();
+    setMode(easy, false);
+    if (easy)
+        w.ui.calculatorCB->setEditText(text);
+    else
+        w.ui.calculatorEditor->setPlainText(text);
+    QElapsedTimer clock;
+    clock.start();
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorEval(); });
+    const qint64 took = clock.elapsed();
+    w.ui.calculatorEditor->clear();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].text, message);
+    QVERIFY2(took < timeBudgetMs(1000), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void CalculatorPageTest::scriptLinesTypedAndRun_data()

@@ -56,12 +56,17 @@ private:
         QStringList output;
         qint64 closeMs = -1;   // how long the close took
     };
+    // ignored: a signal the session is started to ignore, as a shell starts a
+    // program in the background (SIGINT, SIGQUIT) or nohup does (SIGHUP); 0
+    // for none.
     QProcess *start(const QString &shown, const QString &put, const QStringList &options = {},
-                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                    int ignored = 0);
     void finish(QProcess *child, const QString &shown, Session *seen);
     // A session left open (keptscriptchild's "wait") once it says it is ready.
     QProcess *startWaiting(const QString &shown, const QString &put, bool *ready,
-                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                           int ignored = 0);
     void session(const QString &put, Session *seen, const QStringList &options = {},
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
@@ -78,10 +83,53 @@ void KeptScriptTest::initTestCase()
     kept = dir.filePath(QStringLiteral("sys/script/_latestMathEditor.ms"));
 }
 
-QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options,
-                                const QProcessEnvironment &environment)
+namespace {
+
+// The signals a user or a terminal sends to end a program.
+const int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+// A session whose signals are as its test says, whatever this test was started
+// with (a background job of a script ignores SIGINT and SIGQUIT): each ending
+// signal takes its default action, or is ignored.
+class SessionProcess : public QProcess
 {
-    auto *child = new QProcess(this);
+public:
+    SessionProcess(int ignored, QObject *parent) : QProcess(parent), ignored(ignored) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int number : endingSignals) {
+            ::signal(number, number == ignored ? SIG_IGN : SIG_DFL);
+            sigaddset(&ending, number);
+        }
+        ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+    }
+
+private:
+    int ignored;
+};
+
+// Whether the process ignores the signal, as the system says.
+bool ignores(qint64 pid, int number)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1u;
+    return false;
+}
+
+} // namespace
+
+QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const QStringList &options,
+                                const QProcessEnvironment &environment, int ignored)
+{
+    auto *child = new SessionProcess(ignored, this);
     child->setProcessEnvironment(environment);
     child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
     child->setArguments(QStringList{shown, put} + options);
@@ -112,9 +160,9 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
 }
 
 QProcess *KeptScriptTest::startWaiting(const QString &shown, const QString &put, bool *ready,
-                                       const QProcessEnvironment &environment)
+                                       const QProcessEnvironment &environment, int ignored)
 {
-    QProcess *child = start(shown, put, {QStringLiteral("wait")}, environment);
+    QProcess *child = start(shown, put, {QStringLiteral("wait")}, environment, ignored);
     while (!child->canReadLine() && child->waitForReadyRead(int(timeBudgetMs(60000)))) {
     }
     *ready = child->readLine() == "ready\n";
@@ -404,6 +452,12 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
         << "another user's"
         << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
            "removed";
+    // The lock beside it, under which a lock left behind is taken over, is a
+    // folder: it is named, and it is what to remove. Before, the lock was
+    // said to be one that cannot be removed; removed, the next lock left
+    // behind brought the question back.
+    QTest::newRow("left behind, a folder beside it") << "folder beside"
+                                                     << "cannot be taken over, since %1.rmlock beside it is a folder";
     // What the lock is for: a copy writing the script is waited for.
     QTest::newRow("held by a running copy") << "held" << "";
 }
@@ -449,6 +503,9 @@ void KeptScriptTest::lockFileNoCopyHolds()
         QVERIFY(QFile::setPermissions(lock, QFileDevice::Permissions()));
         QVERIFY(forNobody(lock) && forNobody(kept));
         options << QStringLiteral("as-nobody");
+    } else if (lockIs == QLatin1String("folder beside")) {
+        writeBytes(lock, leftBehind);
+        QVERIFY(QDir().mkdir(lock + QStringLiteral(".rmlock")));
     } else if (lockIs == QLatin1String("another user's")) {
         if (::geteuid() != 0)
             QSKIP("only root makes a file of another user");
@@ -479,6 +536,9 @@ void KeptScriptTest::lockFileNoCopyHolds()
             || !QFile::exists(lock));
     const QByteArray lockAfter = fifo ? QByteArray() : fileBytes(lock);
     QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
+    const QString takeover = lock + QStringLiteral(".rmlock");
+    const bool takeoverWasFolder = QFileInfo(takeover).isDir();
+    QVERIFY(!takeoverWasFolder || QDir().rmdir(takeover));
     if (QTest::currentTestFailed())
         return;
 
@@ -487,9 +547,12 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + " is being written by another running copy of the program, so it is not "
                                     "written over."
                             : QDir::toNativeSeparators(kept) + " is not written: its lock file "
-                                  + QDir::toNativeSeparators(lock) + " " + problem
-                                  + ". Copies of the program take that file in turn to write the script; "
-                                    "remove it to keep the script again.";
+                                  + QDir::toNativeSeparators(lock) + " "
+                                  + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
+                                                                          : problem)
+                                  + ". Copies of the program take that file in turn to write the script; remove "
+                                  + (takeoverWasFolder ? QDir::toNativeSeparators(takeover) : QStringLiteral("it"))
+                                  + " to keep the script again.";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
                                            + "  " + saveElsewhere,
@@ -500,6 +563,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
         return;
     }
     QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(takeoverWasFolder, lockIs == QLatin1String("folder beside"));
     QCOMPARE(lockAfter, lockBefore);
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
     // too slow to tell the difference.
@@ -612,19 +676,31 @@ void KeptScriptTest::readOnlyKeptScript()
 void KeptScriptTest::signalEndsThroughTheClose_data()
 {
     QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("ignoredAtStart");
     QTest::addColumn<bool>("lockFolder");   // a folder in the lock's place: the close asks
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << false;
-    QTest::newRow("SIGTERM, the script cannot be kept") << int(SIGTERM) << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << false;
+    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << false << false;
+    QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT) << false << false;
+    QTest::newRow("SIGQUIT (Ctrl+\\ in the terminal)") << int(SIGQUIT) << false << false;
+    QTest::newRow("SIGTERM, the script cannot be kept") << int(SIGTERM) << false << true;
+    QTest::newRow("SIGINT, the script cannot be kept") << int(SIGINT) << false << true;
+    // Started in the background by a script, or under nohup: the signal does
+    // nothing, as the one who started the program asked.
+    QTest::newRow("SIGINT ignored from the start") << int(SIGINT) << true << false;
+    QTest::newRow("SIGQUIT ignored from the start") << int(SIGQUIT) << true << false;
+    QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << true << false;
 }
 
 // The script edited, then the program told to end by a signal, as a log-out,
-// `kill` or a closed terminal does: it ends through its close, which keeps
-// the script, or shows its box where the script cannot be kept. Before, the
-// program ended at once and the edit was gone without a word.
+// `kill`, a closed terminal or Ctrl+C in it does: it ends through its close,
+// which keeps the script, or shows its box where the script cannot be kept.
+// Before, the program ended at once and the edit was gone without a word.
+// A signal ignored from the start stays ignored: the session goes on, and a
+// SIGTERM then ends it.
 void KeptScriptTest::signalEndsThroughTheClose()
 {
     QFETCH(int, signal);
+    QFETCH(bool, ignoredAtStart);
     QFETCH(bool, lockFolder);
     const QString lock = kept + QStringLiteral(".lock");
     const QByteArray before = "expr = the script kept before\n";
@@ -638,12 +714,21 @@ void KeptScriptTest::signalEndsThroughTheClose()
 
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
     bool ready = false;
-    QProcess *child = startWaiting(shown, put, &ready);
-    QVERIFY(!ready || ::kill(pid_t(child->processId()), signal) == 0);
+    QProcess *child = startWaiting(shown, put, &ready, QProcessEnvironment::systemEnvironment(),
+                                   ignoredAtStart ? signal : 0);
+    const pid_t pid = pid_t(child->processId());
+    bool stillIgnored = false, ranOn = false;
+    if (ready && ignoredAtStart) {
+        stillIgnored = ignores(pid, signal);
+        ranOn = ::kill(pid, signal) == 0 && !child->waitForFinished(500);
+    }
+    QVERIFY(!ready || ::kill(pid, ignoredAtStart ? SIGTERM : signal) == 0);
     Session seen;
     finish(child, shown, &seen);
     QVERIFY(!lockFolder || QDir().rmdir(lock));
     QVERIFY(ready);
+    QCOMPARE(stillIgnored, ignoredAtStart);
+    QCOMPARE(ranOn, ignoredAtStart);
     if (QTest::currentTestFailed())
         return;
     if (!lockFolder) {

@@ -100,6 +100,14 @@ void MathParserWrapperTest::chainText()
     chain.add(2, "there", 0, ExprExcepData("EXPRPARSINGEXCEP_InvalidSyntax"), "newer");
     QCOMPARE(QString::fromStdString(chainedExceptionText(chain)), QStringLiteral("newer\r\nolder"));
     QCOMPARE(chainedExceptionText(ExprChainedExceptions<ExprExcepData>()), std::string());
+    // A name of a megabyte is quoted by its first 39 characters and "…": a
+    // box that laid it out whole held the window for many seconds.
+    const std::string name(1000000, 'q');
+    const ExprChainedExceptions<ExprExcepData> longName(
+        1, "here", 0, ExprExcepData("EXPRPARSINGEXCEP_UndefinedVar", "itemName", name.c_str()),
+        ("Undefined variable: '" + name + "'").c_str());
+    QCOMPARE(QString::fromStdString(chainedExceptionText(longName)),
+             "Undefined variable: '" + QString(39, 'q') + QChar(0x2026) + "'");
 }
 
 static double fromCallback(const char *name)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ExprParser/ExprParser.h"
 #include "calc/math/calculator.h"
 
 class CalculatorTextTest : public QObject
@@ -32,6 +33,10 @@ private slots:
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
+    void longLinesQuotedByTheirStart_data();
+    void longLinesQuotedByTheirStart();
+    void valuesTheParserRefuses_data();
+    void valuesTheParserRefuses();
     void scriptValues_data();
     void scriptValues();
     void scriptWithoutKeywordsKeepsDefaults();
@@ -268,6 +273,27 @@ void CalculatorTextTest::definitionCycles_data()
         << "def top m+1\ndef m n\ndef n p/2\ndef p m\nexpr = top"
         << "The definitions form a cycle and have no value: m (line 2) -> n (line 3) -> p (line 4) "
            "-> m (line 2).";
+    // Named by its first links and its last: all of them made a box of some
+    // 400,000 characters.
+    QString ring = QStringLiteral("def n0 n19999\n");
+    for (int k = 1; k < 20000; ++k)
+        ring += QStringLiteral("def n%1 n%2\n").arg(k).arg(k - 1);
+    QTest::newRow("20000 names in a ring")
+        << ring + "expr = n0"
+        << "The definitions form a cycle and have no value: n0 (line 1) -> n19999 (line 20000) -> n19998 "
+           "(line 19999) -> n19997 (line 19998) -> \u2026 (19993 more) -> n3 (line 4) -> n2 (line 3) -> n1 "
+           "(line 2) -> n0 (line 1).";
+    QString nine;
+    for (int k = 0; k < 9; ++k)
+        nine += QStringLiteral("def m%1 m%2\n").arg(k).arg((k + 1) % 9);
+    QTest::newRow("nine names, two of them not named")
+        << nine + "expr = m0"
+        << "The definitions form a cycle and have no value: m0 (line 1) -> m1 (line 2) -> m2 (line 3) -> "
+           "m3 (line 4) -> \u2026 (2 more) -> m6 (line 7) -> m7 (line 8) -> m8 (line 9) -> m0 (line 1).";
+    QTest::newRow("eight names, all named")
+        << nine.section(QLatin1Char('\n'), 0, 6) + "\ndef m7 m0\nexpr = m0"
+        << "The definitions form a cycle and have no value: m0 (line 1) -> m1 (line 2) -> m2 (line 3) -> "
+           "m3 (line 4) -> m4 (line 5) -> m5 (line 6) -> m6 (line 7) -> m7 (line 8) -> m0 (line 1).";
 }
 
 void CalculatorTextTest::definitionCycles()
@@ -340,6 +366,9 @@ void CalculatorTextTest::scriptRefusals_data()
     QTest::newRow("def k == 3") << "def k == 3" << defForm(1, "def k == 3");
     QTest::newRow("def 5 mm") << "def 5 mm\nexpr = x*5" << defForm(1, "def 5 mm");
     QTest::newRow("def ^ 2") << "def ^ 2\nexpr = (x)^(3)" << defForm(1, "def ^ 2");
+    // "_" is no letter: taken without a word before, while "def 2k 3" was refused.
+    QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << defForm(1, "def _k 3");
+    QTest::newRow("def _ 3") << "iterate 3\ndef _ 3" << defForm(2, "def _ 3");
     QTest::newRow("first problem reported")
         << "step x\niterate 0" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
     // The whole rest of the line is the value (only the second word was read,
@@ -447,6 +476,124 @@ void CalculatorTextTest::scriptRefusals()
     QFETCH(QString, script);
     QFETCH(QString, error);
     QCOMPARE(QString::fromStdString(readScript(script.toStdString(), pageDefaults()).error), error);
+}
+
+// A refusal quotes a long line, word or name by its first 39 characters and
+// "…", as the range boxes' notes do: a box that laid out an "iterate" line of
+// a megabyte held the window for 21 s, and never showed its end.
+void CalculatorTextTest::longLinesQuotedByTheirStart_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    const QString more(QChar(0x2026));
+    const QString xPlus = QStringLiteral("x+").repeated(500000);
+    QTest::newRow("iterate") << "expr = x*2\niterate = " + xPlus
+                             << "Line 2: \"iterate\" needs a whole number of points, at least 1 (found \"="
+                                    + xPlus.left(38) + more + "\").";
+    QTest::newRow("step") << "step " + QString(1000000, 'x')
+                          << "Line 1: \"step\" needs a plain number, such as 0.5 (found \""
+                                 + QString(39, 'x') + more + "\").";
+    QTest::newRow("def without a name") << "def " + QString(1000000, '2')
+                                        << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def "
+                                               + QString(35, '2') + more + "\").";
+    QTest::newRow("expr without =") << "expr " + QStringLiteral("x*").repeated(500000)
+                                    << "Line 1: \"expr\" needs \"=\" and then the expression: expr = EXPRESSION "
+                                       "(found \"expr " + QStringLiteral("x*").repeated(17) + more + "\").";
+    // Characters of two bytes: cut between characters, not bytes.
+    const QString micro = QString(100000, QChar(0xB5));
+    QTest::newRow("title without quotes, two-byte characters")
+        << "title " + micro
+        << "Line 1: \"title\" needs a text in double quotes: title \"TEXT\" (found \"title " + micro.left(33)
+               + more + "\").";
+    const QString word(1000000, 'w');
+    QTest::newRow("unknown keyword") << word + " 5"
+                                     << "Line 1: unknown keyword \"" + word.left(39) + more
+                                            + "\": a script knows def, iterate, step, expr, title, xLegend and "
+                                              "yLegend (found \"" + word.left(39) + more + "\").";
+    // Forty characters are quoted whole.
+    const QString forty(40, 'w');
+    QTest::newRow("unknown keyword of 40 characters")
+        << forty + " 5"
+        << "Line 1: unknown keyword \"" + forty + "\": a script knows def, iterate, step, expr, title, "
+           "xLegend and yLegend (found \"" + QString(39, 'w') + more + "\").";
+    const QString name(500000, 'a');
+    QTest::newRow("cycle of a long name")
+        << "def " + name + " 2*" + name + "\nexpr = " + name
+        << "The definitions form a cycle and have no value: " + name.left(39) + more + " (line 1) -> "
+               + name.left(39) + more + " (line 1).";
+    QTest::newRow("expression made too long by a long name")
+        << "def " + name + " " + QStringLiteral("x+").repeated(40000) + "x\nexpr = " + name
+        << "The definitions make the expression longer than 65536 characters (while replacing \""
+               + name.left(39) + more + "\"): definitions that use one another multiply its length.";
+}
+
+void CalculatorTextTest::longLinesQuotedByTheirStart()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    std::string why = s.error;
+    if (why.empty())
+        scriptExpression(s, &why);
+    QCOMPARE(QString::fromStdString(why), error);
+}
+
+// What the parser says of an expression it refuses (its newest word), as the
+// page's parser with the run's variables; empty when it takes it.
+static std::string parserRefusal(const std::string &expression)
+{
+    ExprParser parser;
+    double x = 0, y = 0, dT = 0, i = 0, oa = 0;
+    parser.defineVar("x", &x);
+    parser.defineVar("y", &y);
+    parser.defineVar("dT", &dT);
+    parser.defineVar("i", &i);
+    parser.defineVar("oa", &oa);
+    try {
+        parser.evaluate(expression.c_str());
+        return std::string();
+    } catch (const ExprChainedExceptions<ExprExcepData> &failure) {
+        return failure.getDescription(0).c_str();
+    }
+}
+
+// A definition's value, or an "expr" line a later one replaces, that the
+// parser refuses is refused with its line, as any other line: before, the
+// parser's word came without one ("Undefined variable: '1e3'"), or not at
+// all when the definition was not used. Each name of a definition stands for
+// a value, whatever the order of the lines.
+void CalculatorTextTest::valuesTheParserRefuses_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a number with an exponent") << "def k 1e3\nexpr = x*k" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("an open bracket") << "iterate 3\ndef k (\nexpr = x*k"
+                                     << "Line 2: Missing closing bracket to match opening bracket";
+    QTest::newRow("a semicolon") << "def k 3;\nexpr = x*k" << "Line 1: Undefined variable: '3;'";
+    QTest::newRow("unknown name, definition not used") << "def k Vin*2\nexpr = x"
+                                                       << "Line 1: Undefined variable: 'Vin'";
+    QTest::newRow("replaced by a later definition") << "def k 1e3\ndef k 2\nexpr = x*k"
+                                                    << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("an expr line a later one replaces") << "expr = x+\nexpr = x" << "Line 1: Unexpected operator";
+    QTest::newRow("an earlier line refused first")
+        << "step x\ndef k 1e3" << "Line 1: \"step\" needs a plain number, such as 0.5 (found \"x\").";
+    QTest::newRow("a later line refused after") << "def k 1e3\nstep x" << "Line 1: Undefined variable: '1e3'";
+    QTest::newRow("uses a later name") << "def a b*2\ndef b 3\nexpr = a" << "";
+    QTest::newRow("units written out") << "def c 4.7uF\ndef d 2 k\nexpr = c*d" << "";
+    QTest::newRow("a name beyond ASCII") << "def \u03c9 2*50\ndef w \u03c9*x\nexpr = w" << "";
+    QTest::newRow("a comparison") << "def k x >= 2\nexpr = k" << "";
+    // Said when the expression is built, with the cycle's lines.
+    QTest::newRow("a cycle") << "def r 2*r\nexpr = r+1" << "";
+    // Compiled by the run, which names the line.
+    QTest::newRow("the expression run") << "expr = x+" << "";
+}
+
+void CalculatorTextTest::valuesTheParserRefuses()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults(), parserRefusal);
+    QCOMPARE(QString::fromStdString(s.error), error);
 }
 
 // "iterate" and "step" read the whole rest of their line, blanks removed as
