@@ -69,8 +69,8 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // cursor's rectangle each shaped the whole line again: a key typed at the end
 // of a line of a megabyte took four layouts of it instead of one.
 //
-// The wrap mode follows the longest line the text holds after each change,
-// whatever made it: typing, Undo, a deletion, new text.
+// The wrap mode follows the longest line the text holds after each change
+// that leaves text, whatever made it: typing, Undo, a deletion, new text.
 //
 // The memory of a layout is left to the allocator. glibc learns from the
 // blocks freed that the next layout will want them again and keeps them in
@@ -83,6 +83,13 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 void CodeEditor::watchLineLengths(int position, int, int added)
 {
     QTextDocument *text = document();
+    // New text goes in two steps: the old text goes, then the new text comes,
+    // and Qt lays out its first line (moving a cursor over it) before the
+    // editor hears of it. Empty, the text has no line to lay out: the wrap
+    // mode waits for the new text, or a long line loaded over another was
+    // laid out between words (40 s for a megabyte).
+    if (text->isEmpty())
+        return;
     const bool replaced = position == 0 && added >= text->characterCount() - 1;
     bool longLines = false;
     for (QTextBlock block = text->findBlock(position);

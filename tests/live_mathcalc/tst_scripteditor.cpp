@@ -273,17 +273,22 @@ void ScriptEditorTest::ordinaryLinesBreakBetweenWords()
 // through the Load button and as the kept script at start: the Calculator page shows it, the cursor goes to its end and
 // a character is typed there. Before, its layout cost the square of its length
 // (200 KB: 47 s, 1 MB: more than 20 minutes); now it costs what the line is
-// long.
+// long. Loaded over a long line with the cursor at its end, the new line was
+// laid out between words once more (40 s, as the old text went before the
+// new one came).
 void ScriptEditorTest::longLineInTime_data()
 {
     QTest::addColumn<bool>("button");
-    QTest::newRow("Load button") << true;
-    QTest::newRow("kept script at start") << false;
+    QTest::addColumn<bool>("overLongLine");
+    QTest::newRow("Load button") << true << false;
+    QTest::newRow("kept script at start") << false << false;
+    QTest::newRow("Load button over a long line") << true << true;
 }
 
 void ScriptEditorTest::longLineInTime()
 {
     QFETCH(bool, button);
+    QFETCH(bool, overLongLine);
     Quarvel &w = window();
     QByteArray line = "expr = ";
     while (line.size() < 1000 * 1000)
@@ -292,18 +297,31 @@ void ScriptEditorTest::longLineInTime()
     const QString path = dir.filePath(QStringLiteral("long-line.ms"));
     writeBytes(path, line);
     CodeEditor *editor = w.ui.calculatorEditor;
-    editor->setPlainText(QString());
+    editor->setPlainText(overLongLine ? QString::fromLatin1(line.left(970000)) : QString());
     w.ui.calculatorExpertGB->setChecked(true);   // the script can be typed into
     w.show();
     bringToFront(editor);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (overLongLine) {
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        (void)editor->grab();
+    }
 
+    // Whether lines broke between words at some step of the load: the old
+    // text goes first, and the new one came in laid out that way.
+    bool brokeInWords = false;
+    const QMetaObject::Connection watch = connect(
+        editor->document(), &QTextDocument::contentsChange, editor, [editor, &brokeInWords] {
+            brokeInWords = brokeInWords || editor->wordWrapMode() != QTextOption::WrapAnywhere;
+        });
     QElapsedTimer clock;
     clock.start();
     if (button)
         ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
     else
         w.MathCalculatorLoad(path);
+    disconnect(watch);
     (void)editor->grab();
     editor->setFocus();
     editor->moveCursor(QTextCursor::End);
@@ -318,6 +336,8 @@ void ScriptEditorTest::longLineInTime()
     w.hide();
     QCOMPARE(text, QString::fromLatin1(line + "y"));
     QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    if (overLongLine)
+        QVERIFY(!brokeInWords);
 }
 
 // The script reader skips exactly what the editor paints as comment (red):
