@@ -2,9 +2,10 @@
 
 #include <QPainter>
 #include <QTextBlock>
+#include <private/qtextengine_p.h>
 
 CodeEditor::CodeEditor(QWidget *parent)
-    : QPlainTextEdit(parent), gutter(new LineNumberArea(this))
+    : QPlainTextEdit(parent), gutter(new LineNumberArea(this)), heldBlocks(document()->blockCount())
 {
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
@@ -12,11 +13,16 @@ CodeEditor::CodeEditor(QWidget *parent)
     // Before the document's layout hears of the change, so that a long line
     // is never laid out word by word.
     connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::watchLineLengths);
+    // After the document's layout has laid the changed lines out.
+    connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::releaseSizedLayout);
     setViewportMargins(lineNumberWidth(), 0, 0, 0);
     highlightCurrentLine();
 }
 
-CodeEditor::~CodeEditor() = default;
+CodeEditor::~CodeEditor()
+{
+    releaseSizedLayout();
+}
 
 // A script is Latin text in a fixed-pitch font: shaping it (kerning,
 // ligatures) changes nothing a reader sees, and shaping is the largest part of
@@ -69,20 +75,28 @@ void CodeEditor::updateLineNumberArea(const QRect &rect, int dy)
 // cursor's rectangle each shaped the whole line again: a key typed at the end
 // of a line of a megabyte took four layouts of it instead of one.
 //
-// The wrap mode follows the longest line the text holds after each change,
-// whatever made it: typing, Undo, a deletion, new text.
+// The wrap mode follows the longest line the text holds after each change
+// that leaves text, whatever made it: typing, Undo, a deletion, new text.
 //
-// The memory of a layout is left to the allocator. glibc learns from the
-// blocks freed that the next layout will want them again and keeps them in
-// its heap, up to 32 MiB, which the layout of a line of some 970,000
-// characters takes; a longer one is mapped afresh on every key (some 9,000
-// pages for the longest line a script may hold). Setting the allocator's
-// bounds from here kept that too, but for the rest of the session: glibc
-// stops adjusting its bounds once a program sets one, and while the long
-// line was held a closed plot's arrays of up to 128 MiB stayed in the heap.
-void CodeEditor::watchLineLengths(int position, int, int added)
+// The memory of a layout is left to the allocator, which keeps it for the
+// next key up to a size it learns (see sizeLayoutToLine). Setting the
+// allocator's bounds from here kept it too, but for the rest of the session:
+// glibc stops adjusting its bounds once a program sets one, and while the
+// long line was held a closed plot's arrays of up to 128 MiB stayed in the
+// heap.
+void CodeEditor::watchLineLengths(int position, int removed, int added)
 {
+    releaseSizedLayout();
     QTextDocument *text = document();
+    const int blocksBefore = heldBlocks;
+    heldBlocks = text->blockCount();
+    // New text goes in two steps: the old text goes, then the new text comes,
+    // and Qt lays out its first line (moving a cursor over it) before the
+    // editor hears of it. Empty, the text has no line to lay out: the wrap
+    // mode waits for the new text, or a long line loaded over another was
+    // laid out between words (40 s for a megabyte).
+    if (text->isEmpty())
+        return;
     const bool replaced = position == 0 && added >= text->characterCount() - 1;
     bool longLines = false;
     for (QTextBlock block = text->findBlock(position);
@@ -96,6 +110,60 @@ void CodeEditor::watchLineLengths(int position, int, int added)
     if (!longLines && !replaced && wordWrapMode() == QTextOption::WrapAnywhere)
         longLines = holdsLongLine();
     setWordWrapMode(longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // A change within one line (a key typed) has the document's layout lay
+    // that line out again at once; other changes are laid out when shown.
+    const QTextBlock changed = text->findBlock(position);
+    if (heldBlocks == blocksBefore
+        && text->findBlock(qMax(0, position + removed + added - 1)) == changed)
+        sizeLayoutToLine(changed);
+}
+
+// Qt lays a line out in one block of memory, freed and taken again on every
+// key typed into the line, which it sizes for one and a half glyphs a
+// character: some 35 bytes a character. glibc keeps such a block in its heap
+// for the next key once it has learnt its size from the blocks freed, but it
+// learns only up to 32 MiB (on 64 bits), the layout of a line of some 972,000
+// characters; a larger one it maps afresh on every key (some 9,000 pages
+// taken fresh from the system, 270 to 730 ms a key, at the longest line a
+// script may hold). A script is one glyph a character: the layout of such a
+// line is sized to the largest block glibc keeps (a line of up to some
+// 1,390,000 characters fits; a longer one gets one glyph a character), before
+// the line is laid out, and kept through the start of the layout, which would
+// drop it and take one sized its own way. Qt enlarges it itself if a text
+// takes more glyphs. Shorter lines are left to Qt. Once laid out, the layout
+// is Qt's as any other.
+void CodeEditor::sizeLayoutToLine(const QTextBlock &block)
+{
+    constexpr std::size_t keptBlock = std::size_t(4) * 1024 * 1024 * sizeof(long) - 65536;
+    const std::size_t characters = std::size_t(block.length());
+    const std::size_t ownGlyphs = ((characters * 3 / 2 + 15) >> 4) << 4;   // as Qt sizes it
+    const std::size_t perCharacter = sizeof(QCharAttributes) + sizeof(unsigned short);
+    const auto bytesFor = [=](std::size_t glyphs) {
+        return characters * perCharacter + glyphs * QGlyphLayout::SpaceNeeded;
+    };
+    if (bytesFor(ownGlyphs) <= keptBlock)
+        return;
+    const std::size_t keptGlyphs = keptBlock > characters * perCharacter
+        ? (keptBlock - characters * perCharacter) / QGlyphLayout::SpaceNeeded : 0;
+
+    QTextEngine *engine = block.layout()->engine();
+    engine->invalidate();
+    engine->validate();
+    const int length = engine->layoutData->string.length();
+    if (!engine->layoutData->reallocate(qMax(length, int(keptGlyphs)))) {
+        engine->invalidate();
+        return;
+    }
+    engine->stackEngine = true;
+    sizedLayout = engine;
+}
+
+void CodeEditor::releaseSizedLayout()
+{
+    if (sizedLayout)
+        sizedLayout->stackEngine = false;
+    sizedLayout = nullptr;
 }
 
 // Whether any line of the text is long. Asked only while one was held and the

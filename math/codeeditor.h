@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 class LineNumberArea;
+class QTextEngine;
 
 class CodeEditor : public QPlainTextEdit
 {
@@ -39,10 +40,15 @@ private slots:
     void highlightCurrentLine();
     void updateLineNumberArea(const QRect &rect, int dy);
     void watchLineLengths(int position, int removed, int added);
+    void releaseSizedLayout();
 
 private:
     bool holdsLongLine() const;
+    void sizeLayoutToLine(const QTextBlock &block);
+
     LineNumberArea *gutter;
+    int heldBlocks;                        // the text's lines as of the last change
+    QTextEngine *sizedLayout = nullptr;    // a long line's layout sized to it, until laid out
 };
 
 // The gutter: paints through its editor, which knows the visible blocks.

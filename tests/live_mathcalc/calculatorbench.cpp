@@ -1,8 +1,9 @@
 // calculatorbench: how long an iterate run of the Calculator page takes, from
 // Evaluate to the plot window painted, and how much of it is the parser; and
 // how long the script editor takes to answer a key typed at the end of a
-// line of 1,048,573 characters (a script of the largest size it loads), and
-// how many pages of memory it takes fresh for it.
+// long line, and how many pages of memory it takes fresh for it: a line of
+// 970,000 characters and one of 1,048,576 (a script of the largest size it
+// loads, one line).
 //
 //   calculatorbench [points] [expression]   (default 1000000, "sin(x * pi / 180)")
 
@@ -24,6 +25,56 @@
 #include "qtmathparser.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+
+// Types keys at the end of a line of `length` characters and prints the
+// time a key takes and the pages taken fresh from the system for it.
+static bool timeKeys(QApplication &app, CodeEditor *editor, int length)
+{
+    QString line = QStringLiteral("expr = ");
+    while (line.size() < length - 1)
+        line += QStringLiteral("x+");
+    line.truncate(length - 1);
+    line += QLatin1Char('x');
+    QElapsedTimer timer;
+    timer.start();
+    editor->setPlainText(QString());
+    app.processEvents();
+    timer.restart();
+    editor->setPlainText(line);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    editor->repaint();
+    app.processEvents();
+    const double loadMs = timer.nsecsElapsed() / 1e6;
+    // The processor time too: on a busy machine the time on the clock
+    // varies by more than the editor's own work. And the pages taken fresh
+    // from the system on the way (a fault each), which a key costs when the
+    // allocator hands the layout's memory back between keys.
+    std::vector<double> keys, processor;
+    const auto pagesTaken = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    constexpr int keyCount = 15;
+    const long pagesBefore = pagesTaken();
+    for (int k = 0; k < keyCount; ++k) {
+        timer.restart();
+        const std::clock_t start = std::clock();
+        QTest::keyClick(editor, Qt::Key_Y);
+        app.processEvents();
+        keys.push_back(timer.nsecsElapsed() / 1e6);
+        processor.push_back(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
+    }
+    const long pages = pagesTaken() - pagesBefore;
+    std::sort(keys.begin(), keys.end());
+    std::sort(processor.begin(), processor.end());
+    std::printf("editor: a line of %d characters shown in %.1f ms; a key typed at its end answered in %.1f ms "
+                "(median of %zu, slowest %.1f ms; processor time %.1f ms; %ld page faults a key)\n",
+                length, loadMs, keys[keys.size() / 2], keys.size(), keys.back(),
+                processor[processor.size() / 2], pages / long(keys.size()));
+    return editor->document()->characterCount() == length + keyCount + 1;
+}
 
 int main(int argc, char *argv[])
 {
@@ -83,43 +134,8 @@ int main(int argc, char *argv[])
     w.ui.calculatorEasyGB->setChecked(false);
     w.ui.calculatorExpertGB->setChecked(true);
     bringToFront(editor);
-    QString line = QStringLiteral("expr = ");
-    while (line.size() < 1048573 - 1)
-        line += QStringLiteral("x+");
-    line.truncate(1048573 - 1);
-    line += QLatin1Char('x');
-    timer.restart();
-    editor->setPlainText(line);
-    editor->setFocus();
-    editor->moveCursor(QTextCursor::End);
-    editor->repaint();
-    app.processEvents();
-    const double loadMs = timer.nsecsElapsed() / 1e6;
-    // The processor time too: on a busy machine the time on the clock
-    // varies by more than the editor's own work. And the pages taken fresh
-    // from the system on the way (a fault each), which a key costs when the
-    // allocator hands the layout's memory back between keys.
-    std::vector<double> keys, processor;
-    const auto pagesTaken = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_minflt;
-    };
-    const long pagesBefore = pagesTaken();
-    for (int k = 0; k < 15; ++k) {
-        timer.restart();
-        const std::clock_t start = std::clock();
-        QTest::keyClick(editor, Qt::Key_Y);
-        app.processEvents();
-        keys.push_back(timer.nsecsElapsed() / 1e6);
-        processor.push_back(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
-    }
-    const long pages = pagesTaken() - pagesBefore;
-    std::sort(keys.begin(), keys.end());
-    std::sort(processor.begin(), processor.end());
-    std::printf("editor: a line of %d characters shown in %.1f ms; a key typed at its end answered in %.1f ms "
-                "(median of %zu, slowest %.1f ms; processor time %.1f ms; %ld page faults a key)\n",
-                int(line.size()), loadMs, keys[keys.size() / 2], keys.size(), keys.back(),
-                processor[processor.size() / 2], pages / long(keys.size()));
+    for (const int length : {1 << 20, 970000})
+        if (!timeKeys(app, editor, length))
+            return 1;
     return 0;
 }

@@ -29,12 +29,14 @@
 #include "timebudget.h"
 #include "quarvelform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,6 +94,8 @@ private slots:
     void saveHasTheLoadBound();
     void longLineMemoryGoesWithTheLine_data();
     void longLineMemoryGoesWithTheLine();
+    void keysAtALongLineTakeNoFreshPages_data();
+    void keysAtALongLineTakeNoFreshPages();
 
 private:
     QTemporaryDir dir;
@@ -273,17 +277,22 @@ void ScriptEditorTest::ordinaryLinesBreakBetweenWords()
 // through the Load button and as the kept script at start: the Calculator page shows it, the cursor goes to its end and
 // a character is typed there. Before, its layout cost the square of its length
 // (200 KB: 47 s, 1 MB: more than 20 minutes); now it costs what the line is
-// long.
+// long. Loaded over a long line with the cursor at its end, the new line was
+// laid out between words once more (40 s, as the old text went before the
+// new one came).
 void ScriptEditorTest::longLineInTime_data()
 {
     QTest::addColumn<bool>("button");
-    QTest::newRow("Load button") << true;
-    QTest::newRow("kept script at start") << false;
+    QTest::addColumn<bool>("overLongLine");
+    QTest::newRow("Load button") << true << false;
+    QTest::newRow("kept script at start") << false << false;
+    QTest::newRow("Load button over a long line") << true << true;
 }
 
 void ScriptEditorTest::longLineInTime()
 {
     QFETCH(bool, button);
+    QFETCH(bool, overLongLine);
     Quarvel &w = window();
     QByteArray line = "expr = ";
     while (line.size() < 1000 * 1000)
@@ -292,18 +301,31 @@ void ScriptEditorTest::longLineInTime()
     const QString path = dir.filePath(QStringLiteral("long-line.ms"));
     writeBytes(path, line);
     CodeEditor *editor = w.ui.calculatorEditor;
-    editor->setPlainText(QString());
+    editor->setPlainText(overLongLine ? QString::fromLatin1(line.left(970000)) : QString());
     w.ui.calculatorExpertGB->setChecked(true);   // the script can be typed into
     w.show();
     bringToFront(editor);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (overLongLine) {
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        (void)editor->grab();
+    }
 
+    // Whether lines broke between words at some step of the load: the old
+    // text goes first, and the new one came in laid out that way.
+    bool brokeInWords = false;
+    const QMetaObject::Connection watch = connect(
+        editor->document(), &QTextDocument::contentsChange, editor, [editor, &brokeInWords] {
+            brokeInWords = brokeInWords || editor->wordWrapMode() != QTextOption::WrapAnywhere;
+        });
     QElapsedTimer clock;
     clock.start();
     if (button)
         ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
     else
         w.MathCalculatorLoad(path);
+    disconnect(watch);
     (void)editor->grab();
     editor->setFocus();
     editor->moveCursor(QTextCursor::End);
@@ -318,6 +340,8 @@ void ScriptEditorTest::longLineInTime()
     w.hide();
     QCOMPARE(text, QString::fromLatin1(line + "y"));
     QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    if (overLongLine)
+        QVERIFY(!brokeInWords);
 }
 
 // The script reader skips exactly what the editor paints as comment (red):
@@ -1460,6 +1484,69 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
     QCOMPARE(left, removal == QLatin1String("all") ? QString() : script);
     QVERIFY(mapped);
     QVERIFY(following);
+}
+
+void ScriptEditorTest::keysAtALongLineTakeNoFreshPages_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("970,000 characters") << 970000;
+    QTest::newRow("1 MiB, the longest line a script holds") << (1 << 20);
+}
+
+// Keys typed at the end of a long line loaded into the real window: the
+// pages a key takes fresh from the system (a page fault each), counted by
+// the system, which a busy machine does not change as it does a time. Past
+// some 970,000 characters the layout of the line was mapped afresh on every
+// key: some 9,100 pages (35 MiB) a key at the longest line, none at 970,000.
+// Most keys take none; now and then the allocator gives back what it held
+// and takes it again, so the key in the middle is counted.
+void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
+{
+#ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
+    QSKIP("the address sanitizer's allocator keeps and maps memory its own way");
+#endif
+    QFETCH(int, length);
+    Quarvel &w = window();
+    QByteArray line = "expr = ";
+    while (line.size() < length)
+        line += "x+";
+    line.truncate(length - 1);
+    line += "x";
+    const QString path = dir.filePath(QStringLiteral("longest-line.ms"));
+    writeBytes(path, line);
+    CodeEditor *editor = w.ui.calculatorEditor;
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(true);
+    w.show();
+    bringToFront(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.MathCalculatorLoad(path);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    const auto pagesTaken = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return long(usage.ru_minflt);
+    };
+    std::vector<long> pages;
+    for (int k = 0; k < 15; ++k) {
+        const long before = pagesTaken();
+        QTest::keyClick(editor, Qt::Key_Y);
+        (void)editor->grab();
+        pages.push_back(pagesTaken() - before);
+    }
+    const int held = editor->document()->firstBlock().length();
+    editor->setPlainText(QString());
+    w.ui.calculatorExpertGB->setChecked(false);
+    w.hide();
+    QCOMPARE(held, length + 15 + 1);
+    // The first keys make the allocator learn the layout's size.
+    pages.erase(pages.begin(), pages.begin() + 3);
+    std::sort(pages.begin(), pages.end());
+    QString counted;
+    for (const long key : pages)
+        counted += QString::number(key) + QLatin1Char(' ');
+    QVERIFY2(pages[pages.size() / 2] < 64, qPrintable(counted));
 }
 
 QTEST_MAIN(ScriptEditorTest)
