@@ -87,7 +87,7 @@ void Quarvel::ElectronicsUnregulatedPowerEval()
         // A lower maximum clamps the load current; its valueChanged then runs this
         // evaluation once more, nested, and this run goes on with the new current.
         ui.upwrLoad->setMaximum(
-            psu::loadMaximum(ui.upwrVa->value(), psu::secondaryVolts(lock, ui.upwrVout->value())));
+            psu::loadMaximum(ui.upwrVa->value(), psu::secondaryVolts(lock, ui.upwrVout->value()).nearest()));
     }
 
     const psu::UnregulatedResult r = unregulatedSolve(ui, rectifierList, lock);
@@ -170,7 +170,7 @@ psu::MultiplierInput multiplierInput(const Ui_QuarvelClass &ui)
     in.capValue = ui.vMultCap->value();
     in.capUnit = ui.vMultCapUnitCB->currentText().toStdString();
     // "pF", "nF", "uF"
-    in.capF = in.capValue * units::factor(units::picoFarad, ui.vMultCapUnitCB->currentIndex());
+    in.capFactor = units::factor(units::picoFarad, ui.vMultCapUnitCB->currentIndex());
     in.diodeVf = ui.vMultDiode->value();
     return in;
 }

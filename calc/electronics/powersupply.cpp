@@ -9,8 +9,62 @@ namespace psu {
 
 namespace {
 
-const double sqrt2 = 1.4142135623730951;
+// sqrt(2) to 100 digits. A figure of these pages is a + b sqrt(2) with a and b
+// ratios of the typed decimals, of denominators below 1e18 at most: such a
+// figure lies at least about 1 / (3 Q^2 |b|) from a rounding point of
+// denominator Q, some 1e-45 at the least, and 100 digits put it within 1e-90
+// of its value: its printed digits are the exact value's.
+const Figure sqrt2 = ExactNumber::decimal(
+    "1.4142135623730950488016887242096980785696718753769480731766797379907324784621070388503875343276415727");
 const char *const notDefined = "N.D.";
+
+Figure whole(long long n)
+{
+    return ExactNumber(n);
+}
+
+Figure typed(double v)
+{
+    return Figure::typed(v);
+}
+
+bool finite(const Figure &v)
+{
+    return v.isExact() || std::isfinite(v.wide());
+}
+
+bool less(const Figure &a, const Figure &b)
+{
+    return a.isExact() && b.isExact() ? a.exact() < b.exact() : a.wide() < b.wide();
+}
+
+// v rounded once to `decimals` and right-aligned in `width`, as "%{width}.{decimals}lf"
+// lays it out; a figure that is not 0 but rounds to 0 shows three significant
+// digits ("%#.3g"), rounded the same way, as the reports' other figures do.
+std::string shown(const Figure &v, int decimals, int width = 0)
+{
+    if (!v.isExact() || v.exact().isZero() || v.exact().roundedDigits(decimals) != "0")
+        return figureText(v, decimals, width);
+    std::string text = significantText(v, 3, anyDecimals, true);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+// The text of a secondary that lies outside [low, high]: two decimals, more
+// where those would read as a value within the range (5.9995 below 6 V shows
+// 5.9995, not 6.00).
+std::string outsideFigure(const Figure &v, int low, int high)
+{
+    std::string text = shown(v, 2);
+    for (int d = 3; d <= 30; ++d) {
+        const ExactNumber read = ExactNumber::decimal(text);
+        if (read < ExactNumber(low) || ExactNumber(high) < read)
+            break;
+        text = shown(v, d);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -18,17 +72,16 @@ const char *const notDefined = "N.D.";
 
 std::string ratioText(double vin, double vout)
 {
-    return formatResult("%.3lf", vin / vout);
+    return shown(typed(vin) / typed(vout), 3);
 }
 
 LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum)
 {
     LockedSecondary lock;
-    if (!(ratio > 0) || !std::isfinite(ratio))
+    if (!(ratio > 0) || !std::isfinite(ratio) || !std::isfinite(vin))
         return lock;
-    lock.exact = vin / ratio;
-    if (!std::isfinite(lock.exact))
-        return lock;
+    const Figure mains = typed(vin), locked = typed(ratio);
+    lock.exact = mains / locked;
     lock.known = true;
     // The secondary itself is held against the range, not its whole volts
     // (5.63 V would pass as 6). The ratio comes back from its three-decimal
@@ -36,26 +89,26 @@ LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maxim
     // ratio^2 either way: within that a bound counts as met, and a ratio
     // locked at the lowest secondary gives it back at the same mains voltage
     // (100/6 reads 16.667, which gives 5.99988 V).
-    const double slack = vin * 0.0005 / (ratio * ratio);
-    const double low = minimum - slack, high = maximum + slack;
-    lock.fits = lock.exact >= low && lock.exact <= high;
+    const Figure slack = mains * ExactNumber::decimal("0.0005") / (locked * locked);
+    const bool below = less(lock.exact, whole(minimum) - slack);
+    lock.fits = !below && !less(whole(maximum) + slack, lock.exact);
     if (lock.fits) {
-        // the nearest whole volt, which keeps 230 V at 12 V where truncating gave 11
-        lock.volts = std::clamp(static_cast<int>(std::lround(lock.exact)), minimum, maximum);
+        // the nearest whole volt, halves up, which keeps 230 V at 12 V where truncating gave 11
+        const long long volts = std::stoll(lock.exact.exact().roundedDigits(0));
+        lock.volts = static_cast<int>(std::clamp<long long>(volts, minimum, maximum));
         return lock;
     }
-    const bool below = lock.exact < low;
-    lock.note = formatResult("The locked ratio %.3lf gives %s V rms at %.0lf V,\n", ratio,
-                             outsideText(lock.exact, minimum, maximum, 2).c_str(), vin)
+    lock.note = "The locked ratio " + shown(locked, 3) + " gives " + outsideFigure(lock.exact, minimum, maximum)
+                + " V rms at " + shown(mains, 0) + " V,\n"
                 + formatText("%s secondary of %d V: no figures.\nUnlock the ratio or %s Vin.",
                              below ? "below the lowest" : "above the highest", below ? minimum : maximum,
                              below ? "raise" : "lower");
     return lock;
 }
 
-double secondaryVolts(const LockedSecondary &lock, double boxVolts)
+Figure secondaryVolts(const LockedSecondary &lock, double boxVolts)
 {
-    return lock.known && lock.fits ? lock.exact : boxVolts;
+    return lock.known && lock.fits ? lock.exact : typed(boxVolts);
 }
 
 double loadMaximum(double va, double vout)
@@ -63,7 +116,11 @@ double loadMaximum(double va, double vout)
     return va / vout;
 }
 
-UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode)
+namespace {
+
+// The supply with the secondary `vout` (whole volts of the box, or the one a
+// locked ratio gives).
+UnregulatedResult solveSupply(const UnregulatedInput &in, const Figure &vout, const Diode *diode)
 {
     UnregulatedResult r;
     if (!diode) {
@@ -72,36 +129,42 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
     }
     r.hasDiode = true;
     r.diode = *diode;
+    const Figure forward = typed(diode->forwardDrop), load = typed(in.load);
     // the bridge puts two diodes in the path on each half cycle
-    r.peak = in.vout * sqrt2 - 2.0 * diode->forwardDrop;
-    r.capVoltage = 1.5 * r.peak;
+    r.peak = vout * sqrt2 - whole(2) * forward;
+    r.capVoltage = whole(3) / whole(2) * r.peak;
     // the capacitor alone feeds the load between the peaks, 1/(2f) apart
-    r.ripple = std::min(1.0 / (2.0 * in.hz) * in.load / (in.capUf * 1e-6), r.peak);
+    const Figure sag = load / (whole(2) * typed(in.hz)) / (typed(in.capUf) / whole(1000000));
+    r.ripple = less(sag, r.peak) ? sag : r.peak;
     r.minimum = r.peak - r.ripple;
     // each diode conducts on every other half cycle: half the load current on average
-    r.diodePower = diode->forwardDrop * in.load / 2.0;
-    r.junction = in.ambient + diode->thermalResistance * r.diodePower;
+    r.diodePower = forward * load / whole(2);
+    r.junction = typed(in.ambient) + typed(diode->thermalResistance) * r.diodePower;
 
     // one warning a line, none of them empty
     const auto warn = [&r](const char *text) { r.status += (r.status.empty() ? "" : "\n") + std::string(text); };
-    if (r.junction >= 150)
+    if (!less(r.junction, whole(150)))
         warn("With this current the diodes burn out!");
-    else if (r.junction > 45)
+    else if (less(whole(45), r.junction))
         warn("The diodes are hot!");
-    if (in.vout > r.minimum)
+    if (less(r.minimum, vout))
         warn("Ripple is very high! Increase C1 value.");
-    if (in.load > diode->maxCurrent)
+    if (less(typed(diode->maxCurrent), load))
         warn("Current to high for this diode!");
     return r;
 }
 
+} // namespace
+
+UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode)
+{
+    return solveSupply(in, typed(in.vout), diode);
+}
+
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock)
 {
-    if (!lock.known || lock.fits) {
-        UnregulatedInput locked = in;
-        locked.vout = secondaryVolts(lock, in.vout);
-        return solveUnregulated(locked, diode);
-    }
+    if (!lock.known || lock.fits)
+        return solveSupply(in, secondaryVolts(lock, in.vout), diode);
     UnregulatedResult r;
     r.refused = true;
     r.hasDiode = diode != nullptr;
@@ -115,19 +178,20 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
 {
     UnregulatedLabels l;
     l.status = r.status;
-    l.diodeRatings = r.hasDiode ? formatResult("%.0lf V : %.0lf A", r.diode.maxReverse, r.diode.maxCurrent)
+    // the table's own figures, as it gives them (a 0.5 A bridge is no 1 A one)
+    l.diodeRatings = r.hasDiode ? echoNumber(r.diode.maxReverse, 0) + " V : " + echoNumber(r.diode.maxCurrent, 0) + " A"
                                 : std::string(notDefined);
     if (!r.hasDiode || r.refused) {
         l.peak = l.minimum = l.ripple = l.diodePower = l.junction = notDefined;
         l.capVoltage = std::string("Cf - VL : ") + notDefined;
         return l;
     }
-    l.capVoltage = formatResult("Cf - VL : %.0lf V", r.capVoltage);
-    l.peak = formatResult("%.2lf V", r.peak);
-    l.minimum = formatResult("%.2lf V", r.minimum);
-    l.ripple = r.ripple < 1.0 ? formatResult("%.0lf mV", r.ripple * 1000.0) : formatResult("%.3lf V", r.ripple);
-    l.diodePower = formatResult("%.3lf W", r.diodePower);
-    l.junction = formatResult("%.0lf °C", r.junction);
+    l.capVoltage = "Cf - VL : " + shown(r.capVoltage, 0) + " V";
+    l.peak = shown(r.peak, 2) + " V";
+    l.minimum = shown(r.minimum, 2) + " V";
+    l.ripple = less(r.ripple, whole(1)) ? shown(r.ripple * whole(1000), 0) + " mV" : shown(r.ripple, 3) + " V";
+    l.diodePower = shown(r.diodePower, 3) + " W";
+    l.junction = shown(r.junction, 0) + " °C";
     return l;
 }
 
@@ -140,7 +204,7 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         formatResult("1) AC Vin              : %9u Vrms", in.vin),
         // under the lock: the secondary the locked ratio gives, which the figures
         // use, not the box's whole volts (or its stale figure where it has no place)
-        in.lock.known ? formatResult("2) AC Vout             : %9.2lf Vrms", in.lock.exact)
+        in.lock.known ? "2) AC Vout             : " + shown(in.lock.exact, 2, 9) + " Vrms"
                       : formatResult("2) AC Vout             : %9u Vrms", in.vout),
         formatResult("3) Transformer power   : %9u VA", in.va),
         formatResult("4) AC line frequency   : %9u Hz", in.hz),
@@ -154,8 +218,8 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         lines.push_back(note);
         return lines;
     }
-    const std::string junction = r.hasDiode ? formatResult("%9.0lf °C", r.junction) : formatResult("%9s", notDefined);
-    const std::string cap = r.hasDiode ? formatResult("%.0lf V", r.capVoltage) : std::string(notDefined);
+    const std::string junction = r.hasDiode ? shown(r.junction, 0, 9) + " °C" : formatResult("%9s", notDefined);
+    const std::string cap = r.hasDiode ? shown(r.capVoltage, 0) + " V" : std::string(notDefined);
     const std::vector<std::string> results{
         formatResult("\tMax output voltage   : %9s", l.peak.c_str()),
         formatResult("\tMin output voltage   : %9s", l.minimum.c_str()),
@@ -173,31 +237,33 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
 MultiplierResult solveMultiplier(const MultiplierInput &in)
 {
     MultiplierResult r;
-    const double n = in.stages;
-    r.peak = in.vin * sqrt2;
+    const Figure n = whole(in.stages);
+    r.peak = whole(in.vin) * sqrt2;
     // Below its forward voltage a diode does not conduct: where Vf reaches the
     // input's peak no capacitor of the ladder ever charges.
-    r.conducts = in.diodeVf < r.peak;
+    r.conducts = less(typed(in.diodeVf), r.peak);
     if (!r.conducts)
         return r;
     // n stages of two capacitors and two diodes: 2n times the input's peak at no load
-    r.noLoad = 2.0 * n * r.peak;
-    const double k = in.load / (in.hz * in.capF);
-    r.ladderDrop = k * (n * 0.6666666666666666 * n * n + n * n * 0.5 - n / 6.0);
-    r.diodeDrop = 2.0 * n * in.diodeVf;
+    r.noLoad = whole(2) * n * r.peak;
+    const Figure k = typed(in.load) / (whole(in.hz) * typed(in.capValue) * typed(in.capFactor));
+    // k (2n^3/3 + n^2/2 - n/6)
+    r.ladderDrop = k * (whole(4) * n * n * n + whole(3) * n * n - n) / whole(6);
+    r.diodeDrop = whole(2) * n * typed(in.diodeVf);
     r.drop = r.ladderDrop + r.diodeDrop;
-    r.ripple = k * n * (n + 1.0) * 0.5;
+    r.ripple = k * n * (n + whole(1)) / whole(2);
     r.output = r.noLoad - r.drop - r.ripple;
-    r.usable = std::isfinite(r.output) && r.output > 0;
+    r.usable = finite(r.output) && less(Figure(), r.output);
     return r;
 }
 
 std::string multiplierText(const MultiplierResult &r)
 {
     if (!r.conducts)
-        return formatResult("No diode conducts : Vf reaches the input's peak of %.2lf V", r.peak);
+        return "No diode conducts : Vf reaches the input's peak of " + shown(r.peak, 2) + " V";
     if (r.usable)
-        return formatResult("Eout = %.1lf V : Edrop = %.1lf V : Eripple = %.3lf V", r.output, r.drop, r.ripple);
+        return "Eout = " + shown(r.output, 1) + " V : Edrop = " + shown(r.drop, 1) + " V : Eripple = "
+               + shown(r.ripple, 3) + " V";
     // No output figure: the ideal no-load voltage beside the advice read as if
     // the ladder delivered it.
     return "Cannot deliver the load : Dec. Iload or Inc. C or f";
@@ -219,11 +285,11 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
     if (!r.conducts)
         return lines;
     // Edrop in its two parts, so that the figures add up by hand.
-    lines.push_back(formatResult("\tEdrop = %.1lf V of the capacitors under load + %.1lf V across the %d diodes",
-                                 r.ladderDrop, r.diodeDrop, 2 * in.stages));
+    lines.push_back("\tEdrop = " + shown(r.ladderDrop, 1) + " V of the capacitors under load + "
+                    + shown(r.diodeDrop, 1) + formatText(" V across the %d diodes", 2 * in.stages));
     if (!r.usable)
-        lines.push_back(formatResult("\tEdrop = %.1lf V and Eripple = %.3lf V take all of the %.1lf V of ideal diodes at no load",
-                                   r.drop, r.ripple, r.noLoad));
+        lines.push_back("\tEdrop = " + shown(r.drop, 1) + " V and Eripple = " + shown(r.ripple, 3)
+                        + " V take all of the " + shown(r.noLoad, 1) + " V of ideal diodes at no load");
     return lines;
 }
 
@@ -232,25 +298,26 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
 ZenerResult solveZener(const ZenerInput &in)
 {
     ZenerResult r;
+    const Figure vinMax = typed(in.vinMax), vinMin = typed(in.vinMin), vz = typed(in.vz);
     // The series resistor wants some voltage across it at the lowest input:
     // below 0.8 V the design is poor but still computes; at none it has no
     // resistor at all.
-    if (in.vz + 0.8 > in.vinMin)
+    if (less(vinMin, vz + ExactNumber::decimal("0.8")))
         r.warning = "Zener Calculator: Minimum Input Voltage is too low!";
-    if (in.vinMin <= in.vz) {
+    if (!less(vz, vinMin)) {
         r.refused = true;
         return r;
     }
-    if (in.vinMax < in.vinMin) {
+    if (less(vinMax, vinMin)) {
         r.warning = "Zener Calculator: Maximum Input Voltage is below the minimum!";
         r.refused = true;
         return r;
     }
     // the load current plus 10 mA that keep the zener conducting, at the lowest input
-    r.rs = (in.vinMin - in.vz) / (in.loadMa + 10.0) * 1000.0;
-    const double across = in.vinMax - in.vz;
+    r.rs = (vinMin - vz) / (typed(in.loadMa) + whole(10)) * whole(1000);
+    const Figure across = vinMax - vz;
     r.resistorPower = across * across / r.rs;
-    r.zenerPower = across / r.rs * in.vz;
+    r.zenerPower = across / r.rs * vz;
     return r;
 }
 
@@ -268,8 +335,8 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
         formatResult("2) Min. input voltage  : %7.1lf V", in.vinMin),
         formatResult("3) Output voltage Vout : %7.2lf V", in.vz),
         formatResult("4) Output current   Il : %7.1lf mA", in.loadMa),
-        formatResult("\tZener resistance  Rs : %9.3lf Ω - %3.3lf W", r.rs, r.resistorPower),
-        formatResult("\tZener power          : %9.3lf W", r.zenerPower),
+        "\tZener resistance  Rs : " + shown(r.rs, 3, 9) + " Ω - " + shown(r.resistorPower, 3, 3) + " W",
+        "\tZener power          : " + shown(r.zenerPower, 3, 9) + " W",
     };
     lines.insert(lines.end(), report.begin(), report.end());
     return lines;

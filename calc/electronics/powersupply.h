@@ -2,9 +2,17 @@
 // Power supplies: the unregulated supply (transformer, four-diode bridge and
 // filter capacitor), the Cockcroft-Walton voltage multiplier and the zener shunt
 // regulator.
+//
+// Every figure is worked from the decimals typed (and the diode table's) exactly,
+// with sqrt(2) to 100 digits, and rounded once to the decimals it is shown
+// with, halves away from zero: 1.0 V x 1.847 A / 2 is 0.9235 W, shown 0.924,
+// where the product in binary fell below the half. The diode's ratings show as
+// the table gives them.
 
 #include <string>
 #include <vector>
+
+#include "calc/exactnumber.h"
 
 namespace psu {
 
@@ -19,7 +27,7 @@ struct Diode
     double thermalResistance = 0;  // °C/W, junction to ambient
 };
 
-// Transformer ratio Vin/Vout as the page shows it ("%.3lf").
+// Transformer ratio Vin/Vout as the page shows it, to three decimals.
 std::string ratioText(double vin, double vout);
 
 // The secondary voltage a locked ratio gives for a mains voltage. The page's
@@ -33,7 +41,7 @@ std::string ratioText(double vin, double vout);
 struct LockedSecondary
 {
     bool known = false;     // false: the ratio is not a usable number, the box stays as it is
-    double exact = 0;       // V rms, Vin / ratio: the secondary the supply is computed with
+    Figure exact;           // V rms, Vin / ratio: the secondary the supply is computed with
     int volts = 0;          // exact to the nearest volt, what the box shows (when it fits)
     bool fits = false;      // exact lies within the box's range
     std::string note;       // set when it does not fit: why there are no figures
@@ -41,7 +49,7 @@ struct LockedSecondary
 LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum);
 // The secondary the supply is computed with: the locked one where the lock
 // gives one that fits, else the box's whole volts.
-double secondaryVolts(const LockedSecondary &lock, double boxVolts);
+Figure secondaryVolts(const LockedSecondary &lock, double boxVolts);
 // Highest load current the transformer gives at its secondary voltage, A.
 double loadMaximum(double va, double vout);
 
@@ -62,12 +70,12 @@ struct UnregulatedResult
     bool refused = false;   // true: the locked ratio gives a secondary the page does not
                             // take (see LockedSecondary); `status` says so, no figures
     Diode diode;
-    double peak = 0;        // V, highest DC output
-    double capVoltage = 0;  // V, recommended working voltage of the capacitor
-    double ripple = 0;      // V peak to peak
-    double minimum = 0;     // V, lowest DC output
-    double diodePower = 0;  // W, each diode
-    double junction = 0;    // °C
+    Figure peak;            // V, highest DC output
+    Figure capVoltage;      // V, recommended working voltage of the capacitor
+    Figure ripple;          // V peak to peak
+    Figure minimum;         // V, lowest DC output
+    Figure diodePower;      // W, each diode
+    Figure junction;        // °C
     std::string status;     // warnings, "" when there are none
 };
 
@@ -102,10 +110,10 @@ struct MultiplierInput
     int vin = 0;            // V rms
     int hz = 0;
     double load = 0;        // A
-    double capF = 0;        // each stage capacitor, F
-    double diodeVf = 0;     // V, forward voltage of each diode
-    double capValue = 0;    // the capacitor box as entered, for the report
+    double capValue = 0;    // each stage capacitor, as the box shows it
+    double capFactor = 0;   // F per unit of the box (units::picoFarad at its unit's index)
     std::string capUnit;
+    double diodeVf = 0;     // V, forward voltage of each diode
 };
 
 // Each diode is taken as a constant forward drop Vf: every one of the 2n
@@ -113,13 +121,13 @@ struct MultiplierInput
 // 2n (Vpk - Vf) at no load, and nothing at all once Vf reaches Vpk.
 struct MultiplierResult
 {
-    double peak = 0;        // V, Vpk of the input
-    double noLoad = 0;      // V, 2n * Vpk of ideal diodes
-    double ladderDrop = 0;  // V, regulation drop of the capacitors under load
-    double diodeDrop = 0;   // V, 2n * Vf
-    double drop = 0;        // V, ladderDrop + diodeDrop
-    double ripple = 0;      // V peak to peak
-    double output = 0;      // V, lowest output under load: noLoad - drop - ripple
+    Figure peak;            // V, Vpk of the input
+    Figure noLoad;          // V, 2n * Vpk of ideal diodes
+    Figure ladderDrop;      // V, regulation drop of the capacitors under load
+    Figure diodeDrop;       // V, 2n * Vf
+    Figure drop;            // V, ladderDrop + diodeDrop
+    Figure ripple;          // V peak to peak
+    Figure output;          // V, lowest output under load: noLoad - drop - ripple
     bool conducts = false;  // false: Vf reaches Vpk, no diode conducts and nothing above counts
     bool usable = false;    // false: no diode conducts, or the drops eat the whole output
 };
@@ -143,9 +151,9 @@ struct ZenerResult
 {
     std::string warning;    // logged before the report
     bool refused = false;   // no design is possible: the warning alone, nothing below is set
-    double rs = 0;          // Ω
-    double resistorPower = 0;  // W at the highest input
-    double zenerPower = 0;     // W at the highest input without load
+    Figure rs;              // Ω
+    Figure resistorPower;   // W at the highest input
+    Figure zenerPower;      // W at the highest input without load
 };
 
 ZenerResult solveZener(const ZenerInput &in);

@@ -130,7 +130,8 @@ void SmallResultsTest::pages_data()
         in.vin = 100;
         in.hz = 50;
         in.load = 1e-6;
-        in.capF = 1.0;
+        in.capValue = 1.0;
+        in.capFactor = 1.0;
         QTest::newRow("voltage multiplier at 1 uA")
             << QStringList{qText(psu::multiplierText(psu::solveMultiplier(in)))}
             << QStringList{"Eout = 565.7 V : Edrop = 1.40e-07 V : Eripple = 6.00e-08 V"};

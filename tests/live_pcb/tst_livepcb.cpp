@@ -62,6 +62,21 @@ void oneDiode()
     ui().upwrDiodeListCB->addItem(d.name);
 }
 
+// The Power sub-tab with its tool box at `page`.
+void showPower(int page)
+{
+    ui().mainTab->setCurrentIndex(0);
+    ui().electronicsMainTab->setCurrentWidget(ui().Power);
+    ui().powerIndex->setCurrentIndex(page);
+}
+
+// A box's text typed as a user types it, then Enter.
+void enter(QAbstractSpinBox *box, const QString &text)
+{
+    typeInto(box, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
 } // namespace
 
 class LivePcbTest : public QObject
@@ -80,6 +95,7 @@ private slots:
     void unregulatedReport();
     void multiplierLiveAndReport();
     void zenerReport();
+    void powerFiguresRoundedOnce();
     void pcbReports_data();
     void pcbReports();
     void traceTypeSwitch();
@@ -298,18 +314,12 @@ void LivePcbTest::lockedRatioOutsideTheBox()
 // maximum and the report follow at once, not at the next edit of another box.
 void LivePcbTest::lockChangeComputesAtOnce()
 {
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentWidget(ui().Power);
-    ui().powerIndex->setCurrentIndex(0);
-    const auto type = [](QSpinBox *box, const QString &text) {
-        typeInto(box, text);
-        QTest::keyClick(box, Qt::Key_Enter);
-    };
+    showPower(0);
     QVERIFY(!ui().upwrLockTrafRatio->isChecked());
-    type(ui().upwrAcIn, "230");
-    type(ui().upwrVout, "100");
+    enter(ui().upwrAcIn, "230");
+    enter(ui().upwrVout, "100");
     ui().upwrLockTrafRatio->click();
-    type(ui().upwrAcIn, "90");
+    enter(ui().upwrAcIn, "90");
     // 90 / 2.3 = 39.13 V in a box of 39 (pcb_reference.py, "locked" and "unlocked"; 1 V diodes)
     QCOMPARE(ui().upwrVout->value(), 39);
     QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("2.300"));
@@ -446,6 +456,54 @@ void LivePcbTest::zenerReport()
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.091 Ω - 1.064 W"));
     QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :     0.800 W"));
     ui().zenVout->setValue(5.1);
+}
+
+// Figures typed as a user types them, each rounded once from its exact value,
+// halves away from zero (power_reference.py); binary rounding showed 0.923 W,
+// 26 °C, 5.812, Edrop 3.1 V with 1.2 V across the diodes, and 0.937 Ω.
+void LivePcbTest::powerFiguresRoundedOnce()
+{
+    showPower(0);
+    // 1 V diodes of 60 °C/W at 25 °C: each carries half the load current
+    enter(ui().upwrLoad, "1.847");
+    QCOMPARE(ui().upwrDiodePwr->text(), QStringLiteral("0.924 W"));   // 0.9235 W
+    enter(ui().upwrLoad, "0.050");
+    QCOMPARE(ui().upwrDiodeTemp->text(), QStringLiteral("27 °C"));    // 25 + 60 · 0.025 = 26.5
+    enter(ui().upwrVout, "16");
+    enter(ui().upwrAcIn, "93");
+    QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("5.813"));   // 93 / 16 = 5.8125
+    QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QCOMPARE(lines.at(13), QStringLiteral("\tDiode Junction Temp. :        27 °C"));
+    ui().upwrAcIn->setValue(230);
+    ui().upwrVout->setValue(12);
+    ui().upwrLoad->setValue(0.1);
+
+    // 10 diodes of 0.125 V: 1.25 V; Edrop 1.9 + 1.25 = 3.15 V
+    ui().powerIndex->setCurrentIndex(2);
+    enter(ui().vMultStages, "5");
+    enter(ui().vMultLoad, "0.00001");
+    enter(ui().vMultCap, "10");
+    ui().vMultCapUnitCB->setCurrentIndex(2);
+    enter(ui().vMultDiode, "0.125");
+    QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 166.3 V : Edrop = 3.2 V : Eripple = 0.300 V"));
+    lines = evaluate(ui().Power, ui().powerIndex, 2);
+    QCOMPARE(lines.at(9), QStringLiteral("\tEdrop = 1.9 V of the capacitors under load + 1.3 V across the 10 diodes"));
+    ui().vMultStages->setValue(2);
+    ui().vMultLoad->setValue(0.001);
+    ui().vMultDiode->setValue(0.7);
+
+    // Rs = 0.84 V / 896 mA = 0.9375 Ω
+    const QStringList zener{"21.3", "17.1", "16.26", "886"};
+    QAbstractSpinBox *const boxes[4] = {ui().zenVinMax, ui().zenVinMin, ui().zenVout, ui().zenIout};
+    for (int k = 0; k < 4; ++k)
+        enter(boxes[k], zener.at(k));
+    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :     0.938 Ω - 27.095 W"));
+    QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :    87.414 W"));
+    ui().zenVinMax->setValue(12);
+    ui().zenVinMin->setValue(10);
+    ui().zenVout->setValue(5.1);
+    ui().zenIout->setValue(100);
 }
 
 void LivePcbTest::pcbReports_data()

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/electronics/powersupply.h"
+#include "calc/units.h"
 
 #include "reportlines.h"
 
@@ -74,6 +75,8 @@ private slots:
     void zenerLowMinimum();
     void zenerRefusals_data();
     void zenerRefusals();
+    void referenceTable_data();
+    void referenceTable();
 };
 
 void PowerCalcTest::unregulatedLabels()
@@ -132,8 +135,8 @@ void PowerCalcTest::rippleNeverExceedsThePeak()
 {
     const Diode d = diode(1.0, 10.0, 10);
     const UnregulatedResult r = solveUnregulated(supply(12, 1, 5), &d);
-    QCOMPARE(r.ripple, r.peak);
-    QCOMPARE(r.minimum, 0.0);
+    QVERIFY(r.ripple.exact() == r.peak.exact());
+    QVERIFY(r.minimum.exact().isZero());
     QCOMPARE(qText(psu::unregulatedLabels(r).ripple), QStringLiteral("14.971 V"));
 }
 
@@ -235,7 +238,7 @@ void PowerCalcTest::ratioLock()
     QCOMPARE(qText(lock.note), note);
     if (!known)
         return;
-    QVERIFY(std::fabs(lock.exact - vin / ratio) < 1e-12);
+    QVERIFY(std::fabs(lock.exact.nearest() - vin / ratio) < 1e-12);
 
     // Solved under the lock: the figures of the secondary it gives, or none
     // where the box has no place for it (never those of a clamped box).
@@ -273,8 +276,8 @@ void PowerCalcTest::lockedReport()
         QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :     12.52 Vrms"));
         QCOMPARE(lines.mid(9, 2), (QStringList{"\tMax output voltage   :   15.71 V", "\tMin output voltage   :   15.25 V"}));
         QCOMPARE(lines.at(14), QStringLiteral("\tFilter capacitor  Cf :      2200 uF 24 V"));
-        QCOMPARE(secondaryVolts(lock, 13), lock.exact);
-        QCOMPARE(secondaryVolts(LockedSecondary{}, 13), 13.0);
+        QVERIFY(secondaryVolts(lock, 13).exact() == lock.exact.exact());
+        QVERIFY(secondaryVolts(LockedSecondary{}, 13).exact() == ExactNumber(13));
     }
 
     // 230 V with 12 V locked, then 90 V: the report echoes the 4.70 V the lock
@@ -304,38 +307,38 @@ void PowerCalcTest::multiplier_data()
     QTest::addColumn<int>("stages");
     QTest::addColumn<int>("vin");
     QTest::addColumn<int>("hz");
-    QTest::addColumn<double>("capF");
+    QTest::addColumn<double>("capUf");
     QTest::addColumn<double>("load");
     QTest::addColumn<double>("vf");
     QTest::addColumn<QString>("text");
     // no load: 2n(Vpk − Vf); drop k(2n³/3 + n²/2 − n/6) + 2n·Vf, ripple k·n(n+1)/2,
     // k = I/(fC) (pcb_reference.py); multiplier_spice.py simulates the ladder
-    QTest::newRow("2 stages, 1 mA, ideal diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.0
+    QTest::newRow("2 stages, 1 mA, ideal diodes") << 2 << 12 << 50 << 10.0 << 0.001 << 0.0
                                                   << "Eout = 47.9 V : Edrop = 14.0 V : Eripple = 6.000 V";
-    QTest::newRow("2 stages, 1 mA, 0.6 V diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 0.6
+    QTest::newRow("2 stages, 1 mA, 0.6 V diodes") << 2 << 12 << 50 << 10.0 << 0.001 << 0.6
                                                   << "Eout = 45.5 V : Edrop = 16.4 V : Eripple = 6.000 V";
-    QTest::newRow("2 stages, 1 mA, 2 V diodes") << 2 << 12 << 50 << 10e-6 << 0.001 << 2.0
+    QTest::newRow("2 stages, 1 mA, 2 V diodes") << 2 << 12 << 50 << 10.0 << 0.001 << 2.0
                                                 << "Eout = 39.9 V : Edrop = 22.0 V : Eripple = 6.000 V";
-    QTest::newRow("3 stages, 100 V, 1 kHz, 0.7 V diodes") << 3 << 100 << 1000 << 100e-9 << 0.0001 << 0.7
+    QTest::newRow("3 stages, 100 V, 1 kHz, 0.7 V diodes") << 3 << 100 << 1000 << 0.1 << 0.0001 << 0.7
                                                           << "Eout = 816.3 V : Edrop = 26.2 V : Eripple = 6.000 V";
-    QTest::newRow("no load, 0.7 V diodes") << 5 << 10 << 50 << 1e-6 << 0.0 << 0.7
+    QTest::newRow("no load, 0.7 V diodes") << 5 << 10 << 50 << 1.0 << 0.0 << 0.7
                                            << "Eout = 134.4 V : Edrop = 7.0 V : Eripple = 0.000 V";
     // 4 · 16.9 V of the 67.9 V: 0.28 V are left
-    QTest::newRow("Vf just below the peak, no load") << 2 << 12 << 50 << 10e-6 << 0.0 << 16.9
+    QTest::newRow("Vf just below the peak, no load") << 2 << 12 << 50 << 10.0 << 0.0 << 16.9
                                                      << "Eout = 0.3 V : Edrop = 67.6 V : Eripple = 0.000 V";
     // the peak is 12·√2 = 16.97 V: no diode ever conducts
-    QTest::newRow("Vf above the peak") << 2 << 12 << 50 << 10e-6 << 0.001 << 17.0
+    QTest::newRow("Vf above the peak") << 2 << 12 << 50 << 10.0 << 0.001 << 17.0
                                        << "No diode conducts : Vf reaches the input's peak of 16.97 V";
-    QTest::newRow("Vf 100 V") << 2 << 12 << 50 << 10e-6 << 0.001 << 100.0
+    QTest::newRow("Vf 100 V") << 2 << 12 << 50 << 10.0 << 0.001 << 100.0
                               << "No diode conducts : Vf reaches the input's peak of 16.97 V";
     // 48 V across the diodes with 20 V of drop and ripple: 0.12 V short
-    QTest::newRow("the diodes tip it") << 2 << 12 << 50 << 10e-6 << 0.001 << 12.0
+    QTest::newRow("the diodes tip it") << 2 << 12 << 50 << 10.0 << 0.001 << 12.0
                                        << "Cannot deliver the load : Dec. Iload or Inc. C or f";
     // drop 140 V and ripple 60 V against 67.9 V: no output figure at all
-    QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10e-6 << 0.01 << 0.7
+    QTest::newRow("the load eats the output") << 2 << 12 << 50 << 10.0 << 0.01 << 0.7
                                               << "Cannot deliver the load : Dec. Iload or Inc. C or f";
     // drop 14000 V and ripple 6000 V from 10 nF
-    QTest::newRow("10 nF at 1 mA") << 2 << 12 << 50 << 10e-9 << 0.001 << 0.7
+    QTest::newRow("10 nF at 1 mA") << 2 << 12 << 50 << 0.01 << 0.001 << 0.7
                                    << "Cannot deliver the load : Dec. Iload or Inc. C or f";
 }
 
@@ -344,7 +347,7 @@ void PowerCalcTest::multiplier()
     QFETCH(int, stages);
     QFETCH(int, vin);
     QFETCH(int, hz);
-    QFETCH(double, capF);
+    QFETCH(double, capUf);
     QFETCH(double, load);
     QFETCH(double, vf);
     QFETCH(QString, text);
@@ -352,13 +355,14 @@ void PowerCalcTest::multiplier()
     in.stages = stages;
     in.vin = vin;
     in.hz = hz;
-    in.capF = capF;
+    in.capValue = capUf;
+    in.capFactor = 1e-6;
     in.load = load;
     in.diodeVf = vf;
     const MultiplierResult r = solveMultiplier(in);
     QCOMPARE(qText(multiplierText(r)), text);
     if (r.usable)
-        QVERIFY(std::fabs(r.output - (r.noLoad - r.drop - r.ripple)) < 1e-9);
+        QVERIFY(r.output.exact() == (r.noLoad - r.drop - r.ripple).exact());
 }
 
 void PowerCalcTest::multiplierReport()
@@ -370,7 +374,7 @@ void PowerCalcTest::multiplierReport()
     in.load = 0.001;
     in.capValue = 10;
     in.capUnit = "uF";
-    in.capF = 10e-6;
+    in.capFactor = 1e-6;
     in.diodeVf = 0.7;
     // 4 diodes of 0.7 V: 67.9 − 14.0 − 2.8 − 6.0 (pcb_reference.py)
     QCOMPARE(qLines(psu::multiplierReport(in, solveMultiplier(in))),
@@ -388,7 +392,7 @@ void PowerCalcTest::multiplierReport()
     // 10 nF: the report says why there is no output (pcb_reference.py)
     in.capValue = 10;
     in.capUnit = "nF";
-    in.capF = 10e-9;
+    in.capFactor = 1e-9;
     const QStringList refused = qLines(psu::multiplierReport(in, solveMultiplier(in)));
     QCOMPARE(refused.size(), 11);
     QCOMPARE(refused.at(8), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
@@ -461,6 +465,108 @@ void PowerCalcTest::zenerRefusals()
     const ZenerInput in{vinMax, vinMin, 5.1, 100};
     // the warning alone: no negative resistor or power follows it
     QCOMPARE(qLines(zenerReport(in, solveZener(in))), QStringList{warning});
+}
+
+// power_reference.txt (power_reference.py: every figure worked exactly, a peak
+// as a + b·√2, rounded once, halves away from zero), or the sweep named by
+// POWER_REFERENCE: each case's page texts as the page builds them.
+void PowerCalcTest::referenceTable_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    const QByteArray other = qgetenv("POWER_REFERENCE");
+    QFile file(other.isEmpty() ? QStringLiteral(QUARVEL_CALC_TEST_DATA "/power_reference.txt") : QString::fromLocal8Bit(other));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    int number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        ++number;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char('|'));
+        for (QString &field : fields)
+            field.replace(QLatin1String("\\t"), QLatin1String("\t")).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        QTest::addRow("line %d %s", number, qPrintable(fields.first())) << fields;
+    }
+}
+
+void PowerCalcTest::referenceTable()
+{
+    QFETCH(QStringList, fields);
+    const QString kind = fields.takeFirst();
+    const auto number = [&fields](int i) { return fields.at(i).toDouble(); };
+    QStringList names, got;
+    int inputs = 0;
+    if (kind == QLatin1String("U")) {
+        inputs = 13;
+        UnregulatedInput in;
+        in.vin = number(0);
+        in.hz = number(1);
+        in.va = number(2);
+        in.vout = number(3);
+        in.capUf = number(4);
+        in.load = number(5);
+        in.ambient = number(6);
+        const Diode d = {number(8), number(9), number(10), number(11)};
+        // locked: the ratio of the mains voltage it was locked at, then the page at vin
+        LockedSecondary lock;
+        std::string ratio;
+        double box = in.vout;
+        if (fields.at(12) == QLatin1String("-")) {
+            ratio = ratioText(in.vin, in.vout);
+        } else {
+            ratio = ratioText(number(12), in.vout);
+            lock = lockedSecondary(in.vin, std::stod(ratio), 6, 100);
+            if (lock.fits)
+                box = lock.volts;
+        }
+        in.vout = box;
+        const UnregulatedResult r = solveUnregulated(in, &d, lock);
+        const UnregulatedLabels l = psu::unregulatedLabels(r);
+        names << "ratio" << "box" << "ratings" << "cap" << "peak" << "minimum" << "ripple" << "diodePower"
+              << "junction" << "status";
+        got << qText(ratio) << QString::number(box) << qText(l.diodeRatings) << qText(l.capVoltage) << qText(l.peak)
+            << qText(l.minimum) << qText(l.ripple) << qText(l.diodePower) << qText(l.junction) << qText(l.status);
+        UnregulatedEcho echo;
+        echo.vin = static_cast<unsigned>(in.vin);
+        echo.vout = static_cast<unsigned>(box);
+        echo.va = static_cast<unsigned>(in.va);
+        echo.hz = static_cast<unsigned>(in.hz);
+        echo.capUf = static_cast<unsigned>(in.capUf);
+        echo.ambient = in.ambient;
+        echo.load = in.load;
+        echo.diodeName = fields.at(7).toStdString();
+        echo.lock = lock;
+        got << qLines(psu::unregulatedReport(echo, r));
+    } else if (kind == QLatin1String("M")) {
+        inputs = 7;
+        MultiplierInput in;
+        in.stages = fields.at(0).toInt();
+        in.vin = fields.at(1).toInt();
+        in.hz = fields.at(2).toInt();
+        in.load = number(3);
+        in.capValue = number(4);
+        const int unit = fields.at(5).toInt();
+        in.capUnit = std::vector<std::string>{"pF", "nF", "uF"}.at(static_cast<std::size_t>(unit));
+        in.capFactor = units::factor(units::picoFarad, unit);
+        in.diodeVf = number(6);
+        const MultiplierResult r = solveMultiplier(in);
+        names << "label";
+        got << qText(multiplierText(r)) << qLines(psu::multiplierReport(in, r));
+    } else {
+        inputs = 4;
+        const ZenerInput in{number(0), number(1), number(2), number(3)};
+        got << qLines(zenerReport(in, solveZener(in)));
+    }
+    const QStringList expected = fields.mid(inputs);
+    while (names.size() < expected.size() || names.size() < got.size())
+        names << QStringLiteral("line %1").arg(names.size());
+    // every text that differs, named, so that a sweep can count them by figure
+    QStringList wrong;
+    for (int i = 0; i < names.size(); ++i) {
+        if (got.value(i) != expected.value(i))
+            wrong << QStringLiteral("%1: \"%2\" expected \"%3\"").arg(names.at(i), got.value(i), expected.value(i));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(" || "))));
 }
 
 QTEST_APPLESS_MAIN(PowerCalcTest)
