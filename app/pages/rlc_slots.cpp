@@ -138,7 +138,7 @@ void Quarvel::ElectronicsSolenoidParam(double)
 
 void Quarvel::ElectronicsSolenoidForceEval()
 {
-    const double F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
+    const Figure F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
                                    ui.solenoidGap->value());
     const std::array<std::string, 3> texts = solenoidForceTexts(F);
     ui.solenoidOutput_1->setText(QString::fromStdString(texts[0]));
@@ -148,29 +148,65 @@ void Quarvel::ElectronicsSolenoidForceEval()
 
 // -------------------------------------------------------------- RLC calculator
 
+namespace {
+
+// A box of the RLC calculator in SI units: its decimal times the power of ten
+// its unit stands for, exactly.
+Figure rlcValue(const QDoubleSpinBox *box, double factor)
+{
+    return Figure::typed(box->value()) * Figure::typed(factor);
+}
+
+Figure rlcResistance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcRes, units::factor(units::milliOhm, ui.rlcCalcResCB->currentIndex()));
+}
+
+Figure rlcInductance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcInd, units::factor(rlcIndFactors, ui.rlcCalcIndCB->currentIndex()));
+}
+
+Figure rlcCapacitance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcCap, units::factor(rlcCapFactors, ui.rlcCalcCapCB->currentIndex()));
+}
+
+Figure rlcFrequency(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcFreq, units::factor(units::hertz, ui.rlcCalcFreqCB->currentIndex()));
+}
+
+Figure rlcVoltage(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcVolt, units::factor(units::milliVolt, ui.rlcCalcVoltCB->currentIndex()));
+}
+
+} // namespace
+
 double Quarvel::ElectronicsRlcGetRes()
 {
-    return ui.rlcCalcRes->value() * units::factor(units::milliOhm, ui.rlcCalcResCB->currentIndex());
+    return rlcResistance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetInd()
 {
-    return ui.rlcCalcInd->value() * units::factor(rlcIndFactors, ui.rlcCalcIndCB->currentIndex());
+    return rlcInductance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetCap()
 {
-    return ui.rlcCalcCap->value() * units::factor(rlcCapFactors, ui.rlcCalcCapCB->currentIndex());
+    return rlcCapacitance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetFrq()
 {
-    return ui.rlcCalcFreq->value() * units::factor(units::hertz, ui.rlcCalcFreqCB->currentIndex());
+    return rlcFrequency(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetVolt()
 {
-    return ui.rlcCalcVolt->value() * units::factor(units::milliVolt, ui.rlcCalcVoltCB->currentIndex());
+    return rlcVoltage(ui).nearest();
 }
 
 namespace {
@@ -180,11 +216,11 @@ RlcInput rlcPageInput(Quarvel &w)
     Ui_QuarvelClass &ui = w.ui;
     RlcInput in;
     in.config = ui.rlcCalcConfigCB->currentIndex();
-    in.R = w.ElectronicsRlcGetRes();
-    in.L = w.ElectronicsRlcGetInd();
-    in.C = w.ElectronicsRlcGetCap();
-    in.f = w.ElectronicsRlcGetFrq();
-    in.V = w.ElectronicsRlcGetVolt();
+    in.R = rlcResistance(ui);
+    in.L = rlcInductance(ui);
+    in.C = rlcCapacitance(ui);
+    in.f = rlcFrequency(ui);
+    in.V = rlcVoltage(ui);
     const QGroupBox *boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
                                              ui.rlcCalcVoltGB};
     const QDoubleSpinBox *values[RlcInputCount] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,

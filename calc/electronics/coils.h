@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
+
 // Nagaoka's coefficient of a current sheet whose diameter / length ratio is x:
 // exactly 1 for x = 0, falling towards 0 as the coil gets shorter.
 double nagaokaCoefficient(double x);
@@ -148,8 +150,11 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 
 // Pull (N) of a solenoid of N turns carrying I amperes on its armature across
 // an air gap: mu0 (N I)^2 A / (2 g^2). Area and gap only enter as A / g^2, so
-// any one length unit will do (cm^2 and cm on the page).
-double solenoidForce(double turns, double current, double area, double gap);
-// The pull as the page's three labels show it: N, kgf and lbf, each with 8
-// decimals, or three significant digits where 8 decimals would read 0.
-std::array<std::string, 3> solenoidForceTexts(double newtons);
+// any one length unit will do (cm^2 and cm on the page). Worked from the
+// decimals typed, exactly but for pi (ExactNumber::pi): the labels print
+// figures of up to 49 digits (6.2831853071795864769…e40 N at the boxes'
+// ends), where a double holds 17.
+Figure solenoidForce(double turns, double current, double area, double gap);
+// The pull as the page's three labels show it: N, kgf and lbf, each rounded
+// once to 8 decimals, or three significant digits where 8 decimals would read 0.
+std::array<std::string, 3> solenoidForceTexts(const Figure &newtons);

@@ -107,9 +107,9 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 namespace {
 
-// pi to 50 digits: a figure worked with it is off by some 1e-50 of itself,
+// pi to 72 digits: a figure worked with it is off by some 1e-72 of itself,
 // far below the last of the 28 digits a via's report can print.
-const Figure piFigure = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
+const Figure piFigure = ExactNumber::pi();
 
 } // namespace
 

@@ -64,7 +64,7 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 Figure viaLengthMil(double value, int unitIndex);
 
 // A via is worked from the decimals typed, exactly but for pi, which is taken
-// to 50 digits: its report prints ten decimals of figures up to some 5e17 W
+// to 72 digits: its report prints ten decimals of figures up to some 5e17 W
 // (28 digits), every one of them right, where a double holds 17.
 struct ViaInput
 {

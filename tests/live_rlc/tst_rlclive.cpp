@@ -581,6 +581,21 @@ void RlcLiveTest::solenoidForceFollowsItsInputs()
     setValue("solenoidGap", 1.0);
     QCOMPARE(win().ui.solenoidOutput_1->text(), QStringLiteral("0.00493230"));
     setValue("solenoidGap", 0.5);
+
+    // At the boxes' ends every digit shown is the pull's own
+    // (coil_reference.py); it showed 62831853071795873266723459300421107974144.00000000.
+    turns->setValue(10000000);
+    setValue("solenoidArea", 1000000000);
+    setValue("solenoidCurrent", 1000000000);
+    setValue("solenoidGap", 0.001);
+    QCOMPARE(win().ui.solenoidOutput_1->text(),
+             QStringLiteral("62831853071795864769252867665590057683943.38798750"));
+    QCOMPARE(win().ui.solenoidOutput_3->text(),
+             QStringLiteral("14125162482066725882468085073860943756553.95760648"));
+    turns->setValue(100);
+    setValue("solenoidArea", 0.785);
+    setValue("solenoidCurrent", 1);
+    setValue("solenoidGap", 0.5);
 }
 
 void RlcLiveTest::noisePanelSwitches()

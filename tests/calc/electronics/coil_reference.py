@@ -180,3 +180,20 @@ if __name__ == '__main__':
     L = multilayer(mpf('0.003'), 2, 1, radii[0], 0, radii[1] - radii[0])
     print('one turn per layer, 2 layers of 3 mm wire: L %.6f uH, wire %.6f m %.4f inch'
           % (L * 10 ** 6, loops, loops / mpf('0.0254')))
+
+    # The solenoid's pull, mu0 (N I)^2 A / (2 g^2) with mu0 = 4 pi 1e-7, from
+    # the decimals typed, in N, kgf (9.80665 N) and lbf (4.4482216152605 N),
+    # each rounded once to 8 decimals, halves away from zero (the page's
+    # labels). At 60 digits every one of the up to 49 digits printed is exact.
+    mp.dps = 60
+    for turns, current, area, gap in [('100', '1', '0.785', '0.5'), ('1000', '100', '100', '0.1'),
+                                      ('10000000', '1000000000', '1000000000', '0.001'),
+                                      ('333', '0.003', '0.007', '999999.999')]:
+        F = (mpf(turns) * mpf(current)) ** 2 * 4 * pi * mpf('1e-7') * mpf(area) / (2 * mpf(gap) ** 2)
+        texts = []
+        for v in (F, F / mpf('9.80665'), F / mpf('4.4482216152605')):
+            scaled = v * 10 ** 8
+            whole = int(mp.floor(scaled + mpf('0.5')))
+            texts.append('%d.%08d' % (whole // 10 ** 8, whole % 10 ** 8) if whole else mp.nstr(v, 3))
+        print('solenoid', turns, current, area, gap, ':', ' | '.join(texts))
+    mp.dps = 30

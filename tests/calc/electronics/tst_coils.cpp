@@ -131,6 +131,8 @@ private slots:
     void multiLayerLengthsAsTyped();
     void multiLayerRefusals();
     void solenoid();
+    void solenoidLabels_data();
+    void solenoidLabels();
 };
 
 void CoilsTest::nagaoka_data()
@@ -887,11 +889,52 @@ void CoilsTest::solenoid()
 {
     // 100 turns, 1 A, 0.785 cm^2 over a 0.5 cm gap: 4 pi 1e-7 x 1e4 x 0.785 / 0.5
     // = 0.0197292 N.
-    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 0.5) - 0.019729201) < 1e-9);
-    QVERIFY(std::fabs(solenoidForce(200, 1, 0.785, 0.5) / solenoidForce(100, 1, 0.785, 0.5) - 4.0) < 1e-12);
-    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 1.0) / solenoidForce(100, 1, 0.785, 0.5) - 0.25) < 1e-12);
+    const auto newtons = [](double turns, double current, double area, double gap) {
+        return solenoidForce(turns, current, area, gap).nearest();
+    };
+    QVERIFY(std::fabs(newtons(100, 1, 0.785, 0.5) - 0.019729201) < 1e-9);
+    QVERIFY(std::fabs(newtons(200, 1, 0.785, 0.5) / newtons(100, 1, 0.785, 0.5) - 4.0) < 1e-12);
+    QVERIFY(std::fabs(newtons(100, 1, 0.785, 1.0) / newtons(100, 1, 0.785, 0.5) - 0.25) < 1e-12);
     // Same area and gap in mm instead of cm: the same force.
-    QVERIFY(std::fabs(solenoidForce(100, 1, 78.5, 5.0) / solenoidForce(100, 1, 0.785, 0.5) - 1.0) < 1e-12);
+    QVERIFY(std::fabs(newtons(100, 1, 78.5, 5.0) / newtons(100, 1, 0.785, 0.5) - 1.0) < 1e-12);
+}
+
+void CoilsTest::solenoidLabels_data()
+{
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<QStringList>("labels");   // N, kgf, lbf
+    // coil_reference.py: worked from the decimals typed, each label rounded
+    // once to 8 decimals. A kgf and a lbf are 9.80665 N and 4.4482216152605 N;
+    // the factors 0.1019716213 and 0.2248089431 put the kgf figure at
+    // 6407065.92701441 and the lbf at 14125162.48208492, and the largest pull read
+    // 62831853071795873266723459300421107974144.00000000 N, a double's
+    // binary expansion past its 17th digit.
+    QTest::newRow("page start") << 100.0 << 1.0 << 0.785 << 0.5
+                                << QStringList{"0.01972920", "0.00201182", "0.00443530"};
+    QTest::newRow("62.8 MN") << 1000.0 << 100.0 << 100.0 << 0.1
+                             << QStringList{"62831853.07179586", "6407065.92687573", "14125162.48206673"};
+    QTest::newRow("the boxes' ends") << 10000000.0 << 1000000000.0 << 1000000000.0 << 0.001
+                                     << QStringList{"62831853071795864769252867665590057683943.38798750",
+                                                    "6407065926875728691169040158014210528972.01266360",
+                                                    "14125162482066725882468085073860943756553.95760648"};
+    QTest::newRow("below the decimals") << 333.0 << 0.003 << 0.007 << 999999.999
+                                        << QStringList{"4.39e-21", "4.48e-22", "9.87e-22"};
+}
+
+void CoilsTest::solenoidLabels()
+{
+    QFETCH(double, turns);
+    QFETCH(double, current);
+    QFETCH(double, area);
+    QFETCH(double, gap);
+    QFETCH(QStringList, labels);
+    const std::array<std::string, 3> texts = solenoidForceTexts(solenoidForce(turns, current, area, gap));
+    QCOMPARE((QStringList{QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
+                          QString::fromStdString(texts[2])}),
+             labels);
 }
 
 QTEST_APPLESS_MAIN(CoilsTest)
