@@ -121,7 +121,11 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     in.axialValue = inMetres(ui.mlCoilAxialValue, ui.mlCoilAxialValueUnitCB);
     in.radialMode = static_cast<CoilRadialMode>(qBound(0, ui.mlCoilRadialModeCB->currentIndex(), 2));
     in.radialValue = inMetres(ui.mlCoilRadialValue, ui.mlCoilRadialValueUnitCB);
-    logPrintLines(multiCoilReport(in, solveMultiCoil(in)));
+    const MultiCoilResult r = solveMultiCoil(in);
+    // The insulated diameter is never below the bare one; the box shows what
+    // was used, as on the single-layer page.
+    ui.mlCoilSizeDi->setValue(r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
+    logPrintLines(multiCoilReport(in, r));
 }
 
 // -------------------------------------------------------------- solenoid force

@@ -586,7 +586,11 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
 MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
 {
     MultiCoilResult r;
-    const double NT = in.NT, NL = in.NL, di = in.di;
+    // As on the single-layer page, the insulated diameter is never below the
+    // bare one: the wire's own width sets the close-wound pitches and the
+    // overall sizes.
+    r.di = std::max(in.di, in.d);
+    const double NT = in.NT, NL = in.NL, di = r.di;
 
     const double terms = multiLayerPairTerms(NL, NT);
     if (terms > coilPairLimit) {
@@ -720,8 +724,8 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     both("Conductor Diameter             ", in.d);
     both("Axial Pitch                    ", r.Pa);
     both("Radial Pitch                   ", r.Pr);
-    both("Coil Length                    ", r.Lcc + in.di);
-    both("Coil Outside Diameter          ", r.Dout + in.di);
+    both("Coil Length                    ", r.Lcc + r.di);
+    both("Coil Outside Diameter          ", r.Dout + r.di);
     lines.push_back(formatResult("\tTotal Wire Length              = %10.3lf m", r.lw));
     lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
     lines.push_back(formatResult("\tSkin depth/wire diameter ratio = %10.4lf", r.x));

@@ -138,6 +138,7 @@ struct MultiCoilResult
     bool refused = false;
     bool stretched = false; // as in SingleCoilResult: no inductance in the report
     std::vector<std::string> notes;
+    double di = 0;          // insulated diameter actually used (never below d)
     double Pa = 0, Lcc = 0, Pr = 0, Din = 0, Dout = 0;
     double r0 = 0, pr = 0;
     double lw = 0, x = 1, Ls = 0, Li = 0, L = 0;

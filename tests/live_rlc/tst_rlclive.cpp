@@ -74,6 +74,7 @@ private slots:
     void multiLayerOneTurnPerLayer_data();
     void multiLayerOneTurnPerLayer();
     void multiLayerReportAgreesWithItsBoxes();
+    void multiLayerInsulationBelowTheWire();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
     void multiLayerDrawingPlacesD();
@@ -405,6 +406,41 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     }
 
     find<QComboBox>("mlCoilFormCB")->setCurrentIndex(form);
+    for (int i = 0; i < 5; ++i)
+        find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
+    find<QSpinBox>("mlCoilNt")->setValue(nt);
+    find<QSpinBox>("mlCoilNl")->setValue(nl);
+}
+
+void RlcLiveTest::multiLayerInsulationBelowTheWire()
+{
+    // 100 turns x 5 layers on 100 mm at a 1 mm pitch, 2.00 mm wire typed as
+    // 0.60 mm insulated: as on the single-layer page the insulated diameter is
+    // the wire's, and the box shows it; the pitch is the close-wound 2.000039
+    // mm and the coil 200.0 mm long (coil_reference.py), where it read 1.0 mm
+    // and 99.6 mm.
+    const char *const boxes[] = {"mlCoilDia", "mlCoilSizeD", "mlCoilSizeDi", "mlCoilRadialValue", "mlCoilAxialValue"};
+    double before[5];
+    for (int i = 0; i < 5; ++i)
+        before[i] = find<QDoubleSpinBox>(boxes[i])->value();
+    const int nt = find<QSpinBox>("mlCoilNt")->value(), nl = find<QSpinBox>("mlCoilNl")->value();
+    find<QSpinBox>("mlCoilNt")->setValue(100);
+    find<QSpinBox>("mlCoilNl")->setValue(5);
+    find<QComboBox>("mlCoilFormCB")->setCurrentIndex(0);
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
+    find<QComboBox>("mlCoilRadialModeCB")->setCurrentIndex(0);
+    setValue("mlCoilDia", 100, 0);
+    setValue("mlCoilSizeD", 2, 0);
+    setValue("mlCoilSizeDi", 0.6, 0);
+    setValue("mlCoilAxialValue", 1, 0);
+    setValue("mlCoilRadialValue", 1, 0);
+    const QStringList lines = evaluateRlc(1);
+    QCOMPARE(find<QDoubleSpinBox>("mlCoilSizeDi")->value(), 2.0);
+    for (const char *line : {"Note: Increased Axial Pitch to minimum for Close Wound Coil",
+                             "\tAxial Pitch                    =        2.0 mm",
+                             "\tCoil Length                    =      200.0 mm",
+                             "\tCoil Outside Diameter          =      120.0 mm"})
+        QVERIFY2(lines.contains(QString::fromLatin1(line)), qPrintable(lines.join('|')));
     for (int i = 0; i < 5; ++i)
         find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
     find<QSpinBox>("mlCoilNt")->setValue(nt);

@@ -130,6 +130,7 @@ private slots:
     void multiLayerLengthsAsTyped_data();
     void multiLayerLengthsAsTyped();
     void multiLayerRefusals();
+    void multiLayerInsulationBelowTheWire();
     void solenoid();
     void solenoidLabels_data();
     void solenoidLabels();
@@ -883,6 +884,64 @@ void CoilsTest::multiLayerRefusals()
     thick.di = 5e-3;
     QVERIFY(solveMultiCoil(thick).refused);
     QVERIFY(contains(multiCoilReport(thick, solveMultiCoil(thick)), "Note: Wire too thick"));
+}
+
+void CoilsTest::multiLayerInsulationBelowTheWire()
+{
+    // 10 turns x 3 layers of 2 mm wire whose insulated diameter was typed as
+    // 0.6 mm, on a 10 mm form at 1 mm both ways: the wire's own width sets the
+    // pitches, as on the single-layer page. It read 1 mm pitches and a coil
+    // 9.6 mm long, turns of 2 mm wire overlapping. coil_reference.py: pitch
+    // 2.002820 mm, length 20.025384 mm, 22 mm across, 1.509161 m (59.4158
+    // inch) of wire, 6.181983 uH.
+    MultiCoilInput in = multiCoil(10, 3, 10, 1, 1, 0);
+    in.d = 2e-3;
+    in.di = 0.6e-3;
+    const MultiCoilResult r = solveMultiCoil(in);
+    QCOMPARE(r.di, in.d);
+    const std::vector<std::string> expected = {
+        "Note: Increased Radial Pitch to minimum for Close Wound Coil",
+        "Note: Increased Axial Pitch to minimum for Close Wound Coil",
+        "Multi-Layer Coil - Inductance Calculator",
+        "Parameters:",
+        "1) Number of Turns per Layer  = 10",
+        "2) Number of Layers           = 3",
+        "\tConductor Diameter             =        2.0 mm",
+        "\tConductor Diameter             =       0.08 inch",
+        "\tAxial Pitch                    =        2.0 mm",
+        "\tAxial Pitch                    =       0.08 inch",
+        "\tRadial Pitch                   =        2.0 mm",
+        "\tRadial Pitch                   =       0.08 inch",
+        "\tCoil Length                    =      20.03 mm",
+        "\tCoil Length                    =       0.79 inch",
+        "\tCoil Outside Diameter          =       22.0 mm",
+        "\tCoil Outside Diameter          =       0.87 inch",
+        "\tTotal Wire Length              =      1.509 m",
+        "\tTotal Wire Length              =      59.42 inch",
+        "\tSkin depth/wire diameter ratio =     1.0000",
+        "\tBase Inductance   LS           =     6.1820 uH",
+        "\tFrequency Correction           =     0.0000 uH",
+        "\tCorrected Inductance           =     6.1820 uH",
+    };
+    const std::vector<std::string> lines = multiCoilReport(in, r);
+    QCOMPARE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+    // the same as the wire typed with its own width
+    MultiCoilInput bare = in;
+    bare.di = bare.d;
+    QVERIFY(multiCoilReport(bare, solveMultiCoil(bare)) == lines);
+
+    // 100 turns x 5 layers of it on 100 mm at a 1 mm pitch: 2.000039 mm,
+    // 200.003857 mm long, 120 mm across (it read 1.0 mm and 99.6 mm).
+    MultiCoilInput longer = multiCoil(100, 5, 100, 1, 1, 0);
+    longer.d = 2e-3;
+    longer.di = 0.6e-3;
+    const std::vector<std::string> longLines = multiCoilReport(longer, solveMultiCoil(longer));
+    for (const char *line : {"\tAxial Pitch                    =        2.0 mm",
+                             "\tCoil Length                    =      200.0 mm",
+                             "\tCoil Outside Diameter          =      120.0 mm"})
+        QVERIFY2(contains(longLines, line), line);
 }
 
 void CoilsTest::solenoid()
