@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <utility>
 
 #include "calc/electronics/coils.h"
 #include "calc/electronics/rlc.h"
@@ -14,9 +15,6 @@
 #include "quarvelform.h"
 
 namespace {
-
-// "Hz", "KHz", "MHz", "GHz" of the single-layer coil's frequency box.
-constexpr double hertzToGiga[] = {1.0, 1e3, 1e6, 1e9};
 
 // A conductor diameter in metres from a box whose unit is "mm", "inch" or "AWG".
 double conductorDiameter(const QDoubleSpinBox *box, const QComboBox *unit)
@@ -37,10 +35,24 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
 
 void Quarvel::ElectronicsRlcSwitch(int index)
 {
-    // The stack holds the RLC calculator before the solenoid, the tool box after.
-    static const int stackPage[] = {0, 1, 3, 2};
-    if (index >= 0 && index < 4)
-        ui.rlcStackedWidget->setCurrentIndex(stackPage[index]);
+    // Each item of the list with its page, by widget: the stack holds the RLC
+    // calculator before the solenoid, the list after it, and either may be
+    // reordered in the form.
+    const std::pair<const QWidget *, const QWidget *> pages[] = {{ui.createInductance, ui.page_15},
+                                                                 {ui.multiLayerCoil, ui.page_23},
+                                                                 {ui.solenoidForce, ui.page_24},
+                                                                 {ui.rlcCalculator, ui.page_16}};
+    const QWidget *item = ui.rlcIndex->widget(index);
+    for (const auto &[listItem, page] : pages) {
+        if (listItem != item)
+            continue;
+        // the stack's page is the page itself or the scroll area around it
+        for (int i = 0; i < ui.rlcStackedWidget->count(); ++i) {
+            QWidget *shown = ui.rlcStackedWidget->widget(i);
+            if (shown == page || shown->isAncestorOf(page))
+                ui.rlcStackedWidget->setCurrentIndex(i);
+        }
+    }
 }
 
 void Quarvel::ElectronicsRlcCalcSwitch(int index)
@@ -64,7 +76,7 @@ void Quarvel::ElectronicsInductorEval()
     in.N = static_cast<unsigned>(ui.indCalTurn->value());
     in.D = inMetres(ui.indCalDiam, ui.indCalDiamUnitCB);
     in.di = inMetres(ui.indCalDi, ui.indCalDiUnitCB);
-    in.f = ui.indCalFreqTest->value() * units::factor(hertzToGiga, ui.indCalFreqTestUnitCB->currentIndex());
+    in.f = ui.indCalFreqTest->value() * units::factor(singleCoilHertz, ui.indCalFreqTestUnitCB->currentIndex());
     in.mode = ui.indCalModeCB->currentIndex() == 0 ? SingleCoilMode::Pitch : SingleCoilMode::Length;
     const double lengthFactor = units::factor(units::mmInch, ui.indCalLengthUnitCB->currentIndex());
     in.lengthValue = ui.indCalLength->value() * lengthFactor;

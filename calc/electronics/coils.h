@@ -59,6 +59,10 @@ double coilAwgDiameter(double gauge);
 
 enum class SingleCoilMode { Pitch = 0, Length = 1 };
 
+// Unit factors to hertz of the page's frequency box, by its unit list's
+// position: "Hz", "KHz", "MHz", "GHz".
+inline constexpr double singleCoilHertz[] = {1.0, 1e3, 1e6, 1e9};
+
 struct SingleCoilInput
 {
     double D = 0;          // former diameter; the turns' centres lie on D + di

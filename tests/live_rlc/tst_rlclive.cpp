@@ -162,14 +162,53 @@ void RlcLiveTest::rlcConfigurationSwitch()
     QCOMPARE(win().ui.rlcConfigTypeLB->pixmap(Qt::ReturnByValue).toImage(), expected);
 }
 
+namespace {
+
+// The list's items in a new order (as Designer may move them), each with its
+// caption and widget.
+void reorder(QToolBox *list, const QList<QWidget *> &order)
+{
+    QStringList captions;
+    for (QWidget *item : order)
+        captions << list->itemText(list->indexOf(item));
+    while (list->count() > 0)
+        list->removeItem(0);
+    for (int i = 0; i < order.size(); ++i)
+        list->addItem(order.at(i), captions.at(i));
+}
+
+} // namespace
+
 void RlcLiveTest::rlcToolBoxMapsOntoTheStack()
 {
-    const int expected[] = {0, 1, 3, 2};
-    for (int item : {1, 2, 3, 0})
-        {
-            win().ui.rlcIndex->setCurrentIndex(item);
-            QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), expected[item]);
+    // Each item of the list shows the page that holds its boxes, and Evaluate
+    // prints that page's report, wherever the list puts the item: the stack
+    // holds the RLC calculator before the solenoid, the list after it. With
+    // the list reordered, a table of positions showed the solenoid for the
+    // multi-layer coil.
+    Ui_QuarvelClass &ui = win().ui;
+    QToolBox *list = ui.rlcIndex;
+    const QList<QWidget *> items{ui.createInductance, ui.multiLayerCoil, ui.solenoidForce, ui.rlcCalculator};
+    const QList<QWidget *> boxes{ui.indCalTurn, ui.mlCoilNt, ui.solenoidTurns, ui.rlcCalcConfigCB};
+    // the report's title (the calculator's names its circuit, "... *****"); the solenoid has none
+    const QStringList titles{"Round Coil Inductance Calculator", "Multi-Layer Coil - Inductance Calculator", "",
+                             "*****"};
+    const auto eachItemShowsItsPage = [&]() {
+        for (int i = 0; i < items.size(); ++i) {
+            const QStringList lines = evaluateRlc(list->indexOf(items.at(i)));
+            QVERIFY2(ui.rlcStackedWidget->currentWidget()->isAncestorOf(boxes.at(i)),
+                     qPrintable(items.at(i)->objectName()));
+            if (titles.at(i).isEmpty())
+                QVERIFY(!ui.evaluatePB->isEnabled());
+            else
+                QVERIFY2(!lines.filter(titles.at(i)).isEmpty(), qPrintable(lines.join('|')));
         }
+    };
+    eachItemShowsItsPage();
+    reorder(list, {ui.solenoidForce, ui.rlcCalculator, ui.multiLayerCoil, ui.createInductance});
+    eachItemShowsItsPage();
+    reorder(list, items);
+    list->setCurrentIndex(0);
 }
 
 void RlcLiveTest::singleLayerCoilWritesBack()
@@ -699,6 +738,17 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
         QCOMPARE(lines.at(5).startsWith(QLatin1String("Note: no figures at ")), t >= 1414);
         QVERIFY2(!lines.join('|').contains(QLatin1String("band gap :        -")), qPrintable(lines.join('|')));
     }
+    w.ui.noiseIndex->setCurrentIndex(0);
+
+    // The list reordered: each item keeps its calculator, on the panel and in
+    // the report.
+    reorder(w.ui.noiseIndex, {w.ui.quantization, w.ui.thermalNoise, w.ui.darkCurrent});
+    w.ui.noiseIndex->setCurrentWidget(w.ui.thermalNoise);
+    QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("Thermal Noise Calculator"));
+    w.ui.noiseIndex->setCurrentWidget(w.ui.quantization);
+    QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("ADC Quantization Error Calculator"));
+    QCOMPARE(evaluate(8, nullptr, 0).first(), QStringLiteral("ADC Quantization Error Calculator"));
+    reorder(w.ui.noiseIndex, {w.ui.thermalNoise, w.ui.darkCurrent, w.ui.quantization});
     w.ui.noiseIndex->setCurrentIndex(0);
 }
 
