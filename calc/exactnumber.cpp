@@ -330,6 +330,12 @@ ExactNumber ExactNumber::powerOfTen(int n)
     return r;
 }
 
+const ExactNumber &ExactNumber::pi()
+{
+    static const ExactNumber value = decimal("3.14159265358979323846264338327950288419716939937510582097494459230781641");
+    return value;
+}
+
 bool ExactNumber::isZero() const
 {
     return num.empty();
@@ -560,11 +566,17 @@ std::string figureText(const Figure &v, int decimals, int width)
         if (digits == "0" && !exact.isZero()) {
             // not zero, but below the last decimal: its own digits
             text = nonZeroText(r, decimals);
-        } else if (digits.size() > 17 && !v.isExact()) {
-            // More digits than a double's shortest decimal has, of a figure
-            // known only to the wide type's precision: those its double holds.
-            text = heldDigitsText(r, decimals);
         } else {
+            if (digits.size() > 17 && !v.isExact()) {
+                // More digits than a double's shortest decimal has, of a figure
+                // known only to the wide type's precision: its own digits to
+                // the 17th, rounded once there, and zeros after them (the
+                // shortest decimal of its double may end on another 17th digit).
+                const std::size_t past = digits.size() - 17;
+                const ExactNumber magnitude = exact.isNegative() ? -exact : exact;
+                digits = (magnitude * ExactNumber::powerOfTen(decimals - static_cast<int>(past))).roundedDigits(0)
+                         + std::string(past, '0');
+            }
             const std::size_t places = static_cast<std::size_t>(decimals);
             if (digits.size() <= places)
                 digits.insert(0, places + 1 - digits.size(), '0');

@@ -36,6 +36,9 @@ public:
     static ExactNumber shown(double v, int decimals);
     // 10^n.
     static ExactNumber powerOfTen(int n);
+    // pi to 72 significant digits: a figure worked with it is off by some
+    // 1e-72 of itself, far below the last digit of any figure a page prints.
+    static const ExactNumber &pi();
 
     bool isZero() const;
     bool isNegative() const;
@@ -151,8 +154,8 @@ double roundedFigure(const Figure &v, int decimals);
 // figure's own digits, however many (435105725816375.420, where the double
 // nearest it would read 435105725816375.44); a figure held in the wide type its
 // own digits while it has at most 17 significant ones (as many as the shortest
-// decimal of a double has), else the digits its double holds followed by
-// zeros (heldDigitsText). A figure that is not zero but rounds to 0 shows
+// decimal of a double has), else its own digits rounded once to the 17th and
+// zeros after them. A figure that is not zero but rounds to 0 shows
 // three significant digits as formatResult shows it ("0.000100"); infinities
 // and NaN print as printf prints them.
 std::string figureText(const Figure &v, int decimals, int width = 0);

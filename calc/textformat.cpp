@@ -61,10 +61,51 @@ int threeSignificantDecimals(double v)
     return 2 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
 }
 
-// v as "%*.*f" prints it.
+// v as "%{flags}{width}.{decimals}f" prints it, but without a digit that
+// the double does not hold: past the digits of the shortest decimal that
+// reads back as v, zeros (heldDigitsText), where printf writes out the binary
+// expansion (6.283185307179587e40 with 8 decimals prints
+// 62831853071795870000000000000000000000000.00000000, not
+// 62831853071795873266723459300421107974144.00000000). A width below 0 is a
+// '-' flag and its size, as printf's '*' takes it.
+std::string heldFixedText(std::string flags, int width, int decimals, double v)
+{
+    if (width < 0) {
+        flags += '-';
+        width = -width;
+    }
+    decimals = std::max(decimals, 0);
+    const std::string printed = formatText(("%" + flags + "*.*f").c_str(), width, decimals, v);
+    // zero keeps its sign as printf writes it
+    if (!std::isfinite(v) || v == 0.0)
+        return printed;
+    std::string text = heldDigitsText(v, decimals);
+    if (text == formatText("%.*f", decimals, v))
+        return printed;
+    std::string sign;
+    if (text[0] == '-') {
+        sign = "-";
+        text.erase(0, 1);
+    } else if (flags.find('+') != std::string::npos) {
+        sign = "+";
+    } else if (flags.find(' ') != std::string::npos) {
+        sign = " ";
+    }
+    if (decimals == 0 && flags.find('#') != std::string::npos)
+        text += '.';
+    const std::size_t size = sign.size() + text.size();
+    const std::size_t pad = static_cast<std::size_t>(width) > size ? static_cast<std::size_t>(width) - size : 0;
+    if (flags.find('-') != std::string::npos)
+        return sign + text + std::string(pad, ' ');
+    if (flags.find('0') != std::string::npos)
+        return sign + std::string(pad, '0') + text;
+    return std::string(pad, ' ') + sign + text;
+}
+
+// v as "%*.*f" prints it, without the digits the double does not hold.
 std::string fixedText(double v, int decimals, int width)
 {
-    return formatText("%*.*f", width, decimals, v);
+    return heldFixedText("", width, decimals, v);
 }
 
 // The characters before the "." of v printed with "%.3lf" (a sign counts).
@@ -165,8 +206,9 @@ std::string floatingText(const std::string &flags, int width, int precision, cha
         spec += std::to_string(width);
     if (precision >= 0)
         spec += "." + std::to_string(precision);
-    std::string text = formatText((spec + conversion).c_str(), v);
     const bool fixed = conversion == 'f' || conversion == 'F';
+    std::string text = fixed && std::isfinite(v) ? heldFixedText(flags, std::max(width, 0), precision < 0 ? 6 : precision, v)
+                                                 : formatText((spec + conversion).c_str(), v);
     if (fixed && std::isfinite(v) && v != 0.0 && readsAsZero(text)) {
         std::string significant = "%" + flags;
         if (flags.find('#') == std::string::npos)

@@ -33,8 +33,12 @@ std::string formatOhm(const char *fmt, double ohms);
 // whose text would read as zero for a value that is not zero ("%7.3lf" of
 // 1.0e-4 reads "  0.000") prints that value with three significant digits in
 // the same field instead ("0.000100", "4.52e-07"), so a result that is not 0
-// never reads as 0. Zero itself, infinities, NaN and every other conversion
-// print exactly as formatText prints them.
+// never reads as 0. A fixed-point conversion of a figure of more digits than
+// a double holds prints the digits of the shortest decimal that reads back as
+// the value and zeros after them (heldDigitsText), not the binary expansion:
+// "%.8lf" of 6.283185307179587e40 prints 62831853071795870000000000000000000000000.00000000.
+// Zero itself, infinities, NaN and every other conversion print exactly as
+// formatText prints them.
 std::string formatResult(const char *fmt, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
@@ -63,6 +67,10 @@ std::string outsideText(double v, double low, double high, int decimals);
 // where a fixed number of decimals would print it as zero. Both return the
 // number's text alone, right-aligned in `width` characters like printf's
 // "%*.*f", for a "%s" in the line's format.
+//
+// Like formatResult, the fixed-point texts of nonZeroText, formatSignificant,
+// outsideText, echoNumber and resultNumber print no digit the double does not
+// hold: zeros past the digits of its shortest decimal.
 
 // An input as it was given: at least `decimals` decimals, more when the value
 // has more (0.25 with one decimal prints 0.25, 0.125 mm prints 0.125, 0.04 m

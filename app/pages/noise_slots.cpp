@@ -77,6 +77,34 @@ bool Quarvel::paramPanelRow(unsigned index, const QString &caption, const QStrin
 
 // ---------------------------------------------------------------- noise page
 
+namespace {
+
+// A calculator of the panel: the item of the list that shows it, the slot
+// that sets the panel's rows up for it and the one that prints its report.
+struct NoiseCalculator
+{
+    const QWidget *item = nullptr;
+    void (Quarvel::*setUp)() = nullptr;
+    void (Quarvel::*report)() = nullptr;
+};
+
+// The calculator of the list's item at index, known by the item's widget (the
+// items may be reordered in the form); none (null slots) for an index without one.
+NoiseCalculator noiseCalculator(Quarvel &w, int index)
+{
+    const NoiseCalculator calculators[] = {
+        {w.ui.thermalNoise, &Quarvel::ElectronicsNoiseThermal, &Quarvel::ElectronicsNoiseThermalEval},
+        {w.ui.darkCurrent, &Quarvel::ElectronicsNoiseDark, &Quarvel::ElectronicsNoiseDarkEval},
+        {w.ui.quantization, &Quarvel::ElectronicsNoiseQuantization, &Quarvel::ElectronicsNoiseQuantizationEval}};
+    const QWidget *item = w.ui.noiseIndex->widget(index);
+    for (const NoiseCalculator &c : calculators)
+        if (item && c.item == item)
+            return c;
+    return {};
+}
+
+} // namespace
+
 void Quarvel::ElectronicsNoiseSwitch(int index)
 {
     for (int i = 0; i < 16; ++i) {
@@ -87,12 +115,9 @@ void Quarvel::ElectronicsNoiseSwitch(int index)
         if (paramSpins[i])
             paramSpins[i]->show();
     }
-    switch (index) {
-    case 0: ElectronicsNoiseThermal(); break;
-    case 1: ElectronicsNoiseDark(); break;
-    case 2: ElectronicsNoiseQuantization(); break;
-    default: break;
-    }
+    const NoiseCalculator shown = noiseCalculator(*this, index);
+    if (shown.setUp)
+        (this->*shown.setUp)();
 }
 
 void Quarvel::ElectronicsNoiseThermal()
@@ -126,12 +151,9 @@ void Quarvel::ElectronicsNoiseQuantization()
 
 void Quarvel::ElectronicsNoiseEval()
 {
-    switch (ui.noiseIndex->currentIndex()) {
-    case 0: ElectronicsNoiseThermalEval(); break;
-    case 1: ElectronicsNoiseDarkEval(); break;
-    case 2: ElectronicsNoiseQuantizationEval(); break;
-    default: break;
-    }
+    const NoiseCalculator shown = noiseCalculator(*this, ui.noiseIndex->currentIndex());
+    if (shown.report)
+        (this->*shown.report)();
 }
 
 void Quarvel::ElectronicsNoiseThermalEval()

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <utility>
 
 #include "calc/electronics/coils.h"
 #include "calc/electronics/rlc.h"
@@ -14,9 +15,6 @@
 #include "quarvelform.h"
 
 namespace {
-
-// "Hz", "KHz", "MHz", "GHz" of the single-layer coil's frequency box.
-constexpr double hertzToGiga[] = {1.0, 1e3, 1e6, 1e9};
 
 // A conductor diameter in metres from a box whose unit is "mm", "inch" or "AWG".
 double conductorDiameter(const QDoubleSpinBox *box, const QComboBox *unit)
@@ -37,10 +35,24 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
 
 void Quarvel::ElectronicsRlcSwitch(int index)
 {
-    // The stack holds the RLC calculator before the solenoid, the tool box after.
-    static const int stackPage[] = {0, 1, 3, 2};
-    if (index >= 0 && index < 4)
-        ui.rlcStackedWidget->setCurrentIndex(stackPage[index]);
+    // Each item of the list with its page, by widget: the stack holds the RLC
+    // calculator before the solenoid, the list after it, and either may be
+    // reordered in the form.
+    const std::pair<const QWidget *, const QWidget *> pages[] = {{ui.createInductance, ui.page_15},
+                                                                 {ui.multiLayerCoil, ui.page_23},
+                                                                 {ui.solenoidForce, ui.page_24},
+                                                                 {ui.rlcCalculator, ui.page_16}};
+    const QWidget *item = ui.rlcIndex->widget(index);
+    for (const auto &[listItem, page] : pages) {
+        if (listItem != item)
+            continue;
+        // the stack's page is the page itself or the scroll area around it
+        for (int i = 0; i < ui.rlcStackedWidget->count(); ++i) {
+            QWidget *shown = ui.rlcStackedWidget->widget(i);
+            if (shown == page || shown->isAncestorOf(page))
+                ui.rlcStackedWidget->setCurrentIndex(i);
+        }
+    }
 }
 
 void Quarvel::ElectronicsRlcCalcSwitch(int index)
@@ -64,7 +76,7 @@ void Quarvel::ElectronicsInductorEval()
     in.N = static_cast<unsigned>(ui.indCalTurn->value());
     in.D = inMetres(ui.indCalDiam, ui.indCalDiamUnitCB);
     in.di = inMetres(ui.indCalDi, ui.indCalDiUnitCB);
-    in.f = ui.indCalFreqTest->value() * units::factor(hertzToGiga, ui.indCalFreqTestUnitCB->currentIndex());
+    in.f = ui.indCalFreqTest->value() * units::factor(singleCoilHertz, ui.indCalFreqTestUnitCB->currentIndex());
     in.mode = ui.indCalModeCB->currentIndex() == 0 ? SingleCoilMode::Pitch : SingleCoilMode::Length;
     const double lengthFactor = units::factor(units::mmInch, ui.indCalLengthUnitCB->currentIndex());
     in.lengthValue = ui.indCalLength->value() * lengthFactor;
@@ -121,7 +133,11 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     in.axialValue = inMetres(ui.mlCoilAxialValue, ui.mlCoilAxialValueUnitCB);
     in.radialMode = static_cast<CoilRadialMode>(qBound(0, ui.mlCoilRadialModeCB->currentIndex(), 2));
     in.radialValue = inMetres(ui.mlCoilRadialValue, ui.mlCoilRadialValueUnitCB);
-    logPrintLines(multiCoilReport(in, solveMultiCoil(in)));
+    const MultiCoilResult r = solveMultiCoil(in);
+    // The insulated diameter is never below the bare one; the box shows what
+    // was used, as on the single-layer page.
+    ui.mlCoilSizeDi->setValue(r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
+    logPrintLines(multiCoilReport(in, r));
 }
 
 // -------------------------------------------------------------- solenoid force
@@ -138,7 +154,7 @@ void Quarvel::ElectronicsSolenoidParam(double)
 
 void Quarvel::ElectronicsSolenoidForceEval()
 {
-    const double F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
+    const Figure F = solenoidForce(ui.solenoidTurns->value(), ui.solenoidCurrent->value(), ui.solenoidArea->value(),
                                    ui.solenoidGap->value());
     const std::array<std::string, 3> texts = solenoidForceTexts(F);
     ui.solenoidOutput_1->setText(QString::fromStdString(texts[0]));
@@ -148,29 +164,65 @@ void Quarvel::ElectronicsSolenoidForceEval()
 
 // -------------------------------------------------------------- RLC calculator
 
+namespace {
+
+// A box of the RLC calculator in SI units: its decimal times the power of ten
+// its unit stands for, exactly.
+Figure rlcValue(const QDoubleSpinBox *box, double factor)
+{
+    return Figure::typed(box->value()) * Figure::typed(factor);
+}
+
+Figure rlcResistance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcRes, units::factor(units::milliOhm, ui.rlcCalcResCB->currentIndex()));
+}
+
+Figure rlcInductance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcInd, units::factor(rlcIndFactors, ui.rlcCalcIndCB->currentIndex()));
+}
+
+Figure rlcCapacitance(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcCap, units::factor(rlcCapFactors, ui.rlcCalcCapCB->currentIndex()));
+}
+
+Figure rlcFrequency(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcFreq, units::factor(units::hertz, ui.rlcCalcFreqCB->currentIndex()));
+}
+
+Figure rlcVoltage(const Ui_QuarvelClass &ui)
+{
+    return rlcValue(ui.rlcCalcVolt, units::factor(units::milliVolt, ui.rlcCalcVoltCB->currentIndex()));
+}
+
+} // namespace
+
 double Quarvel::ElectronicsRlcGetRes()
 {
-    return ui.rlcCalcRes->value() * units::factor(units::milliOhm, ui.rlcCalcResCB->currentIndex());
+    return rlcResistance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetInd()
 {
-    return ui.rlcCalcInd->value() * units::factor(rlcIndFactors, ui.rlcCalcIndCB->currentIndex());
+    return rlcInductance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetCap()
 {
-    return ui.rlcCalcCap->value() * units::factor(rlcCapFactors, ui.rlcCalcCapCB->currentIndex());
+    return rlcCapacitance(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetFrq()
 {
-    return ui.rlcCalcFreq->value() * units::factor(units::hertz, ui.rlcCalcFreqCB->currentIndex());
+    return rlcFrequency(ui).nearest();
 }
 
 double Quarvel::ElectronicsRlcGetVolt()
 {
-    return ui.rlcCalcVolt->value() * units::factor(units::milliVolt, ui.rlcCalcVoltCB->currentIndex());
+    return rlcVoltage(ui).nearest();
 }
 
 namespace {
@@ -180,11 +232,11 @@ RlcInput rlcPageInput(Quarvel &w)
     Ui_QuarvelClass &ui = w.ui;
     RlcInput in;
     in.config = ui.rlcCalcConfigCB->currentIndex();
-    in.R = w.ElectronicsRlcGetRes();
-    in.L = w.ElectronicsRlcGetInd();
-    in.C = w.ElectronicsRlcGetCap();
-    in.f = w.ElectronicsRlcGetFrq();
-    in.V = w.ElectronicsRlcGetVolt();
+    in.R = rlcResistance(ui);
+    in.L = rlcInductance(ui);
+    in.C = rlcCapacitance(ui);
+    in.f = rlcFrequency(ui);
+    in.V = rlcVoltage(ui);
     const QGroupBox *boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
                                              ui.rlcCalcVoltGB};
     const QDoubleSpinBox *values[RlcInputCount] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,

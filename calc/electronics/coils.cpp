@@ -586,7 +586,11 @@ std::vector<std::string> singleCoilReport(const SingleCoilInput &in, const Singl
 MultiCoilResult solveMultiCoil(const MultiCoilInput &in)
 {
     MultiCoilResult r;
-    const double NT = in.NT, NL = in.NL, di = in.di;
+    // As on the single-layer page, the insulated diameter is never below the
+    // bare one: the wire's own width sets the close-wound pitches and the
+    // overall sizes.
+    r.di = std::max(in.di, in.d);
+    const double NT = in.NT, NL = in.NL, di = r.di;
 
     const double terms = multiLayerPairTerms(NL, NT);
     if (terms > coilPairLimit) {
@@ -720,8 +724,8 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     both("Conductor Diameter             ", in.d);
     both("Axial Pitch                    ", r.Pa);
     both("Radial Pitch                   ", r.Pr);
-    both("Coil Length                    ", r.Lcc + in.di);
-    both("Coil Outside Diameter          ", r.Dout + in.di);
+    both("Coil Length                    ", r.Lcc + r.di);
+    both("Coil Outside Diameter          ", r.Dout + r.di);
     lines.push_back(formatResult("\tTotal Wire Length              = %10.3lf m", r.lw));
     lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
     lines.push_back(formatResult("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
@@ -735,14 +739,20 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 
 // -------------------------------------------------------------------- solenoid
 
-double solenoidForce(double turns, double current, double area, double gap)
+Figure solenoidForce(double turns, double current, double area, double gap)
 {
-    const double ni = turns * current;
-    return ni * ni * mu0 * area / (2.0 * gap * gap);
+    const Figure ni = Figure::typed(turns) * Figure::typed(current);
+    // mu0 = 4 pi 1e-7 H/m, so mu0 / 2 = 2 pi 1e-7
+    const Figure halfMu0 = Figure(ExactNumber(2)) * ExactNumber::pi() * ExactNumber::powerOfTen(-7);
+    const Figure g = Figure::typed(gap);
+    return ni * ni * halfMu0 * Figure::typed(area) / (g * g);
 }
 
-std::array<std::string, 3> solenoidForceTexts(double newtons)
+std::array<std::string, 3> solenoidForceTexts(const Figure &newtons)
 {
-    return {nonZeroText(newtons, 8), nonZeroText(newtons * 0.1019716213, 8),
-            nonZeroText(newtons * 0.2248089431, 8)};
+    // a kilogram-force is standard gravity's pull on a kilogram, a pound-force
+    // its pull on an avoirdupois pound: 9.80665 N and 4.4482216152605 N exactly
+    static const Figure kilogramForce = ExactNumber::decimal("9.80665");
+    static const Figure poundForce = ExactNumber::decimal("4.4482216152605");
+    return {figureText(newtons, 8), figureText(newtons / kilogramForce, 8), figureText(newtons / poundForce, 8)};
 }

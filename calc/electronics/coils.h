@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
+
 // Nagaoka's coefficient of a current sheet whose diameter / length ratio is x:
 // exactly 1 for x = 0, falling towards 0 as the coil gets shorter.
 double nagaokaCoefficient(double x);
@@ -56,6 +58,10 @@ double coilAwgDiameter(double gauge);
 // ---------------------------------------------------------------- single layer
 
 enum class SingleCoilMode { Pitch = 0, Length = 1 };
+
+// Unit factors to hertz of the page's frequency box, by its unit list's
+// position: "Hz", "KHz", "MHz", "GHz".
+inline constexpr double singleCoilHertz[] = {1.0, 1e3, 1e6, 1e9};
 
 struct SingleCoilInput
 {
@@ -136,6 +142,7 @@ struct MultiCoilResult
     bool refused = false;
     bool stretched = false; // as in SingleCoilResult: no inductance in the report
     std::vector<std::string> notes;
+    double di = 0;          // insulated diameter actually used (never below d)
     double Pa = 0, Lcc = 0, Pr = 0, Din = 0, Dout = 0;
     double r0 = 0, pr = 0;
     double lw = 0, x = 1, Ls = 0, Li = 0, L = 0;
@@ -148,8 +155,11 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 
 // Pull (N) of a solenoid of N turns carrying I amperes on its armature across
 // an air gap: mu0 (N I)^2 A / (2 g^2). Area and gap only enter as A / g^2, so
-// any one length unit will do (cm^2 and cm on the page).
-double solenoidForce(double turns, double current, double area, double gap);
-// The pull as the page's three labels show it: N, kgf and lbf, each with 8
-// decimals, or three significant digits where 8 decimals would read 0.
-std::array<std::string, 3> solenoidForceTexts(double newtons);
+// any one length unit will do (cm^2 and cm on the page). Worked from the
+// decimals typed, exactly but for pi (ExactNumber::pi): the labels print
+// figures of up to 49 digits (6.2831853071795864769…e40 N at the boxes'
+// ends), where a double holds 17.
+Figure solenoidForce(double turns, double current, double area, double gap);
+// The pull as the page's three labels show it: N, kgf and lbf, each rounded
+// once to 8 decimals, or three significant digits where 8 decimals would read 0.
+std::array<std::string, 3> solenoidForceTexts(const Figure &newtons);

@@ -107,9 +107,9 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 namespace {
 
-// pi to 50 digits: a figure worked with it is off by some 1e-50 of itself,
+// pi to 72 digits: a figure worked with it is off by some 1e-72 of itself,
 // far below the last of the 28 digits a via's report can print.
-const Figure piFigure = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
+const Figure piFigure = ExactNumber::pi();
 
 } // namespace
 
@@ -259,10 +259,12 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 // ------------------------------------------------------------------ impedance
 
-double impedanceLengthMm(double value, int unitIndex)
+Figure impedanceLengthMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
-    return value * pick(toMm, unitIndex);
+    const Figure typed = Figure::typed(value);
+    if (unitIndex == 1)   // "mil"
+        return typed * Figure(ExactNumber::decimal("0.0254"));
+    return typed;         // "mm"
 }
 
 namespace {
@@ -270,16 +272,38 @@ namespace {
 const char *tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
                       "for this geometry";
 
+// a < b, exactly where both are exact.
+bool below(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() < b.exact();
+    return a.wide() < b.wide();
+}
+
+Figure decimalFigure(const char *text)
+{
+    return ExactNumber::decimal(text);
+}
+
 // One published bound of a closed form: the ratio as the formula's authors
 // state it, its value here and the range in which the formula holds (ends
 // included).
 struct Bound
 {
     const char *name;
-    double value;
+    Figure value;
     double low, high; // -HUGE_VAL or HUGE_VAL for a side without a bound
     const char *range;
 };
+
+// Whether v lies within [low, high] (the decimals the bounds are written
+// with, exactly).
+bool within(const Figure &v, double low, double high)
+{
+    if (std::isfinite(low) && below(v, Figure::typed(low)))
+        return false;
+    return !(std::isfinite(high) && below(Figure::typed(high), v));
+}
 
 // "Note: ..." naming every bound the geometry passes, with its figure; empty
 // inside them all.
@@ -287,13 +311,14 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 {
     std::string outside;
     for (const Bound &b : bounds) {
-        if (b.value >= b.low && b.value <= b.high)
+        if (within(b.value, b.low, b.high))
             continue;
         // three significant digits (6.25e-4 reads 0.000625, not 0.001), and
         // more where they would put the ratio within the range (100.0004)
         if (!outside.empty())
             outside += ", ";
-        outside += std::string(b.name) + " = " + outsideText(b.value, b.low, b.high, 3) + " (" + b.range + ")";
+        outside += std::string(b.name) + " = " + outsideText(b.value.nearest(), b.low, b.high, 3) + " (" + b.range
+                   + ")";
     }
     if (outside.empty())
         return std::string();
@@ -326,27 +351,38 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 // 80·(1 - 1/4) = 60), so it carries that form's narrow-strip range on the
 // near gap: W/(2H') < 0.35 and T/(2H' + T) < 0.25 (the page's start values,
 // W 1 mm and H' = H - H1 - T = 0.565 mm, lie well outside: W/(2H') is 0.885).
-std::string surfaceRange(double t, double w, double h, double er)
+std::string surfaceRange(const Figure &t, const Figure &w, const Figure &h, double er)
 {
     return rangeNote({{"W/H", w / h, 0.01, 100.0, "0.01 to 100"},
-                      {"\u03b5r", er, 1.0, 128.0, "1 to 128"},
+                      {"\u03b5r", Figure::typed(er), 1.0, 128.0, "1 to 128"},
                       {"T/H", t / h, -HUGE_VAL, 1.0, "below 1"},
                       {"T/W", t / w, -HUGE_VAL, 0.5, "below 0.5"}});
 }
 
-std::string embeddedRange(double t, double w, double h1, double er)
+std::string embeddedRange(const Figure &t, const Figure &w, const Figure &h1, double er)
 {
     return rangeNote({{"W/H1", w / h1, 0.1, 3.0, "0.1 to 3.0"},
-                      {"\u03b5r", er, 1.0, 15.0, "1 to 15"},
+                      {"\u03b5r", Figure::typed(er), 1.0, 15.0, "1 to 15"},
                       {"T/H1", t / h1, -HUGE_VAL, 1.0, "below 1"},
                       {"T/W", t / w, -HUGE_VAL, 0.5, "below 0.5"}});
 }
 
 // gap: the trace to its (nearer) plane, named in the page's symbols.
-std::string striplineRange(double t, double w, double gap, const char *widthName, const char *thickName)
+std::string striplineRange(const Figure &t, const Figure &w, const Figure &gap, const char *widthName,
+                           const char *thickName)
 {
-    return rangeNote({{widthName, w / (2.0 * gap), -HUGE_VAL, 0.35, "below 0.35"},
-                      {thickName, t / (2.0 * gap + t), -HUGE_VAL, 0.25, "below 0.25"}});
+    const Figure twice = Figure(ExactNumber(2)) * gap;
+    return rangeNote({{widthName, w / twice, -HUGE_VAL, 0.35, "below 0.35"},
+                      {thickName, t / (twice + t), -HUGE_VAL, 0.25, "below 0.25"}});
+}
+
+// ln(numerator / denominator) of a closed form, or NaN where the ratio is not
+// above 1 (decided exactly): the trace is too wide for the formula.
+double positiveLog(const Figure &numerator, const Figure &denominator)
+{
+    if (!below(denominator, numerator))
+        return NAN;
+    return std::log((numerator / denominator).nearest());
 }
 
 } // namespace
@@ -354,7 +390,10 @@ std::string striplineRange(double t, double w, double gap, const char *widthName
 ImpedanceResult solveImpedance(const ImpedanceInput &in)
 {
     ImpedanceResult r;
-    const double t = in.t, w = in.w, h = in.h, h1 = in.h1, er = in.er;
+    const Figure &T = in.t, &W = in.w, &H = in.h, &H1 = in.h1;
+    const double t = T.nearest(), w = W.nearest(), h = H.nearest(), h1 = H1.nearest(), er = in.er;
+    // 0.8W + T: the formulas hold the copper's thickness itself
+    const Figure strip = decimalFigure("0.8") * W + T;
     // every geometry: a permittivity below 1 would make the line faster than light
     r.note = permittivityNote(er);
     if (!r.note.empty())
@@ -368,20 +407,19 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.eeff = line.eeff;
         r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
-        r.rangeNote = surfaceRange(t, w, h, er);
+        r.rangeNote = surfaceRange(T, W, H, er);
         break;
     }
     case EmbeddedMicrostrip: {
         // H: the whole dielectric over the plane; H1: the plane to the trace.
-        if (h1 + t > h) {
+        if (below(H, H1 + T)) {
             r.note = "Note: the trace stands out of the dielectric (H1 + T above H); "
                      "use the Surface Microstrip for it";
             return r;
         }
         // the cover over the trace raises the permittivity the field sees, up to er
         const double erCovered = er * (1.0 - std::exp(-1.55 * h / h1));
-        // 0.8W + T: the formula holds the copper's thickness itself
-        const double lambda = std::log(5.98 * h1 / (0.8 * w + t));
+        const double lambda = positiveLog(decimalFigure("5.98") * H1, strip);
         if (!positiveFinite(lambda)) {
             r.note = tooWide;
             return r;
@@ -403,12 +441,14 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         r.z0 = 60.0 / std::sqrt(r.eeff) * lambda;
         r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
-        r.rangeNote = embeddedRange(t, w, h1, er);
+        r.rangeNote = embeddedRange(T, W, H1, er);
         break;
     }
     case SymmetricStripline: {
         // H: each plane to the near face of the trace
-        const double lambda = std::log(4.0 * (2.0 * h + t) / (2.1048653 * (0.8 * w + t)));
+        const Figure planes = Figure(ExactNumber(2)) * H + T;
+        const double lambda =
+            positiveLog(Figure(ExactNumber(4)) * planes, decimalFigure("2.1048653") * strip);
         if (!positiveFinite(lambda)) {
             r.note = tooWide;
             return r;
@@ -417,33 +457,35 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         // wholly in its dielectric: the wave runs at c / sqrt(er)
         r.tpd = std::sqrt(er) * lightPsPerInch;
         r.c0 = r.tpd / r.z0;
-        r.rangeNote = striplineRange(t, w, h, "W/2H", "T/(2H + T)");
+        r.rangeNote = striplineRange(T, W, H, "W/2H", "T/(2H + T)");
         break;
     }
     case AsymmetricStripline: {
         // H: plane to plane; H1: lower plane to the trace. The formula takes the
         // trace's distance to its nearer plane and to the farther one; turning
         // the board over changes nothing, so the two are ordered here.
-        const double above = h - h1 - t;
-        if (!(above > 0)) {
+        const Figure above = H - H1 - T;
+        if (!below(Figure(), above)) {
             r.note = "Note: the trace does not fit between the planes (H1 + T must stay below H)";
             return r;
         }
-        const double nearH = std::fmin(above, h1);
-        const double farH = std::fmax(above, h1);
-        const double lambda = std::log(1.9 * (2.0 * nearH + t) / (0.8 * w + t));
+        const bool upperNearer = below(above, H1);
+        const Figure &nearH = upperNearer ? above : H1;
+        const Figure &farH = upperNearer ? H1 : above;
+        const double lambda =
+            positiveLog(decimalFigure("1.9") * (Figure(ExactNumber(2)) * nearH + T), strip);
         if (!positiveFinite(lambda)) {
             r.note = tooWide;
             return r;
         }
-        r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - nearH / (4.0 * farH));
+        r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - (nearH / (Figure(ExactNumber(4)) * farH)).nearest());
         r.tpd = std::sqrt(er) * lightPsPerInch;
         // a TEM line: its capacitance follows from its own delay and impedance
         r.c0 = r.tpd / r.z0;
-        if (above < h1)
-            r.rangeNote = striplineRange(t, w, above, "W/2(H - H1 - T)", "T/(2(H - H1 - T) + T)");
+        if (upperNearer)
+            r.rangeNote = striplineRange(T, W, above, "W/2(H - H1 - T)", "T/(2(H - H1 - T) + T)");
         else
-            r.rangeNote = striplineRange(t, w, h1, "W/2H1", "T/(2H1 + T)");
+            r.rangeNote = striplineRange(T, W, H1, "W/2H1", "T/(2H1 + T)");
         break;
     }
     default:

@@ -64,7 +64,7 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 Figure viaLengthMil(double value, int unitIndex);
 
 // A via is worked from the decimals typed, exactly but for pi, which is taken
-// to 50 digits: its report prints ten decimals of figures up to some 5e17 W
+// to 72 digits: its report prints ten decimals of figures up to some 5e17 W
 // (28 digits), every one of them right, where a double holds 17.
 struct ViaInput
 {
@@ -139,14 +139,18 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 enum TraceType { SurfaceMicrostrip = 0, EmbeddedMicrostrip = 1, SymmetricStripline = 2, AsymmetricStripline = 3 };
 
-// "mm", "mil" -> mm
-double impedanceLengthMm(double value, int unitIndex);
+// "mm", "mil" -> mm: the typed decimal, exactly (a mil is 0.0254 mm).
+Figure impedanceLengthMm(double value, int unitIndex);
 
+// Whether the trace fits its dielectric (H1 + T within H, H1 + T below H
+// between a stripline's planes), and the other bounds of the geometry, are
+// decided on the decimals typed, exactly: 1.565 + 0.035 is 1.6, where the
+// doubles leave 1.6 - 1.565 - 0.035 at 1.4e-16.
 struct ImpedanceInput
 {
     int type = SurfaceMicrostrip;
     std::string typeName;     // the type box's text, for the title line
-    double t = 0, w = 0, h = 0, h1 = 0;   // mm
+    Figure t, w, h, h1;       // mm
     double er = 0;
     Entry thick, width, height, height1;  // as entered, for the report
 };

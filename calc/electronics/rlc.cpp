@@ -53,12 +53,17 @@ int subUnitIndex(double v)
     return 4;
 }
 
-const double subScales[5] = {1, 1e3, 1e6, 1e9, 1e12};
+// v times 1000^k, exactly, in the reports' "%8.3lf" field, rounded once.
+std::string scaledText(const Figure &v, int k)
+{
+    return figureText(v * Figure(ExactNumber::powerOfTen(3 * k)), 3, 8);
+}
 
-std::string prefixed(const char *fmt, double v, const char *const units[5], double scaleOf)
+// caption, v in the prefixed unit that scaleOf takes, and the unit.
+std::string prefixed(const char *caption, const Figure &v, const char *const units[5], double scaleOf)
 {
     const int k = subUnitIndex(scaleOf);
-    return formatResult(fmt, v * subScales[k], units[k]);
+    return caption + scaledText(v, k) + " " + units[k];
 }
 
 } // namespace
@@ -98,12 +103,17 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(" ");
         return lines;
     }
-    const double R = in.R, L = in.L, C = in.C;
-    const double w = in.f * twoPi;
+    const double R = in.R.nearest(), L = in.L.nearest(), C = in.C.nearest();
+    const double w = in.f.nearest() * twoPi;
     const double Xc = 1.0 / (w * C);
     const double Xl = w * L;
-    const double f0 = 1.0 / (std::sqrt(L * C) * twoPi);
-    const std::string omega = formatResult("\tAngular frequency  omega = %8.3lf rad/s", w);
+    // 2 pi f, exactly but for pi's 72 digits: up to 6.3e15 rad/s, 19 digits
+    const Figure twoPiFigure = Figure(ExactNumber(2)) * ExactNumber::pi();
+    const Figure omegaFigure = twoPiFigure * in.f;
+    const long double Rw = in.R.wide(), Lw = in.L.wide(), Cw = in.C.wide();
+    const Figure f0 = Figure(1.0L / (std::sqrt(Lw * Cw) * twoPiFigure.wide()));
+    const std::string omega = "\tAngular frequency  omega = " + figureText(omegaFigure, 3, 8) + " rad/s";
+    const std::string resonance = figureText(f0, 3, 8) + " Hz";
 
     lines.push_back(configs[in.config].title);
     for (const std::string &line : rlcInputLines(in))
@@ -115,18 +125,19 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         static const char *const energy[5] = {" J", "mJ", "uJ", "nJ", "pJ"};
         static const char *const current[5] = {" A", "mA", "uA", "nA", "pA"};
         static const char *const charge[5] = {" C", "mC", "uC", "nC", "pC"};
-        const double tau = R * C;
-        const double t99 = 5.0 * tau; // 1 - e^-5 = 99.3 % of the final charge
-        const double Q = in.V * C;
-        const double E = 0.5 * Q * in.V;
-        const double I = in.V / R;
-        const int k = subUnitIndex(tau);
-        lines.push_back(formatResult("\tTime Constant = %8.3lf %s @ 63.2%%, %8.3lf %s @ 99.3%%", tau * subScales[k],
-                                   time[k], t99 * subScales[k], time[k]));
-        lines.push_back(prefixed("\tMax. Energy   = %8.3lf %s", E, energy, E));
-        lines.push_back(prefixed("\tMax. Current  = %8.3lf %s", I, current, I));
+        // exact: products and quotients of the decimals typed
+        const Figure tau = in.R * in.C;
+        const Figure t99 = Figure(ExactNumber(5)) * tau; // 1 - e^-5 = 99.3 % of the final charge
+        const Figure Q = in.V * in.C;
+        const Figure E = Q * in.V / Figure(ExactNumber(2));
+        const Figure I = in.V / in.R;
+        const int k = subUnitIndex(tau.nearest());
+        lines.push_back("\tTime Constant = " + scaledText(tau, k) + " " + time[k] + " @ 63.2%, " + scaledText(t99, k)
+                        + " " + time[k] + " @ 99.3%");
+        lines.push_back(prefixed("\tMax. Energy   = ", E, energy, E.nearest()));
+        lines.push_back(prefixed("\tMax. Current  = ", I, current, I.nearest()));
         // The charge takes the prefix of the capacitance it is stored in.
-        lines.push_back(prefixed("\tMax. Charge   = %8.3lf %s", Q, charge, C));
+        lines.push_back(prefixed("\tMax. Charge   = ", Q, charge, C));
         break;
     }
     case RlcConfig::RcSeries:
@@ -145,14 +156,14 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive reactance   Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal LC impedance |Zlc| = %8.3lf %s", std::fabs(Xl - Xc)));
-        lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        lines.push_back("\tResonant frequency    f0 = " + resonance);
         break;
     case RlcConfig::RlcSeries:
         lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive reactance     Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", std::sqrt(R * R + (Xl - Xc) * (Xl - Xc))));
-        lines.push_back(formatResult("\tResonant frequency      f0 = %8.3lf Hz", f0));
-        lines.push_back(formatResult("\tQuality factor           Q = %8.3lf", std::sqrt(L / C) * (1.0 / R)));
+        lines.push_back("\tResonant frequency      f0 = " + resonance);
+        lines.push_back("\tQuality factor           Q = " + figureText(Figure(std::sqrt(Lw / Cw) / Rw), 3, 8));
         break;
     case RlcConfig::RcParallel:
         lines.push_back(formatOhm("\tCapacitive reactance  Xc = %8.3lf %s", Xc));
@@ -175,7 +186,7 @@ std::vector<std::string> rlcReport(const RlcInput &in)
             lines.push_back(formatOhm("\tTotal LC impedance |Zlc| = %8.3lf %s", 1.0 / susceptance));
         else // an ideal tank at resonance draws no current
             lines.push_back("\tTotal LC impedance |Zlc| = infinite (at resonance)");
-        lines.push_back(formatResult("\tResonant frequency    f0 = %8.3lf Hz", f0));
+        lines.push_back("\tResonant frequency    f0 = " + resonance);
         break;
     }
     case RlcConfig::RlcParallel: {
@@ -183,10 +194,10 @@ std::vector<std::string> rlcReport(const RlcInput &in)
         lines.push_back(formatOhm("\tCapacitive reactance    Xc = %8.3lf %s", Xc));
         lines.push_back(formatOhm("\tInductive  reactance    Xl = %8.3lf %s", Xl));
         lines.push_back(formatOhm("\tTotal RLC impedance |Zrlc| = %8.3lf %s", 1.0 / std::sqrt((1.0 / R) * (1.0 / R) + b * b)));
-        lines.push_back(formatResult("\tResonant frequency      f0 = %8.3lf Hz", f0));
+        lines.push_back("\tResonant frequency      f0 = " + resonance);
         lines.push_back(formatResult("\tPhase difference       phi = %g rad", std::atan(R * b)));
         // A parallel tank's Q grows with R: Q = R sqrt(C / L).
-        lines.push_back(formatResult("\tQuality factor           Q = %8.3lf", R * std::sqrt(C / L)));
+        lines.push_back("\tQuality factor           Q = " + figureText(Figure(Rw * std::sqrt(Cw / Lw)), 3, 8));
         break;
     }
     }

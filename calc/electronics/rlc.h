@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/exactnumber.h"
+
 // The configurations, in the order of the page's configuration box.
 enum class RlcConfig {
     RcSeriesDc = 0,
@@ -40,8 +42,13 @@ std::string rlcPicture(int config);
 struct RlcInput
 {
     int config = 0;
-    // Values in SI units (ohm, henry, farad, hertz, volt).
-    double R = 0, L = 0, C = 0, f = 0, V = 0;
+    // Values in SI units (ohm, henry, farad, hertz, volt): the decimals typed
+    // times the powers of ten of their units, exactly. The figures that may
+    // run past the 17 digits a double holds (the angular frequency, the DC
+    // charge, at the boxes' ends 1e24 s) are worked from them exactly (pi to
+    // 72 digits), the quality factor and the resonance in the widest floating
+    // type, and each is rounded once.
+    Figure R, L, C, f, V;
     // What the page shows: each input's value as entered, its unit text (UTF-8)
     // and whether its box is shown; the report lists the shown inputs.
     double entered[RlcInputCount] = {};

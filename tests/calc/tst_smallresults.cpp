@@ -98,10 +98,10 @@ void SmallResultsTest::pages_data()
     {
         RlcInput in;
         in.config = static_cast<int>(RlcConfig::RlcSeries);
-        in.R = 1e6;
-        in.L = 1e-6;
-        in.C = 1.0;
-        in.f = 50.0;
+        in.R = Figure::typed(1e6);
+        in.L = Figure::typed(1e-6);
+        in.C = Figure::typed(1.0);
+        in.f = Figure::typed(50.0);
         QTest::newRow("series RLC, Q of 1e-9") << qLines(rlcReport(in))
             << QStringList{"\tQuality factor           Q = 1.00e-09"};
     }
@@ -194,6 +194,22 @@ void SmallResultsTest::formatter_data()
     QTest::newRow("infinity as printf") << qText(formatResult("%.3f", std::numeric_limits<double>::infinity())) << "inf";
     QTest::newRow("label text") << qText(nonZeroText(3e-9, 8)) << "3.00e-09";
     QTest::newRow("label text, a figure with a digit") << qText(nonZeroText(0.01972920, 8)) << "0.01972920";
+    // No digit a double does not hold: past its shortest decimal, zeros (by
+    // hand: 1e23's double reads back from "1e23"; printf writes its binary
+    // expansion, 99999999999999991611392).
+    QTest::newRow("past a double's digits") << qText(formatResult("%.0f", 1e23)) << "100000000000000000000000";
+    QTest::newRow("past a double's digits, sign") << qText(formatResult("%+.2f", 1e23))
+                                                  << "+100000000000000000000000.00";
+    QTest::newRow("past a double's digits, left") << qText(formatResult("[%-28.1f]", -1e23))
+                                                  << "[-100000000000000000000000.0 ]";
+    QTest::newRow("past a double's digits, zeros") << qText(formatResult("%030.1f", 1e23))
+                                                   << "0000100000000000000000000000.0";
+    QTest::newRow("past a double's digits, point") << qText(formatResult("%#.0f", 1e23)) << "100000000000000000000000.";
+    QTest::newRow("past a double's digits, label") << qText(nonZeroText(6.283185307179587e40, 8))
+                                                   << "62831853071795870000000000000000000000000.00000000";
+    QTest::newRow("past a double's digits, result") << qText(resultNumber(1e23, 3, 30))
+                                                    << "  100000000000000000000000.000";
+    QTest::newRow("within a double's digits") << qText(formatResult("%.3f", 123456789012.345)) << "123456789012.345";
 }
 
 void SmallResultsTest::formatter()

@@ -74,6 +74,7 @@ private slots:
     void multiLayerOneTurnPerLayer_data();
     void multiLayerOneTurnPerLayer();
     void multiLayerReportAgreesWithItsBoxes();
+    void multiLayerInsulationBelowTheWire();
     void multiLayerPicture();
     void multiLayerDrawingPlacesD_data();
     void multiLayerDrawingPlacesD();
@@ -161,14 +162,53 @@ void RlcLiveTest::rlcConfigurationSwitch()
     QCOMPARE(win().ui.rlcConfigTypeLB->pixmap(Qt::ReturnByValue).toImage(), expected);
 }
 
+namespace {
+
+// The list's items in a new order (as Designer may move them), each with its
+// caption and widget.
+void reorder(QToolBox *list, const QList<QWidget *> &order)
+{
+    QStringList captions;
+    for (QWidget *item : order)
+        captions << list->itemText(list->indexOf(item));
+    while (list->count() > 0)
+        list->removeItem(0);
+    for (int i = 0; i < order.size(); ++i)
+        list->addItem(order.at(i), captions.at(i));
+}
+
+} // namespace
+
 void RlcLiveTest::rlcToolBoxMapsOntoTheStack()
 {
-    const int expected[] = {0, 1, 3, 2};
-    for (int item : {1, 2, 3, 0})
-        {
-            win().ui.rlcIndex->setCurrentIndex(item);
-            QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), expected[item]);
+    // Each item of the list shows the page that holds its boxes, and Evaluate
+    // prints that page's report, wherever the list puts the item: the stack
+    // holds the RLC calculator before the solenoid, the list after it. With
+    // the list reordered, a table of positions showed the solenoid for the
+    // multi-layer coil.
+    Ui_QuarvelClass &ui = win().ui;
+    QToolBox *list = ui.rlcIndex;
+    const QList<QWidget *> items{ui.createInductance, ui.multiLayerCoil, ui.solenoidForce, ui.rlcCalculator};
+    const QList<QWidget *> boxes{ui.indCalTurn, ui.mlCoilNt, ui.solenoidTurns, ui.rlcCalcConfigCB};
+    // the report's title (the calculator's names its circuit, "... *****"); the solenoid has none
+    const QStringList titles{"Round Coil Inductance Calculator", "Multi-Layer Coil - Inductance Calculator", "",
+                             "*****"};
+    const auto eachItemShowsItsPage = [&]() {
+        for (int i = 0; i < items.size(); ++i) {
+            const QStringList lines = evaluateRlc(list->indexOf(items.at(i)));
+            QVERIFY2(ui.rlcStackedWidget->currentWidget()->isAncestorOf(boxes.at(i)),
+                     qPrintable(items.at(i)->objectName()));
+            if (titles.at(i).isEmpty())
+                QVERIFY(!ui.evaluatePB->isEnabled());
+            else
+                QVERIFY2(!lines.filter(titles.at(i)).isEmpty(), qPrintable(lines.join('|')));
         }
+    };
+    eachItemShowsItsPage();
+    reorder(list, {ui.solenoidForce, ui.rlcCalculator, ui.multiLayerCoil, ui.createInductance});
+    eachItemShowsItsPage();
+    reorder(list, items);
+    list->setCurrentIndex(0);
 }
 
 void RlcLiveTest::singleLayerCoilWritesBack()
@@ -411,6 +451,41 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     find<QSpinBox>("mlCoilNl")->setValue(nl);
 }
 
+void RlcLiveTest::multiLayerInsulationBelowTheWire()
+{
+    // 100 turns x 5 layers on 100 mm at a 1 mm pitch, 2.00 mm wire typed as
+    // 0.60 mm insulated: as on the single-layer page the insulated diameter is
+    // the wire's, and the box shows it; the pitch is the close-wound 2.000039
+    // mm and the coil 200.0 mm long (coil_reference.py), where it read 1.0 mm
+    // and 99.6 mm.
+    const char *const boxes[] = {"mlCoilDia", "mlCoilSizeD", "mlCoilSizeDi", "mlCoilRadialValue", "mlCoilAxialValue"};
+    double before[5];
+    for (int i = 0; i < 5; ++i)
+        before[i] = find<QDoubleSpinBox>(boxes[i])->value();
+    const int nt = find<QSpinBox>("mlCoilNt")->value(), nl = find<QSpinBox>("mlCoilNl")->value();
+    find<QSpinBox>("mlCoilNt")->setValue(100);
+    find<QSpinBox>("mlCoilNl")->setValue(5);
+    find<QComboBox>("mlCoilFormCB")->setCurrentIndex(0);
+    find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
+    find<QComboBox>("mlCoilRadialModeCB")->setCurrentIndex(0);
+    setValue("mlCoilDia", 100, 0);
+    setValue("mlCoilSizeD", 2, 0);
+    setValue("mlCoilSizeDi", 0.6, 0);
+    setValue("mlCoilAxialValue", 1, 0);
+    setValue("mlCoilRadialValue", 1, 0);
+    const QStringList lines = evaluateRlc(1);
+    QCOMPARE(find<QDoubleSpinBox>("mlCoilSizeDi")->value(), 2.0);
+    for (const char *line : {"Note: Increased Axial Pitch to minimum for Close Wound Coil",
+                             "\tAxial Pitch                    =        2.0 mm",
+                             "\tCoil Length                    =      200.0 mm",
+                             "\tCoil Outside Diameter          =      120.0 mm"})
+        QVERIFY2(lines.contains(QString::fromLatin1(line)), qPrintable(lines.join('|')));
+    for (int i = 0; i < 5; ++i)
+        find<QDoubleSpinBox>(boxes[i])->setValue(before[i]);
+    find<QSpinBox>("mlCoilNt")->setValue(nt);
+    find<QSpinBox>("mlCoilNl")->setValue(nl);
+}
+
 void RlcLiveTest::multiLayerPicture()
 {
     // At start the form shows its own copy of the drawing for its first
@@ -581,6 +656,21 @@ void RlcLiveTest::solenoidForceFollowsItsInputs()
     setValue("solenoidGap", 1.0);
     QCOMPARE(win().ui.solenoidOutput_1->text(), QStringLiteral("0.00493230"));
     setValue("solenoidGap", 0.5);
+
+    // At the boxes' ends every digit shown is the pull's own
+    // (coil_reference.py); it showed 62831853071795873266723459300421107974144.00000000.
+    turns->setValue(10000000);
+    setValue("solenoidArea", 1000000000);
+    setValue("solenoidCurrent", 1000000000);
+    setValue("solenoidGap", 0.001);
+    QCOMPARE(win().ui.solenoidOutput_1->text(),
+             QStringLiteral("62831853071795864769252867665590057683943.38798750"));
+    QCOMPARE(win().ui.solenoidOutput_3->text(),
+             QStringLiteral("14125162482066725882468085073860943756553.95760648"));
+    turns->setValue(100);
+    setValue("solenoidArea", 0.785);
+    setValue("solenoidCurrent", 1);
+    setValue("solenoidGap", 0.5);
 }
 
 void RlcLiveTest::noisePanelSwitches()
@@ -648,6 +738,17 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
         QCOMPARE(lines.at(5).startsWith(QLatin1String("Note: no figures at ")), t >= 1414);
         QVERIFY2(!lines.join('|').contains(QLatin1String("band gap :        -")), qPrintable(lines.join('|')));
     }
+    w.ui.noiseIndex->setCurrentIndex(0);
+
+    // The list reordered: each item keeps its calculator, on the panel and in
+    // the report.
+    reorder(w.ui.noiseIndex, {w.ui.quantization, w.ui.thermalNoise, w.ui.darkCurrent});
+    w.ui.noiseIndex->setCurrentWidget(w.ui.thermalNoise);
+    QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("Thermal Noise Calculator"));
+    w.ui.noiseIndex->setCurrentWidget(w.ui.quantization);
+    QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("ADC Quantization Error Calculator"));
+    QCOMPARE(evaluate(8, nullptr, 0).first(), QStringLiteral("ADC Quantization Error Calculator"));
+    reorder(w.ui.noiseIndex, {w.ui.thermalNoise, w.ui.darkCurrent, w.ui.quantization});
     w.ui.noiseIndex->setCurrentIndex(0);
 }
 

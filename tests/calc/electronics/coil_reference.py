@@ -180,3 +180,49 @@ if __name__ == '__main__':
     L = multilayer(mpf('0.003'), 2, 1, radii[0], 0, radii[1] - radii[0])
     print('one turn per layer, 2 layers of 3 mm wire: L %.6f uH, wire %.6f m %.4f inch'
           % (L * 10 ** 6, loops, loops / mpf('0.0254')))
+
+    # A multi-layer coil whose insulated diameter was typed below the bare
+    # conductor's: the wire's own width, the larger, sets the close-wound
+    # pitches, as on the single-layer page. 10 turns x 3 layers of 2 mm wire
+    # (0.6 mm "insulated") on a 10 mm form, 1 mm asked both ways: the inner
+    # winding on 12 mm, the radial pitch raised to 2 mm, the axial one to the
+    # close-wound helix's 2 / sqrt(1 - (2 / 12 pi)^2) mm; 9 pitches and one
+    # wire long, 12 + 2 x 2 x 2 + 2 mm across; the wire the helices over the
+    # mean circumference, the inductance the filament sum.
+    d, D, NT, NL = 2 * m, 10 * m, 10, 3
+    Din = D + d
+    Pr = 2 * m
+    s = d / (pi * Din)
+    Pa = d / sqrt(1 - s * s)
+    Dout = Din + 2 * (NL - 1) * Pr
+    Cm = pi * (Din + Dout) / 2
+    wire = NL * NT * Cm / cos(atan(Pa / Cm))
+    L = multilayer(d, NL, NT, Din / 2, Pa, Pr)
+    print('multi-layer, 2 mm wire typed 0.6 mm insulated: axial pitch %.6f mm, length %.6f mm, outside %.6f mm, '
+          'wire %.6f m %.4f inch, L %.6f uH'
+          % (Pa * 1000, ((NT - 1) * Pa + d) * 1000, (Dout + d) * 1000, wire, wire / mpf('0.0254'), L * 10 ** 6))
+    # 100 turns x 5 layers of the same wire on a 100 mm form, pitch 1 mm:
+    # the geometry alone (the filament sum of 500 turns is long to work here).
+    d, D, NT, NL = 2 * m, 100 * m, 100, 5
+    Din = D + d
+    s = d / (pi * Din)
+    Pa = d / sqrt(1 - s * s)
+    print('multi-layer 100 x 5, 2 mm wire typed 0.6 mm: axial pitch %.6f mm, length %.6f mm, outside %.6f mm'
+          % (Pa * 1000, ((NT - 1) * Pa + d) * 1000, (Din + 2 * (NL - 1) * 2 * m + d) * 1000))
+
+    # The solenoid's pull, mu0 (N I)^2 A / (2 g^2) with mu0 = 4 pi 1e-7, from
+    # the decimals typed, in N, kgf (9.80665 N) and lbf (4.4482216152605 N),
+    # each rounded once to 8 decimals, halves away from zero (the page's
+    # labels). At 60 digits every one of the up to 49 digits printed is exact.
+    mp.dps = 60
+    for turns, current, area, gap in [('100', '1', '0.785', '0.5'), ('1000', '100', '100', '0.1'),
+                                      ('10000000', '1000000000', '1000000000', '0.001'),
+                                      ('333', '0.003', '0.007', '999999.999')]:
+        F = (mpf(turns) * mpf(current)) ** 2 * 4 * pi * mpf('1e-7') * mpf(area) / (2 * mpf(gap) ** 2)
+        texts = []
+        for v in (F, F / mpf('9.80665'), F / mpf('4.4482216152605')):
+            scaled = v * 10 ** 8
+            whole = int(mp.floor(scaled + mpf('0.5')))
+            texts.append('%d.%08d' % (whole // 10 ** 8, whole % 10 ** 8) if whole else mp.nstr(v, 3))
+        print('solenoid', turns, current, area, gap, ':', ' | '.join(texts))
+    mp.dps = 30

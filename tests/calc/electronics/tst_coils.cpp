@@ -130,7 +130,10 @@ private slots:
     void multiLayerLengthsAsTyped_data();
     void multiLayerLengthsAsTyped();
     void multiLayerRefusals();
+    void multiLayerInsulationBelowTheWire();
     void solenoid();
+    void solenoidLabels_data();
+    void solenoidLabels();
 };
 
 void CoilsTest::nagaoka_data()
@@ -883,15 +886,114 @@ void CoilsTest::multiLayerRefusals()
     QVERIFY(contains(multiCoilReport(thick, solveMultiCoil(thick)), "Note: Wire too thick"));
 }
 
+void CoilsTest::multiLayerInsulationBelowTheWire()
+{
+    // 10 turns x 3 layers of 2 mm wire whose insulated diameter was typed as
+    // 0.6 mm, on a 10 mm form at 1 mm both ways: the wire's own width sets the
+    // pitches, as on the single-layer page. It read 1 mm pitches and a coil
+    // 9.6 mm long, turns of 2 mm wire overlapping. coil_reference.py: pitch
+    // 2.002820 mm, length 20.025384 mm, 22 mm across, 1.509161 m (59.4158
+    // inch) of wire, 6.181983 uH.
+    MultiCoilInput in = multiCoil(10, 3, 10, 1, 1, 0);
+    in.d = 2e-3;
+    in.di = 0.6e-3;
+    const MultiCoilResult r = solveMultiCoil(in);
+    QCOMPARE(r.di, in.d);
+    const std::vector<std::string> expected = {
+        "Note: Increased Radial Pitch to minimum for Close Wound Coil",
+        "Note: Increased Axial Pitch to minimum for Close Wound Coil",
+        "Multi-Layer Coil - Inductance Calculator",
+        "Parameters:",
+        "1) Number of Turns per Layer  = 10",
+        "2) Number of Layers           = 3",
+        "\tConductor Diameter             =        2.0 mm",
+        "\tConductor Diameter             =       0.08 inch",
+        "\tAxial Pitch                    =        2.0 mm",
+        "\tAxial Pitch                    =       0.08 inch",
+        "\tRadial Pitch                   =        2.0 mm",
+        "\tRadial Pitch                   =       0.08 inch",
+        "\tCoil Length                    =      20.03 mm",
+        "\tCoil Length                    =       0.79 inch",
+        "\tCoil Outside Diameter          =       22.0 mm",
+        "\tCoil Outside Diameter          =       0.87 inch",
+        "\tTotal Wire Length              =      1.509 m",
+        "\tTotal Wire Length              =      59.42 inch",
+        "\tSkin depth/wire diameter ratio =     1.0000",
+        "\tBase Inductance   LS           =     6.1820 uH",
+        "\tFrequency Correction           =     0.0000 uH",
+        "\tCorrected Inductance           =     6.1820 uH",
+    };
+    const std::vector<std::string> lines = multiCoilReport(in, r);
+    QCOMPARE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(lines[i]), QString::fromStdString(expected[i]));
+    // the same as the wire typed with its own width
+    MultiCoilInput bare = in;
+    bare.di = bare.d;
+    QVERIFY(multiCoilReport(bare, solveMultiCoil(bare)) == lines);
+
+    // 100 turns x 5 layers of it on 100 mm at a 1 mm pitch: 2.000039 mm,
+    // 200.003857 mm long, 120 mm across (it read 1.0 mm and 99.6 mm).
+    MultiCoilInput longer = multiCoil(100, 5, 100, 1, 1, 0);
+    longer.d = 2e-3;
+    longer.di = 0.6e-3;
+    const std::vector<std::string> longLines = multiCoilReport(longer, solveMultiCoil(longer));
+    for (const char *line : {"\tAxial Pitch                    =        2.0 mm",
+                             "\tCoil Length                    =      200.0 mm",
+                             "\tCoil Outside Diameter          =      120.0 mm"})
+        QVERIFY2(contains(longLines, line), line);
+}
+
 void CoilsTest::solenoid()
 {
     // 100 turns, 1 A, 0.785 cm^2 over a 0.5 cm gap: 4 pi 1e-7 x 1e4 x 0.785 / 0.5
     // = 0.0197292 N.
-    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 0.5) - 0.019729201) < 1e-9);
-    QVERIFY(std::fabs(solenoidForce(200, 1, 0.785, 0.5) / solenoidForce(100, 1, 0.785, 0.5) - 4.0) < 1e-12);
-    QVERIFY(std::fabs(solenoidForce(100, 1, 0.785, 1.0) / solenoidForce(100, 1, 0.785, 0.5) - 0.25) < 1e-12);
+    const auto newtons = [](double turns, double current, double area, double gap) {
+        return solenoidForce(turns, current, area, gap).nearest();
+    };
+    QVERIFY(std::fabs(newtons(100, 1, 0.785, 0.5) - 0.019729201) < 1e-9);
+    QVERIFY(std::fabs(newtons(200, 1, 0.785, 0.5) / newtons(100, 1, 0.785, 0.5) - 4.0) < 1e-12);
+    QVERIFY(std::fabs(newtons(100, 1, 0.785, 1.0) / newtons(100, 1, 0.785, 0.5) - 0.25) < 1e-12);
     // Same area and gap in mm instead of cm: the same force.
-    QVERIFY(std::fabs(solenoidForce(100, 1, 78.5, 5.0) / solenoidForce(100, 1, 0.785, 0.5) - 1.0) < 1e-12);
+    QVERIFY(std::fabs(newtons(100, 1, 78.5, 5.0) / newtons(100, 1, 0.785, 0.5) - 1.0) < 1e-12);
+}
+
+void CoilsTest::solenoidLabels_data()
+{
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<QStringList>("labels");   // N, kgf, lbf
+    // coil_reference.py: worked from the decimals typed, each label rounded
+    // once to 8 decimals. A kgf and a lbf are 9.80665 N and 4.4482216152605 N;
+    // the factors 0.1019716213 and 0.2248089431 put the kgf figure at
+    // 6407065.92701441 and the lbf at 14125162.48208492, and the largest pull read
+    // 62831853071795873266723459300421107974144.00000000 N, a double's
+    // binary expansion past its 17th digit.
+    QTest::newRow("page start") << 100.0 << 1.0 << 0.785 << 0.5
+                                << QStringList{"0.01972920", "0.00201182", "0.00443530"};
+    QTest::newRow("62.8 MN") << 1000.0 << 100.0 << 100.0 << 0.1
+                             << QStringList{"62831853.07179586", "6407065.92687573", "14125162.48206673"};
+    QTest::newRow("the boxes' ends") << 10000000.0 << 1000000000.0 << 1000000000.0 << 0.001
+                                     << QStringList{"62831853071795864769252867665590057683943.38798750",
+                                                    "6407065926875728691169040158014210528972.01266360",
+                                                    "14125162482066725882468085073860943756553.95760648"};
+    QTest::newRow("below the decimals") << 333.0 << 0.003 << 0.007 << 999999.999
+                                        << QStringList{"4.39e-21", "4.48e-22", "9.87e-22"};
+}
+
+void CoilsTest::solenoidLabels()
+{
+    QFETCH(double, turns);
+    QFETCH(double, current);
+    QFETCH(double, area);
+    QFETCH(double, gap);
+    QFETCH(QStringList, labels);
+    const std::array<std::string, 3> texts = solenoidForceTexts(solenoidForce(turns, current, area, gap));
+    QCOMPARE((QStringList{QString::fromStdString(texts[0]), QString::fromStdString(texts[1]),
+                          QString::fromStdString(texts[2])}),
+             labels);
 }
 
 QTEST_APPLESS_MAIN(CoilsTest)

@@ -34,7 +34,8 @@ ImpedanceInput impedance(int type, double t, double w, double h, double h1, doub
     ImpedanceInput in;
     in.type = type;
     in.typeName = names[type];
-    in.t = t; in.w = w; in.h = h; in.h1 = h1; in.er = er;
+    in.t = Figure::typed(t); in.w = Figure::typed(w); in.h = Figure::typed(h); in.h1 = Figure::typed(h1);
+    in.er = er;
     in.thick = {t, "mm"};
     in.width = {w, "mm"};
     in.height = {h, "mm"};
@@ -77,6 +78,8 @@ private slots:
     void impedanceReport();
     void impedanceRefusals_data();
     void impedanceRefusals();
+    void impedanceFitOnTypedDecimals_data();
+    void impedanceFitOnTypedDecimals();
     void impedanceRange_data();
     void impedanceRange();
     void ohmPrefix_data();
@@ -626,9 +629,10 @@ void PcbCalcTest::striplineDelay()
 // ipc_symmetric; 1/39.37 gave 55.8530 ohm).
 void PcbCalcTest::impedanceInMil()
 {
-    QCOMPARE(impedanceLengthMm(63, 1), 63 * 0.0254);
-    QCOMPARE(impedanceLengthMm(1.6, 0), 1.6);
-    ImpedanceInput in = impedance(SymmetricStripline, 0.035, 1, impedanceLengthMm(63, 1), 1, 4.6);
+    QVERIFY(impedanceLengthMm(63, 1).exact() == ExactNumber::decimal("1.6002"));
+    QVERIFY(impedanceLengthMm(1.6, 0).exact() == ExactNumber::decimal("1.6"));
+    ImpedanceInput in = impedance(SymmetricStripline, 0.035, 1, 1, 1, 4.6);
+    in.h = impedanceLengthMm(63, 1);
     in.height = {63, "mil"};
     const QStringList lines = qLines(pcb::impedanceReport(in, solveImpedance(in)));
     QCOMPARE(lines.at(4), QStringLiteral("3) Dielectric height   =  63.000 mil"));
@@ -709,6 +713,60 @@ void PcbCalcTest::impedanceRefusals()
     QVERIFY(!QString::fromStdString(report.at(report.size() - 2)).contains(QLatin1String("impedance    Z")));
 }
 
+// Whether a trace fits its dielectric, and whether a closed form's logarithm
+// is above 0, is decided on the decimals typed: 1.565 + 0.035 mm is 1.6 mm,
+// where the doubles leave 1.6 - 1.565 - 0.035 at 1.4e-16 (and 1.06 + 0.07 at
+// 1.13 + 2e-16). At an exact limit, each row's note worked by hand: the
+// doubles gave the "too wide" note or a stand-out refusal in the first rows,
+// and an impedance of some 1e-14 Ω in place of the note in the last two.
+void PcbCalcTest::impedanceFitOnTypedDecimals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");      // mm, or mil where heightInMil
+    QTest::addColumn<bool>("heightInMil");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<QString>("note");  // empty: the figures
+    const QString planes = "Note: the trace does not fit between the planes (H1 + T must stay below H)";
+    const QString standsOut = "Note: the trace stands out of the dielectric (H1 + T above H); use the Surface "
+                              "Microstrip for it";
+    const QString tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
+                            "for this geometry";
+    const int em = EmbeddedMicrostrip, as = AsymmetricStripline;
+    QTest::newRow("asymmetric, H1 + T = H") << as << 0.035 << 1.0 << 1.6 << false << 1.565 << planes;
+    QTest::newRow("asymmetric, H1 + T past H") << as << 0.035 << 1.0 << 1.6 << false << 1.566 << planes;
+    QTest::newRow("asymmetric, H1 + T below H") << as << 0.035 << 1.0 << 1.6 << false << 1.564 << tooWide;
+    // 50 mil is 1.27 mm = 1.2 + 0.07
+    QTest::newRow("asymmetric, H 50 mil = H1 + T") << as << 0.07 << 1.0 << 50.0 << true << 1.2 << planes;
+    QTest::newRow("embedded, trace flush with its cover") << em << 0.07 << 1.0 << 1.13 << false << 1.06 << "";
+    QTest::newRow("embedded, trace past its cover") << em << 0.07 << 1.0 << 1.13 << false << 1.061 << standsOut;
+    // 5.98 x 0.1 = 0.8 x 0.735 + 0.01: ln 1
+    QTest::newRow("embedded, 5.98 H1 = 0.8 W + T") << em << 0.01 << 0.735 << 1.6 << false << 0.1 << tooWide;
+    // 1.9 (2 x 0.1 + 0.08) = 0.8 x 0.565 + 0.08, the lower plane the nearer
+    QTest::newRow("asymmetric, 1.9 (2 H1 + T) = 0.8 W + T") << as << 0.08 << 0.565 << 1.6 << false << 0.1 << tooWide;
+}
+
+void PcbCalcTest::impedanceFitOnTypedDecimals()
+{
+    QFETCH(int, type);
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(bool, heightInMil);
+    QFETCH(double, h1);
+    QFETCH(QString, note);
+    ImpedanceInput in = impedance(type, t, w, h, h1, 4.6);
+    if (heightInMil) {
+        in.h = impedanceLengthMm(h, 1);
+        in.height = {h, "mil"};
+    }
+    const ImpedanceResult r = solveImpedance(in);
+    QCOMPARE(QString::fromStdString(r.note), note);
+    const QStringList lines = qLines(pcb::impedanceReport(in, r));
+    QCOMPARE(lines.filter(QStringLiteral("impedance    Z =")).size(), note.isEmpty() ? 1 : 0);
+}
+
 // Each published range of the closed forms, tried on both sides; the ratios
 // in the notes are worked by hand from the row's figures (mm).
 void PcbCalcTest::impedanceRange_data()
@@ -761,6 +819,12 @@ void PcbCalcTest::impedanceRange_data()
     QTest::newRow("symmetric, page start") << sy << 0.035 << 1.0 << 1.6 << 1.0 << 4.6 << "";  // 1/3.2 = 0.3125
     QTest::newRow("symmetric, W/2H 0.34") << sy << 0.035 << 0.68 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("symmetric, W/2H 0.36") << sy << 0.035 << 0.72 << 1.0 << 1.0 << 4.6 << "W/2H = 0.360 (below 0.35)";
+    // The ends of a range are inside it, decided on the decimals typed: in
+    // doubles 0.49 / 1.4 is 0.35000000000000003, 0.516 / 0.172 is
+    // 3.0000000000000004 and 0.01 / 0.1 0.09999999999999999, each named in a note.
+    QTest::newRow("symmetric, W/2H 0.35") << sy << 0.035 << 0.49 << 0.7 << 1.0 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 3.0") << em << 0.035 << 0.516 << 1.6 << 0.172 << 4.6 << "";
+    QTest::newRow("embedded, W/H1 0.1") << em << 0.004 << 0.01 << 1.6 << 0.1 << 4.6 << "";
     // 0.6 / 2.6 = 0.2308; 0.7 / 2.7 = 0.2593
     QTest::newRow("symmetric, T 0.6 of 2.6") << sy << 0.6 << 0.5 << 1.0 << 1.0 << 4.6 << "";
     QTest::newRow("symmetric, T 0.7 of 2.7") << sy << 0.7 << 0.5 << 1.0 << 1.0 << 4.6

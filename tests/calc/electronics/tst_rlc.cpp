@@ -17,11 +17,11 @@ RlcInput circuit(int config, double R, double L, double C, double f, double V = 
 {
     RlcInput in;
     in.config = config;
-    in.R = R;
-    in.L = L;
-    in.C = C;
-    in.f = f;
-    in.V = V;
+    in.R = Figure::typed(R);
+    in.L = Figure::typed(L);
+    in.C = Figure::typed(C);
+    in.f = Figure::typed(f);
+    in.V = Figure::typed(V);
     for (int i = 0; i < RlcInputCount; ++i)
         in.shown[i] = rlcUsesInput(config, static_cast<RlcInputIndex>(i));
     return in;
@@ -51,6 +51,7 @@ private slots:
     void inputList();
     void seriesAndParallelRc();
     void tankAtResonance();
+    void figuresPastADouble();
     void configurationTable();
 };
 
@@ -155,6 +156,14 @@ void RlcTest::dcCharge_data()
                                           << QStringList{"\tTime Constant =   10.000  s @ 63.2%,   50.000  s @ 99.3%",
                                                          "\tMax. Energy   =  500.000 uJ", "\tMax. Current  =   10.000 uA",
                                                          "\tMax. Charge   =  100.000 uC", " "};
+    // At the boxes' ends (1e9 MΩ, 1e9 F, 1e9 KV), every digit the exact
+    // value's (rlc_reference.py); the doubles printed 999999999999999983222784.000
+    // s, 4999999999999999379243008.000 s and 499999999999999972787615493521408.000 J.
+    QTest::newRow("the boxes' ends") << 1e15 << 1e9 << 1e12
+        << QStringList{"\tTime Constant = 1000000000000000000000000.000  s @ 63.2%, "
+                       "5000000000000000000000000.000  s @ 99.3%",
+                       "\tMax. Energy   = 500000000000000000000000000000000.000  J",
+                       "\tMax. Current  =    1.000 mA", "\tMax. Charge   = 1000000000000000000000.000  C", " "};
 }
 
 void RlcTest::dcCharge()
@@ -214,6 +223,22 @@ void RlcTest::tankAtResonance()
     QCOMPARE(lines.at(2), QStringLiteral("\tTotal LC impedance |Zlc| = infinite (at resonance)"));
     for (const QString &line : lines)
         QVERIFY2(!line.contains(QRegularExpression("\\b(inf|nan)\\b")), qPrintable(line));
+}
+
+void RlcTest::figuresPastADouble()
+{
+    // rlc_reference.py. 2 pi 1e15 rad/s is 6283185307179586.477, where the
+    // double printed 6283185307179586.000; a parallel tank's Q of 3.16e25
+    // shows the 17 digits its figure is known to, then zeros (it printed
+    // 31622776601683790386954240.000, the binary expansion of the double its
+    // product in doubles gave).
+    QCOMPARE(results(circuit(2, 1000, 1, 0, 1e15)).at(2),
+             QStringLiteral("\tAngular frequency  omega = 6283185307179586.477 rad/s"));
+    const QStringList series = results(circuit(4, 1e-6, 1e9, 1e-15, 1000));
+    QCOMPARE(series.at(3), QStringLiteral("\tResonant frequency      f0 =  159.155 Hz"));
+    QCOMPARE(series.at(4), QStringLiteral("\tQuality factor           Q = 1000000000000000000.000"));
+    QCOMPARE(results(circuit(8, 1e15, 1e-12, 1e9, 1000)).at(5),
+             QStringLiteral("\tQuality factor           Q = 31622776601683793000000000.000"));
 }
 
 void RlcTest::configurationTable()
