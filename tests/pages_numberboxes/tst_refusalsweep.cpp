@@ -217,6 +217,14 @@ QPair<double, double> boundsOf(const QAbstractSpinBox *box)
 // typed as the box shows it, then Tab: the box must hold that bound and show
 // it (not a word in place of a number: "out of range" goes with the typing),
 // with no refusal and no note.
+// The name a note about box begins with.
+QString captionOf(const QAbstractSpinBox *box)
+{
+    if (auto *bound = qobject_cast<const RangeBox *>(box))
+        return bound->caption();
+    return NumberBoxGuard::boxName(box);
+}
+
 void enterBounds(QWidget *root, const QString &where, Traces &traces)
 {
     // (a note held for a box of this page while it was away, from an entry
@@ -244,7 +252,10 @@ void enterBounds(QWidget *root, const QString &where, Traces &traces)
                 wrong << QStringLiteral("shows ") + box->text();
             if (isNumberBox(box) && !NumberBoxGuard::refusal(box).isEmpty())
                 wrong << NumberBoxGuard::refusal(box);
-            if (QToolTip::isVisible())
+            // (a note held for another box of the page, from an entry an
+            // earlier sweep refused, is said once the page has settled after
+            // it came back, which may fall in this entry: not this sweep's)
+            if (QToolTip::isVisible() && QToolTip::text().startsWith(captionOf(box)))
                 wrong << QStringLiteral("note: ") + QToolTip::text();
             if (!wrong.isEmpty())
                 traces.add(where, box, typed + QStringLiteral(" (the box's ") + (bound == bounds.first ? "minimum" : "maximum")
