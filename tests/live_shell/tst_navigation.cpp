@@ -12,10 +12,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "bringtofront.h"
 #include "helper.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 using namespace QuarvelFixture;
 
@@ -106,7 +109,102 @@ private slots:
     void f5FollowsEvaluate_data();
     void f5FollowsEvaluate();
     void movedPagesKeepTheirOwn();
+    void sideListItemsShowTheirPages_data();
+    void sideListItemsShowTheirPages();
 };
+
+namespace {
+// Each item of a side list and the page it shows, by their widgets: most lists
+// turn their stack by position, so an item moved in the form without its page
+// (or a page without its item) shows another calculator under its title. The
+// op-amp list shows its configuration's picture on one page.
+using ItemPages = QList<QPair<QString, QString>>;   // item, page (or picture)
+const QList<QPair<QString, ItemPages>> &sideListPages()
+{
+    static const QList<QPair<QString, ItemPages>> lists{
+        {"resistorIndex",
+         {{"OHM", "ohm"}, {"RESADJ", "page_2"}, {"voltageDivider", "page_3"}, {"Attenuator", "page_5"}, {"page", "page_4"}}},
+        {"rlcIndex",
+         {{"createInductance", "page_15"}, {"multiLayerCoil", "page_23"}, {"solenoidForce", "page_24"},
+          {"rlcCalculator", "page_16"}}},
+        {"pcbIndex",
+         {{"traceWidth", "page_6"}, {"viasCheck", "page_8"}, {"traceDelay", "page_7"}, {"traceImpedance", "page_26"},
+          {"traceCrossTalk", "page_37"}}},
+        {"wireIndex", {{"page_9", "page_11"}, {"page_10", "page_12"}, {"twistedPair", "page_17"}}},
+        {"powerIndex", {{"page_30", "page_28"}, {"zenerPs", "page_29"}, {"voltMult", "page_46"}}},
+        {"dummiesIndex", {{"ledCalculator", "page_19"}, {"ne555", "page_20"}, {"lm317", "page_27"}}},
+        {"antennaIndex", {{"MPA", "page_39"}, {"Helix", "page_40"}, {"Yagi", "page_38"}}},
+        {"conversionIndex",
+         {{"powerConversion", "page_21"}, {"energyConversion", "page_22"}, {"airFlow", "page_18"},
+          {"frequency", "page_25"}, {"page_31", "page_32"}, {"temperature", "page_33"}, {"length", "page_34"},
+          {"weightMass", "page_35"}, {"Pressure", "page_36"}}},
+        {"mechanicsIndex",
+         {{"Falling", "page_41"}, {"Impact", "page_43"}, {"Vibration", "page_44"}, {"Beam", "page_42"},
+          {"MetalWeight", "page_45"}}},
+        {"opAmpIndex",
+         {{"inverting", ":/Quarvel/images/opAmpInv.png"}, {"notInverting", ":/Quarvel/images/opAmpNotInv.png"},
+          {"invertingSummer", ":/Quarvel/images/opAmpInvSum.png"}, {"difference", ":/Quarvel/images/opAmpDiff.png"}}},
+    };
+    return lists;
+}
+} // namespace
+
+void NavigationTest::sideListItemsShowTheirPages_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<ItemPages>("pages");   // every item of the list with its page
+    for (const auto &list : sideListPages())
+        for (const auto &item : list.second)
+            QTest::addRow("%s %s", qPrintable(list.first), qPrintable(item.first))
+                << list.first << item.first << item.second << list.second;
+}
+
+void NavigationTest::sideListItemsShowTheirPages()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    QFETCH(QString, page);
+    QFETCH(ItemPages, pages);
+    auto *box = window().findChild<QToolBox *>(list);
+    QVERIFY(box);
+    QVERIFY(front(box->objectName()));
+    // Every item of the list is paired here: one added to the form is too.
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->widget(i)->objectName();
+    QStringList paired;
+    for (const auto &p : pages)
+        paired << p.first;
+    std::sort(items.begin(), items.end());
+    std::sort(paired.begin(), paired.end());
+    QCOMPARE(items, paired);
+
+    const int position = box->indexOf(window().findChild<QWidget *>(item));
+    // Another item first, so that the click changes the list.
+    box->setCurrentIndex(position == 0 ? box->count() - 1 : 0);
+    QAbstractButton *button = SideLists::itemButtons(box).value(position);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(box->currentIndex(), position);
+    const QString title = box->itemText(position);
+    if (page.startsWith(QLatin1Char(':'))) {
+        const QImage shown = window().ui.opampPixmap->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(shown == QPixmap(page).toImage(),
+                 qPrintable(QStringLiteral("the item %1 (%2) shows another picture than %3").arg(item, title, page)));
+        return;
+    }
+    auto *stack = window().findChild<QStackedWidget *>(list.chopped(5) + QStringLiteral("StackedWidget"));
+    QVERIFY(stack);
+    QWidget *current = stack->currentWidget();
+    QString shown = current->objectName();
+    for (const auto &p : pages)
+        if (QWidget *w = window().findChild<QWidget *>(p.second); w && (w == current || current->isAncestorOf(w)))
+            shown = p.second;
+    QVERIFY2(shown == page,
+             qPrintable(QStringLiteral("the item %1 (%2) shows %3, not its page %4").arg(item, title, shown, page)));
+}
 
 void NavigationTest::everyConnectionIsMade()
 {
