@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 class LineNumberArea;
+class QTextBlock;
 class QTextEngine;
 
 class CodeEditor : public QPlainTextEdit
@@ -40,15 +41,19 @@ private slots:
     void highlightCurrentLine();
     void updateLineNumberArea(const QRect &rect, int dy);
     void watchLineLengths(int position, int removed, int added);
-    void releaseSizedLayout();
+    void releaseLentLayout();
 
 private:
     bool holdsLongLine() const;
-    void sizeLayoutToLine(const QTextBlock &block);
+    class LineLayoutMemory;
+    static bool outgrowsKeptMemory(const QTextBlock &block);
+    void lendLayoutMemory(QTextBlock block);
+    static void dropLayoutMemory(QTextBlock block);
 
     LineNumberArea *gutter;
     int heldBlocks;                        // the text's lines as of the last change
-    QTextEngine *sizedLayout = nullptr;    // a long line's layout sized to it, until laid out
+    QTextEngine *lentLayout = nullptr;             // a long line's layout lent memory,
+    LineLayoutMemory *lentMemory = nullptr;        // and the memory, until laid out
 };
 
 // The gutter: paints through its editor, which knows the visible blocks.

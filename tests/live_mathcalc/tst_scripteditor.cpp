@@ -1489,17 +1489,19 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("970,000 characters") << 970000;
     QTest::newRow("1 MiB, the longest line a script holds") << (1 << 20);
+    QTest::newRow("970,000 characters") << 970000;
 }
 
 // Keys typed at the end of a long line loaded into the real window: the
 // pages a key takes fresh from the system (a page fault each), counted by
 // the system, which a busy machine does not change as it does a time. Past
 // some 970,000 characters the layout of the line was mapped afresh on every
-// key: some 9,100 pages (35 MiB) a key at the longest line, none at 970,000.
-// Most keys take none; now and then the allocator gives back what it held
-// and takes it again, so the key in the middle is counted.
+// key: some 9,100 pages (35 MiB) a key at the longest line, none at 970,000;
+// sized to what the allocator keeps, the layout still moved about its heap,
+// which grew and was trimmed again: 768 to 9,400 pages one key in ten, and
+// some 8,000 the first key. The first key may grow the heap once for the
+// blocks a key takes (a few MiB); after it, every key is counted.
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
 {
 #ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
@@ -1528,8 +1530,9 @@ void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
         getrusage(RUSAGE_SELF, &usage);
         return long(usage.ru_minflt);
     };
+    constexpr int keys = 40;
     std::vector<long> pages;
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < keys; ++k) {
         const long before = pagesTaken();
         QTest::keyClick(editor, Qt::Key_Y);
         (void)editor->grab();
@@ -1539,14 +1542,12 @@ void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
     editor->setPlainText(QString());
     w.ui.calculatorExpertGB->setChecked(false);
     w.hide();
-    QCOMPARE(held, length + 15 + 1);
-    // The first keys make the allocator learn the layout's size.
-    pages.erase(pages.begin(), pages.begin() + 3);
-    std::sort(pages.begin(), pages.end());
+    QCOMPARE(held, length + keys + 1);
     QString counted;
     for (const long key : pages)
         counted += QString::number(key) + QLatin1Char(' ');
-    QVERIFY2(pages[pages.size() / 2] < 64, qPrintable(counted));
+    QVERIFY2(pages.front() < 2048, qPrintable(counted));   // 8 MiB
+    QVERIFY2(*std::max_element(pages.begin() + 1, pages.end()) < 256, qPrintable(counted));   // 1 MiB
 }
 
 QTEST_MAIN(ScriptEditorTest)
