@@ -339,13 +339,6 @@ void RangeBox::sayGivenBack(const QString &addition, QWidget *at)
     QTimer::singleShot(0, this, [this, note, place, now] { tellGivenBack(note, place, now, 0); });
 }
 
-// Whether w is where the user can see it: shown, its window neither
-// minimised (its widgets count as shown then) nor behind another window.
-static bool inFront(const QWidget *w)
-{
-    return w->isVisible() && !w->window()->isMinimized() && w->isActiveWindow();
-}
-
 // A click that left the box hides any tool tip when its button comes up: the
 // note waits for that (a second at most). A window minimised or left meanwhile
 // hears it when it is back.
@@ -357,7 +350,7 @@ void RangeBox::tellGivenBack(const QString &note, QPointer<QWidget> at, int now,
         QTimer::singleShot(20, this, [this, note, at, now, waited] { tellGivenBack(note, at, now, waited + 1); });
         return;
     }
-    if (!inFront(this)) {
+    if (!NotePlace::inFront(this)) {
         heldNote = note;
         heldBound = bound;
         return;
@@ -373,13 +366,13 @@ void RangeBox::tellGivenBack(const QString &note, QPointer<QWidget> at, int now,
 // has typed since, or the bound has moved (the note would name another).
 void RangeBox::tellHeldNote()
 {
-    if (heldNote.isEmpty() || !inFront(this))
+    if (heldNote.isEmpty() || !NotePlace::inFront(this))
         return;
     const int now = generation;
     NotePlace::afterWindowsSettle(this, [this, now] {
         if (generation != now || heldBound != bound || editing)
             heldNote.clear();
-        else if (!heldNote.isEmpty() && inFront(this))
+        else if (!heldNote.isEmpty() && NotePlace::inFront(this))
             NotePlace::showBeside(this, std::exchange(heldNote, QString()));
     });
 }

@@ -129,6 +129,11 @@ private:
 
 namespace NotePlace {
 
+bool inFront(const QWidget *w)
+{
+    return w->isVisible() && !w->window()->isMinimized() && w->isActiveWindow();
+}
+
 void afterWindowsSettle(QObject *context, std::function<void()> action)
 {
     new Settling(context, std::move(action));

@@ -37,6 +37,10 @@ QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, 
 // scrolls).
 void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear = nullptr);
 
+// Whether a note said beside w now is seen: w is shown, its window neither
+// minimised (its widgets count as shown then) nor behind another window.
+bool inFront(const QWidget *w);
+
 // Runs action once the windows of the program have settled after a window
 // came back (restored, raised, activated): when no window has been
 // activated, exposed, entered or left for a moment (a second and a half at

@@ -447,7 +447,7 @@ private:
         valuePutBack = boxValue(box);
         if (at && at->isVisible())
             NotePlace::showBeside(at, note + QLatin1Char(' ') + clickDidOnlyThat, box);
-        else if (onScreen(box) && box->isActiveWindow())
+        else if (NotePlace::inFront(box))
             showNote(box, key ? note + QLatin1Char(' ') + keyDidOnlyThat : note);
         else
             noteWhenShown = note;   // its page or its window went away: said when it is back
@@ -459,11 +459,11 @@ public:
     // settled (see NotePlace::afterWindowsSettle).
     void shown()
     {
-        if (noteWhenShown.isEmpty() || !onScreen(box) || !box->isActiveWindow())
+        if (noteWhenShown.isEmpty() || !NotePlace::inFront(box))
             return;
         const int now = generation;
         NotePlace::afterWindowsSettle(this, [this, now] {
-            if (noteWhenShown.isEmpty() || !onScreen(box) || !box->isActiveWindow())
+            if (noteWhenShown.isEmpty() || !NotePlace::inFront(box))
                 return;   // gone again: said when it is back
             const QString note = std::exchange(noteWhenShown, QString());
             if (generation == now && boxValue(box) == valuePutBack)
@@ -528,9 +528,6 @@ private:
     QPointer<QWidget> clickedAt;
     bool byKey = false;
 
-    // Whether the box is where the user can see it: shown, its window not
-    // minimised (a minimised window's widgets count as shown).
-    static bool onScreen(const QWidget *w) { return w->isVisible() && !w->window()->isMinimized(); }
     QString noteWhenShown;
     double valuePutBack = 0.0;         // what the box held when its value was put back
     bool steppedFromPutBack = false;   // ... and an arrow key or the wheel then stepped it

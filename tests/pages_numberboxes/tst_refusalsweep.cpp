@@ -213,10 +213,6 @@ QPair<double, double> boundsOf(const QAbstractSpinBox *box)
     return {minimumOf(box), maximumOf(box)};
 }
 
-// Each bound of each box not entered before that a user can type into now,
-// typed as the box shows it, then Tab: the box must hold that bound and show
-// it (not a word in place of a number: "out of range" goes with the typing),
-// with no refusal and no note.
 // The name a note about box begins with.
 QString captionOf(const QAbstractSpinBox *box)
 {
@@ -225,6 +221,10 @@ QString captionOf(const QAbstractSpinBox *box)
     return NumberBoxGuard::boxName(box);
 }
 
+// Each bound of each box not entered before that a user can type into now,
+// typed as the box shows it, then Tab: the box must hold that bound and show
+// it (not a word in place of a number: "out of range" goes with the typing),
+// with no refusal and no note.
 void enterBounds(QWidget *root, const QString &where, Traces &traces)
 {
     // (a note held for a box of this page while it was away, from an entry
