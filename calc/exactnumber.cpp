@@ -545,6 +545,13 @@ Figure operator-(const Figure &a, const Figure &b)
     return Figure(a.wide() - b.wide());
 }
 
+bool operator<(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() < b.exact();
+    return a.wide() < b.wide();
+}
+
 Figure squareRoot(const Figure &v)
 {
     ExactNumber root;

@@ -126,6 +126,9 @@ public:
     friend Figure operator/(const Figure &a, const Figure &b);   // by an exact 0: not exact (inf or NaN)
     friend Figure operator+(const Figure &a, const Figure &b);
     friend Figure operator-(const Figure &a, const Figure &b);
+    // Order of the values: exactly where both are exact (a bound met by typed
+    // decimals is met, 1.565 + 0.035 is 1.6), else in the wide type.
+    friend bool operator<(const Figure &a, const Figure &b);
 
 private:
     bool exactForm = true;

@@ -33,11 +33,6 @@ bool finite(const Figure &v)
     return v.isExact() || std::isfinite(v.wide());
 }
 
-bool less(const Figure &a, const Figure &b)
-{
-    return a.isExact() && b.isExact() ? a.exact() < b.exact() : a.wide() < b.wide();
-}
-
 // v rounded once to `decimals` and right-aligned in `width`, as "%{width}.{decimals}lf"
 // lays it out; a figure that is not 0 but rounds to 0 shows three significant
 // digits ("%#.3g"), rounded the same way, as the reports' other figures do.
@@ -90,8 +85,8 @@ LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maxim
     // locked at the lowest secondary gives it back at the same mains voltage
     // (100/6 reads 16.667, which gives 5.99988 V).
     const Figure slack = mains * ExactNumber::decimal("0.0005") / (locked * locked);
-    const bool below = less(lock.exact, whole(minimum) - slack);
-    lock.fits = !below && !less(whole(maximum) + slack, lock.exact);
+    const bool below = lock.exact < whole(minimum) - slack;
+    lock.fits = !below && !(whole(maximum) + slack < lock.exact);
     if (lock.fits) {
         // the nearest whole volt, halves up, which keeps 230 V at 12 V where truncating gave 11
         const long long volts = std::stoll(lock.exact.exact().roundedDigits(0));
@@ -135,7 +130,7 @@ UnregulatedResult solveSupply(const UnregulatedInput &in, const Figure &vout, co
     r.capVoltage = whole(3) / whole(2) * r.peak;
     // the capacitor alone feeds the load between the peaks, 1/(2f) apart
     const Figure sag = load / (whole(2) * typed(in.hz)) / (typed(in.capUf) / whole(1000000));
-    r.ripple = less(sag, r.peak) ? sag : r.peak;
+    r.ripple = sag < r.peak ? sag : r.peak;
     r.minimum = r.peak - r.ripple;
     // each diode conducts on every other half cycle: half the load current on average
     r.diodePower = forward * load / whole(2);
@@ -143,13 +138,13 @@ UnregulatedResult solveSupply(const UnregulatedInput &in, const Figure &vout, co
 
     // one warning a line, none of them empty
     const auto warn = [&r](const char *text) { r.status += (r.status.empty() ? "" : "\n") + std::string(text); };
-    if (!less(r.junction, whole(150)))
+    if (!(r.junction < whole(150)))
         warn("With this current the diodes burn out!");
-    else if (less(whole(45), r.junction))
+    else if (whole(45) < r.junction)
         warn("The diodes are hot!");
-    if (less(r.minimum, vout))
+    if (r.minimum < vout)
         warn("Ripple is very high! Increase C1 value.");
-    if (less(typed(diode->maxCurrent), load))
+    if (typed(diode->maxCurrent) < load)
         warn("Current to high for this diode!");
     return r;
 }
@@ -189,7 +184,7 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
     l.capVoltage = "Cf - VL : " + shown(r.capVoltage, 0) + " V";
     l.peak = shown(r.peak, 2) + " V";
     l.minimum = shown(r.minimum, 2) + " V";
-    l.ripple = less(r.ripple, whole(1)) ? shown(r.ripple * whole(1000), 0) + " mV" : shown(r.ripple, 3) + " V";
+    l.ripple = r.ripple < whole(1) ? shown(r.ripple * whole(1000), 0) + " mV" : shown(r.ripple, 3) + " V";
     l.diodePower = shown(r.diodePower, 3) + " W";
     l.junction = shown(r.junction, 0) + " °C";
     return l;
@@ -241,7 +236,7 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
     r.peak = whole(in.vin) * sqrt2;
     // Below its forward voltage a diode does not conduct: where Vf reaches the
     // input's peak no capacitor of the ladder ever charges.
-    r.conducts = less(typed(in.diodeVf), r.peak);
+    r.conducts = typed(in.diodeVf) < r.peak;
     if (!r.conducts)
         return r;
     // n stages of two capacitors and two diodes: 2n times the input's peak at no load
@@ -253,7 +248,7 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
     r.drop = r.ladderDrop + r.diodeDrop;
     r.ripple = k * n * (n + whole(1)) / whole(2);
     r.output = r.noLoad - r.drop - r.ripple;
-    r.usable = finite(r.output) && less(Figure(), r.output);
+    r.usable = finite(r.output) && Figure() < r.output;
     return r;
 }
 
@@ -302,13 +297,13 @@ ZenerResult solveZener(const ZenerInput &in)
     // The series resistor wants some voltage across it at the lowest input:
     // below 0.8 V the design is poor but still computes; at none it has no
     // resistor at all.
-    if (less(vinMin, vz + ExactNumber::decimal("0.8")))
+    if (vinMin < vz + ExactNumber::decimal("0.8"))
         r.warning = "Zener Calculator: Minimum Input Voltage is too low!";
-    if (!less(vz, vinMin)) {
+    if (!(vz < vinMin)) {
         r.refused = true;
         return r;
     }
-    if (less(vinMax, vinMin)) {
+    if (vinMax < vinMin) {
         r.warning = "Zener Calculator: Maximum Input Voltage is below the minimum!";
         r.refused = true;
         return r;
