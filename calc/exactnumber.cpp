@@ -572,7 +572,7 @@ std::string figureText(const Figure &v, int decimals, int width)
         std::string digits = exact.roundedDigits(decimals);
         if (digits == "0" && !exact.isZero()) {
             // not zero, but below the last decimal: its own digits
-            text = nonZeroText(r, decimals);
+            text = significantText(v, 3, anyDecimals, true);
         } else {
             if (digits.size() > 17 && !v.isExact()) {
                 // More digits than a double's shortest decimal has, of a figure

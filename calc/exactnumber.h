@@ -159,8 +159,9 @@ double roundedFigure(const Figure &v, int decimals);
 // own digits while it has at most 17 significant ones (as many as the shortest
 // decimal of a double has), else its own digits rounded once to the 17th and
 // zeros after them. A figure that is not zero but rounds to 0 shows
-// three significant digits as formatResult shows it ("0.000100"); infinities
-// and NaN print as printf prints them.
+// three significant digits laid out as formatResult lays them out
+// ("0.000100", "1.88e-05"), rounded once as significantText rounds them;
+// infinities and NaN print as printf prints them.
 std::string figureText(const Figure &v, int decimals, int width = 0);
 
 // No limit on the decimals of significantText.
