@@ -545,6 +545,13 @@ Figure operator-(const Figure &a, const Figure &b)
     return Figure(a.wide() - b.wide());
 }
 
+bool operator<(const Figure &a, const Figure &b)
+{
+    if (a.isExact() && b.isExact())
+        return a.exact() < b.exact();
+    return a.wide() < b.wide();
+}
+
 Figure squareRoot(const Figure &v)
 {
     ExactNumber root;
@@ -565,7 +572,7 @@ std::string figureText(const Figure &v, int decimals, int width)
         std::string digits = exact.roundedDigits(decimals);
         if (digits == "0" && !exact.isZero()) {
             // not zero, but below the last decimal: its own digits
-            text = nonZeroText(r, decimals);
+            text = significantText(v, 3, anyDecimals, true);
         } else {
             if (digits.size() > 17 && !v.isExact()) {
                 // More digits than a double's shortest decimal has, of a figure

@@ -126,6 +126,9 @@ public:
     friend Figure operator/(const Figure &a, const Figure &b);   // by an exact 0: not exact (inf or NaN)
     friend Figure operator+(const Figure &a, const Figure &b);
     friend Figure operator-(const Figure &a, const Figure &b);
+    // Order of the values: exactly where both are exact (a bound met by typed
+    // decimals is met, 1.565 + 0.035 is 1.6), else in the wide type.
+    friend bool operator<(const Figure &a, const Figure &b);
 
 private:
     bool exactForm = true;
@@ -156,8 +159,9 @@ double roundedFigure(const Figure &v, int decimals);
 // own digits while it has at most 17 significant ones (as many as the shortest
 // decimal of a double has), else its own digits rounded once to the 17th and
 // zeros after them. A figure that is not zero but rounds to 0 shows
-// three significant digits as formatResult shows it ("0.000100"); infinities
-// and NaN print as printf prints them.
+// three significant digits laid out as formatResult lays them out
+// ("0.000100", "1.88e-05"), rounded once as significantText rounds them;
+// infinities and NaN print as printf prints them.
 std::string figureText(const Figure &v, int decimals, int width = 0);
 
 // No limit on the decimals of significantText.

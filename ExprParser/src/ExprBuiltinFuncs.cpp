@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <typeinfo>
 #include <vector>
 
@@ -249,57 +250,16 @@ private:
     const char *description;
 };
 
-// A whole number written in base 2 or 16, read digit by digit and rounded
-// once, to the nearest double (ties to even), as a correctly rounded
-// conversion does. Adding each digit in double arithmetic rounded at every
-// step past 53 bits: 0x200000000000011 = 2^57 + 17 gave 2^57, not 2^57 + 32.
-// Only the first 64 significant bits are kept, the count of those after them
-// and whether any of those is set: that decides the rounding. Leading zeros
-// cost nothing, and a value beyond the double's range is +inf.
-class NearestWhole
+// A whole number written in hexadecimal digits (checked), rounded once to the
+// nearest double, ties to even, +inf beyond the double's range: strtod reads
+// a hexadecimal subject sequence correctly rounded (C99 7.20.1.3), however
+// many digits and leading zeros it has. (Adding digit by digit in doubles
+// rounded at every step past 53 bits: 0x200000000000011 = 2^57 + 17 gave 2^57,
+// not 2^57 + 32.) No decimal point, so the locale plays no part.
+double nearestWhole(const std::string &hexDigits)
 {
-public:
-    void push(unsigned digit, int bits)
-    {
-        for (int bit = bits - 1; bit >= 0; --bit) {
-            const unsigned b = (digit >> bit) & 1u;
-            if (taken == 0 && b == 0)
-                continue;
-            if (taken < 64) {
-                top = (top << 1) | b;
-                ++taken;
-            } else {
-                if (beyond < maxBeyond)
-                    ++beyond;
-                sticky = sticky || b != 0;
-            }
-        }
-    }
-
-    double value() const
-    {
-        std::uint64_t kept = top;
-        long exponent = beyond;
-        if (taken > 53) {
-            const int drop = taken - 53;
-            kept = top >> drop;
-            const std::uint64_t rest = top & ((std::uint64_t(1) << drop) - 1);
-            const std::uint64_t half = std::uint64_t(1) << (drop - 1);
-            if (rest > half || (rest == half && (sticky || (kept & 1u))))
-                ++kept;   // 2^53 at most, still exact in a double
-            exponent += drop;
-        }
-        return std::ldexp(static_cast<double>(kept), static_cast<int>(exponent));
-    }
-
-private:
-    // (past 2^2000 the value is +inf whatever the digits)
-    static constexpr long maxBeyond = 2000;
-    std::uint64_t top = 0;
-    int taken = 0;
-    long beyond = 0;
-    bool sticky = false;
-};
+    return std::strtod(("0x" + hexDigits).c_str(), nullptr);
+}
 
 class HexConvFunc : public FixedConvFunction<HexConvFunc>
 {
@@ -314,20 +274,10 @@ public:
     {
         std::string digits = text;
         upperCaseLatin(digits);
-        NearestWhole whole;
         for (const char c : digits)
-            whole.push(digitValue(c), 4);
-        return whole.value();
-    }
-
-private:
-    unsigned digitValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return static_cast<unsigned>(c - '0');
-        if (c >= 'A' && c <= 'F')
-            return static_cast<unsigned>(c - 'A' + 10);
-        throwArgSyntaxError();
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+                throwArgSyntaxError();
+        return nearestWhole(digits);
     }
 };
 
@@ -342,13 +292,20 @@ public:
 
     double convertText(const char *text) override
     {
-        NearestWhole whole;
-        for (const char *c = text; *c; ++c) {
-            if (*c != '0' && *c != '1')
-                throwArgSyntaxError();
-            whole.push(static_cast<unsigned>(*c - '0'), 1);
+        // four bits to a hex digit, from the right
+        std::string bits = text;
+        bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+        std::string digits;
+        for (std::size_t i = 0; i < bits.size(); i += 4) {
+            unsigned digit = 0;
+            for (std::size_t j = i; j < i + 4; ++j) {
+                if (bits[j] != '0' && bits[j] != '1')
+                    throwArgSyntaxError();
+                digit = digit * 2 + static_cast<unsigned>(bits[j] - '0');
+            }
+            digits += "0123456789ABCDEF"[digit];
         }
-        return whole.value();
+        return nearestWhole(digits);
     }
 };
 

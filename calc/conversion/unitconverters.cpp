@@ -111,17 +111,23 @@ std::array<double, N> linearRow(const std::array<ExactNumber, N> &perUnit, int f
     return row;
 }
 
+// A figure as its box shows it (only an exact one has a text).
+BoxFigure shownFigure(const Figure &v, int decimals)
+{
+    if (v.isExact())
+        return boxFigure(v.exact(), decimals);
+    BoxFigure shown;
+    shown.value = roundedFigure(v, decimals);
+    return shown;
+}
+
 // Each figure of a row as its box shows it.
 template <std::size_t N>
 std::array<BoxFigure, N> shownFigures(const std::array<Figure, N> &row, const std::array<int, N> &decimals)
 {
     std::array<BoxFigure, N> shown{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (row[i].isExact())
-            shown[i] = boxFigure(row[i].exact(), decimals[i]);
-        else
-            shown[i].value = roundedFigure(row[i], decimals[i]);
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        shown[i] = shownFigure(row[i], decimals[i]);
     return shown;
 }
 
@@ -194,12 +200,7 @@ BoxFigure shownEntry(const PowerFigureRow &row, std::size_t i, int decimals)
     const PowerEntry &e = row.entries[i];
     if (e.throughTerm)
         return termFigure(row.term, e, decimals);
-    BoxFigure shown;
-    if (e.figure.isExact())
-        shown = boxFigure(e.figure.exact(), decimals);
-    else
-        shown.value = roundedFigure(e.figure, decimals);
-    return shown;
+    return shownFigure(e.figure, decimals);
 }
 
 // An entry unrounded, as the double nearest it (near enough).

@@ -272,14 +272,6 @@ namespace {
 const char *tooWide = "Note: the trace is too wide for its dielectric height; the formula gives no impedance "
                       "for this geometry";
 
-// a < b, exactly where both are exact.
-bool below(const Figure &a, const Figure &b)
-{
-    if (a.isExact() && b.isExact())
-        return a.exact() < b.exact();
-    return a.wide() < b.wide();
-}
-
 Figure decimalFigure(const char *text)
 {
     return ExactNumber::decimal(text);
@@ -300,9 +292,9 @@ struct Bound
 // with, exactly).
 bool within(const Figure &v, double low, double high)
 {
-    if (std::isfinite(low) && below(v, Figure::typed(low)))
+    if (std::isfinite(low) && v < Figure::typed(low))
         return false;
-    return !(std::isfinite(high) && below(Figure::typed(high), v));
+    return !(std::isfinite(high) && Figure::typed(high) < v);
 }
 
 // "Note: ..." naming every bound the geometry passes, with its figure; empty
@@ -380,7 +372,7 @@ std::string striplineRange(const Figure &t, const Figure &w, const Figure &gap, 
 // above 1 (decided exactly): the trace is too wide for the formula.
 double positiveLog(const Figure &numerator, const Figure &denominator)
 {
-    if (!below(denominator, numerator))
+    if (!(denominator < numerator))
         return NAN;
     return std::log((numerator / denominator).nearest());
 }
@@ -412,7 +404,7 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
     }
     case EmbeddedMicrostrip: {
         // H: the whole dielectric over the plane; H1: the plane to the trace.
-        if (below(H, H1 + T)) {
+        if (H < H1 + T) {
             r.note = "Note: the trace stands out of the dielectric (H1 + T above H); "
                      "use the Surface Microstrip for it";
             return r;
@@ -465,11 +457,11 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         // trace's distance to its nearer plane and to the farther one; turning
         // the board over changes nothing, so the two are ordered here.
         const Figure above = H - H1 - T;
-        if (!below(Figure(), above)) {
+        if (!(Figure() < above)) {
             r.note = "Note: the trace does not fit between the planes (H1 + T must stay below H)";
             return r;
         }
-        const bool upperNearer = below(above, H1);
+        const bool upperNearer = above < H1;
         const Figure &nearH = upperNearer ? above : H1;
         const Figure &farH = upperNearer ? H1 : above;
         const double lambda =

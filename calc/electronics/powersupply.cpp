@@ -33,35 +33,17 @@ bool finite(const Figure &v)
     return v.isExact() || std::isfinite(v.wide());
 }
 
-bool less(const Figure &a, const Figure &b)
-{
-    return a.isExact() && b.isExact() ? a.exact() < b.exact() : a.wide() < b.wide();
-}
-
-// v rounded once to `decimals` and right-aligned in `width`, as "%{width}.{decimals}lf"
-// lays it out; a figure that is not 0 but rounds to 0 shows three significant
-// digits ("%#.3g"), rounded the same way, as the reports' other figures do.
-std::string shown(const Figure &v, int decimals, int width = 0)
-{
-    if (!v.isExact() || v.exact().isZero() || v.exact().roundedDigits(decimals) != "0")
-        return figureText(v, decimals, width);
-    std::string text = significantText(v, 3, anyDecimals, true);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    return text;
-}
-
 // The text of a secondary that lies outside [low, high]: two decimals, more
 // where those would read as a value within the range (5.9995 below 6 V shows
 // 5.9995, not 6.00).
 std::string outsideFigure(const Figure &v, int low, int high)
 {
-    std::string text = shown(v, 2);
+    std::string text = figureText(v, 2);
     for (int d = 3; d <= 30; ++d) {
         const ExactNumber read = ExactNumber::decimal(text);
         if (read < ExactNumber(low) || ExactNumber(high) < read)
             break;
-        text = shown(v, d);
+        text = figureText(v, d);
     }
     return text;
 }
@@ -72,7 +54,7 @@ std::string outsideFigure(const Figure &v, int low, int high)
 
 std::string ratioText(double vin, double vout)
 {
-    return shown(typed(vin) / typed(vout), 3);
+    return figureText(typed(vin) / typed(vout), 3);
 }
 
 LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maximum)
@@ -90,16 +72,16 @@ LockedSecondary lockedSecondary(double vin, double ratio, int minimum, int maxim
     // locked at the lowest secondary gives it back at the same mains voltage
     // (100/6 reads 16.667, which gives 5.99988 V).
     const Figure slack = mains * ExactNumber::decimal("0.0005") / (locked * locked);
-    const bool below = less(lock.exact, whole(minimum) - slack);
-    lock.fits = !below && !less(whole(maximum) + slack, lock.exact);
+    const bool below = lock.exact < whole(minimum) - slack;
+    lock.fits = !below && !(whole(maximum) + slack < lock.exact);
     if (lock.fits) {
         // the nearest whole volt, halves up, which keeps 230 V at 12 V where truncating gave 11
         const long long volts = std::stoll(lock.exact.exact().roundedDigits(0));
         lock.volts = static_cast<int>(std::clamp<long long>(volts, minimum, maximum));
         return lock;
     }
-    lock.note = "The locked ratio " + shown(locked, 3) + " gives " + outsideFigure(lock.exact, minimum, maximum)
-                + " V rms at " + shown(mains, 0) + " V,\n"
+    lock.note = "The locked ratio " + figureText(locked, 3) + " gives " + outsideFigure(lock.exact, minimum, maximum)
+                + " V rms at " + figureText(mains, 0) + " V,\n"
                 + formatText("%s secondary of %d V: no figures.\nUnlock the ratio or %s Vin.",
                              below ? "below the lowest" : "above the highest", below ? minimum : maximum,
                              below ? "raise" : "lower");
@@ -135,7 +117,7 @@ UnregulatedResult solveSupply(const UnregulatedInput &in, const Figure &vout, co
     r.capVoltage = whole(3) / whole(2) * r.peak;
     // the capacitor alone feeds the load between the peaks, 1/(2f) apart
     const Figure sag = load / (whole(2) * typed(in.hz)) / (typed(in.capUf) / whole(1000000));
-    r.ripple = less(sag, r.peak) ? sag : r.peak;
+    r.ripple = sag < r.peak ? sag : r.peak;
     r.minimum = r.peak - r.ripple;
     // each diode conducts on every other half cycle: half the load current on average
     r.diodePower = forward * load / whole(2);
@@ -143,13 +125,13 @@ UnregulatedResult solveSupply(const UnregulatedInput &in, const Figure &vout, co
 
     // one warning a line, none of them empty
     const auto warn = [&r](const char *text) { r.status += (r.status.empty() ? "" : "\n") + std::string(text); };
-    if (!less(r.junction, whole(150)))
+    if (!(r.junction < whole(150)))
         warn("With this current the diodes burn out!");
-    else if (less(whole(45), r.junction))
+    else if (whole(45) < r.junction)
         warn("The diodes are hot!");
-    if (less(r.minimum, vout))
+    if (r.minimum < vout)
         warn("Ripple is very high! Increase C1 value.");
-    if (less(typed(diode->maxCurrent), load))
+    if (typed(diode->maxCurrent) < load)
         warn("Current to high for this diode!");
     return r;
 }
@@ -186,12 +168,12 @@ UnregulatedLabels unregulatedLabels(const UnregulatedResult &r)
         l.capVoltage = std::string("Cf - VL : ") + notDefined;
         return l;
     }
-    l.capVoltage = "Cf - VL : " + shown(r.capVoltage, 0) + " V";
-    l.peak = shown(r.peak, 2) + " V";
-    l.minimum = shown(r.minimum, 2) + " V";
-    l.ripple = less(r.ripple, whole(1)) ? shown(r.ripple * whole(1000), 0) + " mV" : shown(r.ripple, 3) + " V";
-    l.diodePower = shown(r.diodePower, 3) + " W";
-    l.junction = shown(r.junction, 0) + " °C";
+    l.capVoltage = "Cf - VL : " + figureText(r.capVoltage, 0) + " V";
+    l.peak = figureText(r.peak, 2) + " V";
+    l.minimum = figureText(r.minimum, 2) + " V";
+    l.ripple = r.ripple < whole(1) ? figureText(r.ripple * whole(1000), 0) + " mV" : figureText(r.ripple, 3) + " V";
+    l.diodePower = figureText(r.diodePower, 3) + " W";
+    l.junction = figureText(r.junction, 0) + " °C";
     return l;
 }
 
@@ -204,7 +186,7 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         formatResult("1) AC Vin              : %9u Vrms", in.vin),
         // under the lock: the secondary the locked ratio gives, which the figures
         // use, not the box's whole volts (or its stale figure where it has no place)
-        in.lock.known ? "2) AC Vout             : " + shown(in.lock.exact, 2, 9) + " Vrms"
+        in.lock.known ? "2) AC Vout             : " + figureText(in.lock.exact, 2, 9) + " Vrms"
                       : formatResult("2) AC Vout             : %9u Vrms", in.vout),
         formatResult("3) Transformer power   : %9u VA", in.va),
         formatResult("4) AC line frequency   : %9u Hz", in.hz),
@@ -218,8 +200,8 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         lines.push_back(note);
         return lines;
     }
-    const std::string junction = r.hasDiode ? shown(r.junction, 0, 9) + " °C" : formatResult("%9s", notDefined);
-    const std::string cap = r.hasDiode ? shown(r.capVoltage, 0) + " V" : std::string(notDefined);
+    const std::string junction = r.hasDiode ? figureText(r.junction, 0, 9) + " °C" : formatResult("%9s", notDefined);
+    const std::string cap = r.hasDiode ? figureText(r.capVoltage, 0) + " V" : std::string(notDefined);
     const std::vector<std::string> results{
         formatResult("\tMax output voltage   : %9s", l.peak.c_str()),
         formatResult("\tMin output voltage   : %9s", l.minimum.c_str()),
@@ -241,7 +223,7 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
     r.peak = whole(in.vin) * sqrt2;
     // Below its forward voltage a diode does not conduct: where Vf reaches the
     // input's peak no capacitor of the ladder ever charges.
-    r.conducts = less(typed(in.diodeVf), r.peak);
+    r.conducts = typed(in.diodeVf) < r.peak;
     if (!r.conducts)
         return r;
     // n stages of two capacitors and two diodes: 2n times the input's peak at no load
@@ -253,17 +235,17 @@ MultiplierResult solveMultiplier(const MultiplierInput &in)
     r.drop = r.ladderDrop + r.diodeDrop;
     r.ripple = k * n * (n + whole(1)) / whole(2);
     r.output = r.noLoad - r.drop - r.ripple;
-    r.usable = finite(r.output) && less(Figure(), r.output);
+    r.usable = finite(r.output) && Figure() < r.output;
     return r;
 }
 
 std::string multiplierText(const MultiplierResult &r)
 {
     if (!r.conducts)
-        return "No diode conducts : Vf reaches the input's peak of " + shown(r.peak, 2) + " V";
+        return "No diode conducts : Vf reaches the input's peak of " + figureText(r.peak, 2) + " V";
     if (r.usable)
-        return "Eout = " + shown(r.output, 1) + " V : Edrop = " + shown(r.drop, 1) + " V : Eripple = "
-               + shown(r.ripple, 3) + " V";
+        return "Eout = " + figureText(r.output, 1) + " V : Edrop = " + figureText(r.drop, 1) + " V : Eripple = "
+               + figureText(r.ripple, 3) + " V";
     // No output figure: the ideal no-load voltage beside the advice read as if
     // the ladder delivered it.
     return "Cannot deliver the load : Dec. Iload or Inc. C or f";
@@ -285,11 +267,11 @@ std::vector<std::string> multiplierReport(const MultiplierInput &in, const Multi
     if (!r.conducts)
         return lines;
     // Edrop in its two parts, so that the figures add up by hand.
-    lines.push_back("\tEdrop = " + shown(r.ladderDrop, 1) + " V of the capacitors under load + "
-                    + shown(r.diodeDrop, 1) + formatText(" V across the %d diodes", 2 * in.stages));
+    lines.push_back("\tEdrop = " + figureText(r.ladderDrop, 1) + " V of the capacitors under load + "
+                    + figureText(r.diodeDrop, 1) + formatText(" V across the %d diodes", 2 * in.stages));
     if (!r.usable)
-        lines.push_back("\tEdrop = " + shown(r.drop, 1) + " V and Eripple = " + shown(r.ripple, 3)
-                        + " V take all of the " + shown(r.noLoad, 1) + " V of ideal diodes at no load");
+        lines.push_back("\tEdrop = " + figureText(r.drop, 1) + " V and Eripple = " + figureText(r.ripple, 3)
+                        + " V take all of the " + figureText(r.noLoad, 1) + " V of ideal diodes at no load");
     return lines;
 }
 
@@ -302,13 +284,13 @@ ZenerResult solveZener(const ZenerInput &in)
     // The series resistor wants some voltage across it at the lowest input:
     // below 0.8 V the design is poor but still computes; at none it has no
     // resistor at all.
-    if (less(vinMin, vz + ExactNumber::decimal("0.8")))
+    if (vinMin < vz + ExactNumber::decimal("0.8"))
         r.warning = "Zener Calculator: Minimum Input Voltage is too low!";
-    if (!less(vz, vinMin)) {
+    if (!(vz < vinMin)) {
         r.refused = true;
         return r;
     }
-    if (less(vinMax, vinMin)) {
+    if (vinMax < vinMin) {
         r.warning = "Zener Calculator: Maximum Input Voltage is below the minimum!";
         r.refused = true;
         return r;
@@ -335,8 +317,8 @@ std::vector<std::string> zenerReport(const ZenerInput &in, const ZenerResult &r)
         formatResult("2) Min. input voltage  : %7.1lf V", in.vinMin),
         formatResult("3) Output voltage Vout : %7.2lf V", in.vz),
         formatResult("4) Output current   Il : %7.1lf mA", in.loadMa),
-        "\tZener resistance  Rs : " + shown(r.rs, 3, 9) + " Ω - " + shown(r.resistorPower, 3, 3) + " W",
-        "\tZener power          : " + shown(r.zenerPower, 3, 9) + " W",
+        "\tZener resistance  Rs : " + figureText(r.rs, 3, 9) + " Ω - " + figureText(r.resistorPower, 3, 3) + " W",
+        "\tZener power          : " + figureText(r.zenerPower, 3, 9) + " W",
     };
     lines.insert(lines.end(), report.begin(), report.end());
     return lines;

@@ -6,8 +6,8 @@ namespace stepmotor {
 
 namespace {
 
-// pi to 50 digits: the torque worked with it is off by some 1e-50 of itself.
-const Figure pi = ExactNumber::decimal("3.1415926535897932384626433832795028841971693993751");
+// the torque worked with it is off by some 1e-72 of itself
+const Figure pi = ExactNumber::pi();
 
 Figure whole(long long n)
 {

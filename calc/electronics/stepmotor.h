@@ -10,9 +10,9 @@
 #include "calc/exactnumber.h"
 
 // Each figure is worked from the decimals typed, exactly (the torque with pi
-// to 50 digits), so that it is rounded once to the decimals shown: 38.65 V x
-// 33.33 A is 1288.2045 W, shown 1288.205, where the product in binary fell
-// below the half.
+// to 72 digits, ExactNumber::pi), so that it is rounded once to the decimals
+// shown: 38.65 V x 33.33 A is 1288.2045 W, shown 1288.205, where the product
+// in binary fell below the half.
 struct StepMotorOutput
 {
     Figure speed;       // revolutions per second

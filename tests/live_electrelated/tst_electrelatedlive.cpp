@@ -503,6 +503,11 @@ void ElectRelatedLiveTest::stepMotorHalves_data()
         << QStringList{"5", "1", "1", "64"} << QStringList{"39.063", "2343.750", "0.400", "5.000", "0.020"};
     QTest::newRow("150000 / 768 = 195.3125 rpm")
         << QStringList{"5", "1", "1", "768"} << QStringList{"3.255", "195.313", "0.400", "5.000", "0.244"};
+    // Below the last decimal, three significant digits rounded the same way:
+    // 2 x 0.03 mH x 0.01 A / 32 V = 1.875e-05 ms (binary rounding showed 1.87e-05).
+    QTest::newRow("1.875e-05 ms, below the third decimal")
+        << QStringList{"32", "0.01", "0.03", "400"}
+        << QStringList{"133333.333", "8000000.000", "1.88e-05", "0.320", "3.82e-07"};
 }
 
 void ElectRelatedLiveTest::stepMotorHalves()

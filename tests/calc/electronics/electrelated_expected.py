@@ -63,6 +63,28 @@ def half_up(q, decimals):
     return ('-' if q < 0 and whole else '') + text
 
 
+def shown_exact(q, decimals):
+    """q as the labels show it: rounded once to `decimals`, halves away from
+    zero; a figure that is not 0 but rounds to 0 there shows three significant
+    digits, rounded the same way and laid out as "%#.3g" lays them out."""
+    q = Fraction(q)
+    text = half_up(q, decimals)
+    if q == 0 or text.strip('-0.') != '':
+        return text
+    first = 0                      # the power of ten of the first digit
+    while abs(q) < Fraction(10) ** first:
+        first -= 1
+    scaled = abs(q) / Fraction(10) ** (first - 2)
+    whole = int(scaled) + (scaled - int(scaled) >= Fraction(1, 2))
+    if whole == 1000:              # 9.995e-06 went up to 1.00e-05
+        whole, first = 100, first + 1
+    digits = str(whole)
+    sign = '-' if q < 0 else ''
+    if first < -4:
+        return f'{sign}{digits[0]}.{digits[1:]}e-{-first:02d}'
+    return f'{sign}0.{"0" * (-first - 1)}{digits}'
+
+
 def step_motor_exact(v, i, l_mh, n):
     """The step motor's five figures from the typed decimals (texts), exactly: the
     step 2 L I / V, the speed its reciprocal over n steps, the power V I; the
@@ -76,7 +98,7 @@ def step_motor_exact(v, i, l_mh, n):
         pi = Decimal('3.1415926535897932384626433832795028841971693993751')
         torque = Decimal(power.numerator) / Decimal(power.denominator) / (
             2 * pi * Decimal(rev_per_s.numerator) / Decimal(rev_per_s.denominator))
-    return [half_up(x, 3) for x in (rev_per_s, rev_per_s * 60, step * 1000, power, torque)]
+    return [shown_exact(x, 3) for x in (rev_per_s, rev_per_s * 60, step * 1000, power, torque)]
 
 
 def step_motor(v, i, l_mh, n):
@@ -162,5 +184,5 @@ if __name__ == "__main__":
     # 11.8 / 16 = 19.9715 ms, 2500 / 64 = 39.0625 rev/s and 150000 / 768 =
     # 195.3125 rpm, which rounded in binary went to 1288.204, 19.971, 39.062, 195.312.
     for args in [('38.65', '33.33', '2.2', 400), ('16', '13.54', '11.8', 400), ('5', '1', '1', 64),
-                 ('5', '1', '1', 768), ('12', '4', '2.2', 400)]:
+                 ('5', '1', '1', 768), ('12', '4', '2.2', 400), ('32', '0.01', '0.03', 400)]:
         print('step exact', args, ' '.join(step_motor_exact(*args)))
