@@ -263,8 +263,9 @@ void CodeEditor::lendLayoutMemory(QTextBlock block)
     kept->lentBy = &lentMemory;
 }
 
-// A line whose layout no longer outgrows what the allocator keeps gives its
-// memory back, once its layout is no longer laid out in it.
+// A line gives its memory back, once its layout is no longer laid out in it:
+// when its layout no longer outgrows what the allocator keeps, or when no
+// memory of its own can be had for it.
 void CodeEditor::dropLayoutMemory(QTextBlock block)
 {
     if (!dynamic_cast<LineLayoutMemory *>(block.userData()))

@@ -733,20 +733,20 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
     settings.yLegend = defaults.yLegend;
 
     const std::string code = scriptWithoutComments(script);
+    // The expressions of the lines above the first one refused.
     std::vector<LineExpression> expressions;
-    std::size_t errorLine = 0;   // the line settings.error names; 0: none
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start <= code.size()) {
-        if (errorLine == 0 && !settings.error.empty())
-            errorLine = lineNumber;
         std::size_t stop = code.find('\n', start);
         if (stop == std::string::npos)
             stop = code.size();
         const std::string line = simplifiedText(std::string_view(code).substr(start, stop - start));
         start = stop + 1;
         ++lineNumber;
-        if (line.empty() || readScriptLine(line, lineNumber, settings, &expressions) == LineReading::Taken)
+        if (line.empty()
+            || readScriptLine(line, lineNumber, settings, settings.error.empty() ? &expressions : nullptr)
+                   == LineReading::Taken)
             continue;
         // Keywords are read in their own letters only. A line that would be
         // a keyword's line in them is refused as the misspelling it is, as
@@ -757,8 +757,6 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
             && settings.error.empty())
             settings.error = unknownKeyword(lineNumber, leadingWord(line), line);
     }
-    if (errorLine == 0 && !settings.error.empty())
-        errorLine = lineNumber;
     if (!check)
         return settings;
 
@@ -772,8 +770,6 @@ ScriptSettings readScript(const std::string &script, const ScriptDefaults &defau
     for (const auto &definition : settings.definitions)
         ones.emplace(definition.first, "1");
     for (const LineExpression &expression : expressions) {
-        if (errorLine != 0 && expression.line >= errorLine)
-            break;
         if (expression.line == settings.expressionLine || isEmptyExpression(expression.text))
             continue;
         std::string text, why;
