@@ -9,10 +9,7 @@ namespace cable {
 
 namespace {
 
-const double pi = 3.141592653589793;
 const double lightSpeed = physics::speedOfLight;   // m/s
-const double mu0 = 4e-7 * pi;                     // H/m
-const double epsilon0 = 1.0 / (mu0 * lightSpeed * lightSpeed);   // F/m
 
 } // namespace
 
@@ -50,21 +47,51 @@ double permittivityOf(double velocityFactor)
     return (100.0 / velocityFactor) * (100.0 / velocityFactor);
 }
 
-double lengthMm(double value, int unitIndex)
+ExactNumber lengthMm(double value, int unitIndex)
 {
+    const ExactNumber typed = ExactNumber::typed(value);
     switch (unitIndex) {
-    case 1: return value * 10.0;    // "cm"
-    case 2: return value * 25.4;    // "inch"
-    default: return value;          // "mm"
+    case 1: return typed * ExactNumber(10);                    // "cm"
+    case 2: return typed * ExactNumber::decimal("25.4");       // "inch"
+    default: return typed;                                     // "mm"
     }
 }
+
+namespace {
+
+// µ0 = 4π·10^-7 H/m, c and ε0 = 1/(µ0 c²), pi itself within 1e-71.
+struct Constants
+{
+    Enclosure pi = piEnclosure();
+    Enclosure c = exactly(ExactNumber::typed(lightSpeed));
+    Enclosure mu0 = exactly(ExactNumber(4)) * pi * exactly(ExactNumber::powerOfTen(-7));
+    Enclosure epsilon0 = exactly(ExactNumber(1)) / (mu0 * c * c);
+};
+
+const Constants &constants()
+{
+    static const Constants k;
+    return k;
+}
+
+Enclosure whole(long long n)
+{
+    return exactly(ExactNumber(n));
+}
+
+Enclosure tenTo(int n)
+{
+    return exactly(ExactNumber::powerOfTen(n));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------- coax
 
 CoaxResult solveCoax(const CoaxInput &in)
 {
     CoaxResult r;
-    if (!(in.outer > in.inner)) {
+    if (!(in.inner < in.outer)) {
         r.note = "Note: the shield must be wider than the inner conductor (D above d)";
         return r;
     }
@@ -73,16 +100,26 @@ CoaxResult solveCoax(const CoaxInput &in)
         return r;
     // From the constants themselves: factors rounded to five or six digits
     // (2πε0 / ln 10, η0 / 2π · ln 10, 2c / π) moved the printed figures from
-    // their third decimal on.
-    const double ln = std::log(in.outer / in.inner);
-    const double root = std::sqrt(in.permittivity);
-    r.capacitance = 2.0 * pi * epsilon0 * in.permittivity / ln * 1e12;
-    r.inductance = mu0 / (2.0 * pi) * ln * 1e9;
-    r.impedance = mu0 * lightSpeed / (2.0 * pi) * ln / root;
+    // their third decimal on. ln(D/d) is taken of the ratio of the typed
+    // decimals, exactly: a ratio rounded to a double first, 1 + 1e-8 say,
+    // keeps half of the digits of its logarithm.
+    const ExactNumber d = in.inner, D = in.outer, er = ExactNumber::typed(in.permittivity);
+    const auto ln = [d, D](int bits) { return lnEnclosure(D / d, bits); };
+    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    const Constants &k = constants();
+    r.capacitance = EnclosedFigure([=, &k](int bits) {
+        return whole(2) * k.pi * k.epsilon0 * exactly(er) / ln(bits) * tenTo(12);
+    });
+    r.inductance = EnclosedFigure([=, &k](int bits) { return k.mu0 / (whole(2) * k.pi) * ln(bits) * tenTo(9); });
+    r.impedance = EnclosedFigure([=, &k](int bits) {
+        return k.mu0 * k.c / (whole(2) * k.pi) * ln(bits) / root(bits);
+    });
     // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
-    r.cutoff = 2.0 * lightSpeed / (pi * (in.outer + in.inner) * 1e-3 * root) * 1e-9;
+    r.cutoff = EnclosedFigure([=, &k](int bits) {
+        return whole(2) * k.c / (k.pi * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
+    });
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
-    r.delay = 1.0 / (0.299792458 * velocityFactorOf(in.permittivity) / 100.0);
+    r.delay = EnclosedFigure([=, &k](int bits) { return root(bits) / k.c * tenTo(9); });
     return r;
 }
 
@@ -90,22 +127,22 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 {
     std::vector<std::string> lines = {
         "Coaxial cable characterization parameters:",
-        formatText("1) Inner conductor     = %s mm", echoNumber(in.inner, 3).c_str()),
-        formatText("2) Diameter shield     = %s mm", echoNumber(in.outer, 3).c_str()),
+        formatText("1) Inner conductor     = %s mm", echoNumber(in.inner.nearest(), 3).c_str()),
+        formatText("2) Diameter shield     = %s mm", echoNumber(in.outer.nearest(), 3).c_str()),
         formatText("3) Dielectric Constant = %s", echoNumber(in.permittivity, 3).c_str()),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
         lines.push_back(formatText("\tDistributed Capacitance of the Coax Cable (C') = %s pF/m",
-                                   resultNumber(r.capacitance, 5, 9).c_str()));
+                                   resultText(r.capacitance, 5, 9).c_str()));
         lines.push_back(formatText("\tDistributed Inductance  of the Coax Cable (L') = %s nH/m",
-                                   resultNumber(r.inductance, 5, 9).c_str()));
+                                   resultText(r.inductance, 5, 9).c_str()));
         lines.push_back(formatText("\tCoax Impedance .......................... (Z0) = %s Ω",
-                                   resultNumber(r.impedance, 5, 9).c_str()));
+                                   resultText(r.impedance, 5, 9).c_str()));
         lines.push_back(formatText("\tCutoff Frequency of the Coax Cable        (fc) = %s GHz",
-                                   resultNumber(r.cutoff, 5, 9).c_str()));
-        lines.push_back(formatText("\tDelay for a length of 1 m                      = %s ns", resultNumber(r.delay, 5, 9).c_str()));
+                                   resultText(r.cutoff, 5, 9).c_str()));
+        lines.push_back(formatText("\tDelay for a length of 1 m                      = %s ns", resultText(r.delay, 5, 9).c_str()));
     }
     lines.push_back(" ");
     return lines;
@@ -116,11 +153,11 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 TwistedResult solveTwisted(const TwistedInput &in)
 {
     TwistedResult r;
-    if (!(in.spacing >= in.diameter)) {
+    if (in.spacing < in.diameter) {
         r.note = "Note: the wires cannot be closer than their diameter (S, centre to centre, below D)";
         return r;
     }
-    if (!(in.spacing > in.diameter)) {
+    if (in.spacing == in.diameter) {
         r.note = "Note: wires that touch short the line (S, centre to centre, equal to D); give S above D";
         return r;
     }
@@ -130,13 +167,23 @@ TwistedResult solveTwisted(const TwistedInput &in)
     // The exact two-wire line: its field is that of two line charges at the
     // wires' inverse points, which gives acosh(S/D) where the far-apart limit
     // ln(2S/D) holds only for S >> D. Per inch: L = mu0/pi*x, C = pi*eps0*er/x,
-    // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x).
-    const double x = std::acosh(in.spacing / in.diameter);
-    const double inch = 0.0254;
-    r.inductance = mu0 / pi * x * inch;
-    r.capacitance = pi * epsilon0 * in.permittivity / x * inch * 1e12;
-    r.impedance = std::sqrt(mu0 / epsilon0) / (pi * std::sqrt(in.permittivity)) * x;
-    r.delay = std::sqrt(in.permittivity) / lightSpeed * inch * 1e9;
+    // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x), eta0 = mu0*c.
+    // acosh(S/D) = ln((S + sqrt((S - D)(S + D)))/D), the difference of the
+    // typed decimals exact: wires a hair apart keep every digit of it.
+    const ExactNumber D = in.diameter, S = in.spacing, er = ExactNumber::typed(in.permittivity);
+    const auto x = [D, S](int bits) {
+        const Enclosure gap = squareRootEnclosure((S - D) * (S + D), bits);
+        return lnOf((exactly(S) + gap) / exactly(D), bits);
+    };
+    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    const Enclosure inch = exactly(ExactNumber::decimal("0.0254"));
+    const Constants &k = constants();
+    r.inductance = EnclosedFigure([=, &k](int bits) { return k.mu0 / k.pi * x(bits) * inch * tenTo(9); });
+    r.capacitance = EnclosedFigure([=, &k](int bits) {
+        return k.pi * k.epsilon0 * exactly(er) / x(bits) * inch * tenTo(12);
+    });
+    r.impedance = EnclosedFigure([=, &k](int bits) { return k.mu0 * k.c / (k.pi * root(bits)) * x(bits); });
+    r.delay = EnclosedFigure([=, &k](int bits) { return root(bits) / k.c * inch * tenTo(9); });
     return r;
 }
 
@@ -154,15 +201,16 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
         lines.push_back(r.note);
         return lines;
     }
-    auto result = [&](const char *caption, double value, const char *unit) {
-        lines.push_back(formatText("\t%s = %s %s", caption, resultNumber(value, 3, 7).c_str(), unit));
+    auto result = [&](const char *caption, const EnclosedFigure &value, const char *unit) {
+        lines.push_back(formatText("\t%s = %s %s", caption, resultText(value, 3, 7).c_str(), unit));
     };
+    const ExactNumber cmPerInch = ExactNumber::decimal("2.54");
     result("Impedance  ", r.impedance, "Ω");
-    result("Delay      ", r.delay / 2.54, "ns/cm");
-    result("Inductance ", r.inductance * 1e9 / 2.54, "nH/cm");
-    result("Capacitance", r.capacitance / 2.54, "pF/cm");
+    result("Delay      ", r.delay / cmPerInch, "ns/cm");
+    result("Inductance ", r.inductance / cmPerInch, "nH/cm");
+    result("Capacitance", r.capacitance / cmPerInch, "pF/cm");
     result("Delay      ", r.delay, "ns/in");
-    result("Inductance ", r.inductance * 1e9, "nH/in");
+    result("Inductance ", r.inductance, "nH/in");
     result("Capacitance", r.capacitance, "pF/in");
     return lines;
 }

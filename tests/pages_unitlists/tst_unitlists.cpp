@@ -129,10 +129,10 @@ std::vector<Pairing> pairings()
     pair({"ctLenParallelUnitCB", "ctSubHeightUnitCB", "ctTraceSpacingUnitCB"}, "pcb::crosstalkLengthInch",
          unitsRead([](int i) { return pcb::crosstalkLengthInch(1, i); }));
     // Wire
-    pair({"wireParameterUnitCB"}, "wire::diameterMil", unitsRead([](int i) { return wire::diameterMil(1, i); }));
-    pair({"wireParameterLengthCB"}, "wire::lengthFeet", unitsRead([](int i) { return wire::lengthFeet(1, i); }));
+    pair({"wireParameterUnitCB"}, "wire::diameterMil", unitsRead([](int i) { return wire::diameterMil(1, i).nearest(); }));
+    pair({"wireParameterLengthCB"}, "wire::lengthFeet", unitsRead([](int i) { return wire::lengthFeet(1, i).nearest(); }));
     pair({"innerDiamCableUnitCB", "innerDiamCoaxUnitCB", "innerDiamTwistUnitCB", "wireSepTwistUnitLB"},
-         "cable::lengthMm", unitsRead([](int i) { return cable::lengthMm(1, i); }));
+         "cable::lengthMm", unitsRead([](int i) { return cable::lengthMm(1, i).nearest(); }));
     // Antenna
     pair({"msSubHeightUnitCB"}, "patchHeightMm", unitsRead([](int i) { return patchHeightMm(1, i); }));
     // Conversion
