@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/enclosedfigure.h"
 #include "calc/exactnumber.h"
 
 namespace pcb {
@@ -110,25 +111,29 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
-// "mm", "mil" -> inch
-double crosstalkLengthInch(double value, int unitIndex);
+// "mm", "mil" -> inch: the typed decimal, exactly (an inch is 25.4 mm).
+ExactNumber crosstalkLengthInch(double value, int unitIndex);
 
 struct CrosstalkInput
 {
     double riseTimeNs = 0;
     double sourceVolt = 0;
     double er = 0;
-    double parallelInch = 0;
-    double heightInch = 0;
-    double spacingInch = 0;
+    ExactNumber parallelInch;
+    ExactNumber heightInch;
+    ExactNumber spacingInch;
     Entry parallel, height, spacing;   // as entered, for the report
 };
 
+// The coefficient and the voltage are worked from the decimals typed and
+// printed to their last digit: a spacing far below the height (Y a hair
+// above 1) and a run whose coupling factor lies a hair from 1 keep every
+// digit of the logarithm.
 struct CrosstalkResult
 {
-    double k = 0;             // coupling-length factor (saturates at 1)
-    double coefficientDb = 0;
-    double coupledVolt = 0;
+    double k = 0;             // coupling-length factor (saturates at 1; HUGE_VAL without a rise time)
+    EnclosedFigure coefficientDb;
+    EnclosedFigure coupledVolt;
     std::string note;         // set when there is no coupling to figure
 };
 
@@ -155,12 +160,16 @@ struct ImpedanceInput
     Entry thick, width, height, height1;  // as entered, for the report
 };
 
+// The figures are worked from the decimals typed and printed to their last
+// digit (enclosedfigure.h): a trace whose logarithm's ratio lies close to 1
+// (a stripline's width close to where the formula gives out) keeps every
+// digit of its small impedance and large capacitance.
 struct ImpedanceResult
 {
-    double z0 = 0;            // Ω
-    double c0 = 0;            // pF/inch
-    double tpd = 0;           // ps/inch
-    double eeff = 0;          // effective permittivity (microstrips)
+    EnclosedFigure z0;        // Ω
+    EnclosedFigure c0;        // pF/inch
+    EnclosedFigure tpd;       // ps/inch
+    EnclosedFigure eeff;      // effective permittivity (microstrips)
     std::string note;         // set when the formula gives no figures for the geometry
     // Set, beside the figures, when the geometry lies outside the range in
     // which the formula is published as holding: "Note: ..." with the ratios.

@@ -798,7 +798,8 @@ void LivePcbTest::wireBelowTheLinearLaw()
 // Two typed values close together keep every digit of what the logarithm of
 // their ratio gives, and the wire's resistance is the typed decimals' own
 // (last_digit_reference.py, at 60 digits): in doubles C' read 5563250218.36586
-// and 278162518485554.30000 pF/m, the resistance 7198496007.43479 Ω.
+// and 278162518485554.30000 pF/m, the resistance 7198496007.43479 Ω and the
+// stripline's C 12852366.9713 pF/inch.
 void LivePcbTest::figuresToTheLastDigit()
 {
     type(ui().innerDiamCable, "99999.999");
@@ -830,6 +831,22 @@ void LivePcbTest::figuresToTheLastDigit()
     ui().wireParameterSize->setValue(20);
     ui().wireParameterResistivityPresetCB->setCurrentIndex(1);
     ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
+
+    ui().ztraceTypeCB->setCurrentIndex(2);
+    ui().ztraceHeight1UnitCB->setCurrentIndex(1);   // mil: not read by the symmetric stripline
+    type(ui().ztraceThick, "1.055");
+    type(ui().ztraceWidth, "186.419");
+    type(ui().ztraceHeight, "38.989");
+    type(ui().ztraceDielectric, "53.54");
+    lines = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 12852366.9712 pF/inch")),
+             qPrintable(lines.join(QLatin1Char('|'))));
+    ui().ztraceThick->setValue(0.035);
+    ui().ztraceWidth->setValue(1);
+    ui().ztraceHeight->setValue(1.6);
+    ui().ztraceDielectric->setValue(4.6);
+    ui().ztraceHeight1UnitCB->setCurrentIndex(0);
+    ui().ztraceTypeCB->setCurrentIndex(1);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

@@ -127,7 +127,7 @@ std::vector<Pairing> pairings()
     pair({"ztraceThickUnitCB", "ztraceWidthUnitCB", "ztraceHeightUnitCB", "ztraceHeight1UnitCB"},
          "pcb::impedanceLengthMm", unitsRead([](int i) { return pcb::impedanceLengthMm(1, i).nearest(); }));
     pair({"ctLenParallelUnitCB", "ctSubHeightUnitCB", "ctTraceSpacingUnitCB"}, "pcb::crosstalkLengthInch",
-         unitsRead([](int i) { return pcb::crosstalkLengthInch(1, i); }));
+         unitsRead([](int i) { return pcb::crosstalkLengthInch(1, i).nearest(); }));
     // Wire
     pair({"wireParameterUnitCB"}, "wire::diameterMil", unitsRead([](int i) { return wire::diameterMil(1, i).nearest(); }));
     pair({"wireParameterLengthCB"}, "wire::lengthFeet", unitsRead([](int i) { return wire::lengthFeet(1, i).nearest(); }));
