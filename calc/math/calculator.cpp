@@ -44,28 +44,52 @@ const std::vector<UnitSuffix> &suffixesByLength()
 
 // End of the number that starts at i: digits, an optional fraction and an
 // optional exponent ("1.5", ".5", "2e-3"). An "e" not followed by digits is
-// not an exponent, so "5eV" is 5 then the suffix "eV".
+// not an exponent, so "5eV" is 5 then the suffix "eV". Blanks inside it are
+// passed over, as the parser drops them ("1 0" is 10); the end is that of its
+// last character.
 std::size_t numberEnd(const std::string &text, std::size_t i)
 {
     const std::size_t n = text.size();
-    while (i < n && isDigit(text[i]))
-        ++i;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && isDigit(text[i]))
-            ++i;
-    }
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
+    std::size_t end = i;   // after the number's last character
+    // Past the digits from k and the blanks among them; end after the last.
+    const auto digits = [&](std::size_t k) {
+        for (;;) {
+            while (k < n && text[k] == ' ')
+                ++k;
+            if (k >= n || !isDigit(text[k]))
+                return k;
+            end = ++k;
+        }
+    };
+    std::size_t k = digits(i);
+    if (k < n && text[k] == '.')
+        k = digits(end = k + 1);
+    if (k < n && (text[k] == 'e' || text[k] == 'E')) {
+        std::size_t j = k + 1;
+        while (j < n && text[j] == ' ')
+            ++j;
         if (j < n && (text[j] == '+' || text[j] == '-'))
             ++j;
-        if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j]))
-                ++j;
-            i = j;
-        }
+        while (j < n && text[j] == ' ')
+            ++j;
+        if (j < n && isDigit(text[j]))
+            digits(j);
     }
-    return i;
+    return end;
+}
+
+// Whether a number begins at i: a digit, or a point before one (".5"; "x.A"
+// holds none).
+bool numberAt(const std::string &text, std::size_t i)
+{
+    if (i >= text.size())
+        return false;
+    if (isDigit(text[i]))
+        return true;
+    std::size_t j = i + 1;
+    while (j < text.size() && text[j] == ' ')
+        ++j;
+    return text[i] == '.' && j < text.size() && isDigit(text[j]);
 }
 
 bool startsWith(const std::string &text, const char *prefix)
@@ -314,7 +338,7 @@ std::string replaceUnitSuffixes(const std::string &written)
             }
             continue;
         }
-        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(text[i + 1]))) {
+        if (numberAt(text, i)) {
             const std::size_t end = numberEnd(text, i);
             const UnitSuffix *found = nullptr;
             for (const UnitSuffix &unit : suffixesByLength()) {
@@ -374,6 +398,60 @@ nameAt(const std::string &text, std::size_t i, const std::map<std::string, std::
     return definitions.end();
 }
 
+using Definition = std::map<std::string, std::string>::const_iterator;
+
+// The next definition name in text from position from, and where it stands;
+// definitions.end() when none is left. Names are looked for as the parser
+// reads the text: a number, blanks among its digits included, and the word
+// right after it, blanks between aside, are no definition's name: that word is
+// the number's unit suffix ("3.A", "10 kHz" are 3 and 10000 whatever the
+// script defines) or is glued to it ("2x"). Nor is the inner part of a word.
+std::pair<std::size_t, Definition> nextName(const std::string &text, std::size_t from,
+                                             const std::map<std::string, std::string> &definitions,
+                                             const std::vector<std::size_t> &lengths)
+{
+    const std::size_t n = text.size();
+    const auto nameByte = [](char c) { return isWordChar(c) || static_cast<unsigned char>(c) >= 0x80; };
+    std::size_t i = from;
+    while (i < n) {
+        const char c = text[i];
+        if (numberAt(text, i)) {
+            i = numberEnd(text, i);
+            std::size_t after = i;
+            while (after < n && text[after] == ' ')
+                ++after;
+            if (after < n && nameByte(text[after]))
+                for (i = after; i < n && nameByte(text[i]);)
+                    ++i;
+            continue;
+        }
+        // Names begin with a letter, ASCII or not.
+        if (isLetter(c) || static_cast<unsigned char>(c) >= 0x80) {
+            const Definition name = nameAt(text, i, definitions, lengths);
+            if (name != definitions.end())
+                return {i, name};
+        }
+        if (isWordChar(c))
+            while (i < n && isWordChar(text[i]))
+                ++i;
+        else
+            ++i;
+    }
+    return {n, definitions.end()};
+}
+
+// The lengths of the definitions' names, longest first, each once.
+std::vector<std::size_t> nameLengths(const std::map<std::string, std::string> &definitions)
+{
+    std::vector<std::size_t> lengths;
+    for (const auto &definition : definitions)
+        if (!definition.first.empty())
+            lengths.push_back(definition.first.size());
+    std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
+
 std::string lineOf(const std::string &name, const std::map<std::string, std::size_t> *lines)
 {
     if (lines) {
@@ -404,12 +482,7 @@ bool expandDefinitions(const std::string &text,
         const std::string *source;
         std::size_t at;              // how far it is read
     };
-    std::vector<std::size_t> lengths;
-    for (const auto &definition : definitions)
-        if (!definition.first.empty())
-            lengths.push_back(definition.first.size());
-    std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
-    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    const std::vector<std::size_t> lengths = nameLengths(definitions);
     std::vector<Frame> stack{{nullptr, &text, 0}};
     std::size_t typed = 0;            // of out, the characters of the expression itself
     std::set<std::string_view> open;  // the names of the frames above the expression
@@ -423,13 +496,7 @@ bool expandDefinitions(const std::string &text,
     while (!stack.empty()) {
         Frame &frame = stack.back();
         const std::string &source = *frame.source;
-        std::size_t i = frame.at;
-        auto name = definitions.end();
-        for (; i < source.size(); ++i) {
-            name = nameAt(source, i, definitions, lengths);
-            if (name != definitions.end())
-                break;
-        }
+        const auto [i, name] = nextName(source, frame.at, definitions, lengths);
         out.append(source, frame.at, i - frame.at);
         // The limit is on what definitions add: an expression typed long is the
         // user's own, wherever its names stand.

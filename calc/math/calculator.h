@@ -39,11 +39,14 @@ std::string replaceUnitSuffixes(const std::string &text);
 // Replaces each definition name that stands as a whole word in text by its
 // value in brackets. A value may use other definitions, whatever their order in
 // the script; their names are replaced in it the same way. Where several names
-// fit at one place the longest wins ("ab" before "a"). Answers false, with an
-// empty out and error saying why, when definitions use one another in a cycle
-// (error names it, with the definitions' lines when lines is given) or when a
-// text would grow beyond limit characters: definitions that use one another
-// multiply its length at every level.
+// fit at one place the longest wins ("ab" before "a"). The word right after a
+// number, blanks between aside, is no definition's name: it is the number's
+// unit suffix, as replaceUnitSuffixes reads it ("3.A" and "3 A" stay, to read
+// 3), or glued to it. Answers false, with an empty out and error saying why,
+// when definitions use one another in a cycle (error names it, with the
+// definitions' lines when lines is given) or when a text would grow beyond
+// limit characters: definitions that use one another multiply its length at
+// every level.
 bool expandDefinitions(const std::string &text,
                        const std::map<std::string, std::string> &definitions,
                        const std::map<std::string, std::size_t> *lines, std::size_t limit,

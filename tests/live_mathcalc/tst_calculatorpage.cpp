@@ -80,6 +80,7 @@ private slots:
     void workedScript();
     void scriptDefaultsAndComparisons();
     void scriptDefinitions();
+    void suffixBeforeADefinitionOfItsName();
     void scriptRefused_data();
     void scriptRefused();
     void longRefusedTextQuotedAtOnce_data();
@@ -702,6 +703,25 @@ void CalculatorPageTest::scriptDefinitions()
     QCOMPARE(window().plotY[0], 0.0);
     QVERIFY(std::fabs(window().plotY[1] - 3 * std::sin(0.1 * M_PI)) < 1e-12);
     QVERIFY(std::fabs(window().plotY[2] - 3 * std::sin(0.2 * M_PI)) < 1e-12);
+    ModalTools::closePlots();
+}
+
+// A unit suffix right after a number stays the suffix when a definition has
+// its name: "def I 3.A" was refused as "Undefined function: '3.'".
+void CalculatorPageTest::suffixBeforeADefinitionOfItsName()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("def I 3.A\n"
+                                                              "def A 2\n"
+                                                              "iterate 3\n"
+                                                              "expr = I*x + 3 A + A\n"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 3);
+    // 3x + 3 + 2 at x = 0, 1, 2.
+    QCOMPARE(window().plotY[0], 5.0);
+    QCOMPARE(window().plotY[1], 8.0);
+    QCOMPARE(window().plotY[2], 11.0);
     ModalTools::closePlots();
 }
 

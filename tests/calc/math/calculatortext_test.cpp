@@ -30,6 +30,8 @@ private slots:
     void definitionForms();
     void definitionCycles_data();
     void definitionCycles();
+    void suffixesBeforeDefinitions_data();
+    void suffixesBeforeDefinitions();
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
@@ -598,6 +600,39 @@ void CalculatorTextTest::valuesTheParserRefuses()
 
 // "iterate" and "step" read the whole rest of their line, blanks removed as
 // in the expression; a keyword glued to its value is read too.
+// A unit suffix right after a number, blanks between included, counts when a
+// definition has its name, as the help says: the definition's name is a word
+// of its own only. ("3.A" with A defined read "3.(2)", which the parser
+// refused as the function "3."; "3 A" read "3(2)".)
+void CalculatorTextTest::suffixesBeforeDefinitions_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("after a point") << "def I 3.A\ndef A 2\nexpr = I" << "((3))";
+    QTest::newRow("after a point, not used") << "def I 3.A\ndef A 2\nexpr = x" << "x";
+    QTest::newRow("after digits") << "def I 3A\ndef A 2\nexpr = I" << "((3))";
+    QTest::newRow("beside the name as a word") << "def A 2\nexpr = 3.A*A" << "(3)*(2)";
+    QTest::newRow("after a blank") << "def A 2\nexpr = 3 A" << "(3)";
+    QTest::newRow("after a point and a blank") << "def A 2\nexpr = 3. A" << "(3)";
+    QTest::newRow("after a fraction and a blank") << "def A 2\nexpr = 1.5 A+A" << "(1.5)+(2)";
+    QTest::newRow("after a leading point") << "def A 2\nexpr = .5 A" << "(0.5)";
+    QTest::newRow("after a number with a blank inside") << "def A 2\nexpr = 1 0 A" << "(10)";
+    QTest::newRow("multiplier k") << "def k 5\nexpr = 3 k*k" << "(3000)*(5)";
+    QTest::newRow("longest suffix") << "def k 5\ndef kHz 7\nexpr = 10 kHz" << "(10000)";
+    QTest::newRow("in a value") << "def Hz 9\ndef w 2*50 Hz\nexpr = w*Hz" << "(2*(50))*(9)";
+}
+
+void CalculatorTextTest::suffixesBeforeDefinitions()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expression);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults(), parserRefusal);
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    std::string why;
+    QCOMPARE(QString::fromStdString(scriptExpression(s, &why)), expression);
+    QVERIFY2(why.empty(), why.c_str());
+}
+
 void CalculatorTextTest::scriptValues_data()
 {
     QTest::addColumn<QString>("script");
