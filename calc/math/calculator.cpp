@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "calc/physics.h"
@@ -462,6 +463,93 @@ std::string lineOf(const std::string &name, const std::map<std::string, std::siz
     return quotedPart(name);
 }
 
+// The refusal of definitions that use one another in a cycle: chain holds its
+// names from the first to the last link, which uses the first again. A long
+// cycle is named by its first links and its last, and how many stand between
+// them.
+std::string cycleError(const std::vector<const std::string *> &chain,
+                       const std::map<std::string, std::size_t> *lines)
+{
+    constexpr std::size_t shownFirst = 4, shownLast = 3;
+    const std::size_t links = chain.size();
+    std::string text;
+    for (std::size_t n = 0; n < links; ++n) {
+        if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
+            if (n == shownFirst)
+                text += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast) + " more) -> ";
+            continue;
+        }
+        text += lineOf(*chain[n], lines) + " -> ";
+    }
+    return "The definitions form a cycle and have no value: " + text + lineOf(*chain.front(), lines) + ".";
+}
+
+// Whether some definitions use one another in a cycle, used or not; error
+// then names the first found, looking from each definition in the order of
+// their lines (of their names without lines), through the names of its value
+// in the order they are written.
+bool findDefinitionCycle(const std::map<std::string, std::string> &definitions,
+                         const std::map<std::string, std::size_t> *lines, std::string &error)
+{
+    std::vector<Definition> order;
+    for (auto it = definitions.begin(); it != definitions.end(); ++it)
+        order.push_back(it);
+    const auto lineOfName = [lines](const std::string &name) {
+        if (lines) {
+            const auto it = lines->find(name);
+            if (it != lines->end())
+                return it->second;
+        }
+        return std::numeric_limits<std::size_t>::max();
+    };
+    std::stable_sort(order.begin(), order.end(), [&lineOfName](const Definition &a, const Definition &b) {
+        return lineOfName(a->first) < lineOfName(b->first);
+    });
+    const std::vector<std::size_t> lengths = nameLengths(definitions);
+
+    // Depth first, with a stack of its own: a script may chain thousands.
+    enum class Seen { Open, Done };
+    std::map<std::string_view, Seen> seen;
+    struct Step
+    {
+        Definition definition;
+        std::size_t at;   // how far its value is read
+    };
+    std::vector<Step> path;
+    for (const Definition &root : order) {
+        if (seen.count(root->first))
+            continue;
+        seen[root->first] = Seen::Open;
+        path.push_back({root, 0});
+        while (!path.empty()) {
+            Step &step = path.back();
+            const std::string &value = step.definition->second;
+            const auto [at, used] = nextName(value, step.at, definitions, lengths);
+            if (used == definitions.end()) {
+                seen[step.definition->first] = Seen::Done;
+                path.pop_back();
+                continue;
+            }
+            step.at = at + used->first.size();
+            const auto found = seen.find(used->first);
+            if (found == seen.end()) {
+                seen[used->first] = Seen::Open;
+                path.push_back({used, 0});
+            } else if (found->second == Seen::Open) {
+                std::size_t k = 0;
+                while (path[k].definition != used)
+                    ++k;
+                std::vector<const std::string *> chain;
+                for (; k < path.size(); ++k)
+                    chain.push_back(&path[k].definition->first);
+                error = cycleError(chain, lines);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool expandDefinitions(const std::string &text,
@@ -514,26 +602,14 @@ bool expandDefinitions(const std::string &text,
         }
         frame.at = i + name->first.size();
         if (open.count(name->first)) {
-            // The name uses itself through the ones written above it. A
-            // long cycle is named by its first links and its last, and how
-            // many stand between them.
+            // The name uses itself through the ones written above it.
             std::size_t k = 1;
             while (*stack[k].name != name->first)
                 ++k;
-            constexpr std::size_t shownFirst = 4, shownLast = 3;
-            const std::size_t links = stack.size() - k;
-            std::string chain;
-            for (std::size_t n = 0; k < stack.size(); ++k, ++n) {
-                if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
-                    if (n == shownFirst)
-                        chain += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast)
-                                 + " more) -> ";
-                    continue;
-                }
-                chain += lineOf(*stack[k].name, lines) + " -> ";
-            }
-            error = "The definitions form a cycle and have no value: " + chain
-                    + lineOf(name->first, lines) + ".";
+            std::vector<const std::string *> chain;
+            for (; k < stack.size(); ++k)
+                chain.push_back(stack[k].name);
+            error = cycleError(chain, lines);
             out.clear();
             return false;
         }
@@ -872,8 +948,12 @@ std::string easyExpressionLine(const std::string &expression)
 std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 {
     std::string text, why;
+    // A cycle the expression uses is named from where the expression enters
+    // it; one it does not use is refused all the same: such definitions have
+    // no value.
     if (!expandDefinitions(settings.expression, settings.definitions, &settings.definitionLines,
-                           maxScriptExpression, text, why)) {
+                           maxScriptExpression, text, why)
+        || findDefinitionCycle(settings.definitions, &settings.definitionLines, why)) {
         if (error)
             *error = why;
         return std::string();

@@ -749,6 +749,11 @@ void CalculatorPageTest::scriptRefused_data()
                               << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def _k 3\").";
     QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
+    // Ran and plotted 1 before: a cycle has no value, used or not.
+    QTest::newRow("a definition using itself, not used") << "def a a+1\niterate 1\nexpr = 1" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> a (line 1).";
+    QTest::newRow("definitions in a cycle, not used") << "def a b\ndef b a\nexpr = 1" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
         << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def w\").";
     // Ran 1000 points without a word before.
