@@ -80,6 +80,7 @@ private slots:
     void workedScript();
     void scriptDefaultsAndComparisons();
     void scriptDefinitions();
+    void suffixBeforeADefinitionOfItsName();
     void scriptRefused_data();
     void scriptRefused();
     void longRefusedTextQuotedAtOnce_data();
@@ -705,6 +706,25 @@ void CalculatorPageTest::scriptDefinitions()
     ModalTools::closePlots();
 }
 
+// A unit suffix right after a number stays the suffix when a definition has
+// its name: "def I 3.A" was refused as "Undefined function: '3.'".
+void CalculatorPageTest::suffixBeforeADefinitionOfItsName()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("def I 3.A\n"
+                                                              "def A 2\n"
+                                                              "iterate 3\n"
+                                                              "expr = I*x + 3 A + A\n"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 3);
+    // 3x + 3 + 2 at x = 0, 1, 2.
+    QCOMPARE(window().plotY[0], 5.0);
+    QCOMPARE(window().plotY[1], 8.0);
+    QCOMPARE(window().plotY[2], 11.0);
+    ModalTools::closePlots();
+}
+
 void CalculatorPageTest::scriptRefused_data()
 {
     QTest::addColumn<QString>("script");
@@ -728,6 +748,11 @@ void CalculatorPageTest::scriptRefused_data()
     QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << "SCRIPT ERROR"
                               << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def _k 3\").";
     QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
+    // Ran and plotted 1 before: a cycle has no value, used or not.
+    QTest::newRow("a definition using itself, not used") << "def a a+1\niterate 1\nexpr = 1" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> a (line 1).";
+    QTest::newRow("definitions in a cycle, not used") << "def a b\ndef b a\nexpr = 1" << "SCRIPT ERROR"
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
         << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def w\").";
