@@ -1091,7 +1091,7 @@ std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n)
 {
     std::size_t count = 0, first = 0;
     for (std::size_t k = 0; k < n; ++k)
-        if (!std::isfinite(y[k]) && count++ == 0)
+        if ((!std::isfinite(x[k]) || !std::isfinite(y[k])) && count++ == 0)
             first = k;
     if (count == 0)
         return std::string();

@@ -221,9 +221,9 @@ inline double runFraction(std::size_t k, std::size_t n)
     return n > 1 ? static_cast<double>(k) / static_cast<double>(n - 1) : 0.0;
 }
 
-// The log line of a run some of whose values are not finite numbers (inf,
-// -inf or NaN, as at a pole): the plot leaves those points out, a gap in the
-// curve. "1 of 3 points has no finite value (at x = 2.5) and is left out of
+// The log line of a run some of whose points are not finite numbers (inf,
+// -inf or NaN, as at a pole, in y or in x): the plot leaves those points
+// out, a gap in the curve. "1 of 3 points has no finite value (at x = 2.5) and is left out of
 // the plot." Empty when every value is finite.
 std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n);
 

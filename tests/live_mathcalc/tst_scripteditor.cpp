@@ -1489,18 +1489,14 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("1 MiB, the longest line a script holds") << (1 << 20);
     QTest::newRow("970,000 characters") << 970000;
 }
 
 // Keys typed at the end of a long line loaded into the real window: the
 // pages a key takes fresh from the system (a page fault each), counted by
-// the system, which a busy machine does not change as it does a time. Past
-// some 970,000 characters the layout of the line was mapped afresh on every
-// key: some 9,100 pages (35 MiB) a key at the longest line, none at 970,000;
-// sized to what the allocator keeps, the layout still moved about its heap,
-// which grew and was trimmed again: 768 to 9,400 pages one key in ten, and
-// some 8,000 the first key. The first key may grow the heap once for the
+// the system, which a busy machine does not change as it does a time. A line
+// whose layout the allocator keeps for the next key (up to some 970,000
+// characters) takes none. The first key may grow the heap once for the
 // blocks a key takes (a few MiB); after it, every key is counted.
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
 {

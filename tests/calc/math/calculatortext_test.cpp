@@ -1094,6 +1094,14 @@ void CalculatorTextTest::nonFinitePoints_data()
     QTest::newRow("one point, none finite") << QVector<double>{7} << QVector<double>{nan}
                                             << "1 of 1 point has no finite value (at x = 7) and is left "
                                                "out of the plot.";
+    // x past the double range is left out as well: a step of 1e308.
+    QTest::newRow("x past the range") << QVector<double>{0, 1e308, inf, inf, inf, inf}
+                                      << QVector<double>{0, 1, 2, 3, 4, 5}
+                                      << "4 of 6 points have no finite value (the first at x = inf) "
+                                         "and are left out of the plot.";
+    QTest::newRow("x and y, counted once") << QVector<double>{1, -inf, 3} << QVector<double>{1, nan, 3}
+                                           << "1 of 3 points has no finite value (at x = -inf) and is "
+                                              "left out of the plot.";
 }
 
 void CalculatorTextTest::nonFinitePoints()
