@@ -42,6 +42,8 @@ private slots:
     void untouchedCopyClosingFirst();
     void lockFileNoCopyHolds_data();
     void lockFileNoCopyHolds();
+    void lockLeftBehindBlocker_data();
+    void lockLeftBehindBlocker();
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
     void signalEndsThroughTheClose_data();
@@ -441,25 +443,33 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
 {
     QTest::addColumn<QString>("lockIs");
     QTest::addColumn<QString>("problem");   // "" : another running copy holds it
-    QTest::newRow("a folder") << "folder" << "is a folder";
+    // What to do, when this user cannot remove the file (%1: the script's folder).
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("a folder") << "folder" << "is a folder" << "";
     // Opened to be read, a FIFO waits for a writer: the window hung for good.
-    QTest::newRow("a FIFO") << "FIFO" << "is not a regular file";
-    QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file";
+    QTest::newRow("a FIFO") << "FIFO" << "is not a regular file" << "";
+    QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file" << "";
     QTest::newRow("mode 000, left behind") << "mode 000"
                                            << "cannot be read (Permission denied), so which copy holds it "
-                                              "cannot be told";
+                                              "cannot be told"
+                                           << "";
+    // This user cannot remove it: the box says who can. Before, it told the
+    // user to remove it.
     QTest::newRow("another user's, left behind in a folder where only owners remove files")
         << "another user's"
-        << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
-           "removed";
+        << "was left by a copy that no longer runs, and belongs to another user (root), so the program cannot "
+           "take it over"
+        << "removing it keeps the script again, but only its owner (root) or an administrator can: its folder %1 "
+           "lets only a file's owner remove it";
     // The lock beside it, under which a lock left behind is taken over, is a
     // folder: it is named, and it is what to remove. Before, the lock was
     // said to be one that cannot be removed; removed, the next lock left
     // behind brought the question back.
     QTest::newRow("left behind, a folder beside it") << "folder beside"
-                                                     << "cannot be taken over, since %1.rmlock beside it is a folder";
+                                                     << "cannot be taken over, since %1.rmlock beside it is a folder"
+                                                     << "";
     // What the lock is for: a copy writing the script is waited for.
-    QTest::newRow("held by a running copy") << "held" << "";
+    QTest::newRow("held by a running copy") << "held" << "" << "";
 }
 
 // The script is edited and the window closed while a lock file that no copy
@@ -472,6 +482,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
 {
     QFETCH(QString, lockIs);
     QFETCH(QString, problem);
+    QFETCH(QString, remedy);
     const QString lock = kept + QStringLiteral(".lock");
     const QByteArray before = "expr = the script kept before\n";
     writeBytes(kept, before);
@@ -550,9 +561,13 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + QDir::toNativeSeparators(lock) + " "
                                   + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
                                                                           : problem)
-                                  + ". Copies of the program take that file in turn to write the script; remove "
-                                  + (takeoverWasFolder ? QDir::toNativeSeparators(takeover) : QStringLiteral("it"))
-                                  + " to keep the script again.";
+                                  + ". Copies of the program take that file in turn to write the script; "
+                                  + (!remedy.isEmpty() ? remedy.arg(QDir::toNativeSeparators(script))
+                                                       : "remove "
+                                                             + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
+                                                                                  : QStringLiteral("it"))
+                                                             + " to keep the script again")
+                                  + ".";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
                                            + "  " + saveElsewhere,
@@ -568,6 +583,102 @@ void KeptScriptTest::lockFileNoCopyHolds()
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
     // too slow to tell the difference.
     QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
+}
+
+void KeptScriptTest::lockLeftBehindBlocker_data()
+{
+    QTest::addColumn<bool>("besideIsInTheWay");   // the lock beside it blocks, not the lock itself
+    QTest::addColumn<QString>("problem");          // %1: the lock beside it
+    QTest::addColumn<QString>("remedy");           // %1: the lock beside it, %2: the script's folder
+    // Before, the box blamed the lock, "cannot be removed ... remove it":
+    // removed, the next lock left behind blocked again.
+    QTest::newRow("another user's lock beside it, in a folder where only owners remove files")
+        << true
+        << "was left by a copy that no longer runs, and cannot be taken over while %1 stands beside it, which "
+           "a copy holds only while it takes a lock over"
+        << "removing %1 keeps the script again, but only its owner (root) or an administrator can: its folder "
+           "%2 lets only a file's owner remove it";
+    // Before, "cannot be removed", which rm does.
+    QTest::newRow("another user's lock in the user's own folder")
+        << false
+        << "was left by a copy that no longer runs, and belongs to another user (root), so the program cannot "
+           "take it over"
+        << "remove it to keep the script again";
+}
+
+// A lock left behind that the user's copy cannot take over: the close names
+// the file that stands in the way and says truly whether the user can
+// remove it; once that file alone is gone, the next session keeps the
+// script, taking the lock left behind over.
+void KeptScriptTest::lockLeftBehindBlocker()
+{
+    QFETCH(bool, besideIsInTheWay);
+    QFETCH(QString, problem);
+    QFETCH(QString, remedy);
+    if (::geteuid() != 0)
+        QSKIP("only root makes a file of another user");
+    const QString script = QFileInfo(kept).path();
+    const QString lock = kept + QStringLiteral(".lock");
+    const QString beside = lock + QStringLiteral(".rmlock");
+    const QByteArray before = "expr = the script kept before\n";
+    const QByteArray edit = "expr = edited since start\n";
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    QVERIFY(gone.waitForStarted());
+    const QByteArray leftBehind = QByteArray::number(gone.processId()) + "\nkeptscriptchild\n"
+                                  + QSysInfo::machineHostName().toUtf8() + "\n";
+    QVERIFY(gone.waitForFinished());
+    const QByteArray folder = QFile::encodeName(script);
+    writeBytes(lock, leftBehind);
+    if (besideIsInTheWay) {
+        // The session's own lock left behind, and root's beside it, which
+        // the session can neither read nor remove.
+        QVERIFY(::chmod(folder.constData(), 01777) == 0);
+        QVERIFY(forNobody(lock));
+        writeBytes(beside, leftBehind);
+        QVERIFY(::chmod(QFile::encodeName(beside).constData(), 0600) == 0);
+    } else {
+        // The session's own folder, and root's lock in it, which the session
+        // can remove but not open.
+        QVERIFY(::chown(folder.constData(), 65534, 65534) == 0 && ::chmod(folder.constData(), 0755) == 0);
+    }
+    QVERIFY(forNobody(kept));
+    if (QTest::currentTestFailed())
+        return;
+
+    Session blocked, after;
+    session(put, &blocked, {QStringLiteral("as-nobody")});
+    const QByteArray keptThen = fileBytes(kept);
+    const QString inTheWay = besideIsInTheWay ? beside : lock;
+    const bool wasThere = QFile::exists(inTheWay);
+    QVERIFY(QFile::remove(inTheWay));
+    session(put, &after, {QStringLiteral("as-nobody")});
+    QFile::remove(lock);
+    QFile::remove(beside);
+    QVERIFY(::chown(folder.constData(), 0, 0) == 0 && ::chmod(folder.constData(), 0777) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString native = QDir::toNativeSeparators(beside);
+    const QString why = QDir::toNativeSeparators(kept) + " is not written: its lock file "
+                        + QDir::toNativeSeparators(lock) + " "
+                        + (problem.contains(QLatin1String("%1")) ? problem.arg(native) : problem)
+                        + ". Copies of the program take that file in turn to write the script; "
+                        + (remedy.contains(QLatin1String("%2")) ? remedy.arg(native, QDir::toNativeSeparators(script))
+                                                                : remedy)
+                        + ".";
+    QCOMPARE(blocked.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                          "text: The calculator's script cannot be kept for the next session: "
+                                              + why + "  " + saveElsewhere,
+                                          savingButtons, "closed", "event loop result 0"}));
+    QCOMPARE(keptThen, before);
+    QVERIFY(wasThere);
+    QCOMPARE(after.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), edit);
 }
 
 void KeptScriptTest::readOnlyKeptScript_data()
