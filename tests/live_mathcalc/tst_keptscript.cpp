@@ -48,6 +48,7 @@ private slots:
     void lockLeftBehindBlocker();
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
+    void readOnlyFolderIsNamed();
     void signalsOfPipeTerminalSessionAndLimits_data();
     void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
@@ -734,7 +735,9 @@ void KeptScriptTest::lockLeftBehindBlocker()
 
 void KeptScriptTest::readOnlyKeptScript_data()
 {
-    QTest::addColumn<QString>("readOnly");   // what the user cannot write: "folder" or "script"
+    // What the user cannot write: "folder" (and the script, another user's),
+    // "folder, script writable" or "script".
+    QTest::addColumn<QString>("readOnly");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("lossy");   // read with loss at start
     QByteArray lines;
@@ -751,7 +754,7 @@ void KeptScriptTest::readOnlyKeptScript_data()
         {"a NUL byte", QByteArray("expr = x * 3\niter\0ate 2\n", 24), true},
         {"Windows-1252", QByteArray("// Gr\xF6\xDF" "e 25 \xB0" "C\nexpr = x * 2\n"), false},
     };
-    for (const char *readOnly : {"folder", "script"})
+    for (const char *readOnly : {"folder", "folder, script writable", "script"})
         for (const auto &script : scripts)
             QTest::addRow("%s read-only, %s", readOnly, script.name) << readOnly << script.bytes << script.lossy;
 }
@@ -773,7 +776,9 @@ static QStringList filesBelow(const QString &folder)
 // the whole script; the close asks as for any script not kept. Before, the
 // untouched exit copied the script there cut at 1,048,575 bytes, with U+FFFD
 // for the stray byte, with only the 17 bytes before the NUL, or as UTF-8, and
-// every later start read that copy without a word.
+// every later start read that copy without a word. A folder mode 555 beside
+// a script the user may write is the same: every save there fails (before,
+// each close asked, blaming the file).
 void KeptScriptTest::readOnlyKeptScript()
 {
     QFETCH(QString, readOnly);
@@ -788,9 +793,12 @@ void KeptScriptTest::readOnlyKeptScript()
     // whom the folder and the script are another user's. A user other than
     // root owns both, and cannot write them once their modes say so (the
     // script in another user's folder is that user's too).
-    const bool folder = readOnly == QLatin1String("folder");
+    const bool folder = readOnly.startsWith(QLatin1String("folder"));
+    const bool scriptWritable = readOnly == QLatin1String("folder, script writable");
     QVERIFY(!folder || ::chmod(QFile::encodeName(script).constData(), 0555) == 0);
-    QVERIFY(::chmod(QFile::encodeName(kept).constData(), folder && ::geteuid() == 0 ? 0644 : 0444) == 0);
+    QVERIFY(::chmod(QFile::encodeName(kept).constData(), (folder && ::geteuid() == 0) || scriptWritable ? 0644 : 0444)
+            == 0);
+    QVERIFY(!scriptWritable || forNobody(kept));
     QTemporaryDir userData(dir.filePath(QStringLiteral("data-XXXXXX")));
     QVERIFY(QFile::setPermissions(userData.path(), QFileDevice::Permissions(0x7777)));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -833,6 +841,43 @@ void KeptScriptTest::readOnlyKeptScript()
                  && edited.output[1].endsWith(why + "  " + saveElsewhere),
              qPrintable(edited.output[1]));
     QCOMPARE(edited.output.mid(2), (QStringList{savingButtons, "closed", "event loop result 0"}));
+}
+
+// The script's folder made read-only while the window is open (the script
+// itself stays writable): the close names the folder, which is what keeps the
+// script from being written. Before, it named the script file.
+void KeptScriptTest::readOnlyFolderIsNamed()
+{
+    const QString script = QFileInfo(kept).path();
+    const QByteArray folder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    QVERIFY(forNobody(kept));
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    QFile::remove(shown);
+    QProcess *child = start(shown, put, {QStringLiteral("wait"), QStringLiteral("as-nobody")});
+    QList<QByteArray> said;
+    const bool ready = readUntil(child, "ready", &said);
+    const bool madeReadOnly = ::chmod(folder.constData(), 0555) == 0;
+    QVERIFY(!ready || ::kill(pid_t(child->processId()), SIGTERM) == 0);
+    Session seen;
+    finish(child, shown, &seen, SIGTERM);
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QVERIFY(ready);
+    QVERIFY(madeReadOnly);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: "
+                                           + QDir::toNativeSeparators(kept) + ": its folder "
+                                           + QDir::toNativeSeparators(script)
+                                           + " cannot be written (Permission denied)  " + saveElsewhere,
+                                       savingButtons}));
+    QCOMPARE(fileBytes(kept), before);
 }
 
 void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits_data()
