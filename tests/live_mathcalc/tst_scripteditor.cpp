@@ -598,8 +598,18 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding_data()
     QTest::newRow("UTF-16 with its mark") << "utf16le-bom.ms"
         << QStringLiteral("// Gr\u00f6\u00dfe in \u00b5m, 25 \u00b0C, 10 k\u03a9\niterate 4\nexpr = x + 1\n")
         << QStringList{kept + " is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark "
-                              "says. Saving writes it as UTF-8."}
+                              "says. Saving writes it as UTF-8.",
+                       kept + " ends its lines with CR LF: saving writes LF line ends."}
         << true;
+    // Line ends and a mark that a save does not write are said once, where
+    // the file is read; before, the save changed them without a word.
+    const QString crLfText = QStringLiteral("// R = 4.7 k\u03a9\niterate 3\nexpr = x * 2\n");
+    QTest::newRow("UTF-8 with its mark, CR LF") << "utf8-bom-crlf.ms" << crLfText
+        << QStringList{kept + " ends its lines with CR LF and begins with a UTF-8 byte-order mark: saving "
+                              "writes LF line ends and no byte-order mark."}
+        << true;
+    QTest::newRow("lines ended by CR") << "cr.ms" << crLfText
+        << QStringList{kept + " ends its lines with CR: saving writes LF line ends."} << true;
     const QString notSaved = QStringLiteral("The kept script is not saved at exit, so its file keeps "
                                             "what could not be read; the Save button writes the "
                                             "editor's text where you choose.");
