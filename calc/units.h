@@ -7,6 +7,7 @@
 // test holds every list against the table its page reads, name by name.
 // Page-specific tables live beside their calculator.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -70,6 +71,11 @@ const auto &unitAt(const Table &table, int index)
 // The size of the unit at a list's position (see unitPosition).
 template <std::size_t N>
 double factor(const Unit (&table)[N], int index)
+{
+    return unitAt(table, index).size;
+}
+template <std::size_t N>
+const ExactNumber &factor(const std::array<ExactUnit, N> &table, int index)
 {
     return unitAt(table, index).size;
 }

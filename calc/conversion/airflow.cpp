@@ -22,12 +22,6 @@ constexpr std::array<int, 6> labelDecimals = {2, 2, 1, 2, 2, 2};
 
 constexpr long double pi = physics::widePi;
 
-template <std::size_t N>
-const ExactNumber &factor(const std::array<units::ExactUnit, N> &table, int index)
-{
-    return units::unitAt(table, index).size;
-}
-
 // Rounded once to six significant digits or the label's decimals; a figure
 // that is not zero but rounds to 0 keeps three significant digits instead of
 // reading 0.
@@ -66,14 +60,14 @@ AirFlowResult solveAirFlow(const AirFlowInput &in)
 {
     AirFlowResult r;
     if (in.rectangular) {
-        const ExactNumber k = factor(ductUnits(), in.rectUnit);
+        const ExactNumber k = units::factor(ductUnits(), in.rectUnit);
         r.area = ExactNumber::typed(in.height) * k * ExactNumber::typed(in.width) * k;
     } else {
-        const Figure radius = ExactNumber::typed(in.radius) * factor(ductUnits(), in.circleUnit);
+        const Figure radius = ExactNumber::typed(in.radius) * units::factor(ductUnits(), in.circleUnit);
         r.area = Figure(pi) * radius * radius;
     }
 
-    const Figure si = ExactNumber::typed(in.value) * factor(airFlowUnits(), in.unit);
+    const Figure si = ExactNumber::typed(in.value) * units::factor(airFlowUnits(), in.unit);
     if (in.unit < firstVolumeFlowUnit) {
         r.speed = si;
         r.flow = si * r.area;

@@ -26,12 +26,6 @@ ExactNumber exact(const char *decimal)
     return ExactNumber::decimal(decimal);
 }
 
-template <std::size_t N>
-const ExactNumber &factor(const std::array<units::ExactUnit, N> &table, int index)
-{
-    return units::unitAt(table, index).size;
-}
-
 } // namespace
 
 const std::array<units::ExactUnit, 5> &frequencyUnits()
@@ -68,10 +62,10 @@ std::array<std::string, 3> frequencyTexts(double value, int freqUnit, int waveUn
     // (the box stops at 0.001: no frequency of 0 comes here)
     if (!usable(value))
         return {"\u2014", "\u2014", "\u2014"};
-    const ExactNumber f = ExactNumber::typed(value) * factor(frequencyUnits(), freqUnit);
+    const ExactNumber f = ExactNumber::typed(value) * units::factor(frequencyUnits(), freqUnit);
     const ExactNumber lambda = physics::speedOfLight.exact() / f;
-    return {significantText(lambda / factor(wavelengthUnits(), waveUnit), 6),
-            significantText(physics::planck.exact() * f / factor(photonEnergyUnits(), energyUnit), 6),
+    return {significantText(lambda / units::factor(wavelengthUnits(), waveUnit), 6),
+            significantText(physics::planck.exact() * f / units::factor(photonEnergyUnits(), energyUnit), 6),
             significantText(ExactNumber::typed(wien) / lambda, 6)};
 }
 

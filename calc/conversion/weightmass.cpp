@@ -11,7 +11,7 @@ namespace {
 
 const ExactNumber &exactKilograms(int unit)
 {
-    return units::unitAt(massUnits(), unit).size;
+    return units::factor(massUnits(), unit);
 }
 
 double kilograms(int unit)
