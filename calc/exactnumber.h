@@ -25,9 +25,12 @@ public:
     // The decimal typed for v: the shortest decimal that reads back as v (see
     // shortestDecimal). v must be finite.
     static ExactNumber typed(double v);
-    // A decimal written out: "4.4482216152605", "2.54e-5", "-3". Text that is
-    // not such a decimal gives 0.
+    // A decimal written out: "4.4482216152605", "2.54e-5", "-3", the whole
+    // text. Any other text ("0,3048", "1,609.344", "1e", "") is refused with
+    // std::invalid_argument, which names it: never read as some leading part.
     static ExactNumber decimal(const std::string &text);
+    // Whether decimal() reads the text.
+    static bool isDecimal(const std::string &text);
     // v as its binary form holds it (finite).
     static ExactNumber binary(long double v);
     // v as a box of `decimals` decimals writes it (see heldDigitsText): a
@@ -36,8 +39,9 @@ public:
     static ExactNumber shown(double v, int decimals);
     // 10^n.
     static ExactNumber powerOfTen(int n);
-    // pi to 72 significant digits: a figure worked with it is off by some
-    // 1e-72 of itself, far below the last digit of any figure a page prints.
+    // pi to 72 significant digits (physics::pi): a figure worked with it is
+    // off by some 1e-72 of itself, far below the last digit of any figure a
+    // page prints.
     static const ExactNumber &pi();
 
     bool isZero() const;

@@ -530,9 +530,8 @@ void Quarvel::ConversionWeightMassGravityEval(int)
 
 void Quarvel::ConversionWeightMassGravityEval()
 {
-    double height = ui.wmHeight->value();
-    if (ui.wmHeightUnitCB->currentIndex() != 0)
-        height *= conversion::metresPerFoot;
+    const double height =
+        ui.wmHeight->value() * units::factor(conversion::gravityHeightUnits, ui.wmHeightUnitCB->currentIndex());
     {
         const QSignalBlocker block(ui.wmGvalue);
         showValue(ui.wmGvalue, conversion::localGravity(ui.wmLatValue->value(), height));

@@ -111,10 +111,10 @@ void Quarvel::MathCalculatorPostfix(QString &text)
 void Quarvel::MathCalculatorAddConstants(QtMathParser &parser)
 {
     // The exact SI values, the same the Conversion tab computes with.
-    parser.defineConst("c", physics::speedOfLight);        // speed of light, m/s
-    parser.defineConst("g", physics::standardGravity);     // standard gravity, m/s²
-    parser.defineConst("h", physics::planck);              // Planck constant, J·s
-    parser.defineConst("ec", physics::elementaryCharge);   // elementary charge, C
+    parser.defineConst("c", physics::speedOfLight.value);        // speed of light, m/s
+    parser.defineConst("g", physics::standardGravity.value);     // standard gravity, m/s²
+    parser.defineConst("h", physics::planck.value);              // Planck constant, J·s
+    parser.defineConst("ec", physics::elementaryCharge.value);   // elementary charge, C
 }
 
 void Quarvel::MathCalculatorEvalCB(int)

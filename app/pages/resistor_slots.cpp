@@ -30,9 +30,10 @@ private:
     bool was;
 };
 
+// (a position past the list's units is the form's fault: refused, see units::unitPosition)
 double factorAt(const std::vector<double> &factors, int index)
 {
-    return index >= 0 && index < static_cast<int>(factors.size()) ? factors[index] : 1.0;
+    return units::unitAt(factors, index);
 }
 
 } // namespace

@@ -19,9 +19,7 @@ namespace {
 // A conductor diameter in metres from a box whose unit is "mm", "inch" or "AWG".
 double conductorDiameter(const QDoubleSpinBox *box, const QComboBox *unit)
 {
-    if (unit->currentIndex() == 2)
-        return coilAwgDiameter(box->value());
-    return box->value() * units::factor(units::mmInch, unit->currentIndex());
+    return coilConductorDiameter(box->value(), unit->currentIndex());
 }
 
 double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)

@@ -9,9 +9,9 @@ namespace cable {
 
 namespace {
 
-const double pi = 3.141592653589793;
-const double lightSpeed = physics::speedOfLight;   // m/s
-const double mu0 = 4e-7 * pi;                     // H/m
+const double pi = physics::pi.value;
+const double lightSpeed = physics::speedOfLight.value;   // m/s
+const double mu0 = physics::magneticConstant;            // H/m
 const double epsilon0 = 1.0 / (mu0 * lightSpeed * lightSpeed);   // F/m
 
 } // namespace
@@ -52,11 +52,7 @@ double permittivityOf(double velocityFactor)
 
 double lengthMm(double value, int unitIndex)
 {
-    switch (unitIndex) {
-    case 1: return value * 10.0;    // "cm"
-    case 2: return value * 25.4;    // "inch"
-    default: return value;          // "mm"
-    }
+    return value * units::factor(lengthUnits, unitIndex);
 }
 
 // ---------------------------------------------------------------------- coax
@@ -82,7 +78,7 @@ CoaxResult solveCoax(const CoaxInput &in)
     // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
     r.cutoff = 2.0 * lightSpeed / (pi * (in.outer + in.inner) * 1e-3 * root) * 1e-9;
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
-    r.delay = 1.0 / (0.299792458 * velocityFactorOf(in.permittivity) / 100.0);
+    r.delay = 1.0 / (physics::speedOfLight.timesTenTo(-9) * velocityFactorOf(in.permittivity) / 100.0);
     return r;
 }
 
@@ -132,7 +128,7 @@ TwistedResult solveTwisted(const TwistedInput &in)
     // ln(2S/D) holds only for S >> D. Per inch: L = mu0/pi*x, C = pi*eps0*er/x,
     // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x).
     const double x = std::acosh(in.spacing / in.diameter);
-    const double inch = 0.0254;
+    const double inch = units::metresPerInch;
     r.inductance = mu0 / pi * x * inch;
     r.capacitance = pi * epsilon0 * in.permittivity / x * inch * 1e12;
     r.impedance = std::sqrt(mu0 / epsilon0) / (pi * std::sqrt(in.permittivity)) * x;
@@ -158,9 +154,9 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
         lines.push_back(formatText("\t%s = %s %s", caption, resultNumber(value, 3, 7).c_str(), unit));
     };
     result("Impedance  ", r.impedance, "Ω");
-    result("Delay      ", r.delay / 2.54, "ns/cm");
-    result("Inductance ", r.inductance * 1e9 / 2.54, "nH/cm");
-    result("Capacitance", r.capacitance / 2.54, "pF/cm");
+    result("Delay      ", r.delay / units::centimetresPerInch, "ns/cm");
+    result("Inductance ", r.inductance * 1e9 / units::centimetresPerInch, "nH/cm");
+    result("Capacitance", r.capacitance / units::centimetresPerInch, "pF/cm");
     result("Delay      ", r.delay, "ns/in");
     result("Inductance ", r.inductance * 1e9, "nH/in");
     result("Capacitance", r.capacitance, "pF/in");

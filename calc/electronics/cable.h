@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/units.h"
+
 namespace cable {
 
 struct Dielectric
@@ -26,7 +28,9 @@ const Dielectric *dielectric(int index);
 double velocityFactorOf(double permittivity);
 double permittivityOf(double velocityFactor);
 
-// "mm", "cm", "inch" -> mm
+// The pages' length units, to mm; a position past them is refused
+// (units::unitPosition).
+inline constexpr units::Unit lengthUnits[] = {{"mm", 1.0}, {"cm", 10.0}, {"inch", units::millimetresPerInch}};
 double lengthMm(double value, int unitIndex);
 
 // A length as the user typed it, for the report.

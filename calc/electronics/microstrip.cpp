@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/physics.h"
+
 double microstripEffectivePermittivity(double er, double w, double h)
 {
     const double u = w / h;
@@ -13,7 +15,7 @@ double microstripEffectivePermittivity(double er, double w, double h)
 
 namespace {
 
-const double pi = 3.141592653589793;
+const double pi = physics::pi.value;
 const double e = 2.718281828459045;
 // the impedance of free space, mu0 * c
 const double eta0 = 376.730313668;

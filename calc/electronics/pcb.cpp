@@ -7,19 +7,22 @@
 #include <initializer_list>
 
 #include "calc/electronics/microstrip.h"
+#include "calc/physics.h"
 #include "calc/units.h"
 
 namespace pcb {
 
 namespace {
 
-const double lightMPerNs = 0.299792458;
+const double lightMPerNs = physics::speedOfLight.timesTenTo(-9);   // 0.299792458
 // the time light takes for an inch in vacuum, ps
-const double lightPsPerInch = 25.4 / lightMPerNs;
+const double lightPsPerInch = units::millimetresPerInch / lightMPerNs;
 
-double pick(const double (&table)[2], int index)
+// A mil in mm, exactly: 0.0254, as an inch is in metres.
+const ExactNumber &exactMillimetresPerMil()
 {
-    return (index == 0 || index == 1) ? table[index] : table[0];
+    static const ExactNumber mm = physics::inch.exact();
+    return mm;
 }
 
 bool positiveFinite(double v)
@@ -33,14 +36,12 @@ bool positiveFinite(double v)
 
 double traceThicknessMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 2.54 / 100.0};   // "mm", "mil"
-    return value * pick(toMm, unitIndex);
+    return value * units::factor(millimetreUnits, unitIndex);
 }
 
 double traceLengthCm(double value, int unitIndex)
 {
-    static const double toCm[2] = {1.0, 2.54};           // "cm", "inch"
-    return value * pick(toCm, unitIndex);
+    return value * units::factor(centimetreUnits, unitIndex);
 }
 
 namespace {
@@ -48,7 +49,7 @@ TraceLayer traceLayer(const TraceWidthInput &in, double k)
 {
     TraceLayer layer;
     const double areaMil2 = std::pow(in.current / (k * std::pow(in.rise, 0.44)), 1.0 / 0.725);
-    const double areaCm2 = areaMil2 * 2.54 * 2.54 / 1000000.0;
+    const double areaCm2 = areaMil2 * units::centimetresPerInch * units::centimetresPerInch / 1000000.0;
     layer.widthMm = areaCm2 / (0.01 * in.thicknessMm);
     layer.widthMil = layer.widthMm * units::milsPerMillimetre;
     // copper: 1.7 µΩ·cm, 0.39 %/°C referred to 25 °C, taken at the trace's own temperature
@@ -116,9 +117,9 @@ const Figure piFigure = ExactNumber::pi();
 Figure viaLengthMil(double value, int unitIndex)
 {
     const Figure typed = Figure::typed(value);
-    if (unitIndex == 1)   // "mil"
+    if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
         return typed;
-    return typed * Figure(ExactNumber(1000)) / Figure(ExactNumber::decimal("25.4"));   // "mm"
+    return typed / Figure(exactMillimetresPerMil());            // "mm"
 }
 
 ViaResult solveVia(const ViaInput &in)
@@ -127,8 +128,9 @@ ViaResult solveVia(const ViaInput &in)
     const Figure current = Figure::typed(in.current);
     // the plating is a tube of wall t around the finished hole
     r.area = (in.holeMil + in.platingMil) * piFigure * in.platingMil;
-    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil = 1/2540 Ω·mil
-    r.resistance = Figure::typed(in.resistivity) * in.lengthMil / (Figure(ExactNumber(2540)) * r.area);
+    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil = 1/2540 Ω·mil (2540: 0.0254 m per inch x 1e5)
+    static const Figure resistivityScale = physics::inch.exact() * ExactNumber::powerOfTen(5);
+    r.resistance = Figure::typed(in.resistivity) * in.lengthMil / (resistivityScale * r.area);
     r.drop = r.resistance * current;
     r.loss = r.drop * current;
     r.ampacity = Figure(std::pow(10.0L, 0.44L) * 0.048L * std::pow(r.area.wide(), 0.725L));
@@ -154,8 +156,7 @@ std::vector<std::string> viaReport(const ViaResult &r)
 
 double traceDelayLengthMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
-    return value * pick(toMm, unitIndex);
+    return value * units::factor(millimetreUnits, unitIndex);
 }
 
 TraceDelayResult solveTraceDelay(double lengthMm, double er)
@@ -176,7 +177,7 @@ TraceDelayResult solveTraceDelay(double lengthMm, double er)
 std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitIndex)
 {
     // the length as typed keeps its digits; the other unit is a result
-    const double mm = r.lengthM * 1000.0, mil = mm / 0.0254;
+    const double mm = r.lengthM * 1000.0, mil = mm / units::millimetresPerMil;
     const bool typedMil = unitIndex == 1;
     const std::string mmText = typedMil ? resultNumber(mm, 1) : echoNumber(mm, 1);
     const std::string milText = typedMil ? echoNumber(mil, 1) : resultNumber(mil, 1);
@@ -197,8 +198,7 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 double crosstalkLengthInch(double value, int unitIndex)
 {
-    static const double toInch[2] = {1.0 / 25.4, 1.0 / 1000.0};   // "mm", "mil"
-    return value * pick(toInch, unitIndex);
+    return value * units::factor(inchUnits, unitIndex);
 }
 
 CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
@@ -262,9 +262,9 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 Figure impedanceLengthMm(double value, int unitIndex)
 {
     const Figure typed = Figure::typed(value);
-    if (unitIndex == 1)   // "mil"
-        return typed * Figure(ExactNumber::decimal("0.0254"));
-    return typed;         // "mm"
+    if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
+        return typed * Figure(exactMillimetresPerMil());
+    return typed;                                               // "mm"
 }
 
 namespace {
@@ -517,9 +517,9 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
             lines.push_back(r.rangeNote);
         lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
         lines.push_back(formatText("\tCapacitance per unit length C = %s pF/inch", resultNumber(r.c0, 4, 10).c_str()));
-        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/cm", resultNumber(r.c0 / 2.54, 4, 10).c_str()));
+        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/cm", resultNumber(r.c0 / units::centimetresPerInch, 4, 10).c_str()));
         lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/inch", resultNumber(r.tpd, 4, 10).c_str()));
-        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/cm", resultNumber(r.tpd / 2.54, 4, 10).c_str()));
+        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/cm", resultNumber(r.tpd / units::centimetresPerInch, 4, 10).c_str()));
         if (in.type == SurfaceMicrostrip || in.type == EmbeddedMicrostrip)
             lines.push_back(formatText("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
     }

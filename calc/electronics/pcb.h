@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/exactnumber.h"
+#include "calc/units.h"
 
 namespace pcb {
 
@@ -22,11 +23,17 @@ struct Entry
     std::string unit;
 };
 
+// The unit lists of the pages' lengths, to mm, to cm and to inches. A position
+// past a list's units is refused (units::unitPosition).
+inline constexpr units::Unit millimetreUnits[] = {{"mm", 1.0}, {"mil", units::millimetresPerMil}};
+inline constexpr units::Unit centimetreUnits[] = {{"cm", 1.0}, {"inch", units::centimetresPerInch}};
+inline constexpr units::Unit inchUnits[] = {{"mm", 1.0 / units::millimetresPerInch}, {"mil", 1.0 / 1000.0}};
+
 // ---------------------------------------------------------------- trace width
 
-// "mm", "mil" -> mm
+// millimetreUnits: "mm", "mil" -> mm
 double traceThicknessMm(double value, int unitIndex);
-// "cm", "inch" -> cm
+// centimetreUnits: "cm", "inch" -> cm
 double traceLengthCm(double value, int unitIndex);
 
 struct TraceWidthInput
@@ -60,7 +67,8 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 // ----------------------------------------------------------------------- vias
 
-// "mm", "mil" -> mil: the typed decimal, exactly (a mil is 0.0254 mm).
+// millimetreUnits' "mm", "mil" -> mil: the typed decimal, exactly (a mil is
+// 0.0254 mm).
 Figure viaLengthMil(double value, int unitIndex);
 
 // A via is worked from the decimals typed, exactly but for pi, which is taken
@@ -90,7 +98,7 @@ std::vector<std::string> viaReport(const ViaResult &r);
 
 // ---------------------------------------------------------------- trace delay
 
-// "mm", "mil" -> mm
+// millimetreUnits: "mm", "mil" -> mm
 double traceDelayLengthMm(double value, int unitIndex);
 
 struct TraceDelayResult
@@ -110,7 +118,7 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
-// "mm", "mil" -> inch
+// inchUnits: "mm", "mil" -> inch
 double crosstalkLengthInch(double value, int unitIndex);
 
 struct CrosstalkInput
@@ -139,7 +147,8 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 enum TraceType { SurfaceMicrostrip = 0, EmbeddedMicrostrip = 1, SymmetricStripline = 2, AsymmetricStripline = 3 };
 
-// "mm", "mil" -> mm: the typed decimal, exactly (a mil is 0.0254 mm).
+// millimetreUnits' "mm", "mil" -> mm: the typed decimal, exactly (a mil is
+// 0.0254 mm).
 Figure impedanceLengthMm(double value, int unitIndex);
 
 // Whether the trace fits its dielectric (H1 + T within H, H1 + T below H

@@ -1,5 +1,6 @@
 #include "calc/electronics/wire.h"
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 
@@ -10,7 +11,7 @@ namespace wire {
 
 namespace {
 
-const double pi = 3.141592653589793;
+const double pi = physics::pi.value;
 // Annealed copper of the international standard (100 % IACS), 1/58 ohm mm^2/m,
 // in 1e-8 ohm m: the conductor the current-capacity fit was made for.
 const double copperResistivity = 100.0 / 58.0;
@@ -85,7 +86,7 @@ const Material *material(int index)
 
 double awgDiameterMil(double gauge)
 {
-    return units::awgDiameter(gauge) / 25.4e-6;
+    return units::awgDiameter(gauge) / units::metresPerMil;
 }
 
 double awgOfDiameterMil(double d)
@@ -109,18 +110,18 @@ void useMaterial(Input &in, const Material &m)
 
 double diameterMil(double size, int unitIndex)
 {
-    if (unitIndex == 1)                 // "mm"
-        return size * 100.0 / 2.54;
+    if (units::unitPosition(sizeUnits, unitIndex) == 1)   // "mm"
+        return size * 100.0 / units::centimetresPerInch;
     return awgDiameterMil(size);        // "AWG"
 }
 
 double lengthFeet(double value, int unitIndex)
 {
-    switch (unitIndex) {
-    case 1: return value / 30.48;       // "cm"
-    case 2: return value;               // "ft"
-    case 3: return value / 12.0;        // "inches"
-    default: return value / 0.3048;     // "m"
+    switch (units::unitPosition(lengthUnits, unitIndex)) {
+    case 1: return value / units::centimetresPerFoot;   // "cm"
+    case 2: return value;                               // "ft"
+    case 3: return value / 12.0;                        // "inches"
+    default: return value / units::metresPerFoot;       // "m"
     }
 }
 
@@ -165,7 +166,8 @@ Result solve(const Input &in)
     // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153,
     // from the foot and the mil themselves (6.015304934 moved the fifth decimal of
     // ten thousand ohms)
-    const double ohmsPerUnit = 0.3048e-8 / (pi / 4.0 * 25.4e-6 * 25.4e-6);
+    const double ohmsPerUnit =
+        physics::foot.timesTenTo(-8) / (pi / 4.0 * units::metresPerMil * units::metresPerMil);
     const double law = 1.0 + (in.temperature - 20) * in.tempCoefficient;
     r.resistanceNote = temperatureNote(in, law);
     if (r.resistanceNote.empty())
@@ -177,9 +179,9 @@ Result solve(const Input &in)
     // a bundle derates each wire linearly down to half at 15 wires and more
     const double crowd = std::max(1.0, std::min(static_cast<double>(in.bundle), 15.0));
     r.bundleAmpacity = (29.0 - crowd) * r.ampacity / 28.0;
-    r.diameterMm = in.diameterMil * 2.54 / 100.0;
+    r.diameterMm = in.diameterMil * units::centimetresPerInch / 100.0;
     r.areaMm2 = r.diameterMm * pi * r.diameterMm * 0.25;
-    r.weightKg = in.lengthFt * 0.3048 * r.areaMm2 * 1e-6 * in.density;
+    r.weightKg = in.lengthFt * units::metresPerFoot * r.areaMm2 * 1e-6 * in.density;
     return r;
 }
 
@@ -190,7 +192,7 @@ std::vector<std::string> report(const Input &in, const Result &r)
         formatText("1) Wire size   = %s AWG", resultNumber(r.gauge, 3, 9).c_str()),
         formatText("2) Temperature = %9.0lf °C", static_cast<double>(in.temperature)),
         // typed in m, cm, ft or inches: the metres keep every digit of it
-        formatText("3) Length      = %s m", echoNumber(in.lengthFt * 0.3048, 1, 9).c_str()),
+        formatText("3) Length      = %s m", echoNumber(in.lengthFt * units::metresPerFoot, 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),
     };
     if (!r.sizeNote.empty()) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/units.h"
+
 namespace wire {
 
 struct Material
@@ -36,9 +38,11 @@ double awgDiameterMil(double gauge);
 // The (fractional) gauge of a diameter in mil.
 double awgOfDiameterMil(double diameterMil);
 
-// Size box and its unit ("AWG", "mm") -> diameter in mil.
+// Size box and its unit -> diameter in mil; length box and its unit -> feet.
+// A position past a list's units is refused (units::unitPosition).
+inline constexpr const char *sizeUnits[] = {"AWG", "mm"};
+inline constexpr const char *lengthUnits[] = {"m", "cm", "ft", "inches"};
 double diameterMil(double size, int unitIndex);
-// Length box and its unit ("m", "cm", "ft", "inches") -> feet.
 double lengthFeet(double value, int unitIndex);
 
 struct Input
@@ -74,7 +78,7 @@ void useMaterial(Input &in, const Material &m);
 // the surface scattering in a round wire, rho/rho_bulk = 1 + 3/4 * l/d for
 // d >> l, the figure reads 3 % low at 1 µm and more below. AWG 78 on is
 // thinner; the gauge law itself gives 0 mm from about AWG 6460 on.
-constexpr double thinnestWireMil = 1e-3 / 0.0254;
+constexpr double thinnestWireMil = 1e-3 / units::metresPerInch;
 
 // The resistance follows the linear law R20·(1 + α(T − 20)) while its factor
 // stays at or above this floor, a fifth of the 20 °C value. A metal's

@@ -205,7 +205,7 @@ const std::vector<UnitSuffix> &unitSuffixes()
 {
     // The electron volt from the one elementary charge the program uses,
     // exactly 1.602176634e-19 J; the prefixes by the power of ten.
-    static const std::string e = formatText("%.10g", physics::elementaryCharge * 1e19);
+    static const std::string e = formatText("%.10g", physics::elementaryCharge.value * 1e19);
     static const std::string eV[5] = {e + "e-19", e + "e-16", e + "e-13", e + "e-10", e + "e-7"};
     static const std::vector<UnitSuffix> table = {
         {"THz", "1e12"},  {"GHz", "1e9"},   {"MHz", "1e6"},   {"kHz", "1e3"},
