@@ -2,6 +2,8 @@
 #include "numbertext.h"
 #include "noteplace.h"
 
+#include "calc/exactnumber.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -34,7 +36,10 @@ const double Largest = std::numeric_limits<double>::max();
 const QColor RefusedColour(176, 0, 0);
 
 // The double a number text stands for; false when no double holds it: beyond
-// the largest, or nearer zero than half the smallest without being zero.
+// the largest, or nearer zero than half the smallest without being zero. The
+// largest is the bound the box shows, 1.7976931348623157e+308, and a number
+// past it is beyond it, also one that reads as that double
+// (1.7976931348623158e308).
 bool readNumber(const QString &text, double &value)
 {
     QByteArray bytes = text.toLatin1();
@@ -44,7 +49,8 @@ bool readNumber(const QString &text, double &value)
     if (begin != end && *begin == '+')
         ++begin;   // from_chars reads no plus sign
     const std::from_chars_result read = std::from_chars(begin, end, value);
-    return read.ec == std::errc() && read.ptr == end;
+    return read.ec == std::errc() && read.ptr == end
+           && withinShownRange(bytes.toStdString(), value, -Largest, Largest, 0);
 }
 
 // The bound a typed text stands for: a number a double holds, with or

@@ -13,10 +13,12 @@
 //
 // While the user types, the bound follows each text that is a number, blanks
 // around it allowed. Any other text stays as typed, as in every number box
-// of the program: a number no double holds (1e309, 2e-324), a blank inside a
-// number ("12 5"), a letter, "-" or an empty box. The box shows it in red,
-// says beside it what it takes (its tool tip too, while it lasts), and holds
-// the bound it had before the edit began, and so does the axis. Leaving the
+// of the program: a number no double holds (1e309, 2e-324) or past the
+// largest as the box shows it (1.7976931348623158e308, which a double would
+// round to that largest), a blank inside a number ("12 5"), a letter, "-" or
+// an empty box. The box shows it in red, says beside it what it takes (its
+// tool tip too, while it lasts), and holds the bound it had before the edit
+// began, and so does the axis. Leaving the
 // box (Tab, Enter, Escape, a click elsewhere) shows that bound again and says
 // so; an arrow or the wheel steps from it. An edit begins with the first key
 // after the box took a bound, or with a key typed over the whole of a bound
