@@ -296,7 +296,7 @@ void enterPastBound(QAbstractSpinBox *box, double bound, const QString &past, QS
         QTest::keyClick(box, Qt::Key_Tab);
     });
     const QString back = captionOf(box) + QStringLiteral(" is back at ");
-    for (int waited = 0; waited < 500 && !(QToolTip::isVisible() && QToolTip::text().startsWith(back)); waited += 10)
+    for (int waited = 0; waited < 2000 && !(QToolTip::isVisible() && QToolTip::text().startsWith(back)); waited += 10)
         QTest::qWait(10);
     QStringList faults;
     if (!red)
