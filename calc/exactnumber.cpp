@@ -533,6 +533,17 @@ bool operator<(const ExactNumber &a, const ExactNumber &b)
     return (a - b).isNegative();
 }
 
+bool withinShownRange(const std::string &typed, double v, double minimum, double maximum, int decimals)
+{
+    if (!(v >= minimum && v <= maximum))
+        return false;
+    if (v == maximum && std::isfinite(maximum)
+        && ExactNumber::shown(maximum, decimals) < ExactNumber::decimal(typed))
+        return false;
+    return !(v == minimum && std::isfinite(minimum)
+             && ExactNumber::decimal(typed) < ExactNumber::shown(minimum, decimals));
+}
+
 double roundedFigure(const ExactNumber &v, int decimals)
 {
     decimals = std::max(decimals, 0);

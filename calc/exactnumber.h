@@ -143,6 +143,17 @@ private:
 // The square root, exact where it is a ratio of whole numbers' roots.
 Figure squareRoot(const Figure &v);
 
+// Whether a number typed lies within a box's range, its bounds taken as the
+// box shows them with `decimals` decimals (ExactNumber::shown): -273.15, where
+// the bound's double holds -273.149999999999977… `typed` is the number written
+// out (as ExactNumber::decimal reads it), v the double nearest it, minimum and
+// maximum the bounds' doubles, each the one nearest the decimal shown. The
+// doubles decide where they differ; where the number's double is a bound's,
+// the decimals do: 1000000000.00000001 reads as 1e9 and lies past a bound of
+// 1000000000.00000000, 1.7976931348623158e308 reads as the largest double and
+// lies past its shortest decimal, 1.7976931348623157e308.
+bool withinShownRange(const std::string &typed, double v, double minimum, double maximum, int decimals);
+
 // v rounded once to `decimals` decimals (0 or more), halves away from zero,
 // as the double nearest that decimal figure: what a box or a report line with
 // that many decimals shows (a figure of more digits than a double holds is the

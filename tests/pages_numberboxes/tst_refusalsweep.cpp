@@ -17,7 +17,8 @@
 // where it gives no secondary the box holds), the calculator with a plot
 // window open from it, a calibrated curve.
 // And the other way round: every box of every window takes its minimum and
-// its maximum typed as the box itself writes them.
+// its maximum typed as the box itself writes them, and refuses a number a
+// hair past either, written with an exponent or without one.
 
 #include <QtTest>
 
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
@@ -381,10 +383,100 @@ QString captionOf(const QAbstractSpinBox *box)
     return NumberBoxGuard::boxName(box);
 }
 
+// digits, a whole number written out, one more or (when above 0) one less.
+QString nextWhole(QString digits, int by)
+{
+    int i = digits.size() - 1;
+    const QChar wraps = by > 0 ? QLatin1Char('9') : QLatin1Char('0');
+    for (; i >= 0 && digits[i] == wraps; --i)
+        digits[i] = by > 0 ? QLatin1Char('0') : QLatin1Char('9');
+    if (i < 0)
+        return QLatin1Char('1') + digits;
+    digits[i] = QChar(digits[i].unicode() + by);
+    return digits;
+}
+
+// The number one unit of the last digit of `shown` (a bound as its box writes
+// it: "1000000000.00000000", "-273.15", "1.7976931348623157e+308") past it,
+// above it or below it, written out without an exponent and with one:
+// "1000000000.00000001" and "1.00000000000000001e9". Worked on the digits,
+// so that the number past is exactly that, whatever double lies nearest it.
+QStringList pastBound(const QString &shown, bool above)
+{
+    QString text = shown;
+    bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    int exponent = 0;   // the number is digits x 10^exponent
+    if (const int e = text.indexOf(QRegularExpression(QStringLiteral("[eE]"))); e >= 0) {
+        exponent = text.mid(e + 1).toInt();
+        text.truncate(e);
+    }
+    if (const int point = text.indexOf(QLatin1Char('.')); point >= 0) {
+        exponent -= text.size() - point - 1;
+        text.remove(point, 1);
+    }
+    QString digits = text;
+    digits.remove(QRegularExpression(QStringLiteral("^0+")));
+    if (above != negative) {   // away from zero
+        digits = nextWhole(digits.isEmpty() ? QStringLiteral("0") : digits, 1);
+    } else if (digits.isEmpty()) {   // through zero
+        digits = QStringLiteral("1");
+        negative = !negative;
+    } else {
+        digits = nextWhole(digits, -1).remove(QRegularExpression(QStringLiteral("^0+")));
+    }
+    if (digits.isEmpty()) {
+        digits = QStringLiteral("0");
+        negative = false;
+    }
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    QString plain = digits;
+    if (exponent >= 0) {
+        plain += QString(exponent, QLatin1Char('0'));
+    } else {
+        plain = QString(std::max(0, 1 - exponent - int(plain.size())), QLatin1Char('0')) + plain;
+        plain.insert(plain.size() + exponent, QLatin1Char('.'));
+    }
+    const QString mantissa = digits.size() > 1 ? digits.left(1) + QLatin1Char('.') + digits.mid(1) : digits;
+    return {sign + plain,
+            sign + mantissa + QStringLiteral("e%1").arg(int(digits.size()) - 1 + exponent)};
+}
+
+// The number past a bound, typed and left with Tab: refused as typed (in
+// red), and the box back at its bound, saying so, the plot as it was.
+void enterPastBound(QAbstractSpinBox *box, double bound, const QString &past, QStringList &wrong)
+{
+    const QStringList drawn = plotData(box->window());
+    QToolTip::hideText();
+    bool red = false;
+    ModalTools::closingBoxes([&] {
+        retypeInto(box, past);
+        red = box->findChild<QLineEdit *>()->palette().color(QPalette::Text) == QColor(176, 0, 0);
+        QTest::keyClick(box, Qt::Key_Tab);
+    });
+    const QString back = captionOf(box) + QStringLiteral(" is back at ");
+    for (int waited = 0; waited < 2000 && !(QToolTip::isVisible() && QToolTip::text().startsWith(back)); waited += 10)
+        QTest::qWait(10);
+    QStringList faults;
+    if (!red)
+        faults << QStringLiteral("not refused");
+    if (valueOf(box) != bound)
+        faults << QStringLiteral("holds %1").arg(valueOf(box), 0, 'g', 17);
+    if (!QToolTip::isVisible() || !QToolTip::text().startsWith(back))
+        faults << QStringLiteral("no note that it is back");
+    if (plotData(box->window()) != drawn)
+        faults << QStringLiteral("the plot moved");
+    if (!faults.isEmpty())
+        wrong << past + QStringLiteral(": ") + faults.join(QLatin1String(", "));
+    QToolTip::hideText();
+}
+
 // Each bound of each box not entered before that a user can type into now,
 // typed as the box shows it, then Tab: the box must hold that bound and show
 // it (not a word in place of a number: "out of range" goes with the typing),
-// with no refusal and no note.
+// with no refusal and no note. Then a number a hair past that bound, with an
+// exponent and without: refused, and the bound given back.
 void enterBounds(QWidget *root, const QString &where, Traces &traces)
 {
     // (a note held for a box of this page while it was away, from an entry
@@ -417,6 +509,11 @@ void enterBounds(QWidget *root, const QString &where, Traces &traces)
             // it came back, which may fall in this entry: not this sweep's)
             if (QToolTip::isVisible() && QToolTip::text().startsWith(captionOf(box)))
                 wrong << QStringLiteral("note: ") + QToolTip::text();
+            if (wrong.isEmpty())
+                for (const QString &past : pastBound(typed, bound == bounds.second)) {
+                    enterPastBound(box, bound, past, wrong);
+                    ++traces.entries;
+                }
             if (!wrong.isEmpty())
                 traces.add(where, box, typed + QStringLiteral(" (the box's ") + (bound == bounds.first ? "minimum" : "maximum")
                                            + QStringLiteral("): ") + wrong.join(QLatin1String("; ")));
