@@ -449,16 +449,17 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit()
 void PageGivenBackTest::noteStaysWithItsPage()
 {
     QToolBox *noiseIndex = find<QToolBox>("noiseIndex");
+    QWidget *thermal = find<QWidget>("thermalNoise");
+    QWidget *dark = find<QWidget>("darkCurrent");
     QDoubleSpinBox *param_0 = find<QDoubleSpinBox>("param_0");
-    bringToFront(noiseIndex);
-    noiseIndex->setCurrentIndex(0);
+    bringToFront(thermal);
     QCOMPARE(param_0->text(), QString("20.0"));
     typeInto(param_0, "12 5");
     QVERIFY(!NumberBoxGuard::refusal(param_0).isEmpty());
 
     const QList<QAbstractButton *> items = SideLists::itemButtons(noiseIndex);
-    QTest::mouseClick(items.at(1), Qt::LeftButton);
-    QCOMPARE(noiseIndex->currentIndex(), 1);
+    QTest::mouseClick(items.at(noiseIndex->indexOf(dark)), Qt::LeftButton);
+    QCOMPARE(noiseIndex->currentWidget(), dark);
     QCOMPARE(param_0->text(), QString("-10.0"));
     QVERIFY(NumberBoxGuard::refusal(param_0).isEmpty());
     QTest::qWait(100);
@@ -466,7 +467,7 @@ void PageGivenBackTest::noteStaysWithItsPage()
     QVERIFY(!param_0->toolTip().contains("20.0"));
 
     // and back on THERMAL: its own figure, and nothing said about DARK CURRENT
-    QTest::mouseClick(items.at(0), Qt::LeftButton);
+    QTest::mouseClick(items.at(noiseIndex->indexOf(thermal)), Qt::LeftButton);
     QCOMPARE(param_0->text(), QString("20.0"));
     QTest::qWait(100);
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains("Temperature"), qPrintable(QToolTip::text()));
