@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 namespace {
@@ -262,14 +264,19 @@ ExactNumber ExactNumber::typed(double v)
     return r;
 }
 
-ExactNumber ExactNumber::decimal(const std::string &text)
+namespace {
+
+// A decimal written out: a sign, digits with one point at most (at least one
+// digit), and an exponent; nothing before or after. Its digits and the power of
+// ten they are scaled by, or false for any other text.
+bool readDecimal(const std::string &text, bool &minus, std::string &digits, int &exponent)
 {
     std::size_t i = 0;
-    const bool minus = i < text.size() && text[i] == '-';
+    minus = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
-    std::string digits;
-    int exponent = 0;
+    digits.clear();
+    exponent = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
@@ -282,8 +289,43 @@ ExactNumber ExactNumber::decimal(const std::string &text)
             break;
         }
     }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
-        exponent += std::atoi(text.c_str() + i + 1);
+    if (digits.empty())
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const std::size_t first = i + 1 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+') ? i + 2 : i + 1;
+        std::size_t lead = first;
+        while (lead < text.size() && text[lead] == '0')
+            ++lead;
+        std::size_t end = lead;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        // (a power of ten of more than nine digits is no number a page holds)
+        if (end == first || end - lead > 9)
+            return false;
+        const int power = std::atoi(text.substr(lead, end - lead).c_str());
+        exponent += text[i + 1] == '-' ? -power : power;
+        i = end;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
+bool ExactNumber::isDecimal(const std::string &text)
+{
+    bool minus = false;
+    std::string digits;
+    int exponent = 0;
+    return readDecimal(text, minus, digits, exponent);
+}
+
+ExactNumber ExactNumber::decimal(const std::string &text)
+{
+    bool minus = false;
+    std::string digits;
+    int exponent = 0;
+    if (!readDecimal(text, minus, digits, exponent))
+        throw std::invalid_argument("not a decimal: \"" + text + "\"");
     ExactNumber r;
     r.num = fromDigits(digits);
     if (exponent >= 0)
@@ -332,8 +374,13 @@ ExactNumber ExactNumber::powerOfTen(int n)
 
 const ExactNumber &ExactNumber::pi()
 {
-    static const ExactNumber value = decimal("3.14159265358979323846264338327950288419716939937510582097494459230781641");
+    static const ExactNumber value = physics::pi.exact();
     return value;
+}
+
+ExactNumber physics::Constant::exact() const
+{
+    return ExactNumber::decimal(decimal);
 }
 
 bool ExactNumber::isZero() const
@@ -484,6 +531,17 @@ bool operator==(const ExactNumber &a, const ExactNumber &b)
 bool operator<(const ExactNumber &a, const ExactNumber &b)
 {
     return (a - b).isNegative();
+}
+
+bool withinShownRange(const std::string &typed, double v, double minimum, double maximum, int decimals)
+{
+    if (!(v >= minimum && v <= maximum))
+        return false;
+    if (v == maximum && std::isfinite(maximum)
+        && ExactNumber::shown(maximum, decimals) < ExactNumber::decimal(typed))
+        return false;
+    return !(v == minimum && std::isfinite(minimum)
+             && ExactNumber::decimal(typed) < ExactNumber::shown(minimum, decimals));
 }
 
 double roundedFigure(const ExactNumber &v, int decimals)

@@ -25,9 +25,12 @@ public:
     // The decimal typed for v: the shortest decimal that reads back as v (see
     // shortestDecimal). v must be finite.
     static ExactNumber typed(double v);
-    // A decimal written out: "4.4482216152605", "2.54e-5", "-3". Text that is
-    // not such a decimal gives 0.
+    // A decimal written out: "4.4482216152605", "2.54e-5", "-3", the whole
+    // text. Any other text ("0,3048", "1,609.344", "1e", "") is refused with
+    // std::invalid_argument, which names it: never read as some leading part.
     static ExactNumber decimal(const std::string &text);
+    // Whether decimal() reads the text.
+    static bool isDecimal(const std::string &text);
     // v as its binary form holds it (finite).
     static ExactNumber binary(long double v);
     // v as a box of `decimals` decimals writes it (see heldDigitsText): a
@@ -36,8 +39,9 @@ public:
     static ExactNumber shown(double v, int decimals);
     // 10^n.
     static ExactNumber powerOfTen(int n);
-    // pi to 72 significant digits: a figure worked with it is off by some
-    // 1e-72 of itself, far below the last digit of any figure a page prints.
+    // pi to 72 significant digits (physics::pi): a figure worked with it is
+    // off by some 1e-72 of itself, far below the last digit of any figure a
+    // page prints.
     static const ExactNumber &pi();
 
     bool isZero() const;
@@ -170,6 +174,17 @@ private:
 
 // The square root, exact where it is a ratio of whole numbers' roots.
 Figure squareRoot(const Figure &v);
+
+// Whether a number typed lies within a box's range, its bounds taken as the
+// box shows them with `decimals` decimals (ExactNumber::shown): -273.15, where
+// the bound's double holds -273.149999999999977… `typed` is the number written
+// out (as ExactNumber::decimal reads it), v the double nearest it, minimum and
+// maximum the bounds' doubles, each the one nearest the decimal shown. The
+// doubles decide where they differ; where the number's double is a bound's,
+// the decimals do: 1000000000.00000001 reads as 1e9 and lies past a bound of
+// 1000000000.00000000, 1.7976931348623158e308 reads as the largest double and
+// lies past its shortest decimal, 1.7976931348623157e308.
+bool withinShownRange(const std::string &typed, double v, double minimum, double maximum, int decimals);
 
 // v rounded once to `decimals` decimals (0 or more), halves away from zero,
 // as the double nearest that decimal figure: what a box or a report line with

@@ -2,62 +2,130 @@
 // Unit factor tables shared by the calculator pages. A page reads a spin box and
 // multiplies its value by the factor that the current index of the box's unit
 // combo box selects, which gives the value in SI units; a result shown in a box
-// is divided by its box's factor. Each table lists its factors in the order of
-// the combo box's items, written beside it. Page-specific tables live beside
-// their calculator.
+// is divided by its box's factor. Each table holds its units in the order of the
+// combo box's items, each with its name as the box shows it, so that the form's
+// test holds every list against the table its page reads, name by name.
+// Page-specific tables live beside their calculator.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "calc/exactnumber.h"
+#include "calc/physics.h"
 
 namespace units {
 
-// Units defined by their size in SI units, kept once for every page that
-// converts them: the international inch (1959) and the avoirdupois pound. The
-// physical constants (the speed of light, standard gravity) are in physics.h.
-inline constexpr double metresPerInch = 0.0254;
-inline constexpr double millimetresPerInch = 1000.0 * metresPerInch;   // 25.4
-inline constexpr double milsPerMillimetre = 1000.0 / millimetresPerInch;   // 39.37007874...
-inline constexpr double kilogramsPerPound = 0.45359237;
+// The defined units (physics.h) in the prefixes the pages convert with, each
+// the double nearest its value.
+inline constexpr double metresPerInch = physics::inch.value;                   // 0.0254
+inline constexpr double centimetresPerInch = physics::inch.timesTenTo(2);      // 2.54
+inline constexpr double millimetresPerInch = physics::inch.timesTenTo(3);      // 25.4
+// a mil is a thousandth of an inch
+inline constexpr double metresPerMil = physics::inch.timesTenTo(-3);           // 2.54e-5
+inline constexpr double millimetresPerMil = physics::inch.timesTenTo(0);       // 0.0254
+inline constexpr double milsPerMillimetre = 1000.0 / millimetresPerInch;       // 39.37007874...
+inline constexpr double metresPerFoot = physics::foot.value;                   // 0.3048
+inline constexpr double centimetresPerFoot = physics::foot.timesTenTo(2);      // 30.48
+inline constexpr double kilogramsPerPound = physics::pound.value;              // 0.45359237
 
-// "pV", "nV", "uV", "mV", "V", "KV"
-inline constexpr double picoVolt[] = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3};
-// "mV", "V", "KV"
-inline constexpr double milliVolt[] = {1e-3, 1.0, 1e3};
-// "fA", "pA", "nA", "uA", "mA", "A"
-inline constexpr double femtoAmp[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0};
-// "mΩ", "Ω", "KΩ", "MΩ"
-inline constexpr double milliOhm[] = {1e-3, 1.0, 1e3, 1e6};
-// "mm", "inch" (to metres)
-inline constexpr double mmInch[] = {1e-3, metresPerInch};
-// "mm", "mil" (to metres)
-inline constexpr double mmMil[] = {1e-3, 25.4e-6};
-// "mm", "cm", "inch" (to metres)
-inline constexpr double mmCmInch[] = {1e-3, 1e-2, metresPerInch};
-// "Hz", "KHz", "MHz"
-inline constexpr double hertz[] = {1.0, 1e3, 1e6};
-// "pF", "nF", "uF", "mF", "F"
-inline constexpr double picoFarad[] = {1e-12, 1e-9, 1e-6, 1e-3, 1.0};
-
-// Factor of table at index; 1.0 for an index outside the table, so that a combo
-// box without items (or with an unexpected index) reads its value unscaled.
-template <std::size_t N>
-constexpr double factor(const double (&table)[N], int index)
+// The same sizes exactly, for the pages that work from the decimals typed (an
+// inch and a foot in metres are physics::inch.exact() and foot.exact()).
+inline const ExactNumber &exactCentimetresPerInch()
 {
-    return (index >= 0 && static_cast<std::size_t>(index) < N) ? table[index] : 1.0;
+    static const ExactNumber size = physics::inch.exact() * ExactNumber::powerOfTen(2);   // 2.54
+    return size;
 }
+inline const ExactNumber &exactMillimetresPerInch()
+{
+    static const ExactNumber size = physics::inch.exact() * ExactNumber::powerOfTen(3);   // 25.4
+    return size;
+}
+inline const ExactNumber &exactMillimetresPerMil()
+{
+    static const ExactNumber size = physics::inch.exact();                                // 0.0254
+    return size;
+}
+
+// One unit of a list: its name as the list shows it, and its size in the unit
+// the page works in.
+struct Unit
+{
+    const char *name;
+    double size;
+};
+
+// The same for a page that works from the decimals typed: the unit's size
+// exactly.
+struct ExactUnit
+{
+    const char *name;
+    ExactNumber size;
+};
+
+// The position of a list's unit in the table that reads it. A position the
+// table has no unit for means that the list and its table disagree (a unit
+// added to one of them only): it is refused with std::out_of_range, never read
+// as some other unit.
+template <typename Table>
+std::size_t unitPosition(const Table &table, int index)
+{
+    const std::size_t count = std::size(table);
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        throw std::out_of_range("no unit at position " + std::to_string(index) + " of a table of "
+                                + std::to_string(count) + " units");
+    return static_cast<std::size_t>(index);
+}
+
+template <typename Table>
+const auto &unitAt(const Table &table, int index)
+{
+    return table[unitPosition(table, index)];
+}
+
+// The size of the unit at a list's position (see unitPosition).
+template <std::size_t N>
+double factor(const Unit (&table)[N], int index)
+{
+    return unitAt(table, index).size;
+}
+template <std::size_t N>
+const ExactNumber &factor(const std::array<ExactUnit, N> &table, int index)
+{
+    return unitAt(table, index).size;
+}
+
+// A unit's name as its list shows it, whatever the table holds beside it.
+inline const char *unitName(const char *name)
+{
+    return name;
+}
+template <typename Entry>
+const char *unitName(const Entry &unit)
+{
+    return unit.name;
+}
+
+inline constexpr Unit picoVolt[] = {
+    {"pV", 1e-12}, {"nV", 1e-9}, {"uV", 1e-6}, {"mV", 1e-3}, {"V", 1.0}, {"KV", 1e3},
+};
+inline constexpr Unit milliVolt[] = {{"mV", 1e-3}, {"V", 1.0}, {"KV", 1e3}};
+inline constexpr Unit femtoAmp[] = {
+    {"fA", 1e-15}, {"pA", 1e-12}, {"nA", 1e-9}, {"uA", 1e-6}, {"mA", 1e-3}, {"A", 1.0},
+};
+inline constexpr Unit milliOhm[] = {{"m\u03a9", 1e-3}, {"\u03a9", 1.0}, {"K\u03a9", 1e3}, {"M\u03a9", 1e6}};
+// to metres
+inline constexpr Unit mmInch[] = {{"mm", 1e-3}, {"inch", metresPerInch}};
+inline constexpr Unit hertz[] = {{"Hz", 1.0}, {"KHz", 1e3}, {"MHz", 1e6}};
+inline constexpr Unit picoFarad[] = {{"pF", 1e-12}, {"nF", 1e-9}, {"uF", 1e-6}, {"mF", 1e-3}, {"F", 1.0}};
 
 // Diameter in metres of American Wire Gauge n (0000 is -3): 0.127 mm x 92^((36 - n)/39).
 inline double awgDiameter(double gauge)
 {
     return 0.127e-3 * std::pow(92.0, (36.0 - gauge) / 39.0);
-}
-
-// "mm", "inch", "AWG": the value in metres; at "AWG" the value is a gauge number.
-inline double mmInchAwg(double value, int index)
-{
-    if (index == 2)
-        return awgDiameter(value);
-    return value * factor(mmInch, index);
 }
 
 } // namespace units

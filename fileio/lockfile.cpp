@@ -14,6 +14,8 @@
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #endif
@@ -68,33 +70,94 @@ QString takeoverProblem(const QFileInfo &takeover)
     return QStringLiteral("is not a regular file");
 }
 
-// What is wrong with the lock file when no copy holds it; empty when another
-// running copy does.
-QString problemOf(const QLockFile &lock, const QFileInfo &file)
+// What keeps a lock that no copy holds from being taken: the problem, as the
+// end of a sentence whose subject is the lock file, and the file whose removal
+// lets the lock be taken again. An empty problem when another running copy
+// holds the lock.
+struct Blocker
 {
+    QString problem;
+    QString inTheWay;
+};
+
+// The lock file's, when it was left by a copy that no longer runs. QLockFile
+// takes such a lock over under the lock beside it (takeover), by opening the
+// lock to write and removing it: whichever of these it could not do names what
+// stands in the way.
+Blocker leftBehind(const QFileInfo &file, const QString &takeover)
+{
+    const QString stale = QStringLiteral("was left by a copy that no longer runs, and ");
+    const QFileInfo beside(takeover);
+    if (beside.exists() || beside.isSymLink()) {
+        // A copy holds that one only for the moment it takes a lock over;
+        // one that names a running copy is being taken over now. (Only a
+        // regular file is read: see notRegular.)
+        QLockFile besideLock(takeover);
+        qint64 pid = 0;
+        QString host, app;
+        if (beside.isFile() && besideLock.getLockInfo(&pid, &host, &app) && holderRuns(pid, host, app))
+            return {};
+        return {stale + QStringLiteral("cannot be taken over while %1 stands beside it, which a copy holds "
+                                       "only while it takes a lock over")
+                            .arg(QDir::toNativeSeparators(takeover)),
+                takeover};
+    }
+#if defined(Q_OS_UNIX)
+    if (file.ownerId() != ::geteuid())
+        return {stale + QStringLiteral("belongs to another user (%1), so the program cannot take it over")
+                            .arg(file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner()),
+                file.filePath()};
+#endif
+    if (!file.isWritable())
+        return {stale + QStringLiteral("is write-protected, so the program cannot take it over"), file.filePath()};
+    return {stale + QStringLiteral("cannot be taken over"), file.filePath()};
+}
+
+// What is wrong with the lock file when no copy holds it.
+Blocker blockerOf(const QLockFile &lock, const QFileInfo &file, const QString &takeover)
+{
+    const QString path = file.filePath();
     if (file.isDir() && !file.isSymLink())
-        return QStringLiteral("is a folder");
+        return {QStringLiteral("is a folder"), path};
     qint64 pid = 0;
     QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app)) {
-        if (holderRuns(pid, host, app))
-            return QString();
-        // Left behind: QLockFile takes such a lock over when it can, so this
-        // one cannot be removed.
-#if defined(Q_OS_UNIX)
-        if (file.ownerId() != ::geteuid())
-            return QStringLiteral("was left by a copy that no longer runs, and belongs to another user (%1), "
-                                  "so it cannot be removed")
-                .arg(file.owner().isEmpty() ? QString::number(file.ownerId()) : file.owner());
-#endif
-        return QStringLiteral("was left by a copy that no longer runs, and cannot be removed");
-    }
+    if (lock.getLockInfo(&pid, &host, &app))
+        return holderRuns(pid, host, app) ? Blocker() : leftBehind(file, takeover);
     if (!file.isFile())
-        return QStringLiteral("is not a regular file");
-    const QString unreadable = regularFileProblem(file.filePath());
+        return {QStringLiteral("is not a regular file"), path};
+    const QString unreadable = regularFileProblem(path);
     if (!unreadable.isEmpty())
-        return QStringLiteral("cannot be read (%1), so which copy holds it cannot be told").arg(unreadable);
-    return QStringLiteral("holds nothing that names a copy of a program");
+        return {QStringLiteral("cannot be read (%1), so which copy holds it cannot be told").arg(unreadable), path};
+    return {QStringLiteral("holds nothing that names a copy of a program"), path};
+}
+
+// Why this user cannot remove the file at path, after "but": empty when the
+// user can. A file goes from its folder by a write to the folder, and a
+// folder marked sticky (as /tmp is) lets only a file's owner or its own owner
+// remove it.
+QString removalProblem(const QString &path)
+{
+#if defined(Q_OS_UNIX)
+    if (::geteuid() == 0)
+        return QString();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (::access(folderName.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("this user cannot: its folder %1 cannot be written (%2)")
+            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat folderStat = {}, fileStat = {};
+    if (::stat(folderName.constData(), &folderStat) == 0 && (folderStat.st_mode & S_ISVTX)
+        && ::lstat(QFile::encodeName(path).constData(), &fileStat) == 0 && fileStat.st_uid != ::geteuid()
+        && folderStat.st_uid != ::geteuid()) {
+        const QString owner = QFileInfo(path).owner();
+        return QStringLiteral("only its owner (%1) or an administrator can: its folder %2 lets only a file's "
+                              "owner remove it")
+            .arg(owner.isEmpty() ? QString::number(fileStat.st_uid) : owner, QDir::toNativeSeparators(folder));
+    }
+#else
+    (void)path;
+#endif
+    return QString();
 }
 
 } // namespace
@@ -115,30 +178,29 @@ LockTaking takeLockFile(QLockFile &lock, const QString &path, int waitMs)
         const QString besideProblem = there.exists() ? takeoverProblem(QFileInfo(takeover)) : QString();
         if (!notRegular(there) && besideProblem.isEmpty()) {
             if (lock.tryLock(0))
-                return {LockTaking::Taken, QString(), QString()};
+                return {LockTaking::Taken, QString(), QString(), QString()};
             if (lock.error() != QLockFile::LockFailedError)
-                return {LockTaking::NoLockHere, QString(), QString()};
+                return {LockTaking::NoLockHere, QString(), QString(), QString()};
         }
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink())
             continue;   // let go meanwhile: taken at the next try
-        QString problem = notRegular(file) ? QStringLiteral("is not a regular file") : problemOf(lock, file);
-        QString inTheWay = path;
-        if (!problem.isEmpty() && !besideProblem.isEmpty() && file.isFile()) {
-            problem = QStringLiteral("cannot be taken over, since %1 beside it %2")
-                          .arg(QDir::toNativeSeparators(takeover), besideProblem);
-            inTheWay = takeover;
-        }
+        Blocker blocker =
+            notRegular(file) ? Blocker{QStringLiteral("is not a regular file"), path} : blockerOf(lock, file, takeover);
+        if (!blocker.problem.isEmpty() && !besideProblem.isEmpty() && file.isFile())
+            blocker = {QStringLiteral("cannot be taken over, since %1 beside it %2")
+                           .arg(QDir::toNativeSeparators(takeover), besideProblem),
+                       takeover};
         qint64 left = deadline.remainingTime();
-        if (problem.isEmpty()) {
+        if (blocker.problem.isEmpty()) {
             blocked.invalidate();
             if (left <= 0)
-                return {LockTaking::HeldByAnother, QString(), QString()};
+                return {LockTaking::HeldByAnother, QString(), QString(), QString()};
         } else {
             if (!blocked.isValid())
                 blocked.start();
             else if (blocked.elapsed() >= lasting)
-                return {LockTaking::Blocked, problem, inTheWay};
+                return {LockTaking::Blocked, blocker.problem, blocker.inTheWay, removalProblem(blocker.inTheWay)};
             left = lasting;
         }
         QThread::msleep(ulong(qMin<qint64>(left, 50)));

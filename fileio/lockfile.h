@@ -4,11 +4,13 @@
 // and takes over one that a copy no longer running left behind; it waits for
 // any other lock as if a copy held it, and its caller could only blame one.
 // A lock that no copy holds and that cannot be taken over (a folder of that
-// name, a file this user cannot read or remove) stays so for ever: it is named
-// with what is wrong with it, at once. One that is not a regular file (a FIFO,
-// whose open would wait for a writer for good) is never opened; nor is the
-// lock beside it that a lock left behind is taken over under, which is named
-// in its turn when it is not a regular file (a folder, a FIFO).
+// name, a file this user cannot read, open or remove, a lock beside it that
+// stays) stays so for ever: the file in the way is named with what is wrong
+// with it, at once, and whether this user can remove it. One that is not a
+// regular file (a FIFO, whose open would wait for a writer for good) is never
+// opened; nor is the lock beside it that a lock left behind is taken over
+// under, which is named in its turn when it is not a regular file (a folder,
+// a FIFO).
 
 #include <QString>
 
@@ -29,6 +31,10 @@ struct LockTaking
     // Blocked: the file whose removal lets the lock be taken again: the lock
     // file, or the one beside it that a lock left behind is taken over under.
     QString inTheWay;
+    // Blocked: empty when this user can remove inTheWay; else who can and why
+    // this user cannot, to follow "but": "only its owner (root) or an
+    // administrator can: its folder /srv/q lets only a file's owner remove it".
+    QString removal;
 };
 
 // Takes lock, whose file is path, waiting at most waitMs while another running

@@ -5,8 +5,6 @@
 #include <QPlainTextEdit>
 
 class LineNumberArea;
-class QTextBlock;
-class QTextEngine;
 
 class CodeEditor : public QPlainTextEdit
 {
@@ -41,19 +39,11 @@ private slots:
     void highlightCurrentLine();
     void updateLineNumberArea(const QRect &rect, int dy);
     void watchLineLengths(int position, int removed, int added);
-    void releaseLentLayout();
 
 private:
     bool holdsLongLine() const;
-    class LineLayoutMemory;
-    static bool outgrowsKeptMemory(const QTextBlock &block);
-    void lendLayoutMemory(QTextBlock block);
-    static void dropLayoutMemory(QTextBlock block);
 
     LineNumberArea *gutter;
-    int heldBlocks;                        // the text's lines as of the last change
-    QTextEngine *lentLayout = nullptr;             // a long line's layout lent memory,
-    LineLayoutMemory *lentMemory = nullptr;        // and the memory, until laid out
 };
 
 // The gutter: paints through its editor, which knows the visible blocks.

@@ -4,6 +4,7 @@
 
 #include "ExprParser/ExprParserLocalizer.h"
 #include "calc/math/plaintext.h"
+#include "calc/physics.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ struct NamedConstant
     double value;
 };
 
-// Exact doubles, written with enough digits to round-trip.
+// The doubles nearest the constants, written with enough digits to round-trip
+// (pi, which the pages share, from physics.h).
 const NamedConstant namedConstants[] = {
-    {"pi", 3.141592653589793},        // π
+    {"pi", physics::pi.value},        // π
     {"e", 2.718281828459045},         // Euler's number
     {"lg2", 0.6931471805599453},      // natural logarithm of 2
     {"sr2", 1.4142135623730951},      // square root of 2

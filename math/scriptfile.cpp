@@ -7,6 +7,7 @@
 #include "plot/filereplace.h"
 
 #include "calc/math/calculator.h"
+#include "calc/math/textencoding.h"
 #include "fileio/regularfile.h"
 
 namespace ScriptFile {
@@ -40,6 +41,13 @@ bool read(const QString &path, QString *text, QString *why, Reading *reading, qi
             reading->notes << QString::fromStdString(note);
         reading->lossy = script.lossy();
         reading->fileSize = file.fileSize;
+        // A file read whole is saved with the system's line ends and no
+        // mark; one read with loss is never saved over.
+        const std::string layout =
+            script.lossy() ? std::string()
+                           : textLayoutNote(QFileInfo(path).fileName().toStdString(), file.bytes, script.encoding);
+        if (!layout.empty())
+            reading->notes << QString::fromStdString(layout);
     }
     return true;
 }

@@ -10,7 +10,8 @@ namespace ScriptFile {
 struct Reading
 {
     QStringList notes;    // log lines: an encoding other than UTF-8, what could not be read,
-                          // characters that start a new line in the editor only
+                          // characters that start a new line in the editor only, line ends
+                          // or a byte-order mark that a save does not write
     bool lossy = false;   // the text is not all of the file (see ScriptFileText)
     qint64 fileSize = 0;  // the whole file's size in bytes
 };

@@ -467,10 +467,7 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
     }
     curve->attach(plot);
     entry->rightAxis = rightAxis;
-    if (n > 0)
-        curve->setSamples(xs, ys);   // shares the copy made above
-
-    computeStatistics(id);
+    setCurveSamples(id, xs, ys);   // shares the copy made above
 
     plot->setAutoReplot(autoReplot);
     fitAxesToData(xFound, xLow, xHigh, yFound, yLow, yHigh);
@@ -703,7 +700,16 @@ void DataPlot::recalibrateCurve(int id, double calibration)
         for (size_t i = 0; i < n; ++i)
             y[int(i)] = entry->curve->sample(int(i)).y();
     }
-    entry->curve->setSamples(x, y);
+    setCurveSamples(id, x, y);
+}
+
+// Every change of a curve's points goes through here: the statistics follow
+// what the plot draws (a calibration can bring points whose x was past the
+// double range back onto the plot).
+void DataPlot::setCurveSamples(int id, const QVector<double> &x, const QVector<double> &y)
+{
+    curves.value(id)->curve->setSamples(x, y);
+    computeStatistics(id);
 }
 
 void DataPlot::rangesFromCurves()

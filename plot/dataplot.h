@@ -25,7 +25,8 @@ class QwtPlotPanner;
 class QwtPlotPicker;
 
 // One curve of the window. The samples live in the curve item; the figures
-// are those of the statistics page, computed once when the curve is added.
+// are those of the statistics page, worked out again whenever the samples
+// change, so that they are always those of the points the plot draws.
 struct PlotCurveEntry
 {
     int rightAxis = 0;            // not 0: drawn against the right axis
@@ -190,6 +191,7 @@ private:
     void recalibrateCurve(int id, double calibration);
     void rangesFromCurves();
     void fitAxesToData(bool x, double xLow, double xHigh, bool y, double yLow, double yHigh);
+    void setCurveSamples(int id, const QVector<double> &x, const QVector<double> &y);
     void computeStatistics(int id);
     bool writeData(const QString &path, int id, bool yData, QString *why);
     bool writeCsv(const QString &path, QString *why);

@@ -84,6 +84,10 @@ void DataPlot::computeStatistics(int id)
     // Sigma is the population standard deviation (divided by N, not N - 1).
     const double sigma = std::ldexp(std::sqrt(scaledVariance), exponent);
 
+    // The table shows the figures of the curve added last.
+    if (id != lastCurveId)
+        return;
+
     // A curve without samples has no minimum, maximum, mean or spread: those
     // cells show "-" rather than a figure that was never measured.
     const auto text = [n](double value, bool needsSamples) {

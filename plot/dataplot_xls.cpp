@@ -53,9 +53,11 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
     // failed save leaves a file already there as it was.
     if (!sheet || !document.saveReplacing(QFile::encodeName(target).constData())) {
         // The system's reason, in the words the other exports use.
+        const QString folder = folderRefusal(target);
         if (why)
-            *why = document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, qt_error_string(document.error()))
-                                         : tr("Cannot write %1.").arg(path);
+            *why = !folder.isEmpty() ? tr("Cannot write %1:\n%2").arg(path, folder)
+                   : document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, qt_error_string(document.error()))
+                                           : tr("Cannot write %1.").arg(path);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "filereplace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -63,6 +64,20 @@ qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode)
     return content.size();
 }
 
+QString folderRefusal(const QString &target)
+{
+#if defined(Q_OS_UNIX)
+    const QString folder = QFileInfo(target).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0
+        && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return QCoreApplication::translate("DataPlot", "its folder %1 cannot be written (%2)")
+            .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+#else
+    Q_UNUSED(target);
+#endif
+    return QString();
+}
+
 QString replaceTarget(const QString &path, QString *reason)
 {
     auto refuse = [reason](const QString &why) {
@@ -114,8 +129,12 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
 #if defined(Q_OS_UNIX)
     // Unbuffered: the bytes go to the file by the system's write below, which
     // says why when they do not arrive.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode))
-        return fail(file.errorString());
+    // The new file is made beside the target: a folder that takes none is
+    // what stands in the way, not the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode)) {
+        const QString folder = folderRefusal(target);
+        return fail(folder.isEmpty() ? file.errorString() : folder);
+    }
     int error = 0;
     if (!writeAll(file.handle(), content, &error))
         return fail(systemReason(error));
@@ -133,8 +152,10 @@ bool writeWholeFile(const QString &path, const QByteArray &content, QIODevice::O
     auto failure = [&file]() {
         return file.error() != QFileDevice::NoError ? file.errorString() : diskFull();
     };
-    if (!file.open(QIODevice::WriteOnly | mode))
-        return fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | mode)) {
+        const QString folder = folderRefusal(target);
+        return fail(folder.isEmpty() ? file.errorString() : folder);
+    }
     // A write can come back short without an error (the disk filled up half
     // way), and the commit would then put a cut file in place: the count is
     // checked here.

@@ -29,3 +29,9 @@ qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode);
 // none for anybody, which is honoured even when the program runs with the
 // rights to ignore it), or it is a folder.
 QString replaceTarget(const QString &path, QString *reason);
+
+// Why the folder of target takes no new file, when that is what stops a save
+// there: "its folder /srv/data cannot be written (Permission denied)". Empty
+// when the folder takes new files (or is not there, which the system's own
+// words for the failure say).
+QString folderRefusal(const QString &target);

@@ -2,6 +2,8 @@
 #include "numbertext.h"
 #include "noteplace.h"
 
+#include "calc/exactnumber.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -10,7 +12,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <charconv>
@@ -35,7 +36,10 @@ const double Largest = std::numeric_limits<double>::max();
 const QColor RefusedColour(176, 0, 0);
 
 // The double a number text stands for; false when no double holds it: beyond
-// the largest, or nearer zero than half the smallest without being zero.
+// the largest, or nearer zero than half the smallest without being zero. The
+// largest is the bound the box shows, 1.7976931348623157e+308, and a number
+// past it is beyond it, also one that reads as that double
+// (1.7976931348623158e308).
 bool readNumber(const QString &text, double &value)
 {
     QByteArray bytes = text.toLatin1();
@@ -45,7 +49,8 @@ bool readNumber(const QString &text, double &value)
     if (begin != end && *begin == '+')
         ++begin;   // from_chars reads no plus sign
     const std::from_chars_result read = std::from_chars(begin, end, value);
-    return read.ec == std::errc() && read.ptr == end;
+    return read.ec == std::errc() && read.ptr == end
+           && withinShownRange(bytes.toStdString(), value, -Largest, Largest, 0);
 }
 
 // The bound a typed text stands for: a number a double holds, with or
@@ -117,7 +122,7 @@ double steppedBound(double bound, double step, int steps, double *taken)
 }
 
 RangeBox::RangeBox(QWidget *parent)
-    : QAbstractSpinBox(parent)
+    : QAbstractSpinBox(parent), note(this, [this] { return bound; })
 {
     // Only the user's own edits: the box writes its text itself.
     connect(lineEdit(), &QLineEdit::textEdited, this, &RangeBox::followTypedText);
@@ -240,8 +245,7 @@ QString RangeBox::refusalNote() const
 // on the way to it: "1e30" on the way to "1e309", "12" of "12 5").
 void RangeBox::followTypedText(const QString &text)
 {
-    ++generation;
-    heldNote.clear();
+    note.drop();
     if (!editing || std::exchange(replacesAll, false)) {
         editing = true;
         beforeEdit = bound;
@@ -326,54 +330,19 @@ void RangeBox::sayRefusal()
         NotePlace::showBeside(this, refusalNote());
 }
 
+// Said once the focus and the mouse have settled, while the box holds the
+// bound it names (see NotePlace::HeldNote): a zoom dragged with the button
+// whose click gave the bound back takes the box elsewhere, and the note goes.
 void RangeBox::sayGivenBack(const QString &addition, QWidget *at)
 {
-    QString note = tr("%1 %2 %3: it takes %4%5.")
-                       .arg(caption(), bound == beforeEdit ? tr("is back at") : tr("now holds"),
-                            textFromValue(bound), rangeText(), givenText(true));
-    if (!addition.isEmpty())
-        note += QLatin1Char(' ') + addition;
-    const int now = ++generation;
-    heldNote.clear();
-    const QPointer<QWidget> place = at;
-    QTimer::singleShot(0, this, [this, note, place, now] { tellGivenBack(note, place, now, 0); });
-}
-
-// A click that left the box hides any tool tip when its button comes up: the
-// note waits for that (a second at most). A window minimised or left meanwhile
-// hears it when it is back.
-void RangeBox::tellGivenBack(const QString &note, QPointer<QWidget> at, int now, int waited)
-{
-    if (generation != now)
-        return;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50) {
-        QTimer::singleShot(20, this, [this, note, at, now, waited] { tellGivenBack(note, at, now, waited + 1); });
-        return;
-    }
-    if (!NotePlace::inFront(this)) {
-        heldNote = note;
-        heldBound = bound;
-        return;
-    }
-    if (at && at->isVisible() && at != this)
-        NotePlace::showBeside(at, note, this);
-    else
-        NotePlace::showBeside(this, note);
-}
-
-// The note held for the window's return, said once it is back and the
-// windows have settled (see NotePlace::afterWindowsSettle): unless the user
-// has typed since, or the bound has moved (the note would name another).
-void RangeBox::tellHeldNote()
-{
-    if (heldNote.isEmpty() || !NotePlace::inFront(this))
-        return;
-    const int now = generation;
-    NotePlace::afterWindowsSettle(this, [this, now] {
-        if (generation != now || heldBound != bound || editing)
-            heldNote.clear();
-        else if (!heldNote.isEmpty() && NotePlace::inFront(this))
-            NotePlace::showBeside(this, std::exchange(heldNote, QString()));
+    note.beside(at);
+    note.say([this, addition](const QWidget *) {
+        QString text = tr("%1 %2 %3: it takes %4%5.")
+                           .arg(caption(), bound == beforeEdit ? tr("is back at") : tr("now holds"),
+                                textFromValue(bound), rangeText(), givenText(true));
+        if (!addition.isEmpty())
+            text += QLatin1Char(' ') + addition;
+        return text;
     });
 }
 
@@ -387,7 +356,7 @@ bool RangeBox::event(QEvent *event)
     // (a window restored shows its widgets again, and is activated then or
     // before)
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        tellHeldNote();
+        note.shown();
     return done;
 }
 

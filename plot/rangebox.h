@@ -13,10 +13,12 @@
 //
 // While the user types, the bound follows each text that is a number, blanks
 // around it allowed. Any other text stays as typed, as in every number box
-// of the program: a number no double holds (1e309, 2e-324), a blank inside a
-// number ("12 5"), a letter, "-" or an empty box. The box shows it in red,
-// says beside it what it takes (its tool tip too, while it lasts), and holds
-// the bound it had before the edit began, and so does the axis. Leaving the
+// of the program: a number no double holds (1e309, 2e-324) or past the
+// largest as the box shows it (1.7976931348623158e308, which a double would
+// round to that largest), a blank inside a number ("12 5"), a letter, "-" or
+// an empty box. The box shows it in red, says beside it what it takes (its
+// tool tip too, while it lasts), and holds the bound it had before the edit
+// began, and so does the axis. Leaving the
 // box (Tab, Enter, Escape, a click elsewhere) shows that bound again and says
 // so; an arrow or the wheel steps from it. An edit begins with the first key
 // after the box took a bound, or with a key typed over the whole of a bound
@@ -26,11 +28,15 @@
 // box of the program (the program's rule for number boxes calls endEntry: the
 // window's Print, Save, its legend): a refused text gives way to the bound
 // held before, and the command does only that. A note said while the window
-// is minimised or behind another one waits until the window is back.
+// is minimised or behind another one waits until the window is back, and a
+// note is said only while the box holds the bound it names (a zoom dragged
+// with the click that left the box moves it elsewhere): the notes are held
+// as every number box holds them (NotePlace::HeldNote).
 
 #include <QAbstractSpinBox>
-#include <QPointer>
 #include <QVector>
+
+#include "noteplace.h"
 
 class RangeBox : public QAbstractSpinBox
 {
@@ -95,10 +101,8 @@ private:
     void sayRefusal();
     // The refused text gave way to the bound the box holds now: said beside
     // the box (or `at`) once the focus and the mouse have settled, or when
-    // the window is back in front.
+    // the window is back in front, while the box holds that bound.
     void sayGivenBack(const QString &addition = QString(), QWidget *at = nullptr);
-    void tellGivenBack(const QString &note, QPointer<QWidget> at, int now, int waited);
-    void tellHeldNote();
     QString rangeText() const;
     QString givenText(bool past) const;
 
@@ -110,9 +114,7 @@ private:
     bool refused = false;        // the text shown is no bound the box takes
     QString refusedText;         // that text
     QString savedToolTip;        // the box's own tool tip, while the refusal stands in it
-    int generation = 0;          // counts the texts followed, so that a late note is not said
-    QString heldNote;            // a note that waits for the window to be back in front
-    double heldBound = 0;        // ... about this bound
+    NotePlace::HeldNote note;    // the note on the bound given back
     // The steps of one run of arrow clicks: each the bound it left and the
     // clicks it took. A click back the other way returns to that very bound,
     // so that up and then down comes back to where it started.

@@ -185,4 +185,71 @@ void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear)
                           unitWidth));
 }
 
+HeldNote::HeldNote(QWidget *input, std::function<double()> value) : input(input), value(std::move(value))
+{
+}
+
+void HeldNote::say(std::function<QString(const QWidget *)> wording, bool steps)
+{
+    words = std::move(wording);
+    named = value();
+    stepping = steps;
+    held.clear();
+    const int now = ++generation;
+    QTimer::singleShot(0, this, [this, now] { tell(now, 0); });
+}
+
+void HeldNote::beside(QWidget *widget)
+{
+    at = widget;
+}
+
+void HeldNote::drop()
+{
+    ++generation;
+    at = nullptr;
+    held.clear();
+}
+
+bool HeldNote::holdsNamed() const
+{
+    return value() == named;
+}
+
+void HeldNote::tell(int now, int waited)
+{
+    if (generation != now)
+        return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50) {
+        QTimer::singleShot(20, this, [this, now, waited] { tell(now, waited + 1); });
+        return;
+    }
+    QWidget *clicked = std::exchange(at, nullptr);
+    // (a step of the user's from the value named is the note's to name)
+    if (std::exchange(stepping, false))
+        named = value();
+    if (!holdsNamed())
+        return;
+    if (clicked && clicked != input && inFront(clicked))
+        showBeside(clicked, words(clicked), input);
+    else if (inFront(input))
+        showBeside(input, words(nullptr));
+    else
+        held = words(nullptr);   // its page or its window went away: said when it is back
+}
+
+void HeldNote::shown()
+{
+    if (held.isEmpty() || !inFront(input))
+        return;
+    const int now = generation;
+    afterWindowsSettle(this, [this, now] {
+        if (held.isEmpty() || !inFront(input))
+            return;   // gone again: said when it is back
+        const QString note = std::exchange(held, QString());
+        if (generation == now && holdsNamed())
+            showBeside(input, note);
+    });
+}
+
 } // namespace NotePlace

@@ -9,15 +9,16 @@
 // speaks of. Used by the number boxes of every window: the main window's,
 // its dialogs' and the plot windows' bounds.
 
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QVector>
 
 #include <functional>
 
-class QObject;
-class QString;
 class QWidget;
 
 namespace NotePlace {
@@ -50,5 +51,59 @@ bool inFront(const QWidget *w);
 // window system's word that the pointer left it, which comes a little after
 // the window is active again, hides any tool tip.
 void afterWindowsSettle(QObject *context, std::function<void()> action);
+
+// A note about the value an input holds ("X End is back at 36: it takes ...,
+// not abc"), said where the user sees it, and only while the input holds the
+// value the note names. The one way every number box of the program (the
+// main window's, its dialogs', a plot window's calibration and bounds) holds
+// the note on a number it gave back:
+// - A click that left the input hides any tool tip when its button comes up:
+//   the note waits for that (a second at most).
+// - A window minimised or behind another window holds it: said once the
+//   window is back in front and the windows have settled (shown(), see
+//   afterWindowsSettle).
+// - It is dropped when the user types in the input again (drop()), when the
+//   input says another note, and when the input has come to hold another
+//   value than the one the note names by the time it would be said (a zoom
+//   dragged with the button that left the input, a page that wrote another
+//   figure into it): it would name a value the input no longer holds.
+class HeldNote : public QObject
+{
+public:
+    // input: the box the notes are about; value: the value it holds now.
+    HeldNote(QWidget *input, std::function<double()> value);
+
+    // Says a note about the value the input holds now, worded by `words`
+    // as it is said, with the widget it is said beside when that is not the
+    // input (see beside), else null. `stepping`: the user is stepping the
+    // input from that value (an arrow key, the wheel, seen before the step
+    // is taken): the note then names the value the step reaches.
+    void say(std::function<QString(const QWidget *at)> words, bool stepping = false);
+
+    // The note on its way goes beside `at` (the button whose click gave the
+    // number back, where the user looks), clear of the input, if `at` is
+    // shown when the note is said.
+    void beside(QWidget *at);
+
+    // The user typed in the input: no note on its way or held is said.
+    void drop();
+
+    // The input's page or window is in front again: a note held for it is
+    // said, unless the input holds another value by then.
+    void shown();
+
+private:
+    void tell(int now, int waited);
+    bool holdsNamed() const;
+
+    QWidget *const input;
+    const std::function<double()> value;
+    std::function<QString(const QWidget *)> words;
+    QPointer<QWidget> at;
+    int generation = 0;      // counts the notes said and dropped: a late one is not said
+    double named = 0;        // the value the note names
+    bool stepping = false;   // ... or the one a step of the user's takes it to
+    QString held;            // a note that waits for the window to be back in front
+};
 
 } // namespace NotePlace

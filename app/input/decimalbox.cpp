@@ -68,8 +68,12 @@ double DecimalBox::valueFromText(const QString &text) const
                          ? number.value
                          : QDoubleSpinBox::valueFromText(text);
     // The box takes what was typed: it holds those digits, not only the
-    // double nearest them.
-    held.text = QString::fromStdString(ExactNumber::decimal(typed.toStdString()).decimalText(decimals()));
+    // double nearest them (text that is no decimal leaves it the digits of
+    // the number it took).
+    const std::string digits = typed.toStdString();
+    held.text = QString::fromStdString(ExactNumber::isDecimal(digits)
+                                           ? ExactNumber::decimal(digits).decimalText(decimals())
+                                           : heldDigitsText(v == 0.0 ? 0.0 : v, decimals()));
     held.value = roundedAsTheBoxDoes(v, decimals());
     return v;
 }

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
@@ -110,7 +109,8 @@ const QString keyDidOnlyThat = QStringLiteral("The key did only that: press it a
 class BoxWatch : public QObject
 {
 public:
-    explicit BoxWatch(QAbstractSpinBox *box) : QObject(box), box(box)
+    explicit BoxWatch(QAbstractSpinBox *box)
+        : QObject(box), box(box), note(box, [box] { return boxValue(box); })
     {
         setObjectName(watchName);
         QLineEdit *edit = editOf(box);
@@ -266,7 +266,7 @@ public:
 
     // A click on `at` put the value back and did nothing else: the note goes
     // beside what was clicked, where the user looks, and says so.
-    void putBackByClickOn(QWidget *at) { clickedAt = at; }
+    void putBackByClickOn(QWidget *at) { note.beside(at); }
 
     // A command's key (PRINT's Ctrl+P, Evaluate's F5) put the value back and
     // did nothing else: the note says so.
@@ -343,8 +343,7 @@ private:
         if (takingValue)
             return;
         const bool typed = std::exchange(typing, false);
-        ++generation;
-        noteWhenShown.clear();
+        note.drop();
         if (box->isReadOnly()) {
             refused = false;
             unmark();
@@ -414,62 +413,28 @@ private:
     }
 
     // Says that the box shows its earlier value again, once the focus has
-    // settled (a change of focus hides any tool tip).
+    // settled (a change of focus hides any tool tip), while it holds that
+    // value: not when its page has written another number into it since (the
+    // noise page's panel, set up for another calculator); an arrow key or the
+    // wheel that stepped it from the value put back is the user's, and the
+    // note names where it went.
     void sayPutBack()
     {
-        valuePutBack = boxValue(box);
-        const int now = generation;
-        QTimer::singleShot(0, this, [this, now] { tellPutBack(now, 0); });
-    }
-
-    // Whether the note on the value put back still goes with the box: not
-    // when its page has written another number into it since (the noise
-    // page's panel, set up for another calculator); an arrow key or the wheel
-    // that stepped it from the value put back is the user's.
-    bool noteStillHolds() const { return boxValue(box) == valuePutBack || steppedFromPutBack; }
-
-    // A click that left the box hides any tool tip when its button comes up:
-    // the note waits for that (a second at most).
-    void tellPutBack(int now, int waited)
-    {
-        if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50 && generation == now) {
-            QTimer::singleShot(20, this, [this, now, waited] { tellPutBack(now, waited + 1); });
-            return;
-        }
-        QWidget *at = std::exchange(clickedAt, nullptr);
         const bool key = std::exchange(byKey, false);
-        const bool holds = noteStillHolds();
-        steppedFromPutBack = false;
-        if (generation != now || !holds)
-            return;
-        // (worded now: a step from the value put back says what the box holds)
-        const QString note = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
-        valuePutBack = boxValue(box);
-        if (at && at->isVisible())
-            NotePlace::showBeside(at, note + QLatin1Char(' ') + clickDidOnlyThat, box);
-        else if (NotePlace::inFront(box))
-            showNote(box, key ? note + QLatin1Char(' ') + keyDidOnlyThat : note);
-        else
-            noteWhenShown = note;   // its page or its window went away: said when it is back
+        note.say(
+            [this, key](const QWidget *at) -> QString {
+                const QString text = putBackText(box, refusedText, boxValue(box) == valueWhenRefused);
+                if (at)
+                    return text + QLatin1Char(' ') + clickDidOnlyThat;
+                return key ? text + QLatin1Char(' ') + keyDidOnlyThat : text;
+            },
+            std::exchange(steppedFromPutBack, false));
     }
 
 public:
     // The box shows again (its page is back in front, its window active
-    // again): a note that waited for it is said now, once the windows have
-    // settled (see NotePlace::afterWindowsSettle).
-    void shown()
-    {
-        if (noteWhenShown.isEmpty() || !NotePlace::inFront(box))
-            return;
-        const int now = generation;
-        NotePlace::afterWindowsSettle(this, [this, now] {
-            if (noteWhenShown.isEmpty() || !NotePlace::inFront(box))
-                return;   // gone again: said when it is back
-            const QString note = std::exchange(noteWhenShown, QString());
-            if (generation == now && boxValue(box) == valuePutBack)
-                showNote(box, note);
-        });
-    }
+    // again): a note that waited for it is said now.
+    void shown() { note.shown(); }
 
 private:
 
@@ -512,6 +477,7 @@ private:
     }
 
     QAbstractSpinBox *const box;
+    NotePlace::HeldNote note;    // the note on the value put back
     bool typing = false;
     int typedCursor = 0;         // where the last key left the cursor
     bool takingValue = false;
@@ -520,17 +486,12 @@ private:
     bool followed = false;       // ... and the box has told its page of a value since
     bool replacesAll = false;    // the key coming replaces the whole text
     double valueBeforeEdit = 0.0;
-    int generation = 0;          // counts the texts followed
     double valueWhenRefused = 0.0;
     QString refusedText;
     QString savedToolTip;
     QString shownNote;
-    QPointer<QWidget> clickedAt;
     bool byKey = false;
-
-    QString noteWhenShown;
-    double valuePutBack = 0.0;         // what the box held when its value was put back
-    bool steppedFromPutBack = false;   // ... and an arrow key or the wheel then stepped it
+    bool steppedFromPutBack = false;   // an arrow key or the wheel steps the box from the value put back
     HeldPage pageComing;               // the page as a key that may begin an edit found it
     bool keyPressing = false;          // a key that may write is on its way to the box
     HeldPage heldPage;                 // the page when the edit began

@@ -19,7 +19,9 @@
 //   Blanks around a number are harmless; the text stays as typed.
 // - A box's range is what it shows: its minimum and maximum typed as the box
 //   writes them are inside it ("-273.15", whose double lies a hair above),
-//   and a number past that decimal is outside.
+//   and a number past that decimal is outside, with an exponent or without
+//   one ("1000000000.00000001" where a box of 8 decimals ends at 1000000000,
+//   though the double nearest it is 1e9).
 // - Any other text stays as typed, in red, and is refused at once beside the
 //   box with the box's range (its tool tip says it too while it lasts): an
 //   empty box, "-", a number past the range ("-300" where the box ends at

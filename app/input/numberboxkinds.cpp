@@ -128,16 +128,18 @@ TypedNumber readBoxText(const QAbstractSpinBox *box, const QString &text)
                            shape.maximum);
 }
 
-// A number with an exponent that the box reads by itself although the rule
-// refuses it: a decimal box checks the decimals of what is written after the
-// point only, so it took "1e-7" in a box of 6 decimals, where it refuses
-// "0.0000001", and the page computed from a value the box then shows as 0.
+// A number that the box reads by itself although the rule refuses it. A
+// decimal box checks the decimals of what is written after the point only,
+// so it took "1e-7" in a box of 6 decimals, where it refuses "0.0000001", and
+// the page computed from a value the box then shows as 0. And it weighs a
+// number against its range by the double nearest it, with or without an
+// exponent: a box of 8 decimals that ends at 1000000000 took
+// 1000000000.00000001, whose double is 1e9, as its maximum.
 bool boxReadsWhatRuleRefuses(const QAbstractSpinBox *box, const QString &text)
 {
     if (!box->specialValueText().isEmpty() && text == box->specialValueText())
         return false;
-    return typedPart(box, text).contains(QLatin1Char('e'), Qt::CaseInsensitive)
-           && readBoxText(box, text).verdict != TypedNumber::Number;
+    return readBoxText(box, text).verdict != TypedNumber::Number;
 }
 
 // Whether the box holds a number that is what its text shows, by the rule.

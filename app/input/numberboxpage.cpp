@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -101,6 +102,8 @@ HeldPage::HeldPage(QAbstractSpinBox *edited)
                 checks.push_back({group, group->isChecked()});
         } else if (auto *list = qobject_cast<QComboBox *>(w)) {
             choices.push_back({list, list->currentIndex(), list->currentText()});
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->window() == page->window()) {
+            labels.push_back({label, label->text(), label->pixmap(Qt::ReturnByValue), label->isHidden()});
         }
     }
     for (QObject *object : page->findChildren<QObject *>(KeptFigure::name))
@@ -216,6 +219,25 @@ bool HeldPage::inputsBack(const QAbstractSpinBox *except)
     return moved;
 }
 
+void HeldPage::labelsBack()
+{
+    for (const Shown &shown : labels) {
+        QLabel *label = shown.label;
+        if (!label)
+            continue;
+        // (a label shows a text or a picture: either replaces the other)
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        if (!shown.picture.isNull()) {
+            if (picture.cacheKey() != shown.picture.cacheKey())
+                label->setPixmap(shown.picture);
+        } else if (label->text() != shown.text || !picture.isNull()) {
+            label->setText(shown.text);
+        }
+        if (label->isHidden() != shown.hidden)
+            label->setHidden(shown.hidden);
+    }
+}
+
 void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
 {
     // Every other input first, quietly: the page followed the number read
@@ -255,6 +277,10 @@ void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
         const QSignalBlocker quiet(edited);
         valueBack(*own, value);
     }
+    // The labels computed on the way may belong to none of those inputs:
+    // each shows again what the inputs given back gave when the edit began.
+    if (own && own->value == value)
+        labelsBack();
 }
 
 } // namespace NumberBoxParts

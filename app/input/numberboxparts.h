@@ -11,7 +11,9 @@
 #include "typednumber.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -84,7 +86,8 @@ public:
 // Held are every number box (the box itself too) with its value, its limits,
 // the text it shows in place of a number ("out of range") and the decimal of
 // many digits it holds; every check box, radio button and checkable group;
-// every list; every text field; every kept figure.
+// every list; every text field; every kept figure; and every label, with its
+// text, its picture and whether it shows, the figures those inputs gave.
 class HeldPage
 {
 public:
@@ -104,6 +107,12 @@ public:
     // have written them from the edited box (a converter writes them from
     // its figure rounded as the box shows it, a wavelength the energy): each
     // gets back its own figure, never one converted from a rounded figure.
+    // Last, every label of the page shows what it showed then: the page
+    // computed its labels from the inputs as they stood when its slots ran,
+    // and a slot may have moved another input on the way (a secondary given
+    // back that unlocks a transformer's ratio) that is given back after it,
+    // or left a figure of the number typed on a branch that writes no figure.
+    // The labels held are those of the inputs given back.
     void giveBack(QAbstractSpinBox *edited, double value);
 
 private:
@@ -137,6 +146,13 @@ private:
         QPointer<KeptFigure> figure;
         QVariant value;
     };
+    struct Shown
+    {
+        QPointer<QLabel> label;
+        QString text;
+        QPixmap picture;
+        bool hidden = false;
+    };
 
     static bool differs(const Held &held);
     static void limitsBack(const Held &held);
@@ -145,12 +161,15 @@ private:
     // Every input but `except` back as it was, with the signals of them all
     // blocked; true when any had moved.
     bool inputsBack(const QAbstractSpinBox *except);
+    // Every label as it was.
+    void labelsBack();
 
     std::vector<Held> boxes;
     std::vector<Field> fields;
     std::vector<Check> checks;
     std::vector<Choice> choices;
     std::vector<Kept> kept;
+    std::vector<Shown> labels;
 };
 
 // ---------------------------------------------------------------- names and notes (numberboxnotes.cpp)

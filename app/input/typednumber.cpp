@@ -67,13 +67,7 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
     // A double on a bound may also stand for a number past that decimal (a
     // box of ten decimals that ends at 1e13 reads 10000000000000.0000000001
     // as 1e13): there the number itself is weighed against the bound shown.
-    const int shownDecimals = whole ? 0 : decimals;
-    const bool pastBound =
-        (v == maximum && std::isfinite(maximum)
-         && ExactNumber::shown(maximum, shownDecimals) < ExactNumber::decimal(plain))
-        || (v == minimum && std::isfinite(minimum)
-            && ExactNumber::decimal(plain) < ExactNumber::shown(minimum, shownDecimals));
-    if (!(v >= minimum && v <= maximum) || pastBound) {
+    if (!withinShownRange(plain, v, minimum, maximum, whole ? 0 : decimals)) {
         result.verdict = TypedNumber::OutOfRange;
         return result;
     }

@@ -5,11 +5,12 @@
 
 #include "calc/electronics/antennas.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 void Quarvel::ElectronicsAntennaSwitch(int index)
 {
-    if (index >= 0 && index < ui.antennaStackedWidget->count())
-        ui.antennaStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.antennaIndex, index, ui.antennaStackedWidget,
+                            {{ui.MPA, ui.page_39}, {ui.Helix, ui.page_40}, {ui.Yagi, ui.page_38}});
 }
 
 void Quarvel::ElectronicsAntennaReport()

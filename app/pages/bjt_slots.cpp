@@ -18,6 +18,7 @@
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 
@@ -443,14 +444,22 @@ void Quarvel::ElectronicsBjt4Help()
 
 // --------------------------------------------------------------- EQUATIONS
 
+// Each list's items in the order of their pictures, known by their widgets.
 void Quarvel::ElectronicsBjtDocDcSlot(int index)
 {
-    if (index >= 0 && index <= 10)
-        showEquation(ui.equationPixmapDc, "electronics/bjt/bjtDocDc%1.png", index + 1);
+    const int row = SideLists::itemRow(ui.bjtEquationToolBoxDC, index,
+                                       {ui.equBjtDc1, ui.equBjtDc2, ui.equBjtDc3, ui.equBjtDc4, ui.equBjtDc5,
+                                        ui.equBjtDc6, ui.equBjtDc7, ui.equBjtDc8, ui.equBjtDc9, ui.equBjtDc10,
+                                        ui.equBjtDc11});
+    if (row >= 0)
+        showEquation(ui.equationPixmapDc, "electronics/bjt/bjtDocDc%1.png", row + 1);
 }
 
 void Quarvel::ElectronicsBjtDocAcSlot(int index)
 {
-    if (index >= 0 && index <= 8)
-        showEquation(ui.equationPixmapAc, "electronics/bjt/bjtDocAc%1.png", index + 1);
+    const int row = SideLists::itemRow(ui.bjtEquationToolBoxAC, index,
+                                       {ui.equBjtAc1, ui.equBjtAc2, ui.equBjtAc3, ui.equBjtAc4, ui.equBjtAc5,
+                                        ui.equBjtAc6, ui.equBjtAc7, ui.equBjtAc8, ui.equBjtAc9});
+    if (row >= 0)
+        showEquation(ui.equationPixmapAc, "electronics/bjt/bjtDocAc%1.png", row + 1);
 }

@@ -31,6 +31,7 @@
 #include "calc/conversion/unitconverters.h"
 #include "calc/conversion/weightmass.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -261,7 +262,16 @@ void chooseDuct(Ui_QuarvelClass &ui, bool rectangular)
 
 void Quarvel::ElectronicsConversionSwitch(int index)
 {
-    ui.conversionStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.conversionIndex, index, ui.conversionStackedWidget,
+                            {{ui.powerConversion, ui.page_21},
+                             {ui.energyConversion, ui.page_22},
+                             {ui.airFlow, ui.page_18},
+                             {ui.frequency, ui.page_25},
+                             {ui.page_31, ui.page_32},
+                             {ui.temperature, ui.page_33},
+                             {ui.length, ui.page_34},
+                             {ui.weightMass, ui.page_35},
+                             {ui.Pressure, ui.page_36}});
 }
 
 // ---------------------------------------------------------------- power
@@ -530,9 +540,8 @@ void Quarvel::ConversionWeightMassGravityEval(int)
 
 void Quarvel::ConversionWeightMassGravityEval()
 {
-    double height = ui.wmHeight->value();
-    if (ui.wmHeightUnitCB->currentIndex() != 0)
-        height *= conversion::metresPerFoot;
+    const double height =
+        ui.wmHeight->value() * units::factor(conversion::gravityHeightUnits, ui.wmHeightUnitCB->currentIndex());
     {
         const QSignalBlocker block(ui.wmGvalue);
         showValue(ui.wmGvalue, conversion::localGravity(ui.wmLatValue->value(), height));

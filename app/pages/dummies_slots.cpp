@@ -11,6 +11,7 @@
 #include "calc/units.h"
 #include "dialogs/parammodifier.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr int voltIndex = 4;
 
 void Quarvel::ElectronicsDummiesSwitch(int index)
 {
-    ui.dummiesStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.dummiesIndex, index, ui.dummiesStackedWidget,
+                            {{ui.ledCalculator, ui.page_19}, {ui.ne555, ui.page_20}, {ui.lm317, ui.page_27}});
     electronicsTabEnable();
 }
 

@@ -9,6 +9,7 @@
 #include "calc/electronics/jfet.h"
 #include "calc/units.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 using Sheet = Quarvel::AmplifierSheet;
 
@@ -43,17 +44,24 @@ void jfet1Update(Quarvel &w)
 
 } // namespace
 
+// Each list's items in the order of their pictures, known by their widgets.
 void Quarvel::ElectronicsFetDocDcSlot(int index)
 {
-    if (index >= 0 && index <= 4)
-        showEquation(ui.equationFetPixmapDc, "electronics/fet/fetDocDc%1.png", index + 1);
+    const int row = SideLists::itemRow(ui.fetEquationToolBoxDC, index,
+                                       {ui.equFetDc1, ui.equFetDc2, ui.equFetDc3, ui.equFetDc4, ui.equFetDc5});
+    if (row >= 0)
+        showEquation(ui.equationFetPixmapDc, "electronics/fet/fetDocDc%1.png", row + 1);
 }
 
 // The AC pictures are numbered from 2.
 void Quarvel::ElectronicsFetDocAcSlot(int index)
 {
-    if (index >= 0 && index <= 11)
-        showEquation(ui.equationFetPixmapAc, "electronics/fet/fetDocAc%1.png", index + 2);
+    const int row = SideLists::itemRow(ui.fetEquationToolBoxAC, index,
+                                       {ui.equFetAc1, ui.equFetAc2, ui.equFetAc3, ui.equFetAc4, ui.equFetAc5,
+                                        ui.equFetAc6, ui.equFetAc7, ui.equFetAc8, ui.equFetAc9, ui.equFetAc10,
+                                        ui.equFetAc11, ui.equFetAc12});
+    if (row >= 0)
+        showEquation(ui.equationFetPixmapAc, "electronics/fet/fetDocAc%1.png", row + 2);
 }
 
 void Quarvel::ElectronicsJfet1ChangedSlot(double)

@@ -111,10 +111,10 @@ void Quarvel::MathCalculatorPostfix(QString &text)
 void Quarvel::MathCalculatorAddConstants(QtMathParser &parser)
 {
     // The exact SI values, the same the Conversion tab computes with.
-    parser.defineConst("c", physics::speedOfLight);        // speed of light, m/s
-    parser.defineConst("g", physics::standardGravity);     // standard gravity, m/s²
-    parser.defineConst("h", physics::planck);              // Planck constant, J·s
-    parser.defineConst("ec", physics::elementaryCharge);   // elementary charge, C
+    parser.defineConst("c", physics::speedOfLight.value);        // speed of light, m/s
+    parser.defineConst("g", physics::standardGravity.value);     // standard gravity, m/s²
+    parser.defineConst("h", physics::planck.value);              // Planck constant, J·s
+    parser.defineConst("ec", physics::elementaryCharge.value);   // elementary charge, C
 }
 
 void Quarvel::MathCalculatorEvalCB(int)
@@ -555,15 +555,20 @@ QString Quarvel::saveKeptScript(const QString &path)
         return QStringLiteral("%1 is being written by another running copy of the program, so it is "
                               "not written over.")
             .arg(nativePath(path));
-    // No copy holds it, and none can take it: it stays so until the user
-    // removes it, so the word names it, and names what to remove when that is
+    // No copy holds it, and none can take it: it stays so until it is
+    // removed, so the word names it, and names what to remove when that is
     // not the lock itself (removing the lock would hold only until the next
-    // one left behind).
-    if (taking.state == LockTaking::Blocked)
+    // one left behind), and says who can.
+    if (taking.state == LockTaking::Blocked) {
+        const QString named = taking.inTheWay == lockPath ? QStringLiteral("it") : nativePath(taking.inTheWay);
+        const QString remedy =
+            taking.removal.isEmpty()
+                ? QStringLiteral("remove %1 to keep the script again").arg(named)
+                : QStringLiteral("removing %1 keeps the script again, but %2").arg(named, taking.removal);
         return QStringLiteral("%1 is not written: its lock file %2 %3. Copies of the program take that "
-                              "file in turn to write the script; remove %4 to keep the script again.")
-            .arg(nativePath(path), nativePath(lockPath), taking.problem,
-                 taking.inTheWay == lockPath ? QStringLiteral("it") : nativePath(taking.inTheWay));
+                              "file in turn to write the script; %4.")
+            .arg(nativePath(path), nativePath(lockPath), taking.problem, remedy);
+    }
     // (A folder that takes no lock file takes no script either: the write
     // below says why.)
     if (keptHere) {

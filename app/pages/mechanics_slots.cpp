@@ -15,6 +15,7 @@
 #include "calc/mechanics/metalweight.h"
 #include "calc/mechanics/motion.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -38,7 +39,12 @@ mechanics::MetalEntry metalEntry(const QLabel *caption, const QDoubleSpinBox *bo
 
 void Quarvel::MechanicsSwitch(int index)
 {
-    ui.mechanicsStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.mechanicsIndex, index, ui.mechanicsStackedWidget,
+                            {{ui.Falling, ui.page_41},
+                             {ui.Impact, ui.page_43},
+                             {ui.Vibration, ui.page_44},
+                             {ui.Beam, ui.page_42},
+                             {ui.MetalWeight, ui.page_45}});
 }
 
 void Quarvel::MechanicalFalling()

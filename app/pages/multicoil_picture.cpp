@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <cmath>
 
+#include "calc/physics.h"
+
 namespace {
 constexpr int width = 380, height = 230;
 constexpr int turnsPerLayer = 8, layers = 4;
@@ -61,7 +63,7 @@ MultiCoilDrawing multiCoilDrawing(CoilDiameterRef ref, unsigned sides)
     d.endCentre = QPointF(320, 110);
     d.endRadius = 45;
     if (sides >= 3 && sides <= multiCoilMostDrawnSides) {
-        const double pi = std::acos(-1.0);
+        const double pi = physics::pi.value;
         for (unsigned k = 0; k < sides; ++k) {
             // the first corner straight above the centre
             const double a = -pi / 2 + 2 * pi * k / sides;

@@ -20,6 +20,7 @@
 #include "calc/electronics/opamptable.h"
 #include "calc/units.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -85,10 +86,19 @@ void setSignalLimits(Ui_QuarvelClass &ui, const OpAmpData &m, double rail)
     ui.opampOutMax->setMaximum(rail - m.outputSwingPos);
 }
 
+// The configuration of the list's item at index, known by the item's widget
+// (the items may be reordered in the form); -1 for an index without one.
+int configurationOf(const Ui_QuarvelClass &ui, int index)
+{
+    // in the order of OpAmpConfiguration
+    return SideLists::itemRow(ui.opAmpIndex, index,
+                              {ui.inverting, ui.notInverting, ui.invertingSummer, ui.difference});
+}
+
 OpAmpInput readPage(const Ui_QuarvelClass &ui)
 {
     OpAmpInput in;
-    in.configuration = ui.opAmpIndex->currentIndex();
+    in.configuration = configurationOf(ui, ui.opAmpIndex->currentIndex());
     in.r1 = ui.opampR1->value() * units::factor(units::milliOhm, ui.opampR1UnitCB->currentIndex());
     in.ambient = ui.opampAmbientTemp->value();
     in.vin1Min = ui.opampVin1Min->value();
@@ -139,10 +149,11 @@ void Quarvel::ElectronicsOpAmpSwitch(int index)
 {
     static const char *const pictures[4] = {":/Quarvel/images/opAmpInv.png", ":/Quarvel/images/opAmpNotInv.png",
                                             ":/Quarvel/images/opAmpInvSum.png", ":/Quarvel/images/opAmpDiff.png"};
-    if (index < 0 || index > 3)
+    const int configuration = configurationOf(ui, index);
+    if (configuration < 0)
         return;
-    ui.opampPixmap->setPixmap(QPixmap(QString::fromLatin1(pictures[index])));
-    ui.opampInput2GB->setVisible(index >= 2);
+    ui.opampPixmap->setPixmap(QPixmap(QString::fromLatin1(pictures[configuration])));
+    ui.opampInput2GB->setVisible(configuration >= OpAmpInvertingSummer);
 }
 
 void Quarvel::ElectronicsOpAmpShowData()

@@ -8,6 +8,7 @@
 
 #include "calc/electronics/pcb.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ pcb::Entry entry(const QDoubleSpinBox *box, const QComboBox *unit)
 
 void Quarvel::ElectronicsPcbSwitch(int index)
 {
-    if (index >= 0 && index < ui.pcbStackedWidget->count())
-        ui.pcbStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.pcbIndex, index, ui.pcbStackedWidget,
+                            {{ui.traceWidth, ui.page_6},
+                             {ui.viasCheck, ui.page_8},
+                             {ui.traceDelay, ui.page_7},
+                             {ui.traceImpedance, ui.page_26},
+                             {ui.traceCrossTalk, ui.page_37}});
 }
 
 void Quarvel::ElectronicsZTraceType(int index)

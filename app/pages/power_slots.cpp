@@ -8,6 +8,7 @@
 #include "calc/electronics/powersupply.h"
 #include "calc/units.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ bool chosenDiode(const QList<ComponentData> &list, int index, psu::Diode &diode)
 
 void Quarvel::ElectronicsPowerSwitch(int index)
 {
-    if (index >= 0 && index < ui.powerStackedWidget->count())
-        ui.powerStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.powerIndex, index, ui.powerStackedWidget,
+                            {{ui.page_30, ui.page_28}, {ui.zenerPs, ui.page_29}, {ui.voltMult, ui.page_46}});
 }
 
 namespace {

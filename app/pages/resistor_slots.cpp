@@ -11,6 +11,7 @@
 #include "calc/electronics/ohmslaw.h"
 #include "calc/units.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 #include <cmath>
 
@@ -30,17 +31,22 @@ private:
     bool was;
 };
 
+// (a position past the list's units is the form's fault: refused, see units::unitPosition)
 double factorAt(const std::vector<double> &factors, int index)
 {
-    return index >= 0 && index < static_cast<int>(factors.size()) ? factors[index] : 1.0;
+    return units::unitAt(factors, index);
 }
 
 } // namespace
 
 void Quarvel::ElectronicsResistorSwitch(int index)
 {
-    if (index >= 0 && index <= 4)
-        ui.resistorStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.resistorIndex, index, ui.resistorStackedWidget,
+                            {{ui.OHM, ui.ohm},
+                             {ui.RESADJ, ui.page_2},
+                             {ui.voltageDivider, ui.page_3},
+                             {ui.Attenuator, ui.page_5},
+                             {ui.page, ui.page_4}});
 }
 
 // The codes tab widget turns its own pages.

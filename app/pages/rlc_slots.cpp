@@ -13,15 +13,14 @@
 #include "calc/units.h"
 #include "multicoil_picture.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 namespace {
 
 // A conductor diameter in metres from a box whose unit is "mm", "inch" or "AWG".
 double conductorDiameter(const QDoubleSpinBox *box, const QComboBox *unit)
 {
-    if (unit->currentIndex() == 2)
-        return coilAwgDiameter(box->value());
-    return box->value() * units::factor(units::mmInch, unit->currentIndex());
+    return coilConductorDiameter(box->value(), unit->currentIndex());
 }
 
 double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
@@ -35,24 +34,12 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
 
 void Quarvel::ElectronicsRlcSwitch(int index)
 {
-    // Each item of the list with its page, by widget: the stack holds the RLC
-    // calculator before the solenoid, the list after it, and either may be
-    // reordered in the form.
-    const std::pair<const QWidget *, const QWidget *> pages[] = {{ui.createInductance, ui.page_15},
-                                                                 {ui.multiLayerCoil, ui.page_23},
-                                                                 {ui.solenoidForce, ui.page_24},
-                                                                 {ui.rlcCalculator, ui.page_16}};
-    const QWidget *item = ui.rlcIndex->widget(index);
-    for (const auto &[listItem, page] : pages) {
-        if (listItem != item)
-            continue;
-        // the stack's page is the page itself or the scroll area around it
-        for (int i = 0; i < ui.rlcStackedWidget->count(); ++i) {
-            QWidget *shown = ui.rlcStackedWidget->widget(i);
-            if (shown == page || shown->isAncestorOf(page))
-                ui.rlcStackedWidget->setCurrentIndex(i);
-        }
-    }
+    // the stack holds the RLC calculator before the solenoid, the list after it
+    SideLists::showItemPage(ui.rlcIndex, index, ui.rlcStackedWidget,
+                            {{ui.createInductance, ui.page_15},
+                             {ui.multiLayerCoil, ui.page_23},
+                             {ui.solenoidForce, ui.page_24},
+                             {ui.rlcCalculator, ui.page_16}});
 }
 
 void Quarvel::ElectronicsRlcCalcSwitch(int index)

@@ -9,11 +9,12 @@
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
 #include "quarvelform.h"
+#include "sidelists.h"
 
 void Quarvel::ElectronicsWireSwitch(int index)
 {
-    if (index >= 0 && index < ui.wireStackedWidget->count())
-        ui.wireStackedWidget->setCurrentIndex(index);
+    SideLists::showItemPage(ui.wireIndex, index, ui.wireStackedWidget,
+                            {{ui.page_9, ui.page_11}, {ui.page_10, ui.page_12}, {ui.twistedPair, ui.page_17}});
 }
 
 void Quarvel::ElectronicsWireMaterial(int index)

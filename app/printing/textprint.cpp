@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "calc/units.h"
+
 TextPrintout printPlainText(const QString &text, const QFont &font, QPrinter *printer,
                             const std::function<bool(int, int)> &keepGoing)
 {
@@ -21,7 +23,7 @@ TextPrintout printPlainText(const QString &text, const QFont &font, QPrinter *pr
     // Measured where it is drawn: at the printer's resolution.
     const QFont printed(font, printer);
     const qreal dpiX = printer->logicalDpiX(), dpiY = printer->logicalDpiY();
-    const qreal marginX = 2 / 2.54 * dpiX, marginY = 2 / 2.54 * dpiY;
+    const qreal marginX = 2 / units::centimetresPerInch * dpiX, marginY = 2 / units::centimetresPerInch * dpiY;
     const qreal width = printer->width() - 2 * marginX;
     const qreal top = marginY, bottom = printer->height() - marginY;
     const QFontMetricsF metrics(printed, printer);

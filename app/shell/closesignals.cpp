@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -21,13 +26,14 @@ struct Watched
     bool replaced;
     struct sigaction before;
 };
-// Every signal by which a user or a terminal asks the program to end: `kill`
-// and a log-out (SIGTERM), a closed terminal or ssh session (SIGHUP), Ctrl+C
-// (SIGINT) and Ctrl+\ (SIGQUIT) in the terminal that started it. Their
-// default action ends the program at once, with the edit. (A core dump that
-// Ctrl+\ would leave is still to be had from SIGABRT, which is not watched:
-// the program itself raises it when it can no longer go on.)
-Watched watched[] = {{SIGTERM, false, {}}, {SIGHUP, false, {}}, {SIGINT, false, {}}, {SIGQUIT, false, {}}};
+// Every signal by which a user, a terminal or the system asks the program to
+// end: `kill` and a log-out (SIGTERM), a closed terminal or ssh session
+// (SIGHUP), Ctrl+C (SIGINT) and Ctrl+\ (SIGQUIT) in the terminal that started
+// it, the soft CPU-time limit (SIGXCPU, which the hard limit follows with a
+// SIGKILL). Their default action ends the program at once, with the edit.
+Watched watched[] = {
+    {SIGTERM, false, {}}, {SIGHUP, false, {}}, {SIGINT, false, {}}, {SIGQUIT, false, {}}, {SIGXCPU, false, {}},
+};
 
 extern "C" void noteSignal(int number)
 {
@@ -41,6 +47,35 @@ extern "C" void noteSignal(int number)
 
 } // namespace
 
+void ignoreInputOutputSignals()
+{
+    // A write to a standard output or error whose reader has gone (the
+    // program's output piped into head, a pager closed early) or a write past
+    // a file-size limit fails instead, and the saves and exports say so; a
+    // trace written from the background to a terminal under stty tostop goes
+    // through, where the default stops the whole window until `fg`; a read of
+    // the terminal from the background fails.
+    for (const int number : {SIGPIPE, SIGTTOU, SIGTTIN, SIGXFSZ})
+        std::signal(number, SIG_IGN);
+}
+
+void endBySignal(int number)
+{
+    std::fflush(nullptr);
+    // SIGQUIT and SIGXCPU would leave a core of a program that has closed in
+    // order; the status says the signal all the same.
+    const struct rlimit noCore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(number, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(number);
+    // Not reached: the signal's default action ends the program.
+    ::_exit(128 + number);
+}
+
 CloseOnSignal::CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWay)
     : QObject(window), window(window), closeUnderWay(std::move(closeUnderWay))
 {
@@ -52,6 +87,9 @@ CloseOnSignal::CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWa
     }
     notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &CloseOnSignal::arrived);
+    askingWatch = new QTimer(this);
+    askingWatch->setInterval(50);
+    connect(askingWatch, &QTimer::timeout, this, &CloseOnSignal::askingEnded);
     for (Watched &entry : watched) {
         entry.replaced = false;
         if (::sigaction(entry.number, nullptr, &entry.before) != 0 || entry.before.sa_handler == SIG_IGN)
@@ -80,28 +118,75 @@ CloseOnSignal::~CloseOnSignal()
 void CloseOnSignal::arrived()
 {
     char bytes[64];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
-    // A signal that comes while the close asks its question asks for the
-    // same close: the user's answer decides.
-    if (closing || (closeUnderWay && closeUnderWay()))
+    ssize_t count = 0;
+    int first = 0;
+    while ((count = ::read(pipeEnds[0], bytes, sizeof bytes)) > 0)
+        if (!first)
+            first = static_cast<unsigned char>(bytes[0]);
+    if (!first)
         return;
+    // A signal that comes while the close asks its question asks for the
+    // same close: the user's answer decides. When it closes the window, the
+    // program ends by the signal.
+    if (closing)
+        return;
+    if (closeUnderWay && closeUnderWay()) {
+        if (!pending)
+            pending = first;
+        askingWatch->start();
+        return;
+    }
     closing = true;
     const bool closed = window->close();
     closing = false;
     // The user may keep the window open at the close's question; once it has
     // closed, the program ends, whatever other windows are open.
-    if (closed)
+    if (closed) {
+        ending = first;
         QCoreApplication::quit();
+    }
+}
+
+int CloseOnSignal::endedBy() const
+{
+    // The close that asked may have closed the last window, which ends the
+    // event loop before the watch looks.
+    if (!ending && pending && !window->isVisible())
+        return pending;
+    return ending;
+}
+
+void CloseOnSignal::askingEnded()
+{
+    if (closeUnderWay && closeUnderWay())
+        return;
+    askingWatch->stop();
+    const int number = pending;
+    pending = 0;
+    if (!window->isVisible()) {
+        ending = number;
+        QCoreApplication::quit();
+    }
 }
 
 #else
 
+void ignoreInputOutputSignals() {}
+void endBySignal(int number)
+{
+    std::fflush(nullptr);
+    std::_Exit(128 + number);
+}
 CloseOnSignal::CloseOnSignal(QWidget *window, std::function<bool()> closeUnderWay)
     : QObject(window), window(window), closeUnderWay(std::move(closeUnderWay))
 {
 }
 CloseOnSignal::~CloseOnSignal() = default;
+int CloseOnSignal::endedBy() const
+{
+    return 0;
+}
 void CloseOnSignal::arrived() {}
+void CloseOnSignal::askingEnded() {}
 
 #endif

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "plot/filereplace.h"
+
 namespace Paths {
 
 QString appDir()
@@ -23,13 +25,23 @@ static QString userSysFile(const QString &relative)
     return base + QStringLiteral("/sys/") + relative;
 }
 
+// Whether a save may write the shipped file: a save makes a new file beside
+// the one it replaces (the target of a link) and puts it in its place, so the
+// file must not be write-protected and its folder must take a new file. A
+// folder that does not, beside a writable file, would refuse every save.
+static bool writableInPlace(const QString &shipped)
+{
+    const QString target = replaceTarget(shipped, nullptr);
+    if (target.isEmpty())
+        return false;
+    const QFileInfo dir(QFileInfo(target).absolutePath());
+    return dir.exists() && dir.isWritable();
+}
+
 QString writableSysFile(const QString &relative)
 {
     const QString shipped = sysFile(relative);
-    const QFileInfo info(shipped);
-    const QFileInfo dir(info.absolutePath());
-    const bool writable = info.exists() ? info.isWritable() : (dir.exists() && dir.isWritable());
-    if (writable)
+    if (writableInPlace(shipped))
         return shipped;
     const QString user = userSysFile(relative);
     QDir().mkpath(QFileInfo(user).absolutePath());
@@ -40,7 +52,7 @@ QString readableSysFile(const QString &relative)
 {
     const QString user = userSysFile(relative);
     const QString shipped = sysFile(relative);
-    if (QFileInfo::exists(user) && !QFileInfo(shipped).isWritable())
+    if (QFileInfo::exists(user) && !writableInPlace(shipped))
         return user;
     return shipped;
 }

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
-#include <csignal>
-
 #include "appearance.h"
 #include "closesignals.h"
 #include "messagehandler.h"
@@ -14,25 +12,22 @@
 
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
-#ifdef SIGXFSZ
-    // Under a file-size limit (ulimit -f) a write past it would end the
-    // program with this signal, losing the script and every open plot without
-    // a word. Ignored, the write fails instead (EFBIG, "File too large"), and
-    // the saves and exports say so and ask as for any failed write.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    // A closed pipe, a terminal held by the foreground job or a file-size
+    // limit makes a write fail instead of ending or stopping the program.
+    ignoreInputOutputSignals();
     qInstallMessageHandler(logMessageHandler);
-    QApplication app(argc, argv);
-    setupApplication(app);
-
-    QPixmap splashPicture(QStringLiteral(":/Quarvel/images/splash.png"));
-    QSplashScreen splash(splashPicture);
-    splash.show();
-    app.processEvents(QEventLoop::AllEvents);
-    splash.showMessage(QStringLiteral("Loading ...."), Qt::AlignLeft, Qt::black);
-
     int result = 0;
+    int endedBy = 0;
     {
+        QApplication app(argc, argv);
+        setupApplication(app);
+
+        QPixmap splashPicture(QStringLiteral(":/Quarvel/images/splash.png"));
+        QSplashScreen splash(splashPicture);
+        splash.show();
+        app.processEvents(QEventLoop::AllEvents);
+        splash.showMessage(QStringLiteral("Loading ...."), Qt::AlignLeft, Qt::black);
+
         Quarvel window;
         logWindow = &window;
         ScreenFit::fitToScreen(&window);
@@ -42,9 +37,14 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
         splash.close();
         // A log-out, `kill`, a closed terminal or Ctrl+C in it ends the
         // program through the window's close, which keeps the script.
-        new CloseOnSignal(&window, [&window] { return window.closeIsAsking(); });
+        auto *onSignal = new CloseOnSignal(&window, [&window] { return window.closeIsAsking(); });
         result = app.exec();
+        endedBy = onSignal->endedBy();
         logWindow = nullptr;
     }
+    // Ended by a signal, the program says so as the signal's default would
+    // have: a shell, make or timeout reads an interrupted run as interrupted.
+    if (endedBy)
+        endBySignal(endedBy);
     return result;
 }

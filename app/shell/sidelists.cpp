@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolBox>
@@ -160,6 +161,32 @@ void install(QWidget *root)
         boxes.prepend(box);
     for (QToolBox *box : boxes)
         rule->watch(box);
+}
+
+int itemRow(const QToolBox *list, int index, std::initializer_list<const QWidget *> items)
+{
+    const QWidget *item = list->widget(index);
+    int row = 0;
+    for (const QWidget *named : items) {
+        if (item && named == item)
+            return row;
+        ++row;
+    }
+    return -1;
+}
+
+void showItemPage(const QToolBox *list, int index, QStackedWidget *stack, ItemPages pages)
+{
+    const QWidget *item = list->widget(index);
+    for (const auto &[listItem, page] : pages) {
+        if (!item || listItem != item)
+            continue;
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget *shown = stack->widget(i);
+            if (shown == page || shown->isAncestorOf(page))
+                stack->setCurrentIndex(i);
+        }
+    }
 }
 
 } // namespace SideLists

@@ -15,10 +15,18 @@
 //  - the item that has the focus shows a focus frame;
 //  - the empty holders below the item buttons take no focus (they would be Tab
 //    stops that show nothing).
+//
+// A list's item shows its own page: the switch beside each list finds the page
+// by the item's widget, never by the item's position, so an item or a page
+// moved in the form keeps its pairing.
 
 #include <QList>
 
+#include <initializer_list>
+#include <utility>
+
 class QAbstractButton;
+class QStackedWidget;
 class QToolBox;
 class QWidget;
 
@@ -30,5 +38,17 @@ QList<QAbstractButton *> itemButtons(const QToolBox *box);
 // Gives every tool box under root (and root itself) the rule; call once after
 // the form is built (again is harmless).
 void install(QWidget *root);
+
+// The position in items of the list's item at index (by its widget); -1 for an
+// index without an item, or an item that items does not name.
+int itemRow(const QToolBox *list, int index, std::initializer_list<const QWidget *> items);
+
+// Each item of a side list with the page of the stack beside it that it shows.
+using ItemPages = std::initializer_list<std::pair<const QWidget *, const QWidget *>>;
+
+// Turns stack to the page of the list's item at index (the stack holds the
+// page itself or the scroll area the window put around it); leaves the stack
+// as it is for an index without an item, or an item without a page.
+void showItemPage(const QToolBox *list, int index, QStackedWidget *stack, ItemPages pages);
 
 } // namespace SideLists

@@ -1,5 +1,7 @@
 #include "calc/conversion/airflow.h"
 
+#include "calc/physics.h"
+
 namespace conversion {
 
 namespace {
@@ -10,37 +12,15 @@ ExactNumber exact(const char *decimal)
 }
 
 // The international foot and inch, and the mile of 5280 feet.
-const ExactNumber foot = exact("0.3048");
-const ExactNumber inch = exact("0.0254");
-const ExactNumber mile = exact("1609.344");
+const ExactNumber foot = physics::foot.exact();
+const ExactNumber inch = physics::inch.exact();
+const ExactNumber mile = physics::mile.exact();
 const ExactNumber minute(60), hour(3600);
-
-// m/s or m3/s per unit, in the order of the flow unit box.
-const std::array<ExactNumber, airFlowUnitCount> siPerFlowUnit = {
-    foot / minute,                 // LFM = 0.00508 m/s
-    ExactNumber(1),                // m/s
-    mile / hour,                   // MPH = 0.44704 m/s
-    foot * foot * foot / minute,   // CFM = 0.0004719474432 m3/s
-    ExactNumber(1) / hour,         // m3/hr
-    exact("0.001"),                // L/s
-};
-
-// Metres per duct unit, in the order of the size unit boxes.
-const std::array<ExactNumber, ductUnitCount> metresPerDuctUnit = {
-    inch, foot, exact("0.001"), exact("0.01"), ExactNumber(1),
-};
 
 // The decimals of each result label: MPH one, the others two.
 constexpr std::array<int, 6> labelDecimals = {2, 2, 1, 2, 2, 2};
 
-constexpr long double pi = 3.141592653589793238462643383279502884L;
-
-template <std::size_t N>
-ExactNumber factor(const std::array<ExactNumber, N> &table, int index)
-{
-    return (index >= 0 && static_cast<std::size_t>(index) < N) ? table[static_cast<std::size_t>(index)]
-                                                                : ExactNumber(1);
-}
+constexpr long double pi = physics::widePi;
 
 // Rounded once to six significant digits or the label's decimals; a figure
 // that is not zero but rounds to 0 keeps three significant digits instead of
@@ -55,18 +35,39 @@ std::string resultText(const Figure &v, int decimals)
 
 } // namespace
 
+const std::array<units::ExactUnit, airFlowUnitCount> &airFlowUnits()
+{
+    static const std::array<units::ExactUnit, airFlowUnitCount> table = {{
+        {"LFM", foot / minute},                 // 0.00508 m/s
+        {"m/s", ExactNumber(1)},
+        {"MPH", mile / hour},                   // 0.44704 m/s
+        {"CFM", foot * foot * foot / minute},   // 0.0004719474432 m3/s
+        {"m3/hr", ExactNumber(1) / hour},
+        {"L/s", exact("0.001")},
+    }};
+    return table;
+}
+
+const std::array<units::ExactUnit, ductUnitCount> &ductUnits()
+{
+    static const std::array<units::ExactUnit, ductUnitCount> table = {{
+        {"in", inch}, {"ft", foot}, {"mm", exact("0.001")}, {"cm", exact("0.01")}, {"m", ExactNumber(1)},
+    }};
+    return table;
+}
+
 AirFlowResult solveAirFlow(const AirFlowInput &in)
 {
     AirFlowResult r;
     if (in.rectangular) {
-        const ExactNumber k = factor(metresPerDuctUnit, in.rectUnit);
+        const ExactNumber k = units::factor(ductUnits(), in.rectUnit);
         r.area = ExactNumber::typed(in.height) * k * ExactNumber::typed(in.width) * k;
     } else {
-        const Figure radius = ExactNumber::typed(in.radius) * factor(metresPerDuctUnit, in.circleUnit);
+        const Figure radius = ExactNumber::typed(in.radius) * units::factor(ductUnits(), in.circleUnit);
         r.area = Figure(pi) * radius * radius;
     }
 
-    const Figure si = ExactNumber::typed(in.value) * factor(siPerFlowUnit, in.unit);
+    const Figure si = ExactNumber::typed(in.value) * units::factor(airFlowUnits(), in.unit);
     if (in.unit < firstVolumeFlowUnit) {
         r.speed = si;
         r.flow = si * r.area;
@@ -87,7 +88,7 @@ std::array<std::string, 6> airFlowTexts(const AirFlowResult &r)
             texts[i] = "\u2014";
             continue;
         }
-        const Figure v = (speed ? r.speed : r.flow) / Figure(siPerFlowUnit[i]);
+        const Figure v = (speed ? r.speed : r.flow) / Figure(airFlowUnits()[i].size);
         texts[i] = resultText(v, labelDecimals[i]);
     }
     return texts;

@@ -10,25 +10,29 @@
 #include <string>
 
 #include "calc/exactnumber.h"
+#include "calc/units.h"
 
 namespace conversion {
 
-// Flow units, in the order of the page's unit box: "LFM" (ft/min), "m/s",
-// "MPH" (speeds); "CFM" (ft3/min), "m3/hr", "L/s" (volume flows).
+// Flow units, in the order of the page's unit box, in m/s or m3/s: "LFM"
+// (ft/min), "m/s", "MPH" (speeds); "CFM" (ft3/min), "m3/hr", "L/s" (volume
+// flows).
 constexpr int airFlowUnitCount = 6;
 constexpr int firstVolumeFlowUnit = 3;
-// Duct sizes: "in", "ft", "mm", "cm", "m".
+const std::array<units::ExactUnit, airFlowUnitCount> &airFlowUnits();
+// Duct sizes, in metres: "in", "ft", "mm", "cm", "m".
 constexpr int ductUnitCount = 5;
+const std::array<units::ExactUnit, ductUnitCount> &ductUnits();
 
 struct AirFlowInput
 {
     double value = 0;       // in the unit below
-    int unit = 0;           // flow unit index (an index outside counts as m/s or m3/s)
+    int unit = 0;           // flow unit index (one outside airFlowUnits is refused, see units::unitPosition)
     bool rectangular = true;
     double height = 0, width = 0;   // rectangle, in rectUnit
     int rectUnit = 0;
     double radius = 0;              // circle, in circleUnit
-    int circleUnit = 0;             // (an index outside counts as metres)
+    int circleUnit = 0;             // (an index outside ductUnits is refused)
 };
 
 struct AirFlowResult

@@ -26,40 +26,46 @@ ExactNumber exact(const char *decimal)
     return ExactNumber::decimal(decimal);
 }
 
-// Hertz, metres and joules per unit, in the order of the unit boxes.
-const std::array<ExactNumber, 5> hertzPerUnit = {
-    exact("1"), exact("1e3"), exact("1e6"), exact("1e9"), exact("1e12"),
-};
-const std::array<ExactNumber, 8> metresPerWaveUnit = {
-    exact("1e-12"), exact("1e-9"), exact("1e-6"), exact("1e-3"), exact("1e-2"), exact("1"), exact("1e3"),
-    exact("149597870700"),   // astronomical unit
-};
-// The constants are decimals written out (physics.h), and the shortest decimal
-// of each double gives that decimal back.
-const ExactNumber exactElectronVolt = ExactNumber::typed(electronVolt);
-const std::array<ExactNumber, 7> joulesPerEnergyUnit = {
-    exact("1e-12"), exact("1e-9"), exact("1e-6"), exact("1e-3"), exact("1"),
-    exactElectronVolt, exactElectronVolt * exact("1e3"),   // eV, keV
-};
+} // namespace
 
-template <std::size_t N>
-ExactNumber factor(const std::array<ExactNumber, N> &table, int index)
+const std::array<units::ExactUnit, 5> &frequencyUnits()
 {
-    return (index >= 0 && static_cast<std::size_t>(index) < N) ? table[static_cast<std::size_t>(index)]
-                                                                : ExactNumber(1);
+    static const std::array<units::ExactUnit, 5> table = {{
+        {"Hz", exact("1")}, {"kHz", exact("1e3")}, {"MHz", exact("1e6")}, {"GHz", exact("1e9")},
+        {"THz", exact("1e12")},
+    }};
+    return table;
 }
 
-} // namespace
+const std::array<units::ExactUnit, 8> &wavelengthUnits()
+{
+    static const std::array<units::ExactUnit, 8> table = {{
+        {"pm", exact("1e-12")}, {"nm", exact("1e-9")}, {"um", exact("1e-6")}, {"mm", exact("1e-3")},
+        {"cm", exact("1e-2")}, {"m", exact("1")}, {"km", exact("1e3")},
+        {"au", exact("149597870700")},   // astronomical unit
+    }};
+    return table;
+}
+
+const std::array<units::ExactUnit, 7> &photonEnergyUnits()
+{
+    static const ExactNumber electronVolt = physics::elementaryCharge.exact();
+    static const std::array<units::ExactUnit, 7> table = {{
+        {"pJ", exact("1e-12")}, {"nJ", exact("1e-9")}, {"uJ", exact("1e-6")}, {"mJ", exact("1e-3")},
+        {"J", exact("1")}, {"eV", electronVolt}, {"keV", electronVolt * exact("1e3")},
+    }};
+    return table;
+}
 
 std::array<std::string, 3> frequencyTexts(double value, int freqUnit, int waveUnit, int energyUnit)
 {
     // (the box stops at 0.001: no frequency of 0 comes here)
     if (!usable(value))
         return {"\u2014", "\u2014", "\u2014"};
-    const ExactNumber f = ExactNumber::typed(value) * factor(hertzPerUnit, freqUnit);
-    const ExactNumber lambda = ExactNumber::typed(speedOfLight) / f;
-    return {significantText(lambda / factor(metresPerWaveUnit, waveUnit), 6),
-            significantText(ExactNumber::typed(planck) * f / factor(joulesPerEnergyUnit, energyUnit), 6),
+    const ExactNumber f = ExactNumber::typed(value) * units::factor(frequencyUnits(), freqUnit);
+    const ExactNumber lambda = physics::speedOfLight.exact() / f;
+    return {significantText(lambda / units::factor(wavelengthUnits(), waveUnit), 6),
+            significantText(physics::planck.exact() * f / units::factor(photonEnergyUnits(), energyUnit), 6),
             significantText(ExactNumber::typed(wien) / lambda, 6)};
 }
 

@@ -9,19 +9,23 @@
 #include <string>
 
 #include "calc/physics.h"
+#include "calc/units.h"
 
 namespace conversion {
 
-constexpr double speedOfLight = physics::speedOfLight;
-constexpr double planck = physics::planck;
-constexpr double electronVolt = physics::elementaryCharge; // J
+constexpr double speedOfLight = physics::speedOfLight.value;
+constexpr double planck = physics::planck.value;
+constexpr double electronVolt = physics::elementaryCharge.value; // J
 constexpr double wien = 2.897771955e-3;             // m K
 
-// The frequency page's unit boxes, in their order: "Hz", "kHz", "MHz", "GHz",
-// "THz"; wavelengths "pm", "nm", "um", "mm", "cm", "m", "km", "au"; energies
-// "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV". An index outside a box's items
-// counts as factor 1. The frequency must be above 0 (the page's box stops at
-// 0.001).
+// The frequency page's unit boxes, in their order, in hertz, metres and
+// joules: "Hz", "kHz", "MHz", "GHz", "THz"; wavelengths "pm", "nm", "um", "mm",
+// "cm", "m", "km", "au"; energies "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV". An
+// index outside a box's units is refused (units::unitPosition). The frequency
+// must be above 0 (the page's box stops at 0.001).
+const std::array<units::ExactUnit, 5> &frequencyUnits();
+const std::array<units::ExactUnit, 8> &wavelengthUnits();
+const std::array<units::ExactUnit, 7> &photonEnergyUnits();
 
 // The page's three texts for the frequency `value` in unit index freqUnit: the
 // wavelength, the photon energy and the black-body temperature, in the units

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/exactnumber.h"
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 namespace conversion {
@@ -30,11 +31,11 @@ ExactNumber exact(const char *decimal)
 
 // International foot, inch and pound-force, the base of the imperial units
 // below, with the BTU and standard gravity.
-const ExactNumber foot = exact("0.3048");                  // m
-const ExactNumber inch = exact("0.0254");                  // m
-const ExactNumber poundForce = exact("4.4482216152605");   // N (0.45359237 kg x 9.80665 m/s2)
-const ExactNumber btu = exact("1055.05585262");            // J, International Table BTU
-const ExactNumber gravity = exact("9.80665");              // m/s2
+const ExactNumber foot = physics::foot.exact();               // m
+const ExactNumber inch = physics::inch.exact();               // m
+const ExactNumber poundForce = physics::poundForce.exact();   // N (0.45359237 kg x 9.80665 m/s2)
+const ExactNumber btu = exact("1055.05585262");               // J, International Table BTU
+const ExactNumber gravity = physics::standardGravity.exact(); // m/s2
 const ExactNumber thousand = exact("1000");
 
 // Milliwatts per unit: the decibel figures come from milliwatts, in which the
@@ -67,7 +68,7 @@ const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
 // Metres per unit.
 const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {
     exact("1000"), exact("1"), exact("0.01"), exact("0.001"), exact("1e-6"),   // km, m, cm, mm, um
-    exact("1609.344"),                      // international mile
+    physics::mile.exact(),                  // international mile
     exact("5.0292"),                        // rod, 16.5 ft
     exact("0.9144"),                        // yard
     exact("1.033") * foot,                  // Cape foot, 1.033 English feet = 0.3148584 m
@@ -400,13 +401,13 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
     double kelvin;
     switch (from) {
     case 0: kelvin = x; break;
-    case 1: kelvin = x + 273.15; break;
+    case 1: kelvin = x + physics::zeroCelsius.value; break;
     case 2: kelvin = (x + 459.67) * 5.0 / 9.0; break;
     case 3: kelvin = x * 5.0 / 9.0; break;
     default: return row;
     }
     const double rankine = kelvin * 9.0 / 5.0;
-    row = {kelvin, kelvin - 273.15, rankine - 459.67, rankine};
+    row = {kelvin, kelvin - physics::zeroCelsius.value, rankine - 459.67, rankine};
     // The boxes carry two decimals, so no typed temperature lies within 1e-9
     // of zero in another scale: such a figure is the binary noise of the
     // offsets 273.15 and 459.67, and is 0 (not a value below the box's range).

@@ -9,31 +9,31 @@ namespace conversion {
 
 namespace {
 
-constexpr double pound = 0.45359237;   // kg, international avoirdupois pound
+const ExactNumber &exactKilograms(int unit)
+{
+    return units::factor(massUnits(), unit);
+}
 
 double kilograms(int unit)
 {
-    return units::factor(kilogramsPerMassUnit, unit);
-}
-
-// The same sizes, exactly.
-ExactNumber exactKilograms(int unit)
-{
-    static const ExactNumber exactPound = ExactNumber::decimal("0.45359237");
-    static const ExactNumber table[6] = {
-        exactPound / ExactNumber(16), exactPound,
-        ExactNumber::decimal("1e-9"), ExactNumber::decimal("1e-6"), ExactNumber::decimal("1e-3"), ExactNumber(1),
-    };
-    return unit >= 0 && unit < 6 ? table[unit] : ExactNumber(1);
+    return exactKilograms(unit).nearest();
 }
 
 } // namespace
 
-const double kilogramsPerMassUnit[6] = {
-    pound / 16.0,   // ounce = 28.349523125 g
-    pound,
-    1e-9, 1e-6, 1e-3, 1.0,
-};
+const std::array<units::ExactUnit, massUnitCount> &massUnits()
+{
+    static const ExactNumber pound = physics::pound.exact();   // international avoirdupois pound
+    static const std::array<units::ExactUnit, massUnitCount> table = {{
+        {"oz - ounce", pound / ExactNumber(16)},   // 28.349523125 g
+        {"lb - pound", pound},
+        {"ug - microgram", ExactNumber::powerOfTen(-9)},
+        {"mg - milligram", ExactNumber::powerOfTen(-6)},
+        {"g - gram", ExactNumber::powerOfTen(-3)},
+        {"kg - kilogram", ExactNumber(1)},
+    }};
+    return table;
+}
 
 double convertWeightMass(const WeightMassInput &in)
 {
@@ -65,7 +65,7 @@ BoxFigure convertWeightMass(const TypedWeightMass &in, int decimals)
 
 double localGravity(double latitudeDegrees, double heightMetres)
 {
-    const double a = latitudeDegrees * 3.141592653589793 / 180.0;
+    const double a = latitudeDegrees * physics::pi.value / 180.0;
     const double s1 = std::sin(a);
     const double s2 = std::sin(2.0 * a);
     const double atSeaLevel = 9.780327 * (1.0 + 0.0053024 * s1 * s1 - 0.0000058 * s2 * s2);

@@ -4,22 +4,27 @@
 // times m/s2, so a mass of 1 kg weighs 9.80665 (kg m/s2, that is newtons) under
 // standard gravity, and a weight of 9.80665 in lb is a mass of 1 lb.
 
+#include <array>
 #include <string>
 
 #include "calc/conversion/unitconverters.h"
 #include "calc/physics.h"
+#include "calc/units.h"
 
 namespace conversion {
 
-// "oz - ounce", "lb - pound", "ug - microgram", "mg - milligram", "g - gram", "kg - kilogram"
-extern const double kilogramsPerMassUnit[6];
+// The page's mass units, in the order of its two unit lists, in kilograms: the
+// one table both conversions below read. A unit index outside it is refused
+// (units::unitPosition), never read as a kilogram.
+constexpr int massUnitCount = 6;
+const std::array<units::ExactUnit, massUnitCount> &massUnits();
 
 struct WeightMassInput
 {
     double value = 0;
     bool inputIsWeight = false;
     int inputUnit = 5;
-    double gravity = 9.80665;   // m/s2
+    double gravity = physics::standardGravity.value;   // m/s2
     bool outputIsWeight = false;
     int outputUnit = 5;
 };
@@ -35,7 +40,7 @@ struct TypedWeightMass
     std::string value = "0";
     bool inputIsWeight = false;
     int inputUnit = 5;
-    std::string gravity = "9.80665";   // m/s2
+    std::string gravity = physics::standardGravity.decimal;   // m/s2
     bool outputIsWeight = false;
     int outputUnit = 5;
 };
@@ -56,7 +61,8 @@ double localGravity(double latitudeDegrees, double heightMetres);
 // Mean radius (2a + b) / 3 of the GRS80 ellipsoid, in metres.
 constexpr double earthMeanRadius = 6371008.8;
 
-constexpr double standardGravity = physics::standardGravity;
-constexpr double metresPerFoot = 0.3048;
+constexpr double standardGravity = physics::standardGravity.value;
+// The units of the height box of the local gravity, to metres.
+inline constexpr units::Unit gravityHeightUnits[] = {{"m", 1.0}, {"ft", units::metresPerFoot}};
 
 } // namespace conversion

@@ -7,8 +7,8 @@
 #include "calc/units.h"
 
 namespace {
-constexpr double pi = 3.141592653589793;
-constexpr double lightSpeed = physics::speedOfLight; // m/s
+constexpr double pi = physics::pi.value;
+constexpr double lightSpeed = physics::speedOfLight.value; // m/s
 
 // The wavelength in millimetres at fMHz megahertz.
 double wavelengthMm(double fMHz)
@@ -22,7 +22,7 @@ double wavelengthMm(double fMHz)
 double patchHeightMm(double value, int unitIndex)
 {
     // a mil is a thousandth of an inch
-    return unitIndex == 1 ? value * units::millimetresPerInch / 1000.0 : value;
+    return units::unitPosition(patchHeightUnits, unitIndex) == 1 ? value * units::millimetresPerInch / 1000.0 : value;
 }
 
 PatchResult solvePatch(double h, double er, double f)

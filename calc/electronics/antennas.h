@@ -7,7 +7,9 @@
 
 // ------------------------------------------------------------------- patch
 
-// The substrate-height unit box: "mm" (0) as entered, "mil" (1) converted.
+// The substrate-height unit box: "mm" (0) as entered, "mil" (1) converted; a
+// position past them is refused (units::unitPosition).
+inline constexpr const char *patchHeightUnits[] = {"mm", "mil"};
 double patchHeightMm(double value, int unitIndex);
 
 struct PatchResult

@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "calc/electronics/bjtnetwork.h"
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 namespace {
 
 constexpr double thermalVoltage = 0.025; // V, kT/q near 17 °C
-constexpr double twoPi = 6.283185307179586;
+constexpr double twoPi = 2 * physics::pi.value;
 const double notAvailable = std::numeric_limits<double>::quiet_NaN();
 constexpr int gnd = SmallSignalNetwork::ground;
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/physics.h"
+
 namespace {
 
 constexpr double shortCircuit = 1e-6; // Ω, stands for a resistance of 0
-constexpr double twoPi = 6.283185307179586;
+constexpr double twoPi = 2 * physics::pi.value;
 
 } // namespace
 

@@ -7,12 +7,6 @@
 
 namespace cable {
 
-namespace {
-
-const double lightSpeed = physics::speedOfLight;   // m/s
-
-} // namespace
-
 const std::vector<Dielectric> &dielectrics()
 {
     static const std::vector<Dielectric> table = {
@@ -47,31 +41,34 @@ double permittivityOf(double velocityFactor)
     return (100.0 / velocityFactor) * (100.0 / velocityFactor);
 }
 
+const std::array<units::ExactUnit, 3> &lengthUnits()
+{
+    static const std::array<units::ExactUnit, 3> table = {{
+        {"mm", ExactNumber(1)}, {"cm", ExactNumber(10)}, {"inch", units::exactMillimetresPerInch()},
+    }};
+    return table;
+}
+
 ExactNumber lengthMm(double value, int unitIndex)
 {
-    const ExactNumber typed = ExactNumber::typed(value);
-    switch (unitIndex) {
-    case 1: return typed * ExactNumber(10);                    // "cm"
-    case 2: return typed * ExactNumber::decimal("25.4");       // "inch"
-    default: return typed;                                     // "mm"
-    }
+    return ExactNumber::typed(value) * units::factor(lengthUnits(), unitIndex);
 }
 
 namespace {
 
-// µ0 = 4π·10^-7 H/m, c and ε0 = 1/(µ0 c²), pi itself within 1e-71.
-struct Constants
+// µ0/π = 4·10^-7 H/m and c, exactly (physics.h). ε0 = 1/(µ0 c²), so the
+// lines' µ0/2π, 2πε0 and πε0 = 1/(µ0/π · c²) hold no π: those figures are
+// exact but for their logarithm and root.
+Enclosure muZeroOverPi()
 {
-    Enclosure pi = piEnclosure();
-    Enclosure c = exactly(ExactNumber::typed(lightSpeed));
-    Enclosure mu0 = exactly(ExactNumber(4)) * pi * exactly(ExactNumber::powerOfTen(-7));
-    Enclosure epsilon0 = exactly(ExactNumber(1)) / (mu0 * c * c);
-};
+    static const Enclosure v = exactly(physics::magneticConstantOverPi.exact());
+    return v;
+}
 
-const Constants &constants()
+Enclosure speedOfLight()
 {
-    static const Constants k;
-    return k;
+    static const Enclosure v = exactly(physics::speedOfLight.exact());
+    return v;
 }
 
 Enclosure whole(long long n)
@@ -106,20 +103,19 @@ CoaxResult solveCoax(const CoaxInput &in)
     const ExactNumber d = in.inner, D = in.outer, er = ExactNumber::typed(in.permittivity);
     const auto ln = [d, D](int bits) { return lnEnclosure(D / d, bits); };
     const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
-    const Constants &k = constants();
-    r.capacitance = EnclosedFigure([=, &k](int bits) {
-        return whole(2) * k.pi * k.epsilon0 * exactly(er) / ln(bits) * tenTo(12);
+    const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
+    // C' = 2πε0 er / ln(D/d), L' = µ0/2π ln(D/d), Z0 = µ0 c/2π ln(D/d) / sqrt(er)
+    r.capacitance = EnclosedFigure([=](int bits) {
+        return whole(2) * exactly(er) / (muOverPi * c * c * ln(bits)) * tenTo(12);
     });
-    r.inductance = EnclosedFigure([=, &k](int bits) { return k.mu0 / (whole(2) * k.pi) * ln(bits) * tenTo(9); });
-    r.impedance = EnclosedFigure([=, &k](int bits) {
-        return k.mu0 * k.c / (whole(2) * k.pi) * ln(bits) / root(bits);
-    });
+    r.inductance = EnclosedFigure([=](int bits) { return muOverPi / whole(2) * ln(bits) * tenTo(9); });
+    r.impedance = EnclosedFigure([=](int bits) { return muOverPi * c / whole(2) * ln(bits) / root(bits); });
     // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
-    r.cutoff = EnclosedFigure([=, &k](int bits) {
-        return whole(2) * k.c / (k.pi * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
+    r.cutoff = EnclosedFigure([=](int bits) {
+        return whole(2) * c / (piEnclosure() * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
     });
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
-    r.delay = EnclosedFigure([=, &k](int bits) { return root(bits) / k.c * tenTo(9); });
+    r.delay = EnclosedFigure([=](int bits) { return root(bits) / c * tenTo(9); });
     return r;
 }
 
@@ -176,14 +172,14 @@ TwistedResult solveTwisted(const TwistedInput &in)
         return lnOf((exactly(S) + gap) / exactly(D), bits);
     };
     const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
-    const Enclosure inch = exactly(ExactNumber::decimal("0.0254"));
-    const Constants &k = constants();
-    r.inductance = EnclosedFigure([=, &k](int bits) { return k.mu0 / k.pi * x(bits) * inch * tenTo(9); });
-    r.capacitance = EnclosedFigure([=, &k](int bits) {
-        return k.pi * k.epsilon0 * exactly(er) / x(bits) * inch * tenTo(12);
+    const Enclosure inch = exactly(physics::inch.exact());   // m
+    const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
+    r.inductance = EnclosedFigure([=](int bits) { return muOverPi * x(bits) * inch * tenTo(9); });
+    r.capacitance = EnclosedFigure([=](int bits) {
+        return exactly(er) / (muOverPi * c * c * x(bits)) * inch * tenTo(12);
     });
-    r.impedance = EnclosedFigure([=, &k](int bits) { return k.mu0 * k.c / (k.pi * root(bits)) * x(bits); });
-    r.delay = EnclosedFigure([=, &k](int bits) { return root(bits) / k.c * inch * tenTo(9); });
+    r.impedance = EnclosedFigure([=](int bits) { return muOverPi * c / root(bits) * x(bits); });
+    r.delay = EnclosedFigure([=](int bits) { return root(bits) / c * inch * tenTo(9); });
     return r;
 }
 
@@ -204,7 +200,7 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
     auto result = [&](const char *caption, const EnclosedFigure &value, const char *unit) {
         lines.push_back(formatText("\t%s = %s %s", caption, resultText(value, 3, 7).c_str(), unit));
     };
-    const ExactNumber cmPerInch = ExactNumber::decimal("2.54");
+    const ExactNumber &cmPerInch = units::exactCentimetresPerInch();
     result("Impedance  ", r.impedance, "Ω");
     result("Delay      ", r.delay / cmPerInch, "ns/cm");
     result("Inductance ", r.inductance / cmPerInch, "nH/cm");

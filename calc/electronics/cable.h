@@ -3,10 +3,12 @@
 // higher mode, delay) and twisted pair (Z, delay, L and C per length), with the
 // nine dielectric presets their pages share.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "calc/enclosedfigure.h"
+#include "calc/units.h"
 
 namespace cable {
 
@@ -28,7 +30,10 @@ const Dielectric *dielectric(int index);
 double velocityFactorOf(double permittivity);
 double permittivityOf(double velocityFactor);
 
-// "mm", "cm", "inch" -> mm: the typed decimal, exactly (an inch is 25.4 mm).
+// The pages' length units, to mm exactly; a position past them is refused
+// (units::unitPosition).
+const std::array<units::ExactUnit, 3> &lengthUnits();
+// The typed decimal in mm, exactly (an inch is 25.4 mm).
 ExactNumber lengthMm(double value, int unitIndex);
 
 // A length as the user typed it, for the report.

@@ -14,17 +14,21 @@
 #include <immintrin.h>
 #endif
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double muOverTwo = 6.283185307179586e-7;      // mu0 / 2 = 2 pi 1e-7
-constexpr double piMu0 = 3.947841760435743e-6;          // pi mu0 = 4 pi^2 1e-7
-constexpr double piMu0Over8 = piMu0 / 8.0;              // pi mu0 / 8 = pi^2 / 2 1e-7
-constexpr double copperResistivity = 1.72e-8;           // ohm m
-constexpr double mu0 = 4.0 * pi * 1e-7;                 // H/m
+constexpr double pi = physics::pi.value;
+constexpr double mu0 = physics::magneticConstant;                          // H/m, 4 pi 1e-7
+constexpr double muOverTwo = mu0 / 2.0;                                    // 2 pi 1e-7
+constexpr double piMu0 = pi * mu0;                                         // 4 pi^2 1e-7 (3.947841760435743e-6)
+constexpr double piMu0Over8 = piMu0 / 8.0;                                 // pi^2 / 2 1e-7
+constexpr double muOverFourPi = physics::magneticConstantOverPi.value / 4.0;   // 1e-7
+constexpr double muOverTwoPi = physics::magneticConstantOverPi.value / 2.0;    // 2e-7
+constexpr double muOverEightPi = physics::magneticConstantOverPi.value / 8.0;  // 5e-8
+constexpr double copperResistivity = 1.72e-8;                              // ohm m
 
 constexpr double toMicro = 1e6;
 constexpr double toMm = 1000.0;
@@ -459,7 +463,8 @@ double skinEffectCorrection(double x)
     // 1 - e^-y by expm1: at very low frequency y is tiny and 1 - exp(-y) would
     // round to 0, dropping the whole internal inductance.
     const double c = std::pow(-std::expm1(-std::pow(0.25 / x, 3.8)), 0.2631578947368421);
-    const double correction = c * (x * 2e-7) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - 5e-8;
+    const double correction =
+        c * (x * muOverTwoPi) * (1.0 - 0.0239 / std::pow(1.0 + 1.67 * diff * diff, 4.0)) - muOverEightPi;
     // The fit ends in a difference of two terms near 5e-8 H/m: below 1e-13 of
     // that (at a few hundred hertz and less for thin wire) what is left is the
     // rounding of the difference, not a correction, and it is none.
@@ -482,6 +487,13 @@ double skinDepthRatio(double f, double dc)
 double coilAwgDiameter(double gauge)
 {
     return units::awgDiameter(std::trunc(gauge));
+}
+
+double coilConductorDiameter(double value, int unitIndex)
+{
+    if (unitIndex == static_cast<int>(std::size(units::mmInch)))
+        return coilAwgDiameter(value);
+    return value * units::factor(units::mmInch, unitIndex);
 }
 
 // ---------------------------------------------------------------- single layer
@@ -519,7 +531,7 @@ SingleCoilResult solveSingleCoil(const SingleCoilInput &in)
         }
         r.psi = std::atan(r.p / (pi * D));
         r.K = nagaokaCoefficient(D / r.l);
-        r.Ls = 1e-7 * (N * pi * D) * (N * pi * D) * r.K / r.l;
+        r.Ls = muOverFourPi * (N * pi * D) * (N * pi * D) * r.K / r.l;
         r.Ks = 1.25 - std::log(2.0 * r.p / dc);
         r.Km = std::log(2.0 * pi) - 1.5 - std::log(N) / (6.0 * N) - 0.33084236 / N - 1.0 / (120.0 * std::pow(N, 3))
                + 1.0 / (504.0 * std::pow(N, 5)) - 0.0011923 / std::pow(N, 7) + 0.0005068 / std::pow(N, 9);
@@ -715,7 +727,7 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     // (0.05 mm of wire) comes back as the box shows it, at least one decimal.
     auto both = [&lines](const char *caption, double metres) {
         lines.push_back(formatText("\t%s= %10s mm", caption, boxMillimetres(metres * toMm).c_str()));
-        lines.push_back(formatResult("\t%s= %10.2lf inch", caption, metres * toMm / 25.4));
+        lines.push_back(formatResult("\t%s= %10.2lf inch", caption, metres * toMm / units::millimetresPerInch));
     };
     lines.push_back("Multi-Layer Coil - Inductance Calculator");
     lines.push_back("Parameters:");
@@ -727,7 +739,7 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
     both("Coil Length                    ", r.Lcc + r.di);
     both("Coil Outside Diameter          ", r.Dout + r.di);
     lines.push_back(formatResult("\tTotal Wire Length              = %10.3lf m", r.lw));
-    lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / 25.4));
+    lines.push_back(formatResult("\tTotal Wire Length              = %10.2lf inch", r.lw * toMm / units::millimetresPerInch));
     lines.push_back(formatResult("\tSkin depth/wire diameter ratio = %10.4lf", r.x));
     if (r.stretched)
         return lines;
@@ -742,8 +754,8 @@ std::vector<std::string> multiCoilReport(const MultiCoilInput &in, const MultiCo
 Figure solenoidForce(double turns, double current, double area, double gap)
 {
     const Figure ni = Figure::typed(turns) * Figure::typed(current);
-    // mu0 = 4 pi 1e-7 H/m, so mu0 / 2 = 2 pi 1e-7
-    const Figure halfMu0 = Figure(ExactNumber(2)) * ExactNumber::pi() * ExactNumber::powerOfTen(-7);
+    // mu0 / 2 = 2 pi 1e-7 H/m
+    const Figure halfMu0 = physics::magneticConstantOverPi.exact() * ExactNumber::pi() / ExactNumber(2);
     const Figure g = Figure::typed(gap);
     return ni * ni * halfMu0 * Figure::typed(area) / (g * g);
 }
@@ -752,7 +764,7 @@ std::array<std::string, 3> solenoidForceTexts(const Figure &newtons)
 {
     // a kilogram-force is standard gravity's pull on a kilogram, a pound-force
     // its pull on an avoirdupois pound: 9.80665 N and 4.4482216152605 N exactly
-    static const Figure kilogramForce = ExactNumber::decimal("9.80665");
-    static const Figure poundForce = ExactNumber::decimal("4.4482216152605");
+    static const Figure kilogramForce = physics::standardGravity.exact();
+    static const Figure poundForce = physics::poundForce.exact();
     return {figureText(newtons, 8), figureText(newtons / kilogramForce, 8), figureText(newtons / poundForce, 8)};
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/exactnumber.h"
+#include "calc/units.h"
 
 // Nagaoka's coefficient of a current sheet whose diameter / length ratio is x:
 // exactly 1 for x = 0, falling towards 0 as the coil gets shorter.
@@ -55,13 +56,18 @@ double skinDepthRatio(double f, double dc);
 // dropped, as a gauge is a whole number.
 double coilAwgDiameter(double gauge);
 
+// A conductor size in metres from a box whose unit list holds the lengths of
+// units::mmInch and, after them, the gauge coilGaugeUnit (a number, see
+// coilAwgDiameter). A position past those is refused (units::unitPosition).
+inline constexpr const char *coilGaugeUnit = "AWG";
+double coilConductorDiameter(double value, int unitIndex);
+
 // ---------------------------------------------------------------- single layer
 
 enum class SingleCoilMode { Pitch = 0, Length = 1 };
 
-// Unit factors to hertz of the page's frequency box, by its unit list's
-// position: "Hz", "KHz", "MHz", "GHz".
-inline constexpr double singleCoilHertz[] = {1.0, 1e3, 1e6, 1e9};
+// The units of the page's frequency box, to hertz, by its unit list's position.
+inline constexpr units::Unit singleCoilHertz[] = {{"Hz", 1.0}, {"KHz", 1e3}, {"MHz", 1e6}, {"GHz", 1e9}};
 
 struct SingleCoilInput
 {

@@ -28,8 +28,8 @@ std::string smallVoltageText(double volts)
 
 double thermalNoiseVoltage(double tempC, double R, double B)
 {
-    const double T = tempC + physics::zeroCelsius;
-    return std::sqrt(4 * physics::boltzmann * R * T * B);
+    const double T = tempC + physics::zeroCelsius.value;
+    return std::sqrt(4 * physics::boltzmann.value * R * T * B);
 }
 
 std::vector<std::string> thermalNoiseReport(double tempC, double R, double B)
@@ -55,7 +55,7 @@ DarkNoise darkNoise(double tempC, double areaUm2, double figurePA)
     // Varshni's relation for silicon's band gap, eV.
     const auto bandGap = [](double t) { return 1.1557 - (0.0007021 * t * t) / (t + 1108.0); };
     constexpr double reference = 300.0; // K, where the figure of merit is measured
-    r.T = tempC + physics::zeroCelsius;
+    r.T = tempC + physics::zeroCelsius.value;
     // Varshni's fit describes the solid crystal; past the melt it even turns
     // negative (near 2130 °C).
     if (tempC >= siliconMeltingC) {
@@ -69,7 +69,7 @@ DarkNoise darkNoise(double tempC, double areaUm2, double figurePA)
     // (pA/cm^2 x um^2 = 1e-20 A) it is that many electrons per second there.
     // Other temperatures scale it by T^1.5 exp(-Eg / 2kT), taken relative to
     // 300 K so that 300 K gives the figure back.
-    const double atReference = figurePA * areaUm2 * 1e-20 / physics::elementaryCharge;
+    const double atReference = figurePA * areaUm2 * 1e-20 / physics::elementaryCharge.value;
     const double twoK = 2.0 * physics::boltzmannEv;
     r.signal = atReference * std::pow(r.T / reference, 1.5)
                * std::exp(bandGap(reference) / (twoK * reference) - r.Eg / (twoK * r.T));

@@ -9,23 +9,39 @@
 
 namespace {
 
+// Current, resistance and voltage take the unit lists the other pages share;
+// only the power box has a list of its own.
+constexpr units::Unit powerUnits[] = {
+    {"pW", 1e-12}, {"nW", 1e-9}, {"uW", 1e-6}, {"mW", 1e-3}, {"W", 1.0}, {"KW", 1e3}, {"MW", 1e6},
+};
+
 template <std::size_t N>
-std::vector<double> tableOf(const double (&factors)[N])
+std::vector<double> factorsOf(const units::Unit (&table)[N])
 {
-    return std::vector<double>(std::begin(factors), std::end(factors));
+    std::vector<double> factors;
+    for (const units::Unit &u : table)
+        factors.push_back(u.size);
+    return factors;
 }
 
-// Current, resistance and voltage take the unit lists the other pages share;
-// only the power box has a list of its own ("pW" .. "MW").
-const std::vector<double> currentFactors = tableOf(units::femtoAmp);
-const std::vector<double> powerFactors = {1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6};
-const std::vector<double> resistanceFactors = tableOf(units::milliOhm);
-const std::vector<double> voltageFactors = tableOf(units::picoVolt);
+template <std::size_t N>
+std::vector<const char *> namesOf(const units::Unit (&table)[N])
+{
+    std::vector<const char *> names;
+    for (const units::Unit &u : table)
+        names.push_back(u.name);
+    return names;
+}
 
-const std::vector<const char *> currentNames = {"fA", "pA", "nA", "uA", "mA", "A"};
-const std::vector<const char *> powerNames = {"pW", "nW", "uW", "mW", "W", "KW", "MW"};
-const std::vector<const char *> resistanceNames = {"m\u03a9", "\u03a9", "K\u03a9", "M\u03a9"};
-const std::vector<const char *> voltageNames = {"pV", "nV", "uV", "mV", "V", "KV"};
+const std::vector<double> currentFactors = factorsOf(units::femtoAmp);
+const std::vector<double> powerFactors = factorsOf(powerUnits);
+const std::vector<double> resistanceFactors = factorsOf(units::milliOhm);
+const std::vector<double> voltageFactors = factorsOf(units::picoVolt);
+
+const std::vector<const char *> currentNames = namesOf(units::femtoAmp);
+const std::vector<const char *> powerNames = namesOf(powerUnits);
+const std::vector<const char *> resistanceNames = namesOf(units::milliOhm);
+const std::vector<const char *> voltageNames = namesOf(units::picoVolt);
 
 // Per measure: its three known pairs and the quantity each pair leaves to be
 // computed besides the measure itself.
@@ -203,10 +219,11 @@ std::string ohmReport(const OhmReportInput &in)
     const int unit = ohmSensibleUnit(x, factors, in.unit[m]);
     // A result that even the smallest unit shows below 0.001 keeps three
     // significant digits instead of reading 0.000.
-    const std::string shown = formatSignificant(x / factors[unit], 10, 3) + " " + ohmUnitNames(m)[unit];
+    const std::string shown =
+        formatSignificant(x / units::unitAt(factors, unit), 10, 3) + " " + units::unitAt(ohmUnitNames(m), unit);
     switch (m) {
     case OhmCurrent:
-        return formatText("I = %s : %g e-/s", shown.c_str(), x / physics::elementaryCharge);
+        return formatText("I = %s : %g e-/s", shown.c_str(), x / physics::elementaryCharge.value);
     case OhmPower: {
         double rth = in.thermalResistance;
         if (const ResistorPackage *package = resistorPackage(in.package); std::isnan(rth) && package)

@@ -15,7 +15,8 @@ enum OhmQuantity { OhmCurrent = 0, OhmPower = 1, OhmResistance = 2, OhmVoltage =
 using OhmValues = std::array<double, 4>;
 using OhmFlags = std::array<bool, 4>;
 
-// Unit factors of the four unit lists, in item order, and their texts.
+// Unit factors of the four unit lists, in item order, and their texts, from
+// one table each (units.h's for current, resistance and voltage):
 //   current "fA" .. "A", power "pW" .. "MW", resistance "mΩ" .. "MΩ", voltage "pV" .. "KV"
 const std::vector<double> &ohmUnitFactors(OhmQuantity q);
 const std::vector<const char *> &ohmUnitNames(OhmQuantity q);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = physics::pi.value;
 
 double parallel(double a, double b)
 {
@@ -118,7 +118,7 @@ std::string trimmed(const std::string &s)
 
 double resistorNoiseMicroVolt(double r, double t, double b)
 {
-    return std::sqrt(4 * physics::boltzmann * t * r * b) * 1e6;
+    return std::sqrt(4 * physics::boltzmann.value * t * r * b) * 1e6;
 }
 
 OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
@@ -130,7 +130,7 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
     const bool twoInputs = config == OpAmpInvertingSummer || config == OpAmpDifference;
 
     const double r1 = in.r1;
-    const double t = in.ambient + physics::zeroCelsius;
+    const double t = in.ambient + physics::zeroCelsius.value;
     const double spanOut = std::fabs(in.outMax - in.outMin);
     const double span1 = std::fabs(in.vin1Max - in.vin1Min);
     const double span2 = std::fabs(in.vin2Max - in.vin2Min);

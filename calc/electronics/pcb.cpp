@@ -10,18 +10,14 @@
 #include <utility>
 
 #include "calc/electronics/microstrip.h"
+#include "calc/physics.h"
 #include "calc/units.h"
 
 namespace pcb {
 
 namespace {
 
-const double lightMPerNs = 0.299792458;
-
-double pick(const double (&table)[2], int index)
-{
-    return (index == 0 || index == 1) ? table[index] : table[0];
-}
+const double lightMPerNs = physics::speedOfLight.timesTenTo(-9);   // 0.299792458
 
 } // namespace
 
@@ -29,14 +25,12 @@ double pick(const double (&table)[2], int index)
 
 double traceThicknessMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 2.54 / 100.0};   // "mm", "mil"
-    return value * pick(toMm, unitIndex);
+    return value * units::factor(millimetreUnits, unitIndex);
 }
 
 double traceLengthCm(double value, int unitIndex)
 {
-    static const double toCm[2] = {1.0, 2.54};           // "cm", "inch"
-    return value * pick(toCm, unitIndex);
+    return value * units::factor(centimetreUnits, unitIndex);
 }
 
 namespace {
@@ -44,7 +38,7 @@ TraceLayer traceLayer(const TraceWidthInput &in, double k)
 {
     TraceLayer layer;
     const double areaMil2 = std::pow(in.current / (k * std::pow(in.rise, 0.44)), 1.0 / 0.725);
-    const double areaCm2 = areaMil2 * 2.54 * 2.54 / 1000000.0;
+    const double areaCm2 = areaMil2 * units::centimetresPerInch * units::centimetresPerInch / 1000000.0;
     layer.widthMm = areaCm2 / (0.01 * in.thicknessMm);
     layer.widthMil = layer.widthMm * units::milsPerMillimetre;
     // copper: 1.7 µΩ·cm, 0.39 %/°C referred to 25 °C, taken at the trace's own temperature
@@ -112,9 +106,9 @@ const Figure piFigure = ExactNumber::pi();
 Figure viaLengthMil(double value, int unitIndex)
 {
     const Figure typed = Figure::typed(value);
-    if (unitIndex == 1)   // "mil"
+    if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
         return typed;
-    return typed * Figure(ExactNumber(1000)) / Figure(ExactNumber::decimal("25.4"));   // "mm"
+    return typed / Figure(units::exactMillimetresPerMil());   // "mm"
 }
 
 ViaResult solveVia(const ViaInput &in)
@@ -123,8 +117,9 @@ ViaResult solveVia(const ViaInput &in)
     const Figure current = Figure::typed(in.current);
     // the plating is a tube of wall t around the finished hole
     r.area = (in.holeMil + in.platingMil) * piFigure * in.platingMil;
-    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil = 1/2540 Ω·mil
-    r.resistance = Figure::typed(in.resistivity) * in.lengthMil / (Figure(ExactNumber(2540)) * r.area);
+    // 1e-6 Ω·cm = 1e-6 * 1000/2.54 Ω·mil = 1/2540 Ω·mil (2540: 0.0254 m per inch x 1e5)
+    static const Figure resistivityScale = physics::inch.exact() * ExactNumber::powerOfTen(5);
+    r.resistance = Figure::typed(in.resistivity) * in.lengthMil / (resistivityScale * r.area);
     r.drop = r.resistance * current;
     r.loss = r.drop * current;
     r.ampacity = Figure(std::pow(10.0L, 0.44L) * 0.048L * std::pow(r.area.wide(), 0.725L));
@@ -150,8 +145,7 @@ std::vector<std::string> viaReport(const ViaResult &r)
 
 double traceDelayLengthMm(double value, int unitIndex)
 {
-    static const double toMm[2] = {1.0, 0.0254};          // "mm", "mil"
-    return value * pick(toMm, unitIndex);
+    return value * units::factor(millimetreUnits, unitIndex);
 }
 
 TraceDelayResult solveTraceDelay(double lengthMm, double er)
@@ -172,7 +166,7 @@ TraceDelayResult solveTraceDelay(double lengthMm, double er)
 std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitIndex)
 {
     // the length as typed keeps its digits; the other unit is a result
-    const double mm = r.lengthM * 1000.0, mil = mm / 0.0254;
+    const double mm = r.lengthM * 1000.0, mil = mm / units::millimetresPerMil;
     const bool typedMil = unitIndex == 1;
     const std::string mmText = typedMil ? resultNumber(mm, 1) : echoNumber(mm, 1);
     const std::string milText = typedMil ? echoNumber(mil, 1) : resultNumber(mil, 1);
@@ -191,12 +185,18 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
+const std::array<units::ExactUnit, 2> &inchUnits()
+{
+    static const std::array<units::ExactUnit, 2> table = {{
+        {"mm", ExactNumber(1) / units::exactMillimetresPerInch()},
+        {"mil", ExactNumber(1) / ExactNumber(1000)},
+    }};
+    return table;
+}
+
 ExactNumber crosstalkLengthInch(double value, int unitIndex)
 {
-    const ExactNumber typed = ExactNumber::typed(value);
-    if (unitIndex == 1)   // "mil"
-        return typed / ExactNumber(1000);
-    return typed / ExactNumber::decimal("25.4");   // "mm"
+    return ExactNumber::typed(value) * units::factor(inchUnits(), unitIndex);
 }
 
 CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
@@ -271,9 +271,9 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 Figure impedanceLengthMm(double value, int unitIndex)
 {
     const Figure typed = Figure::typed(value);
-    if (unitIndex == 1)   // "mil"
-        return typed * Figure(ExactNumber::decimal("0.0254"));
-    return typed;         // "mm"
+    if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
+        return typed * Figure(units::exactMillimetresPerMil());
+    return typed;                                               // "mm"
 }
 
 namespace {
@@ -424,7 +424,8 @@ private:
 LineFigures lineOf(const Enclosure &z0, const Enclosure &eeff, int bits)
 {
     // the time light takes for an inch in vacuum, ps
-    static const ExactNumber psPerInch = ExactNumber::decimal("25.4") / ExactNumber::typed(lightMPerNs);
+    static const ExactNumber psPerInch =
+        physics::inch.exact() / physics::speedOfLight.exact() * ExactNumber::powerOfTen(12);
     LineFigures f;
     f.z0 = z0;
     f.eeff = eeff;
@@ -583,7 +584,7 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
             lines.push_back(r.boundNote);
         if (!r.rangeNote.empty())
             lines.push_back(r.rangeNote);
-        const ExactNumber cmPerInch = ExactNumber::decimal("2.54");
+        const ExactNumber &cmPerInch = units::exactCentimetresPerInch();
         lines.push_back("\tCharacteristic impedance    Z = " + ohmText(r.z0, 10, 4));
         lines.push_back("\tCapacitance per unit length C = " + resultText(r.c0, 4, 10) + " pF/inch");
         lines.push_back("\tCapacitance per unit length C = " + resultText(r.c0 / cmPerInch, 4, 10) + " pF/cm");

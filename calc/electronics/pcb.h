@@ -8,11 +8,13 @@
 // order is that of the unit combo boxes. A report echoes the inputs as the user
 // entered them, so the input records keep the entered value and its unit text too.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "calc/enclosedfigure.h"
 #include "calc/exactnumber.h"
+#include "calc/units.h"
 
 namespace pcb {
 
@@ -23,11 +25,18 @@ struct Entry
     std::string unit;
 };
 
+// The unit lists of the pages' lengths, to mm, to cm and to inches (the
+// last exactly, for the crosstalk worked from the decimals typed). A position
+// past a list's units is refused (units::unitPosition).
+inline constexpr units::Unit millimetreUnits[] = {{"mm", 1.0}, {"mil", units::millimetresPerMil}};
+inline constexpr units::Unit centimetreUnits[] = {{"cm", 1.0}, {"inch", units::centimetresPerInch}};
+const std::array<units::ExactUnit, 2> &inchUnits();
+
 // ---------------------------------------------------------------- trace width
 
-// "mm", "mil" -> mm
+// millimetreUnits: "mm", "mil" -> mm
 double traceThicknessMm(double value, int unitIndex);
-// "cm", "inch" -> cm
+// centimetreUnits: "cm", "inch" -> cm
 double traceLengthCm(double value, int unitIndex);
 
 struct TraceWidthInput
@@ -61,7 +70,8 @@ std::vector<std::string> traceWidthReport(const TraceWidthInput &in, const Trace
 
 // ----------------------------------------------------------------------- vias
 
-// "mm", "mil" -> mil: the typed decimal, exactly (a mil is 0.0254 mm).
+// millimetreUnits' "mm", "mil" -> mil: the typed decimal, exactly (a mil is
+// 0.0254 mm).
 Figure viaLengthMil(double value, int unitIndex);
 
 // A via is worked from the decimals typed, exactly but for pi, which is taken
@@ -91,7 +101,7 @@ std::vector<std::string> viaReport(const ViaResult &r);
 
 // ---------------------------------------------------------------- trace delay
 
-// "mm", "mil" -> mm
+// millimetreUnits: "mm", "mil" -> mm
 double traceDelayLengthMm(double value, int unitIndex);
 
 struct TraceDelayResult
@@ -111,7 +121,8 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
-// "mm", "mil" -> inch: the typed decimal, exactly (an inch is 25.4 mm).
+// inchUnits: "mm", "mil" -> inch, the typed decimal exactly (an inch is
+// 25.4 mm).
 ExactNumber crosstalkLengthInch(double value, int unitIndex);
 
 struct CrosstalkInput
@@ -144,7 +155,8 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 
 enum TraceType { SurfaceMicrostrip = 0, EmbeddedMicrostrip = 1, SymmetricStripline = 2, AsymmetricStripline = 3 };
 
-// "mm", "mil" -> mm: the typed decimal, exactly (a mil is 0.0254 mm).
+// millimetreUnits' "mm", "mil" -> mm: the typed decimal, exactly (a mil is
+// 0.0254 mm).
 Figure impedanceLengthMm(double value, int unitIndex);
 
 // Whether the trace fits its dielectric (H1 + T within H, H1 + T below H

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 namespace {
 
-constexpr double twoPi = 6.283185307179586;
+constexpr double twoPi = 2 * physics::pi.value;
 
 struct ConfigInfo
 {

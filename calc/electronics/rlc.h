@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/exactnumber.h"
+#include "calc/units.h"
 
 // The configurations, in the order of the page's configuration box.
 enum class RlcConfig {
@@ -25,14 +26,11 @@ constexpr int rlcConfigCount = 9;
 // The five inputs of the page, in the order of the report's input list.
 enum RlcInputIndex { RlcRes = 0, RlcInd, RlcCap, RlcFreq, RlcVolt, RlcInputCount };
 
-// Unit factors to SI by combo index of the two boxes whose units run from large
-// to small; an index outside a table leaves the value unscaled. The resistance,
-// frequency and voltage boxes use units::milliOhm, units::hertz and
-// units::milliVolt.
-// "H", "mH", "μH", "nH"
-inline constexpr double rlcIndFactors[] = {1.0, 1e-3, 1e-6, 1e-9};
-// "F", "μF", "nF", "pF"
-inline constexpr double rlcCapFactors[] = {1.0, 1e-6, 1e-9, 1e-12};
+// The units of the two boxes whose units run from large to small, to SI, by
+// combo index (units::factor). The resistance, frequency and voltage boxes use
+// units::milliOhm, units::hertz and units::milliVolt.
+inline constexpr units::Unit rlcIndFactors[] = {{"H", 1.0}, {"mH", 1e-3}, {"\u03bcH", 1e-6}, {"nH", 1e-9}};
+inline constexpr units::Unit rlcCapFactors[] = {{"F", 1.0}, {"\u03bcF", 1e-6}, {"nF", 1e-9}, {"pF", 1e-12}};
 
 // Which inputs configuration index uses (R, L, C, f, V), and the resource name
 // of its schematic ("rlc_s1" ...). False / empty for an index outside 0..8.

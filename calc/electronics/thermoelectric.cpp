@@ -1,5 +1,6 @@
 #include "calc/electronics/thermoelectric.h"
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace tec {
 
 namespace {
 
-constexpr double zeroCelsius = 273.15; // K
+constexpr double zeroCelsius = physics::zeroCelsius.value; // K
 // A temperature difference below this is the rounding of two equal
 // temperatures (their doubles near 300 K lie 6e-14 apart), not a figure: far
 // below what any thermometer reads, far above that rounding.

@@ -1,5 +1,6 @@
 #include "calc/electronics/wire.h"
 
+#include "calc/physics.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
 
@@ -84,7 +85,7 @@ const Material *material(int index)
 
 double awgDiameterMil(double gauge)
 {
-    return units::awgDiameter(gauge) / 25.4e-6;
+    return units::awgDiameter(gauge) / units::metresPerMil;
 }
 
 double awgOfDiameterMil(double d)
@@ -108,20 +109,26 @@ void useMaterial(Input &in, const Material &m)
 
 Figure diameterMil(double size, int unitIndex)
 {
-    if (unitIndex == 1)                 // "mm"
-        return ExactNumber::typed(size) / ExactNumber::decimal("0.0254");
+    if (units::unitPosition(sizeUnits, unitIndex) == 1)   // "mm"
+        return ExactNumber::typed(size) / units::exactMillimetresPerMil();
     return Figure(static_cast<long double>(awgDiameterMil(size)));   // "AWG"
+}
+
+const std::array<units::ExactUnit, 4> &lengthUnits()
+{
+    static const ExactNumber foot = physics::foot.exact();   // m
+    static const std::array<units::ExactUnit, 4> table = {{
+        {"m", ExactNumber(1) / foot},
+        {"cm", ExactNumber::powerOfTen(-2) / foot},
+        {"ft", ExactNumber(1)},
+        {"inches", physics::inch.exact() / foot},
+    }};
+    return table;
 }
 
 ExactNumber lengthFeet(double value, int unitIndex)
 {
-    const ExactNumber typed = ExactNumber::typed(value);
-    switch (unitIndex) {
-    case 1: return typed / ExactNumber::decimal("30.48");   // "cm"
-    case 2: return typed;                                   // "ft"
-    case 3: return typed / ExactNumber(12);                 // "inches"
-    default: return typed / ExactNumber::decimal("0.3048"); // "m"
-    }
+    return ExactNumber::typed(value) * units::factor(lengthUnits(), unitIndex);
 }
 
 namespace {
@@ -129,7 +136,7 @@ namespace {
 // The length as typed, in metres, exactly.
 ExactNumber metresOf(const Input &in)
 {
-    return in.lengthFt * ExactNumber::decimal("0.3048");
+    return in.lengthFt * physics::foot.exact();
 }
 
 // Why the law R20·(1 + α(T − 20)) gives no resistance at the input's
@@ -174,7 +181,7 @@ Result solve(const Input &in)
     // of 12, a weight of 16 in about 1 of 400. A gauge's diameter is 0.127 mm
     // x 92^((36 - n)/39), past its power of 92.
     const double gauge = in.typedGauge;
-    const ExactNumber typedMm = in.diameterMil.exact() * ExactNumber::decimal("0.0254");
+    const ExactNumber typedMm = in.diameterMil.exact() * units::exactMillimetresPerMil();
     const auto diameterMm = [gauge, typedMm](int bits) {
         if (std::isnan(gauge))
             return exactly(typedMm);

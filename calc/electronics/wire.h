@@ -5,11 +5,13 @@
 //
 // The formulas are written in mil for the diameter and in feet for the length.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "calc/enclosedfigure.h"
+#include "calc/units.h"
 
 namespace wire {
 
@@ -38,11 +40,15 @@ double awgDiameterMil(double gauge);
 // The (fractional) gauge of a diameter in mil.
 double awgOfDiameterMil(double diameterMil);
 
-// Size box and its unit ("AWG", "mm") -> diameter in mil: a diameter typed
-// in mm exactly (a mil is 0.0254 mm), a gauge's to the wide type's precision.
+// Size box and its unit -> diameter in mil; length box and its unit -> feet,
+// each unit's size exactly. A position past a list's units is refused
+// (units::unitPosition).
+inline constexpr const char *sizeUnits[] = {"AWG", "mm"};
+const std::array<units::ExactUnit, 4> &lengthUnits();
+// A diameter typed in mm exactly (a mil is 0.0254 mm), a gauge's to the wide
+// type's precision.
 Figure diameterMil(double size, int unitIndex);
-// Length box and its unit ("m", "cm", "ft", "inches") -> feet, the typed
-// decimal exactly (a foot is 0.3048 m and 12 inches).
+// The typed decimal in feet, exactly (a foot is 0.3048 m and 12 inches).
 ExactNumber lengthFeet(double value, int unitIndex);
 
 struct Input
@@ -78,7 +84,7 @@ void useMaterial(Input &in, const Material &m);
 // the surface scattering in a round wire, rho/rho_bulk = 1 + 3/4 * l/d for
 // d >> l, the figure reads 3 % low at 1 µm and more below. AWG 78 on is
 // thinner; the gauge law itself gives 0 mm from about AWG 6460 on.
-constexpr double thinnestWireMil = 1e-3 / 0.0254;
+constexpr double thinnestWireMil = 1e-3 / units::metresPerInch;
 
 // The resistance follows the linear law R20·(1 + α(T − 20)) while its factor
 // stays at or above this floor, a fifth of the 20 °C value. A metal's

@@ -119,12 +119,10 @@ BaseReading readBaseNumber(int base, const std::string &typed)
         r.status = BaseReading::TooLarge;
         return r;
     }
-    // Rounding to 12 decimals (halves up): a fraction of 1 - 0.5e-12 or more
-    // carries; above a million a double carries only about six decimals of
-    // fraction, so there a fraction within 1e-6 of one is taken as the next
-    // integer.
-    const std::uint64_t carryDen = whole > 1000000 ? 1000000 : 2000000000000;
-    if (reachesOneLess(fraction, base, carryDen)) {
+    // Rounding to 12 decimals (halves away from zero): a fraction of
+    // 1 - 0.5e-12 or more carries, at every magnitude, since the digits are
+    // read as typed and no double rounds them.
+    if (reachesOneLess(fraction, base, 2000000000000)) {
         if (whole == limit) {
             r.status = BaseReading::TooLarge;
             return r;

@@ -23,7 +23,8 @@ struct BaseReading
 
 // Reads text (trimmed) in base: an optional leading sign, at least one digit
 // and at most one point. The fraction is dropped after the value is rounded to
-// 12 decimals, so 12.5 reads 12 and 0.9999999999999 reads 1. An empty text, a
+// 12 decimals, the same at every magnitude, so 12.5 reads 12, 0.9999999999999
+// reads 1 and 1234567.999999 reads 1234567. An empty text, a
 // sign or point alone and a second point are no numbers (the first fault from
 // the left is the one reported).
 BaseReading readBaseNumber(int base, const std::string &text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "calc/physics.h"
@@ -44,28 +45,52 @@ const std::vector<UnitSuffix> &suffixesByLength()
 
 // End of the number that starts at i: digits, an optional fraction and an
 // optional exponent ("1.5", ".5", "2e-3"). An "e" not followed by digits is
-// not an exponent, so "5eV" is 5 then the suffix "eV".
+// not an exponent, so "5eV" is 5 then the suffix "eV". Blanks inside it are
+// passed over, as the parser drops them ("1 0" is 10); the end is that of its
+// last character.
 std::size_t numberEnd(const std::string &text, std::size_t i)
 {
     const std::size_t n = text.size();
-    while (i < n && isDigit(text[i]))
-        ++i;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && isDigit(text[i]))
-            ++i;
-    }
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
+    std::size_t end = i;   // after the number's last character
+    // Past the digits from k and the blanks among them; end after the last.
+    const auto digits = [&](std::size_t k) {
+        for (;;) {
+            while (k < n && text[k] == ' ')
+                ++k;
+            if (k >= n || !isDigit(text[k]))
+                return k;
+            end = ++k;
+        }
+    };
+    std::size_t k = digits(i);
+    if (k < n && text[k] == '.')
+        k = digits(end = k + 1);
+    if (k < n && (text[k] == 'e' || text[k] == 'E')) {
+        std::size_t j = k + 1;
+        while (j < n && text[j] == ' ')
+            ++j;
         if (j < n && (text[j] == '+' || text[j] == '-'))
             ++j;
-        if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j]))
-                ++j;
-            i = j;
-        }
+        while (j < n && text[j] == ' ')
+            ++j;
+        if (j < n && isDigit(text[j]))
+            digits(j);
     }
-    return i;
+    return end;
+}
+
+// Whether a number begins at i: a digit, or a point before one (".5"; "x.A"
+// holds none).
+bool numberAt(const std::string &text, std::size_t i)
+{
+    if (i >= text.size())
+        return false;
+    if (isDigit(text[i]))
+        return true;
+    std::size_t j = i + 1;
+    while (j < text.size() && text[j] == ' ')
+        ++j;
+    return text[i] == '.' && j < text.size() && isDigit(text[j]);
 }
 
 bool startsWith(const std::string &text, const char *prefix)
@@ -180,7 +205,7 @@ const std::vector<UnitSuffix> &unitSuffixes()
 {
     // The electron volt from the one elementary charge the program uses,
     // exactly 1.602176634e-19 J; the prefixes by the power of ten.
-    static const std::string e = formatText("%.10g", physics::elementaryCharge * 1e19);
+    static const std::string e = formatText("%.10g", physics::elementaryCharge.value * 1e19);
     static const std::string eV[5] = {e + "e-19", e + "e-16", e + "e-13", e + "e-10", e + "e-7"};
     static const std::vector<UnitSuffix> table = {
         {"THz", "1e12"},  {"GHz", "1e9"},   {"MHz", "1e6"},   {"kHz", "1e3"},
@@ -314,7 +339,7 @@ std::string replaceUnitSuffixes(const std::string &written)
             }
             continue;
         }
-        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(text[i + 1]))) {
+        if (numberAt(text, i)) {
             const std::size_t end = numberEnd(text, i);
             const UnitSuffix *found = nullptr;
             for (const UnitSuffix &unit : suffixesByLength()) {
@@ -374,6 +399,60 @@ nameAt(const std::string &text, std::size_t i, const std::map<std::string, std::
     return definitions.end();
 }
 
+using Definition = std::map<std::string, std::string>::const_iterator;
+
+// The next definition name in text from position from, and where it stands;
+// definitions.end() when none is left. Names are looked for as the parser
+// reads the text: a number, blanks among its digits included, and the word
+// right after it, blanks between aside, are no definition's name: that word is
+// the number's unit suffix ("3.A", "10 kHz" are 3 and 10000 whatever the
+// script defines) or is glued to it ("2x"). Nor is the inner part of a word.
+std::pair<std::size_t, Definition> nextName(const std::string &text, std::size_t from,
+                                             const std::map<std::string, std::string> &definitions,
+                                             const std::vector<std::size_t> &lengths)
+{
+    const std::size_t n = text.size();
+    const auto nameByte = [](char c) { return isWordChar(c) || static_cast<unsigned char>(c) >= 0x80; };
+    std::size_t i = from;
+    while (i < n) {
+        const char c = text[i];
+        if (numberAt(text, i)) {
+            i = numberEnd(text, i);
+            std::size_t after = i;
+            while (after < n && text[after] == ' ')
+                ++after;
+            if (after < n && nameByte(text[after]))
+                for (i = after; i < n && nameByte(text[i]);)
+                    ++i;
+            continue;
+        }
+        // Names begin with a letter, ASCII or not.
+        if (isLetter(c) || static_cast<unsigned char>(c) >= 0x80) {
+            const Definition name = nameAt(text, i, definitions, lengths);
+            if (name != definitions.end())
+                return {i, name};
+        }
+        if (isWordChar(c))
+            while (i < n && isWordChar(text[i]))
+                ++i;
+        else
+            ++i;
+    }
+    return {n, definitions.end()};
+}
+
+// The lengths of the definitions' names, longest first, each once.
+std::vector<std::size_t> nameLengths(const std::map<std::string, std::string> &definitions)
+{
+    std::vector<std::size_t> lengths;
+    for (const auto &definition : definitions)
+        if (!definition.first.empty())
+            lengths.push_back(definition.first.size());
+    std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
+
 std::string lineOf(const std::string &name, const std::map<std::string, std::size_t> *lines)
 {
     if (lines) {
@@ -382,6 +461,93 @@ std::string lineOf(const std::string &name, const std::map<std::string, std::siz
             return quotedPart(name) + " (line " + std::to_string(it->second) + ")";
     }
     return quotedPart(name);
+}
+
+// The refusal of definitions that use one another in a cycle: chain holds its
+// names from the first to the last link, which uses the first again. A long
+// cycle is named by its first links and its last, and how many stand between
+// them.
+std::string cycleError(const std::vector<const std::string *> &chain,
+                       const std::map<std::string, std::size_t> *lines)
+{
+    constexpr std::size_t shownFirst = 4, shownLast = 3;
+    const std::size_t links = chain.size();
+    std::string text;
+    for (std::size_t n = 0; n < links; ++n) {
+        if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
+            if (n == shownFirst)
+                text += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast) + " more) -> ";
+            continue;
+        }
+        text += lineOf(*chain[n], lines) + " -> ";
+    }
+    return "The definitions form a cycle and have no value: " + text + lineOf(*chain.front(), lines) + ".";
+}
+
+// Whether some definitions use one another in a cycle, used or not; error
+// then names the first found, looking from each definition in the order of
+// their lines (of their names without lines), through the names of its value
+// in the order they are written.
+bool findDefinitionCycle(const std::map<std::string, std::string> &definitions,
+                         const std::map<std::string, std::size_t> *lines, std::string &error)
+{
+    std::vector<Definition> order;
+    for (auto it = definitions.begin(); it != definitions.end(); ++it)
+        order.push_back(it);
+    const auto lineOfName = [lines](const std::string &name) {
+        if (lines) {
+            const auto it = lines->find(name);
+            if (it != lines->end())
+                return it->second;
+        }
+        return std::numeric_limits<std::size_t>::max();
+    };
+    std::stable_sort(order.begin(), order.end(), [&lineOfName](const Definition &a, const Definition &b) {
+        return lineOfName(a->first) < lineOfName(b->first);
+    });
+    const std::vector<std::size_t> lengths = nameLengths(definitions);
+
+    // Depth first, with a stack of its own: a script may chain thousands.
+    enum class Seen { Open, Done };
+    std::map<std::string_view, Seen> seen;
+    struct Step
+    {
+        Definition definition;
+        std::size_t at;   // how far its value is read
+    };
+    std::vector<Step> path;
+    for (const Definition &root : order) {
+        if (seen.count(root->first))
+            continue;
+        seen[root->first] = Seen::Open;
+        path.push_back({root, 0});
+        while (!path.empty()) {
+            Step &step = path.back();
+            const std::string &value = step.definition->second;
+            const auto [at, used] = nextName(value, step.at, definitions, lengths);
+            if (used == definitions.end()) {
+                seen[step.definition->first] = Seen::Done;
+                path.pop_back();
+                continue;
+            }
+            step.at = at + used->first.size();
+            const auto found = seen.find(used->first);
+            if (found == seen.end()) {
+                seen[used->first] = Seen::Open;
+                path.push_back({used, 0});
+            } else if (found->second == Seen::Open) {
+                std::size_t k = 0;
+                while (path[k].definition != used)
+                    ++k;
+                std::vector<const std::string *> chain;
+                for (; k < path.size(); ++k)
+                    chain.push_back(&path[k].definition->first);
+                error = cycleError(chain, lines);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -404,12 +570,7 @@ bool expandDefinitions(const std::string &text,
         const std::string *source;
         std::size_t at;              // how far it is read
     };
-    std::vector<std::size_t> lengths;
-    for (const auto &definition : definitions)
-        if (!definition.first.empty())
-            lengths.push_back(definition.first.size());
-    std::sort(lengths.begin(), lengths.end(), std::greater<std::size_t>());
-    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    const std::vector<std::size_t> lengths = nameLengths(definitions);
     std::vector<Frame> stack{{nullptr, &text, 0}};
     std::size_t typed = 0;            // of out, the characters of the expression itself
     std::set<std::string_view> open;  // the names of the frames above the expression
@@ -423,13 +584,7 @@ bool expandDefinitions(const std::string &text,
     while (!stack.empty()) {
         Frame &frame = stack.back();
         const std::string &source = *frame.source;
-        std::size_t i = frame.at;
-        auto name = definitions.end();
-        for (; i < source.size(); ++i) {
-            name = nameAt(source, i, definitions, lengths);
-            if (name != definitions.end())
-                break;
-        }
+        const auto [i, name] = nextName(source, frame.at, definitions, lengths);
         out.append(source, frame.at, i - frame.at);
         // The limit is on what definitions add: an expression typed long is the
         // user's own, wherever its names stand.
@@ -447,26 +602,14 @@ bool expandDefinitions(const std::string &text,
         }
         frame.at = i + name->first.size();
         if (open.count(name->first)) {
-            // The name uses itself through the ones written above it. A
-            // long cycle is named by its first links and its last, and how
-            // many stand between them.
+            // The name uses itself through the ones written above it.
             std::size_t k = 1;
             while (*stack[k].name != name->first)
                 ++k;
-            constexpr std::size_t shownFirst = 4, shownLast = 3;
-            const std::size_t links = stack.size() - k;
-            std::string chain;
-            for (std::size_t n = 0; k < stack.size(); ++k, ++n) {
-                if (links > shownFirst + shownLast + 1 && n >= shownFirst && n < links - shownLast) {
-                    if (n == shownFirst)
-                        chain += "\xE2\x80\xA6 (" + std::to_string(links - shownFirst - shownLast)
-                                 + " more) -> ";
-                    continue;
-                }
-                chain += lineOf(*stack[k].name, lines) + " -> ";
-            }
-            error = "The definitions form a cycle and have no value: " + chain
-                    + lineOf(name->first, lines) + ".";
+            std::vector<const std::string *> chain;
+            for (; k < stack.size(); ++k)
+                chain.push_back(stack[k].name);
+            error = cycleError(chain, lines);
             out.clear();
             return false;
         }
@@ -805,8 +948,12 @@ std::string easyExpressionLine(const std::string &expression)
 std::string scriptExpression(const ScriptSettings &settings, std::string *error)
 {
     std::string text, why;
+    // A cycle the expression uses is named from where the expression enters
+    // it; one it does not use is refused all the same: such definitions have
+    // no value.
     if (!expandDefinitions(settings.expression, settings.definitions, &settings.definitionLines,
-                           maxScriptExpression, text, why)) {
+                           maxScriptExpression, text, why)
+        || findDefinitionCycle(settings.definitions, &settings.definitionLines, why)) {
         if (error)
             *error = why;
         return std::string();
@@ -944,7 +1091,7 @@ std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n)
 {
     std::size_t count = 0, first = 0;
     for (std::size_t k = 0; k < n; ++k)
-        if (!std::isfinite(y[k]) && count++ == 0)
+        if ((!std::isfinite(x[k]) || !std::isfinite(y[k])) && count++ == 0)
             first = k;
     if (count == 0)
         return std::string();

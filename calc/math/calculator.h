@@ -39,17 +39,21 @@ std::string replaceUnitSuffixes(const std::string &text);
 // Replaces each definition name that stands as a whole word in text by its
 // value in brackets. A value may use other definitions, whatever their order in
 // the script; their names are replaced in it the same way. Where several names
-// fit at one place the longest wins ("ab" before "a"). Answers false, with an
-// empty out and error saying why, when definitions use one another in a cycle
-// (error names it, with the definitions' lines when lines is given) or when a
-// text would grow beyond limit characters: definitions that use one another
-// multiply its length at every level.
+// fit at one place the longest wins ("ab" before "a"). The word right after a
+// number, blanks between aside, is no definition's name: it is the number's
+// unit suffix, as replaceUnitSuffixes reads it ("3.A" and "3 A" stay, to read
+// 3), or glued to it. Answers false, with an empty out and error saying why,
+// when definitions that text reaches use one another in a cycle (error names
+// it, with the definitions' lines when lines is given) or when a text would
+// grow beyond limit characters: definitions that use one another multiply its
+// length at every level.
 bool expandDefinitions(const std::string &text,
                        const std::map<std::string, std::string> &definitions,
                        const std::map<std::string, std::size_t> *lines, std::size_t limit,
                        std::string &out, std::string &error);
 
-// The same without a limit; an empty text when the definitions form a cycle.
+// The same without a limit; an empty text when the definitions text reaches
+// form a cycle.
 std::string applyDefinitions(const std::string &text,
                              const std::map<std::string, std::string> &definitions);
 
@@ -131,8 +135,11 @@ std::string scriptLineError(std::size_t line, const std::string &what);
 std::string easyExpressionLine(const std::string &expression);
 
 // The expression a script run evaluates: its definitions applied, then its
-// unit suffixes. When the definitions form a cycle or would make it longer than
-// maxScriptExpression, answers an empty text and *error says why.
+// unit suffixes. When the definitions form a cycle, whether the expression uses
+// it or not, or would make it longer than maxScriptExpression, answers an empty
+// text and *error says why. A cycle is named from where the expression enters
+// it; one the expression does not use, from where the script's first
+// definition that leads to it enters it ("def a b", "def b a": a -> b -> a).
 std::string scriptExpression(const ScriptSettings &settings, std::string *error = nullptr);
 
 // A script file's bytes as the editor's text: decoded without loss when it is
@@ -214,9 +221,9 @@ inline double runFraction(std::size_t k, std::size_t n)
     return n > 1 ? static_cast<double>(k) / static_cast<double>(n - 1) : 0.0;
 }
 
-// The log line of a run some of whose values are not finite numbers (inf,
-// -inf or NaN, as at a pole): the plot leaves those points out, a gap in the
-// curve. "1 of 3 points has no finite value (at x = 2.5) and is left out of
+// The log line of a run some of whose points are not finite numbers (inf,
+// -inf or NaN, as at a pole, in y or in x): the plot leaves those points
+// out, a gap in the curve. "1 of 3 points has no finite value (at x = 2.5) and is left out of
 // the plot." Empty when every value is finite.
 std::string nonFinitePointsLine(const double *x, const double *y, std::size_t n);
 

@@ -429,3 +429,35 @@ std::string textEncodingNote(const std::string &fileName, TextEncoding encoding)
     return fileName + " is not UTF-8: read as " + textEncodingName(encoding)
            + (encoding == TextEncoding::Windows1252 ? "." : ", as its byte-order mark says.");
 }
+
+std::string textLayoutNote(const std::string &fileName, std::string_view bytes, TextEncoding encoding)
+{
+    const std::size_t unit = unitSize(encoding);
+    const std::size_t mark = markLength(encoding, bytes);
+    bool crLf = false, cr = false;
+    for (std::size_t i = mark; i + unit <= bytes.size() && !(crLf && cr); i += unit) {
+        if (unitAt(bytes, i, encoding) != '\r')
+            continue;
+        if (i + 2 * unit > bytes.size())
+            // The last unit: a line end of its own, unless the lines before
+            // end with CR LF (a head of the file may stop between CR and LF).
+            cr = cr || !crLf;
+        else if (unitAt(bytes, i + unit, encoding) == '\n')
+            crLf = true;
+        else
+            cr = true;
+    }
+    const bool utf8Mark = (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Damaged) && mark > 0;
+    if (!crLf && !cr && !utf8Mark)
+        return std::string();
+    std::string found, saved;
+    if (crLf || cr) {
+        found = std::string("ends its lines with ") + (crLf && cr ? "CR LF and CR" : crLf ? "CR LF" : "CR");
+        saved = "LF line ends";
+    }
+    if (utf8Mark) {
+        found += std::string(found.empty() ? "" : " and ") + "begins with a UTF-8 byte-order mark";
+        saved += std::string(saved.empty() ? "" : " and ") + "no byte-order mark";
+    }
+    return fileName + " " + found + ": saving writes " + saved + ".";
+}

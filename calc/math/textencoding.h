@@ -91,3 +91,11 @@ std::string textEncodingName(TextEncoding encoding);
 // says"; damaged UTF-8 says that it was read as UTF-8 with U+FFFD for what is
 // not). Empty for a UTF-8 file.
 std::string textEncodingNote(const std::string &fileName, TextEncoding encoding);
+
+// The log line for a text file whose lines end otherwise than with LF alone,
+// or that begins with a UTF-8 byte-order mark, when it is saved as the system
+// saves text (UTF-8, LF, no mark): "x.ms ends its lines with CR LF and begins
+// with a UTF-8 byte-order mark: saving writes LF line ends and no byte-order
+// mark." Empty when saving changes neither. bytes are the file's (or its head),
+// read in encoding; the mark of another encoding is the encoding's note.
+std::string textLayoutNote(const std::string &fileName, std::string_view bytes, TextEncoding encoding);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/exactnumber.h"
+#include "calc/physics.h"
 #include "calc/textformat.h"
 
 namespace {
@@ -41,7 +42,7 @@ const TriangleEquation equations[15] = {
 // moved (57295779515991.195), and a figure on a half-way point of the boxes'
 // decimals (0.821 x sin 30 degrees = 0.4105) is known to lie on it.
 using wide = long double;
-constexpr wide pi = 3.141592653589793238462643383279502884L;
+constexpr wide pi = physics::widePi;
 
 wide radians(wide degrees) { return degrees * pi / 180; }
 wide degrees(wide radians) { return radians * 180 / pi; }

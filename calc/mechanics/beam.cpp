@@ -24,7 +24,7 @@ namespace {
 
 // A psi is a pound-force (a pound under standard gravity) on a square inch.
 constexpr double pascalPerPsi =
-    units::kilogramsPerPound * physics::standardGravity / (units::metresPerInch * units::metresPerInch);
+    units::kilogramsPerPound * physics::standardGravity.value / (units::metresPerInch * units::metresPerInch);
 constexpr double pascalPerAtmosphere = 101325.0;
 
 double fourth(double x)
@@ -36,13 +36,13 @@ double fourth(double x)
 
 double beamInches(double value, int unitIndex)
 {
-    return unitIndex == 0 ? value / units::metresPerInch : value;
+    return units::unitPosition(beamLengthUnits, unitIndex) == 0 ? value / units::metresPerInch : value;
 }
 
 double beamPounds(double value, int unitIndex)
 {
     // a kilogram-force in pounds-force: as many pounds as the mass is
-    return unitIndex == 0 ? value / units::kilogramsPerPound : value;
+    return units::unitPosition(beamLoadUnits, unitIndex) == 0 ? value / units::kilogramsPerPound : value;
 }
 
 BeamResult solveBeam(const BeamInput &in)

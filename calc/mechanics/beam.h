@@ -22,8 +22,11 @@ constexpr int beamMaterialCount = 10;
 // "Garolite (G-10/FR-4)", "Polycarbonate", "Nylon", "UHMW", "Wood"
 extern const double beamModulusPsi[beamMaterialCount];
 
-// Length units "m", "inch" to inches; load units "Kg", "pounds" to pounds-force.
-// Any index but 0 passes the value through.
+// Length units to inches; load units to pounds-force. The second unit of each
+// passes the value through; a position past them is refused
+// (units::unitPosition).
+inline constexpr const char *beamLengthUnits[] = {"m", "inch"};
+inline constexpr const char *beamLoadUnits[] = {"Kg", "pounds"};
 double beamInches(double value, int unitIndex);
 double beamPounds(double value, int unitIndex);
 

@@ -51,14 +51,13 @@ const MetalShapeLayout *metalShapeLayout(int shape)
 
 double metalInches(double value, int unitIndex)
 {
-    switch (unitIndex) {
+    switch (units::unitPosition(metalLengthUnits, unitIndex)) {
     case 0: return value;                 // in
     case 1: return value * 12.0;          // ft
     case 2: return value * 36.0;          // yd
     case 3: return value / units::millimetresPerInch;         // mm
     case 4: return value * 10.0 / units::millimetresPerInch;  // cm
-    case 5: return value / units::metresPerInch;              // m
-    default: return 0.0;
+    default: return value / units::metresPerInch;             // m
     }
 }
 

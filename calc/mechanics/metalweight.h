@@ -37,8 +37,9 @@ struct MetalShapeLayout
 // nullptr for a shape outside 0..5.
 const MetalShapeLayout *metalShapeLayout(int shape);
 
-// Unit boxes "in", "ft", "yd", "mm", "cm", "m": to inches, and to feet; 0 for
-// any other position.
+// The unit boxes: to inches, and to feet; a position past these units is
+// refused (units::unitPosition).
+inline constexpr const char *metalLengthUnits[] = {"in", "ft", "yd", "mm", "cm", "m"};
 double metalInches(double value, int unitIndex);
 double metalFeet(double value, int unitIndex);
 

@@ -8,7 +8,7 @@ namespace mechanics {
 
 namespace {
 
-const Figure gravity = ExactNumber::decimal("9.80665");   // m/s2, standard gravity
+const Figure gravity = physics::standardGravity.exact();   // m/s2
 const Figure kmhPerMetrePerSecond = ExactNumber::decimal("3.6");
 
 } // namespace

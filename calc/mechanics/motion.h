@@ -11,9 +11,9 @@
 
 namespace mechanics {
 
-constexpr double standardGravity = physics::standardGravity;
+constexpr double standardGravity = physics::standardGravity.value;
 constexpr double metresPerSecondToKmh = 3.6;
-constexpr double pi = 3.141592653589793;
+constexpr double pi = physics::pi.value;
 
 // The falling body and the impact are worked from the decimals typed, exactly
 // where their formulas are products and quotients of them (the force m g h / s,

@@ -62,6 +62,13 @@ void LockFileTest::take_data()
     QTest::newRow("held, a folder beside") << "held" << "folder" << int(LockTaking::HeldByAnother) << "";
     // A regular file beside is an ordinary lock, stale as the first one is.
     QTest::newRow("left behind, another left behind beside") << "gone" << "gone" << int(LockTaking::Taken) << "";
+    // One that names no copy is not taken over (for its first 30 s, or for
+    // good when this user cannot remove it): it is what stands in the way.
+    // Before, the lock itself was named, as one that cannot be removed.
+    QTest::newRow("left behind, a lock beside that names no copy")
+        << "gone" << "empty" << int(LockTaking::Blocked)
+        << "was left by a copy that no longer runs, and cannot be taken over while %1.rmlock stands beside it, "
+           "which a copy holds only while it takes a lock over";
 }
 
 namespace {
@@ -145,6 +152,7 @@ void LockFileTest::take()
         QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
         QVERIFY(beside == QLatin1String("nothing") || QFileInfo(takeover).exists() || QFileInfo(takeover).isSymLink());
         QCOMPARE(taking.inTheWay, beside == QLatin1String("nothing") ? path : takeover);
+        QCOMPARE(taking.removal, QString());   // in this user's own folder
     }
     // Only a lock some program holds is waited for.
     if (state == LockTaking::HeldByAnother)

@@ -103,17 +103,20 @@ void SkeletonTest::toolBoxes()
     auto *conversionPages = find<QStackedWidget>("conversionStackedWidget");
     QCOMPARE(conversion->count(), 9);
     QCOMPARE(conversionPages->count(), 9);
-    QCOMPARE(conversion->itemText(0), QStringLiteral("Power"));
-    QCOMPARE(conversion->itemText(8), QStringLiteral("Pressure"));
-    // Tool box and page agree from the start.
-    QCOMPARE(conversion->currentIndex(), conversionPages->currentIndex());
+    // Items are known by their widgets: the form may place them anywhere.
+    QCOMPARE(conversion->itemText(conversion->indexOf(find<QWidget>("powerConversion"))), QStringLiteral("Power"));
+    QCOMPARE(conversion->itemText(conversion->indexOf(find<QWidget>("Pressure"))), QStringLiteral("Pressure"));
+    // Tool box and page agree from the start: Pressure and its page.
+    QCOMPARE(conversion->currentWidget(), find<QWidget>("Pressure"));
     QCOMPARE(PageScrollArea::pageOf(conversionPages->currentWidget())->objectName(), QStringLiteral("page_36"));
 
     auto *mechanics = find<QToolBox>("mechanicsIndex");
     auto *mechanicsPages = find<QStackedWidget>("mechanicsStackedWidget");
     QCOMPARE(mechanics->count(), 5);
-    QCOMPARE(mechanics->itemText(3), QStringLiteral("Beam Deflection"));
-    QCOMPARE(PageScrollArea::pageOf(mechanicsPages->widget(3))->objectName(), QStringLiteral("page_42"));
+    QCOMPARE(mechanicsPages->count(), 5);
+    QCOMPARE(mechanics->itemText(mechanics->indexOf(find<QWidget>("Beam"))), QStringLiteral("Beam Deflection"));
+    QCOMPARE(mechanics->currentWidget(), find<QWidget>("Falling"));
+    QCOMPARE(PageScrollArea::pageOf(mechanicsPages->currentWidget())->objectName(), QStringLiteral("page_41"));
     // wide enough for "Beam Deflection"; the minimum wins over the maximum
     QCOMPARE(mechanics->minimumWidth(), 130);
     QCOMPARE(mechanics->maximumWidth(), 100);

@@ -626,34 +626,36 @@ void AmplifierPagesTest::jfetReport()
 void AmplifierPagesTest::equationPictures_data()
 {
     QTest::addColumn<QString>("toolBox");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");   // the list's item, by its widget
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("file");
-    QTest::newRow("BJT DC Feedback Pair") << "bjtEquationToolBoxDC" << 9 << "equationPixmapDc"
+    QTest::newRow("BJT DC Feedback Pair") << "bjtEquationToolBoxDC" << "equBjtDc10" << "equationPixmapDc"
                                           << "electronics/bjt/bjtDocDc10.png";
-    QTest::newRow("BJT DC first") << "bjtEquationToolBoxDC" << 0 << "equationPixmapDc"
+    QTest::newRow("BJT DC first") << "bjtEquationToolBoxDC" << "equBjtDc1" << "equationPixmapDc"
                                   << "electronics/bjt/bjtDocDc1.png";
-    QTest::newRow("BJT AC Common-Base 2") << "bjtEquationToolBoxAC" << 8 << "equationPixmapAc"
+    QTest::newRow("BJT AC Common-Base 2") << "bjtEquationToolBoxAC" << "equBjtAc9" << "equationPixmapAc"
                                           << "electronics/bjt/bjtDocAc9.png";
-    QTest::newRow("FET DC Common-Gate") << "fetEquationToolBoxDC" << 4 << "equationFetPixmapDc"
+    QTest::newRow("FET DC Common-Gate") << "fetEquationToolBoxDC" << "equFetDc5" << "equationFetPixmapDc"
                                         << "electronics/fet/fetDocDc5.png";
-    QTest::newRow("FET AC JFET Common-Gate") << "fetEquationToolBoxAC" << 11 << "equationFetPixmapAc"
+    QTest::newRow("FET AC JFET Common-Gate") << "fetEquationToolBoxAC" << "equFetAc12" << "equationFetPixmapAc"
                                              << "electronics/fet/fetDocAc13.png";
-    QTest::newRow("FET AC first") << "fetEquationToolBoxAC" << 0 << "equationFetPixmapAc"
+    QTest::newRow("FET AC first") << "fetEquationToolBoxAC" << "equFetAc1" << "equationFetPixmapAc"
                                   << "electronics/fet/fetDocAc2.png";
 }
 
 void AmplifierPagesTest::equationPictures()
 {
     QFETCH(QString, toolBox);
-    QFETCH(int, index);
+    QFETCH(QString, item);
     QFETCH(QString, label);
     QFETCH(QString, file);
     auto *box = find<QToolBox>(qPrintable(toolBox));
     auto *picture = find<QLabel>(qPrintable(label));
-    QVERIFY(box && picture);
-    box->setCurrentIndex(index == 0 ? 1 : 0);
-    box->setCurrentIndex(index);
+    QWidget *listItem = box ? box->findChild<QWidget *>(item) : nullptr;
+    QVERIFY(box && picture && listItem);
+    // another item first, so that the list changes
+    box->setCurrentIndex(box->indexOf(listItem) == 0 ? 1 : 0);
+    box->setCurrentWidget(listItem);
     const QImage expected(Paths::sysFile(file));
     QVERIFY2(!expected.isNull(), qPrintable(file));
     QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(expected.format()), expected);

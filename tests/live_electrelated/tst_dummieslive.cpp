@@ -11,6 +11,7 @@
 #include <QToolBox>
 #include <QtTest>
 
+#include "bringtofront.h"
 #include "dialogs/parammodifier.h"
 #include "windowfit.h"
 #include "modal.h"
@@ -78,16 +79,14 @@ void DummiesLiveTest::initTestCase()
 void DummiesLiveTest::pageSwitch()
 {
     Ui_QuarvelClass &ui = window().ui;
-    ui.mainTab->setCurrentIndex(0);
-    ui.electronicsMainTab->setCurrentIndex(9);
-    ui.dummiesIndex->setCurrentIndex(2);
+    bringToFront(ui.lm317);
     QCOMPARE(PageScrollArea::pageOf(ui.dummiesStackedWidget->currentWidget())->objectName(), QStringLiteral("page_27"));
     QVERIFY(!ui.evaluatePB->isEnabled());
-    ui.dummiesIndex->setCurrentIndex(1);
+    ui.dummiesIndex->setCurrentWidget(ui.ne555);
     QCOMPARE(PageScrollArea::pageOf(ui.dummiesStackedWidget->currentWidget())->objectName(), QStringLiteral("page_20"));
     QVERIFY(ui.evaluatePB->isEnabled());
-    ui.dummiesIndex->setCurrentIndex(2);
-    ui.dummiesIndex->setCurrentIndex(0);
+    ui.dummiesIndex->setCurrentWidget(ui.lm317);
+    ui.dummiesIndex->setCurrentWidget(ui.ledCalculator);
     QVERIFY(ui.evaluatePB->isEnabled());
 }
 

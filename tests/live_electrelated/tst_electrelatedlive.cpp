@@ -534,10 +534,9 @@ void ElectRelatedLiveTest::stepMotorHalves()
 void ElectRelatedLiveTest::antennaReports()
 {
     Ui_QuarvelClass &ui = window().ui;
-    ui.mainTab->setCurrentIndex(1);
-    ui.electronicsRelatedWidget->setCurrentIndex(3);
-    const auto evaluate = [&](int page) {
-        ui.antennaIndex->setCurrentIndex(page);
+    // the page of the tool box's item, by its widget
+    const auto evaluate = [&](QWidget *item) {
+        bringToFront(item);
         QuarvelFixture::clearLog();
         window().exposedWidget(true);
         return QuarvelFixture::logLines();
@@ -549,27 +548,27 @@ void ElectRelatedLiveTest::antennaReports()
     // gave 6 mm at 3 mm).
     ui.yagiFreq->setValue(24000);
     ui.yagiDirectors->setValue(3);
-    QStringList lines = evaluate(2);
+    QStringList lines = evaluate(ui.Yagi);
     QVERIFY(lines.contains(QStringLiteral("\tDipole Length          =    6.021 mm")));
     QVERIFY(lines.contains(QStringLiteral("\tDipole Position        =    2.498 mm")));
     QCOMPARE(lines.last(), QStringLiteral("\tDirector [ 1] Position =    4.997 mm"));
     // The wavelength is c / f with c = 299792458 m/s, as on the patch page:
     // 692.361 mm at 433 MHz, where 3e8 m/s gave 692.841.
     ui.yagiFreq->setValue(433);
-    QVERIFY(evaluate(2).contains(QStringLiteral("\tWavelength             =  692.361 mm")));
+    QVERIFY(evaluate(ui.Yagi).contains(QStringLiteral("\tWavelength             =  692.361 mm")));
     ui.helixFrequency->setValue(433);
-    QVERIFY(evaluate(1).contains(QStringLiteral("\tWavelength                          =  692.4 mm")));
+    QVERIFY(evaluate(ui.Helix).contains(QStringLiteral("\tWavelength                          =  692.4 mm")));
 
     // The patch refuses a permittivity below vacuum's as the box's 0.1 allows it.
     const double er = ui.msDielectric->value();
     for (double low : {ui.msDielectric->minimum(), 0.5}) {
         ui.msDielectric->setValue(low);
-        lines = evaluate(0);
+        lines = evaluate(ui.MPA);
         QCOMPARE(lines.last(), QStringLiteral("Note: no dielectric has a relative permittivity below 1 (vacuum's)"));
         QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^\\t[WL] ="))).isEmpty());
     }
     ui.msDielectric->setValue(er);
-    QCOMPARE(evaluate(0).filter(QRegularExpression(QStringLiteral("^\\t[WL] ="))).size(), 2);
+    QCOMPARE(evaluate(ui.MPA).filter(QRegularExpression(QStringLiteral("^\\t[WL] ="))).size(), 2);
 }
 
 QTEST_MAIN(ElectRelatedLiveTest)

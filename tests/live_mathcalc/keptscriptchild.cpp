@@ -3,7 +3,8 @@
 // the program keeps its script beside its executable (sys/script). It says on
 // its standard output what the window told the user at its close.
 //
-//   keptscriptchild <shown> <put> [race|wait] [as-nobody]
+//   keptscriptchild <shown> <put> [race|wait] [as-nobody] [trace] [keep-open-once]
+//                   [say-on-stderr] [close-slowly]
 //     shown      a file that receives the editor's text at start (UTF-8)
 //     put        a file whose text (UTF-8) is put in the editor; "load:" and a
 //                file, loaded with the Calculator page's Load button; or "-"
@@ -16,6 +17,14 @@
 //                box shown meanwhile is said and answered as at a close
 //     as-nobody  when started as root, runs as the user nobody (65534), for
 //                files that root could read or remove all the same
+//     trace      before it says "ready", evaluates the Polynomials page with X
+//                1,2,3 and Y 1,4,9, which writes its trace to the standard
+//                output
+//     keep-open-once  answers the first box "Keep the window open"
+//     close-slowly    with wait: once ready, closes the window as the user
+//                does, and answers each box a second after it has said it
+//     say-on-stderr   says everything on its standard error, leaving the
+//                standard output to the program
 //
 // It says each box the close opens ("box:", "text:", "buttons:"), how long
 // the close took ("close took <ms> ms") and whether the window closed. A
@@ -28,6 +37,7 @@
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -43,13 +53,18 @@
 
 namespace {
 
+FILE *sayTo = stdout;
+bool keepOpenOnce = false;
+int answerAfterMs = 0;
+
 void say(const QString &line)
 {
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
+    std::fprintf(sayTo, "%s\n", line.toUtf8().constData());
+    std::fflush(sayTo);
 }
 
-// Says what a box shows and answers "Close without saving" where it offers that.
+// Says what a box shows and answers "Close without saving" where it offers
+// that ("Keep the window open" once, when asked to).
 void answerBox(QWidget *modal)
 {
     auto *box = qobject_cast<QMessageBox *>(modal);
@@ -59,15 +74,18 @@ void answerBox(QWidget *modal)
     say(QStringLiteral("text: ") + box->text().replace('\n', ' '));
     QStringList names;
     QAbstractButton *discard = nullptr;
+    const QString answer =
+        keepOpenOnce ? QStringLiteral("Keep the window open") : QStringLiteral("Close without saving");
     for (QAbstractButton *button : box->buttons()) {
         names << button->text();
-        if (button->text() == QLatin1String("Close without saving"))
+        if (button->text() == answer)
             discard = button;
     }
     names.sort();
     say(QStringLiteral("buttons: ") + names.join(QStringLiteral(" | ")));
+    keepOpenOnce = false;
     if (discard)
-        discard->click();
+        QTimer::singleShot(answerAfterMs, discard, &QAbstractButton::click);
 }
 
 void closeNow(Quarvel &window)
@@ -118,10 +136,15 @@ int main(int argc, char *argv[])
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    bool race = false, wait = false;
+    bool race = false, wait = false, trace = false, closeSlowly = false;
     for (int i = 3; i < argc; ++i) {
         race = race || std::strcmp(argv[i], "race") == 0;
         wait = wait || std::strcmp(argv[i], "wait") == 0;
+        trace = trace || std::strcmp(argv[i], "trace") == 0;
+        closeSlowly = closeSlowly || std::strcmp(argv[i], "close-slowly") == 0;
+        keepOpenOnce = keepOpenOnce || std::strcmp(argv[i], "keep-open-once") == 0;
+        if (std::strcmp(argv[i], "say-on-stderr") == 0)
+            sayTo = stderr;
         if (std::strcmp(argv[i], "as-nobody") == 0 && ::geteuid() == 0
             && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             std::perror("keptscriptchild: as-nobody");
@@ -144,6 +167,12 @@ int main(int argc, char *argv[])
                     ::_exit(4);
                 editor->setPlainText(QString::fromUtf8(in.readAll()));
             }
+            if (trace) {
+                window.findChild<QLineEdit *>(QStringLiteral("poliXvalues"))->setText(QStringLiteral("1,2,3"));
+                window.findChild<QLineEdit *>(QStringLiteral("poliYvalues"))->setText(QStringLiteral("1,4,9"));
+                window.MathPolynomialsEval();
+                say(QStringLiteral("traced"));
+            }
             if (race) {
                 say(QStringLiteral("ready"));
                 char line[64] = {};
@@ -156,6 +185,10 @@ int main(int argc, char *argv[])
             if (wait) {
                 answerBoxesFromNowOn(&window);
                 say(QStringLiteral("ready"));
+                if (closeSlowly) {
+                    answerAfterMs = 1000;
+                    QTimer::singleShot(0, &window, [&window] { window.close(); });
+                }
                 return;
             }
             closeNow(window);

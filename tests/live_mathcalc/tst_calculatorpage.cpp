@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +35,7 @@
 #include "quarvelfixture.h"
 #include "quarvelform.h"
 #include "timebudget.h"
+#include "typing.h"
 
 using namespace QuarvelFixture;
 
@@ -74,12 +78,15 @@ private slots:
     void iterateRange();
     void iterateOverAPole_data();
     void iterateOverAPole();
+    void plotStatisticsFollowTheCalibration_data();
+    void plotStatisticsFollowTheCalibration();
     void iterateFailureLeavesNothing();
     void iterateAboveTheLimit();
     void longRunCanBeStopped();
     void workedScript();
     void scriptDefaultsAndComparisons();
     void scriptDefinitions();
+    void suffixBeforeADefinitionOfItsName();
     void scriptRefused_data();
     void scriptRefused();
     void longRefusedTextQuotedAtOnce_data();
@@ -490,6 +497,10 @@ void CalculatorPageTest::iterateOverAPole_data()
     // x = 0, 0.5, 1 in a script.
     QTest::newRow("script") << "" << "iterate 3\nstep 0.5\nexpr = 1/(x-1)" << 0 << 0.0 << 0.0
                             << "1 of 3 points has no finite value (at x = 1) and is left out of the plot.";
+    // x = 0, 1e308, then past the double range.
+    QTest::newRow("x past the range") << "" << "iterate 6\nstep 1e308\nexpr = i" << 0 << 0.0 << 0.0
+                                      << "4 of 6 points have no finite value (the first at x = inf) and "
+                                         "are left out of the plot.";
 }
 
 void CalculatorPageTest::iterateOverAPole()
@@ -512,6 +523,49 @@ void CalculatorPageTest::iterateOverAPole()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(logLines(), line.isEmpty() ? QStringList{QString()} : QStringList{line});
     QCOMPARE(ModalTools::plotWindows().size(), 1);
+}
+
+// The plot of a run whose x goes past the double range draws 2 of its 6
+// points; a calibration typed in the plot window brings all 6 onto it, and
+// the statistics with them, whether Enter takes the number or the click on
+// Stat. does. y = 0 .. 5: sigma sqrt(35/12), energy 55, power 55/6, norm
+// sqrt(55), RMS sqrt(55/6) (tests/plot/statistics_expected.py). Before, the
+// page kept those of the 2 points: 0, 1, 0.5, 0.5, 1, 0.5, 1, 0.707107.
+void CalculatorPageTest::plotStatisticsFollowTheCalibration_data()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter, then Stat.") << true;
+    QTest::newRow("Stat. takes the number typed") << false;
+}
+
+void CalculatorPageTest::plotStatisticsFollowTheCalibration()
+{
+    QFETCH(bool, enter);
+    Quarvel &w = window();
+    setMode(false, false);
+    w.ui.calculatorEditor->setPlainText(QStringLiteral("iterate 6\nstep 1e308\nexpr = i"));
+    QVERIFY(ModalTools::closingBoxes([] { window().MathCalculatorEval(); }).isEmpty());
+    w.ui.calculatorEditor->clear();
+    const QList<DataPlot *> plots = ModalTools::plotWindows();
+    QCOMPARE(plots.size(), 1);
+    DataPlot *plot = plots.first();
+    plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(plot));
+
+    retypeInto(plot->findChild<QAbstractSpinBox *>(QStringLiteral("horCalibrationSB")), QStringLiteral("100"));
+    if (enter)
+        pressKey(Qt::Key_Return);
+    QTest::mouseClick(plot->findChild<QToolButton *>(QStringLiteral("plotStatTB")), Qt::LeftButton);
+    QCOMPARE(plot->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+    QVector<double> x(6), y(6);
+    QCOMPARE(plot->copySamples(0, x.data(), y.data()), 6u);
+    QCOMPARE(x.last(), 500.0 / 6);
+    const auto *table = plot->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QStringList cells;
+    for (int column : {1, 3})
+        for (int row = 0; row < 4; ++row)
+            cells << table->item(row, column)->text();
+    QCOMPARE(cells, (QStringList{"0", "5", "2.5", "1.70783", "55", "9.16667", "7.4162", "3.02765"}));
 }
 
 void CalculatorPageTest::iterateFailureLeavesNothing()
@@ -705,6 +759,25 @@ void CalculatorPageTest::scriptDefinitions()
     ModalTools::closePlots();
 }
 
+// A unit suffix right after a number stays the suffix when a definition has
+// its name: "def I 3.A" was refused as "Undefined function: '3.'".
+void CalculatorPageTest::suffixBeforeADefinitionOfItsName()
+{
+    setMode(false, false);
+    window().ui.calculatorEditor->setPlainText(QStringLiteral("def I 3.A\n"
+                                                              "def A 2\n"
+                                                              "iterate 3\n"
+                                                              "expr = I*x + 3 A + A\n"));
+    const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([] { window().MathCalculatorEval(); });
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.first().text));
+    QCOMPARE(window().plotCount, 3);
+    // 3x + 3 + 2 at x = 0, 1, 2.
+    QCOMPARE(window().plotY[0], 5.0);
+    QCOMPARE(window().plotY[1], 8.0);
+    QCOMPARE(window().plotY[2], 11.0);
+    ModalTools::closePlots();
+}
+
 void CalculatorPageTest::scriptRefused_data()
 {
     QTest::addColumn<QString>("script");
@@ -728,6 +801,11 @@ void CalculatorPageTest::scriptRefused_data()
     QTest::newRow("def _k 3") << "def _k 3\nexpr = x*_k" << "SCRIPT ERROR"
                               << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def _k 3\").";
     QTest::newRow("definitions in a cycle") << "def a b+1\ndef b a*2\nexpr = a" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
+    // Ran and plotted 1 before: a cycle has no value, used or not.
+    QTest::newRow("a definition using itself, not used") << "def a a+1\niterate 1\nexpr = 1" << "SCRIPT ERROR"
+        << "The definitions form a cycle and have no value: a (line 1) -> a (line 1).";
+    QTest::newRow("definitions in a cycle, not used") << "def a b\ndef b a\nexpr = 1" << "SCRIPT ERROR"
         << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) -> a (line 1).";
     QTest::newRow("def without a value") << "def w\nexpr = w" << "SCRIPT ERROR"
         << "Line 1: \"def\" needs a name and a value: def NAME VALUE (found \"def w\").";

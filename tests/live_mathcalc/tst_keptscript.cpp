@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "calc/math/calculator.h"
@@ -42,10 +44,13 @@ private slots:
     void untouchedCopyClosingFirst();
     void lockFileNoCopyHolds_data();
     void lockFileNoCopyHolds();
+    void lockLeftBehindBlocker_data();
+    void lockLeftBehindBlocker();
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
-    void signalEndsThroughTheClose_data();
-    void signalEndsThroughTheClose();
+    void readOnlyFolderIsNamed();
+    void signalsOfPipeTerminalSessionAndLimits_data();
+    void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
 
 private:
@@ -62,7 +67,9 @@ private:
     QProcess *start(const QString &shown, const QString &put, const QStringList &options = {},
                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
                     int ignored = 0);
-    void finish(QProcess *child, const QString &shown, Session *seen);
+    // endedBy: the signal that ends the child (killed by it), 0 for an exit
+    // with status 0.
+    void finish(QProcess *child, const QString &shown, Session *seen, int endedBy = 0);
     // A session left open (keptscriptchild's "wait") once it says it is ready.
     QProcess *startWaiting(const QString &shown, const QString &put, bool *ready,
                            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
@@ -85,16 +92,21 @@ void KeptScriptTest::initTestCase()
 
 namespace {
 
-// The signals a user or a terminal sends to end a program.
-const int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// The signals whose default ends or stops a program and that a pipe, a
+// terminal, a shell, a session or a resource limit delivers.
+const int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXCPU, SIGPIPE, SIGTTOU, SIGTTIN, SIGXFSZ};
 
 // A session whose signals are as its test says, whatever this test was started
-// with (a background job of a script ignores SIGINT and SIGQUIT): each ending
-// signal takes its default action, or is ignored.
+// with (a background job of a script ignores SIGINT and SIGQUIT): each of
+// those signals takes its default action, or is ignored. output, when given,
+// is its standard output.
 class SessionProcess : public QProcess
 {
 public:
-    SessionProcess(int ignored, QObject *parent) : QProcess(parent), ignored(ignored) {}
+    SessionProcess(int ignored, QObject *parent, int output = -1)
+        : QProcess(parent), ignored(ignored), output(output)
+    {
+    }
 
 protected:
     void setupChildProcess() override
@@ -106,10 +118,13 @@ protected:
             sigaddset(&ending, number);
         }
         ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+        if (output >= 0)
+            ::dup2(output, STDOUT_FILENO);
     }
 
 private:
     int ignored;
+    int output;
 };
 
 // Whether the process ignores the signal, as the system says.
@@ -122,6 +137,38 @@ bool ignores(qint64 pid, int number)
         if (line.startsWith("SigIgn:"))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1u;
     return false;
+}
+
+// Whether the process is stopped (by SIGTTOU, SIGTTIN, SIGTSTP or SIGSTOP).
+bool isStopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');   // the name may hold anything
+    return end > 0 && line.mid(end + 2, 1) == "T";
+}
+
+// Reads child's lines until one reads `until`, into *lines. False when the
+// child ends or is stopped first (pid: the process to watch, the child's own
+// when 0), or when the time runs out.
+bool readUntil(QProcess *child, const QByteArray &until, QList<QByteArray> *lines, qint64 pid = 0)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        while (child->canReadLine()) {
+            const QByteArray line = child->readLine().trimmed();
+            *lines << line;
+            if (line == until)
+                return true;
+        }
+        if (isStopped(pid ? pid : child->processId()) || clock.elapsed() > timeBudgetMs(60000)
+            || child->state() == QProcess::NotRunning)
+            return false;
+        child->waitForReadyRead(100);
+    }
 }
 
 } // namespace
@@ -138,11 +185,11 @@ QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const 
     return child;
 }
 
-void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen)
+void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen, int endedBy)
 {
     child->deleteLater();
     const bool finished = child->waitForFinished(int(timeBudgetMs(60000)));
-    const QString output = QString::fromUtf8(child->readAllStandardOutput());
+    const QString output = QString::fromUtf8(child->readAll());
     seen->output = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QRegularExpression took(QStringLiteral("^close took (\\d+) ms$"));
     for (int i = seen->output.size() - 1; i >= 0; --i) {
@@ -156,7 +203,14 @@ void KeptScriptTest::finish(QProcess *child, const QString &shown, Session *seen
     if (!finished)
         child->kill();
     QVERIFY2(finished, qPrintable(output));
-    QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
+    // Ended by a signal, the process ends as the signal's default action
+    // ends it: killed by it (a shell says 128 + its number).
+    const QProcess::ExitStatus status = endedBy ? QProcess::CrashExit : QProcess::NormalExit;
+    QVERIFY2(child->exitStatus() == status && child->exitCode() == endedBy,
+             qPrintable(QStringLiteral("%1 status %2: %3")
+                            .arg(child->exitStatus() == QProcess::CrashExit ? "killed" : "exit")
+                            .arg(child->exitCode())
+                            .arg(output)));
 }
 
 QProcess *KeptScriptTest::startWaiting(const QString &shown, const QString &put, bool *ready,
@@ -441,25 +495,33 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
 {
     QTest::addColumn<QString>("lockIs");
     QTest::addColumn<QString>("problem");   // "" : another running copy holds it
-    QTest::newRow("a folder") << "folder" << "is a folder";
+    // What to do, when this user cannot remove the file (%1: the script's folder).
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("a folder") << "folder" << "is a folder" << "";
     // Opened to be read, a FIFO waits for a writer: the window hung for good.
-    QTest::newRow("a FIFO") << "FIFO" << "is not a regular file";
-    QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file";
+    QTest::newRow("a FIFO") << "FIFO" << "is not a regular file" << "";
+    QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file" << "";
     QTest::newRow("mode 000, left behind") << "mode 000"
                                            << "cannot be read (Permission denied), so which copy holds it "
-                                              "cannot be told";
+                                              "cannot be told"
+                                           << "";
+    // This user cannot remove it: the box says who can. Before, it told the
+    // user to remove it.
     QTest::newRow("another user's, left behind in a folder where only owners remove files")
         << "another user's"
-        << "was left by a copy that no longer runs, and belongs to another user (root), so it cannot be "
-           "removed";
+        << "was left by a copy that no longer runs, and belongs to another user (root), so the program cannot "
+           "take it over"
+        << "removing it keeps the script again, but only its owner (root) or an administrator can: its folder %1 "
+           "lets only a file's owner remove it";
     // The lock beside it, under which a lock left behind is taken over, is a
     // folder: it is named, and it is what to remove. Before, the lock was
     // said to be one that cannot be removed; removed, the next lock left
     // behind brought the question back.
     QTest::newRow("left behind, a folder beside it") << "folder beside"
-                                                     << "cannot be taken over, since %1.rmlock beside it is a folder";
+                                                     << "cannot be taken over, since %1.rmlock beside it is a folder"
+                                                     << "";
     // What the lock is for: a copy writing the script is waited for.
-    QTest::newRow("held by a running copy") << "held" << "";
+    QTest::newRow("held by a running copy") << "held" << "" << "";
 }
 
 // The script is edited and the window closed while a lock file that no copy
@@ -472,6 +534,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
 {
     QFETCH(QString, lockIs);
     QFETCH(QString, problem);
+    QFETCH(QString, remedy);
     const QString lock = kept + QStringLiteral(".lock");
     const QByteArray before = "expr = the script kept before\n";
     writeBytes(kept, before);
@@ -550,9 +613,13 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + QDir::toNativeSeparators(lock) + " "
                                   + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
                                                                           : problem)
-                                  + ". Copies of the program take that file in turn to write the script; remove "
-                                  + (takeoverWasFolder ? QDir::toNativeSeparators(takeover) : QStringLiteral("it"))
-                                  + " to keep the script again.";
+                                  + ". Copies of the program take that file in turn to write the script; "
+                                  + (!remedy.isEmpty() ? remedy.arg(QDir::toNativeSeparators(script))
+                                                       : "remove "
+                                                             + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
+                                                                                  : QStringLiteral("it"))
+                                                             + " to keep the script again")
+                                  + ".";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
                                            + "  " + saveElsewhere,
@@ -570,9 +637,107 @@ void KeptScriptTest::lockFileNoCopyHolds()
     QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
 }
 
+void KeptScriptTest::lockLeftBehindBlocker_data()
+{
+    QTest::addColumn<bool>("besideIsInTheWay");   // the lock beside it blocks, not the lock itself
+    QTest::addColumn<QString>("problem");          // %1: the lock beside it
+    QTest::addColumn<QString>("remedy");           // %1: the lock beside it, %2: the script's folder
+    // Before, the box blamed the lock, "cannot be removed ... remove it":
+    // removed, the next lock left behind blocked again.
+    QTest::newRow("another user's lock beside it, in a folder where only owners remove files")
+        << true
+        << "was left by a copy that no longer runs, and cannot be taken over while %1 stands beside it, which "
+           "a copy holds only while it takes a lock over"
+        << "removing %1 keeps the script again, but only its owner (root) or an administrator can: its folder "
+           "%2 lets only a file's owner remove it";
+    // Before, "cannot be removed", which rm does.
+    QTest::newRow("another user's lock in the user's own folder")
+        << false
+        << "was left by a copy that no longer runs, and belongs to another user (root), so the program cannot "
+           "take it over"
+        << "remove it to keep the script again";
+}
+
+// A lock left behind that the user's copy cannot take over: the close names
+// the file that stands in the way and says truly whether the user can
+// remove it; once that file alone is gone, the next session keeps the
+// script, taking the lock left behind over.
+void KeptScriptTest::lockLeftBehindBlocker()
+{
+    QFETCH(bool, besideIsInTheWay);
+    QFETCH(QString, problem);
+    QFETCH(QString, remedy);
+    if (::geteuid() != 0)
+        QSKIP("only root makes a file of another user");
+    const QString script = QFileInfo(kept).path();
+    const QString lock = kept + QStringLiteral(".lock");
+    const QString beside = lock + QStringLiteral(".rmlock");
+    const QByteArray before = "expr = the script kept before\n";
+    const QByteArray edit = "expr = edited since start\n";
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    QVERIFY(gone.waitForStarted());
+    const QByteArray leftBehind = QByteArray::number(gone.processId()) + "\nkeptscriptchild\n"
+                                  + QSysInfo::machineHostName().toUtf8() + "\n";
+    QVERIFY(gone.waitForFinished());
+    const QByteArray folder = QFile::encodeName(script);
+    writeBytes(lock, leftBehind);
+    if (besideIsInTheWay) {
+        // The session's own lock left behind, and root's beside it, which
+        // the session can neither read nor remove.
+        QVERIFY(::chmod(folder.constData(), 01777) == 0);
+        QVERIFY(forNobody(lock));
+        writeBytes(beside, leftBehind);
+        QVERIFY(::chmod(QFile::encodeName(beside).constData(), 0600) == 0);
+    } else {
+        // The session's own folder, and root's lock in it, which the session
+        // can remove but not open.
+        QVERIFY(::chown(folder.constData(), 65534, 65534) == 0 && ::chmod(folder.constData(), 0755) == 0);
+    }
+    QVERIFY(forNobody(kept));
+    if (QTest::currentTestFailed())
+        return;
+
+    Session blocked, after;
+    session(put, &blocked, {QStringLiteral("as-nobody")});
+    const QByteArray keptThen = fileBytes(kept);
+    const QString inTheWay = besideIsInTheWay ? beside : lock;
+    const bool wasThere = QFile::exists(inTheWay);
+    QVERIFY(QFile::remove(inTheWay));
+    session(put, &after, {QStringLiteral("as-nobody")});
+    QFile::remove(lock);
+    QFile::remove(beside);
+    QVERIFY(::chown(folder.constData(), 0, 0) == 0 && ::chmod(folder.constData(), 0777) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString native = QDir::toNativeSeparators(beside);
+    const QString why = QDir::toNativeSeparators(kept) + " is not written: its lock file "
+                        + QDir::toNativeSeparators(lock) + " "
+                        + (problem.contains(QLatin1String("%1")) ? problem.arg(native) : problem)
+                        + ". Copies of the program take that file in turn to write the script; "
+                        + (remedy.contains(QLatin1String("%2")) ? remedy.arg(native, QDir::toNativeSeparators(script))
+                                                                : remedy)
+                        + ".";
+    QCOMPARE(blocked.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                          "text: The calculator's script cannot be kept for the next session: "
+                                              + why + "  " + saveElsewhere,
+                                          savingButtons, "closed", "event loop result 0"}));
+    QCOMPARE(keptThen, before);
+    QVERIFY(wasThere);
+    QCOMPARE(after.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(kept), edit);
+}
+
 void KeptScriptTest::readOnlyKeptScript_data()
 {
-    QTest::addColumn<QString>("readOnly");   // what the user cannot write: "folder" or "script"
+    // What the user cannot write: "folder" (and the script, another user's),
+    // "folder, script writable" or "script".
+    QTest::addColumn<QString>("readOnly");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("lossy");   // read with loss at start
     QByteArray lines;
@@ -589,7 +754,7 @@ void KeptScriptTest::readOnlyKeptScript_data()
         {"a NUL byte", QByteArray("expr = x * 3\niter\0ate 2\n", 24), true},
         {"Windows-1252", QByteArray("// Gr\xF6\xDF" "e 25 \xB0" "C\nexpr = x * 2\n"), false},
     };
-    for (const char *readOnly : {"folder", "script"})
+    for (const char *readOnly : {"folder", "folder, script writable", "script"})
         for (const auto &script : scripts)
             QTest::addRow("%s read-only, %s", readOnly, script.name) << readOnly << script.bytes << script.lossy;
 }
@@ -611,7 +776,9 @@ static QStringList filesBelow(const QString &folder)
 // the whole script; the close asks as for any script not kept. Before, the
 // untouched exit copied the script there cut at 1,048,575 bytes, with U+FFFD
 // for the stray byte, with only the 17 bytes before the NUL, or as UTF-8, and
-// every later start read that copy without a word.
+// every later start read that copy without a word. A folder mode 555 beside
+// a script the user may write is the same: every save there fails (before,
+// each close asked, blaming the file).
 void KeptScriptTest::readOnlyKeptScript()
 {
     QFETCH(QString, readOnly);
@@ -626,9 +793,12 @@ void KeptScriptTest::readOnlyKeptScript()
     // whom the folder and the script are another user's. A user other than
     // root owns both, and cannot write them once their modes say so (the
     // script in another user's folder is that user's too).
-    const bool folder = readOnly == QLatin1String("folder");
+    const bool folder = readOnly.startsWith(QLatin1String("folder"));
+    const bool scriptWritable = readOnly == QLatin1String("folder, script writable");
     QVERIFY(!folder || ::chmod(QFile::encodeName(script).constData(), 0555) == 0);
-    QVERIFY(::chmod(QFile::encodeName(kept).constData(), folder && ::geteuid() == 0 ? 0644 : 0444) == 0);
+    QVERIFY(::chmod(QFile::encodeName(kept).constData(), (folder && ::geteuid() == 0) || scriptWritable ? 0644 : 0444)
+            == 0);
+    QVERIFY(!scriptWritable || forNobody(kept));
     QTemporaryDir userData(dir.filePath(QStringLiteral("data-XXXXXX")));
     QVERIFY(QFile::setPermissions(userData.path(), QFileDevice::Permissions(0x7777)));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -673,73 +843,234 @@ void KeptScriptTest::readOnlyKeptScript()
     QCOMPARE(edited.output.mid(2), (QStringList{savingButtons, "closed", "event loop result 0"}));
 }
 
-void KeptScriptTest::signalEndsThroughTheClose_data()
+// The script's folder made read-only while the window is open (the script
+// itself stays writable): the close names the folder, which is what keeps the
+// script from being written. Before, it named the script file.
+void KeptScriptTest::readOnlyFolderIsNamed()
 {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("ignoredAtStart");
-    QTest::addColumn<bool>("lockFolder");   // a folder in the lock's place: the close asks
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false << false;
-    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << false << false;
-    QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT) << false << false;
-    QTest::newRow("SIGQUIT (Ctrl+\\ in the terminal)") << int(SIGQUIT) << false << false;
-    QTest::newRow("SIGTERM, the script cannot be kept") << int(SIGTERM) << false << true;
-    QTest::newRow("SIGINT, the script cannot be kept") << int(SIGINT) << false << true;
-    // Started in the background by a script, or under nohup: the signal does
-    // nothing, as the one who started the program asked.
-    QTest::newRow("SIGINT ignored from the start") << int(SIGINT) << true << false;
-    QTest::newRow("SIGQUIT ignored from the start") << int(SIGQUIT) << true << false;
-    QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << true << false;
+    const QString script = QFileInfo(kept).path();
+    const QByteArray folder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    QVERIFY(forNobody(kept));
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    QFile::remove(shown);
+    QProcess *child = start(shown, put, {QStringLiteral("wait"), QStringLiteral("as-nobody")});
+    QList<QByteArray> said;
+    const bool ready = readUntil(child, "ready", &said);
+    const bool madeReadOnly = ::chmod(folder.constData(), 0555) == 0;
+    QVERIFY(!ready || ::kill(pid_t(child->processId()), SIGTERM) == 0);
+    Session seen;
+    finish(child, shown, &seen, SIGTERM);
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QVERIFY(ready);
+    QVERIFY(madeReadOnly);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
+                                       "text: The calculator's script cannot be kept for the next session: "
+                                           + QDir::toNativeSeparators(kept) + ": its folder "
+                                           + QDir::toNativeSeparators(script)
+                                           + " cannot be written (Permission denied)  " + saveElsewhere,
+                                       savingButtons}));
+    QCOMPARE(fileBytes(kept), before);
 }
 
-// The script edited, then the program told to end by a signal, as a log-out,
-// `kill`, a closed terminal or Ctrl+C in it does: it ends through its close,
-// which keeps the script, or shows its box where the script cannot be kept.
-// Before, the program ended at once and the edit was gone without a word.
-// A signal ignored from the start stays ignored: the session goes on, and a
-// SIGTERM then ends it.
-void KeptScriptTest::signalEndsThroughTheClose()
+void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits_data()
+{
+    QTest::addColumn<int>("signal");
+    // How it comes: "kill" from outside, "kill while it closes" (from
+    // outside, while the user's own close asks), "closed pipe" (the Polynomials
+    // page's trace written to a standard output whose reader has gone, as in
+    // quarvel | head -1), "background terminal" (the trace written by a job a
+    // shell runs in the background, to a terminal under stty tostop).
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("ignoredAtStart");
+    QTest::addColumn<bool>("lockFolder");     // a folder in the lock's place: the close asks
+    QTest::addColumn<bool>("keepOpenOnce");   // the first question answered "Keep the window open"
+    QTest::addColumn<bool>("ends");           // the signal ends the program, through its close
+    const QString kill = QStringLiteral("kill");
+    // The user, a shell, a session or a limit asks the program to end.
+    QTest::newRow("SIGTERM") << int(SIGTERM) << kill << false << false << false << true;
+    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP) << kill << false << false << false << true;
+    QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT) << kill << false << false << false << true;
+    QTest::newRow("SIGQUIT (Ctrl+\\ in the terminal)") << int(SIGQUIT) << kill << false << false << false << true;
+    QTest::newRow("SIGXCPU (the CPU-time limit)") << int(SIGXCPU) << kill << false << false << false << true;
+    QTest::newRow("SIGTERM, the script cannot be kept") << int(SIGTERM) << kill << false << true << false << true;
+    QTest::newRow("SIGINT, the script cannot be kept") << int(SIGINT) << kill << false << true << false << true;
+    QTest::newRow("SIGTERM, the window kept open once") << int(SIGTERM) << kill << false << true << true << true;
+    // The user's answer decides; once it closes the window, the signal ends
+    // the program.
+    QTest::newRow("SIGINT while the user's own close asks")
+        << int(SIGINT) << "kill while it closes" << false << true << false << true;
+    // Started in the background by a script, or under nohup: the signal does
+    // nothing, as the one who started the program asked.
+    QTest::newRow("SIGINT ignored from the start") << int(SIGINT) << kill << true << false << false << false;
+    QTest::newRow("SIGQUIT ignored from the start") << int(SIGQUIT) << kill << true << false << false << false;
+    QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << kill << true << false << false << false;
+    // A read or a write that fails or waits: the program goes on.
+    QTest::newRow("SIGPIPE") << int(SIGPIPE) << kill << false << false << false << false;
+    QTest::newRow("SIGTTOU") << int(SIGTTOU) << kill << false << false << false << false;
+    QTest::newRow("SIGTTIN") << int(SIGTTIN) << kill << false << false << false << false;
+    QTest::newRow("SIGXFSZ") << int(SIGXFSZ) << kill << false << false << false << false;
+    QTest::newRow("SIGPIPE of a trace to a closed pipe")
+        << int(SIGPIPE) << "closed pipe" << false << false << false << false;
+    QTest::newRow("SIGTTOU of a trace from the background, stty tostop")
+        << int(SIGTTOU) << "background terminal" << false << false << false << false;
+}
+
+// The script edited, then a signal whose default action would end or stop the
+// program. One that asks the program to end (a log-out, `kill`, a closed
+// terminal, Ctrl+C in it, a CPU-time limit) ends it through its close, which
+// keeps the script, or shows its box where the script cannot be kept; once
+// closed, the program ends by that same signal, as a shell and timeout expect.
+// "Keep the window open" keeps it running. Any other goes by: the program
+// neither ends nor stops, and a SIGTERM ends it with the edit kept. Before,
+// the program exited with status 0 after the close, and a SIGPIPE (the trace
+// to a pipe whose reader had gone) ended it at once with the edit lost; a
+// SIGTTOU stopped the whole window until `fg`.
+void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
 {
     QFETCH(int, signal);
+    QFETCH(QString, cause);
     QFETCH(bool, ignoredAtStart);
     QFETCH(bool, lockFolder);
+    QFETCH(bool, keepOpenOnce);
+    QFETCH(bool, ends);
     const QString lock = kept + QStringLiteral(".lock");
     const QByteArray before = "expr = the script kept before\n";
     const QByteArray edit = "expr = edited since start\n";
     writeBytes(kept, before);
     const QString put = dir.filePath(QStringLiteral("edit.ms"));
     writeBytes(put, edit);
-    QVERIFY(!lockFolder || QDir().mkdir(lock));
-    if (QTest::currentTestFailed())
-        return;
-
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    bool ready = false;
-    QProcess *child = startWaiting(shown, put, &ready, QProcessEnvironment::systemEnvironment(),
-                                   ignoredAtStart ? signal : 0);
-    const pid_t pid = pid_t(child->processId());
-    bool stillIgnored = false, ranOn = false;
-    if (ready && ignoredAtStart) {
-        stillIgnored = ignores(pid, signal);
-        ranOn = ::kill(pid, signal) == 0 && !child->waitForFinished(500);
+    QFile::remove(shown);
+    QStringList options{QStringLiteral("wait")};
+    if (keepOpenOnce)
+        options << QStringLiteral("keep-open-once");
+    const bool kill = cause.startsWith(QLatin1String("kill"));
+    const bool ownClose = cause == QLatin1String("kill while it closes");
+    if (!kill)
+        options << QStringLiteral("trace") << QStringLiteral("say-on-stderr");
+    if (ownClose)
+        options << QStringLiteral("close-slowly");
+    QVERIFY(!lockFolder || QDir().mkdir(lock));
+
+    // What the child says comes on its standard output, or on its standard
+    // error when the standard output is the one under test.
+    QProcess *child = nullptr;
+    int terminal = -1;
+    const bool background = cause == QLatin1String("background terminal");
+    if (cause == QLatin1String("closed pipe")) {
+        int pipeEnds[2];
+        QVERIFY(::pipe2(pipeEnds, O_CLOEXEC) == 0);
+        ::close(pipeEnds[0]);   // the reader has gone
+        child = new SessionProcess(0, this, pipeEnds[1]);
+        child->setProcessChannelMode(QProcess::SeparateChannels);
+        child->setReadChannel(QProcess::StandardError);
+        child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
+        child->setArguments(QStringList{shown, put} + options);
+        child->start();
+        ::close(pipeEnds[1]);
+    } else if (background) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+            QSKIP("no pseudo-terminal to run a shell's background job on");
+        const QString side = QString::fromLocal8Bit(::ptsname(terminal));
+        // A shell of a session of its own on the terminal, with job control:
+        // its job runs in a process group of its own, in the background.
+        const QString script = QStringLiteral(
+            "stty tostop || exit 9; set -m; \"$0\" \"$@\" & echo \"job $!\" >&2; wait $!; echo \"status $?\" >&2");
+        child = new SessionProcess(0, this);
+        child->setStandardInputFile(side);
+        child->setStandardOutputFile(side);
+        child->setReadChannel(QProcess::StandardError);
+        child->setProgram(QStringLiteral("setsid"));
+        child->setArguments(QStringList{"--ctty", "bash", "-c", script, dir.filePath(QStringLiteral("keptscriptchild")),
+                                        shown, put}
+                            + options);
+        child->start();
+    } else {
+        child = start(shown, put, options, QProcessEnvironment::systemEnvironment(), ignoredAtStart ? signal : 0);
     }
-    QVERIFY(!ready || ::kill(pid, ignoredAtStart ? SIGTERM : signal) == 0);
+    QList<QByteArray> said;
+    qint64 pid = child->processId();
+    if (background) {
+        // The shell names its job.
+        while (said.isEmpty() || !said.last().startsWith("job ")) {
+            if (!child->waitForReadyRead(int(timeBudgetMs(10000))))
+                break;
+            while (child->canReadLine())
+                said << child->readLine().trimmed();
+        }
+        if (!said.isEmpty() && said.last().startsWith("job "))
+            pid = said.last().mid(4).toLongLong();
+    }
+    const bool ready = readUntil(child, "ready", &said, pid);
+    const bool stopped = isStopped(pid);
+    bool stillIgnored = false, ranOn = false, keptOpen = false;
+    if (ready && ignoredAtStart)
+        stillIgnored = ignores(pid, signal);
+    if (ready && !ends) {
+        // Goes by: neither ended nor stopped.
+        const bool sent = !kill || ::kill(pid_t(pid), signal) == 0;
+        QThread::msleep(500);
+        ranOn = sent && child->state() == QProcess::Running && !isStopped(pid);
+    }
+    if (ready && keepOpenOnce) {
+        QVERIFY(::kill(pid_t(pid), signal) == 0);
+        keptOpen = readUntil(child, savingButtons, &said) && !child->waitForFinished(500);
+    }
+    const bool asking = ownClose && ready && readUntil(child, savingButtons, &said);
+    QVERIFY(!ready || ::kill(pid_t(pid), ends ? signal : SIGTERM) == 0);
+    if (stopped) {
+        ::kill(pid_t(pid), SIGKILL);
+        ::kill(pid_t(pid), SIGCONT);
+    }
     Session seen;
-    finish(child, shown, &seen);
+    finish(child, shown, &seen, background ? 0 : ends ? signal : SIGTERM);
+    QByteArray onTerminal;
+    if (terminal >= 0) {
+        char bytes[4096];
+        ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+        for (ssize_t n; (n = ::read(terminal, bytes, sizeof bytes)) > 0;)
+            onTerminal.append(bytes, int(n));
+        ::close(terminal);
+    }
     QVERIFY(!lockFolder || QDir().rmdir(lock));
-    QVERIFY(ready);
+    QVERIFY2(!stopped, "the window was stopped");
+    QVERIFY2(ready, qPrintable(said.join('\n')));
     QCOMPARE(stillIgnored, ignoredAtStart);
-    QCOMPARE(ranOn, ignoredAtStart);
+    QCOMPARE(ranOn, !ends);
+    QCOMPARE(keptOpen, keepOpenOnce);
+    QCOMPARE(asking, ownClose);
     if (QTest::currentTestFailed())
         return;
+    if (background) {
+        // A shell sees the job killed by the signal: 128 + its number.
+        QCOMPARE(seen.output.last(), QStringLiteral("status %1").arg(128 + SIGTERM));
+        // The trace reached the terminal.
+        QVERIFY2(onTerminal.contains("Column of divided order differences 1"), onTerminal.constData());
+    }
     if (!lockFolder) {
-        QCOMPARE(seen.output, QStringList{"event loop result 0"});
         QCOMPARE(fileBytes(kept), edit);
         return;
     }
-    QCOMPARE(seen.output.size(), 4);
-    QCOMPARE(seen.output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
-    QVERIFY2(seen.output[1].contains(QDir::toNativeSeparators(lock) + " is a folder"), qPrintable(seen.output[1]));
-    QCOMPARE(seen.output.mid(2), (QStringList{savingButtons, "event loop result 0"}));
+    // (The question the user's own close asked was read above.)
+    if (ownClose) {
+        QCOMPARE(seen.output, QStringList());
+        QCOMPARE(fileBytes(kept), before);
+        return;
+    }
+    const QStringList box = seen.output.mid(seen.output.size() - 3);
+    QCOMPARE(box.size(), 3);
+    QCOMPARE(box[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+    QVERIFY2(box[1].contains(QDir::toNativeSeparators(lock) + " is a folder"), qPrintable(box[1]));
+    QCOMPARE(box[2], QString::fromLatin1(savingButtons));
     QCOMPARE(fileBytes(kept), before);
 }
 

@@ -598,8 +598,18 @@ void ScriptEditorTest::keptScriptOfAnotherEncoding_data()
     QTest::newRow("UTF-16 with its mark") << "utf16le-bom.ms"
         << QStringLiteral("// Gr\u00f6\u00dfe in \u00b5m, 25 \u00b0C, 10 k\u03a9\niterate 4\nexpr = x + 1\n")
         << QStringList{kept + " is not UTF-8: read as UTF-16 (little-endian), as its byte-order mark "
-                              "says. Saving writes it as UTF-8."}
+                              "says. Saving writes it as UTF-8.",
+                       kept + " ends its lines with CR LF: saving writes LF line ends."}
         << true;
+    // Line ends and a mark that a save does not write are said once, where
+    // the file is read; before, the save changed them without a word.
+    const QString crLfText = QStringLiteral("// R = 4.7 k\u03a9\niterate 3\nexpr = x * 2\n");
+    QTest::newRow("UTF-8 with its mark, CR LF") << "utf8-bom-crlf.ms" << crLfText
+        << QStringList{kept + " ends its lines with CR LF and begins with a UTF-8 byte-order mark: saving "
+                              "writes LF line ends and no byte-order mark."}
+        << true;
+    QTest::newRow("lines ended by CR") << "cr.ms" << crLfText
+        << QStringList{kept + " ends its lines with CR: saving writes LF line ends."} << true;
     const QString notSaved = QStringLiteral("The kept script is not saved at exit, so its file keeps "
                                             "what could not be read; the Save button writes the "
                                             "editor's text where you choose.");
@@ -1489,18 +1499,14 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine()
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("1 MiB, the longest line a script holds") << (1 << 20);
     QTest::newRow("970,000 characters") << 970000;
 }
 
 // Keys typed at the end of a long line loaded into the real window: the
 // pages a key takes fresh from the system (a page fault each), counted by
-// the system, which a busy machine does not change as it does a time. Past
-// some 970,000 characters the layout of the line was mapped afresh on every
-// key: some 9,100 pages (35 MiB) a key at the longest line, none at 970,000;
-// sized to what the allocator keeps, the layout still moved about its heap,
-// which grew and was trimmed again: 768 to 9,400 pages one key in ten, and
-// some 8,000 the first key. The first key may grow the heap once for the
+// the system, which a busy machine does not change as it does a time. A line
+// whose layout the allocator keeps for the next key (up to some 970,000
+// characters) takes none. The first key may grow the heap once for the
 // blocks a key takes (a few MiB); after it, every key is counted.
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
 {

@@ -761,6 +761,13 @@ void MathToolsPagesTest::basesConvert_data()
     QTest::newRow("3999 in base 35") << "399" << 35 << 10 << "3999" << "MMMCMXCIX";
     QTest::newRow("smallest 64-bit") << "-9223372036854775808" << 10 << 16 << "-8000000000000000"
                                      << "Out of range";
+    // Rounded to 12 decimals, then the fraction dropped, above a million too
+    // (a fraction within 1e-6 of one carried there).
+    QTest::newRow("six nines below a million") << "999999.999999" << 10 << 16 << "F423F" << "Out of range";
+    QTest::newRow("six nines above a million") << "1234567.999999" << 10 << 16 << "12D687" << "Out of range";
+    QTest::newRow("within 1e-6 of one") << "5000000.9999991" << 10 << 16 << "4C4B40" << "Out of range";
+    QTest::newRow("base 10 to 10") << "1000001.999999" << 10 << 10 << "1000001" << "Out of range";
+    QTest::newRow("13 nines carry") << "1000001.9999999999999" << 10 << 10 << "1000002" << "Out of range";
 }
 
 void MathToolsPagesTest::basesConvert()

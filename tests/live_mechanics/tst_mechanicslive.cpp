@@ -16,6 +16,7 @@
 #include <QToolBox>
 
 #include "../calc/mechanics/mechanicsreports.h"
+#include "bringtofront.h"
 #include "windowfit.h"
 #include "quarvelfixture.h"
 #include "typing.h"
@@ -30,12 +31,20 @@ Ui_QuarvelClass &ui()
     return window().ui;
 }
 
-enum { Falling, Impact, Vibration, Beam, MetalWeight };
+// The side list's items, by their widgets' names: a test reaches a page by its
+// item wherever the form places it.
+const QString Falling = QStringLiteral("Falling");
+const QString Impact = QStringLiteral("Impact");
+const QString Vibration = QStringLiteral("Vibration");
+const QString Beam = QStringLiteral("Beam");
+const QString MetalWeight = QStringLiteral("MetalWeight");
 
-void showCalculator(int item)
+// Brings the page of the list's item to the front, as a click on the item does.
+void showCalculator(const QString &item)
 {
-    ui().mainTab->setCurrentIndex(4);
-    ui().mechanicsIndex->setCurrentIndex(item);
+    QWidget *listItem = ui().mechanicsIndex->findChild<QWidget *>(item);
+    QVERIFY2(listItem && ui().mechanicsIndex->indexOf(listItem) >= 0, qPrintable(item + " is no item of the list"));
+    bringToFront(listItem);
 }
 
 // Inputs by object name: a double for a value box, an int for a quantity box or
@@ -153,19 +162,19 @@ void MechanicsLiveTest::flatOpensWideAndThin()
 
 void MechanicsLiveTest::toolBoxSwitchesPages_data()
 {
-    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("page");
     // the stacked pages' names do not follow their order
-    QTest::newRow("impact") << int(Impact) << "page_43";
-    QTest::newRow("beam") << int(Beam) << "page_42";
-    QTest::newRow("metal weight") << int(MetalWeight) << "page_45";
-    QTest::newRow("vibration") << int(Vibration) << "page_44";
-    QTest::newRow("falling") << int(Falling) << "page_41";
+    QTest::newRow("impact") << Impact << "page_43";
+    QTest::newRow("beam") << Beam << "page_42";
+    QTest::newRow("metal weight") << MetalWeight << "page_45";
+    QTest::newRow("vibration") << Vibration << "page_44";
+    QTest::newRow("falling") << Falling << "page_41";
 }
 
 void MechanicsLiveTest::toolBoxSwitchesPages()
 {
-    QFETCH(int, item);
+    QFETCH(QString, item);
     QFETCH(QString, page);
     QuarvelFixture::clearLog();
     showCalculator(item);
@@ -239,11 +248,11 @@ void MechanicsLiveTest::stockShape()
 
 void MechanicsLiveTest::reports_data()
 {
-    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<Inputs>("inputs");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("falling") << int(Falling)
+    QTest::newRow("falling") << Falling
         << Inputs{{"mecFallBody", 800.0}, {"mecFallClear", 2.0}, {"mechFallStop", 0.05}}
         << QStringList{"Mass falling", "Parameters:",
                        "1) Body mass        = 800.000 Kg",
@@ -253,10 +262,10 @@ void MechanicsLiveTest::reports_data()
                        "\tDeceleration time: 0.016 s",
                        "\tImpact force     : 313812.8 N, 32000.000 Kg",
                        "\tDeceleration as g: 40.0 g"};
-    QTest::newRow("impact") << int(Impact)
+    QTest::newRow("impact") << Impact
         << Inputs{{"mecImpactBody", 750.0}, {"mecImpactSpeed", 5.0}, {"mechImpactStop", 0.2}}
         << MechanicsReports::impact750kg;
-    QTest::newRow("vibration") << int(Vibration)
+    QTest::newRow("vibration") << Vibration
         << Inputs{{"mecVibraBody", 2.0}, {"mecVibraEla", 5000.0}, {"mecVibraForce", 50.0}, {"mecVibraFreq", 2.0}}
         << QStringList{"Vibration", "Parameters:",
                        "1) Body mass         =   2.000 Kg",
@@ -265,22 +274,22 @@ void MechanicsLiveTest::reports_data()
                        "4) Applied frequency =   2.000 Hz",
                        "\tSystem frequency:   7.958 Hz",
                        "\tAmplitude       :   0.011 m"};
-    QTest::newRow("beam: steel tube, metric") << int(Beam)
+    QTest::newRow("beam: steel tube, metric") << Beam
         << Inputs{{"mechBeamType", 3}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamDia", 0.02}, {"mechBeamDiaUnitCB", 0}, {"mechBeamThick", 0.002},
                   {"mechBeamThickUnitCB", 0}, {"mechBeamForce", 10.0}, {"mechBeamForceUnitCB", 0}}
         << MechanicsReports::steelTubeBeam;
-    QTest::newRow("beam: steel bar, the inch and g as defined") << int(Beam)
+    QTest::newRow("beam: steel bar, the inch and g as defined") << Beam
         << Inputs{{"mechBeamType", 0}, {"mechBeamMat", 0}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamWidth", 0.01}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.01},
                   {"mechBeamHeightUnitCB", 0}, {"mechBeamForce", 1.0}, {"mechBeamForceUnitCB", 0}}
         << MechanicsReports::steelBarBeam;
-    QTest::newRow("beam: aluminium bar, inches and pounds") << int(Beam)
+    QTest::newRow("beam: aluminium bar, inches and pounds") << Beam
         << Inputs{{"mechBeamType", 2}, {"mechBeamMat", 3}, {"mechBeamLen", 10.0}, {"mechBeamLenUnitCB", 1},
                   {"mechBeamDia", 0.5}, {"mechBeamDiaUnitCB", 1}, {"mechBeamForce", 10.0},
                   {"mechBeamForceUnitCB", 1}}
         << MechanicsReports::aluminiumBarBeam;
-    QTest::newRow("beam: box wall beyond half the width") << int(Beam)
+    QTest::newRow("beam: box wall beyond half the width") << Beam
         << Inputs{{"mechBeamType", 1}, {"mechBeamMat", 9}, {"mechBeamLen", 1.0}, {"mechBeamLenUnitCB", 0},
                   {"mechBeamWidth", 0.04}, {"mechBeamWidthUnitCB", 0}, {"mechBeamHeight", 0.05},
                   {"mechBeamHeightUnitCB", 0}, {"mechBeamThick", 0.025}, {"mechBeamThickUnitCB", 0},
@@ -294,21 +303,21 @@ void MechanicsLiveTest::reports_data()
                        "5) Wall Thickness =   0.025 m",
                        "6) Force          =   1.000 Kg",
                        "Note: the wall is thicker than half the height or half the width; no result."};
-    QTest::newRow("metal: a thousand square bars, pounds as defined") << int(MetalWeight)
+    QTest::newRow("metal: a thousand square bars, pounds as defined") << MetalWeight
         << Inputs{{"mechMetalWeightCB", 1}, {"mechMwMaterialCB", 0}, {"mechMwQtySB", 1000},
                   {"mechMwPar1", 10.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1000.0}, {"mechMwParUnit3", 1}}
         << MechanicsReports::aluminiumSquareStock;
-    QTest::newRow("metal: copper pipe") << int(MetalWeight)
+    QTest::newRow("metal: copper pipe") << MetalWeight
         << Inputs{{"mechMetalWeightCB", 5}, {"mechMwMaterialCB", 39}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 22.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 1.5}, {"mechMwParUnit2", 3},
                   {"mechMwPar3", 3.0}, {"mechMwParUnit3", 5}}
         << MechanicsReports::copperPipeStock;
     // the hidden wall box still holds 1.5 mm: read, but neither used nor printed
-    QTest::newRow("metal: aluminium bar") << int(MetalWeight)
+    QTest::newRow("metal: aluminium bar") << MetalWeight
         << Inputs{{"mechMetalWeightCB", 0}, {"mechMwMaterialCB", 11}, {"mechMwQtySB", 1},
                   {"mechMwPar1", 1.0}, {"mechMwParUnit1", 0}, {"mechMwPar3", 1.0}, {"mechMwParUnit3", 1}}
         << MechanicsReports::aluminiumRoundStock;
-    QTest::newRow("metal: stainless flats") << int(MetalWeight)
+    QTest::newRow("metal: stainless flats") << MetalWeight
         << Inputs{{"mechMetalWeightCB", 2}, {"mechMwMaterialCB", 16}, {"mechMwQtySB", 2},
                   {"mechMwPar1", 100.0}, {"mechMwParUnit1", 3}, {"mechMwPar2", 10.0}, {"mechMwParUnit2", 3},
                   {"mechMwPar3", 1.0}, {"mechMwParUnit3", 5}}
@@ -317,7 +326,7 @@ void MechanicsLiveTest::reports_data()
 
 void MechanicsLiveTest::reports()
 {
-    QFETCH(int, item);
+    QFETCH(QString, item);
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, expected);
     showCalculator(item);
@@ -332,36 +341,36 @@ void MechanicsLiveTest::reports()
 // a double holds showed the double's (435105725816375.440 Kg for ...375.42).
 void MechanicsLiveTest::motionFiguresRoundOnce_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("typed");   // mass, then height and stop or speed and time
     QTest::addColumn<QStringList>("results");   // the report's last lines
-    QTest::newRow("falling 1000000 kg, 31314 m onto 0.001 m") << int(Falling) << QStringList{"1000000", "31314", "0.001"}
+    QTest::newRow("falling 1000000 kg, 31314 m onto 0.001 m") << Falling << QStringList{"1000000", "31314", "0.001"}
         << QStringList{"\tSpeed            : 783.69 m/s, 2821.2860 Km/h",
                        "\tDeceleration time: 2.55e-06 s",
                        "\tImpact force     : 307085438100000.0 N, 31314000000000.000 Kg",
                        "\tDeceleration as g: 31314000.0 g"};
-    QTest::newRow("falling from 49033.25 m: 980.665 m/s, a true half") << int(Falling) << QStringList{"1", "49033.25", "1"}
+    QTest::newRow("falling from 49033.25 m: 980.665 m/s, a true half") << Falling << QStringList{"1", "49033.25", "1"}
         << QStringList{"\tSpeed            : 980.67 m/s, 3530.3940 Km/h",
                        "\tDeceleration time: 0.002 s",
                        "\tImpact force     : 480851.9 N, 49033.250 Kg",
                        "\tDeceleration as g: 49033.3 g"};
-    QTest::newRow("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half") << int(Impact) << QStringList{"0.5", "0.5", "1"}
+    QTest::newRow("impact 0.5 kg at 0.5 m/s in 1 s: 0.25 N, a true half") << Impact << QStringList{"0.5", "0.5", "1"}
         << QStringList{"\tSpeed            :  1.8000 Km/h",
                        "\tImpact force     :     0.3 N, 0.025 Kg",
                        "\tDeceleration as g:     0.1 g"};
     // Figures of 18 digits show their own: the Kg figures read the digits of
     // their doubles, ...375.440 and ...447.600.
-    QTest::newRow("falling 443300.705 kg, 981513.724 m onto 0.001 m") << int(Falling) << QStringList{"443300.705", "981513.724", "0.001"}
+    QTest::newRow("falling 443300.705 kg, 981513.724 m onto 0.001 m") << Falling << QStringList{"443300.705", "981513.724", "0.001"}
         << QStringList{"\tSpeed            : 4387.56 m/s, 15795.2326 Km/h",
                        "\tDeceleration time: 4.56e-07 s",
                        "\tImpact force     : 4266929566077158.0 N, 435105725816375.420 Kg",
                        "\tDeceleration as g: 981513724.0 g"};
-    QTest::newRow("falling 930671.005 kg, 634046.127 m onto 0.001 m") << int(Falling) << QStringList{"930671.005", "634046.127", "0.001"}
+    QTest::newRow("falling 930671.005 kg, 634046.127 m onto 0.001 m") << Falling << QStringList{"930671.005", "634046.127", "0.001"}
         << QStringList{"\tSpeed            : 3526.43 m/s, 12695.1625 Km/h",
                        "\tDeceleration time: 5.67e-07 s",
                        "\tImpact force     : 5786789880570625.9 N, 590088346231447.635 Kg",
                        "\tDeceleration as g: 634046127.0 g"};
-    QTest::newRow("impact 999999.999 kg at 999999.999 m/s in 0.001 s") << int(Impact) << QStringList{"999999.999", "999999.999", "0.001"}
+    QTest::newRow("impact 999999.999 kg at 999999.999 m/s in 0.001 s") << Impact << QStringList{"999999.999", "999999.999", "0.001"}
         << QStringList{"\tSpeed            : 3599999.9964 Km/h",
                        "\tImpact force     : 999999998000000.0 N, 101971621093849.582 Kg",
                        "\tDeceleration as g: 101971621.2 g"};
@@ -369,7 +378,7 @@ void MechanicsLiveTest::motionFiguresRoundOnce_data()
 
 void MechanicsLiveTest::motionFiguresRoundOnce()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, typed);
     QFETCH(QStringList, results);
     showCalculator(page);

@@ -64,11 +64,11 @@ int modelIndex(const char *name)
 }
 
 // Sets the page's request and presses Evaluate with the OP.AMP page in front.
-QStringList evaluate(int config, double r1, int r1Unit, double vin1, double vin2, double out)
+// The configuration is the tool box's item, by its widget.
+QStringList evaluate(QWidget *configuration, double r1, int r1Unit, double vin1, double vin2, double out)
 {
     Ui_QuarvelClass &u = ui();
-    bringToFront(u.opAmp);
-    u.opAmpIndex->setCurrentIndex(config);
+    bringToFront(configuration);
     u.opampSupply->setValue(15);
     u.opampR1->setValue(r1);
     u.opampR1UnitCB->setCurrentIndex(r1Unit);
@@ -167,14 +167,21 @@ void OpAmpLiveTest::modelAndSupply()
 void OpAmpLiveTest::configurations()
 {
     Ui_QuarvelClass &u = ui();
-    const char *const pictures[4] = {"opAmpInv", "opAmpNotInv", "opAmpInvSum", "opAmpDiff"};
-    for (int config : {2, 1, 3, 0}) {
-        u.opAmpIndex->setCurrentIndex(config);
-        const QImage want = QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QLatin1String(pictures[config])))
-                                .toImage();
+    struct Configuration
+    {
+        QWidget *item;
+        const char *picture;
+        bool twoInputs;
+    };
+    for (const Configuration &c : {Configuration{u.invertingSummer, "opAmpInvSum", true},
+                                   Configuration{u.notInverting, "opAmpNotInv", false},
+                                   Configuration{u.difference, "opAmpDiff", true},
+                                   Configuration{u.inverting, "opAmpInv", false}}) {
+        u.opAmpIndex->setCurrentWidget(c.item);
+        const QImage want = QPixmap(QStringLiteral(":/Quarvel/images/%1.png").arg(QLatin1String(c.picture))).toImage();
         QVERIFY(!want.isNull());
         QCOMPARE(u.opampPixmap->pixmap(Qt::ReturnByValue).toImage(), want);
-        QCOMPARE(u.opampInput2GB->isHidden(), config < 2);
+        QCOMPARE(u.opampInput2GB->isHidden(), !c.twoInputs);
     }
 }
 
@@ -253,7 +260,7 @@ void OpAmpLiveTest::evaluateInverting()
 {
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
     ui().opampPrintDataCB->setChecked(false);
-    const QStringList lines = evaluate(0, 10, 2, 0.1, 0.1, 1);
+    const QStringList lines = evaluate(ui().inverting, 10, 2, 0.1, 0.1, 1);
     const QStringList want = {
         "Inverting Amplifier calculator with TL072",
         "Constraints:",
@@ -279,7 +286,7 @@ void OpAmpLiveTest::evaluateDifference()
 {
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
     ui().opampPrintDataCB->setChecked(true);
-    const QStringList lines = evaluate(3, 470, 1, 0.2, 0.1, 1);
+    const QStringList lines = evaluate(ui().difference, 470, 1, 0.2, 0.1, 1);
     ui().opampPrintDataCB->setChecked(false);
     QCOMPARE(lines.first(), QStringLiteral("Difference Amplifier calculator with TL072"));
     QCOMPARE(lines.mid(3, 2), (QStringList{"Input  signal 1 : -0.200   V :  0.200 V",
@@ -302,7 +309,7 @@ void OpAmpLiveTest::lowBandwidthInKilohertz()
 {
     ui().opampSelectCB->setCurrentIndex(modelIndex("OPA2333"));
     ui().opampPrintDataCB->setChecked(false);
-    const QStringList lines = evaluate(0, 10, 2, 0.1, 0.1, 1);
+    const QStringList lines = evaluate(ui().inverting, 10, 2, 0.1, 0.1, 1);
     QVERIFY(lines.contains(QStringLiteral("\tBandwidth       =   31.8 KHz - Requested bandwidth NOT matched.")));
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
 }
@@ -326,7 +333,7 @@ void OpAmpLiveTest::slewRateLimitsTheShippedModels()
     QFETCH(QString, slew);
     ui().opampSelectCB->setCurrentIndex(ui().opampSelectCB->findText(model));
     ui().opampPrintDataCB->setChecked(false);
-    const QStringList lines = evaluate(0, 10, 2, 1, 1, 1);   // the supply box holds MCP6002's +-3 V
+    const QStringList lines = evaluate(ui().inverting, 10, 2, 1, 1, 1);   // the supply box holds MCP6002's +-3 V
     QVERIFY2(lines.filter(QStringLiteral("Bandwidth")).value(0).endsWith(
                  QStringLiteral(" - Requested bandwidth NOT matched (slew rate).")),
              qPrintable(lines.join('|')));
@@ -344,7 +351,7 @@ void OpAmpLiveTest::utf8NameInReport()
     w.opAmpList.append(extra);
     ui().opampSelectCB->addItem(extra.name);
     ui().opampSelectCB->setCurrentIndex(ui().opampSelectCB->count() - 1);
-    const QStringList lines = evaluate(0, 10, 2, 0.1, 0.1, 1);
+    const QStringList lines = evaluate(ui().inverting, 10, 2, 0.1, 0.1, 1);
     QCOMPARE(lines.first(), QStringLiteral("Inverting Amplifier calculator with µA741 Ω√"));
     QVERIFY(w.ElectronicsLoadOpAmpData());
     QCOMPARE(ui().opampSelectCB->count(), 20);

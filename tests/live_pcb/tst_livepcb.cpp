@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "typing.h"
 #include "quarvelform.h"
@@ -36,12 +37,12 @@ QStringList written()
     return lines == QStringList{QString()} ? QStringList{} : lines;
 }
 
-// Shows an Electronics sub-tab page and presses Evaluate.
-QStringList evaluate(QWidget *subTab, QToolBox *index, int page)
+// Brings a page to the front by its widgets, never by position (w is a side
+// list's item, chosen as a click chooses it, or a box on the page) and
+// presses Evaluate.
+QStringList evaluate(QWidget *w)
 {
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentWidget(subTab);
-    index->setCurrentIndex(page);
+    bringToFront(w);
     clearLog();
     window().exposedWidget(true);
     return written();
@@ -62,12 +63,10 @@ void oneDiode()
     ui().upwrDiodeListCB->addItem(d.name);
 }
 
-// The Power sub-tab with its tool box at `page`.
-void showPower(int page)
+// The Power sub-tab with the page of the tool box's item in front.
+void showPower(QWidget *item)
 {
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentWidget(ui().Power);
-    ui().powerIndex->setCurrentIndex(page);
+    bringToFront(item);
 }
 
 // A box's text typed as a user types it, then Enter.
@@ -264,9 +263,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QFETCH(QString, peak);
     QFETCH(QString, status);
     QFETCH(QString, secondary);
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentWidget(ui().Power);
-    ui().powerIndex->setCurrentIndex(0);
+    showPower(ui().page_30);
     const auto type = [](QSpinBox *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -288,7 +285,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QVERIFY(ui().upwrLockTrafRatio->isChecked());
     // Evaluate prints the secondary the lock gives, and either the note and no
     // figures or the figures of that secondary
-    const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    const QStringList lines = evaluate(ui().page_30);
     QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             : %1 Vrms").arg(secondary, 9));
     if (peak == QLatin1String("N.D.")) {
         for (QLabel *label : {ui().upwrOutDcMin, ui().upwrRipple, ui().upwrDiodePwr, ui().upwrDiodeTemp})
@@ -315,7 +312,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
 // maximum and the report follow at once, not at the next edit of another box.
 void LivePcbTest::lockChangeComputesAtOnce()
 {
-    showPower(0);
+    showPower(ui().page_30);
     QVERIFY(!ui().upwrLockTrafRatio->isChecked());
     enter(ui().upwrAcIn, "230");
     enter(ui().upwrVout, "100");
@@ -333,7 +330,7 @@ void LivePcbTest::lockChangeComputesAtOnce()
     QCOMPARE(ui().upwrOutDc->text(), QStringLiteral("53.15 V"));
     QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.70 V"));
     QCOMPARE(ui().upwrLoad->maximum(), 1.538);   // 60 VA / 39 V, to the box's three decimals
-    QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QStringList lines = evaluate(ui().page_30);
     QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :        39 Vrms"));
     QCOMPARE(lines.at(9), QStringLiteral("\tMax output voltage   :   53.15 V"));
     QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.70 V"));
@@ -343,7 +340,7 @@ void LivePcbTest::lockChangeComputesAtOnce()
     QCOMPARE(ui().upwrVout->value(), 39);
     QCOMPARE(ui().upwrOutDcMin->text(), QStringLiteral("52.69 V"));
     QCOMPARE(ui().upwrLoad->maximum(), 1.539);   // 60 VA / 38.99 V
-    lines = evaluate(ui().Power, ui().powerIndex, 0);
+    lines = evaluate(ui().page_30);
     QCOMPARE(lines.at(3), QStringLiteral("2) AC Vout             :     38.99 Vrms"));
     QCOMPARE(lines.at(10), QStringLiteral("\tMin output voltage   :   52.69 V"));
 
@@ -385,7 +382,7 @@ void LivePcbTest::unregulatedReport()
 {
     ui().upwrLoad->setValue(0.3);
     ui().upwrLoad->setValue(0.1);
-    const QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    const QStringList lines = evaluate(ui().page_30);
     QCOMPARE(lines.size(), 15);
     QCOMPARE(lines.at(0), QStringLiteral("Unregulated power"));
     QCOMPARE(lines.at(7), QStringLiteral("6) Bridge rectifier    :  TEST x 4"));
@@ -401,7 +398,7 @@ void LivePcbTest::multiplierLiveAndReport()
     // 1 mA from 10 nF stages at 50 Hz is far too much for the ladder (the page
     // starts on 10 uF and 0.7 V diodes).
     ui().vMultCapUnitCB->setCurrentIndex(1);
-    QStringList lines = evaluate(ui().Power, ui().powerIndex, 2);
+    QStringList lines = evaluate(ui().voltMult);
     QCOMPARE(lines.at(lines.size() - 3), QStringLiteral("\tCannot deliver the load : Dec. Iload or Inc. C or f"));
     QCOMPARE(lines.last(), QStringLiteral("\tEdrop = 14002.8 V and Eripple = 6000.000 V take all of the 67.9 V of "
                                           "ideal diodes at no load"));
@@ -419,7 +416,7 @@ void LivePcbTest::multiplierLiveAndReport()
     // the diodes count: 4 · 1.1 V
     ui().vMultDiode->setValue(1.1);
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 43.5 V : Edrop = 18.4 V : Eripple = 6.000 V"));
-    lines = evaluate(ui().Power, ui().powerIndex, 2);
+    lines = evaluate(ui().voltMult);
     QCOMPARE(lines.at(4), QStringLiteral("3) Capacitor    :    10.000 nF"));
     QCOMPARE(lines.at(6), QStringLiteral("5) Diode forward:     1.100 V"));
     QCOMPARE(lines.at(7), QStringLiteral("6) Current load :  0.000001 A"));
@@ -434,17 +431,17 @@ void LivePcbTest::multiplierLiveAndReport()
 
 void LivePcbTest::zenerReport()
 {
-    QStringList lines = evaluate(ui().Power, ui().powerIndex, 1);
+    QStringList lines = evaluate(ui().zenerPs);
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.545 Ω - 1.069 W"));
     // less than 0.8 V over the zener: the warning first, the design all the same
     ui().zenVinMin->setValue(5.5);
-    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    lines = evaluate(ui().zenerPs);
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.at(0), QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!"));
     QCOMPARE(lines.at(7), QStringLiteral("\tZener resistance  Rs :     3.636 Ω - 13.093 W"));
     // no voltage over the series resistor: the warning alone
     ui().zenVinMin->setValue(5.1);
-    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    lines = evaluate(ui().zenerPs);
     QCOMPARE(lines, QStringList{QStringLiteral("Zener Calculator: Minimum Input Voltage is too low!")});
     ui().zenVinMin->setValue(10);
 
@@ -452,7 +449,7 @@ void LivePcbTest::zenerReport()
     // as every figure uses it: Rs = (10 - 5.15) V / 110 mA (pcb_reference.py, zener)
     typeInto(ui().zenVout, QStringLiteral("5.15"));
     QTest::keyClick(ui().zenVout, Qt::Key_Enter);
-    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    lines = evaluate(ui().zenerPs);
     QCOMPARE(lines.at(4), QStringLiteral("3) Output voltage Vout :    5.15 V"));
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :    44.091 Ω - 1.064 W"));
     QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :     0.800 W"));
@@ -464,7 +461,7 @@ void LivePcbTest::zenerReport()
 // 26 °C, 5.812, Edrop 3.1 V with 1.2 V across the diodes, and 0.937 Ω.
 void LivePcbTest::powerFiguresRoundedOnce()
 {
-    showPower(0);
+    showPower(ui().page_30);
     // 1 V diodes of 60 °C/W at 25 °C: each carries half the load current
     enter(ui().upwrLoad, "1.847");
     QCOMPARE(ui().upwrDiodePwr->text(), QStringLiteral("0.924 W"));   // 0.9235 W
@@ -473,21 +470,21 @@ void LivePcbTest::powerFiguresRoundedOnce()
     enter(ui().upwrVout, "16");
     enter(ui().upwrAcIn, "93");
     QCOMPARE(ui().upwrTrasfRatio->text(), QStringLiteral("5.813"));   // 93 / 16 = 5.8125
-    QStringList lines = evaluate(ui().Power, ui().powerIndex, 0);
+    QStringList lines = evaluate(ui().page_30);
     QCOMPARE(lines.at(13), QStringLiteral("\tDiode Junction Temp. :        27 °C"));
     ui().upwrAcIn->setValue(230);
     ui().upwrVout->setValue(12);
     ui().upwrLoad->setValue(0.1);
 
     // 10 diodes of 0.125 V: 1.25 V; Edrop 1.9 + 1.25 = 3.15 V
-    ui().powerIndex->setCurrentIndex(2);
+    showPower(ui().voltMult);
     enter(ui().vMultStages, "5");
     enter(ui().vMultLoad, "0.00001");
     enter(ui().vMultCap, "10");
     ui().vMultCapUnitCB->setCurrentIndex(2);
     enter(ui().vMultDiode, "0.125");
     QCOMPARE(ui().vMultOutputLB->text(), QStringLiteral("Eout = 166.3 V : Edrop = 3.2 V : Eripple = 0.300 V"));
-    lines = evaluate(ui().Power, ui().powerIndex, 2);
+    lines = evaluate(ui().voltMult);
     QCOMPARE(lines.at(9), QStringLiteral("\tEdrop = 1.9 V of the capacitors under load + 1.3 V across the 10 diodes"));
     ui().vMultStages->setValue(2);
     ui().vMultLoad->setValue(0.001);
@@ -498,7 +495,7 @@ void LivePcbTest::powerFiguresRoundedOnce()
     QAbstractSpinBox *const boxes[4] = {ui().zenVinMax, ui().zenVinMin, ui().zenVout, ui().zenIout};
     for (int k = 0; k < 4; ++k)
         enter(boxes[k], zener.at(k));
-    lines = evaluate(ui().Power, ui().powerIndex, 1);
+    lines = evaluate(ui().zenerPs);
     QCOMPARE(lines.at(6), QStringLiteral("\tZener resistance  Rs :     0.938 Ω - 27.095 W"));
     QCOMPARE(lines.at(7), QStringLiteral("\tZener power          :    87.414 W"));
     ui().zenVinMax->setValue(12);
@@ -509,29 +506,31 @@ void LivePcbTest::powerFiguresRoundedOnce()
 
 void LivePcbTest::pcbReports_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("item");   // the side list's item, by its widget
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("probe");
-    QTest::newRow("trace width") << 0 << 17 << "TRACE WIDTH for ->" << "\tWidth         :  0.300 mm, 11.8 mil";
-    QTest::newRow("vias") << 1 << 7 << "Via Calculator:" << "\tAmpacity      : 3.48 A";
-    QTest::newRow("delay") << 2 << 4 << "TRACE DELAY for a length of 100.0 mm or 3937.0 mil"
+    QTest::newRow("trace width") << "traceWidth" << 17 << "TRACE WIDTH for ->" << "\tWidth         :  0.300 mm, 11.8 mil";
+    QTest::newRow("vias") << "viasCheck" << 7 << "Via Calculator:" << "\tAmpacity      : 3.48 A";
+    QTest::newRow("delay") << "traceDelay" << 4 << "TRACE DELAY for a length of 100.0 mm or 3937.0 mil"
                            << "\tMicrostrip delay: 588.4 ps, speed = 0.169942 m/ns, 56.7%";
     // the form starts on the embedded microstrip
-    QTest::newRow("impedance") << 3 << 14 << "Embedded Microstrip calculator"
+    QTest::newRow("impedance") << "traceImpedance" << 14 << "Embedded Microstrip calculator"
                                << "\tCharacteristic impedance    Z =    57.5378 Ω";
     // the delay per inch, K = 0.0564 (pcb_reference.py): -25.012 dB, 0.281 V
-    QTest::newRow("crosstalk") << 4 << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
+    QTest::newRow("crosstalk") << "traceCrossTalk" << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
 }
 
 void LivePcbTest::pcbReports()
 {
-    QFETCH(int, page);
+    QFETCH(QString, item);
     QFETCH(int, size);
     QFETCH(QString, first);
     QFETCH(QString, probe);
-    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, page);
-    QCOMPARE(ui().pcbStackedWidget->currentIndex(), page);
+    QWidget *listItem = ui().pcbIndex->findChild<QWidget *>(item);
+    QVERIFY(listItem);
+    const QStringList lines = evaluate(listItem);
+    QCOMPARE(ui().pcbIndex->currentWidget(), listItem);
     QCOMPARE(lines.size(), size);
     QCOMPARE(lines.first(), first);
     QVERIFY2(lines.contains(probe), qPrintable(lines.join(QLatin1Char('|'))));
@@ -555,14 +554,14 @@ void LivePcbTest::traceTypeSwitch()
     // a geometry outside the formula's range is refused in words
     ui().ztraceTypeCB->setCurrentIndex(3);
     ui().ztraceHeight1->setValue(2.0);   // above the 1.6 mm between the planes
-    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    const QStringList lines = evaluate(ui().traceImpedance);
     QVERIFY(lines.filter(QStringLiteral("Note: ")).size() == 1);
     QVERIFY(lines.filter(QStringLiteral("impedance    Z")).isEmpty());
     ui().ztraceHeight1->setValue(1.0);
     // at the start values the asymmetric stripline's trace is far too wide for
     // the formula's range (W over twice the gap above it, 1 / (2 x 0.565) =
     // 0.885, not below 0.35): the figures come with a note that says so
-    const QStringList outside = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    const QStringList outside = evaluate(ui().traceImpedance);
     QCOMPARE(outside.filter(QStringLiteral("Note: ")).size(), 1);
     QVERIFY(outside.filter(QStringLiteral("Note: ")).first().contains(QStringLiteral("W/2(H - H1 - T) = 0.885 (below 0.35)")));
     QCOMPARE(outside.filter(QStringLiteral("impedance    Z")).size(), 1);
@@ -591,16 +590,14 @@ void LivePcbTest::viaFiguresAsTyped()
     double before[5];
     for (int i = 0; i < 5; ++i)
         before[i] = boxes[i]->value();
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentWidget(ui().Epcb_3);
-    ui().pcbIndex->setCurrentIndex(1);
+    bringToFront(ui().viasCheck);
     units[0]->setCurrentIndex(0);   // mm
     units[1]->setCurrentIndex(1);   // mil
     units[2]->setCurrentIndex(0);   // mm
     const char *const typed[5] = {"1.222", "0.123", "5.449", "2461.01", "3242.014"};
     for (int i = 0; i < 5; ++i)
         type(boxes[i], typed[i]);
-    const QStringList lines = evaluate(ui().Epcb_3, ui().pcbIndex, 1);
+    const QStringList lines = evaluate(ui().viasCheck);
     QCOMPARE(lines.mid(1, 5), (QStringList{"\tResistance    : 14.6913895511 Ω", "\tVoltage drop  : 36155.6565991011 V",
                                            "\tPower loss    : 88979432.4469536948 W", "\tAmpacity      : 1.10 A",
                                            "\tThermal Res.  : 1128.00 °C/W"}));
@@ -625,14 +622,14 @@ void LivePcbTest::striplinesAtTheSpeedOfLight()
                   {3, "\tCapacitance per unit length C =     5.8191 pF/inch"}};
     for (const auto &line : lines) {
         ui().ztraceTypeCB->setCurrentIndex(line.type);
-        const QStringList report = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+        const QStringList report = evaluate(ui().traceImpedance);
         QVERIFY2(report.contains(QLatin1String(line.capacitance)), qPrintable(report.join(QLatin1Char('|'))));
         QVERIFY(report.contains(QStringLiteral("\tPropagation delay        Tpd  =   181.7155 ps/inch")));
     }
     ui().ztraceTypeCB->setCurrentIndex(2);
     ui().ztraceHeightUnitCB->setCurrentIndex(1);   // mil
     type(ui().ztraceHeight, "63");
-    const QStringList mil = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    const QStringList mil = evaluate(ui().traceImpedance);
     QVERIFY2(mil.contains(QStringLiteral("\tCharacteristic impedance    Z =    55.8529 Ω")),
              qPrintable(mil.join(QLatin1Char('|'))));
     ui().ztraceHeightUnitCB->setCurrentIndex(0);
@@ -673,14 +670,14 @@ void LivePcbTest::cableReports()
     // annealed copper's 1.72 from the preset, 1 mm diameter
     ui().wireParameterUnitCB->setCurrentIndex(1);
     ui().wireParameterSize->setValue(1.0);
-    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QStringList lines = evaluate(ui().page_9);
     QCOMPARE(ui().wireStackedWidget->currentIndex(), 0);
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   =    18.202 AWG"));
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02190 Ω"));
     QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     =   0.007 kg (Annealed copper, 8.89 g/cm^3)"));
     // nichrome carries what heats it per metre as much as copper (pcb_reference.py)
     ui().wireParameterResistivityPresetCB->setCurrentIndex(27);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QCOMPARE(lines.at(6), QStringLiteral("\tSingle Wire Ampacity =    1.04 A"));
     ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
     ui().wireParameterUnitCB->setCurrentIndex(0);
@@ -688,13 +685,13 @@ void LivePcbTest::cableReports()
     // 4 cm of wire: the length line keeps its figure
     ui().wireParameterLengthCB->setCurrentIndex(1);
     ui().wireParameterLength->setValue(4);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QCOMPARE(lines.at(3), QStringLiteral("3) Length      =      0.04 m"));
     ui().wireParameterLengthCB->setCurrentIndex(0);
     ui().wireParameterLength->setValue(1);
 
     // the page as it opens, 1 mm in 5 mm of air: from the constants (pcb_reference.py, coax)
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QCOMPARE(lines.at(4), QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') =  34.56642 pF/m"));
     QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  96.49947 Ω"));
     QCOMPARE(lines.at(7), QStringLiteral("\tCutoff Frequency of the Coax Cable        (fc) =  31.80897 GHz"));
@@ -702,19 +699,19 @@ void LivePcbTest::cableReports()
     // solid PE on 1 / 3.5 mm: one line, its delay sqrt(2.3)/c (pcb_reference.py)
     ui().dielectricTypeCB->setCurrentIndex(2);
     ui().innerDiamCoax->setValue(3.5);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QCOMPARE(lines.at(3), QStringLiteral("3) Dielectric Constant = 2.300"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   5.05875 ns"));
     ui().dielectricTypeCB->setCurrentIndex(0);
     ui().innerDiamCoax->setValue(5.0);
     ui().innerDiamCoax->setValue(0.5);   // inside the 1 mm conductor
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QCOMPARE(lines.size(), 6);
     QVERIFY(lines.at(4).startsWith(QLatin1String("Note: ")));
     ui().innerDiamCoax->setValue(5);
 
     ui().wireSepTwistUnitLB->setCurrentIndex(1);   // 5 cm apart
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 2);
+    lines = evaluate(ui().twistedPair);
     QCOMPARE(lines.at(2), QStringLiteral("2) Wire spacing        =  5.000 cm"));
     // the exact line: 119.917 x acosh(50) (pcb_reference.py, two_wire)
     QCOMPARE(lines.at(4), QStringLiteral("\tImpedance   = 552.226 Ω"));
@@ -727,7 +724,7 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     // a permittivity typed on the Air preset carries the velocity factor with it
     ui().coaxDielectric->setValue(2.3);
     QCOMPARE(ui().coaxCableSpeed->value(), 65.94);   // 100/sqrt(2.3) = 65.938
-    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QStringList lines = evaluate(ui().page_10);
     // a PE line's impedance, 96.49947 / sqrt(2.3) = 63.62987 ohm (pcb_reference.py, coax),
     // beside a PE line's delay (it was an air line's 3.33564 ns)
     QCOMPARE(lines.at(6), QStringLiteral("\tCoax Impedance .......................... (Z0) =  63.62987 Ω"));
@@ -736,7 +733,7 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     // a velocity factor typed sets the permittivity: 50 % is er 4
     ui().coaxCableSpeed->setValue(50);
     QCOMPARE(ui().coaxDielectric->value(), 4.0);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QCOMPARE(lines.at(3), QStringLiteral("3) Dielectric Constant = 4.000"));
     QCOMPARE(lines.at(8), QStringLiteral("\tDelay for a length of 1 m                      =   6.67128 ns"));
 
@@ -749,7 +746,7 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     // the report refuses the line
     ui().coaxDielectric->setValue(0.5);
     QCOMPARE(ui().coaxCableSpeed->value(), 56.8);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QVERIFY(lines.at(4).startsWith(QLatin1String("Note: ")));
 
     ui().dielectricTypeCB->setCurrentIndex(0);
@@ -765,29 +762,29 @@ void LivePcbTest::wireBelowTheLinearLaw()
     ui().wireParameterSize->setValue(20);
     ui().wireParameterResistivityPresetCB->setCurrentIndex(9);   // nickel, 0.006/K
     ui().wireParameterTemp->setValue(-150);
-    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    QStringList lines = evaluate(ui().page_9);
     QCOMPARE(lines.size(), 12);
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -150 °C")), qPrintable(lines.at(5)));
     QVERIFY(lines.filter(QStringLiteral("Resistance")).isEmpty());
     // at -113 °C the factor is 1 - 0.006 x 133 = 0.202: 6.99e-8 x 1 m / 0.51759 mm²
     // x 0.202 = 0.02728 ohm (pcb_reference.py, wire_temperature)
     ui().wireParameterTemp->setValue(-113);
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02728 Ω"));
     ui().wireParameterResistivityPresetCB->setCurrentIndex(2);   // annealed copper
     ui().wireParameterTemp->setValue(ui().wireParameterTemp->minimum());
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at -273 °C")), qPrintable(lines.at(5)));
     // the box's top, 10000 °C, is far past copper's melting point (it gave 1.33652 ohm)
     ui().wireParameterTemp->setValue(ui().wireParameterTemp->maximum());
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at 10000 °C: Annealed copper melts at "
                                                    "1084.62 °C")),
              qPrintable(lines.at(5)));
     ui().wireParameterTemp->setValue(20);
     // the size box's top, AWG 100000, is no wire (it gave "inf AWG" and "inf Ω")
     ui().wireParameterSize->setValue(ui().wireParameterSize->maximum());
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   = 100000.000 AWG"));
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no figures for AWG 100000: below 1 µm (AWG 77.78)")),
@@ -804,12 +801,12 @@ void LivePcbTest::figuresToTheLastDigit()
 {
     type(ui().innerDiamCable, "99999.999");
     type(ui().innerDiamCoax, "100000");
-    QStringList lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    QStringList lines = evaluate(ui().page_10);
     QCOMPARE(lines.at(4), QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') = 5563250252.45184 pF/m"));
     type(ui().innerDiamCable, "50000");
     type(ui().innerDiamCoax, "50000.001");
     type(ui().coaxDielectric, "100000");
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 1);
+    lines = evaluate(ui().page_10);
     QCOMPARE(lines.at(4),
              QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') = 278162516795029.73891 pF/m"));
     ui().dielectricTypeCB->setCurrentIndex(1);
@@ -823,7 +820,7 @@ void LivePcbTest::figuresToTheLastDigit()
     type(ui().wireParameterTemp, "600");
     type(ui().wireParameterResistivity, "1.724");   // as the page opens
     type(ui().wireParameterResistivityTemp, "0.00393");
-    lines = evaluate(ui().Ewire_4, ui().wireIndex, 0);
+    lines = evaluate(ui().page_9);
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 7198496007.43478 Ω"));
     ui().wireParameterTemp->setValue(20);
     ui().wireParameterLength->setValue(1);
@@ -838,7 +835,7 @@ void LivePcbTest::figuresToTheLastDigit()
     type(ui().ztraceWidth, "186.419");
     type(ui().ztraceHeight, "38.989");
     type(ui().ztraceDielectric, "53.54");
-    lines = evaluate(ui().Epcb_3, ui().pcbIndex, 3);
+    lines = evaluate(ui().traceImpedance);
     QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 12852366.9712 pF/inch")),
              qPrintable(lines.join(QLatin1Char('|'))));
     ui().ztraceThick->setValue(0.035);
@@ -851,32 +848,26 @@ void LivePcbTest::figuresToTheLastDigit()
 
 void LivePcbTest::permittivityBelowVacuum_data()
 {
-    QTest::addColumn<QString>("subTab");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("page");
     QTest::addColumn<int>("type");   // the trace type box, -1 elsewhere
-    QTest::newRow("trace delay") << "Epcb_3" << "pcbTraceDelayDielectric" << 2 << -1;
-    QTest::newRow("surface microstrip") << "Epcb_3" << "ztraceDielectric" << 3 << 0;
-    QTest::newRow("embedded microstrip") << "Epcb_3" << "ztraceDielectric" << 3 << 1;
-    QTest::newRow("symmetric stripline") << "Epcb_3" << "ztraceDielectric" << 3 << 2;
-    QTest::newRow("asymmetric stripline") << "Epcb_3" << "ztraceDielectric" << 3 << 3;
-    QTest::newRow("crosstalk") << "Epcb_3" << "ctDielectric" << 4 << -1;
-    QTest::newRow("coaxial cable") << "Ewire_4" << "coaxDielectric" << 1 << -1;
-    QTest::newRow("twisted pair") << "Ewire_4" << "twistDielectric" << 2 << -1;
+    QTest::newRow("trace delay") << "pcbTraceDelayDielectric" << -1;
+    QTest::newRow("surface microstrip") << "ztraceDielectric" << 0;
+    QTest::newRow("embedded microstrip") << "ztraceDielectric" << 1;
+    QTest::newRow("symmetric stripline") << "ztraceDielectric" << 2;
+    QTest::newRow("asymmetric stripline") << "ztraceDielectric" << 3;
+    QTest::newRow("crosstalk") << "ctDielectric" << -1;
+    QTest::newRow("coaxial cable") << "coaxDielectric" << -1;
+    QTest::newRow("twisted pair") << "twistDielectric" << -1;
 }
 
 // Each page that takes a permittivity refuses the boxes' lowest, 0.1 and 0.5,
 // with the one note and no figure (every result line is tab-indented).
 void LivePcbTest::permittivityBelowVacuum()
 {
-    QFETCH(QString, subTab);
     QFETCH(QString, box);
-    QFETCH(int, page);
     QFETCH(int, type);
-    QWidget *tab = window().findChild<QWidget *>(subTab);
     QDoubleSpinBox *er = window().findChild<QDoubleSpinBox *>(box);
-    QVERIFY(tab && er);
-    QToolBox *index = subTab == QLatin1String("Epcb_3") ? ui().pcbIndex : ui().wireIndex;
+    QVERIFY(er);
     if (type >= 0)
         ui().ztraceTypeCB->setCurrentIndex(type);
     const double was = er->value();
@@ -884,12 +875,12 @@ void LivePcbTest::permittivityBelowVacuum()
     for (double low : {er->minimum(), 0.5}) {
         er->setValue(low);
         QVERIFY(er->value() < 1.0);
-        const QStringList lines = evaluate(tab, index, page);
+        const QStringList lines = evaluate(er);
         QVERIFY2(lines.contains(note), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^\\t"))).isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
     }
     er->setValue(1.0);   // air computes
-    const QStringList air = evaluate(tab, index, page);
+    const QStringList air = evaluate(er);
     QVERIFY(!air.contains(note));
     QVERIFY(!air.filter(QRegularExpression(QStringLiteral("^\\t"))).isEmpty());
     er->setValue(was);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
 
@@ -26,9 +27,7 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     Quarvel &window = QuarvelFixture::window();
     Ui_QuarvelClass &ui = window.ui;
-    ui.mainTab->setCurrentIndex(0);
-    ui.electronicsMainTab->setCurrentIndex(0);
-    ui.resistorIndex->setCurrentIndex(1);
+    bringToFront(ui.RESADJ);   // the finder's item, wherever the form places it
     ui.resAdjSeriesCB->setCurrentIndex(2);     // E96
     ui.resAdjDesideredValueUnitCB->setCurrentIndex(1); // Ω
 

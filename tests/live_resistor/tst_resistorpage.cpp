@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "typing.h"
 #include "quarvelform.h"
@@ -27,12 +28,11 @@ Ui_QuarvelClass &ui()
     return window().ui;
 }
 
-// Brings resistor tool item `item` to the front as a user would.
-void showResistorPage(int item)
+// Brings the page of the resistor tool box's item (by its widget) to the front
+// as a user would.
+void showResistorPage(QWidget *item)
 {
-    ui().mainTab->setCurrentIndex(0);
-    ui().electronicsMainTab->setCurrentIndex(0);
-    ui().resistorIndex->setCurrentIndex(item);
+    bringToFront(item);
 }
 
 // Presses Evaluate on an emptied, hidden log and returns what it wrote.
@@ -124,7 +124,7 @@ private slots:
 
 void ResistorPageTest::initTestCase()
 {
-    showResistorPage(0);
+    showResistorPage(ui().OHM);
 }
 
 // The thermal resistance starts as the chosen package's; it takes a typed
@@ -228,7 +228,7 @@ void ResistorPageTest::packages()
 // 25 °C at 50, 47.5 °C at 95.
 void ResistorPageTest::typedThermalResistance()
 {
-    showResistorPage(0);
+    showResistorPage(ui().OHM);
     baseUnits();
     choose(1, 0); // W from V and I
     ui().ohmResPackageCB->setCurrentIndex(2);
@@ -253,7 +253,7 @@ void ResistorPageTest::typedThermalResistance()
 void ResistorPageTest::notComputable()
 {
     const QString none = QStringLiteral("not computable");
-    showResistorPage(0);
+    showResistorPage(ui().OHM);
     baseUnits();
     choose(0, 0); // I from V and R
     enter("V 5 V");
@@ -296,7 +296,7 @@ void ResistorPageTest::notComputable()
 // 10^6 MΩ x 10^6 A = 10^18 V = 10^15 KV; P = I²R = 10^24 W = 10^18 MW.
 void ResistorPageTest::outOfRange()
 {
-    showResistorPage(0);
+    showResistorPage(ui().OHM);
     baseUnits();
     choose(3, 0); // V from R and I
     enter("R 1000000 MΩ");
@@ -334,7 +334,7 @@ void ResistorPageTest::ohmReport()
     QFETCH(QString, resultUnit);
     QFETCH(int, package);
     QFETCH(QString, line);
-    showResistorPage(0);
+    showResistorPage(ui().OHM);
     baseUnits();
     choose(measure, known);
     ui().ohmResPackageCB->setCurrentIndex(package);
@@ -349,9 +349,15 @@ void ResistorPageTest::ohmReport()
 
 void ResistorPageTest::toolBoxTurnsPages()
 {
-    for (int item = 0; item < 5; ++item) {
-        ui().resistorIndex->setCurrentIndex(item);
-        QCOMPARE(ui().resistorStackedWidget->currentIndex(), item);
+    // each item with its page, by their widgets
+    const std::pair<QWidget *, QWidget *> pages[] = {{ui().page, ui().page_4},
+                                                     {ui().RESADJ, ui().page_2},
+                                                     {ui().Attenuator, ui().page_5},
+                                                     {ui().voltageDivider, ui().page_3},
+                                                     {ui().OHM, ui().ohm}};
+    for (const auto &[item, page] : pages) {
+        ui().resistorIndex->setCurrentWidget(item);
+        QCOMPARE(PageScrollArea::pageOf(ui().resistorStackedWidget->currentWidget()), page);
     }
 }
 
@@ -387,7 +393,7 @@ void ResistorPageTest::finder()
     QFETCH(double, value);
     QFETCH(int, unit);
     QFETCH(QStringList, start);
-    showResistorPage(1);
+    showResistorPage(ui().RESADJ);
     ui().resAdjSeriesCB->setCurrentIndex(series);
     ui().resAdjDesideredValueUnitCB->setCurrentIndex(unit);
     ui().resAdjDesideredValue->setValue(value);
@@ -430,7 +436,7 @@ void ResistorPageTest::divider()
     QFETCH(int, series);
     QFETCH(int, scale);
     QFETCH(QStringList, lines);
-    showResistorPage(2);
+    showResistorPage(ui().voltageDivider);
     ui().vDivInputUnitCB->setCurrentIndex(inUnit);
     ui().vDivInput->setValue(vin);
     ui().vDivOutputUnitCB->setCurrentIndex(outUnit);
@@ -442,7 +448,7 @@ void ResistorPageTest::divider()
 
 void ResistorPageTest::attenuator()
 {
-    showResistorPage(3);
+    showResistorPage(ui().Attenuator);
     ui().attenTypeCB->setCurrentIndex(1);
     QCOMPARE(picture(ui().attenuatorIconLB), QPixmap(":/Quarvel/images/attPi.png").toImage());
     ui().attenValue->setValue(20);

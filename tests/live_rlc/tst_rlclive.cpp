@@ -15,7 +15,9 @@
 #include <QtTest>
 
 #include "pages/multicoil_picture.h"
+#include "bringtofront.h"
 #include "quarvelfixture.h"
+#include "reorder.h"
 #include "timebudget.h"
 #include "typing.h"
 #include "quarvelform.h"
@@ -36,21 +38,15 @@ void setValue(const char *name, double value, int unitIndex = -1)
         find<QComboBox>((QByteArray(name) + "UnitCB").constData())->setCurrentIndex(unitIndex);
 }
 
-// Shows an Electronics sub-tab, picks the tool-box item and runs Evaluate.
-QStringList evaluate(int electronicsTab, QToolBox *box, int item)
+// Brings a page to the front by its widgets, never by position (w is a
+// tool-box item, chosen as a click chooses it, or the page itself) and runs
+// Evaluate.
+QStringList evaluate(QWidget *w)
 {
-    win().ui.mainTab->setCurrentIndex(0);
-    win().ui.electronicsMainTab->setCurrentIndex(electronicsTab);
-    if (box)
-        box->setCurrentIndex(item);
+    bringToFront(w);
     QuarvelFixture::clearLog();
     win().exposedWidget(true);
     return QuarvelFixture::logLines();
-}
-
-QStringList evaluateRlc(int item)
-{
-    return evaluate(1, win().ui.rlcIndex, item);
 }
 
 } // namespace
@@ -90,7 +86,7 @@ private slots:
 void RlcLiveTest::rlcStartsInDcConfiguration()
 {
     // Start-up state: the DC R-C circuit, 1000 ohm, 22 uF, 10 V.
-    const QStringList lines = evaluateRlc(3);
+    const QStringList lines = evaluate(win().ui.rlcCalculator);
     QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), 2);
     QCOMPARE(lines, (QStringList{"R-C Serial in DC *****************************", "1) Resistance  = 1000.000 Ω",
                                  "2) Capacitance =   22.000 μF", "3) Voltage     =   10.000 V", " ",
@@ -113,7 +109,7 @@ void RlcLiveTest::rlcParallelTankThroughItsWidgets()
     find<QComboBox>("rlcCalcFreqCB")->setCurrentIndex(1);
     QCOMPARE(win().ElectronicsRlcGetRes(), 1000.0);
     QCOMPARE(win().ElectronicsRlcGetFrq(), 1000.0);
-    const QStringList lines = evaluateRlc(3);
+    const QStringList lines = evaluate(win().ui.rlcCalculator);
     QCOMPARE(lines.mid(0, 6), (QStringList{"R-L-C Parallel *********************************",
                                            "1) Resistance  =    1.000 KΩ", "2) Inductance  =   10.000 mH",
                                            "3) Capacitance =    1.000 μF", "4) Frequency   =    1.000 KHz", " "}));
@@ -131,7 +127,7 @@ void RlcLiveTest::rlcNanohenry()
     setValue("rlcCalcCap", 1);
     find<QComboBox>("rlcCalcCapCB")->setCurrentIndex(1);
     QCOMPARE(win().ElectronicsRlcGetInd(), 10e-9);
-    const QStringList lines = evaluateRlc(3);
+    const QStringList lines = evaluate(win().ui.rlcCalculator);
     QCOMPARE(lines.at(1), QStringLiteral("1) Inductance  =   10.000 nH"));
     QVERIFY(lines.contains(QStringLiteral("\tResonant frequency    f0 = 1591549.431 Hz")));
 }
@@ -162,23 +158,6 @@ void RlcLiveTest::rlcConfigurationSwitch()
     QCOMPARE(win().ui.rlcConfigTypeLB->pixmap(Qt::ReturnByValue).toImage(), expected);
 }
 
-namespace {
-
-// The list's items in a new order (as Designer may move them), each with its
-// caption and widget.
-void reorder(QToolBox *list, const QList<QWidget *> &order)
-{
-    QStringList captions;
-    for (QWidget *item : order)
-        captions << list->itemText(list->indexOf(item));
-    while (list->count() > 0)
-        list->removeItem(0);
-    for (int i = 0; i < order.size(); ++i)
-        list->addItem(order.at(i), captions.at(i));
-}
-
-} // namespace
-
 void RlcLiveTest::rlcToolBoxMapsOntoTheStack()
 {
     // Each item of the list shows the page that holds its boxes, and Evaluate
@@ -195,7 +174,7 @@ void RlcLiveTest::rlcToolBoxMapsOntoTheStack()
                              "*****"};
     const auto eachItemShowsItsPage = [&]() {
         for (int i = 0; i < items.size(); ++i) {
-            const QStringList lines = evaluateRlc(list->indexOf(items.at(i)));
+            const QStringList lines = evaluate(items.at(i));
             QVERIFY2(ui.rlcStackedWidget->currentWidget()->isAncestorOf(boxes.at(i)),
                      qPrintable(items.at(i)->objectName()));
             if (titles.at(i).isEmpty())
@@ -222,7 +201,7 @@ void RlcLiveTest::singleLayerCoilWritesBack()
     setValue("indCalFreqTest", 0);
     find<QComboBox>("indCalModeCB")->setCurrentIndex(0);
     setValue("indCalLength", 0.3, 0);
-    const QStringList lines = evaluateRlc(0);
+    const QStringList lines = evaluate(win().ui.createInductance);
     QCOMPARE(find<QDoubleSpinBox>("indCalDi")->value(), 0.5);
     QCOMPARE(find<QDoubleSpinBox>("indCalLength")->value(), 0.5); // 0.50003 mm at two decimals
     QCOMPARE(lines.at(0), QStringLiteral("Note: Adjusted Pitch for Close Wound Coil"));
@@ -232,7 +211,7 @@ void RlcLiveTest::singleLayerCoilWritesBack()
     find<QComboBox>("indCalModeCB")->setCurrentIndex(1);
     setValue("indCalDi", 0.6, 0);
     setValue("indCalLength", 3, 0);
-    evaluateRlc(0);
+    evaluate(win().ui.createInductance);
     QCOMPARE(find<QDoubleSpinBox>("indCalLength")->value(), 6.0);
 }
 
@@ -246,13 +225,13 @@ void RlcLiveTest::singleLayerCoilInInches()
     setValue("indCalLength", 2.54, 0);
     setValue("indCalDw", 1.27, 0);
     setValue("indCalDi", 1.27, 0);
-    const QStringList mm = evaluateRlc(0);
+    const QStringList mm = evaluate(win().ui.createInductance);
     setValue("indCalDiam", 1, 1);
     setValue("indCalLength", 0.1, 1);
     setValue("indCalDw", 0.05, 1);
     find<QComboBox>("indCalDiUnitCB")->setCurrentIndex(1);
     setValue("indCalDi", 0.05);
-    const QStringList inch = evaluateRlc(0);
+    const QStringList inch = evaluate(win().ui.createInductance);
     QCOMPARE(inch.mid(0, inch.size() - 1), mm.mid(0, mm.size() - 1));
     QVERIFY(mm.at(10).startsWith(QLatin1String("\tBase Inductance")));
     find<QComboBox>("indCalDiamUnitCB")->setCurrentIndex(0);
@@ -274,7 +253,7 @@ void RlcLiveTest::singleLayerCoilSpacedTurns()
     setValue("indCalDw", 1, 0);
     setValue("indCalDi", 1, 0);
     setValue("indCalFreqTest", 0);
-    const QStringList lines = evaluateRlc(0);
+    const QStringList lines = evaluate(win().ui.createInductance);
     QVERIFY2(lines.at(0).startsWith(QLatin1String("Note: turns spaced wider than 0.25")), qPrintable(lines.at(0)));
     QCOMPARE(lines.filter(QStringLiteral("Corrected Inductance")),
              QStringList{QStringLiteral("\tCorrected Inductance            :    0.4520 uH")});
@@ -293,7 +272,7 @@ void RlcLiveTest::coilsDrawnOutGiveNoInductance()
     setValue("indCalDw", 0.3, 0);
     setValue("indCalDi", 0.4, 0);
     setValue("indCalFreqTest", 100, 2); // MHz
-    QStringList lines = evaluateRlc(0);
+    QStringList lines = evaluate(win().ui.createInductance);
     QVERIFY2(lines.contains(QStringLiteral("Note: the wire (1.0006 m) is more than 2 times as long as its turns "
                                            "(0.0339 m): the sum over the turns as loops leaves out its run along "
                                            "the axis, and no inductance is given")),
@@ -308,7 +287,7 @@ void RlcLiveTest::coilsDrawnOutGiveNoInductance()
     setValue("mlCoilDia", 5, 0);
     setValue("mlCoilAxialValue", 500, 0);
     setValue("mlCoilFreq", 100, 2); // MHz
-    lines = evaluateRlc(1);
+    lines = evaluate(win().ui.multiLayerCoil);
     QVERIFY2(lines.first().startsWith(QLatin1String("Note: the wire (1.0006 m) is more than 2 times as long as "
                                                     "its turns (0.0352 m)")),
              qPrintable(lines.join('|')));
@@ -331,7 +310,7 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
     find<QSpinBox>("mlCoilNl")->setValue(1000);
     QElapsedTimer timer;
     timer.start();
-    const QStringList lines = evaluateRlc(1);
+    const QStringList lines = evaluate(win().ui.multiLayerCoil);
     QVERIFY(timer.elapsed() < timeBudgetMs(1000));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QLatin1String("Note: Too many turns to sum")));
@@ -339,7 +318,7 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
     // The page's defaults (100 turns, 5 layers on a 100 mm form) compute.
     find<QSpinBox>("mlCoilNt")->setValue(100);
     find<QSpinBox>("mlCoilNl")->setValue(5);
-    const QStringList coil = evaluateRlc(1);
+    const QStringList coil = evaluate(win().ui.multiLayerCoil);
     QCOMPARE(coil.first(), QStringLiteral("Multi-Layer Coil - Inductance Calculator"));
     QCOMPARE(coil.at(2), QStringLiteral("1) Number of Turns per Layer  = 100"));
 }
@@ -377,7 +356,7 @@ void RlcLiveTest::multiLayerOneTurnPerLayer()
     setValue("mlCoilAxialValue", axial, 0);
     setValue("mlCoilFreq", 0, 0);
 
-    const QStringList lines = evaluateRlc(1);
+    const QStringList lines = evaluate(win().ui.multiLayerCoil);
     QCOMPARE(lines.first(), QStringLiteral("Note: One turn per layer: the coil length is the wire's own width"));
     for (const char *line : {"\tAxial Pitch                    =        1.0 mm",
                              "\tCoil Length                    =        1.0 mm",
@@ -408,9 +387,7 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     for (int i = 0; i < 5; ++i)
         before[i] = find<QDoubleSpinBox>(boxes[i])->value();
     const int form = find<QComboBox>("mlCoilFormCB")->currentIndex();
-    win().ui.mainTab->setCurrentIndex(0);
-    win().ui.electronicsMainTab->setCurrentIndex(1);
-    win().ui.rlcIndex->setCurrentIndex(1);
+    bringToFront(win().ui.multiLayerCoil);
     find<QComboBox>("mlCoilFormCB")->setCurrentIndex(1);   // Inside Winding Center to Center
     find<QComboBox>("mlCoilAxialModeCB")->setCurrentIndex(0);
     find<QComboBox>("mlCoilRadialModeCB")->setCurrentIndex(0);
@@ -429,7 +406,7 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     type("mlCoilSizeD", "3");
     type("mlCoilSizeDi", "3");
     type("mlCoilRadialValue", "3");
-    QStringList lines = evaluateRlc(1);
+    QStringList lines = evaluate(win().ui.multiLayerCoil);
     const int pitch = lines.indexOf(QStringLiteral("\tAxial Pitch                    =        3.0 mm"));
     QVERIFY2(pitch > 0, qPrintable(lines.join('|')));
     QCOMPARE(lines.at(pitch + 4), QStringLiteral("\tCoil Length                    =        3.0 mm"));
@@ -439,7 +416,7 @@ void RlcLiveTest::multiLayerReportAgreesWithItsBoxes()
     for (const char *wire : {"0.05", "0.06", "0.14", "0.15", "0.25"}) {
         type("mlCoilSizeD", wire);
         QCOMPARE(find<QDoubleSpinBox>("mlCoilSizeD")->text(), QLatin1String(wire));
-        lines = evaluateRlc(1);
+        lines = evaluate(win().ui.multiLayerCoil);
         const QString shown = QStringLiteral("\tConductor Diameter             = %1 mm").arg(QLatin1String(wire), 10);
         QVERIFY2(lines.contains(shown), qPrintable(lines.join('|')));
     }
@@ -473,7 +450,7 @@ void RlcLiveTest::multiLayerInsulationBelowTheWire()
     setValue("mlCoilSizeDi", 0.6, 0);
     setValue("mlCoilAxialValue", 1, 0);
     setValue("mlCoilRadialValue", 1, 0);
-    const QStringList lines = evaluateRlc(1);
+    const QStringList lines = evaluate(win().ui.multiLayerCoil);
     QCOMPARE(find<QDoubleSpinBox>("mlCoilSizeDi")->value(), 2.0);
     for (const char *line : {"Note: Increased Axial Pitch to minimum for Close Wound Coil",
                              "\tAxial Pitch                    =        2.0 mm",
@@ -685,7 +662,7 @@ void RlcLiveTest::noisePanelSwitches()
     QVERIFY(w.paramSpins[13] == w.ui.param_13 && w.paramLabels[14] == w.ui.paramLabel_14);
 
     w.ui.param_2->setValue(5000);
-    index->setCurrentIndex(2);
+    index->setCurrentWidget(w.ui.quantization);
     QCOMPARE(w.paramCount, 2u);
     QVERIFY(w.ui.param_2->isHidden() && w.ui.paramLabel_2->isHidden() && w.ui.unitParam_2->isHidden());
     QCOMPARE(w.ui.paramLabel_1->text(), QStringLiteral("ADC bit:"));
@@ -693,12 +670,12 @@ void RlcLiveTest::noisePanelSwitches()
     QVERIFY(!w.paramPanelRow(2, "x", "y", 1, 0, 0, 10, 1, QString()));
     QCOMPARE(w.ui.paramLabel_2->text(), QStringLiteral("Bandwidth:"));
 
-    index->setCurrentIndex(1);
+    index->setCurrentWidget(w.ui.darkCurrent);
     QCOMPARE(w.ui.param_1->decimals(), 0);
     QCOMPARE(w.ui.param_2->value(), 10.0);
     QCOMPARE(w.ui.param_2->toolTip(), QStringLiteral("Dark current measured at 300K (pA/cm2)"));
 
-    index->setCurrentIndex(0);
+    index->setCurrentWidget(w.ui.thermalNoise);
     QVERIFY(!w.ui.param_2->isHidden());
     QCOMPARE(w.ui.param_2->value(), 1.0); // defaults again
 
@@ -713,32 +690,32 @@ void RlcLiveTest::noisePanelSwitches()
 void RlcLiveTest::noiseReportsTheShownCalculator()
 {
     Quarvel &w = win();
-    w.ui.noiseIndex->setCurrentIndex(0);
+    w.ui.noiseIndex->setCurrentWidget(w.ui.thermalNoise);
     w.ui.param_0->setValue(20);
     w.ui.param_1->setValue(1000);
     w.ui.param_2->setValue(10000);
-    QStringList lines = evaluate(8, nullptr, 0);
+    QStringList lines = evaluate(w.ui.noiseWidget);
     QCOMPARE(lines.mid(5), (QStringList{"\tNoise       :  0.402362 uVrms", "\tNoise level : -127.907668 dBv"}));
     QCOMPARE(w.exposedPage, w.ui.noiseWidget);
 
-    w.ui.noiseIndex->setCurrentIndex(2);
-    lines = evaluate(8, nullptr, 0);
+    w.ui.noiseIndex->setCurrentWidget(w.ui.quantization);
+    lines = evaluate(w.ui.noiseWidget);
     QCOMPARE(lines.first(), QStringLiteral("ADC Quantization Error Calculator"));
     QVERIFY(lines.contains(QStringLiteral("\tSNR (FS sine)     :        98.08 dB")));
 
     // Dark current up to the panel's top temperature: past silicon's melting
     // point a note stands in place of the figures (2200 °C printed a band gap
     // of -0.0434607 eV)
-    w.ui.noiseIndex->setCurrentIndex(1);
+    w.ui.noiseIndex->setCurrentWidget(w.ui.darkCurrent);
     for (const double t : {1413.9, 2200.0, w.ui.param_0->maximum()}) {
         w.ui.param_0->setValue(t);
-        lines = evaluate(8, nullptr, 0);
+        lines = evaluate(w.ui.noiseWidget);
         QCOMPARE(lines.first(), QStringLiteral("Dark Noise Calculator"));
         QCOMPARE(lines.size(), t < 1414 ? 9 : 7);
         QCOMPARE(lines.at(5).startsWith(QLatin1String("Note: no figures at ")), t >= 1414);
         QVERIFY2(!lines.join('|').contains(QLatin1String("band gap :        -")), qPrintable(lines.join('|')));
     }
-    w.ui.noiseIndex->setCurrentIndex(0);
+    w.ui.noiseIndex->setCurrentWidget(w.ui.thermalNoise);
 
     // The list reordered: each item keeps its calculator, on the panel and in
     // the report.
@@ -747,25 +724,27 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
     QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("Thermal Noise Calculator"));
     w.ui.noiseIndex->setCurrentWidget(w.ui.quantization);
     QCOMPARE(w.ui.paramTitle->text(), QStringLiteral("ADC Quantization Error Calculator"));
-    QCOMPARE(evaluate(8, nullptr, 0).first(), QStringLiteral("ADC Quantization Error Calculator"));
+    QCOMPARE(evaluate(w.ui.noiseWidget).first(), QStringLiteral("ADC Quantization Error Calculator"));
     reorder(w.ui.noiseIndex, {w.ui.thermalNoise, w.ui.darkCurrent, w.ui.quantization});
-    w.ui.noiseIndex->setCurrentIndex(0);
+    w.ui.noiseIndex->setCurrentWidget(w.ui.thermalNoise);
 }
 
 void RlcLiveTest::antennaPagesFollowTheToolBox()
 {
     Quarvel &w = win();
-    w.ui.mainTab->setCurrentIndex(1);
-    w.ui.electronicsRelatedWidget->setCurrentIndex(3);
-    for (int item : {2, 1, 0}) {
-        w.ui.antennaIndex->setCurrentIndex(item);
-        QCOMPARE(w.ui.antennaStackedWidget->currentIndex(), item);
+    bringToFront(w.ui.Antenna);
+    // each item with its page, by their widgets
+    for (const auto &[item, page] : {std::pair<QWidget *, QWidget *>{w.ui.Yagi, w.ui.page_38},
+                                     {w.ui.Helix, w.ui.page_40}, {w.ui.MPA, w.ui.page_39}}) {
+        w.ui.antennaIndex->setCurrentWidget(item);
+        QCOMPARE(PageScrollArea::pageOf(w.ui.antennaStackedWidget->currentWidget()), page);
     }
+    // an index without an item leaves the page in front
     w.ElectronicsAntennaSwitch(7);
-    QCOMPARE(w.ui.antennaStackedWidget->currentIndex(), 0);
+    QCOMPARE(PageScrollArea::pageOf(w.ui.antennaStackedWidget->currentWidget()), w.ui.page_39);
 
     // Yagi through the dispatch: 433 MHz, 3 elements, one director.
-    w.ui.antennaIndex->setCurrentIndex(2);
+    w.ui.antennaIndex->setCurrentWidget(w.ui.Yagi);
     setValue("yagiFreq", 433);
     setValue("yagiDirectors", 3);
     QuarvelFixture::clearLog();
@@ -777,7 +756,7 @@ void RlcLiveTest::antennaPagesFollowTheToolBox()
     QCOMPARE(w.ui.yagiDirectorsLB->text(), QStringLiteral("Elements:"));
 
     // Patch in mil: 63 mil is reported as the 1.6002 mm it is computed with.
-    w.ui.antennaIndex->setCurrentIndex(0);
+    w.ui.antennaIndex->setCurrentWidget(w.ui.MPA);
     setValue("msSubHeight", 63, 1);
     setValue("msDielectric", 4.4);
     setValue("msFrequency", 2400);

@@ -18,6 +18,7 @@
 #include "helper.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+#include "reorder.h"
 #include "sidelists.h"
 
 using namespace QuarvelFixture;
@@ -111,13 +112,15 @@ private slots:
     void movedPagesKeepTheirOwn();
     void sideListItemsShowTheirPages_data();
     void sideListItemsShowTheirPages();
+    void sideListItemsKeepTheirPagesReordered_data();
+    void sideListItemsKeepTheirPagesReordered();
 };
 
 namespace {
-// Each item of a side list and the page it shows, by their widgets: most lists
-// turn their stack by position, so an item moved in the form without its page
-// (or a page without its item) shows another calculator under its title. The
-// op-amp list shows its configuration's picture on one page.
+// Each item of a side list and the page it shows, by their widgets: an item
+// that showed the page at its own position in the stack showed another
+// calculator under its title once the form moved it. The op-amp list shows its
+// configuration's picture on one page.
 using ItemPages = QList<QPair<QString, QString>>;   // item, page (or picture)
 const QList<QPair<QString, ItemPages>> &sideListPages()
 {
@@ -147,6 +150,30 @@ const QList<QPair<QString, ItemPages>> &sideListPages()
     };
     return lists;
 }
+
+// Empty when the list's current item, item, shows page (a page of the stack
+// beside the list, or the op-amp list's picture); otherwise what it shows.
+QString showsItsPage(const QToolBox *box, const QString &item, const QString &page, const ItemPages &pages)
+{
+    const QString title = box->itemText(box->currentIndex());
+    if (page.startsWith(QLatin1Char(':'))) {
+        const QImage shown = window().ui.opampPixmap->pixmap(Qt::ReturnByValue).toImage();
+        return shown == QPixmap(page).toImage()
+                   ? QString()
+                   : QStringLiteral("the item %1 (%2) shows another picture than %3").arg(item, title, page);
+    }
+    auto *stack = window().findChild<QStackedWidget *>(box->objectName().chopped(5) + QStringLiteral("StackedWidget"));
+    if (!stack)
+        return QStringLiteral("no stack beside %1").arg(box->objectName());
+    QWidget *current = stack->currentWidget();
+    QString shown = current->objectName();
+    for (const auto &p : pages)
+        if (QWidget *w = window().findChild<QWidget *>(p.second); w && (w == current || current->isAncestorOf(w)))
+            shown = p.second;
+    return shown == page ? QString()
+                         : QStringLiteral("the item %1 (%2) shows %3, not its page %4").arg(item, title, shown, page);
+}
+
 } // namespace
 
 void NavigationTest::sideListItemsShowTheirPages_data()
@@ -188,22 +215,44 @@ void NavigationTest::sideListItemsShowTheirPages()
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(box->currentIndex(), position);
-    const QString title = box->itemText(position);
-    if (page.startsWith(QLatin1Char(':'))) {
-        const QImage shown = window().ui.opampPixmap->pixmap(Qt::ReturnByValue).toImage();
-        QVERIFY2(shown == QPixmap(page).toImage(),
-                 qPrintable(QStringLiteral("the item %1 (%2) shows another picture than %3").arg(item, title, page)));
-        return;
+    const QString fault = showsItsPage(box, item, page, pages);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The lists' items in another order, as a maintainer may move them in the form
+// (the list reversed): each item still shows its own page.
+void NavigationTest::sideListItemsKeepTheirPagesReordered_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<ItemPages>("pages");
+    for (const auto &list : sideListPages())
+        QTest::newRow(qPrintable(list.first)) << list.first << list.second;
+}
+
+void NavigationTest::sideListItemsKeepTheirPagesReordered()
+{
+    QFETCH(QString, list);
+    QFETCH(ItemPages, pages);
+    auto *box = window().findChild<QToolBox *>(list);
+    QVERIFY(box);
+    QVERIFY(front(box->objectName()));
+    QList<QWidget *> order;
+    for (int i = 0; i < box->count(); ++i)
+        order.prepend(box->widget(i));
+    const QList<QWidget *> formOrder(order.crbegin(), order.crend());
+    reorder(box, order);
+    for (const auto &p : pages) {
+        QWidget *item = window().findChild<QWidget *>(p.first);
+        QVERIFY(item);
+        box->setCurrentIndex(box->indexOf(item) == 0 ? 1 : 0);
+        box->setCurrentWidget(item);
+        const QString fault = showsItsPage(box, p.first, p.second, pages);
+        if (!fault.isEmpty())
+            reorder(box, formOrder);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-    auto *stack = window().findChild<QStackedWidget *>(list.chopped(5) + QStringLiteral("StackedWidget"));
-    QVERIFY(stack);
-    QWidget *current = stack->currentWidget();
-    QString shown = current->objectName();
-    for (const auto &p : pages)
-        if (QWidget *w = window().findChild<QWidget *>(p.second); w && (w == current || current->isAncestorOf(w)))
-            shown = p.second;
-    QVERIFY2(shown == page,
-             qPrintable(QStringLiteral("the item %1 (%2) shows %3, not its page %4").arg(item, title, shown, page)));
+    reorder(box, formOrder);
+    box->setCurrentIndex(0);
 }
 
 void NavigationTest::everyConnectionIsMade()

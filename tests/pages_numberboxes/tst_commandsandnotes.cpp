@@ -13,6 +13,9 @@
 //   above it.
 // - A note said while its window is minimised or behind another window of
 //   the program is said once the window is back, and stays.
+// - A note names what its box holds: a number given back that the box no
+//   longer holds when the note would be said (a zoom dragged with the click
+//   that left the box, a figure the program wrote meanwhile) is not said.
 
 #include <QtTest>
 
@@ -207,6 +210,8 @@ private slots:
     void noteClearOfTheFocus();
     void noteHeldWhileAway_data();
     void noteHeldWhileAway();
+    void noteNamesWhatItsBoxHolds_data();
+    void noteNamesWhatItsBoxHolds();
 };
 
 void CommandsAndNotesTest::initTestCase()
@@ -435,6 +440,103 @@ void CommandsAndNotesTest::noteHeldWhileAway()
     QVERIFY2(QToolTip::text().startsWith(QStringLiteral("%1 is back at %2").arg(name, shown))
                  && QToolTip::text().endsWith(QStringLiteral(", not 6 5.")),
              qPrintable(QToolTip::text()));
+}
+
+// Each kind of box, the main window's and the plot window's number boxes and
+// the plot's bounds, given a text it refuses and left, by a click on another
+// input of its window (the button held a while, as in a drag) or by its
+// window minimised: its value moves before the note on the number given back
+// would be said, or stays. The plot of x = 0 ... 359.
+void CommandsAndNotesTest::noteNamesWhatItsBoxHolds_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");   // what the click that leaves the box goes to ("": another box of its window)
+    QTest::addColumn<QString>("way");     // "click", "away" or "zoom" (a drag over the plot's canvas)
+    QTest::addColumn<bool>("moves");      // the program writes another number into the box meanwhile
+    struct Box
+    {
+        const char *name;
+        const char *caption;
+        const char *other;
+    };
+    const QList<Box> boxes{{"hsDevPower", "Device power", ""},
+                           {"horCalibrationSB", "Horizontal Calibration", "leftLowSB"},
+                           {"leftHighSB", "Y High", "leftLowSB"},
+                           {"rightStopSB", "X End", "rightStartSB"}};
+    for (const Box &box : boxes) {
+        for (const bool moves : {true, false})
+            QTest::newRow(qPrintable(QStringLiteral("%1, a click, %2").arg(box.caption, moves ? "moved" : "kept")))
+                << box.name << box.caption << box.other << "click" << moves;
+        QTest::newRow(qPrintable(QStringLiteral("%1, minimised, moved").arg(box.caption)))
+            << box.name << box.caption << box.other << "away" << true;
+    }
+    // X End, select all, abc, then a zoom rectangle dragged on the plot.
+    QTest::newRow("X End, a zoom dragged") << "rightStopSB" << "X End" << "canvas" << "zoom" << true;
+}
+
+void CommandsAndNotesTest::noteNamesWhatItsBoxHolds()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(QString, way);
+    QFETCH(bool, moves);
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    QAbstractSpinBox *typed = plot->findChild<QAbstractSpinBox *>(box);
+    if (!typed) {
+        typed = find<QAbstractSpinBox>(qPrintable(box));
+        bringToFront(typed);
+    }
+    QWidget *own = typed->window();
+    QVERIFY(activeWindow(own));
+    const double before = valueOf(typed);
+    const QString shown = typed->text();
+    retypeInto(typed, QStringLiteral("abc"));
+    QCOMPARE(typed->text(), QString("abc"));
+    QToolTip::hideText();
+    const auto move = [&] {
+        if (moves && way != QLatin1String("zoom"))
+            typed->setProperty("value", before + 1);
+    };
+
+    if (way == QLatin1String("away")) {
+        own->showMinimized();
+        QTest::qWait(100);
+        move();
+        own->showNormal();
+        QVERIFY(activeWindow(own));
+        QTest::qWait(1500);   // a note held for the window is said once the windows have settled
+    } else {
+        QWidget *target = other == QLatin1String("canvas") ? plotOf(plot)->canvas() : nullptr;
+        for (QAbstractSpinBox *next : own->findChildren<QAbstractSpinBox *>(other.isEmpty() ? QString() : other))
+            if (!target && next != typed && next->isVisible() && next->isEnabled() && !next->isReadOnly())
+                target = next->findChild<QLineEdit *>();
+        QVERIFY(target);
+        const QRect r = target->rect();
+        const QPoint from(r.width() / 4, r.height() / 4), to(3 * r.width() / 4, 3 * r.height() / 4);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent drag(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drag);
+        QTest::qWait(100);   // the note waits for the button
+        move();
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::qWait(200);
+    }
+    QCOMPARE(valueOf(typed) != before, moves);
+    const QString note = QToolTip::isVisible() && QToolTip::text().startsWith(name + QLatin1Char(' '))
+                             ? QToolTip::text() : QString();
+    if (!moves) {
+        QVERIFY2(note.startsWith(QStringLiteral("%1 is back at %2").arg(name, shown)), qPrintable(note));
+        return;
+    }
+    // Said at all, a note names the number the box holds now.
+    const auto *decimal = qobject_cast<const QDoubleSpinBox *>(typed);
+    const QString holds = decimal ? decimal->cleanText() : typed->text();
+    QVERIFY2(note.isEmpty() || note.startsWith(QStringLiteral("%1 now holds %2").arg(name, holds))
+                 || note.startsWith(QStringLiteral("%1 is back at %2").arg(name, holds)),
+             qPrintable(QStringLiteral("%1 holds %2; the note: %3").arg(name, typed->text(), note)));
 }
 
 QTEST_MAIN(CommandsAndNotesTest)

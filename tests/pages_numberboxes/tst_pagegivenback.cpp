@@ -307,6 +307,19 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
     QTest::newRow("Unregulated Vout 20 5, the ratio locked, ripple at the peak")
         << QStringList{"upwrVout=12", "upwrC1Cap=1", "upwrLockTrafRatio=checked"} << "upwrVout" << "20 5" << "Tab"
         << "Vout AC is back at 12";
+    // A locked ratio whose secondary the box cannot hold: 90/100 = 0.900 gives
+    // 158 / 0.9 = 175.56 V at 158 V, 270/6 = 45 gives 2 V at 90 V, and the page
+    // shows no figures. The first digits typed ("10" of "101") unlock the ratio
+    // and give a secondary's figures; the box given back keeps the lock and
+    // none of those figures.
+    const QStringList lockedAbove{"upwrAcIn=90", "upwrVout=100", "upwrLockTrafRatio=checked", "upwrAcIn=158"};
+    const QStringList lockedBelow{"upwrAcIn=270", "upwrVout=6", "upwrLockTrafRatio=checked", "upwrAcIn=90"};
+    QTest::newRow("Unregulated Vout 101, the lock past the top") << lockedAbove << "upwrVout" << "101" << "Enter"
+                                                                 << "Vout AC is back at 100";
+    QTest::newRow("Unregulated Vout 101, the lock below the bottom") << lockedBelow << "upwrVout" << "101" << "Tab"
+                                                                     << "Vout AC is back at 6";
+    QTest::newRow("Unregulated Vout 200, the lock below the bottom, main tab")
+        << lockedBelow << "upwrVout" << "200" << "main tab" << "Vout AC is back at 6";
     // 0.000001 hp(E) is 0.746 mW: 1 mW shown, "below range" in MW
     QTest::newRow("Power MW below range, 1.000000 5")
         << QStringList{"pc9=0.000001"} << "pc4" << "1.000000 5" << "Tab" << "megawatts is back at";
@@ -436,16 +449,17 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit()
 void PageGivenBackTest::noteStaysWithItsPage()
 {
     QToolBox *noiseIndex = find<QToolBox>("noiseIndex");
+    QWidget *thermal = find<QWidget>("thermalNoise");
+    QWidget *dark = find<QWidget>("darkCurrent");
     QDoubleSpinBox *param_0 = find<QDoubleSpinBox>("param_0");
-    bringToFront(noiseIndex);
-    noiseIndex->setCurrentIndex(0);
+    bringToFront(thermal);
     QCOMPARE(param_0->text(), QString("20.0"));
     typeInto(param_0, "12 5");
     QVERIFY(!NumberBoxGuard::refusal(param_0).isEmpty());
 
     const QList<QAbstractButton *> items = SideLists::itemButtons(noiseIndex);
-    QTest::mouseClick(items.at(1), Qt::LeftButton);
-    QCOMPARE(noiseIndex->currentIndex(), 1);
+    QTest::mouseClick(items.at(noiseIndex->indexOf(dark)), Qt::LeftButton);
+    QCOMPARE(noiseIndex->currentWidget(), dark);
     QCOMPARE(param_0->text(), QString("-10.0"));
     QVERIFY(NumberBoxGuard::refusal(param_0).isEmpty());
     QTest::qWait(100);
@@ -453,7 +467,7 @@ void PageGivenBackTest::noteStaysWithItsPage()
     QVERIFY(!param_0->toolTip().contains("20.0"));
 
     // and back on THERMAL: its own figure, and nothing said about DARK CURRENT
-    QTest::mouseClick(items.at(0), Qt::LeftButton);
+    QTest::mouseClick(items.at(noiseIndex->indexOf(thermal)), Qt::LeftButton);
     QCOMPARE(param_0->text(), QString("20.0"));
     QTest::qWait(100);
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().contains("Temperature"), qPrintable(QToolTip::text()));

@@ -1,15 +1,24 @@
-// A refused entry leaves no trace, in every number box of the main window and
-// of the plot window: with real keys, a text whose first digits the page
-// follows ("7" of "7 5") and then a blank and a digit, the entry ended (Tab,
-// Enter, Escape in turn). Every input of the page (number boxes with their
-// limits, check boxes, radio buttons, lists, text fields), every label and
-// the plot's curve and axes are then as they were before the edit. Each page
-// is swept from where the window starts it and from states a user reaches:
-// every list and check box moved from its start, every box typed to the top
-// of its range, boxes showing "below range" or "out of range", the photon
-// page after a typed energy, the locked transformer ratio, a calibrated curve.
+// A refused entry leaves no trace, in every number box of every window (the
+// main window, its dialogs, the plot window and its dialogs): with real keys,
+// a text whose first digits the page follows, and then one it cannot take,
+// the entry ended. Two kinds of text: a blank and a digit after the first
+// digits ("7 5"), the entry ended by Tab, Enter and Escape in turn; and a
+// number past the box's maximum typed digit by digit ("1", "10", "100" of
+// "1000" where the box ends at 270), each way the user ends it: Enter, Tab, a
+// click elsewhere, another tab (another window, where the window has no
+// tabs). Every input of the page (number boxes with their limits, check
+// boxes, radio buttons, lists, text fields), every label and status line, the
+// curves and axes of every plot window and the page's Evaluate report are
+// then as they were before the edit. Each page is swept from where the
+// window starts it and from states a user reaches: every list and check box
+// moved from its start (another model, another material), every box typed to
+// the top of its range, boxes showing "below range" or "out of range", the
+// photon page after a typed energy, the transformer ratio locked (and locked
+// where it gives no secondary the box holds), the calculator with a plot
+// window open from it, a calibrated curve.
 // And the other way round: every box of every window takes its minimum and
-// its maximum typed as the box itself writes them.
+// its maximum typed as the box itself writes them, and refuses a number a
+// hair past either, written with an exponent or without one.
 
 #include <QtTest>
 
@@ -19,9 +28,13 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QToolTip>
@@ -60,11 +73,20 @@ QString followedNumber(const QAbstractSpinBox *box)
     return QString();
 }
 
+// How the sweep types a text and ends the entry.
+struct Way
+{
+    bool pastTheTop = false;   // else a blank and a digit after the first digits
+    QString ending;            // "Enter", "Tab", "click", "tab"; "" for Tab, Enter, Escape in turn
+};
+
 // What the sweep found wrong: one line per box and state.
 struct Traces
 {
+    Way way;
     QStringList lines;
     int entries = 0;
+    int reports = 0;   // Evaluate's reports compared
     QSet<const QWidget *> boxes;
     void add(const QString &state, const QWidget *box, const QString &what)
     {
@@ -77,27 +99,158 @@ struct Traces
     }
 };
 
-// Every number box of page that a user can type into now, refused once each.
+// A number past the box's maximum, typed digit by digit, whose first digits
+// the box takes and its page follows where its range lets it: "1000" where
+// the box takes 90 to 270 ("100" taken, "1" and "10" below it), "2000" where
+// it takes 0 to 1000 and holds 1. Past 1e12 the number has an exponent
+// ("1e309" where every double is taken: "1e30" is followed).
+QString pastTheTop(const QAbstractSpinBox *box)
+{
+    const double hi = qobject_cast<const RangeBox *>(box) ? std::numeric_limits<double>::max() : maximumOf(box);
+    const double lo = minimumOf(box), now = valueOf(box);
+    if (hi >= 1e12)
+        return QStringLiteral("1e%1").arg(int(std::floor(std::log10(hi))) + 1);
+    QString best;
+    int most = -1;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        QString text = QString(QLatin1Char(digit));
+        int followed = 0;   // first digits taken, twice where they move the box
+        for (; text.toDouble() <= hi; text += QLatin1Char('0'))
+            if (text.toDouble() >= lo)
+                followed += text.toDouble() != now ? 2 : 1;
+        if (followed > most) {
+            best = text;
+            most = followed;
+        }
+    }
+    return best;
+}
+
+// Where a click elsewhere goes: another box of the page, a text field, else
+// the main window's log, else a button of the dialog (a click there does only
+// the give-back).
+QWidget *elsewhere(QWidget *page, const QAbstractSpinBox *box)
+{
+    const auto clickable = [](const QWidget *w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus); };
+    for (QAbstractSpinBox *other : page->findChildren<QAbstractSpinBox *>())
+        if (other != box && clickable(other) && !qobject_cast<QAbstractSpinBox *>(other->parentWidget()))
+            if (QLineEdit *edit = other->findChild<QLineEdit *>())
+                return edit;
+    for (QLineEdit *field : page->findChildren<QLineEdit *>())
+        if (clickable(field) && !qobject_cast<QAbstractSpinBox *>(field->parentWidget())
+            && !qobject_cast<QComboBox *>(field->parentWidget()))
+            return field;
+    if (page->window() == &window())
+        return window().ui.outputLog->viewport();
+    for (QPushButton *button : page->findChildren<QPushButton *>())
+        if (clickable(button))
+            return button;
+    return nullptr;
+}
+
+void clickTab(QTabWidget *tabs, int index)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+// Ends the entry in box as traces.way says.
+void endEntry(QWidget *page, QAbstractSpinBox *box, Traces &traces)
+{
+    static const char *const inTurn[] = {"Tab", "Enter", "Escape"};
+    const QString ending = traces.way.ending.isEmpty() ? QString::fromLatin1(inTurn[traces.entries % 3]) : traces.way.ending;
+    QWidget *target = ending == QLatin1String("click") ? elsewhere(page, box) : nullptr;
+    if (ending == QLatin1String("Enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (ending == QLatin1String("Escape")) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (target) {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (ending == QLatin1String("tab") && page->window() == &window()) {
+        QTabWidget *tabs = window().ui.mainTab;
+        const int was = tabs->currentIndex();
+        clickTab(tabs, was == 0 ? 1 : 0);
+        clickTab(tabs, was);
+    } else if (ending == QLatin1String("tab")) {
+        // another window takes the keyboard, and this one comes back
+        QWidget other;
+        activeWindow(&other);
+        other.hide();
+        activeWindow(page->window());
+    } else {
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+}
+
+// What the page's Evaluate writes in the log (and says in a message box), for
+// a page of the main window whose Evaluate is enabled. A plot window that it
+// opens (the calculator's iteration) is closed again.
+QStringList reportOf(QWidget *page)
+{
+    QPushButton *evaluate = window().ui.evaluatePB;
+    if (page->window() != &window() || !evaluate->isVisible() || !evaluate->isEnabled())
+        return {};
+    QuarvelFixture::clearLog();
+    const QList<DataPlot *> open = ModalTools::plotWindows();
+    QStringList report;
+    for (const ModalTools::Box &box : ModalTools::closingBoxes([evaluate] { QTest::mouseClick(evaluate, Qt::LeftButton); }))
+        report << box.title + QStringLiteral(": ") + box.text;
+    QCoreApplication::processEvents();
+    report << QuarvelFixture::logLines();
+    bool opened = false;
+    for (DataPlot *plot : ModalTools::plotWindows())
+        if (!open.contains(plot)) {
+            delete plot;
+            opened = true;
+        }
+    if (opened)
+        activeWindow(&window());
+    return report;
+}
+
+// Every curve and axis of every plot window.
+QStringList plotsShow()
+{
+    QStringList shown;
+    for (DataPlot *plot : ModalTools::plotWindows())
+        shown << plotData(plot) + pageShows(plot);
+    return shown;
+}
+
+// Every number box of page that a user can type into now, refused once each;
+// the page then shows what it showed before, and its report says the same.
 void sweepPage(QWidget *page, const QString &state, Traces &traces)
 {
-    static const Qt::Key endings[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
+    QStringList report = reportOf(page);
     for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
         if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()
             || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
             continue;
         const QString first = followedNumber(box);
-        if (first.isEmpty())
+        const QString typed = traces.way.pastTheTop ? pastTheTop(box) : first + QStringLiteral(" 5");
+        if (!traces.way.pastTheTop && first.isEmpty())
             continue;
-        const QStringList before = pageShows(page) + plotData(page->window());
+        const QStringList before = pageShows(page) + plotsShow();
+        bool refused = true;
         ModalTools::closingBoxes([&] {
-            retypeInto(box, first + QStringLiteral(" 5"));
-            QTest::keyClick(box, endings[traces.entries % 3]);
+            retypeInto(box, typed);
+            refused = !isNumberBox(box) || !NumberBoxGuard::refusal(box).isEmpty();
+            endEntry(page, box, traces);
         });
         ++traces.entries;
         traces.boxes.insert(box);
-        const QStringList after = pageShows(page) + plotData(page->window());
+        if (!refused)
+            traces.add(state, box, typed + QStringLiteral(" was taken"));
+        const QStringList after = pageShows(page) + plotsShow();
         if (after != before)
-            traces.add(state, box, differences(before, after));
+            traces.add(state, box, typed + QStringLiteral(":\n") + differences(before, after));
+        if (report.isEmpty())
+            continue;
+        const QStringList now = reportOf(page);
+        ++traces.reports;
+        if (now != report)
+            traces.add(state, box, typed + QStringLiteral(", Evaluate:\n") + differences(report, now));
+        report = now;
     }
     QToolTip::hideText();
 }
@@ -165,14 +318,23 @@ bool reachBox(QWidget *page, QWidget *box)
 }
 
 // "name=typed" taken in a box or a text field, "name=checked" or
-// "name=unchecked" for a check box.
+// "name=unchecked" for a check box or a checkable group, "name=clicked" for a
+// button (what it opens stays open, the main window active again).
 void reach(const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QString name = step.section(QLatin1Char('='), 0, 0), typed = step.section(QLatin1Char('='), 1);
         QWidget *w = find<QWidget>(qPrintable(name));
         QVERIFY2(w, qPrintable(name));
-        if (auto *check = qobject_cast<QAbstractButton *>(w)) {
+        if (typed == QLatin1String("clicked")) {
+            ModalTools::closingBoxes([w] { QTest::mouseClick(w, Qt::LeftButton); });
+            QVERIFY(activeWindow(&window()));
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            if (group->isChecked() != (typed == QLatin1String("checked"))) {
+                group->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(group, Qt::Key_Space);
+            }
+        } else if (auto *check = qobject_cast<QAbstractButton *>(w)) {
             if (check->isChecked() != (typed == QLatin1String("checked")))
                 QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check->height() / 2));
         } else if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
@@ -221,10 +383,100 @@ QString captionOf(const QAbstractSpinBox *box)
     return NumberBoxGuard::boxName(box);
 }
 
+// digits, a whole number written out, one more or (when above 0) one less.
+QString nextWhole(QString digits, int by)
+{
+    int i = digits.size() - 1;
+    const QChar wraps = by > 0 ? QLatin1Char('9') : QLatin1Char('0');
+    for (; i >= 0 && digits[i] == wraps; --i)
+        digits[i] = by > 0 ? QLatin1Char('0') : QLatin1Char('9');
+    if (i < 0)
+        return QLatin1Char('1') + digits;
+    digits[i] = QChar(digits[i].unicode() + by);
+    return digits;
+}
+
+// The number one unit of the last digit of `shown` (a bound as its box writes
+// it: "1000000000.00000000", "-273.15", "1.7976931348623157e+308") past it,
+// above it or below it, written out without an exponent and with one:
+// "1000000000.00000001" and "1.00000000000000001e9". Worked on the digits,
+// so that the number past is exactly that, whatever double lies nearest it.
+QStringList pastBound(const QString &shown, bool above)
+{
+    QString text = shown;
+    bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    int exponent = 0;   // the number is digits x 10^exponent
+    if (const int e = text.indexOf(QRegularExpression(QStringLiteral("[eE]"))); e >= 0) {
+        exponent = text.mid(e + 1).toInt();
+        text.truncate(e);
+    }
+    if (const int point = text.indexOf(QLatin1Char('.')); point >= 0) {
+        exponent -= text.size() - point - 1;
+        text.remove(point, 1);
+    }
+    QString digits = text;
+    digits.remove(QRegularExpression(QStringLiteral("^0+")));
+    if (above != negative) {   // away from zero
+        digits = nextWhole(digits.isEmpty() ? QStringLiteral("0") : digits, 1);
+    } else if (digits.isEmpty()) {   // through zero
+        digits = QStringLiteral("1");
+        negative = !negative;
+    } else {
+        digits = nextWhole(digits, -1).remove(QRegularExpression(QStringLiteral("^0+")));
+    }
+    if (digits.isEmpty()) {
+        digits = QStringLiteral("0");
+        negative = false;
+    }
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    QString plain = digits;
+    if (exponent >= 0) {
+        plain += QString(exponent, QLatin1Char('0'));
+    } else {
+        plain = QString(std::max(0, 1 - exponent - int(plain.size())), QLatin1Char('0')) + plain;
+        plain.insert(plain.size() + exponent, QLatin1Char('.'));
+    }
+    const QString mantissa = digits.size() > 1 ? digits.left(1) + QLatin1Char('.') + digits.mid(1) : digits;
+    return {sign + plain,
+            sign + mantissa + QStringLiteral("e%1").arg(int(digits.size()) - 1 + exponent)};
+}
+
+// The number past a bound, typed and left with Tab: refused as typed (in
+// red), and the box back at its bound, saying so, the plot as it was.
+void enterPastBound(QAbstractSpinBox *box, double bound, const QString &past, QStringList &wrong)
+{
+    const QStringList drawn = plotData(box->window());
+    QToolTip::hideText();
+    bool red = false;
+    ModalTools::closingBoxes([&] {
+        retypeInto(box, past);
+        red = box->findChild<QLineEdit *>()->palette().color(QPalette::Text) == QColor(176, 0, 0);
+        QTest::keyClick(box, Qt::Key_Tab);
+    });
+    const QString back = captionOf(box) + QStringLiteral(" is back at ");
+    for (int waited = 0; waited < 2000 && !(QToolTip::isVisible() && QToolTip::text().startsWith(back)); waited += 10)
+        QTest::qWait(10);
+    QStringList faults;
+    if (!red)
+        faults << QStringLiteral("not refused");
+    if (valueOf(box) != bound)
+        faults << QStringLiteral("holds %1").arg(valueOf(box), 0, 'g', 17);
+    if (!QToolTip::isVisible() || !QToolTip::text().startsWith(back))
+        faults << QStringLiteral("no note that it is back");
+    if (plotData(box->window()) != drawn)
+        faults << QStringLiteral("the plot moved");
+    if (!faults.isEmpty())
+        wrong << past + QStringLiteral(": ") + faults.join(QLatin1String(", "));
+    QToolTip::hideText();
+}
+
 // Each bound of each box not entered before that a user can type into now,
 // typed as the box shows it, then Tab: the box must hold that bound and show
 // it (not a word in place of a number: "out of range" goes with the typing),
-// with no refusal and no note.
+// with no refusal and no note. Then a number a hair past that bound, with an
+// exponent and without: refused, and the bound given back.
 void enterBounds(QWidget *root, const QString &where, Traces &traces)
 {
     // (a note held for a box of this page while it was away, from an entry
@@ -257,6 +509,11 @@ void enterBounds(QWidget *root, const QString &where, Traces &traces)
             // it came back, which may fall in this entry: not this sweep's)
             if (QToolTip::isVisible() && QToolTip::text().startsWith(captionOf(box)))
                 wrong << QStringLiteral("note: ") + QToolTip::text();
+            if (wrong.isEmpty())
+                for (const QString &past : pastBound(typed, bound == bounds.second)) {
+                    enterPastBound(box, bound, past, wrong);
+                    ++traces.entries;
+                }
             if (!wrong.isEmpty())
                 traces.add(where, box, typed + QStringLiteral(" (the box's ") + (bound == bounds.first ? "minimum" : "maximum")
                                            + QStringLiteral("): ") + wrong.join(QLatin1String("; ")));
@@ -291,8 +548,12 @@ class RefusalSweepTest : public QObject
 
 private slots:
     void initTestCase();
+    void everyBoxOfTheMainWindow_data();
     void everyBoxOfTheMainWindow();
+    void everyBoxOfThePlotWindow_data();
     void everyBoxOfThePlotWindow();
+    void everyBoxOfTheDialogs_data();
+    void everyBoxOfTheDialogs();
     void boundsTypedAsShown_data();
     void boundsTypedAsShown();
 };
@@ -302,21 +563,52 @@ void RefusalSweepTest::initTestCase()
     QVERIFY(activeWindow(&window()));
 }
 
+// The ways a sweep types and ends its entries, one row each.
+void addWays()
+{
+    QTest::addColumn<bool>("pastTheTop");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a blank after the first digits; Tab, Enter, Escape in turn") << false << "";
+    QTest::newRow("past the top digit by digit, Enter") << true << "Enter";
+    QTest::newRow("past the top digit by digit, Tab") << true << "Tab";
+    QTest::newRow("past the top digit by digit, a click elsewhere") << true << "click";
+    QTest::newRow("past the top digit by digit, another tab") << true << "tab";
+}
+
+Way fetchWay()
+{
+    QFETCH(bool, pastTheTop);
+    QFETCH(QString, ending);
+    return {pastTheTop, ending};
+}
+
+void RefusalSweepTest::everyBoxOfTheMainWindow_data()
+{
+    addWays();
+}
+
 void RefusalSweepTest::everyBoxOfTheMainWindow()
 {
     // States beyond the generic ones, by page: a typed energy (2.5 eV) and
-    // none (0 eV); the ratio locked; boxes at "below range" (0.000001 hp(E)
-    // is 0.7457 mW) and "out of range" (1234567890123.456789 m in km).
+    // none (0 eV); the ratio locked, and locked where the secondary it gives
+    // lies past the box's range (90/100 = 0.900 gives 175.56 V at 158 V,
+    // 270/6 = 45 gives 2 V at 90 V: no figures); boxes at "below range"
+    // (0.000001 hp(E) is 0.7457 mW) and "out of range" (1234567890123.456789
+    // m in km); the calculator's iteration with its plot window open.
     const QList<QPair<QString, QStringList>> states{
         {"photon, typed energy", {"photPower=1", "photEnergy=2.5"}},
         {"photon, energy 0", {"photEnergy=0"}},
         {"unregulated, ratio locked", {"upwrVout=12", "upwrLockTrafRatio=checked"}},
+        {"unregulated, locked past the top", {"upwrAcIn=90", "upwrVout=100", "upwrLockTrafRatio=checked", "upwrAcIn=158"}},
+        {"unregulated, locked below the bottom", {"upwrAcIn=270", "upwrVout=6", "upwrLockTrafRatio=checked", "upwrAcIn=90"}},
         {"power, below range", {"pc9=0.000001"}},
         {"length, out of range", {"lengthCnvMks_2=1234567890123.456789"}},
         {"energy, below range", {"ec9=0.000001", "ec1=0.000001"}},
         {"pressure, below range", {"ps9=0.000001"}},
+        {"calculator, a plot open", {"calculatorIterGB=checked", "evaluatePB=clicked", "calculatorPlotPB=clicked"}},
     };
     Traces traces;
+    traces.way = fetchWay();
     int pages = 0;
     for (QWidget *page : leafPages(window())) {
         bool boxes = false;
@@ -338,12 +630,18 @@ void RefusalSweepTest::everyBoxOfTheMainWindow()
         sweepPage(page, QStringLiteral("choices moved"), traces);
         toTheTop(page);
         sweepPage(page, QStringLiteral("at the top"), traces);
+        ModalTools::closePlots();
     }
     // Then every box no state showed, where a user can reach it.
     const QStringList unreached = sweepTheRest(sweepPage, traces);
-    qInfo("%d refused entries in %d boxes on %d pages; no user reaches %s", traces.entries,
-          int(traces.boxes.size()), pages, qPrintable(unreached.join(QLatin1Char(' '))));
+    qInfo("%d refused entries in %d boxes on %d pages, %d reports compared; no user reaches %s", traces.entries,
+          int(traces.boxes.size()), pages, traces.reports, qPrintable(unreached.join(QLatin1Char(' '))));
     QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
+}
+
+void RefusalSweepTest::everyBoxOfThePlotWindow_data()
+{
+    addWays();
 }
 
 // The plot of a data file as the Signal analysis page opens it, swept as it
@@ -354,6 +652,7 @@ void RefusalSweepTest::everyBoxOfThePlotWindow()
     DataPlot *plot = openSinePlot(dir.path());
     QVERIFY(plot);
     Traces traces;
+    traces.way = fetchWay();
     sweepPage(plot, QStringLiteral("as opened"), traces);
     for (const auto &step : {QPair<QString, QString>{"horCalibrationSB", "2"}, {"leftHighSB", "3"},
                              {"rightStartSB", "-1"}}) {
@@ -366,39 +665,77 @@ void RefusalSweepTest::everyBoxOfThePlotWindow()
     QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
 }
 
-// Every window with number boxes: the main window, its dialogs (by the
-// buttons that open them; the package list has no number box), the plot
-// window (as Signal analysis opens it) and its dialogs (by the slots of its
-// menus).
+// The dialogs with number boxes, as a user opens them: by a button of the
+// main window, or by a slot of the plot window's menus (the plot as Signal
+// analysis opens it). The package list has no number box.
+const QList<QPair<QString, QString>> dialogs{
+    {"LM317 heat sink", "lm317HeatSintTypeTB"}, {"LM317 thermal resistances", "lm317JuncTempTB"},
+    {"heat sink selector", "hsHeatSinkSetPB"},  {"plot line width", "widthSlot"},
+    {"plot curve colour", "colorSlot"},         {"plot symbol", "RectSymbolSlot"}};
+
+// Opens the dialog that opener opens and hands it to answer, which closes it.
+void inDialog(const QString &opener, const std::function<void(QWidget *)> &answer)
+{
+    const auto closing = [&answer](QWidget *dialog) {
+        answer(dialog);
+        QMetaObject::invokeMethod(dialog, "reject");
+    };
+    QVERIFY(activeWindow(&window()));
+    if (auto *button = find<QAbstractButton>(qPrintable(opener))) {
+        bringToFront(button);
+        for (QWidget *page : leafPages(window()))
+            if (page->isAncestorOf(button))
+                QVERIFY(reachBox(page, button));
+        QCOMPARE(ModalTools::answeringModals({closing}, [&] { QTest::mouseClick(button, Qt::LeftButton); }), 1);
+        return;
+    }
+    QTemporaryDir dir;
+    DataPlot *plot = openSinePlot(dir.path());
+    QVERIFY(plot);
+    QCOMPARE(ModalTools::answeringModals({closing}, [&] { QMetaObject::invokeMethod(plot, qPrintable(opener)); }), 1);
+    ModalTools::closePlots();
+}
+
+void RefusalSweepTest::everyBoxOfTheDialogs_data()
+{
+    addWays();
+}
+
+void RefusalSweepTest::everyBoxOfTheDialogs()
+{
+    Traces traces;
+    traces.way = fetchWay();
+    for (const auto &dialog : dialogs) {
+        inDialog(dialog.second, [&](QWidget *shown) { sweepPage(shown, dialog.first, traces); });
+        if (QTest::currentTestFailed())
+            return;
+    }
+    qInfo("%d refused entries in %d boxes", traces.entries, int(traces.boxes.size()));
+    QVERIFY(traces.entries > 0);
+    QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
+}
+
+// Every window with number boxes: the main window, its dialogs, the plot
+// window (as Signal analysis opens it) and its dialogs.
 void RefusalSweepTest::boundsTypedAsShown_data()
 {
-    QTest::addColumn<QString>("owner");    // the window that opens it, or itself
-    QTest::addColumn<QString>("opener");   // a button of the main window, a slot of the plot window
-    QTest::newRow("LM317 heat sink") << "main" << "lm317HeatSintTypeTB";
-    QTest::newRow("LM317 thermal resistances") << "main" << "lm317JuncTempTB";
-    QTest::newRow("heat sink selector") << "main" << "hsHeatSinkSetPB";
-    QTest::newRow("plot window") << "plot" << "";
-    QTest::newRow("plot line width") << "plot" << "widthSlot";
-    QTest::newRow("plot curve colour") << "plot" << "colorSlot";
-    QTest::newRow("plot symbol") << "plot" << "RectSymbolSlot";
+    QTest::addColumn<QString>("opener");   // a button of the main window, a slot of the plot window; "plot", "main"
+    for (const auto &dialog : dialogs)
+        QTest::newRow(qPrintable(dialog.first)) << dialog.second;
+    QTest::newRow("plot window") << "plot";
     // (last: it moves the lists of the pages, the data file's separator too)
-    QTest::newRow("main window") << "main" << "";
+    QTest::newRow("main window") << "main";
 }
 
 void RefusalSweepTest::boundsTypedAsShown()
 {
-    QFETCH(QString, owner);
     QFETCH(QString, opener);
     Traces traces;
-    const auto inDialog = [&](QWidget *dialog) {
-        enterBounds(dialog, dialog->windowTitle(), traces);
-        QMetaObject::invokeMethod(dialog, "reject");
-    };
     QTemporaryDir dir;
     // (keys go to an active window, as the user's do: its focus moves, and
     // hides the notes of what was typed on the way)
     QVERIFY(activeWindow(&window()));
-    if (owner == QLatin1String("main") && opener.isEmpty()) {
+    if (opener == QLatin1String("main")) {
         for (QWidget *page : leafPages(window())) {
             bringToFront(page);
             enterBounds(page, page->objectName(), traces);
@@ -408,23 +745,15 @@ void RefusalSweepTest::boundsTypedAsShown()
         // Then every box those showed no user, where a user can reach it.
         const QStringList unreached = sweepTheRest(enterBounds, traces);
         qInfo("no user reaches %s", qPrintable(unreached.join(QLatin1Char(' '))));
-    } else if (owner == QLatin1String("main")) {
-        auto *button = find<QAbstractButton>(qPrintable(opener));
-        QVERIFY(button);
-        bringToFront(button);
-        for (QWidget *page : leafPages(window()))
-            if (page->isAncestorOf(button))
-                QVERIFY(reachBox(page, button));
-        QCOMPARE(ModalTools::answeringModals({inDialog}, [&] { QTest::mouseClick(button, Qt::LeftButton); }), 1);
-    } else {
+    } else if (opener == QLatin1String("plot")) {
         DataPlot *plot = openSinePlot(dir.path());
         QVERIFY(plot);
-        if (opener.isEmpty())
-            enterBounds(plot, QStringLiteral("plot"), traces);
-        else
-            QCOMPARE(ModalTools::answeringModals({inDialog}, [&] { QMetaObject::invokeMethod(plot, qPrintable(opener)); }),
-                     1);
+        enterBounds(plot, QStringLiteral("plot"), traces);
         ModalTools::closePlots();
+    } else {
+        inDialog(opener, [&](QWidget *dialog) { enterBounds(dialog, dialog->windowTitle(), traces); });
+        if (QTest::currentTestFailed())
+            return;
     }
     qInfo("%d bounds typed in %d boxes", traces.entries, int(traces.boxes.size()));
     QVERIFY(traces.entries > 0);

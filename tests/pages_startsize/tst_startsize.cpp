@@ -1,17 +1,19 @@
 // The pages as a user first sees them: the real window at its start size, each
-// page brought to the front in turn. Side-list titles read whole, reference
-// charts fit their pane, inputs placed over a drawing stay on it, frames stay
-// inside their page, and the op-amp page's top row keeps its place whatever
-// configuration is chosen.
+// page brought to the front in turn. Side-list titles and the items of every
+// list read whole, reference charts fit their pane, inputs placed over a
+// drawing stay on it, frames stay inside their page, and the op-amp page's top
+// row keeps its place whatever configuration is chosen.
 
 #include <QtTest>
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionToolBox>
 #include <QTabWidget>
 #include <QToolBox>
@@ -19,6 +21,7 @@
 #include "pages/boxtext.h"
 #include "quarvelfixture.h"
 #include "bringtofront.h"
+#include "otherwindows.h"
 #include "windowfit.h"
 #include "quarvelform.h"
 
@@ -42,6 +45,38 @@ QRect drawnPicture(const QLabel *label)
         .translated(label->pos());
 }
 
+// The items of a list that do not read whole where the list shows its chosen
+// item: the item's text (after its icon) wider than the field beside the arrow,
+// less the pixel the label keeps free on either side. Each named with the list
+// and the room.
+QStringList itemsCut(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.iconSize = box->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int room = field.width() - 2;
+    const QFontMetrics metrics(box->font());
+    QStringList cut;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        // the text's advance, or its ink where that reaches further
+        int needed = qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+        if (!box->itemIcon(i).isNull())
+            needed += box->iconSize().width() + 4;
+        if (needed > room)
+            cut << QStringLiteral("%1/%2 \"%3\": %4 px in %5 px (the list %6 px wide)")
+                       .arg(box->window()->objectName(), box->objectName(), text)
+                       .arg(needed)
+                       .arg(room)
+                       .arg(box->width());
+    }
+    return cut;
+}
+
 } // namespace
 
 class StartSizeTest : public QObject
@@ -63,6 +98,7 @@ private slots:
     void opAmpTopRowKeepsItsPlace();
     void ohmTextsInPlaceOfNumbersReadWhole_data();
     void ohmTextsInPlaceOfNumbersReadWhole();
+    void listItemsReadWhole();
 };
 
 void StartSizeTest::initTestCase()
@@ -306,6 +342,47 @@ void StartSizeTest::ohmTextsInPlaceOfNumbersReadWhole()
         spin->setValue(1.0);
     }
     QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room)));
+}
+
+// Every item of every list of the window, its dialogs and a plot window reads
+// whole in the list, at the width the list stands at on its page: unit lists
+// of 40 px left 15 px for their text, and "KΩ" (16 px), "MΩ", "mΩ" and "mV"
+// (17 px) lost their right edge ("KΩ" read "KC").
+void StartSizeTest::listItemsReadWhole()
+{
+    QStringList cut;
+    int lists = 0;
+    for (QComboBox *box : window().findChildren<QComboBox *>()) {
+        bringToFront(box);
+        // a row its page hides (the series bias, a beam section's wall) is
+        // shown as the page shows it
+        QList<QWidget *> shown;
+        for (QWidget *w = box; w != &window(); w = w->parentWidget())
+            if (w->isHidden())
+                shown << w;
+        for (QWidget *w : shown)
+            w->show();
+        QCoreApplication::processEvents();
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+        ++lists;
+        cut << itemsCut(box);
+        for (QWidget *w : shown)
+            w->hide();
+    }
+    OtherWindows others(&window(), QStringLiteral("lists"));
+    for (QWidget *w : others.all()) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const QComboBox *box : w->findChildren<QComboBox *>()) {
+            ++lists;
+            cut << itemsCut(box);
+        }
+        w->hide();
+    }
+    QVERIFY(lists > 100);
+    for (const QString &item : cut)
+        qInfo("%s", qPrintable(item));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 items of %2 lists cut").arg(cut.size()).arg(lists)));
 }
 
 QTEST_MAIN(StartSizeTest)

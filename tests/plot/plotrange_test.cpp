@@ -592,6 +592,9 @@ void PlotRangeTest::refusedTextStaysAndGivesBack_data()
     QTest::newRow("Y High 1e309, Tab") << "leftHighSB" << "1e309" << int(Qt::Key_Tab);
     QTest::newRow("Y High -1.8e308, Enter") << "leftHighSB" << "-1.8e308" << int(Qt::Key_Return);
     QTest::newRow("Y High 2e-324, Tab") << "leftHighSB" << "2e-324" << int(Qt::Key_Tab);
+    // Past the largest as the box shows it, though a double rounds it there.
+    QTest::newRow("X End 1.7976931348623158e308, Enter") << "rightStopSB" << "1.7976931348623158e308"
+                                                          << int(Qt::Key_Return);
     // A key that made no number was dropped without a word: "12 5" became
     // 125 and the axis moved there; "-" and an empty box were put back on
     // Tab without red text or a note.

@@ -128,6 +128,8 @@ private slots:
     void statistics_data();
     void statistics();
     void statisticsShowNewestCurve();
+    void statisticsFollowThePointsDrawn_data();
+    void statisticsFollowThePointsDrawn();
     void statPageSwitch();
     void statisticsFitTheirColumns();
     void legendClickChoosesCurrentCurve();
@@ -610,6 +612,80 @@ void PlotWindowTest::statisticsShowNewestCurve()
     // A horizontal calibration changes no figure.
     child<QDoubleSpinBox>(w, "horCalibrationSB")->setValue(10);
     QCOMPARE(valueCells(w).at(4), QStringLiteral("3"));
+}
+
+// The figures are those of the points the plot draws now, however the
+// calibration that changed them is taken, and whether the statistics page
+// shows already or is opened after. x = 0, 1e308, then infinite (a step of
+// 1e308): 2 of the 6 points y = 0..5 are drawn; any calibration draws all 6.
+// Before, the figures were those of the curve as it was added.
+void PlotWindowTest::statisticsFollowThePointsDrawn_data()
+{
+    QTest::addColumn<QString>("keys");      // typed over the calibration, then the ending
+    QTest::addColumn<QString>("ending");    // "Enter", "Tab", "Up" (an arrow step, nothing typed)
+    QTest::addColumn<bool>("pageOpen");     // the statistics shown before the calibration
+    QTest::addColumn<QString>("other");     // another curve: "" none, "before", "after" this one
+    // y = 0 and 1; y = 0 .. 5 (by hand: sigma = sqrt(35/12), energy 55,
+    // power 55/6, norm sqrt(55), RMS sqrt(55/6)); y = 1, 3 of the other curve.
+    const QStringList two{"0", "1", "0.5", "0.5", "1", "0.5", "1", "0.707107"};
+    const QStringList six{"0", "5", "2.5", "1.70783", "55", "9.16667", "7.4162", "3.02765"};
+    const QStringList other{"1", "3", "2", "1", "10", "5", "3.16228", "2.23607"};
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("100, Enter") << "100" << "Enter" << false << "" << two << six;
+    QTest::newRow("100, Tab") << "100" << "Tab" << false << "" << two << six;
+    QTest::newRow("arrow up") << "" << "Up" << false << "" << two << six;
+    QTest::newRow("100, Enter, the page shown") << "100" << "Enter" << true << "" << two << six;
+    QTest::newRow("0, Enter") << "0" << "Enter" << false << "" << two << six;
+    // The table shows the curve added last, and only that one.
+    QTest::newRow("100, Enter, a curve before") << "100" << "Enter" << true << "before" << two << six;
+    QTest::newRow("100, Enter, a curve after") << "100" << "Enter" << true << "after" << other << other;
+}
+
+void PlotWindowTest::statisticsFollowThePointsDrawn()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, ending);
+    QFETCH(bool, pageOpen);
+    QFETCH(QString, other);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    DataPlot w{QString(), QString(), QString(), QString()};
+    if (other == QLatin1String("before"))
+        addCurve(w, {0, 1}, {1, 3});
+    addCurve(w, {0, 1e308, Inf, Inf, Inf, Inf}, {0, 1, 2, 3, 4, 5});
+    if (other == QLatin1String("after"))
+        addCurve(w, {0, 1}, {1, 3});
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(valueCells(w), before);
+    if (pageOpen)
+        child<QToolButton>(w, "plotStatTB")->click();
+
+    auto *calibration = child<QDoubleSpinBox>(w, "horCalibrationSB");
+    calibration->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(calibration->hasFocus());
+    if (!keys.isEmpty()) {
+        calibration->selectAll();
+        QTest::keyClicks(calibration, keys);
+        QCOMPARE(valueCells(w), before);   // not taken yet
+    }
+    const Qt::Key key = ending == QLatin1String("Enter") ? Qt::Key_Return
+                        : ending == QLatin1String("Tab") ? Qt::Key_Tab
+                                                         : Qt::Key_Up;
+    QTest::keyClick(calibration, key);
+    if (ending == QLatin1String("Tab"))
+        QVERIFY(!calibration->hasFocus());
+    QCOMPARE(calibration->value(), keys.isEmpty() ? 2.0 : keys.toDouble());
+    // All six points drawn, the statistics with them.
+    const QwtPlotCurve *curve = curvesOf(w).at(other == QLatin1String("before") ? 1 : 0);
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        QVERIFY(std::isfinite(curve->sample(int(i)).x()));
+    if (!pageOpen)
+        child<QToolButton>(w, "plotStatTB")->click();
+    QCOMPARE(child<QStackedWidget>(w, "stackedWidget")->currentIndex(), 1);
+    QCOMPARE(valueCells(w), after);
 }
 
 void PlotWindowTest::statPageSwitch()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Expected cells of the plot window's statistics table for data at the ends of
-the double range, in 60-digit arithmetic on the exact binary values of the
+"""Expected cells of the plot window's statistics table, for data at the ends of
+the double range too, in 60-digit arithmetic on the exact binary values of the
 doubles (no overflow, no underflow), printed with six significant digits as
 the table writes them ("%g" layout). Sigma is the population standard deviation
 (divided by N).
@@ -40,5 +40,5 @@ def cells(ys):
 
 
 for data in ([1e308, 1e308, -1e308], [1e-310, -1e-310], [1.5e-160, 2.5e-160, 3.5e-160],
-             [1, 2, 3, 4]):
+             [1, 2, 3, 4], [0, 1], [0, 1, 2, 3, 4, 5], [1, 3]):
     print(data, cells(data))

@@ -189,7 +189,7 @@ void AirFlowWeightTest::gravity_data()
     QTest::newRow("south pole") << -90.0 << 0.0 << 9.832186;
     QTest::newRow("42 degrees") << 42.0 << 0.0 << 9.803490;
     QTest::newRow("42 degrees, 1000 m") << 42.0 << 1000.0 << 9.800413;
-    QTest::newRow("42 degrees, 1000 ft") << 42.0 << 1000.0 * metresPerFoot << 9.802552;
+    QTest::newRow("42 degrees, 1000 ft") << 42.0 << 1000.0 * units::metresPerFoot << 9.802552;
     // Far above the ground the inverse-square law, not the linear free-air
     // term (9.494890 at 100 km, 6.717490 at 1000 km, below 0 from 3177 km).
     QTest::newRow("42 degrees, 100 km") << 42.0 << 1e5 << 9.502834;

@@ -253,7 +253,7 @@ void RlcTest::configurationTable()
     QCOMPARE(QString::fromStdString(rlcPicture(0)), QStringLiteral("rlc_s1"));
     QCOMPARE(QString::fromStdString(rlcPicture(8)), QStringLiteral("rlc_p4"));
     QVERIFY(rlcPicture(9).empty());
-    QCOMPARE(rlcIndFactors[3], 1e-9);
+    QCOMPARE(rlcIndFactors[3].size, 1e-9);
 }
 
 QTEST_APPLESS_MAIN(RlcTest)

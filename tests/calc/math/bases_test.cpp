@@ -11,6 +11,7 @@ class BasesTest : public QObject
 private slots:
     void convert_data();
     void convert();
+    void roundingAtEveryMagnitude();
     void refused_data();
     void refused();
     void roundTripInEveryBase();
@@ -38,6 +39,8 @@ void BasesTest::convert_data()
     QTest::newRow("smallest 64-bit, from hex") << 16 << 10 << "-8000000000000000" << "-9223372036854775808";
     QTest::newRow("smallest 64-bit, fraction dropped") << 10 << 10 << "-9223372036854775808.4"
                                                        << "-9223372036854775808";
+    QTest::newRow("smallest 64-bit, 7 nines dropped") << 10 << 10 << "-9223372036854775808.9999999"
+                                                       << "-9223372036854775808";
     QTest::newRow("beyond 2^53 exactly") << 10 << 2 << "9007199254740993"
         << "100000000000000000000000000000000000000000000000000001";
     QTest::newRow("binary") << 2 << 10 << "101101" << "45";
@@ -62,8 +65,11 @@ void BasesTest::convert_data()
     QTest::newRow("a hair below that half") << 10 << 10 << "0.9999999999994999" << "0";
     QTest::newRow("a hair below that half, hex") << 16 << 10 << "0.FFFFFFFFFF734" << "0";
     QTest::newRow("that half's next hex digit up") << 16 << 10 << "0.FFFFFFFFFF735" << "1";
-    QTest::newRow("above a million, 7 nines") << 10 << 10 << "1234567.9999999" << "1234568";
+    // The same rule at every magnitude: a double keeps more than six decimals
+    // above a million, and the digits are read as typed anyway.
+    QTest::newRow("above a million, 7 nines") << 10 << 10 << "1234567.9999999" << "1234567";
     QTest::newRow("above a million, 5 nines") << 10 << 10 << "1234567.99999" << "1234567";
+    QTest::newRow("above a million, 13 nines") << 10 << 10 << "1234567.9999999999999" << "1234568";
 }
 
 void BasesTest::convert()
@@ -73,6 +79,32 @@ void BasesTest::convert()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(QString::fromStdString(convertBase(from, to, text.toStdString())), result);
+}
+
+// Fractions close to one at every magnitude up to 2^63, in five bases and with
+// either sign, against fixtures/bases-rounding.py, which works each out
+// exactly from its digits: 12 decimals, then the fraction dropped.
+void BasesTest::roundingAtEveryMagnitude()
+{
+    QFile file(QStringLiteral(QUARVEL_CALC_TEST_DATA "/fixtures/bases-rounding.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0, wrong = 0;
+    QString first;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        QVERIFY(parts.size() >= 4);
+        const std::string shown = convertBase(parts[0].toInt(), parts[1].toInt(), parts[2].toStdString());
+        const QString expected = parts.mid(3).join(QLatin1Char(' '));
+        ++rows;
+        if (QString::fromStdString(shown) != expected && wrong++ == 0)
+            first = QStringLiteral("base %1 to %2, %3: %4, expected %5")
+                        .arg(parts[0], parts[1], parts[2], QString::fromStdString(shown), expected);
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 wrong; first: %3").arg(wrong).arg(rows).arg(first)));
+    QCOMPARE(rows, 2524);
 }
 
 void BasesTest::refused_data()
@@ -97,7 +129,7 @@ void BasesTest::refused_data()
                                            << "nl";
     QTest::newRow("below -2^63") << 10 << "-9223372036854775809" << "Too large for 64-bit numbers."
                                  << "nl";
-    QTest::newRow("-2^63 rounds up below it") << 10 << "-9223372036854775808.9999999"
+    QTest::newRow("-2^63 rounds up below it") << 10 << "-9223372036854775808.9999999999995"
                                               << "Too large for 64-bit numbers." << "nl";
     QTest::newRow("+2^63") << 10 << "+9223372036854775808" << "Too large for 64-bit numbers." << "nl";
     // Not numbers in any base: a second point, nothing, a sign or a point alone,

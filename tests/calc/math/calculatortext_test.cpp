@@ -30,6 +30,10 @@ private slots:
     void definitionForms();
     void definitionCycles_data();
     void definitionCycles();
+    void unusedDefinitionCycles_data();
+    void unusedDefinitionCycles();
+    void suffixesBeforeDefinitions_data();
+    void suffixesBeforeDefinitions();
     void scriptKeywords();
     void scriptRefusals_data();
     void scriptRefusals();
@@ -294,6 +298,55 @@ void CalculatorTextTest::definitionCycles_data()
         << nine.section(QLatin1Char('\n'), 0, 6) + "\ndef m7 m0\nexpr = m0"
         << "The definitions form a cycle and have no value: m0 (line 1) -> m1 (line 2) -> m2 (line 3) -> "
            "m3 (line 4) -> m4 (line 5) -> m5 (line 6) -> m6 (line 7) -> m7 (line 8) -> m0 (line 1).";
+}
+
+// A cycle the expression does not use has no value either: refused all the
+// same (it ran, and plotted the expression alone), named from where the
+// script's first definition that leads to it enters it.
+void CalculatorTextTest::unusedDefinitionCycles_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("itself") << "def a a+1\niterate 1\nexpr = 1"
+                            << "The definitions form a cycle and have no value: a (line 1) -> a (line 1).";
+    QTest::newRow("two names") << "def a b\ndef b a\nexpr = 1"
+                               << "The definitions form a cycle and have no value: a (line 1) -> b (line 2) "
+                                  "-> a (line 1).";
+    QTest::newRow("beside definitions the expression uses")
+        << "def k 2\ndef p 3*q\ndef q k+p\nexpr = k*x"
+        << "The definitions form a cycle and have no value: p (line 2) -> q (line 3) -> p (line 2).";
+    QTest::newRow("reached through a definition outside it")
+        << "def top m+1\ndef n m/2\ndef m 4*n\nexpr = x"
+        << "The definitions form a cycle and have no value: m (line 3) -> n (line 2) -> m (line 3).";
+    QTest::newRow("first in the script, not by name")
+        << "def z y\ndef y z\ndef b a\ndef a b\nexpr = x"
+        << "The definitions form a cycle and have no value: z (line 1) -> y (line 2) -> z (line 1).";
+    QTest::newRow("a used cycle named as the expression enters it")
+        << "def a b\ndef b a\nexpr = b"
+        << "The definitions form a cycle and have no value: b (line 2) -> a (line 1) -> b (line 2).";
+    QString ring = QStringLiteral("def n0 n19999\n");
+    for (int k = 1; k < 20000; ++k)
+        ring += QStringLiteral("def n%1 n%2\n").arg(k).arg(k - 1);
+    QTest::newRow("20000 names in a ring")
+        << ring + "expr = x"
+        << "The definitions form a cycle and have no value: n0 (line 1) -> n19999 (line 20000) -> n19998 "
+           "(line 19999) -> n19997 (line 19998) -> \u2026 (19993 more) -> n3 (line 4) -> n2 (line 3) -> n1 "
+           "(line 2) -> n0 (line 1).";
+    // A unit suffix is no use of a definition of its name.
+    QTest::newRow("suffix of the name's own letters") << "def A 3.A\ndef V 2 V\nexpr = A*V" << "";
+    QTest::newRow("no cycle") << "def a b*c\ndef b c\ndef c 2\ndef d a+b\nexpr = x" << "";
+}
+
+void CalculatorTextTest::unusedDefinitionCycles()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    std::string why;
+    const std::string expression = scriptExpression(s, &why);
+    QCOMPARE(QString::fromStdString(why), error);
+    QCOMPARE(expression.empty(), !error.isEmpty());
 }
 
 void CalculatorTextTest::definitionCycles()
@@ -598,6 +651,39 @@ void CalculatorTextTest::valuesTheParserRefuses()
 
 // "iterate" and "step" read the whole rest of their line, blanks removed as
 // in the expression; a keyword glued to its value is read too.
+// A unit suffix right after a number, blanks between included, counts when a
+// definition has its name, as the help says: the definition's name is a word
+// of its own only. ("3.A" with A defined read "3.(2)", which the parser
+// refused as the function "3."; "3 A" read "3(2)".)
+void CalculatorTextTest::suffixesBeforeDefinitions_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("after a point") << "def I 3.A\ndef A 2\nexpr = I" << "((3))";
+    QTest::newRow("after a point, not used") << "def I 3.A\ndef A 2\nexpr = x" << "x";
+    QTest::newRow("after digits") << "def I 3A\ndef A 2\nexpr = I" << "((3))";
+    QTest::newRow("beside the name as a word") << "def A 2\nexpr = 3.A*A" << "(3)*(2)";
+    QTest::newRow("after a blank") << "def A 2\nexpr = 3 A" << "(3)";
+    QTest::newRow("after a point and a blank") << "def A 2\nexpr = 3. A" << "(3)";
+    QTest::newRow("after a fraction and a blank") << "def A 2\nexpr = 1.5 A+A" << "(1.5)+(2)";
+    QTest::newRow("after a leading point") << "def A 2\nexpr = .5 A" << "(0.5)";
+    QTest::newRow("after a number with a blank inside") << "def A 2\nexpr = 1 0 A" << "(10)";
+    QTest::newRow("multiplier k") << "def k 5\nexpr = 3 k*k" << "(3000)*(5)";
+    QTest::newRow("longest suffix") << "def k 5\ndef kHz 7\nexpr = 10 kHz" << "(10000)";
+    QTest::newRow("in a value") << "def Hz 9\ndef w 2*50 Hz\nexpr = w*Hz" << "(2*(50))*(9)";
+}
+
+void CalculatorTextTest::suffixesBeforeDefinitions()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expression);
+    const ScriptSettings s = readScript(script.toStdString(), pageDefaults(), parserRefusal);
+    QVERIFY2(s.error.empty(), s.error.c_str());
+    std::string why;
+    QCOMPARE(QString::fromStdString(scriptExpression(s, &why)), expression);
+    QVERIFY2(why.empty(), why.c_str());
+}
+
 void CalculatorTextTest::scriptValues_data()
 {
     QTest::addColumn<QString>("script");
@@ -1008,6 +1094,14 @@ void CalculatorTextTest::nonFinitePoints_data()
     QTest::newRow("one point, none finite") << QVector<double>{7} << QVector<double>{nan}
                                             << "1 of 1 point has no finite value (at x = 7) and is left "
                                                "out of the plot.";
+    // x past the double range is left out as well: a step of 1e308.
+    QTest::newRow("x past the range") << QVector<double>{0, 1e308, inf, inf, inf, inf}
+                                      << QVector<double>{0, 1, 2, 3, 4, 5}
+                                      << "4 of 6 points have no finite value (the first at x = inf) "
+                                         "and are left out of the plot.";
+    QTest::newRow("x and y, counted once") << QVector<double>{1, -inf, 3} << QVector<double>{1, nan, 3}
+                                           << "1 of 3 points has no finite value (at x = -inf) and is "
+                                              "left out of the plot.";
 }
 
 void CalculatorTextTest::nonFinitePoints()

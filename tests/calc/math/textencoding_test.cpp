@@ -28,6 +28,8 @@ private slots:
     void damagedUtf8();
     void note_data();
     void note();
+    void layoutNote_data();
+    void layoutNote();
 };
 
 void TextEncodingTest::detect_data()
@@ -154,6 +156,41 @@ void TextEncodingTest::note()
     QFETCH(int, encoding);
     QFETCH(QString, note);
     QCOMPARE(QString::fromStdString(textEncodingNote("data.txt", TextEncoding(encoding))), note);
+}
+
+void TextEncodingTest::layoutNote_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("note");
+    const QString lineEnds = QStringLiteral("x.ms ends its lines with %1: saving writes LF line ends.");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QString();
+    QTest::newRow("no line end") << QByteArray("a") << QString();
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << lineEnds.arg("CR LF");
+    QTest::newRow("CR alone") << QByteArray("a\rb\r") << lineEnds.arg("CR");
+    QTest::newRow("CR LF and CR") << QByteArray("a\r\nb\rc\n") << lineEnds.arg("CR LF and CR");
+    // A head of the file cut between a CR and its LF.
+    QTest::newRow("CR LF, cut after a CR") << QByteArray("a\r\nb\r") << lineEnds.arg("CR LF");
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "a\n")
+        << "x.ms begins with a UTF-8 byte-order mark: saving writes no byte-order mark.";
+    QTest::newRow("UTF-8 mark and CR LF") << QByteArray("\xEF\xBB\xBF" "a\r\n")
+        << "x.ms ends its lines with CR LF and begins with a UTF-8 byte-order mark: saving writes LF line ends "
+           "and no byte-order mark.";
+    QTest::newRow("Windows-1252, CR") << QByteArray("caf\xE9\r") << lineEnds.arg("CR");
+    // Another encoding's mark is the encoding's note.
+    QTest::newRow("UTF-16 LE, CR LF") << QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8) << lineEnds.arg("CR LF");
+    QTest::newRow("UTF-16 LE, LF") << QByteArray("\xFF\xFE" "a\0\n\0", 6) << QString();
+    // U+0D0A (bytes 0D 0A in UTF-16 BE) is a character, not a line end.
+    QTest::newRow("UTF-16 BE, U+0D0A") << QByteArray("\xFE\xFF\x0D\x0A\0\n", 6) << QString();
+}
+
+// What a save changes of a file it writes back with LF line ends and no
+// mark, said once where the file is read.
+void TextEncodingTest::layoutNote()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    const std::string_view text = view(bytes);
+    QCOMPARE(QString::fromStdString(textLayoutNote("x.ms", text, detectTextEncoding(text))), note);
 }
 
 QTEST_APPLESS_MAIN(TextEncodingTest)

@@ -490,7 +490,6 @@ void MechanicsTest::metalUnits_data()
     QTest::newRow("mm") << int(Mm) << 25.4 << 1.0;
     QTest::newRow("cm") << int(Cm) << 30.48 << 12.0;
     QTest::newRow("m") << int(M) << 0.9144 << 36.0;
-    QTest::newRow("no unit") << 6 << 5.0 << 0.0;
 }
 
 void MechanicsTest::metalUnits()

@@ -1,0 +1,189 @@
+// The constants the pages share (calc/physics.h) against their published
+// definitions, the unit factors made of them (calc/units.h), and the reading of
+// a decimal text, which takes a whole decimal or refuses the text, naming it.
+// The figures that are no definition (pi to 72 digits, the doubles nearest
+// mu0 and the prefixed units) come from constants_reference.py. That a
+// constant written wrong stops the build is tst_constanttexts's.
+
+#include <QtTest>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "calc/exactnumber.h"
+#include "calc/physics.h"
+#include "calc/units.h"
+
+Q_DECLARE_METATYPE(const physics::Constant *)
+
+namespace {
+
+ExactNumber decimal(const QString &text)
+{
+    return ExactNumber::decimal(text.toStdString());
+}
+
+} // namespace
+
+class ConstantsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void definedAsPublished_data();
+    void definedAsPublished();
+    void definitionsAgree();
+    void inOtherPrefixes_data();
+    void inOtherPrefixes();
+    void exactlyInOtherPrefixes();
+    void decimalReadsTheWholeText_data();
+    void decimalReadsTheWholeText();
+    void decimalRefusesOtherText_data();
+    void decimalRefusesOtherText();
+};
+
+void ConstantsTest::definedAsPublished_data()
+{
+    QTest::addColumn<const physics::Constant *>("constant");
+    QTest::addColumn<QString>("published");
+    // the SI's defining constants (SI Brochure, 9th edition, 2019)
+    QTest::newRow("c") << &physics::speedOfLight << "299792458";
+    QTest::newRow("h") << &physics::planck << "6.62607015e-34";
+    QTest::newRow("k") << &physics::boltzmann << "1.380649e-23";
+    QTest::newRow("e") << &physics::elementaryCharge << "1.602176634e-19";
+    QTest::newRow("0 degC") << &physics::zeroCelsius << "273.15";
+    // 3rd CGPM, 1901
+    QTest::newRow("standard gravity") << &physics::standardGravity << "9.80665";
+    // the international yard and pound, 1959; the pound-force (NIST SP 811)
+    QTest::newRow("inch") << &physics::inch << "0.0254";
+    QTest::newRow("foot") << &physics::foot << "0.3048";
+    QTest::newRow("mile") << &physics::mile << "1609.344";
+    QTest::newRow("pound") << &physics::pound << "0.45359237";
+    QTest::newRow("pound-force") << &physics::poundForce << "4.4482216152605";
+    // mu0 / pi until 2019
+    QTest::newRow("mu0 / pi") << &physics::magneticConstantOverPi << "4e-7";
+    // constants_reference.py
+    QTest::newRow("pi")
+        << &physics::pi << "3.14159265358979323846264338327950288419716939937510582097494459230781641";
+}
+
+// The decimal is the definition, and the double beside it the one nearest
+// it (the build checks that only where it can work it exactly).
+void ConstantsTest::definedAsPublished()
+{
+    QFETCH(const physics::Constant *, constant);
+    QFETCH(QString, published);
+    QVERIFY(constant->exact() == decimal(published));
+    QCOMPARE(constant->value, decimal(published).nearest());
+}
+
+void ConstantsTest::definitionsAgree()
+{
+    // a pound-force is the pound under standard gravity
+    QVERIFY(physics::poundForce.exact() == physics::pound.exact() * physics::standardGravity.exact());
+    // a foot is twelve inches, a mile 5280 feet
+    QVERIFY(physics::foot.exact() == ExactNumber(12) * physics::inch.exact());
+    QVERIFY(physics::mile.exact() == ExactNumber(5280) * physics::foot.exact());
+    // mu0 = 4 pi 1e-7 H/m: the double nearest it (constants_reference.py)
+    QCOMPARE(physics::magneticConstant, 1.2566370614359173e-06);
+    QCOMPARE(physics::magneticConstant, (physics::magneticConstantOverPi.exact() * physics::pi.exact()).nearest());
+    // pi in the widest type: the one nearest pi, halfway points to its
+    // neighbours on either side of pi
+    const long double wide = physics::widePi;
+    const ExactNumber below = (ExactNumber::binary(std::nextafter(wide, 0.0L)) + ExactNumber::binary(wide)) / ExactNumber(2);
+    const ExactNumber above = (ExactNumber::binary(wide) + ExactNumber::binary(std::nextafter(wide, 4.0L))) / ExactNumber(2);
+    QVERIFY(below < physics::pi.exact() && physics::pi.exact() < above);
+    QVERIFY(ExactNumber::pi() == physics::pi.exact());
+}
+
+void ConstantsTest::inOtherPrefixes_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("nearest");
+    // each the double nearest its decimal, as the compiler reads that decimal
+    QTest::newRow("cm per inch") << units::centimetresPerInch << 2.54;
+    QTest::newRow("mm per inch") << units::millimetresPerInch << 25.4;
+    QTest::newRow("m per mil") << units::metresPerMil << 2.54e-5;
+    QTest::newRow("mm per mil") << units::millimetresPerMil << 0.0254;
+    QTest::newRow("cm per foot") << units::centimetresPerFoot << 30.48;
+    QTest::newRow("m per ns of light") << physics::speedOfLight.timesTenTo(-9) << 0.299792458;
+    QTest::newRow("1e-8 feet") << physics::foot.timesTenTo(-8) << 3.048e-9;
+    QTest::newRow("mils per mm") << units::milsPerMillimetre << 39.37007874015748;
+}
+
+void ConstantsTest::inOtherPrefixes()
+{
+    QFETCH(double, factor);
+    QFETCH(double, nearest);
+    QCOMPARE(factor, nearest);
+}
+
+// The exact sizes read by the pages that work from the decimals typed are the
+// definitions themselves, to every digit: the international inch (1959) is
+// 25.4 mm, a mil a thousandth of it.
+void ConstantsTest::exactlyInOtherPrefixes()
+{
+    QVERIFY(units::exactCentimetresPerInch() == decimal("2.54"));
+    QVERIFY(units::exactMillimetresPerInch() == decimal("25.4"));
+    QVERIFY(units::exactMillimetresPerMil() == decimal("0.0254"));
+}
+
+void ConstantsTest::decimalReadsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qlonglong>("numerator");
+    QTest::addColumn<qlonglong>("denominator");
+    QTest::newRow("point") << "0.3048" << 3048LL << 10000LL;
+    QTest::newRow("sign") << "-1609.344" << -1609344LL << 1000LL;
+    QTest::newRow("plus") << "+2.5" << 5LL << 2LL;
+    QTest::newRow("point last") << "7." << 7LL << 1LL;
+    QTest::newRow("point first") << ".5" << 1LL << 2LL;
+    QTest::newRow("exponent") << "2.54e-5" << 254LL << 10000000LL;
+    QTest::newRow("capital exponent") << "3.6E3" << 3600LL << 1LL;
+    QTest::newRow("exponent sign") << "1e+2" << 100LL << 1LL;
+    QTest::newRow("exponent's zeros") << "1e0000000000002" << 100LL << 1LL;
+}
+
+void ConstantsTest::decimalReadsTheWholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(qlonglong, numerator);
+    QFETCH(qlonglong, denominator);
+    QVERIFY(ExactNumber::isDecimal(text.toStdString()));
+    QVERIFY(decimal(text) == ExactNumber(numerator) / ExactNumber(denominator));
+}
+
+void ConstantsTest::decimalRefusesOtherText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << "0,3048";
+    QTest::newRow("thousands") << "1,609.344";
+    QTest::newRow("empty") << "";
+    QTest::newRow("sign") << "-";
+    QTest::newRow("point") << ".";
+    QTest::newRow("exponent without digits") << "1e";
+    QTest::newRow("exponent alone") << "e3";
+    QTest::newRow("two points") << "1.2.3";
+    QTest::newRow("blank before") << " 1";
+    QTest::newRow("blank after") << "1 ";
+    QTest::newRow("unit after") << "9.80665 m/s2";
+    QTest::newRow("hexadecimal") << "0x10";
+    QTest::newRow("infinity") << "inf";
+    QTest::newRow("ten-digit exponent") << "1e1234567890";
+}
+
+void ConstantsTest::decimalRefusesOtherText()
+{
+    QFETCH(QString, text);
+    QVERIFY(!ExactNumber::isDecimal(text.toStdString()));
+    try {
+        decimal(text);
+        QFAIL("read as a number");
+    } catch (const std::invalid_argument &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("\"%1\"").arg(text)), e.what());
+    }
+}
+
+QTEST_APPLESS_MAIN(ConstantsTest)
+#include "tst_constants.moc"
