@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/physics.h"
+
 double microstripEffectivePermittivity(double er, double w, double h)
 {
     const double u = w / h;
@@ -13,12 +15,19 @@ double microstripEffectivePermittivity(double er, double w, double h)
 
 namespace {
 
-// the impedance of free space, mu0 * c
-const double eta0 = 376.730313668;
-
 Enclosure whole(long long n)
 {
     return exactly(ExactNumber(n));
+}
+
+// η0/2π: the impedance of free space η0 = µ0 c, µ0 = 4π·10^-7 H/m as every
+// page takes it (physics.h), over 2π, which cancels its π: (µ0/π)·c/2 =
+// 59.9584916 Ω exactly, η0 = 376.7303134617706… Ω.
+Enclosure freeSpaceImpedanceOverTwoPi()
+{
+    static const Enclosure v =
+        exactly(physics::magneticConstantOverPi.exact() * physics::speedOfLight.exact() / ExactNumber(2));
+    return v;
 }
 
 // Impedance of a zero-thickness strip of normalised width u in air.
@@ -28,8 +37,7 @@ Enclosure airImpedance(const Enclosure &u, int bits)
     const Enclosure f = whole(6) + (whole(2) * pi - whole(6))
                                        * expOf(-powerOf(exactly("30.666") / u, exactly("0.7528"), bits), bits);
     const Enclosure twoOverU = whole(2) / u;
-    return exactly(ExactNumber::typed(eta0)) / (whole(2) * pi)
-           * lnOf(f / u + squareRootOf(whole(1) + twoOverU * twoOverU, bits), bits);
+    return freeSpaceImpedanceOverTwoPi() * lnOf(f / u + squareRootOf(whole(1) + twoOverU * twoOverU, bits), bits);
 }
 
 // Effective permittivity of a zero-thickness strip of normalised width u.

@@ -130,9 +130,10 @@ def wire_resistance(size, awg, length, lu, t, rho, alpha):
 # ---------------------------------------------------------------- impedance
 def hammerstad_jensen(w, h, t, er):
     """Z0 and Eeff of the page's microstrip model (microstrip.cpp), its fitted
-    decimals as they stand, e and pi themselves"""
+    decimals as they stand, e and pi themselves, and the impedance of free
+    space mu0 c with mu0 = 4 pi 1e-7 H/m as the other pages take it"""
     pi = mpmath.pi
-    eta0 = mpf("376.730313668")
+    eta0 = MU0 * C
 
     def air(u):
         f = 6 + (2 * pi - 6) * mpmath.exp(-(mpf("30.666") / u) ** mpf("0.7528"))

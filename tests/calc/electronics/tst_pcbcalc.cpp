@@ -999,7 +999,7 @@ void PcbCalcTest::impedanceToTheLastDigit_data()
     // Traces whose logarithm's ratio lies close to 1, from the decimals typed
     // at 60 digits (last_digit_reference.py). The ratios rounded to doubles
     // printed C = 12852366.9713, 18232078.2139, 64636906.0538 and
-    // 64812389.7922 pF/inch for the second to fourth and the last.
+    // 64812389.8277 pF/inch for the second to fourth and the last.
     QTest::newRow("symmetric, W 0.0008 mm inside the edge") << 2 << 0.035 << 0 << 7.640 << 0 << 1.6 << 0 << 1.0 << 0 << 4.6
         << QStringList{"\tCharacteristic impedance    Z =     3.0117 mΩ",
                        "\tCapacitance per unit length C = 60336.3587 pF/inch",
@@ -1035,8 +1035,8 @@ void PcbCalcTest::impedanceToTheLastDigit_data()
                        "\tEffective dielectric     Eeff =     3.9148"};
     QTest::newRow("surface, a strip 3 million times its height") << 0 << 0.0 << 1 << 146.839 << 0 << 0.002 << 1 << 0.277 << 0 << 99.7
         << QStringList{"\tCharacteristic impedance    Z =    13.0527 uΩ",
-                       "\tCapacitance per unit length C = 64812389.7913 pF/inch",
-                       "\tCapacitance per unit length C = 25516688.8942 pF/cm",
+                       "\tCapacitance per unit length C = 64812389.8268 pF/inch",
+                       "\tCapacitance per unit length C = 25516688.9082 pF/cm",
                        "\tPropagation delay        Tpd  =   845.9798 ps/inch",
                        "\tPropagation delay        Tpd  =   333.0629 ps/cm",
                        "\tEffective dielectric     Eeff =    99.6997"};
