@@ -850,7 +850,13 @@ Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits)
     return {fixed(power) * scale, fixed(fromWhole(error)) * scale};
 }
 
-Enclosure log10Enclosure(const ExactNumber &x, int bits)
+ExactNumber ExactNumber::powerOfTwo(long n)
+{
+    return n >= 0 ? fixedPoint(shiftLeft(Limbs{1}, static_cast<std::size_t>(n)), 0)
+                  : fixedPoint(Limbs{1}, static_cast<std::size_t>(-n));
+}
+
+Enclosure lnEnclosure(const ExactNumber &x, int bits)
 {
     if (x.isZero() || x.negative)
         return {};
@@ -876,16 +882,134 @@ Enclosure log10Enclosure(const ExactNumber &x, int bits)
     std::uint64_t atanhError = 0;
     const Limbs lnFraction = shiftLeft(atanhOf(u, p, atanhError), 1);
 
-    // log10 x = (e ln 2 + ln(a / b)) / ln 10. With the numerator A within dA
-    // and ln 10 (above 2.3) within d10, the quotient lies within
-    // dA / 2.3 + (|A| + dA) d10 / 2.3^2 of the true one.
+    // ln x = e ln 2 + ln(a / b)
     const LogConstants c = logConstants(p);
     const unsigned long long magnitude = static_cast<unsigned long long>(e < 0 ? -e : e);
-    const ExactNumber numerator = ExactNumber(e) * fixed(c.ln2) + fixed(lnFraction);
-    const ExactNumber numeratorError =
-        fixed(add(multiply(fromWhole(magnitude), fromWhole(c.ln2Error)), fromWhole(2 * atanhError)));
+    return {ExactNumber(e) * fixed(c.ln2) + fixed(lnFraction),
+            fixed(add(multiply(fromWhole(magnitude), fromWhole(c.ln2Error)), fromWhole(2 * atanhError)))};
+}
+
+Enclosure log10Enclosure(const ExactNumber &x, int bits)
+{
+    if (x.isZero() || x.negative)
+        return {};
+    const std::size_t p = workingBits(bits);
+    const auto fixed = [p](Limbs units) { return ExactNumber::fixedPoint(std::move(units), p); };
+
+    // log10 x = ln x / ln 10. With the numerator A within dA and ln 10 (above
+    // 2.3) within d10, the quotient lies within dA / 2.3 + (|A| + dA) d10 /
+    // 2.3^2 of the true one.
+    const Enclosure ln = lnEnclosure(x, bits);
+    const LogConstants c = logConstants(p);
     const ExactNumber ln10Error = fixed(fromWhole(c.ln10Error));
-    const ExactNumber size = numerator.isNegative() ? -numerator : numerator;
-    const ExactNumber error = numeratorError / ExactNumber(2) + (size + numeratorError) * ln10Error / ExactNumber(5);
-    return {numerator / fixed(c.ln10), error};
+    const ExactNumber size = ln.value.isNegative() ? -ln.value : ln.value;
+    const ExactNumber error = ln.error / ExactNumber(2) + (size + ln.error) * ln10Error / ExactNumber(5);
+    return {ln.value / fixed(c.ln10), error};
+}
+
+Enclosure expEnclosure(const ExactNumber &x, int bits)
+{
+    if (x.isZero())
+        return {ExactNumber(1), ExactNumber()};
+    const std::size_t p = workingBits(bits);
+    const auto fixed = [p](Limbs units) { return ExactNumber::fixedPoint(std::move(units), p); };
+    const long double estimate = x.wide();
+    // Far below 2^-p: within [0, 2^-(p + 64)], where a figure that adds it to
+    // another keeps every bit it is asked for.
+    const long double floorLog = -static_cast<long double>(p + 66) * 0.6931471805599453L;
+    if (estimate < floorLog) {
+        const ExactNumber half = ExactNumber::powerOfTwo(-static_cast<long>(p) - 65);
+        return {half, half};
+    }
+
+    // x = k ln 2 + r, r in [0, 2.31): e^x = 2^k e^r. k from the estimate, a
+    // step lower to keep r clear of 0 whatever the estimate's rounding.
+    const LogConstants c = logConstants(p);
+    const ExactNumber ln2 = fixed(c.ln2);
+    long k = static_cast<long>(std::floor(estimate / 0.6931471805599453L)) - 1;
+    ExactNumber r = x - ExactNumber(k) * ln2;
+    while (r.isNegative()) {
+        --k;
+        r = r + ln2;
+    }
+    while (!(r - ExactNumber(2)).isNegative()) {
+        ++k;
+        r = r - ln2;
+    }
+    // z = r rounded down to p bits: less than a unit low, and r itself lies
+    // within |k| ln2Error units of x - k ln 2. e^z < 7.4 moves at most 7.4
+    // (1 + |k| ln2Error) units with that, 8 with what the steps leave.
+    Limbs z, dropped;
+    divide(shiftLeft(r.num, p), r.den, z, dropped);
+    std::uint64_t error = 0;
+    const Limbs power = exponential(z, p, error);
+    const unsigned long long magnitude = static_cast<unsigned long long>(k < 0 ? -k : k);
+    const Limbs shift = multiply(fromWhole(magnitude), fromWhole(c.ln2Error));
+    Limbs total = add(fromWhole(error + 8), shiftLeft(shift, 3));
+    const ExactNumber scale = ExactNumber::powerOfTwo(k);
+    return {fixed(power) * scale, fixed(std::move(total)) * scale};
+}
+
+Enclosure squareRootEnclosure(const ExactNumber &x, int bits)
+{
+    if (x.isZero() || x.negative)
+        return {};
+    const std::size_t p = workingBits(bits);
+    // sqrt(num / den) = sqrt(num den) / den; s = floor(sqrt(num den 2^2p)),
+    // so the root lies in [s, s + 1) / (den 2^p).
+    const Limbs product = shiftLeft(multiply(x.num, x.den), 2 * p);
+    const Limbs s = integerSquareRoot(product);
+    ExactNumber low;
+    low.num = s;
+    low.den = shiftLeft(x.den, p);
+    if (compare(multiply(s, s), product) == 0)
+        return {low, ExactNumber()};
+    ExactNumber unit;
+    unit.num = Limbs{1};
+    unit.den = shiftLeft(x.den, p + 1);
+    return {low + unit, unit};
+}
+
+long ExactNumber::magnitudeBits() const
+{
+    return static_cast<long>(bitLength(num)) - static_cast<long>(bitLength(den));
+}
+
+ExactNumber ExactNumber::truncated(long k) const
+{
+    Limbs q, rest;
+    if (k >= 0)
+        divide(shiftLeft(num, static_cast<std::size_t>(k)), den, q, rest);
+    else
+        divide(num, shiftLeft(den, static_cast<std::size_t>(-k)), q, rest);
+    ExactNumber r = fixedPoint(q, 0) * powerOfTwo(-k);
+    r.negative = negative && !r.isZero();
+    return r;
+}
+
+ExactNumber ExactNumber::roundedBound(const ExactNumber &error, const ExactNumber &moved)
+{
+    if (error.isZero())
+        return moved;
+    const long k = 32 - error.magnitudeBits();
+    return error.truncated(k) + ExactNumber::powerOfTwo(-k) + moved;
+}
+
+Enclosure settled(const Enclosure &e, int bits)
+{
+    // the value rounded towards zero to `bits` significant bits (16 at the
+    // least), the bound to 32 of its own, with room for both roundings
+    if (e.value.isZero())
+        return {e.value, ExactNumber::roundedBound(e.error, ExactNumber())};
+    const long k = std::max(bits, 16) - e.value.magnitudeBits();
+    return {e.value.truncated(k), ExactNumber::roundedBound(e.error, ExactNumber::powerOfTwo(-k))};
+}
+
+Enclosure trimmed(const Enclosure &e)
+{
+    if (e.error.isZero())
+        return e;
+    // the value to some 2^-32 of the bound, which it cannot make any closer
+    const long k = 32 - e.error.magnitudeBits();
+    return {e.value.truncated(k), ExactNumber::roundedBound(e.error, ExactNumber::powerOfTwo(-k))};
 }

@@ -84,8 +84,21 @@ public:
 private:
     friend Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits);
     friend Enclosure log10Enclosure(const ExactNumber &x, int bits);
+    friend Enclosure lnEnclosure(const ExactNumber &x, int bits);
+    friend Enclosure expEnclosure(const ExactNumber &x, int bits);
+    friend Enclosure squareRootEnclosure(const ExactNumber &x, int bits);
+    friend Enclosure settled(const Enclosure &e, int bits);
+    friend Enclosure trimmed(const Enclosure &e);
     // units 2^-bits
     static ExactNumber fixedPoint(Limbs units, std::size_t bits);
+    // 2^n
+    static ExactNumber powerOfTwo(long n);
+    // m for |value| in [2^(m - 1), 2^(m + 1)) (not 0)
+    long magnitudeBits() const;
+    // the value rounded towards zero to a whole number of 2^-k
+    ExactNumber truncated(long k) const;
+    // a bound rounded up to 32 significant bits, grown by `moved`
+    static ExactNumber roundedBound(const ExactNumber &error, const ExactNumber &moved);
 
     Limbs num;
     Limbs den{1};
@@ -107,6 +120,25 @@ struct Enclosure
 // digits asks for more bits until both ends of its enclosure round alike.
 Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits);
 Enclosure log10Enclosure(const ExactNumber &x, int bits);
+
+// The same for the natural logarithm of x (x > 0; else an enclosure of 0),
+// within about 2^-bits times (|log2 x| + 1); for e^x, within about 2^-bits
+// times e^x (x far below 2^40), and within [0, 2^-bits] where e^x lies below
+// that; and for the square root of x (x >= 0; else an enclosure of 0),
+// within 2^-bits of it, exactly (error 0) where it is a ratio of whole
+// numbers.
+Enclosure lnEnclosure(const ExactNumber &x, int bits);
+Enclosure expEnclosure(const ExactNumber &x, int bits);
+Enclosure squareRootEnclosure(const ExactNumber &x, int bits);
+
+// e with its value rounded to about `bits` significant bits (and its bound
+// to a few), the bound grown by what that rounding moved: the same figure,
+// held in numbers of a size a chain of steps can carry on with.
+Enclosure settled(const Enclosure &e, int bits);
+// e with its value rounded to some 2^-32 of its bound, and the bound to a few
+// bits, grown by that rounding: an enclosure after a step of a chain, in
+// numbers no larger than what it says.
+Enclosure trimmed(const Enclosure &e);
 
 // A figure of a page: exact where what it is worked from is (typed decimals,
 // unit definitions, the sine of 30 degrees), else, past a logarithm, a power

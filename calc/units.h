@@ -32,6 +32,24 @@ inline constexpr double metresPerFoot = physics::foot.value;                   /
 inline constexpr double centimetresPerFoot = physics::foot.timesTenTo(2);      // 30.48
 inline constexpr double kilogramsPerPound = physics::pound.value;              // 0.45359237
 
+// The same sizes exactly, for the pages that work from the decimals typed (an
+// inch and a foot in metres are physics::inch.exact() and foot.exact()).
+inline const ExactNumber &exactCentimetresPerInch()
+{
+    static const ExactNumber size = physics::inch.exact() * ExactNumber::powerOfTen(2);   // 2.54
+    return size;
+}
+inline const ExactNumber &exactMillimetresPerInch()
+{
+    static const ExactNumber size = physics::inch.exact() * ExactNumber::powerOfTen(3);   // 25.4
+    return size;
+}
+inline const ExactNumber &exactMillimetresPerMil()
+{
+    static const ExactNumber size = physics::inch.exact();                                // 0.0254
+    return size;
+}
+
 // One unit of a list: its name as the list shows it, and its size in the unit
 // the page works in.
 struct Unit

@@ -7,15 +7,6 @@
 
 namespace cable {
 
-namespace {
-
-const double pi = physics::pi.value;
-const double lightSpeed = physics::speedOfLight.value;   // m/s
-const double mu0 = physics::magneticConstant;            // H/m
-const double epsilon0 = 1.0 / (mu0 * lightSpeed * lightSpeed);   // F/m
-
-} // namespace
-
 const std::vector<Dielectric> &dielectrics()
 {
     static const std::vector<Dielectric> table = {
@@ -50,17 +41,54 @@ double permittivityOf(double velocityFactor)
     return (100.0 / velocityFactor) * (100.0 / velocityFactor);
 }
 
-double lengthMm(double value, int unitIndex)
+const std::array<units::ExactUnit, 3> &lengthUnits()
 {
-    return value * units::factor(lengthUnits, unitIndex);
+    static const std::array<units::ExactUnit, 3> table = {{
+        {"mm", ExactNumber(1)}, {"cm", ExactNumber(10)}, {"inch", units::exactMillimetresPerInch()},
+    }};
+    return table;
 }
+
+ExactNumber lengthMm(double value, int unitIndex)
+{
+    return ExactNumber::typed(value) * units::factor(lengthUnits(), unitIndex);
+}
+
+namespace {
+
+// µ0/π = 4·10^-7 H/m and c, exactly (physics.h). ε0 = 1/(µ0 c²), so the
+// lines' µ0/2π, 2πε0 and πε0 = 1/(µ0/π · c²) hold no π: those figures are
+// exact but for their logarithm and root.
+Enclosure muZeroOverPi()
+{
+    static const Enclosure v = exactly(physics::magneticConstantOverPi.exact());
+    return v;
+}
+
+Enclosure speedOfLight()
+{
+    static const Enclosure v = exactly(physics::speedOfLight.exact());
+    return v;
+}
+
+Enclosure whole(long long n)
+{
+    return exactly(ExactNumber(n));
+}
+
+Enclosure tenTo(int n)
+{
+    return exactly(ExactNumber::powerOfTen(n));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------- coax
 
 CoaxResult solveCoax(const CoaxInput &in)
 {
     CoaxResult r;
-    if (!(in.outer > in.inner)) {
+    if (!(in.inner < in.outer)) {
         r.note = "Note: the shield must be wider than the inner conductor (D above d)";
         return r;
     }
@@ -69,16 +97,25 @@ CoaxResult solveCoax(const CoaxInput &in)
         return r;
     // From the constants themselves: factors rounded to five or six digits
     // (2πε0 / ln 10, η0 / 2π · ln 10, 2c / π) moved the printed figures from
-    // their third decimal on.
-    const double ln = std::log(in.outer / in.inner);
-    const double root = std::sqrt(in.permittivity);
-    r.capacitance = 2.0 * pi * epsilon0 * in.permittivity / ln * 1e12;
-    r.inductance = mu0 / (2.0 * pi) * ln * 1e9;
-    r.impedance = mu0 * lightSpeed / (2.0 * pi) * ln / root;
+    // their third decimal on. ln(D/d) is taken of the ratio of the typed
+    // decimals, exactly: a ratio rounded to a double first, 1 + 1e-8 say,
+    // keeps half of the digits of its logarithm.
+    const ExactNumber d = in.inner, D = in.outer, er = ExactNumber::typed(in.permittivity);
+    const auto ln = [d, D](int bits) { return lnEnclosure(D / d, bits); };
+    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
+    // C' = 2πε0 er / ln(D/d), L' = µ0/2π ln(D/d), Z0 = µ0 c/2π ln(D/d) / sqrt(er)
+    r.capacitance = EnclosedFigure([=](int bits) {
+        return whole(2) * exactly(er) / (muOverPi * c * c * ln(bits)) * tenTo(12);
+    });
+    r.inductance = EnclosedFigure([=](int bits) { return muOverPi / whole(2) * ln(bits) * tenTo(9); });
+    r.impedance = EnclosedFigure([=](int bits) { return muOverPi * c / whole(2) * ln(bits) / root(bits); });
     // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
-    r.cutoff = 2.0 * lightSpeed / (pi * (in.outer + in.inner) * 1e-3 * root) * 1e-9;
+    r.cutoff = EnclosedFigure([=](int bits) {
+        return whole(2) * c / (piEnclosure() * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
+    });
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
-    r.delay = 1.0 / (physics::speedOfLight.timesTenTo(-9) * velocityFactorOf(in.permittivity) / 100.0);
+    r.delay = EnclosedFigure([=](int bits) { return root(bits) / c * tenTo(9); });
     return r;
 }
 
@@ -86,22 +123,22 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 {
     std::vector<std::string> lines = {
         "Coaxial cable characterization parameters:",
-        formatText("1) Inner conductor     = %s mm", echoNumber(in.inner, 3).c_str()),
-        formatText("2) Diameter shield     = %s mm", echoNumber(in.outer, 3).c_str()),
+        formatText("1) Inner conductor     = %s mm", echoNumber(in.inner.nearest(), 3).c_str()),
+        formatText("2) Diameter shield     = %s mm", echoNumber(in.outer.nearest(), 3).c_str()),
         formatText("3) Dielectric Constant = %s", echoNumber(in.permittivity, 3).c_str()),
     };
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
         lines.push_back(formatText("\tDistributed Capacitance of the Coax Cable (C') = %s pF/m",
-                                   resultNumber(r.capacitance, 5, 9).c_str()));
+                                   resultText(r.capacitance, 5, 9).c_str()));
         lines.push_back(formatText("\tDistributed Inductance  of the Coax Cable (L') = %s nH/m",
-                                   resultNumber(r.inductance, 5, 9).c_str()));
+                                   resultText(r.inductance, 5, 9).c_str()));
         lines.push_back(formatText("\tCoax Impedance .......................... (Z0) = %s Ω",
-                                   resultNumber(r.impedance, 5, 9).c_str()));
+                                   resultText(r.impedance, 5, 9).c_str()));
         lines.push_back(formatText("\tCutoff Frequency of the Coax Cable        (fc) = %s GHz",
-                                   resultNumber(r.cutoff, 5, 9).c_str()));
-        lines.push_back(formatText("\tDelay for a length of 1 m                      = %s ns", resultNumber(r.delay, 5, 9).c_str()));
+                                   resultText(r.cutoff, 5, 9).c_str()));
+        lines.push_back(formatText("\tDelay for a length of 1 m                      = %s ns", resultText(r.delay, 5, 9).c_str()));
     }
     lines.push_back(" ");
     return lines;
@@ -112,11 +149,11 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r)
 TwistedResult solveTwisted(const TwistedInput &in)
 {
     TwistedResult r;
-    if (!(in.spacing >= in.diameter)) {
+    if (in.spacing < in.diameter) {
         r.note = "Note: the wires cannot be closer than their diameter (S, centre to centre, below D)";
         return r;
     }
-    if (!(in.spacing > in.diameter)) {
+    if (in.spacing == in.diameter) {
         r.note = "Note: wires that touch short the line (S, centre to centre, equal to D); give S above D";
         return r;
     }
@@ -126,13 +163,23 @@ TwistedResult solveTwisted(const TwistedInput &in)
     // The exact two-wire line: its field is that of two line charges at the
     // wires' inverse points, which gives acosh(S/D) where the far-apart limit
     // ln(2S/D) holds only for S >> D. Per inch: L = mu0/pi*x, C = pi*eps0*er/x,
-    // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x).
-    const double x = std::acosh(in.spacing / in.diameter);
-    const double inch = units::metresPerInch;
-    r.inductance = mu0 / pi * x * inch;
-    r.capacitance = pi * epsilon0 * in.permittivity / x * inch * 1e12;
-    r.impedance = std::sqrt(mu0 / epsilon0) / (pi * std::sqrt(in.permittivity)) * x;
-    r.delay = std::sqrt(in.permittivity) / lightSpeed * inch * 1e9;
+    // Z = sqrt(L/C) = eta0/(pi*sqrt(er))*x (about 120/sqrt(er)*x), eta0 = mu0*c.
+    // acosh(S/D) = ln((S + sqrt((S - D)(S + D)))/D), the difference of the
+    // typed decimals exact: wires a hair apart keep every digit of it.
+    const ExactNumber D = in.diameter, S = in.spacing, er = ExactNumber::typed(in.permittivity);
+    const auto x = [D, S](int bits) {
+        const Enclosure gap = squareRootEnclosure((S - D) * (S + D), bits);
+        return lnOf((exactly(S) + gap) / exactly(D), bits);
+    };
+    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    const Enclosure inch = exactly(physics::inch.exact());   // m
+    const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
+    r.inductance = EnclosedFigure([=](int bits) { return muOverPi * x(bits) * inch * tenTo(9); });
+    r.capacitance = EnclosedFigure([=](int bits) {
+        return exactly(er) / (muOverPi * c * c * x(bits)) * inch * tenTo(12);
+    });
+    r.impedance = EnclosedFigure([=](int bits) { return muOverPi * c / root(bits) * x(bits); });
+    r.delay = EnclosedFigure([=](int bits) { return root(bits) / c * inch * tenTo(9); });
     return r;
 }
 
@@ -150,15 +197,16 @@ std::vector<std::string> twistedReport(const TwistedInput &in, const TwistedResu
         lines.push_back(r.note);
         return lines;
     }
-    auto result = [&](const char *caption, double value, const char *unit) {
-        lines.push_back(formatText("\t%s = %s %s", caption, resultNumber(value, 3, 7).c_str(), unit));
+    auto result = [&](const char *caption, const EnclosedFigure &value, const char *unit) {
+        lines.push_back(formatText("\t%s = %s %s", caption, resultText(value, 3, 7).c_str(), unit));
     };
+    const ExactNumber &cmPerInch = units::exactCentimetresPerInch();
     result("Impedance  ", r.impedance, "Ω");
-    result("Delay      ", r.delay / units::centimetresPerInch, "ns/cm");
-    result("Inductance ", r.inductance * 1e9 / units::centimetresPerInch, "nH/cm");
-    result("Capacitance", r.capacitance / units::centimetresPerInch, "pF/cm");
+    result("Delay      ", r.delay / cmPerInch, "ns/cm");
+    result("Inductance ", r.inductance / cmPerInch, "nH/cm");
+    result("Capacitance", r.capacitance / cmPerInch, "pF/cm");
     result("Delay      ", r.delay, "ns/in");
-    result("Inductance ", r.inductance * 1e9, "nH/in");
+    result("Inductance ", r.inductance, "nH/in");
     result("Capacitance", r.capacitance, "pF/in");
     return lines;
 }

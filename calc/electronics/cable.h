@@ -3,9 +3,11 @@
 // higher mode, delay) and twisted pair (Z, delay, L and C per length), with the
 // nine dielectric presets their pages share.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "calc/enclosedfigure.h"
 #include "calc/units.h"
 
 namespace cable {
@@ -28,10 +30,11 @@ const Dielectric *dielectric(int index);
 double velocityFactorOf(double permittivity);
 double permittivityOf(double velocityFactor);
 
-// The pages' length units, to mm; a position past them is refused
+// The pages' length units, to mm exactly; a position past them is refused
 // (units::unitPosition).
-inline constexpr units::Unit lengthUnits[] = {{"mm", 1.0}, {"cm", 10.0}, {"inch", units::millimetresPerInch}};
-double lengthMm(double value, int unitIndex);
+const std::array<units::ExactUnit, 3> &lengthUnits();
+// The typed decimal in mm, exactly (an inch is 25.4 mm).
+ExactNumber lengthMm(double value, int unitIndex);
 
 // A length as the user typed it, for the report.
 struct Entry
@@ -45,18 +48,20 @@ struct Entry
 // The line's wave speed, and so its delay, follows from the permittivity too.
 struct CoaxInput
 {
-    double inner = 0;            // d, mm
-    double outer = 0;            // D, mm
+    ExactNumber inner;           // d, mm
+    ExactNumber outer;           // D, mm
     double permittivity = 0;
 };
 
+// Worked from the decimals typed, µ0, c and pi, and printed to the last digit
+// however close the diameters lie.
 struct CoaxResult
 {
-    double capacitance = 0;      // pF/m
-    double inductance = 0;       // nH/m
-    double impedance = 0;        // Ω
-    double cutoff = 0;           // GHz
-    double delay = 0;            // ns for 1 m
+    EnclosedFigure capacitance;  // pF/m
+    EnclosedFigure inductance;   // nH/m
+    EnclosedFigure impedance;    // Ω
+    EnclosedFigure cutoff;       // GHz
+    EnclosedFigure delay;        // ns for 1 m
     std::string note;            // set when the geometry is refused
 };
 
@@ -67,18 +72,19 @@ std::vector<std::string> coaxReport(const CoaxInput &in, const CoaxResult &r);
 
 struct TwistedInput
 {
-    double diameter = 0;         // D, mm
-    double spacing = 0;          // S, centre to centre, mm
+    ExactNumber diameter;        // D, mm
+    ExactNumber spacing;         // S, centre to centre, mm
     double permittivity = 0;
     Entry diameterEntry, spacingEntry;
 };
 
+// As the coax's: printed to the last digit however close the wires lie.
 struct TwistedResult
 {
-    double impedance = 0;        // Ω
-    double delay = 0;            // ns/inch
-    double inductance = 0;       // H/inch
-    double capacitance = 0;      // pF/inch
+    EnclosedFigure impedance;    // Ω
+    EnclosedFigure delay;        // ns/inch
+    EnclosedFigure inductance;   // nH/inch
+    EnclosedFigure capacitance;  // pF/inch
     std::string note;            // set when the geometry is refused
 };
 

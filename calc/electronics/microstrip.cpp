@@ -15,46 +15,67 @@ double microstripEffectivePermittivity(double er, double w, double h)
 
 namespace {
 
-const double pi = physics::pi.value;
-const double e = 2.718281828459045;
-// the impedance of free space, mu0 * c
-const double eta0 = 376.730313668;
+Enclosure whole(long long n)
+{
+    return exactly(ExactNumber(n));
+}
+
+// η0/2π: the impedance of free space η0 = µ0 c, µ0 = 4π·10^-7 H/m as every
+// page takes it (physics.h), over 2π, which cancels its π: (µ0/π)·c/2 =
+// 59.9584916 Ω exactly, η0 = 376.7303134617706… Ω.
+Enclosure freeSpaceImpedanceOverTwoPi()
+{
+    static const Enclosure v =
+        exactly(physics::magneticConstantOverPi.exact() * physics::speedOfLight.exact() / ExactNumber(2));
+    return v;
+}
 
 // Impedance of a zero-thickness strip of normalised width u in air.
-double airImpedance(double u)
+Enclosure airImpedance(const Enclosure &u, int bits)
 {
-    const double f = 6.0 + (2.0 * pi - 6.0) * std::exp(-std::pow(30.666 / u, 0.7528));
-    return eta0 / (2.0 * pi) * std::log(f / u + std::sqrt(1.0 + (2.0 / u) * (2.0 / u)));
+    const Enclosure pi = piEnclosure();
+    const Enclosure f = whole(6) + (whole(2) * pi - whole(6))
+                                       * expOf(-powerOf(exactly("30.666") / u, exactly("0.7528"), bits), bits);
+    const Enclosure twoOverU = whole(2) / u;
+    return freeSpaceImpedanceOverTwoPi() * lnOf(f / u + squareRootOf(whole(1) + twoOverU * twoOverU, bits), bits);
 }
 
 // Effective permittivity of a zero-thickness strip of normalised width u.
-double thinPermittivity(double u, double er)
+Enclosure thinPermittivity(const Enclosure &u, const Enclosure &er, int bits)
 {
-    const double u4 = u * u * u * u;
-    const double a = 1.0 + std::log((u4 + (u / 52.0) * (u / 52.0)) / (u4 + 0.432)) / 49.0
-                     + std::log(1.0 + std::pow(u / 18.1, 3.0)) / 18.7;
-    const double b = 0.564 * std::pow((er - 0.9) / (er + 3.0), 0.053);
-    return (er + 1.0) / 2.0 + (er - 1.0) / 2.0 * std::pow(1.0 + 10.0 / u, -a * b);
+    const Enclosure u4 = u * u * u * u;
+    const Enclosure u52 = u / whole(52), u181 = u / exactly("18.1");
+    const Enclosure a = whole(1) + lnOf((u4 + u52 * u52) / (u4 + exactly("0.432")), bits) / whole(49)
+                        + lnOf(whole(1) + u181 * u181 * u181, bits) / exactly("18.7");
+    const Enclosure b = exactly("0.564") * powerOf((er - exactly("0.9")) / (er + whole(3)), exactly("0.053"), bits);
+    return (er + whole(1)) / whole(2)
+           + (er - whole(1)) / whole(2) * powerOf(whole(1) + whole(10) / u, -(a * b), bits);
 }
 
 } // namespace
 
-MicrostripLine hammerstadJensen(double w, double h, double t, double er)
+MicrostripLine hammerstadJensen(const ExactNumber &w, const ExactNumber &h, const ExactNumber &t,
+                                const ExactNumber &er, int bits)
 {
-    const double u = w / h;
-    double du1 = 0, dur = 0;
-    if (t > 0) {
-        const double tn = t / h;
-        const double coth = 1.0 / std::tanh(std::sqrt(6.517 * u));
-        du1 = tn / pi * std::log(1.0 + 4.0 * e / (tn * coth * coth));
-        dur = 0.5 * (1.0 + 1.0 / std::cosh(std::sqrt(er - 1.0))) * du1;
+    const Enclosure u = exactly(w / h), permittivity = exactly(er);
+    Enclosure du1, dur;
+    if (ExactNumber() < t) {
+        const Enclosure tn = exactly(t / h);
+        // coth x = (1 + e^-2x) / (1 - e^-2x), sech x = 2 / (e^x + e^-x)
+        const Enclosure fall = expOf(-(whole(2) * squareRootOf(exactly("6.517") * u, bits)), bits);
+        const Enclosure coth = (whole(1) + fall) / (whole(1) - fall);
+        const Enclosure e = expEnclosure(ExactNumber(1), bits);
+        du1 = tn / piEnclosure() * lnOf(whole(1) + whole(4) * e / (tn * coth * coth), bits);
+        const Enclosure s = squareRootEnclosure(er - ExactNumber(1), bits);
+        const Enclosure sech = whole(2) / (expOf(s, bits) + expOf(-s, bits));
+        dur = exactly("0.5") * (whole(1) + sech) * du1;
     }
-    const double u1 = u + du1, ur = u + dur;
-    const double zr = airImpedance(ur);
-    const double er_r = thinPermittivity(ur, er);
+    const Enclosure u1 = u + du1, ur = u + dur;
+    const Enclosure zr = airImpedance(ur, bits);
+    const Enclosure erR = thinPermittivity(ur, permittivity, bits);
     MicrostripLine line;
-    line.z0 = zr / std::sqrt(er_r);
-    const double ratio = airImpedance(u1) / zr;
-    line.eeff = er_r * ratio * ratio;
+    line.z0 = zr / squareRootOf(erR, bits);
+    const Enclosure ratio = airImpedance(u1, bits) / zr;
+    line.eeff = erR * ratio * ratio;
     return line;
 }

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 #include "calc/electronics/microstrip.h"
 #include "calc/physics.h"
@@ -15,20 +18,6 @@ namespace pcb {
 namespace {
 
 const double lightMPerNs = physics::speedOfLight.timesTenTo(-9);   // 0.299792458
-// the time light takes for an inch in vacuum, ps
-const double lightPsPerInch = units::millimetresPerInch / lightMPerNs;
-
-// A mil in mm, exactly: 0.0254, as an inch is in metres.
-const ExactNumber &exactMillimetresPerMil()
-{
-    static const ExactNumber mm = physics::inch.exact();
-    return mm;
-}
-
-bool positiveFinite(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
 
 } // namespace
 
@@ -119,7 +108,7 @@ Figure viaLengthMil(double value, int unitIndex)
     const Figure typed = Figure::typed(value);
     if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
         return typed;
-    return typed / Figure(exactMillimetresPerMil());            // "mm"
+    return typed / Figure(units::exactMillimetresPerMil());   // "mm"
 }
 
 ViaResult solveVia(const ViaInput &in)
@@ -196,9 +185,18 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
-double crosstalkLengthInch(double value, int unitIndex)
+const std::array<units::ExactUnit, 2> &inchUnits()
 {
-    return value * units::factor(inchUnits, unitIndex);
+    static const std::array<units::ExactUnit, 2> table = {{
+        {"mm", ExactNumber(1) / units::exactMillimetresPerInch()},
+        {"mil", ExactNumber(1) / ExactNumber(1000)},
+    }};
+    return table;
+}
+
+ExactNumber crosstalkLengthInch(double value, int unitIndex)
+{
+    return ExactNumber::typed(value) * units::factor(inchUnits(), unitIndex);
 }
 
 CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
@@ -207,11 +205,11 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
     r.note = permittivityNote(in.er);
     if (!r.note.empty())
         return r;
-    if (!(in.parallelInch > 0)) {
+    if (!(ExactNumber() < in.parallelInch)) {
         r.note = "Note: traces without a parallel run do not couple; give a length above 0";
         return r;
     }
-    if (!(in.heightInch > 0)) {
+    if (!(ExactNumber() < in.heightInch)) {
         r.note = "Note: traces on a substrate of no height do not couple; give H above 0";
         return r;
     }
@@ -219,17 +217,28 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
     // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
     // is the microstrip's delay in ns per foot; the run is in inches, so the
     // delay per inch is a twelfth of it (84.75 ps·√(…)).
-    const double delayNsPerInch = 1.017 / 12.0 * std::sqrt(0.475 * in.er + 0.67);
-    r.k = 2.0 * delayNsPerInch * in.parallelInch / in.riseTimeNs;
-    const double ratio = in.spacingInch / in.heightInch;
-    const double y = 1.0 + ratio * ratio;
-    if (r.k <= 1.0) {
-        r.coefficientDb = 20.0 * std::log10(r.k / y);
-        r.coupledVolt = in.sourceVolt / y * r.k;
-    } else {
-        r.coefficientDb = 20.0 * std::log10(1.0 / y);
-        r.coupledVolt = in.sourceVolt / y;
-    }
+    const ExactNumber er = ExactNumber::typed(in.er), rise = ExactNumber::typed(in.riseTimeNs);
+    const ExactNumber run = in.parallelInch;
+    const auto k = [er, rise, run](int bits) {
+        const ExactNumber delayed = ExactNumber::decimal("0.475") * er + ExactNumber::decimal("0.67");
+        const Enclosure delayNsPerInch = exactly("1.017") / exactly(ExactNumber(12))
+                                         * squareRootEnclosure(delayed, bits);
+        return exactly(ExactNumber(2)) * delayNsPerInch * exactly(run / rise);
+    };
+    const ExactNumber ratio = in.spacingInch / in.heightInch;
+    const ExactNumber y = ExactNumber(1) + ratio * ratio;
+    // without a rise time the whole edge couples at once
+    const bool whole = rise.isZero() || below([](int) { return exactly(ExactNumber(1)); }, k);
+    r.k = rise.isZero() ? HUGE_VAL : EnclosedFigure(k).nearest();
+    // 20 log10(K / Y), K at most 1; Y = 1 + (S/H)^2 lies a hair above 1 for a
+    // spacing far below the height, and ln Y keeps every digit of it
+    r.coefficientDb = EnclosedFigure([=](int bits) {
+        const Enclosure lnY = lnEnclosure(y, bits);
+        const Enclosure ln = whole ? -lnY : lnOf(k(bits), bits) - lnY;
+        return exactly(ExactNumber(20)) * ln / lnEnclosure(ExactNumber(10), bits);
+    });
+    const ExactNumber volts = ExactNumber::typed(in.sourceVolt) / y;
+    r.coupledVolt = EnclosedFigure([=](int bits) { return whole ? exactly(volts) : exactly(volts) * k(bits); });
     return r;
 }
 
@@ -251,8 +260,8 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
     if (!r.note.empty()) {
         lines.push_back(r.note);
     } else {
-        lines.push_back(formatText("\tCross Talk Coefficient = %s dB", resultNumber(r.coefficientDb, 3, 8).c_str()));
-        lines.push_back(formatText("\tCoupled Voltage        = %s V", resultNumber(r.coupledVolt, 3, 8).c_str()));
+        lines.push_back("\tCross Talk Coefficient = " + resultText(r.coefficientDb, 3, 8) + " dB");
+        lines.push_back("\tCoupled Voltage        = " + resultText(r.coupledVolt, 3, 8) + " V");
     }
     return lines;
 }
@@ -263,7 +272,7 @@ Figure impedanceLengthMm(double value, int unitIndex)
 {
     const Figure typed = Figure::typed(value);
     if (units::unitPosition(millimetreUnits, unitIndex) == 1)   // "mil"
-        return typed * Figure(exactMillimetresPerMil());
+        return typed * Figure(units::exactMillimetresPerMil());
     return typed;                                               // "mm"
 }
 
@@ -368,13 +377,70 @@ std::string striplineRange(const Figure &t, const Figure &w, const Figure &gap, 
                       {thickName, t / (twice + t), -HUGE_VAL, 0.25, "below 0.25"}});
 }
 
-// ln(numerator / denominator) of a closed form, or NaN where the ratio is not
-// above 1 (decided exactly): the trace is too wide for the formula.
-double positiveLog(const Figure &numerator, const Figure &denominator)
+// ln(numerator / denominator) of a closed form, taken of the exact ratio: a
+// ratio close to 1 keeps every digit of its logarithm, where its double kept
+// the digits of the ratio alone. The ratio must lie above 1 (the trace is
+// otherwise too wide for the formula).
+std::function<Enclosure(int bits)> logOfRatio(const Figure &numerator, const Figure &denominator)
 {
-    if (!(denominator < numerator))
-        return NAN;
-    return std::log((numerator / denominator).nearest());
+    const ExactNumber ratio = numerator.exact() / denominator.exact();
+    return [ratio](int bits) { return lnEnclosure(ratio, bits); };
+}
+
+Enclosure whole(long long n)
+{
+    return exactly(ExactNumber(n));
+}
+
+// Every figure of one line, enclosed to some number of bits.
+struct LineFigures
+{
+    Enclosure z0, tpd, c0, eeff;
+};
+
+// A line's figures worked once for all of them at each number of bits the
+// figures ask for.
+class SharedLine
+{
+public:
+    explicit SharedLine(std::function<LineFigures(int bits)> work) : work(std::move(work)) {}
+
+    const LineFigures &at(int bits)
+    {
+        for (const auto &w : worked)
+            if (w.first == bits)
+                return w.second;
+        worked.emplace_back(bits, work(bits));
+        return worked.back().second;
+    }
+
+private:
+    std::function<LineFigures(int bits)> work;
+    std::vector<std::pair<int, LineFigures>> worked;
+};
+
+// A line of impedance z0 and effective permittivity eeff: its delay is
+// sqrt(Eeff)/c, its capacitance C0 = Tpd / Z.
+LineFigures lineOf(const Enclosure &z0, const Enclosure &eeff, int bits)
+{
+    // the time light takes for an inch in vacuum, ps
+    static const ExactNumber psPerInch =
+        physics::inch.exact() / physics::speedOfLight.exact() * ExactNumber::powerOfTen(12);
+    LineFigures f;
+    f.z0 = z0;
+    f.eeff = eeff;
+    f.tpd = squareRootOf(eeff, bits) * exactly(psPerInch);
+    f.c0 = f.tpd / z0;
+    return f;
+}
+
+void setFigures(ImpedanceResult &r, std::function<LineFigures(int bits)> work)
+{
+    const auto line = std::make_shared<SharedLine>(std::move(work));
+    r.z0 = EnclosedFigure([line](int bits) { return line->at(bits).z0; });
+    r.tpd = EnclosedFigure([line](int bits) { return line->at(bits).tpd; });
+    r.c0 = EnclosedFigure([line](int bits) { return line->at(bits).c0; });
+    r.eeff = EnclosedFigure([line](int bits) { return line->at(bits).eeff; });
 }
 
 } // namespace
@@ -383,23 +449,23 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
 {
     ImpedanceResult r;
     const Figure &T = in.t, &W = in.w, &H = in.h, &H1 = in.h1;
-    const double t = T.nearest(), w = W.nearest(), h = H.nearest(), h1 = H1.nearest(), er = in.er;
+    const ExactNumber t = T.exact(), w = W.exact(), h = H.exact(), h1 = H1.exact();
     // 0.8W + T: the formulas hold the copper's thickness itself
     const Figure strip = decimalFigure("0.8") * W + T;
     // every geometry: a permittivity below 1 would make the line faster than light
-    r.note = permittivityNote(er);
+    r.note = permittivityNote(in.er);
     if (!r.note.empty())
         return r;
+    const ExactNumber er = ExactNumber::typed(in.er);
     switch (in.type) {
     case SurfaceMicrostrip: {
         // One model for the impedance and the permittivity, so that the delay
         // (sqrt(Eeff)/c), the capacitance (delay / Z) and Z describe one line.
-        const MicrostripLine line = hammerstadJensen(w, h, t, er);
-        r.z0 = line.z0;
-        r.eeff = line.eeff;
-        r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
-        r.c0 = r.tpd / r.z0;
-        r.rangeNote = surfaceRange(T, W, H, er);
+        setFigures(r, [=](int bits) {
+            const MicrostripLine line = hammerstadJensen(w, h, t, er, bits);
+            return lineOf(line.z0, line.eeff, bits);
+        });
+        r.rangeNote = surfaceRange(T, W, H, in.er);
         break;
     }
     case EmbeddedMicrostrip: {
@@ -409,46 +475,52 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
                      "use the Surface Microstrip for it";
             return r;
         }
-        // the cover over the trace raises the permittivity the field sees, up to er
-        const double erCovered = er * (1.0 - std::exp(-1.55 * h / h1));
-        const double lambda = positiveLog(decimalFigure("5.98") * H1, strip);
-        if (!positiveFinite(lambda)) {
+        const Figure plane = decimalFigure("5.98") * H1;
+        if (!(strip < plane)) {
             r.note = tooWide;
             return r;
         }
+        const auto lambda = logOfRatio(plane, strip);
+        // the cover over the trace raises the permittivity the field sees, up to er
+        const ExactNumber cover = ExactNumber::decimal("-1.55") * h / h1;
+        const auto covered = [er, cover](int bits) {
+            return exactly(er) * (whole(1) - expEnclosure(cover, bits));
+        };
         // Dielectric added anywhere only raises a line's capacitance, so the
         // covered trace is at least as slow as the same trace bare on H1
         // (itself never faster than light). The fit's factor stays below 1
         // however thick the cover: at low er it drops under that floor, to
         // below 1 for er = 1 (0.9163 with a 0.6 mm cover over H1 = 1 mm), a
         // wave faster than light. There the bare trace's Eeff is the bound.
-        r.eeff = erCovered;
-        const double bare = hammerstadJensen(w, h1, t, er).eeff;
-        if (std::isfinite(bare) && erCovered < bare) {
-            r.eeff = bare;
-            r.boundNote = formatText("Note: the cover fit gives Eeff = %.4f, below the %.4f of the same trace "
-                                     "uncovered; a cover can only slow the wave, so Eeff is taken as %.4f",
-                                     erCovered, bare, bare);
+        const auto bare = [=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; };
+        const bool bound = below(covered, bare);
+        if (bound) {
+            const std::string fit = fixedText(EnclosedFigure(covered), 4);
+            const std::string floor = fixedText(EnclosedFigure(bare), 4);
+            r.boundNote = "Note: the cover fit gives Eeff = " + fit + ", below the " + floor
+                          + " of the same trace uncovered; a cover can only slow the wave, so Eeff is taken as "
+                          + floor;
         }
-        r.z0 = 60.0 / std::sqrt(r.eeff) * lambda;
-        r.tpd = std::sqrt(r.eeff) * lightPsPerInch;
-        r.c0 = r.tpd / r.z0;
-        r.rangeNote = embeddedRange(T, W, H1, er);
+        setFigures(r, [=](int bits) {
+            const Enclosure eeff = bound ? bare(bits) : covered(bits);
+            return lineOf(whole(60) / squareRootOf(eeff, bits) * lambda(bits), eeff, bits);
+        });
+        r.rangeNote = embeddedRange(T, W, H1, in.er);
         break;
     }
     case SymmetricStripline: {
         // H: each plane to the near face of the trace
-        const Figure planes = Figure(ExactNumber(2)) * H + T;
-        const double lambda =
-            positiveLog(Figure(ExactNumber(4)) * planes, decimalFigure("2.1048653") * strip);
-        if (!positiveFinite(lambda)) {
+        const Figure planes = Figure(ExactNumber(4)) * (Figure(ExactNumber(2)) * H + T);
+        const Figure narrowed = decimalFigure("2.1048653") * strip;
+        if (!(narrowed < planes)) {
             r.note = tooWide;
             return r;
         }
-        r.z0 = 60.0 / std::sqrt(er) * lambda;
+        const auto lambda = logOfRatio(planes, narrowed);
         // wholly in its dielectric: the wave runs at c / sqrt(er)
-        r.tpd = std::sqrt(er) * lightPsPerInch;
-        r.c0 = r.tpd / r.z0;
+        setFigures(r, [=](int bits) {
+            return lineOf(whole(60) / squareRootEnclosure(er, bits) * lambda(bits), exactly(er), bits);
+        });
         r.rangeNote = striplineRange(T, W, H, "W/2H", "T/(2H + T)");
         break;
     }
@@ -464,16 +536,18 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         const bool upperNearer = above < H1;
         const Figure &nearH = upperNearer ? above : H1;
         const Figure &farH = upperNearer ? H1 : above;
-        const double lambda =
-            positiveLog(decimalFigure("1.9") * (Figure(ExactNumber(2)) * nearH + T), strip);
-        if (!positiveFinite(lambda)) {
+        const Figure gap = decimalFigure("1.9") * (Figure(ExactNumber(2)) * nearH + T);
+        if (!(strip < gap)) {
             r.note = tooWide;
             return r;
         }
-        r.z0 = 80.0 / std::sqrt(er) * lambda * (1.0 - (nearH / (Figure(ExactNumber(4)) * farH)).nearest());
-        r.tpd = std::sqrt(er) * lightPsPerInch;
+        const auto lambda = logOfRatio(gap, strip);
+        const ExactNumber offCentre = ExactNumber(1) - nearH.exact() / (ExactNumber(4) * farH.exact());
         // a TEM line: its capacitance follows from its own delay and impedance
-        r.c0 = r.tpd / r.z0;
+        setFigures(r, [=](int bits) {
+            const Enclosure z0 = whole(80) / squareRootEnclosure(er, bits) * lambda(bits) * exactly(offCentre);
+            return lineOf(z0, exactly(er), bits);
+        });
         if (upperNearer)
             r.rangeNote = striplineRange(T, W, above, "W/2(H - H1 - T)", "T/(2(H - H1 - T) + T)");
         else
@@ -483,11 +557,6 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
     default:
         r.note = "Note: unknown trace type";
         return r;
-    }
-    if (!positiveFinite(r.z0) || !positiveFinite(r.c0) || !positiveFinite(r.tpd)) {
-        r.note = "Note: this geometry lies outside the range of the formula";
-        r.rangeNote.clear();
-        r.boundNote.clear();
     }
     return r;
 }
@@ -515,13 +584,14 @@ std::vector<std::string> impedanceReport(const ImpedanceInput &in, const Impedan
             lines.push_back(r.boundNote);
         if (!r.rangeNote.empty())
             lines.push_back(r.rangeNote);
-        lines.push_back(formatOhm("\tCharacteristic impedance    Z = %10.4lf %s", r.z0));
-        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/inch", resultNumber(r.c0, 4, 10).c_str()));
-        lines.push_back(formatText("\tCapacitance per unit length C = %s pF/cm", resultNumber(r.c0 / units::centimetresPerInch, 4, 10).c_str()));
-        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/inch", resultNumber(r.tpd, 4, 10).c_str()));
-        lines.push_back(formatText("\tPropagation delay        Tpd  = %s ps/cm", resultNumber(r.tpd / units::centimetresPerInch, 4, 10).c_str()));
+        const ExactNumber &cmPerInch = units::exactCentimetresPerInch();
+        lines.push_back("\tCharacteristic impedance    Z = " + ohmText(r.z0, 10, 4));
+        lines.push_back("\tCapacitance per unit length C = " + resultText(r.c0, 4, 10) + " pF/inch");
+        lines.push_back("\tCapacitance per unit length C = " + resultText(r.c0 / cmPerInch, 4, 10) + " pF/cm");
+        lines.push_back("\tPropagation delay        Tpd  = " + resultText(r.tpd, 4, 10) + " ps/inch");
+        lines.push_back("\tPropagation delay        Tpd  = " + resultText(r.tpd / cmPerInch, 4, 10) + " ps/cm");
         if (in.type == SurfaceMicrostrip || in.type == EmbeddedMicrostrip)
-            lines.push_back(formatText("\tEffective dielectric     Eeff = %10.4lf", r.eeff));
+            lines.push_back("\tEffective dielectric     Eeff = " + fixedText(r.eeff, 4, 10));
     }
     lines.push_back(" ");
     return lines;

@@ -8,9 +8,11 @@
 // order is that of the unit combo boxes. A report echoes the inputs as the user
 // entered them, so the input records keep the entered value and its unit text too.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "calc/enclosedfigure.h"
 #include "calc/exactnumber.h"
 #include "calc/units.h"
 
@@ -23,11 +25,12 @@ struct Entry
     std::string unit;
 };
 
-// The unit lists of the pages' lengths, to mm, to cm and to inches. A position
+// The unit lists of the pages' lengths, to mm, to cm and to inches (the
+// last exactly, for the crosstalk worked from the decimals typed). A position
 // past a list's units is refused (units::unitPosition).
 inline constexpr units::Unit millimetreUnits[] = {{"mm", 1.0}, {"mil", units::millimetresPerMil}};
 inline constexpr units::Unit centimetreUnits[] = {{"cm", 1.0}, {"inch", units::centimetresPerInch}};
-inline constexpr units::Unit inchUnits[] = {{"mm", 1.0 / units::millimetresPerInch}, {"mil", 1.0 / 1000.0}};
+const std::array<units::ExactUnit, 2> &inchUnits();
 
 // ---------------------------------------------------------------- trace width
 
@@ -118,25 +121,30 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 // ------------------------------------------------------------------ crosstalk
 
-// inchUnits: "mm", "mil" -> inch
-double crosstalkLengthInch(double value, int unitIndex);
+// inchUnits: "mm", "mil" -> inch, the typed decimal exactly (an inch is
+// 25.4 mm).
+ExactNumber crosstalkLengthInch(double value, int unitIndex);
 
 struct CrosstalkInput
 {
     double riseTimeNs = 0;
     double sourceVolt = 0;
     double er = 0;
-    double parallelInch = 0;
-    double heightInch = 0;
-    double spacingInch = 0;
+    ExactNumber parallelInch;
+    ExactNumber heightInch;
+    ExactNumber spacingInch;
     Entry parallel, height, spacing;   // as entered, for the report
 };
 
+// The coefficient and the voltage are worked from the decimals typed and
+// printed to their last digit: a spacing far below the height (Y a hair
+// above 1) and a run whose coupling factor lies a hair from 1 keep every
+// digit of the logarithm.
 struct CrosstalkResult
 {
-    double k = 0;             // coupling-length factor (saturates at 1)
-    double coefficientDb = 0;
-    double coupledVolt = 0;
+    double k = 0;             // coupling-length factor (saturates at 1; HUGE_VAL without a rise time)
+    EnclosedFigure coefficientDb;
+    EnclosedFigure coupledVolt;
     std::string note;         // set when there is no coupling to figure
 };
 
@@ -164,12 +172,16 @@ struct ImpedanceInput
     Entry thick, width, height, height1;  // as entered, for the report
 };
 
+// The figures are worked from the decimals typed and printed to their last
+// digit (enclosedfigure.h): a trace whose logarithm's ratio lies close to 1
+// (a stripline's width close to where the formula gives out) keeps every
+// digit of its small impedance and large capacitance.
 struct ImpedanceResult
 {
-    double z0 = 0;            // Ω
-    double c0 = 0;            // pF/inch
-    double tpd = 0;           // ps/inch
-    double eeff = 0;          // effective permittivity (microstrips)
+    EnclosedFigure z0;        // Ω
+    EnclosedFigure c0;        // pF/inch
+    EnclosedFigure tpd;       // ps/inch
+    EnclosedFigure eeff;      // effective permittivity (microstrips)
     std::string note;         // set when the formula gives no figures for the geometry
     // Set, beside the figures, when the geometry lies outside the range in
     // which the formula is published as holding: "Note: ..." with the ratios.

@@ -11,7 +11,6 @@ namespace wire {
 
 namespace {
 
-const double pi = physics::pi.value;
 // Annealed copper of the international standard (100 % IACS), 1/58 ohm mm^2/m,
 // in 1e-8 ohm m: the conductor the current-capacity fit was made for.
 const double copperResistivity = 100.0 / 58.0;
@@ -108,28 +107,41 @@ void useMaterial(Input &in, const Material &m)
     in.boilingC = m.boilingC;
 }
 
-double diameterMil(double size, int unitIndex)
+Figure diameterMil(double size, int unitIndex)
 {
     if (units::unitPosition(sizeUnits, unitIndex) == 1)   // "mm"
-        return size * 100.0 / units::centimetresPerInch;
-    return awgDiameterMil(size);        // "AWG"
+        return ExactNumber::typed(size) / units::exactMillimetresPerMil();
+    return Figure(static_cast<long double>(awgDiameterMil(size)));   // "AWG"
 }
 
-double lengthFeet(double value, int unitIndex)
+const std::array<units::ExactUnit, 4> &lengthUnits()
 {
-    switch (units::unitPosition(lengthUnits, unitIndex)) {
-    case 1: return value / units::centimetresPerFoot;   // "cm"
-    case 2: return value;                               // "ft"
-    case 3: return value / 12.0;                        // "inches"
-    default: return value / units::metresPerFoot;       // "m"
-    }
+    static const ExactNumber foot = physics::foot.exact();   // m
+    static const std::array<units::ExactUnit, 4> table = {{
+        {"m", ExactNumber(1) / foot},
+        {"cm", ExactNumber::powerOfTen(-2) / foot},
+        {"ft", ExactNumber(1)},
+        {"inches", physics::inch.exact() / foot},
+    }};
+    return table;
+}
+
+ExactNumber lengthFeet(double value, int unitIndex)
+{
+    return ExactNumber::typed(value) * units::factor(lengthUnits(), unitIndex);
 }
 
 namespace {
 
+// The length as typed, in metres, exactly.
+ExactNumber metresOf(const Input &in)
+{
+    return in.lengthFt * physics::foot.exact();
+}
+
 // Why the law R20·(1 + α(T − 20)) gives no resistance at the input's
 // temperature, or nothing where it holds.
-std::string temperatureNote(const Input &in, double law)
+std::string temperatureNote(const Input &in, const ExactNumber &law)
 {
     const char *linear = "the linear law R20·(1 + α(T − 20))";
     const std::string at = formatText("Note: no resistance at %d °C: ", in.temperature);
@@ -144,9 +156,9 @@ std::string temperatureNote(const Input &in, double law)
     if (!liquid && t >= in.meltingC)
         return at + formatText("%s melts at %g °C; %s describes the solid metal below that",
                                in.materialName.c_str(), in.meltingC, linear);
-    if (law < linearLawFloor)
-        return at + formatText("%s gives %.3f × R20, and below %.1f × R20 it is far off for metals", linear, law,
-                               linearLawFloor);
+    if (law < ExactNumber::typed(linearLawFloor))
+        return at + formatText("%s gives %.3f × R20, and below %.1f × R20 it is far off for metals", linear,
+                               law.nearest(), linearLawFloor);
     return std::string();
 }
 
@@ -155,23 +167,42 @@ std::string temperatureNote(const Input &in, double law)
 Result solve(const Input &in)
 {
     Result r;
-    r.gauge = std::isnan(in.typedGauge) ? awgOfDiameterMil(in.diameterMil) : in.typedGauge;
+    const double diameterMil = in.diameterMil.nearest();
+    r.gauge = std::isnan(in.typedGauge) ? awgOfDiameterMil(diameterMil) : in.typedGauge;
     // the box's thinnest diameter, 0.001 mm, is the bound itself
-    if (!(in.diameterMil >= thinnestWireMil * (1 - 1e-12))) {
+    if (!(diameterMil >= thinnestWireMil * (1 - 1e-12))) {
         r.sizeNote = formatText("Note: no figures for AWG %s: below 1 µm (AWG %.2f) the surfaces scatter the "
                                 "electrons (free path 40 nm in copper) and the bulk resistivity fails",
                                 echoNumber(r.gauge, 0).c_str(), awgOfDiameterMil(thinnestWireMil));
         return r;
     }
-    // ρ·L/A with ρ in 1e-8 Ω·m, L in ft and d in mil: 0.3048e-8 / (π/4 · 25.4e-6²) = 6.0153,
-    // from the foot and the mil themselves (6.015304934 moved the fifth decimal of
-    // ten thousand ohms)
-    const double ohmsPerUnit =
-        physics::foot.timesTenTo(-8) / (pi / 4.0 * units::metresPerMil * units::metresPerMil);
-    const double law = 1.0 + (in.temperature - 20) * in.tempCoefficient;
+    // Worked from the decimals typed, the foot and the mil exactly: the
+    // resistance of 15 digits worked in doubles ended a unit off in 1 case
+    // of 12, a weight of 16 in about 1 of 400. A gauge's diameter is 0.127 mm
+    // x 92^((36 - n)/39), past its power of 92.
+    const double gauge = in.typedGauge;
+    const ExactNumber typedMm = in.diameterMil.exact() * units::exactMillimetresPerMil();
+    const auto diameterMm = [gauge, typedMm](int bits) {
+        if (std::isnan(gauge))
+            return exactly(typedMm);
+        const ExactNumber power = (ExactNumber(36) - ExactNumber::typed(gauge)) / ExactNumber(39);
+        return exactly("0.127") * expOf(exactly(power) * lnEnclosure(ExactNumber(92), bits), bits);
+    };
+    const auto areaMm2 = [diameterMm](int bits) {
+        const Enclosure d = diameterMm(bits);
+        return piEnclosure() / exactly(ExactNumber(4)) * d * d;
+    };
+    const ExactNumber metres = metresOf(in);
+    // R = ρ L / A (1 + α(T − 20)), ρ in 1e-8 Ω·m and A in mm²: ρ L / A / 100
+    // ohms. The law is held against its floor exactly (0.004/K at -180 °C
+    // is 0.2 × R20).
+    const ExactNumber law =
+        ExactNumber(1) + ExactNumber(in.temperature - 20) * ExactNumber::typed(in.tempCoefficient);
     r.resistanceNote = temperatureNote(in, law);
-    if (r.resistanceNote.empty())
-        r.resistance = in.resistivity * ohmsPerUnit / (in.diameterMil * in.diameterMil) * in.lengthFt * law;
+    if (r.resistanceNote.empty()) {
+        const ExactNumber scaled = ExactNumber::typed(in.resistivity) * metres * law / ExactNumber(100);
+        r.resistance = EnclosedFigure([scaled, areaMm2](int bits) { return exactly(scaled) / areaMm2(bits); });
+    }
     // The fit is copper's. Another conductor of the same size may carry the
     // current that heats it per metre as much as copper's does: I^2 rho equal,
     // so copper's figure times sqrt(rho_Cu / rho).
@@ -179,9 +210,10 @@ Result solve(const Input &in)
     // a bundle derates each wire linearly down to half at 15 wires and more
     const double crowd = std::max(1.0, std::min(static_cast<double>(in.bundle), 15.0));
     r.bundleAmpacity = (29.0 - crowd) * r.ampacity / 28.0;
-    r.diameterMm = in.diameterMil * units::centimetresPerInch / 100.0;
-    r.areaMm2 = r.diameterMm * pi * r.diameterMm * 0.25;
-    r.weightKg = in.lengthFt * units::metresPerFoot * r.areaMm2 * 1e-6 * in.density;
+    r.diameterMm = EnclosedFigure(diameterMm);
+    r.areaMm2 = EnclosedFigure(areaMm2);
+    const ExactNumber kilogramsPerMm2 = metres * ExactNumber::typed(in.density) * ExactNumber::powerOfTen(-6);
+    r.weightKg = EnclosedFigure([kilogramsPerMm2, areaMm2](int bits) { return exactly(kilogramsPerMm2) * areaMm2(bits); });
     return r;
 }
 
@@ -192,7 +224,7 @@ std::vector<std::string> report(const Input &in, const Result &r)
         formatText("1) Wire size   = %s AWG", resultNumber(r.gauge, 3, 9).c_str()),
         formatText("2) Temperature = %9.0lf °C", static_cast<double>(in.temperature)),
         // typed in m, cm, ft or inches: the metres keep every digit of it
-        formatText("3) Length      = %s m", echoNumber(in.lengthFt * units::metresPerFoot, 1, 9).c_str()),
+        formatText("3) Length      = %s m", echoNumber(metresOf(in).nearest(), 1, 9).c_str()),
         formatText("4) Wire bundle = %9u", in.bundle),
     };
     if (!r.sizeNote.empty()) {
@@ -201,13 +233,13 @@ std::vector<std::string> report(const Input &in, const Result &r)
         return lines;
     }
     const std::vector<std::string> figures = {
-        r.resistanceNote.empty() ? formatText("\tResistance           = %s Ω", resultNumber(r.resistance, 5, 7).c_str())
+        r.resistanceNote.empty() ? formatText("\tResistance           = %s Ω", resultText(r.resistance, 5, 7).c_str())
                                  : r.resistanceNote,
         formatText("\tSingle Wire Ampacity = %s A", resultNumber(r.ampacity, 2, 7).c_str()),
         formatText("\tWire Bundle Ampacity = %s A", resultNumber(r.bundleAmpacity, 2, 7).c_str()),
-        formatText("\tConductor Diameter   = %s mm", resultNumber(r.diameterMm, 3, 7).c_str()),
-        formatText("\tConductor Area       = %s mm^2", resultNumber(r.areaMm2, 3, 7).c_str()),
-        formatText("\tConductor Weight     = %s kg (%s, %.2lf g/cm^3)", resultNumber(r.weightKg, 3, 7).c_str(),
+        formatText("\tConductor Diameter   = %s mm", resultText(r.diameterMm, 3, 7).c_str()),
+        formatText("\tConductor Area       = %s mm^2", resultText(r.areaMm2, 3, 7).c_str()),
+        formatText("\tConductor Weight     = %s kg (%s, %.2lf g/cm^3)", resultText(r.weightKg, 3, 7).c_str(),
                    in.materialName.c_str(), in.density / 1000.0),
         " ",
     };

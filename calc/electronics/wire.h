@@ -5,10 +5,12 @@
 //
 // The formulas are written in mil for the diameter and in feet for the length.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calc/enclosedfigure.h"
 #include "calc/units.h"
 
 namespace wire {
@@ -38,20 +40,24 @@ double awgDiameterMil(double gauge);
 // The (fractional) gauge of a diameter in mil.
 double awgOfDiameterMil(double diameterMil);
 
-// Size box and its unit -> diameter in mil; length box and its unit -> feet.
-// A position past a list's units is refused (units::unitPosition).
+// Size box and its unit -> diameter in mil; length box and its unit -> feet,
+// each unit's size exactly. A position past a list's units is refused
+// (units::unitPosition).
 inline constexpr const char *sizeUnits[] = {"AWG", "mm"};
-inline constexpr const char *lengthUnits[] = {"m", "cm", "ft", "inches"};
-double diameterMil(double size, int unitIndex);
-double lengthFeet(double value, int unitIndex);
+const std::array<units::ExactUnit, 4> &lengthUnits();
+// A diameter typed in mm exactly (a mil is 0.0254 mm), a gauge's to the wide
+// type's precision.
+Figure diameterMil(double size, int unitIndex);
+// The typed decimal in feet, exactly (a foot is 0.3048 m and 12 inches).
+ExactNumber lengthFeet(double value, int unitIndex);
 
 struct Input
 {
-    double diameterMil = 0;
+    Figure diameterMil;
     // The gauge as typed when the size box is in "AWG" (its diameter can
     // underflow to 0 far beyond the bound below); NaN when a diameter was typed.
     double typedGauge = NAN;
-    double lengthFt = 0;
+    ExactNumber lengthFt;
     int temperature = 20;        // °C
     unsigned bundle = 1;         // wires in the bundle
     double resistivity = 0;      // 1e-8 Ω·m
@@ -97,15 +103,19 @@ struct Result
     double gauge = 0;
     // Set in place of every figure for a wire thinner than thinnestWireMil.
     std::string sizeNote;
-    double resistance = 0;       // Ω, at the wire's temperature; 0 with resistanceNote
+    // Ω, at the wire's temperature, from the decimals typed (a gauge's
+    // diameter past its power of 92), printed to its last digit; 0 with
+    // resistanceNote.
+    EnclosedFigure resistance;
     // Set in place of the resistance where the linear law no longer holds:
     // below its floor, and where the metal melts, boils or freezes.
     std::string resistanceNote;
     double ampacity = 0;         // A, one wire: copper's figure scaled to the same heat per metre
     double bundleAmpacity = 0;   // A, each wire of the bundle
-    double diameterMm = 0;
-    double areaMm2 = 0;
-    double weightKg = 0;
+    // from the decimals typed too, each printed to its last digit
+    EnclosedFigure diameterMm;
+    EnclosedFigure areaMm2;
+    EnclosedFigure weightKg;
 };
 
 Result solve(const Input &in);

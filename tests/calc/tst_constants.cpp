@@ -36,6 +36,7 @@ private slots:
     void definitionsAgree();
     void inOtherPrefixes_data();
     void inOtherPrefixes();
+    void exactlyInOtherPrefixes();
     void decimalReadsTheWholeText_data();
     void decimalReadsTheWholeText();
     void decimalRefusesOtherText_data();
@@ -116,6 +117,16 @@ void ConstantsTest::inOtherPrefixes()
     QFETCH(double, factor);
     QFETCH(double, nearest);
     QCOMPARE(factor, nearest);
+}
+
+// The exact sizes read by the pages that work from the decimals typed are the
+// definitions themselves, to every digit: the international inch (1959) is
+// 25.4 mm, a mil a thousandth of it.
+void ConstantsTest::exactlyInOtherPrefixes()
+{
+    QVERIFY(units::exactCentimetresPerInch() == decimal("2.54"));
+    QVERIFY(units::exactMillimetresPerInch() == decimal("25.4"));
+    QVERIFY(units::exactMillimetresPerMil() == decimal("0.0254"));
 }
 
 void ConstantsTest::decimalReadsTheWholeText_data()

@@ -104,6 +104,7 @@ private slots:
     void cableReports();
     void coaxBoxesDescribeOneLine();
     void wireBelowTheLinearLaw();
+    void figuresToTheLastDigit();
     void permittivityBelowVacuum_data();
     void permittivityBelowVacuum();
 };
@@ -789,6 +790,60 @@ void LivePcbTest::wireBelowTheLinearLaw()
     QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no figures for AWG 100000: below 1 µm (AWG 77.78)")),
              qPrintable(lines.at(5)));
     ui().wireParameterSize->setValue(20);
+}
+
+// Two typed values close together keep every digit of what the logarithm of
+// their ratio gives, and the wire's resistance is the typed decimals' own
+// (last_digit_reference.py, at 60 digits): in doubles C' read 5563250218.36586
+// and 278162518485554.30000 pF/m, the resistance 7198496007.43479 Ω and the
+// stripline's C 12852366.9713 pF/inch.
+void LivePcbTest::figuresToTheLastDigit()
+{
+    type(ui().innerDiamCable, "99999.999");
+    type(ui().innerDiamCoax, "100000");
+    QStringList lines = evaluate(ui().page_10);
+    QCOMPARE(lines.at(4), QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') = 5563250252.45184 pF/m"));
+    type(ui().innerDiamCable, "50000");
+    type(ui().innerDiamCoax, "50000.001");
+    type(ui().coaxDielectric, "100000");
+    lines = evaluate(ui().page_10);
+    QCOMPARE(lines.at(4),
+             QStringLiteral("\tDistributed Capacitance of the Coax Cable (C') = 278162516795029.73891 pF/m"));
+    ui().dielectricTypeCB->setCurrentIndex(1);
+    ui().dielectricTypeCB->setCurrentIndex(0);
+    ui().innerDiamCable->setValue(1);
+    ui().innerDiamCoax->setValue(5);
+
+    ui().wireParameterUnitCB->setCurrentIndex(1);   // mm
+    type(ui().wireParameterSize, "0.010");
+    type(ui().wireParameterLength, "9999999.9");
+    type(ui().wireParameterTemp, "600");
+    type(ui().wireParameterResistivity, "1.724");   // as the page opens
+    type(ui().wireParameterResistivityTemp, "0.00393");
+    lines = evaluate(ui().page_9);
+    QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 7198496007.43478 Ω"));
+    ui().wireParameterTemp->setValue(20);
+    ui().wireParameterLength->setValue(1);
+    ui().wireParameterUnitCB->setCurrentIndex(0);
+    ui().wireParameterSize->setValue(20);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(1);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
+
+    ui().ztraceTypeCB->setCurrentIndex(2);
+    ui().ztraceHeight1UnitCB->setCurrentIndex(1);   // mil: not read by the symmetric stripline
+    type(ui().ztraceThick, "1.055");
+    type(ui().ztraceWidth, "186.419");
+    type(ui().ztraceHeight, "38.989");
+    type(ui().ztraceDielectric, "53.54");
+    lines = evaluate(ui().traceImpedance);
+    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 12852366.9712 pF/inch")),
+             qPrintable(lines.join(QLatin1Char('|'))));
+    ui().ztraceThick->setValue(0.035);
+    ui().ztraceWidth->setValue(1);
+    ui().ztraceHeight->setValue(1.6);
+    ui().ztraceDielectric->setValue(4.6);
+    ui().ztraceHeight1UnitCB->setCurrentIndex(0);
+    ui().ztraceTypeCB->setCurrentIndex(1);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

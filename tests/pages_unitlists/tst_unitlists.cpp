@@ -129,15 +129,15 @@ std::vector<Pairing> pairings()
          "pcb::millimetreUnits (impedanceLengthMm)", millimetres,
          [](int i) { return text(pcb::impedanceLengthMm(1, i).nearest()); });
     pair({"ctLenParallelUnitCB", "ctSubHeightUnitCB", "ctTraceSpacingUnitCB"}, "pcb::inchUnits (crosstalkLengthInch)",
-         namesOf(pcb::inchUnits), [](int i) { return text(pcb::crosstalkLengthInch(1, i)); });
+         namesOf(pcb::inchUnits()), [](int i) { return text(pcb::crosstalkLengthInch(1, i).nearest()); });
     // Wire
     pair({"wireParameterUnitCB"}, "wire::sizeUnits (diameterMil)", namesOf(wire::sizeUnits),
-         [](int i) { return text(wire::diameterMil(1, i)); });
-    pair({"wireParameterLengthCB"}, "wire::lengthUnits (lengthFeet)", namesOf(wire::lengthUnits),
-         [](int i) { return text(wire::lengthFeet(1, i)); });
+         [](int i) { return text(wire::diameterMil(1, i).nearest()); });
+    pair({"wireParameterLengthCB"}, "wire::lengthUnits (lengthFeet)", namesOf(wire::lengthUnits()),
+         [](int i) { return text(wire::lengthFeet(1, i).nearest()); });
     pair({"innerDiamCableUnitCB", "innerDiamCoaxUnitCB", "innerDiamTwistUnitCB", "wireSepTwistUnitLB"},
-         "cable::lengthUnits (lengthMm)", namesOf(cable::lengthUnits),
-         [](int i) { return text(cable::lengthMm(1, i)); });
+         "cable::lengthUnits (lengthMm)", namesOf(cable::lengthUnits()),
+         [](int i) { return text(cable::lengthMm(1, i).nearest()); });
     // Antenna
     pair({"msSubHeightUnitCB"}, "patchHeightUnits (patchHeightMm)", namesOf(patchHeightUnits),
          [](int i) { return text(patchHeightMm(1, i)); });

@@ -53,6 +53,8 @@ private slots:
     void wireThinnest();
     void wireResistanceDigits_data();
     void wireResistanceDigits();
+    void wireResistanceToTheLastDigit_data();
+    void wireResistanceToTheLastDigit();
     void materialTable();
     void lengthUnits_data();
     void lengthUnits();
@@ -61,6 +63,8 @@ private slots:
     void coaxReport();
     void coaxRefusals_data();
     void coaxRefusals();
+    void coaxToTheLastDigit_data();
+    void coaxToTheLastDigit();
     void velocityFactorAndPermittivity_data();
     void velocityFactorAndPermittivity();
     void dielectricPresets();
@@ -69,7 +73,19 @@ private slots:
     void twistedExactLine();
     void twistedRefusals_data();
     void twistedRefusals();
+    void twistedToTheLastDigit_data();
+    void twistedToTheLastDigit();
 };
+
+namespace {
+
+// The figure of a report line "caption = figure unit".
+QString figureOf(const QString &line)
+{
+    return line.section(QLatin1Char('='), 1).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
 
 void CableCalcTest::awgDiameters_data()
 {
@@ -91,7 +107,7 @@ void CableCalcTest::awgDiameters()
     const double mil = wire::awgDiameterMil(gauge);
     QVERIFY2(std::fabs(mil * 0.0254 - mm) < 0.000005, qPrintable(QString::number(mil * 0.0254, 'f', 6)));
     // and back: the gauge of that diameter, entered in mm
-    QVERIFY(std::fabs(wire::awgOfDiameterMil(wire::diameterMil(mm, 1)) - gauge) < 0.0001);
+    QVERIFY(std::fabs(wire::awgOfDiameterMil(wire::diameterMil(mm, 1).nearest()) - gauge) < 0.0001);
 }
 
 void CableCalcTest::wireReport()
@@ -146,7 +162,8 @@ void CableCalcTest::wireResistanceAndAmpacity()
     QFETCH(double, perWireInBundle);
     const wire::Result r = wire::solve(wireInput(size, unit, 100, 1, temperature, bundle, 2));   // 100 cm
     QVERIFY(std::fabs(r.gauge - gauge) < 0.0001);
-    QVERIFY2(std::fabs(r.resistance / ohmsPerMetre - 1) < 0.0005, qPrintable(QString::number(r.resistance, 'g', 8)));
+    const double ohms = r.resistance.nearest();
+    QVERIFY2(std::fabs(ohms / ohmsPerMetre - 1) < 0.0005, qPrintable(QString::number(ohms, 'g', 8)));
     QVERIFY2(std::fabs(r.ampacity - single) < 0.0005, qPrintable(QString::number(r.ampacity)));
     QVERIFY2(std::fabs(r.bundleAmpacity - perWireInBundle) < 0.0005, qPrintable(QString::number(r.bundleAmpacity)));
 }
@@ -191,7 +208,7 @@ void CableCalcTest::wireWeightUsesTheMaterial()
     QFETCH(double, kg);
     const wire::Input in = wireInput(2, 1, 10, 0, 20, 1, material);
     const wire::Result r = wire::solve(in);
-    QVERIFY2(std::fabs(r.weightKg - kg) < 1e-6, qPrintable(QString::number(r.weightKg, 'f', 6)));
+    QVERIFY2(std::fabs(r.weightKg.nearest() - kg) < 1e-6, qPrintable(QString::number(r.weightKg.nearest(), 'f', 6)));
     const QString line = qLines(wire::report(in, r)).at(10);
     QVERIFY2(line.contains(QString::fromLatin1(in.materialName.c_str())), qPrintable(line));
     QVERIFY(!line.contains(QLatin1String("Copper Weight")));
@@ -232,7 +249,8 @@ void CableCalcTest::wireResistanceAtLowTemperature()
     QCOMPARE(lines.size(), 12);
     if (ohms > 0) {
         QVERIFY(r.resistanceNote.empty());
-        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-4, qPrintable(QString::number(r.resistance, 'g', 8)));
+        const double got = r.resistance.nearest();
+        QVERIFY2(std::fabs(got / ohms - 1) < 1e-4, qPrintable(QString::number(got, 'g', 8)));
         QVERIFY(lines.at(5).startsWith(QLatin1String("\tResistance           = ")));
     } else {
         QVERIFY(!r.resistanceNote.empty());
@@ -288,9 +306,10 @@ void CableCalcTest::wireStateBounds()
     QCOMPARE(lines.size(), 12);
     if (ohms > 0) {
         QVERIFY(r.resistanceNote.empty());
-        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-5, qPrintable(QString::number(r.resistance, 'g', 8)));
+        const double got = r.resistance.nearest();
+        QVERIFY2(std::fabs(got / ohms - 1) < 1e-5, qPrintable(QString::number(got, 'g', 8)));
     } else {
-        QCOMPARE(r.resistance, 0.0);
+        QCOMPARE(r.resistance.nearest(), 0.0);
         QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at %1 °C: %2").arg(temperature).arg(note)),
                  qPrintable(lines.at(5)));
         QVERIFY(lines.filter(QLatin1String("Resistance")).isEmpty());
@@ -324,7 +343,8 @@ void CableCalcTest::wireThinnest()
     const QStringList lines = qLines(wire::report(in, r));
     if (ohms > 0) {
         QVERIFY(r.sizeNote.empty());
-        QVERIFY2(std::fabs(r.resistance / ohms - 1) < 1e-5, qPrintable(QString::number(r.resistance, 'g', 8)));
+        const double got = r.resistance.nearest();
+        QVERIFY2(std::fabs(got / ohms - 1) < 1e-5, qPrintable(QString::number(got, 'g', 8)));
         QCOMPARE(lines.size(), 12);
         return;
     }
@@ -404,6 +424,48 @@ void CableCalcTest::wireResistanceDigits()
     QCOMPARE(qLines(wire::report(in, wire::solve(in))).at(5), QStringLiteral("\tResistance           = %1 Ω").arg(ohms));
 }
 
+void CableCalcTest::wireResistanceToTheLastDigit_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("awg");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("lengthUnit");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("resistivity");
+    QTest::addColumn<double>("coefficient");
+    QTest::addColumn<QString>("ohms");
+    // rho L / (pi/4 d^2) (1 + alpha (T - 20)) from the decimals typed, at 60
+    // digits (last_digit_reference.py): in doubles the first three read
+    // ...007.43479, ...060.62859 and ...401.42107, the gauges ...991.14933,
+    // ...515.62861 and ...135845.61670; the largest figure the boxes allow
+    // printed 17 digits and zeros. At -180 °C a coefficient of 0.004 leaves
+    // exactly 0.2 x R20, the law's floor, which gave a note in doubles.
+    QTest::newRow("0.010 mm, 9999999.9 m, 600 °C") << 0.010 << false << 9999999.9 << 0 << 600 << 1.724 << 0.00393 << "7198496007.43478";
+    QTest::newRow("0.010 mm, 9999999.9 m, 800 °C") << 0.010 << false << 9999999.9 << 0 << 800 << 1.724 << 0.00393 << "8923817060.62858";
+    QTest::newRow("0.010 mm, 9999999.9 m, 333 °C") << 0.010 << false << 9999999.9 << 0 << 333 << 1.724 << 0.00393 << "4895192401.42106";
+    QTest::newRow("AWG 61.694, 509840.4 ft") << 61.694 << true << 509840.4 << 2 << 167 << 196.26 << 0.005641 << "17038002991.14931";
+    QTest::newRow("AWG 57.311, 4855252.1 inches") << 57.311 << true << 4855252.1 << 3 << 838 << 27.268 << 0.002366 << "1091026515.62860";
+    QTest::newRow("AWG 73.846, 1337041.9 ft") << 73.846 << true << 1337041.9 << 2 << 994 << 185.014 << 0.004578 << "2104446135845.61543";
+    QTest::newRow("0.001 mm, 10000000 m, 100000 at 1084 °C") << 0.001 << false << 10000000.0 << 0 << 1084 << 100000.0 << 100000.0 << "1354726888330608545416365.45534";
+    QTest::newRow("at the floor, 0.004/K at -180 °C") << 0.5 << false << 1.0 << 0 << -180 << 1.72 << 0.004 << "0.01752";
+}
+
+void CableCalcTest::wireResistanceToTheLastDigit()
+{
+    QFETCH(double, size);
+    QFETCH(bool, awg);
+    QFETCH(double, length);
+    QFETCH(int, lengthUnit);
+    QFETCH(int, temperature);
+    QFETCH(double, resistivity);
+    QFETCH(double, coefficient);
+    QFETCH(QString, ohms);
+    wire::Input in = wireInput(size, awg ? 0 : 1, length, lengthUnit, temperature, 1, 2);
+    in.resistivity = resistivity;
+    in.tempCoefficient = coefficient;
+    QCOMPARE(figureOf(qLines(wire::report(in, wire::solve(in))).at(5)), ohms);
+}
+
 void CableCalcTest::lengthUnits_data()
 {
     QTest::addColumn<double>("value");
@@ -418,7 +480,7 @@ void CableCalcTest::lengthUnits()
 {
     QFETCH(double, value);
     QFETCH(int, unit);
-    QVERIFY(std::fabs(wire::lengthFeet(value, unit) * 0.3048 - 1.0) < 1e-9);
+    QVERIFY(std::fabs(wire::lengthFeet(value, unit).nearest() * 0.3048 - 1.0) < 1e-9);
 }
 
 void CableCalcTest::coax_data()
@@ -441,20 +503,20 @@ void CableCalcTest::coax()
     QFETCH(int, outerUnit);
     QFETCH(double, er);
     QFETCH(QVector<double>, expected);
-    const cable::CoaxResult r = cable::solveCoax({d, cable::lengthMm(outer, outerUnit), er});
+    const cable::CoaxResult r = cable::solveCoax({ExactNumber::typed(d), cable::lengthMm(outer, outerUnit), er});
     QVERIFY(r.note.empty());
-    const double got[4] = {r.capacitance, r.inductance, r.impedance, r.cutoff};
+    const double got[4] = {r.capacitance.nearest(), r.inductance.nearest(), r.impedance.nearest(), r.cutoff.nearest()};
     // every one of the five decimals the report prints
     for (int i = 0; i < 4; ++i)
         QCOMPARE(QString::number(got[i], 'f', 5), QString::number(expected.at(i), 'f', 5));
     // Z0 = sqrt(L'/C'), the line's own definition
-    QVERIFY(std::fabs(r.impedance / std::sqrt(r.inductance * 1e-9 / (r.capacitance * 1e-12)) - 1) < 1e-3);
+    QVERIFY(std::fabs(got[2] / std::sqrt(got[1] * 1e-9 / (got[0] * 1e-12)) - 1) < 1e-3);
 }
 
 void CableCalcTest::coaxReport()
 {
     const cable::Dielectric *pe = cable::dielectric(2);
-    const cable::CoaxInput in{1, 3.5, pe->permittivity};
+    const cable::CoaxInput in{ExactNumber(1), ExactNumber::decimal("3.5"), pe->permittivity};
     QCOMPARE(qLines(cable::coaxReport(in, cable::solveCoax(in))),
              (QStringList{"Coaxial cable characterization parameters:",
                           "1) Inner conductor     = 1.000 mm",
@@ -470,7 +532,7 @@ void CableCalcTest::coaxReport()
                           " "}));
 
     // a shield given in inches keeps every digit in mm: 0.001 inch is 0.0254 mm
-    const cable::CoaxInput thin{0.01, cable::lengthMm(0.001, 2), 1};
+    const cable::CoaxInput thin{ExactNumber::decimal("0.01"), cable::lengthMm(0.001, 2), 1};
     QCOMPARE(qLines(cable::coaxReport(thin, cable::solveCoax(thin))).at(2),
              QStringLiteral("2) Diameter shield     = 0.0254 mm"));
 }
@@ -492,12 +554,53 @@ void CableCalcTest::coaxRefusals()
     QFETCH(double, d);
     QFETCH(double, outer);
     QFETCH(double, er);
-    const cable::CoaxInput in{d, outer, er};
+    const cable::CoaxInput in{ExactNumber::typed(d), ExactNumber::typed(outer), er};
     const cable::CoaxResult r = cable::solveCoax(in);
     QVERIFY(!r.note.empty());
     const QStringList report = qLines(cable::coaxReport(in, r));
     QCOMPARE(report.size(), 6);   // title, three parameters, the note, the blank
     QCOMPARE(report.at(4), QString::fromStdString(r.note));
+}
+
+void CableCalcTest::coaxToTheLastDigit_data()
+{
+    QTest::addColumn<double>("d");
+    QTest::addColumn<int>("dUnit");
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<int>("outerUnit");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QStringList>("figures");   // C' pF/m, L' nH/m, Z0, fc GHz, delay ns
+    // from the decimals typed, mu0 = 4 pi 1e-7 H/m and c at 60 digits
+    // (last_digit_reference.py). The logarithm of the ratio rounded to a
+    // double gave C' 5563250218.36586 and 278162518485554.30000 for the
+    // first two.
+    QTest::newRow("99.999 m in 100 m of air") << 99999.999 << 0 << 100000.0 << 0 << 1.0
+        << QStringList{"5563250252.45184", "0.00000200", "0.000000600", "0.00095", "3.33564"};
+    QTest::newRow("50 m in 50.000001 m, er 100000") << 50000.0 << 0 << 50000.001 << 0 << 100000.0
+        << QStringList{"278162516795029.73891", "0.00000400", "0.00000000379", "0.00001", "1054.82229"};
+    QTest::newRow("1 mm in 1.001 mm, er 4.6") << 1.0 << 0 << 1.001 << 0 << 4.6
+        << QStringList{"256037.44633", "0.19990", "0.02794", "44.47079", "7.15415"};
+    QTest::newRow("3937.008 inch in 10000.001 cm") << 3937.008 << 2 << 10000.001 << 1 << 2.3
+        << QStringList{"1881687718.98794", "0.00001", "0.00000269", "0.00063", "5.05875"};
+    QTest::newRow("0.001 mm in 100000 inch, er 100000") << 0.001 << 0 << 100000.0 << 2 << 100000.0
+        << QStringList{"256898.63011", "4331.08598", "4.10599", "0.000000238", "1054.82229"};
+}
+
+void CableCalcTest::coaxToTheLastDigit()
+{
+    QFETCH(double, d);
+    QFETCH(int, dUnit);
+    QFETCH(double, outer);
+    QFETCH(int, outerUnit);
+    QFETCH(double, er);
+    QFETCH(QStringList, figures);
+    const cable::CoaxInput in{cable::lengthMm(d, dUnit), cable::lengthMm(outer, outerUnit), er};
+    const QStringList lines = qLines(cable::coaxReport(in, cable::solveCoax(in)));
+    QCOMPARE(lines.size(), 10);
+    QStringList got;
+    for (int i = 4; i < 9; ++i)
+        got << figureOf(lines.at(i));
+    QCOMPARE(got, figures);
 }
 
 void CableCalcTest::velocityFactorAndPermittivity_data()
@@ -518,8 +621,8 @@ void CableCalcTest::velocityFactorAndPermittivity()
     QVERIFY2(std::fabs(cable::velocityFactorOf(er) - vf) < 1e-6, qPrintable(QString::number(cable::velocityFactorOf(er))));
     QVERIFY(std::fabs(cable::permittivityOf(vf) / er - 1) < 1e-7);
     // the delay of 1 m is the velocity factor's: 1 / (0.299792458 m/ns x VF)
-    const cable::CoaxResult r = cable::solveCoax({1, 3.5, er});
-    QVERIFY(std::fabs(r.delay - 1 / (0.299792458 * vf / 100)) < 1e-5);
+    const cable::CoaxResult r = cable::solveCoax({ExactNumber(1), ExactNumber::decimal("3.5"), er});
+    QVERIFY(std::fabs(r.delay.nearest() - 1 / (0.299792458 * vf / 100)) < 1e-5);
 }
 
 void CableCalcTest::dielectricPresets()
@@ -580,17 +683,18 @@ void CableCalcTest::twistedExactLine()
     QFETCH(double, inductance);
     QFETCH(double, capacitance);
     cable::TwistedInput in;
-    in.diameter = diameter;
-    in.spacing = spacing;
+    in.diameter = ExactNumber::typed(diameter);
+    in.spacing = ExactNumber::typed(spacing);
     in.permittivity = er;
     const cable::TwistedResult r = cable::solveTwisted(in);
     QVERIFY(r.note.empty());
-    QVERIFY2(std::fabs(r.impedance / impedance - 1) < 1e-7, qPrintable(QString::number(r.impedance, 'f', 6)));
-    QVERIFY2(std::fabs(r.inductance * 1e9 / inductance - 1) < 1e-7, qPrintable(QString::number(r.inductance * 1e9, 'f', 6)));
-    QVERIFY2(std::fabs(r.capacitance / capacitance - 1) < 1e-7, qPrintable(QString::number(r.capacitance, 'f', 6)));
+    const double z = r.impedance.nearest(), l = r.inductance.nearest(), c = r.capacitance.nearest();
+    QVERIFY2(std::fabs(z / impedance - 1) < 1e-7, qPrintable(QString::number(z, 'f', 6)));
+    QVERIFY2(std::fabs(l / inductance - 1) < 1e-7, qPrintable(QString::number(l, 'f', 6)));
+    QVERIFY2(std::fabs(c / capacitance - 1) < 1e-7, qPrintable(QString::number(c, 'f', 6)));
     // one line: Z = sqrt(L/C) and the delay sqrt(LC) = sqrt(er)/c
-    QVERIFY(std::fabs(r.impedance / std::sqrt(r.inductance / (r.capacitance * 1e-12)) - 1) < 1e-9);
-    QVERIFY(std::fabs(r.delay - std::sqrt(er) * 0.0254 / 0.299792458) < 1e-9);
+    QVERIFY(std::fabs(z / std::sqrt(l * 1e-9 / (c * 1e-12)) - 1) < 1e-9);
+    QVERIFY(std::fabs(r.delay.nearest() - std::sqrt(er) * 0.0254 / 0.299792458) < 1e-9);
 }
 
 void CableCalcTest::twistedRefusals_data()
@@ -616,16 +720,55 @@ void CableCalcTest::twistedRefusals()
     QFETCH(double, er);
     QFETCH(bool, refused);
     cable::TwistedInput in;
-    in.diameter = diameter;
-    in.spacing = spacing;
+    in.diameter = ExactNumber::typed(diameter);
+    in.spacing = ExactNumber::typed(spacing);
     in.permittivity = er;
     const cable::TwistedResult r = cable::solveTwisted(in);
     QCOMPARE(!r.note.empty(), refused);
     if (refused) {
         QCOMPARE(qLines(cable::twistedReport(in, r)).size(), 5);
     } else {
-        QVERIFY(r.impedance > 0 && r.capacitance > 0 && r.inductance > 0 && std::isfinite(r.capacitance));
+        const double c = r.capacitance.nearest();
+        QVERIFY(r.impedance.nearest() > 0 && c > 0 && r.inductance.nearest() > 0 && std::isfinite(c));
     }
+}
+
+void CableCalcTest::twistedToTheLastDigit_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<int>("diameterUnit");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<int>("spacingUnit");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QStringList>("figures");   // Z, then delay, L and C per cm and per inch
+    // acosh(S/D) of the decimals typed, at 60 digits (last_digit_reference.py):
+    // the ratio rounded to a double moved the digits of wires a hair apart
+    QTest::newRow("99.999 m wires 100 m apart") << 99999.999 << 0 << 100000.0 << 0 << 1.0
+        << QStringList{"0.017", "0.033", "0.001", "1966.906", "0.085", "0.001", "4995.941"};
+    QTest::newRow("1 mm wires 1.001 mm apart, er 2.3") << 1.0 << 0 << 1.001 << 0 << 2.3
+        << QStringList{"3.536", "0.051", "0.179", "14.307", "0.128", "0.454", "36.340"};
+    QTest::newRow("3937.007 inch wires 10000 cm apart, er 100000") << 3937.007 << 2 << 10000.0 << 1 << 100000.0
+        << QStringList{"0.000253", "10.548", "0.003", "41745251.089", "26.792", "0.007", "106032937.766"};
+}
+
+void CableCalcTest::twistedToTheLastDigit()
+{
+    QFETCH(double, diameter);
+    QFETCH(int, diameterUnit);
+    QFETCH(double, spacing);
+    QFETCH(int, spacingUnit);
+    QFETCH(double, er);
+    QFETCH(QStringList, figures);
+    cable::TwistedInput in;
+    in.diameter = cable::lengthMm(diameter, diameterUnit);
+    in.spacing = cable::lengthMm(spacing, spacingUnit);
+    in.permittivity = er;
+    const QStringList lines = qLines(cable::twistedReport(in, cable::solveTwisted(in)));
+    QCOMPARE(lines.size(), 11);
+    QStringList got;
+    for (int i = 4; i < 11; ++i)
+        got << figureOf(lines.at(i));
+    QCOMPARE(got, figures);
 }
 
 QTEST_APPLESS_MAIN(CableCalcTest)

@@ -43,6 +43,17 @@ ImpedanceInput impedance(int type, double t, double w, double h, double h1, doub
     return in;
 }
 
+// A line's figures as the doubles nearest them.
+struct Line
+{
+    double z0, c0, tpd, eeff;
+};
+
+Line nearest(const ImpedanceResult &r)
+{
+    return {r.z0.nearest(), r.c0.nearest(), r.tpd.nearest(), r.eeff.nearest()};
+}
+
 } // namespace
 
 class PcbCalcTest : public QObject
@@ -75,6 +86,10 @@ private slots:
     void striplineDelay_data();
     void striplineDelay();
     void impedanceInMil();
+    void impedanceToTheLastDigit_data();
+    void impedanceToTheLastDigit();
+    void crosstalkToTheLastDigit_data();
+    void crosstalkToTheLastDigit();
     void impedanceReport();
     void impedanceRefusals_data();
     void impedanceRefusals();
@@ -304,8 +319,9 @@ void PcbCalcTest::crosstalk()
     const CrosstalkResult r = solveCrosstalk(in);
     QVERIFY(r.note.empty());
     QVERIFY2(std::fabs(r.k - k) < 1e-6, qPrintable(QString::number(r.k, 'f', 7)));
-    QVERIFY2(std::fabs(r.coefficientDb - db) < 1e-4, qPrintable(QString::number(r.coefficientDb, 'f', 5)));
-    QVERIFY2(std::fabs(r.coupledVolt - coupled) < 1e-5, qPrintable(QString::number(r.coupledVolt, 'f', 6)));
+    const double gotDb = r.coefficientDb.nearest(), gotVolt = r.coupledVolt.nearest();
+    QVERIFY2(std::fabs(gotDb - db) < 1e-4, qPrintable(QString::number(gotDb, 'f', 5)));
+    QVERIFY2(std::fabs(gotVolt - coupled) < 1e-5, qPrintable(QString::number(gotVolt, 'f', 6)));
 }
 
 void PcbCalcTest::crosstalkReportEchoesUnits()
@@ -341,11 +357,11 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
     QCOMPARE(typed.at(7), QStringLiteral("6) Dielectric constant      =   4.65"));
 
     // without a parallel run or a substrate there is nothing to couple: a note, no -inf dB
-    in.parallelInch = 0;
+    in.parallelInch = ExactNumber();
     QVERIFY(!solveCrosstalk(in).note.empty());
     QVERIFY(clean(crosstalkReport(in, solveCrosstalk(in))));
-    in.parallelInch = 2;
-    in.heightInch = 0;
+    in.parallelInch = ExactNumber(2);
+    in.heightInch = ExactNumber();
     QVERIFY(!solveCrosstalk(in).note.empty());
 }
 
@@ -455,15 +471,15 @@ void PcbCalcTest::microstripAgainstHammerstadJensen()
     QFETCH(double, c0);
     const ImpedanceResult r = solveImpedance(impedance(SurfaceMicrostrip, t, w, h, 1, er));
     QVERIFY(r.note.empty());
-    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
-    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
-    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
-    QVERIFY2(std::fabs(r.c0 / c0 - 1) < 1e-6, qPrintable(QString::number(r.c0, 'f', 6)));
-    QVERIFY(r.eeff > 1 && r.eeff < er);
+    QVERIFY2(std::fabs(nearest(r).z0 / z0 - 1) < 1e-6, qPrintable(QString::number(nearest(r).z0, 'f', 6)));
+    QVERIFY2(std::fabs(nearest(r).eeff / eeff - 1) < 1e-6, qPrintable(QString::number(nearest(r).eeff, 'f', 6)));
+    QVERIFY2(std::fabs(nearest(r).tpd / tpd - 1) < 1e-6, qPrintable(QString::number(nearest(r).tpd, 'f', 6)));
+    QVERIFY2(std::fabs(nearest(r).c0 / c0 - 1) < 1e-6, qPrintable(QString::number(nearest(r).c0, 'f', 6)));
+    QVERIFY(nearest(r).eeff > 1 && nearest(r).eeff < er);
     // one line: its delay is that of its Eeff, its capacitance delay over Z
     // (25.4 mm at 0.299792458 mm/ps: 84.7253 ps per inch in vacuum)
-    QVERIFY(std::fabs(r.tpd - std::sqrt(r.eeff) * 25.4 / 0.299792458) < 1e-9);
-    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    QVERIFY(std::fabs(nearest(r).tpd - std::sqrt(nearest(r).eeff) * 25.4 / 0.299792458) < 1e-9);
+    QVERIFY(std::fabs(nearest(r).c0 * nearest(r).z0 - nearest(r).tpd) < 1e-9);
 }
 
 void PcbCalcTest::striplineAgainstCohnAndWheeler_data()
@@ -488,12 +504,12 @@ void PcbCalcTest::striplineAgainstCohnAndWheeler()
     QFETCH(double, z0);
     const ImpedanceResult sym = solveImpedance(impedance(SymmetricStripline, t, w, h, 1, er));
     QVERIFY(sym.note.empty());
-    QVERIFY2(std::fabs(sym.z0 / z0 - 1) < 0.05, qPrintable(QString::number(sym.z0)));
-    QVERIFY(std::fabs(sym.c0 * sym.z0 - sym.tpd) < 1e-9);
+    QVERIFY2(std::fabs(nearest(sym).z0 / z0 - 1) < 0.05, qPrintable(QString::number(nearest(sym).z0)));
+    QVERIFY(std::fabs(nearest(sym).c0 * nearest(sym).z0 - nearest(sym).tpd) < 1e-9);
     // the asymmetric form with the trace centred is the same line
     const ImpedanceResult centred = solveImpedance(impedance(AsymmetricStripline, t, w, 2 * h + t, h, er));
     QVERIFY(centred.note.empty());
-    QVERIFY2(std::fabs(centred.z0 / sym.z0 - 1) < 0.001, qPrintable(QString::number(centred.z0)));
+    QVERIFY2(std::fabs(nearest(centred).z0 / nearest(sym).z0 - 1) < 0.001, qPrintable(QString::number(nearest(centred).z0)));
 }
 
 void PcbCalcTest::embeddedMicrostrip_data()
@@ -513,17 +529,17 @@ void PcbCalcTest::embeddedMicrostrip()
     const ImpedanceResult r = solveImpedance(impedance(EmbeddedMicrostrip, 0.035, 1, h, h1, er));
     QVERIFY(r.note.empty());
     // the cover can only raise the permittivity the line sees up to the material's own
-    QVERIFY(r.eeff > 1 && r.eeff <= er);
-    QVERIFY(std::fabs(r.eeff - er * (1 - std::exp(-1.55 * h / h1))) < 1e-12);
+    QVERIFY(nearest(r).eeff > 1 && nearest(r).eeff <= er);
+    QVERIFY(std::fabs(nearest(r).eeff - er * (1 - std::exp(-1.55 * h / h1))) < 1e-12);
     // a TEM line: delay, capacitance and impedance agree, and the delay is
     // that of Eeff at the speed of light (84.7253 ps per inch in vacuum)
-    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
-    QVERIFY(std::fabs(r.tpd - 25.4 / 0.299792458 * std::sqrt(r.eeff)) < 1e-9);
+    QVERIFY(std::fabs(nearest(r).c0 * nearest(r).z0 - nearest(r).tpd) < 1e-9);
+    QVERIFY(std::fabs(nearest(r).tpd - 25.4 / 0.299792458 * std::sqrt(nearest(r).eeff)) < 1e-9);
     // IPC-2141 as published: the thickness once, in 0.8W + T (pcb_reference.py)
-    QVERIFY(std::fabs(r.z0 - 60 / std::sqrt(r.eeff) * std::log(5.98 * h1 / (0.8 + 0.035))) < 1e-9);
+    QVERIFY(std::fabs(nearest(r).z0 - 60 / std::sqrt(nearest(r).eeff) * std::log(5.98 * h1 / (0.8 + 0.035))) < 1e-9);
     // burying a trace lowers its impedance below that of the same trace on the surface
     const ImpedanceResult surface = solveImpedance(impedance(SurfaceMicrostrip, 0.035, 1, h1, 1, er));
-    QVERIFY2(r.z0 < surface.z0, qPrintable(QString("%1 %2").arg(r.z0).arg(surface.z0)));
+    QVERIFY2(nearest(r).z0 < nearest(surface).z0, qPrintable(QString("%1 %2").arg(nearest(r).z0).arg(nearest(surface).z0)));
 }
 
 void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
@@ -567,13 +583,13 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight()
     const ImpedanceInput in = impedance(EmbeddedMicrostrip, t, w, h, h1, er);
     const ImpedanceResult r = solveImpedance(in);
     QVERIFY(r.note.empty());
-    QVERIFY2(std::fabs(r.eeff / eeff - 1) < 1e-6, qPrintable(QString::number(r.eeff, 'f', 6)));
-    QVERIFY2(std::fabs(r.tpd / tpd - 1) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
-    QVERIFY2(std::fabs(r.z0 / z0 - 1) < 1e-6, qPrintable(QString::number(r.z0, 'f', 6)));
-    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    QVERIFY2(std::fabs(nearest(r).eeff / eeff - 1) < 1e-6, qPrintable(QString::number(nearest(r).eeff, 'f', 6)));
+    QVERIFY2(std::fabs(nearest(r).tpd / tpd - 1) < 1e-6, qPrintable(QString::number(nearest(r).tpd, 'f', 6)));
+    QVERIFY2(std::fabs(nearest(r).z0 / z0 - 1) < 1e-6, qPrintable(QString::number(nearest(r).z0, 'f', 6)));
+    QVERIFY(std::fabs(nearest(r).c0 * nearest(r).z0 - nearest(r).tpd) < 1e-9);
     // between vacuum and the dielectric alone
-    QVERIFY(r.eeff >= 1 && r.eeff <= er);
-    QVERIFY(r.tpd >= 25.4 / 0.299792458 - 1e-9);
+    QVERIFY(nearest(r).eeff >= 1 && nearest(r).eeff <= er);
+    QVERIFY(nearest(r).tpd >= 25.4 / 0.299792458 - 1e-9);
     QCOMPARE(!r.boundNote.empty(), bounded);
     const QStringList lines = qLines(pcb::impedanceReport(in, r));
     const QString fit = QString::number(er * (1 - std::exp(-1.55 * h / h1)), 'f', 4);
@@ -589,12 +605,12 @@ void PcbCalcTest::asymmetricStripline()
     // form values: 0.565 mm above the trace, 1 mm below (pcb_reference.py)
     const ImpedanceResult r = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 1.0, 4.6));
     QVERIFY(r.note.empty());
-    QVERIFY(std::fabs(r.z0 - 31.2275) < 0.0001);
-    QVERIFY(std::fabs(r.c0 - 5.8191) < 0.0001);   // C0 = Tpd / Z0
-    QVERIFY(std::fabs(r.tpd - 181.7155) < 0.0001);
+    QVERIFY(std::fabs(nearest(r).z0 - 31.2275) < 0.0001);
+    QVERIFY(std::fabs(nearest(r).c0 - 5.8191) < 0.0001);   // C0 = Tpd / Z0
+    QVERIFY(std::fabs(nearest(r).tpd - 181.7155) < 0.0001);
     // turned over, the board carries the same line
     const ImpedanceResult flipped = solveImpedance(impedance(AsymmetricStripline, 0.035, 1, 1.6, 0.565, 4.6));
-    QVERIFY(std::fabs(flipped.z0 - r.z0) < 1e-9);
+    QVERIFY(std::fabs(nearest(flipped).z0 - nearest(r).z0) < 1e-9);
 }
 
 void PcbCalcTest::striplineDelay_data()
@@ -620,8 +636,8 @@ void PcbCalcTest::striplineDelay()
     QFETCH(double, tpd);
     const ImpedanceResult r = solveImpedance(impedance(type, 0.035, 0.2, 1.6, 0.7, er));
     QVERIFY(r.note.empty());
-    QVERIFY2(std::fabs(r.tpd - tpd) < 1e-6, qPrintable(QString::number(r.tpd, 'f', 6)));
-    QVERIFY(std::fabs(r.c0 * r.z0 - r.tpd) < 1e-9);
+    QVERIFY2(std::fabs(nearest(r).tpd - tpd) < 1e-6, qPrintable(QString::number(nearest(r).tpd, 'f', 6)));
+    QVERIFY(std::fabs(nearest(r).c0 * nearest(r).z0 - nearest(r).tpd) < 1e-9);
 }
 
 // A mil is 0.0254 mm, as the other PCB pages take it (1/39.37 mm was 2 ppm
@@ -965,6 +981,144 @@ void PcbCalcTest::smallResultsKeepTheirDigits()
     QCOMPARE(delay.at(0), QStringLiteral("TRACE DELAY for a length of 0.01 mm or 0.4 mil"));
     QVERIFY2(delay.at(1).startsWith(QStringLiteral("\tStriplines delay: 0.0334 ps")), qPrintable(delay.at(1)));
     QVERIFY2(delay.at(2).startsWith(QStringLiteral("\tMicrostrip delay: 0.0334 ps")), qPrintable(delay.at(2)));
+}
+
+void PcbCalcTest::impedanceToTheLastDigit_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<int>("tUnit");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<int>("wUnit");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("hUnit");
+    QTest::addColumn<double>("h1");
+    QTest::addColumn<int>("h1Unit");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QStringList>("lines");   // the report from the bound note or Z on
+    // Traces whose logarithm's ratio lies close to 1, from the decimals typed
+    // at 60 digits (last_digit_reference.py). The ratios rounded to doubles
+    // printed C = 12852366.9713, 18232078.2139, 64636906.0538 and
+    // 64812389.8277 pF/inch for the second to fourth and the last.
+    QTest::newRow("symmetric, W 0.0008 mm inside the edge") << 2 << 0.035 << 0 << 7.640 << 0 << 1.6 << 0 << 1.0 << 0 << 4.6
+        << QStringList{"\tCharacteristic impedance    Z =     3.0117 mΩ",
+                       "\tCapacitance per unit length C = 60336.3587 pF/inch",
+                       "\tCapacitance per unit length C = 23754.4719 pF/cm",
+                       "\tPropagation delay        Tpd  =   181.7155 ps/inch",
+                       "\tPropagation delay        Tpd  =    71.5415 ps/cm"};
+    QTest::newRow("symmetric in mil, a hair inside") << 2 << 1.055 << 0 << 186.419 << 0 << 38.989 << 0 << 27.582 << 1 << 53.54
+        << QStringList{"\tCharacteristic impedance    Z =    48.2358 uΩ",
+                       "\tCapacitance per unit length C = 12852366.9712 pF/inch",
+                       "\tCapacitance per unit length C = 5059986.9965 pF/cm",
+                       "\tPropagation delay        Tpd  =   619.9436 ps/inch",
+                       "\tPropagation delay        Tpd  =   244.0723 ps/cm"};
+    QTest::newRow("asymmetric near the edge") << 3 << 0.724 << 0 << 2577.235 << 1 << 6140.943 << 1 << 141.646 << 0 << 1.0
+        << QStringList{"\tCharacteristic impedance    Z =     4.6470 uΩ",
+                       "\tCapacitance per unit length C = 18232078.2299 pF/inch",
+                       "\tCapacitance per unit length C = 7177983.5551 pF/cm",
+                       "\tPropagation delay        Tpd  =    84.7253 ps/inch",
+                       "\tPropagation delay        Tpd  =    33.3564 ps/cm"};
+    QTest::newRow("embedded near the edge") << 1 << 1.406 << 1 << 3189.535 << 1 << 472.592 << 1 << 10.844 << 0 << 48.54
+        << QStringList{"\tCharacteristic impedance    Z =     8.2706 uΩ",
+                       "\tCapacitance per unit length C = 64636906.0526 pF/inch",
+                       "\tCapacitance per unit length C = 25447600.8081 pF/cm",
+                       "\tPropagation delay        Tpd  =   534.5849 ps/inch",
+                       "\tPropagation delay        Tpd  =   210.4665 ps/cm",
+                       "\tEffective dielectric     Eeff =    39.8114"};
+    QTest::newRow("embedded, bound, near the edge") << 1 << 0.035 << 0 << 7.431 << 0 << 1.05 << 0 << 1.0 << 0 << 4.6
+        << QStringList{"Note: the cover fit gives Eeff = 3.6965, below the 3.9148 of the same trace uncovered; a cover can only slow the wave, so Eeff is taken as 3.9148",
+                       "\tCharacteristic impedance    Z =     1.0142 mΩ",
+                       "\tCapacitance per unit length C = 165283.6297 pF/inch",
+                       "\tCapacitance per unit length C = 65072.2951 pF/cm",
+                       "\tPropagation delay        Tpd  =   167.6352 ps/inch",
+                       "\tPropagation delay        Tpd  =    65.9981 ps/cm",
+                       "\tEffective dielectric     Eeff =     3.9148"};
+    QTest::newRow("surface, a strip 3 million times its height") << 0 << 0.0 << 1 << 146.839 << 0 << 0.002 << 1 << 0.277 << 0 << 99.7
+        << QStringList{"\tCharacteristic impedance    Z =    13.0527 uΩ",
+                       "\tCapacitance per unit length C = 64812389.8268 pF/inch",
+                       "\tCapacitance per unit length C = 25516688.9082 pF/cm",
+                       "\tPropagation delay        Tpd  =   845.9798 ps/inch",
+                       "\tPropagation delay        Tpd  =   333.0629 ps/cm",
+                       "\tEffective dielectric     Eeff =    99.6997"};
+}
+
+void PcbCalcTest::impedanceToTheLastDigit()
+{
+    QFETCH(int, type);
+    QFETCH(double, t);
+    QFETCH(int, tUnit);
+    QFETCH(double, w);
+    QFETCH(int, wUnit);
+    QFETCH(double, h);
+    QFETCH(int, hUnit);
+    QFETCH(double, h1);
+    QFETCH(int, h1Unit);
+    QFETCH(double, er);
+    QFETCH(QStringList, lines);
+    ImpedanceInput in = impedance(type, t, w, h, h1, er);
+    in.t = impedanceLengthMm(t, tUnit);
+    in.w = impedanceLengthMm(w, wUnit);
+    in.h = impedanceLengthMm(h, hUnit);
+    in.h1 = impedanceLengthMm(h1, h1Unit);
+    const ImpedanceResult r = solveImpedance(in);
+    QVERIFY(r.note.empty());
+    // (the note on the formula's range, which most of these geometries pass, aside)
+    QStringList report;
+    for (const QString &line : qLines(pcb::impedanceReport(in, r)))
+        if (!line.startsWith(QLatin1String("Note: outside the formula's range")))
+            report << line;
+    const int first = report.indexOf(lines.first());
+    QVERIFY2(first > 0, qPrintable(report.join(QLatin1Char('\n'))));
+    QCOMPARE(report.mid(first, lines.size()), lines);
+}
+
+void PcbCalcTest::crosstalkToTheLastDigit_data()
+{
+    QTest::addColumn<double>("rise");
+    QTest::addColumn<double>("volt");
+    QTest::addColumn<double>("parallel");
+    QTest::addColumn<int>("parallelUnit");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("heightUnit");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<int>("spacingUnit");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QStringList>("figures");   // dB, V
+    // Y = 1 + (S/H)^2 a hair above 1, from the decimals typed at 60 digits
+    // (last_digit_reference.py): 1 + (S/H)^2 in doubles printed 0.000 and
+    // -1.93e-15 dB for the first two
+    QTest::newRow("saturated, 0.001 mil apart over 9654.1 mm") << 107.0 << 5.0 << 3358.4 << 0 << 9654.1 << 0 << 0.001 << 1 << 46.69
+        << QStringList{"-6.01e-17", "5.000"};
+    QTest::newRow("0.004 mil apart over 8892.6 mm") << 0.4 << 5.0 << 94972.4 << 0 << 8892.6 << 0 << 0.004 << 1 << 28.56
+        << QStringList{"-1.13e-15", "5.000"};
+    QTest::newRow("K a hair below 1") << 504.8 << 5.0 << 44769.3 << 0 << 10000.0 << 0 << 0.001 << 0 << 4.6
+        << QStringList{"-0.00000000188", "5.000"};
+}
+
+void PcbCalcTest::crosstalkToTheLastDigit()
+{
+    QFETCH(double, rise);
+    QFETCH(double, volt);
+    QFETCH(double, parallel);
+    QFETCH(int, parallelUnit);
+    QFETCH(double, height);
+    QFETCH(int, heightUnit);
+    QFETCH(double, spacing);
+    QFETCH(int, spacingUnit);
+    QFETCH(double, er);
+    QFETCH(QStringList, figures);
+    CrosstalkInput in;
+    in.riseTimeNs = rise;
+    in.sourceVolt = volt;
+    in.er = er;
+    in.parallelInch = crosstalkLengthInch(parallel, parallelUnit);
+    in.heightInch = crosstalkLengthInch(height, heightUnit);
+    in.spacingInch = crosstalkLengthInch(spacing, spacingUnit);
+    const QStringList lines = qLines(crosstalkReport(in, solveCrosstalk(in)));
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE((QStringList{lines.at(8).section(QLatin1Char('='), 1).trimmed().section(QLatin1Char(' '), 0, 0),
+                          lines.at(9).section(QLatin1Char('='), 1).trimmed().section(QLatin1Char(' '), 0, 0)}),
+             figures);
 }
 
 QTEST_APPLESS_MAIN(PcbCalcTest)

@@ -1,0 +1,96 @@
+#pragma once
+// Figures past a logarithm, a root or an exponential of typed decimals,
+// printed to their last digit. Such a figure has no finite decimal, so it is
+// worked as an enclosure (a value and a bound on how far the figure lies from
+// it) to some number of bits, and to more while the two ends of the enclosure
+// would print differently: what prints is then the figure's own text, rounded
+// once. A ratio of two typed values close together (a shield 0.001 mm wider
+// than its conductor) keeps its difference exactly, where a double would have
+// rounded the ratio before its logarithm and lost the digits that matter.
+
+#include <functional>
+#include <string>
+
+#include "calc/exactnumber.h"
+
+// Arithmetic on enclosures: the result encloses every value the operands'
+// ranges allow. A divisor whose range holds 0 gives an enclosure that bounds
+// nothing (10^400 wide), which no figure prints alike at both ends, so that
+// a closer one is worked.
+Enclosure operator+(const Enclosure &a, const Enclosure &b);
+Enclosure operator-(const Enclosure &a, const Enclosure &b);
+Enclosure operator*(const Enclosure &a, const Enclosure &b);
+Enclosure operator/(const Enclosure &a, const Enclosure &b);
+Enclosure operator-(const Enclosure &a);
+
+// An exact number as an enclosure of itself.
+inline Enclosure exactly(const ExactNumber &v)
+{
+    return {v, ExactNumber()};
+}
+
+// A decimal written out ("0.7528"), exactly.
+inline Enclosure exactly(const char *decimal)
+{
+    return exactly(ExactNumber::decimal(decimal));
+}
+
+// pi, within 1e-71 of it.
+Enclosure piEnclosure();
+
+// ln, e^ and the square root of a range (within 2^-bits, as the exact
+// arguments' enclosures are). ln of a range that reaches 0, and any of them
+// of a range that bounds nothing, bound nothing; a lower end below 0 counts
+// as 0 for the root.
+Enclosure lnOf(const Enclosure &x, int bits);
+Enclosure expOf(const Enclosure &x, int bits);
+Enclosure squareRootOf(const Enclosure &x, int bits);
+// x^y for a range x above 0: e^(y ln x).
+Enclosure powerOf(const Enclosure &x, const Enclosure &y, int bits);
+
+// Whether a lies below b, decided on enclosures worked to more bits until
+// they part (the two figures are known to differ); past 4096 bits, on their
+// values.
+bool below(const std::function<Enclosure(int bits)> &a, const std::function<Enclosure(int bits)> &b);
+
+// A figure worked as an enclosure to any number of bits asked for (64, 128,
+// ...), each closer than the one before.
+class EnclosedFigure
+{
+public:
+    using Work = std::function<Enclosure(int bits)>;
+    using Print = std::function<std::string(const ExactNumber &)>;
+
+    EnclosedFigure() = default;   // 0
+    explicit EnclosedFigure(Work work) : work(std::move(work)) {}
+
+    Enclosure at(int bits) const;
+    // The double nearest the figure's value worked to 128 bits.
+    double nearest() const;
+    // The text `print` gives every value the figure may have: worked to
+    // more bits until both ends of its enclosure print alike.
+    std::string text(const Print &print) const;
+
+private:
+    Work work;
+};
+
+// f divided by an exact number (a per-inch figure in cm), as a figure of its own.
+EnclosedFigure operator/(const EnclosedFigure &f, const ExactNumber &by);
+
+// v as resultNumber lays out a double (textformat.h), its own digits rounded
+// once, halves away from zero, every one of them (a double holds 17): with
+// `decimals` decimals, or three significant digits where those would read as
+// zero for a v that is not (0.00000200), in powers of ten below 1e-12
+// ("2.00e-13"); right-aligned in `width`.
+std::string resultText(const ExactNumber &v, int decimals, int width = 0);
+std::string resultText(const EnclosedFigure &v, int decimals, int width = 0);
+
+// A resistance as formatOhm lays it out with "%{width}.{decimals}lf %s"
+// (textformat.h): the same prefix (pΩ to TΩ) and powers of ten where it uses
+// them, chosen on the exact value, and the figure rounded once.
+std::string ohmText(const ExactNumber &ohms, int width, int decimals);
+std::string ohmText(const EnclosedFigure &ohms, int width, int decimals);
+
+// v with `decimals` decimals ("%{width}.{decimals}f"), rounded once.
+std::string fixedText(const EnclosedFigure &v, int decimals, int width = 0);
