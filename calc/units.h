@@ -122,10 +122,19 @@ inline constexpr Unit mmInch[] = {{"mm", 1e-3}, {"inch", metresPerInch}};
 inline constexpr Unit hertz[] = {{"Hz", 1.0}, {"KHz", 1e3}, {"MHz", 1e6}};
 inline constexpr Unit picoFarad[] = {{"pF", 1e-12}, {"nF", 1e-9}, {"uF", 1e-6}, {"mF", 1e-3}, {"F", 1.0}};
 
-// Diameter in metres of American Wire Gauge n (0000 is -3): 0.127 mm x 92^((36 - n)/39).
+// American Wire Gauge 36 is 5 mil, 0.127 mm, by the gauge's definition; every
+// other gauge n (0000 is -3) is that times 92^((36 - n)/39).
+inline constexpr physics::Constant awg36Diameter{"0.000127", 0.000127};          // m
+inline const ExactNumber &exactAwg36DiameterMm()
+{
+    static const ExactNumber size = awg36Diameter.exact() * ExactNumber::powerOfTen(3);   // 0.127
+    return size;
+}
+
+// Diameter in metres of American Wire Gauge n.
 inline double awgDiameter(double gauge)
 {
-    return 0.127e-3 * std::pow(92.0, (36.0 - gauge) / 39.0);
+    return awg36Diameter.value * std::pow(92.0, (36.0 - gauge) / 39.0);
 }
 
 } // namespace units

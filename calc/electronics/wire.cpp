@@ -186,7 +186,7 @@ Result solve(const Input &in)
         if (std::isnan(gauge))
             return exactly(typedMm);
         const ExactNumber power = (ExactNumber(36) - ExactNumber::typed(gauge)) / ExactNumber(39);
-        return exactly("0.127") * expOf(exactly(power) * lnEnclosure(ExactNumber(92), bits), bits);
+        return exactly(units::exactAwg36DiameterMm()) * expOf(exactly(power) * lnEnclosure(ExactNumber(92), bits), bits);
     };
     const auto areaMm2 = [diameterMm](int bits) {
         const Enclosure d = diameterMm(bits);

@@ -121,12 +121,15 @@ void ConstantsTest::inOtherPrefixes()
 
 // The exact sizes read by the pages that work from the decimals typed are the
 // definitions themselves, to every digit: the international inch (1959) is
-// 25.4 mm, a mil a thousandth of it.
+// 25.4 mm, a mil a thousandth of it, and wire of gauge 36 five mils thick.
 void ConstantsTest::exactlyInOtherPrefixes()
 {
     QVERIFY(units::exactCentimetresPerInch() == decimal("2.54"));
     QVERIFY(units::exactMillimetresPerInch() == decimal("25.4"));
     QVERIFY(units::exactMillimetresPerMil() == decimal("0.0254"));
+    // AWG 36 is 5 mil
+    QVERIFY(units::exactAwg36DiameterMm() == decimal("0.127"));
+    QVERIFY(units::awg36Diameter.exact() == physics::inch.exact() * decimal("0.005"));
 }
 
 void ConstantsTest::decimalReadsTheWholeText_data()
