@@ -69,8 +69,8 @@ const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
 const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {
     exact("1000"), exact("1"), exact("0.01"), exact("0.001"), exact("1e-6"),   // km, m, cm, mm, um
     physics::mile.exact(),                  // international mile
-    exact("5.0292"),                        // rod, 16.5 ft
-    exact("0.9144"),                        // yard
+    exact("16.5") * foot,                   // rod, 16.5 ft = 5.0292 m
+    exact("3") * foot,                      // yard, 3 ft = 0.9144 m
     exact("1.033") * foot,                  // Cape foot, 1.033 English feet = 0.3148584 m
     foot,
     inch,
@@ -398,16 +398,18 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
     std::array<double, temperatureUnitCount> row{};
     // Through kelvin; x 9 / 5 and x 5 / 9 keep whole-degree steps exact where
     // a multiplication by 1.8 would not.
+    // 0 °F is 459.67 °R: 32 °F below 0 °C, which is 273.15 x 9/5 = 491.67 °R
+    constexpr double rankineAtZeroFahrenheit = 459.67;
     double kelvin;
     switch (from) {
     case 0: kelvin = x; break;
     case 1: kelvin = x + physics::zeroCelsius.value; break;
-    case 2: kelvin = (x + 459.67) * 5.0 / 9.0; break;
+    case 2: kelvin = (x + rankineAtZeroFahrenheit) * 5.0 / 9.0; break;
     case 3: kelvin = x * 5.0 / 9.0; break;
     default: return row;
     }
     const double rankine = kelvin * 9.0 / 5.0;
-    row = {kelvin, kelvin - physics::zeroCelsius.value, rankine - 459.67, rankine};
+    row = {kelvin, kelvin - physics::zeroCelsius.value, rankine - rankineAtZeroFahrenheit, rankine};
     // The boxes carry two decimals, so no typed temperature lies within 1e-9
     // of zero in another scale: such a figure is the binary noise of the
     // offsets 273.15 and 459.67, and is 0 (not a value below the box's range).
