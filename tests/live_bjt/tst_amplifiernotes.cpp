@@ -69,7 +69,7 @@ void AmplifierNotesTest::logOpensAtItsLeftEdge()
 {
     Quarvel &w = window();
     QPlainTextEdit *log = w.ui.outputLog;
-    showAmplifierPage(false, 0);
+    bringToFront(w.ui.bjt1);
     setLiveView(true);
     QVERIFY(!log->isVisible());
     retype(w.ui.bjt1Vp, QStringLiteral("1"));
@@ -97,19 +97,17 @@ void AmplifierNotesTest::logOpensAtItsLeftEdge()
 // logged for the number a box takes, and the log says when it stops applying.
 void AmplifierNotesTest::notesFollowTheTakenNumber_data()
 {
-    QTest::addColumn<bool>("jfet");
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("noted");   // a number the note is for
     QTest::addColumn<QString>("clear");   // a number that passes the noted one
     QTest::addColumn<QString>("start");   // the page's own number
     QTest::addColumn<QString>("note");
-    QTest::newRow("BJT single, VCC") << false << "bjt1Vp" << "1" << "15" << "12" << cutOff;
-    QTest::newRow("JFET, VDD") << true << "jfet1Vdd" << "1" << "12" << "9" << vddLow;
+    QTest::newRow("BJT single, VCC") << "bjt1Vp" << "1" << "15" << "12" << cutOff;
+    QTest::newRow("JFET, VDD") << "jfet1Vdd" << "1" << "12" << "9" << vddLow;
 }
 
 void AmplifierNotesTest::notesFollowTheTakenNumber()
 {
-    QFETCH(bool, jfet);
     QFETCH(QString, boxName);
     QFETCH(QString, noted);
     QFETCH(QString, clear);
@@ -118,7 +116,7 @@ void AmplifierNotesTest::notesFollowTheTakenNumber()
     Quarvel &w = window();
     auto *box = w.findChild<QAbstractSpinBox *>(boxName);
     QVERIFY(box);
-    showAmplifierPage(jfet, 0);
+    bringToFront(box);
     setLiveView(true);
     clearLog();
 

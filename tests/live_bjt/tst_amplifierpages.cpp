@@ -100,27 +100,26 @@ void AmplifierPagesTest::initTestCase()
 
 void AmplifierPagesTest::liveTables_data()
 {
-    QTest::addColumn<bool>("jfet");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");   // the page's widget
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("value");
     const QString ohm = QString::fromUtf8("Ω");
-    QTest::newRow("SINGLE") << false << 0
+    QTest::newRow("SINGLE") << "bjt1"
         << QStringList{"Vc (V)", "Ve (V)", "Vb (V)", "Ic (mA)", "Ib (mA)", "gm (S)", "Rpi (" + ohm + ")",
                        "COLLECTOR OUTPUT", "A", "Rin (" + ohm + ")", "Cmce (pF)", "BWce (MHz)", "Ro (" + ohm + ")",
                        "EMITTER OUTPUT", "A", "Rin (" + ohm + ")", "BWcc (MHz)", "Ro (" + ohm + ")"}
         << 0 << "   9.37152";
-    QTest::newRow("DIFFERENTIAL") << false << 1
+    QTest::newRow("DIFFERENTIAL") << "bjtDiff"
         << QStringList{"Vc (V)", "Ve (V)", "Vb (V)", "Ie (mA)", "Ic (mA)", "Ib (mA)", "gm (S)",
                        "Rpi (" + ohm + ")", "re (" + ohm + ")", "Rin (" + ohm + ")", "A", "Fp1 (MHz)", "Fp2 (MHz)"}
         << 0 << "  23.32521";
-    QTest::newRow("CASCODE") << false << 2
+    QTest::newRow("CASCODE") << "cascode"
         << QStringList{"Vc1 (V)", "Ve1 (V)", "Vb1 (V)", "Vc2 (V)", "Ve2 (V)", "Vb2 (V)", "Ic (mA)", "Ib (mA)",
                        "gm (S)", "Rpi (" + ohm + ")", "Rin (" + ohm + ")", "A", "f1 (MHz)", "f2 (MHz)", "BW (MHz)"}
         << 3 << "  18.59825";
-    QTest::newRow("SWITCH") << false << 3 << QStringList{"Rb (" + ohm + ")"} << 0 << "41360.00000";
-    QTest::newRow("N-BIAS") << true << 0
+    QTest::newRow("SWITCH") << "bjtSwitch" << QStringList{"Rb (" + ohm + ")"} << 0 << "41360.00000";
+    QTest::newRow("N-BIAS") << "jfetAmplifier"
         << QStringList{"VD (V)", "VS (V)", "VGS (V)", "ID (mA)", "RD (" + ohm + ")", "RS (" + ohm + ")", "A",
                        "Zi (" + ohm + ")", "Zo (" + ohm + ")"}
         << 0 << "   6.50000";
@@ -130,16 +129,15 @@ void AmplifierPagesTest::liveTables_data()
 // text comes back. Rows of a longer layout shown before are gone.
 void AmplifierPagesTest::liveTables()
 {
-    QFETCH(bool, jfet);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, titles);
     QFETCH(int, row);
     QFETCH(QString, value);
     Quarvel &w = window();
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     setLiveView(true); // the longest layout first
     setLiveView(false);
-    showAmplifierPage(jfet, page);
+    showAmplifierPage(page);
     setLiveView(true);
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1); // the live table
     QVERIFY(w.ui.logStackedWidget->isVisible());
@@ -157,7 +155,7 @@ void AmplifierPagesTest::tableBelongsToItsPage()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showAmplifierPage(false, 1);
+    showAmplifierPage("bjtDiff");
     setLiveView(true);
     const QString before = cell(0, 1);
     w.ui.bjt1Rc->setValue(2000);
@@ -178,10 +176,10 @@ void AmplifierPagesTest::leavingTheTabEndsTheLiveView()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showAmplifierPage(true, 0);
+    showAmplifierPage("jfetAmplifier");
     setLiveView(true);
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 1);
-    w.ui.electronicsMainTab->setCurrentIndex(5); // PCB
+    bringToFront(w.ui.Epcb_3);
     QVERIFY(!w.ui.realTimeViewTB->isChecked());
     QCOMPARE(w.ui.logStackedWidget->currentIndex(), 0);
 }
@@ -192,7 +190,7 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
 {
     Quarvel &w = window();
     QTableWidget *sheet = w.ui.logSheet;
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     setLiveView(false);
     setLiveView(true);
     QCoreApplication::processEvents();
@@ -201,7 +199,7 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
     sheet->horizontalScrollBar()->setValue(sheet->horizontalScrollBar()->maximum());
     QVERIFY(sheet->verticalScrollBar()->value() > 0);
     setLiveView(false);
-    showAmplifierPage(true, 0);
+    showAmplifierPage("jfetAmplifier");
     setLiveView(true);
     QCoreApplication::processEvents();
     QCOMPARE(sheet->verticalScrollBar()->value(), 0);
@@ -213,10 +211,9 @@ void AmplifierPagesTest::eachTableOpensAtItsTop()
 
 void AmplifierPagesTest::tabLeavesTheTable_data()
 {
-    QTest::addColumn<bool>("jfet");
     QTest::addColumn<QString>("last");   // the page's last input, its unit box the last stop before the table
-    QTest::newRow("SINGLE") << false << "bjt1Re2";
-    QTest::newRow("N-BIAS") << true << "jfet1RG";
+    QTest::newRow("SINGLE") << "bjt1Re2";
+    QTest::newRow("N-BIAS") << "jfet1RG";
 }
 
 // The live table is a result to read, not a form to fill: Tab and Shift+Tab
@@ -225,7 +222,6 @@ void AmplifierPagesTest::tabLeavesTheTable_data()
 // its cells.
 void AmplifierPagesTest::tabLeavesTheTable()
 {
-    QFETCH(bool, jfet);
     QFETCH(QString, last);
     Quarvel &w = window();
     QTableWidget *sheet = w.ui.logSheet;
@@ -233,15 +229,15 @@ void AmplifierPagesTest::tabLeavesTheTable()
         QWidget *f = QApplication::focusWidget();
         return f && (f == sheet || sheet->isAncestorOf(f));
     };
+    auto *input = find<QAbstractSpinBox>(qPrintable(last));
+    QVERIFY(input);
     setLiveView(false);
-    showAmplifierPage(jfet, 0);
+    bringToFront(input);
     setLiveView(true);
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
     // Tab from the page's last input and its unit box reaches the table ...
-    auto *input = find<QAbstractSpinBox>(qPrintable(last));
-    QVERIFY(input);
     QTest::mouseClick(input, Qt::LeftButton);
     QTRY_VERIFY(input->hasFocus());
     pressKey(Qt::Key_Tab);
@@ -274,7 +270,7 @@ void AmplifierPagesTest::tabLeavesTheTable()
 
 void AmplifierPagesTest::singleStageReport()
 {
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     evaluate();
     const QStringList lines = logLines();
     const QString ohm = QString::fromUtf8("Ω");
@@ -304,13 +300,13 @@ void AmplifierPagesTest::singleStageReport()
 void AmplifierPagesTest::pairAndCascodeBandwidths()
 {
     setLiveView(false);
-    showAmplifierPage(false, 1);
+    showAmplifierPage("bjtDiff");
     setLiveView(true);
     QCOMPARE(cell(11, 1).left(7), QStringLiteral("  34.67"));
     evaluate();
     QCOMPARE(logLines().filter(QStringLiteral("\tfP1                =   34.67")).size(), 1);
     setLiveView(false);
-    showAmplifierPage(false, 2);
+    showAmplifierPage("cascode");
     setLiveView(true);
     QCOMPARE(cell(14, 1).left(5), QStringLiteral("6955."));
     evaluate();
@@ -326,7 +322,7 @@ void AmplifierPagesTest::pairAndCascodeBandwidths()
 void AmplifierPagesTest::followerThatLevelsOff()
 {
     Quarvel &w = window();
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     setLiveView(false);
     QDoubleSpinBox *const boxes[] = {w.ui.bjt1R1, w.ui.bjt1R2, w.ui.bjt1Rc, w.ui.bjt1Re1, w.ui.bjt1Re2,
                                      w.ui.bjt1Rs, w.ui.bjt1Rl, w.ui.bjt1Vp, w.ui.bjt1Vbe};
@@ -378,7 +374,7 @@ void AmplifierPagesTest::followerThatLevelsOff()
 void AmplifierPagesTest::seriesBiasShowsEveryInput()
 {
     Quarvel &w = window();
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     const QPoint dividerPlace = w.ui.layoutWidget11->pos();
     w.ui.bjt1Mode2CB->click();
     QVERIFY(w.ui.bjt1R1->isHidden() && w.ui.bjt1R2UnitCB->isHidden());
@@ -408,7 +404,7 @@ void AmplifierPagesTest::seriesBiasShowsEveryInput()
 void AmplifierPagesTest::regionIndicators()
 {
     Quarvel &w = window();
-    showAmplifierPage(false, 0);
+    showAmplifierPage("bjt1");
     w.ui.bjt1Rc->setValue(47);
     w.ui.bjt1RcUnitCB->setCurrentIndex(2); // 47 KΩ
     QVERIFY(w.ui.bjt1Saturated->isChecked());
@@ -440,7 +436,7 @@ void AmplifierPagesTest::zeroResistanceNotedOnce()
 {
     Quarvel &w = window();
     setLiveView(false);
-    showAmplifierPage(false, 3);
+    showAmplifierPage("bjtSwitch");
     setLiveView(true);
     clearLog();
     w.ui.bjt4Rc->setValue(0);
@@ -458,19 +454,19 @@ void AmplifierPagesTest::zeroResistanceNotedOnce()
 
 void AmplifierPagesTest::typedCbeCounts_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("stage");     // its boxes' names begin so
     QTest::addColumn<QString>("cbeLine");   // the report's Cbe line, up to its number
     QTest::addColumn<QString>("byDefault"); // the default Cbe, pF (bjt_reference.txt, "page-defaults")
     QTest::addColumn<int>("shown");         // the box's whole pF of it
     QTest::addColumn<int>("shownAt300");    // ... with fT 300 MHz: Ic/25 mV/(2π·300 MHz) - Ccb
     QTest::addColumn<QString>("figure");    // a figure that Cbe moves, with 100 pF typed
     // Ic 2.62848 mA: 55.78 - 1 pF; bandwidth 89.03 MHz with the default, 41.93 with 100 pF
-    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << " 25.000" << 25 << 55 << "\tFrequency response =   41.93";
+    QTest::newRow("SINGLE") << "bjt1" << "13) Cbe = " << " 25.000" << 25 << 55 << "\tFrequency response =   41.93";
     // Ic 0.558264 mA: 11.85 - 2 pF; fP1 34.67 MHz with the default, 23.54 with 100 pF
-    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << "  7.000" << 7 << 10 << "\tfP1                =   23.53";
+    QTest::newRow("DIFFERENTIAL") << "bjt2" << "12) Cbe = " << "  7.000" << 7 << 10 << "\tfP1                =   23.53";
     // Ic 2.72788 mA: 57.89 - 1 pF; bandwidth 6955 MHz with the default, 2332.66 with 100 pF
     // (the page's network gives 2332.60, within the reference's 2e-4)
-    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << " 28.000" << 28 << 57 << "\tFrequency response = 2332.6";
+    QTest::newRow("CASCODE") << "bjt3" << "14) Cbe = " << " 28.000" << 28 << 57 << "\tFrequency response = 2332.6";
 }
 
 // The Cbe box holds the page's default gm/(2π·fT) - Ccb, which follows fT, and a
@@ -479,31 +475,30 @@ void AmplifierPagesTest::typedCbeCounts_data()
 // typed back. Figures from tests/calc/electronics/bjt_reference.txt ("cbe-typed": ngspice).
 void AmplifierPagesTest::typedCbeCounts()
 {
-    QFETCH(int, page);
+    QFETCH(QString, stage);
     QFETCH(QString, cbeLine);
     QFETCH(QString, byDefault);
     QFETCH(int, shown);
     QFETCH(int, shownAt300);
     QFETCH(QString, figure);
-    Quarvel &w = window();
-    QSpinBox *const cbe[] = {w.ui.bjt1Cbe, w.ui.bjt2Cbe, w.ui.bjt3Cbe};
-    QSpinBox *const ft[] = {w.ui.bjt1Ft, w.ui.bjt2Ft, w.ui.bjt3Ft};
-    QSpinBox *box = cbe[page];
-    const int startFt = ft[page]->value();
+    auto *box = find<QSpinBox>(qPrintable(stage + "Cbe"));
+    auto *ft = find<QSpinBox>(qPrintable(stage + "Ft"));
+    QVERIFY(box && ft);
+    const int startFt = ft->value();
     const auto type = [](QSpinBox *b, const QString &text) {
         typeInto(b, text);
         QTest::keyClick(b, Qt::Key_Enter);
         QCOMPARE(b->text(), text);
     };
     const QString defaultLine = cbeLine + byDefault + QString::fromUtf8(" pF (gm/(2π·fT) - Ccb to the nearest pF)");
-    showAmplifierPage(false, page);
+    bringToFront(box);
     setLiveView(false);
 
     // the default, put in the box at start and kept in step with fT
     QCOMPARE(box->value(), shown);
-    ft[page]->setValue(300);
+    ft->setValue(300);
     QCOMPARE(box->value(), shownAt300);
-    ft[page]->setValue(startFt);
+    ft->setValue(startFt);
     QCOMPARE(box->value(), shown);
     evaluate();
     QVERIFY2(logLines().contains(defaultLine), qPrintable(logLines().filter(cbeLine).join('|')));
@@ -513,9 +508,9 @@ void AmplifierPagesTest::typedCbeCounts()
     evaluate();
     QVERIFY2(logLines().contains(cbeLine + QStringLiteral("100.000 pF")), qPrintable(logLines().filter(cbeLine).join('|')));
     QVERIFY2(logLines().filter(figure).size() == 1, qPrintable(logLines().join(QLatin1Char('|'))));
-    ft[page]->setValue(300);
+    ft->setValue(300);
     QCOMPARE(box->value(), 100);
-    ft[page]->setValue(startFt);
+    ft->setValue(startFt);
     QCOMPARE(box->value(), 100);
     type(box, QStringLiteral("1000000000"));
     evaluate();
@@ -525,21 +520,21 @@ void AmplifierPagesTest::typedCbeCounts()
     type(box, QString::number(shown));
     evaluate();
     QVERIFY2(logLines().contains(defaultLine), qPrintable(logLines().filter(cbeLine).join('|')));
-    ft[page]->setValue(300);
+    ft->setValue(300);
     QCOMPARE(box->value(), shownAt300);
-    ft[page]->setValue(startFt);
+    ft->setValue(startFt);
     QCOMPARE(box->value(), shown);
 }
 
 void AmplifierPagesTest::typedCbeStaysAsTyped_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("stage");     // its boxes' names begin so
     QTest::addColumn<QString>("cbeLine");   // the report's Cbe line, up to its number
     QTest::addColumn<int>("shown");         // the page's own Cbe at its start fT (as in typedCbeCounts)
     QTest::addColumn<QString>("typed");     // begins with that number
-    QTest::newRow("SINGLE") << 0 << "13) Cbe = " << 25 << "250";
-    QTest::newRow("DIFFERENTIAL") << 1 << "12) Cbe = " << 7 << "70";
-    QTest::newRow("CASCODE") << 2 << "14) Cbe = " << 28 << "280";
+    QTest::newRow("SINGLE") << "bjt1" << "13) Cbe = " << 25 << "250";
+    QTest::newRow("DIFFERENTIAL") << "bjt2" << "12) Cbe = " << 7 << "70";
+    QTest::newRow("CASCODE") << "bjt3" << "14) Cbe = " << 28 << "280";
 }
 
 // While the user types in Cbe the box is the user's, from the first key: a
@@ -549,17 +544,17 @@ void AmplifierPagesTest::typedCbeStaysAsTyped_data()
 // again is decided when the entry ends.
 void AmplifierPagesTest::typedCbeStaysAsTyped()
 {
-    QFETCH(int, page);
+    QFETCH(QString, stage);
     QFETCH(QString, cbeLine);
     QFETCH(int, shown);
     QFETCH(QString, typed);
     Quarvel &w = window();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QSpinBox *const cbes[] = {w.ui.bjt1Cbe, w.ui.bjt2Cbe, w.ui.bjt3Cbe};
-    QSpinBox *const fts[] = {w.ui.bjt1Ft, w.ui.bjt2Ft, w.ui.bjt3Ft};
-    QSpinBox *cbe = cbes[page], *ft = fts[page];
-    showAmplifierPage(false, page);
+    auto *cbe = find<QSpinBox>(qPrintable(stage + "Cbe"));
+    auto *ft = find<QSpinBox>(qPrintable(stage + "Ft"));
+    QVERIFY(cbe && ft);
+    bringToFront(cbe);
     setLiveView(false);
     const QString startFt = ft->text();
     QCOMPARE(cbe->value(), shown);
@@ -600,7 +595,7 @@ void AmplifierPagesTest::typedCbeStaysAsTyped()
 
 void AmplifierPagesTest::jfetReport()
 {
-    showAmplifierPage(true, 0);
+    showAmplifierPage("jfetAmplifier");
     evaluate();
     const QStringList lines = logLines();
     const QString ohm = QString::fromUtf8("Ω");
@@ -663,23 +658,21 @@ void AmplifierPagesTest::equationPictures()
 
 void AmplifierPagesTest::helpPages_data()
 {
-    QTest::addColumn<bool>("jfet");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");   // the page's widget
     QTest::addColumn<QString>("file");
-    QTest::newRow("SINGLE") << false << 0 << "bjt1.htm";
-    QTest::newRow("DIFFERENTIAL") << false << 1 << "bjt2.htm";
-    QTest::newRow("CASCODE") << false << 2 << "bjt3.htm";
-    QTest::newRow("SWITCH") << false << 3 << "bjt4.htm";
-    QTest::newRow("N-BIAS") << true << 0 << "jfet1.htm";
+    QTest::newRow("SINGLE") << "bjt1" << "bjt1.htm";
+    QTest::newRow("DIFFERENTIAL") << "bjtDiff" << "bjt2.htm";
+    QTest::newRow("CASCODE") << "cascode" << "bjt3.htm";
+    QTest::newRow("SWITCH") << "bjtSwitch" << "bjt4.htm";
+    QTest::newRow("N-BIAS") << "jfetAmplifier" << "jfet1.htm";
 }
 
 // The help button opens the page's own help in the help dialog.
 void AmplifierPagesTest::helpPages()
 {
-    QFETCH(bool, jfet);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, file);
-    showAmplifierPage(jfet, page);
+    showAmplifierPage(page);
     QString source, title;
     int length = 0;
     QTimer::singleShot(0, [&]() {

@@ -311,11 +311,11 @@ void KeyboardTest::sideListKeys()
                                      {Qt::Key_End, 4}, {Qt::Key_Down, 4}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // the page and the top bar follow ("RESISTOR CODES" has no report)
-    QCOMPARE(ui.resistorStackedWidget->currentIndex(), 4);
+    QCOMPARE(PageScrollArea::pageOf(ui.resistorStackedWidget->currentWidget()), ui.page_4);
     QVERIFY(!ui.evaluatePB->isEnabled());
     wrong = keysChoose(box, {{Qt::Key_Home, 0}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(ui.resistorStackedWidget->currentIndex(), 0);
+    QCOMPARE(PageScrollArea::pageOf(ui.resistorStackedWidget->currentWidget()), ui.ohm);
     QVERIFY(ui.evaluatePB->isEnabled());
 
     // Only the current item is a Tab stop: from the page, Shift+Tab reaches

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bringtofront.h"
 #include "modaltools.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
@@ -40,8 +41,7 @@ int main(int argc, char *argv[])
     Quarvel &w = QuarvelFixture::window();
     w.resize(925, 979);
     w.show();
-    w.ui.mainTab->setCurrentIndex(2);
-    w.ui.mathTabWidget->setCurrentIndex(3);
+    bringToFront(w.ui.polynomials);
     w.ui.poliDebugCB->setChecked(argc > 2 && qstrcmp(argv[2], "debug") == 0);
     ModalTools::answeringFileDialog(path, [&w] { w.MathPolynomialsFile(); });
     QuarvelFixture::clearLog();

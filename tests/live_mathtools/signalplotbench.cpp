@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bringtofront.h"
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
@@ -60,8 +61,7 @@ int main(int argc, char *argv[])
 
     Quarvel &w = QuarvelFixture::window();
     w.show();
-    w.ui.mainTab->setCurrentIndex(2);
-    w.ui.mathTabWidget->setCurrentIndex(2);
+    bringToFront(w.ui.signalAnalysis);
     w.ui.saDat2->setChecked(true);
     w.ui.saFs1->setChecked(true);
     w.ui.saD1->setChecked(true);

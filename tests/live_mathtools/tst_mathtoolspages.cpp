@@ -25,6 +25,7 @@
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
+#include "bringtofront.h"
 #include "modaltools.h"
 #include "plot/dataplot.h"
 #include "plotrounds.h"
@@ -40,8 +41,6 @@ using namespace QuarvelFixture;
 using ModalTools::closingBoxes;
 
 namespace {
-
-const int mathTab = 2;
 
 QVector<double> plotXs()
 {
@@ -70,13 +69,6 @@ void fillPoints()
     ui.poliYvalues->setText("7,8");
     window().MathPolynomialsEval();
     QuarvelFixture::clearLog();
-}
-
-void showMathPage(int page)
-{
-    Ui_QuarvelClass &ui = window().ui;
-    ui.mainTab->setCurrentIndex(mathTab);
-    ui.mathTabWidget->setCurrentIndex(page);
 }
 
 // The window shown and active, so that keys move the focus as they do for a user.
@@ -342,7 +334,7 @@ void MathToolsPagesTest::trigWritesStartNoEvaluation()
 void MathToolsPagesTest::checkLongResult(const QString &full)
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     QCOMPARE(ui.trigOutput->toolTip(), QStringLiteral("Result = ") + full);
     bool ok = false;
     const double shown = ui.trigOutput->text().toDouble(&ok);
@@ -425,7 +417,7 @@ void MathToolsPagesTest::trigTypedValuesStay()
     QFETCH(QStringList, shown);
     QFETCH(QString, output);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     ui.trigFunctionCB->setCurrentIndex(equation);
     for (const auto &typed : {qMakePair(first, firstKeys), qMakePair(second, secondKeys)}) {
         QDoubleSpinBox *box = find<QDoubleSpinBox>(qPrintable(typed.first));
@@ -477,7 +469,7 @@ void MathToolsPagesTest::trigOutOfRangeIsNoInput()
     QCOMPARE(ui.trigA->text(), QString("out of range"));
 
     // Typing into the box replaces the mark: 10 * sin(45 degrees) = 7.071.
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     ui.trigA->setFocus();
     QTest::keyClicks(ui.trigA, "10");
     QCOMPARE(ui.trigA->text(), QString("10"));
@@ -552,7 +544,7 @@ void MathToolsPagesTest::trigOneFigure()
     QFETCH(QStringList, shown);
     QFETCH(QString, result);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     QVERIFY(activeWindow());
     ui.trigFunctionCB->setCurrentIndex(equation);
     for (const QString &pair : typed)
@@ -572,7 +564,7 @@ void MathToolsPagesTest::trigOneFigure()
 void MathToolsPagesTest::trigTypedLikeAUser()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     QVERIFY(activeWindow());
     ui.trigFunctionCB->setCurrentIndex(5);   // B by A & C
     typeInto(ui.trigA, "5");
@@ -654,7 +646,7 @@ void MathToolsPagesTest::trigTypedTextRefused()
     QFETCH(QString, refusal);
     QFETCH(QString, output);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     QVERIFY(activeWindow());
     ui.trigFunctionCB->setCurrentIndex(equation);
     if (equation == 5) {
@@ -700,7 +692,7 @@ void MathToolsPagesTest::trigTypedTextRefused()
 void MathToolsPagesTest::trigEquationListShowsWholeItems()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(0);
+    bringToFront(ui.widgetTrigonometry);
     QVERIFY(activeWindow());
     QComboBox *list = ui.trigFunctionCB;
     QVERIFY(!list->itemDelegate()->inherits("QComboMenuDelegate"));
@@ -729,7 +721,7 @@ void MathToolsPagesTest::trigEquationListShowsWholeItems()
 void MathToolsPagesTest::basesEvaluateAtStart()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(4);
+    bringToFront(ui.numericalBases);
     QVERIFY(ui.evaluatePB->isEnabled());
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
     QCOMPARE(ui.baseNumOut->text(), QString("400"));
@@ -778,7 +770,7 @@ void MathToolsPagesTest::basesConvert()
     QFETCH(QString, output);
     QFETCH(QString, roman);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(4);
+    bringToFront(ui.numericalBases);
     // As a user would: the base that is changed sets the other to 10.
     if (from != 10)
         ui.baseNumFrom->setValue(from);
@@ -830,7 +822,7 @@ void MathToolsPagesTest::basesMessagesShowWhole()
     QFETCH(int, from);
     QFETCH(QString, output);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(4);
+    bringToFront(ui.numericalBases);
     QVERIFY(activeWindow());
     if (from != 10)
         ui.baseNumFrom->setValue(from);
@@ -874,7 +866,7 @@ void MathToolsPagesTest::polyReport()
     QFETCH(bool, debug);
     QFETCH(QStringList, lines);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText("0,1,2");
     ui.poliYvalues->setText("1,3,7");
     ui.poliDebugCB->setChecked(debug);
@@ -890,7 +882,7 @@ void MathToolsPagesTest::polyReport()
 void MathToolsPagesTest::polyConsoleTrace()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText("0,1,2,3");
     ui.poliYvalues->setText("1,3,7,13");
     QTemporaryFile out;
@@ -915,7 +907,7 @@ void MathToolsPagesTest::polyConsoleTrace()
 void MathToolsPagesTest::polyLongLineParsesBack()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     QStringList xs, ys;
     for (int i = 0; i < 28; ++i) {
         xs << QString::number(0.25 * i);
@@ -977,7 +969,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints()
     QFETCH(QString, y);
     QFETCH(QString, form);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText(x);
     ui.poliYvalues->setText(y);
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
@@ -1004,7 +996,7 @@ void MathToolsPagesTest::polyLineReadsBackThroughPoints()
 void MathToolsPagesTest::polyFiveThousandPoints()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ModalTools::answeringFileDialog(fixture("points-5000.txt"), [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text().count(','), 4999);
     clearLog();
@@ -1074,7 +1066,7 @@ void MathToolsPagesTest::polyRefused()
     QFETCH(QStringList, log);
     QFETCH(QVector<double>, plotted);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     fillPoints();
 
     ui.poliXvalues->setText(x);
@@ -1089,7 +1081,7 @@ void MathToolsPagesTest::polyRefused()
     QCOMPARE(plotXs(), plotted);
 
     // The calculator's Plot button draws what is left, or opens nothing.
-    showMathPage(1);
+    bringToFront(ui.calculator);
     QTest::mouseClick(ui.calculatorPlotPB, Qt::LeftButton);
     const QList<DataPlot *> plots = ModalTools::plotWindows();
     QCOMPARE(plots.size(), plotted.isEmpty() ? 0 : 1);
@@ -1219,7 +1211,7 @@ void MathToolsPagesTest::polyLinesReadBackExactly()
 void MathToolsPagesTest::polyMissNote()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText("5.3e-06, 2.7e-05, 0.00046, 0.92, 150000");
     ui.poliYvalues->setText("3, -3, 6, -4, 2");
     QTest::mouseClick(ui.evaluatePB, Qt::LeftButton);
@@ -1237,7 +1229,7 @@ void MathToolsPagesTest::polyMissNote()
 void MathToolsPagesTest::polyFile()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText("9");
     ui.poliYvalues->setText("9");
 
@@ -1331,7 +1323,7 @@ void MathToolsPagesTest::polyFileRefused()
     QFETCH(QString, message);
     QFETCH(int, points);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ui.poliXvalues->setText("9");
     ui.poliYvalues->setText("8");
     const QString path = dir.filePath(name);
@@ -1402,7 +1394,7 @@ void MathToolsPagesTest::polyPastedLists()
     QFETCH(QStringList, tail);
     QFETCH(double, lastY);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     QVERIFY(activeWindow());
     fillPoints();
     const QList<ModalTools::Box> pasted = closingBoxes([&] {
@@ -1458,7 +1450,7 @@ void MathToolsPagesTest::polyListBound()
     QFETCH(QString, pasted);
     QFETCH(bool, refused);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     QVERIFY(activeWindow());
     QLineEdit *box = axis == "X" ? ui.poliXvalues : ui.poliYvalues;
     box->setText(before);
@@ -1499,38 +1491,32 @@ void MathToolsPagesTest::polyListBound()
 // them instead of cutting it.
 void MathToolsPagesTest::textBoxesRefuseBeyond_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("page");   // of the Math tab
+    QTest::addColumn<QString>("name");   // the box, which brings its page to the front
     QTest::addColumn<QString>("who");
-    QTest::newRow("Input of the bases") << "baseNumSrc" << mathTab << 4 << "The \"Input\" box";
-    QTest::newRow("data file path") << "saPath" << mathTab << 2 << "The \"File name and path\" box";
-    QTest::newRow("data plot title") << "saTitle" << mathTab << 2 << "The \"Title\" box";
-    QTest::newRow("data plot horizontal legend") << "saHor" << mathTab << 2 << "The \"Horizontal legend\" box";
-    QTest::newRow("data plot vertical legend") << "saVer" << mathTab << 2 << "The \"Vertical legend\" box";
-    QTest::newRow("calculator plot title") << "calculatorTitle" << mathTab << 1 << "The \"Title\" box";
-    QTest::newRow("calculator horizontal legend") << "calculatorHor" << mathTab << 1
-                                                  << "The \"Horizontal legend\" box";
-    QTest::newRow("calculator vertical legend") << "calculatorVer" << mathTab << 1 << "The \"Vertical legend\" box";
-    QTest::newRow("Library search") << "libraryEditLE" << 6 << 0 << "The search box";
+    QTest::newRow("Input of the bases") << "baseNumSrc" << "The \"Input\" box";
+    QTest::newRow("data file path") << "saPath" << "The \"File name and path\" box";
+    QTest::newRow("data plot title") << "saTitle" << "The \"Title\" box";
+    QTest::newRow("data plot horizontal legend") << "saHor" << "The \"Horizontal legend\" box";
+    QTest::newRow("data plot vertical legend") << "saVer" << "The \"Vertical legend\" box";
+    QTest::newRow("calculator plot title") << "calculatorTitle" << "The \"Title\" box";
+    QTest::newRow("calculator horizontal legend") << "calculatorHor" << "The \"Horizontal legend\" box";
+    QTest::newRow("calculator vertical legend") << "calculatorVer" << "The \"Vertical legend\" box";
+    QTest::newRow("Library search") << "libraryEditLE" << "The search box";
 }
 
 void MathToolsPagesTest::textBoxesRefuseBeyond()
 {
     QFETCH(QString, name);
-    QFETCH(int, tab);
-    QFETCH(int, page);
     QFETCH(QString, who);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(page);
-    ui.mainTab->setCurrentIndex(tab);
+    QLineEdit *box = find<QLineEdit>(name.toLatin1().constData());
+    QVERIFY(box);
+    bringToFront(box);
     QVERIFY(activeWindow());
     // The plot settings of the calculator take keys in iterate mode only.
     const bool iterate = ui.calculatorIterGB->isChecked();
     ui.calculatorEasyGB->setChecked(true);
     ui.calculatorIterGB->setChecked(true);
-    QLineEdit *box = find<QLineEdit>(name.toLatin1().constData());
-    QVERIFY(box);
     const QString before = box->text();
     box->setText("keep");
 
@@ -1555,7 +1541,7 @@ void MathToolsPagesTest::textBoxesRefuseBeyond()
 void MathToolsPagesTest::polyFileOfOtherEditors()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(3);
+    bringToFront(ui.polynomials);
     ModalTools::answeringFileDialog(fixture("points-blank-tail.txt"),
                                     [] { window().MathPolynomialsFile(); });
     QCOMPARE(ui.poliXvalues->text(), QString("0,1,2"));
@@ -1627,7 +1613,7 @@ void MathToolsPagesTest::signalPlot()
     QFETCH(QVector<double>, x);
     QFETCH(QVector<double>, y);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(2);
+    bringToFront(ui.signalAnalysis);
     QVERIFY(!ui.evaluatePB->isEnabled());
     chooseFormat(format);
     ui.saTitle->setText("Scope");
@@ -1684,7 +1670,7 @@ void MathToolsPagesTest::signalRefused()
     QFETCH(QString, format);
     QFETCH(QString, message);
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(2);
+    bringToFront(ui.signalAnalysis);
     fillPoints();
     chooseFormat(format);
     ui.saPath->setText(writeFile("refused.txt", content));
@@ -1722,7 +1708,7 @@ void MathToolsPagesTest::signalFileOfOtherEditors()
     QFETCH(QStringList, log);
     QFETCH(QVector<double>, x);
     QFETCH(QVector<double>, y);
-    showMathPage(2);
+    bringToFront(window().ui.signalAnalysis);
     chooseFormat(format);
     window().ui.saPath->setText(fixture(file.toLatin1().constData()));
     const QList<ModalTools::Box> boxes = closingBoxes([] { window().MathSignalAnalysisPlot(); });
@@ -1736,7 +1722,7 @@ void MathToolsPagesTest::signalFileOfOtherEditors()
 void MathToolsPagesTest::signalMissingFile()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(2);
+    bringToFront(ui.signalAnalysis);
     fillPoints();
 
     // No path: nothing at all.
@@ -1767,7 +1753,7 @@ void MathToolsPagesTest::signalMissingFile()
 void MathToolsPagesTest::signalBrowse()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(2);
+    bringToFront(ui.signalAnalysis);
     ui.saPath->setText("kept");
     ModalTools::FileDialogSeen seen =
         ModalTools::answeringFileDialog(QString(), [] { window().MathSignalAnalysisBrowse(); });
@@ -1789,7 +1775,7 @@ void MathToolsPagesTest::signalBrowse()
 void MathToolsPagesTest::signalPlotClosedIsFreed()
 {
     Ui_QuarvelClass &ui = window().ui;
-    showMathPage(2);
+    bringToFront(ui.signalAnalysis);
     chooseFormat("values , dot");
     const int lines = 1000000;
     QByteArray content;

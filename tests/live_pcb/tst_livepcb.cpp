@@ -671,7 +671,7 @@ void LivePcbTest::cableReports()
     ui().wireParameterUnitCB->setCurrentIndex(1);
     ui().wireParameterSize->setValue(1.0);
     QStringList lines = evaluate(ui().page_9);
-    QCOMPARE(ui().wireStackedWidget->currentIndex(), 0);
+    QCOMPARE(PageScrollArea::pageOf(ui().wireStackedWidget->currentWidget()), ui().page_11);
     QCOMPARE(lines.at(1), QStringLiteral("1) Wire size   =    18.202 AWG"));
     QCOMPARE(lines.at(5), QStringLiteral("\tResistance           = 0.02190 Ω"));
     QCOMPARE(lines.at(10), QStringLiteral("\tConductor Weight     =   0.007 kg (Annealed copper, 8.89 g/cm^3)"));

@@ -87,7 +87,7 @@ void RlcLiveTest::rlcStartsInDcConfiguration()
 {
     // Start-up state: the DC R-C circuit, 1000 ohm, 22 uF, 10 V.
     const QStringList lines = evaluate(win().ui.rlcCalculator);
-    QCOMPARE(win().ui.rlcStackedWidget->currentIndex(), 2);
+    QCOMPARE(PageScrollArea::pageOf(win().ui.rlcStackedWidget->currentWidget()), win().ui.page_16);
     QCOMPARE(lines, (QStringList{"R-C Serial in DC *****************************", "1) Resistance  = 1000.000 Ω",
                                  "2) Capacitance =   22.000 μF", "3) Voltage     =   10.000 V", " ",
                                  "\tTime Constant =   22.000 ms @ 63.2%,  110.000 ms @ 99.3%",

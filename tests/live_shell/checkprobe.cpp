@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 
+#include "bringtofront.h"
 #include "program.h"
 #include "quarvel.h"
 #include "quarvelform.h"
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QString log;
     const int result = runProgram(argc, argv, [&log](Quarvel &window) {
         QTimer::singleShot(0, &window, [&window, &log] {
-            window.ui.mainTab->setCurrentIndex(6); // Library
+            bringToFront(window.ui.libraryCheckTB);
             window.ui.libraryCheckTB->click();
             window.ui.outputLog->repaint();
             QApplication::processEvents();

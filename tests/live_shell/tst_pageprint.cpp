@@ -136,8 +136,7 @@ void PagePrintTest::pageFillsOneA4Sheet()
     Quarvel &w = window();
     w.resize(1000, 760);
     w.show();
-    w.ui.mainTab->setCurrentIndex(1);                 // Elect-Related
-    w.ui.electronicsRelatedWidget->setCurrentIndex(0); // Heat Sink, a fixed-position page
+    bringToFront(w.ui.heatsink);   // a fixed-position page
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.exposedWidget(false);
     QVERIFY(w.exposedPage);
@@ -191,15 +190,14 @@ void PagePrintTest::previewIsModal()
     w.resize(1000, 760);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.ui.mainTab->setCurrentIndex(1);                 // Elect-Related
-    w.ui.electronicsRelatedWidget->setCurrentIndex(0); // Heat Sink
+    bringToFront(w.ui.heatsink);
     QTabBar *tabs = w.ui.mainTab->tabBar();
-    const QPoint mathTab = tabs->mapTo(&w, tabs->tabRect(2).center());
+    const QPoint mathTab = tabs->mapTo(&w, tabs->tabRect(w.ui.mainTab->indexOf(w.ui.math)).center());
 
     QPrintPreviewDialog *seen = nullptr;
     QWidget *modal = nullptr;
     QString fault;
-    int tabAfterClick = -1;
+    QWidget *tabAfterClick = nullptr;
     QTimer poll;
     poll.setInterval(20);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -215,7 +213,7 @@ void PagePrintTest::previewIsModal()
             // delivers it, while the preview is open.
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, mathTab);
             QApplication::processEvents();
-            tabAfterClick = w.ui.mainTab->currentIndex();
+            tabAfterClick = w.ui.mainTab->currentWidget();
             preview->reject();
             return;
         }
@@ -227,8 +225,8 @@ void PagePrintTest::previewIsModal()
     QVERIFY2(seen, "PRINT opened no preview");
     QCOMPARE(modal, static_cast<QWidget *>(seen));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(tabAfterClick, 1);
-    QCOMPARE(w.ui.mainTab->currentIndex(), 1);
+    QCOMPARE(tabAfterClick, w.ui.electronicsRelated);
+    QCOMPARE(w.ui.mainTab->currentWidget(), w.ui.electronicsRelated);
 }
 
 void PagePrintTest::scrolledPagePrintsWhole_data()

@@ -482,7 +482,7 @@ void NumberBoxesTest::everyBoxOfTheMainWindow()
     for (auto it = faults.byKind.begin(); it != faults.byKind.end(); ++it)
         qInfo("%s: %d boxes", qPrintable(it.key()), int(it.value().size()));
     QVERIFY2(faults.count() == 0, qPrintable(faults.summary()));
-    window().ui.mainTab->setCurrentIndex(0);
+    window().ui.mainTab->setCurrentWidget(window().ui.Electronics_0);
 }
 
 void NumberBoxesTest::everyBoxOfTheDialogsAndPlotWindows()
@@ -1009,11 +1009,11 @@ void NumberBoxesTest::putBackWhileAwayIsToldOnReturn()
     Ui_QuarvelClass &ui = window().ui;
     bringToFront(ui.hsDevPower);
     typeInto(ui.hsDevPower, "");
-    ui.mainTab->setCurrentIndex(0);
+    ui.mainTab->setCurrentWidget(ui.Electronics_0);
     QCOMPARE(ui.hsDevPower->text(), QString("10"));
     QTest::qWait(20);
     QVERIFY(!QToolTip::text().contains("Device power"));
-    ui.mainTab->setCurrentIndex(1);
+    ui.mainTab->setCurrentWidget(ui.electronicsRelated);
     QTRY_COMPARE(QToolTip::text(),
                  QString("Device power is back at 10 W: it takes whole numbers from 1 to 1000 W, and was left empty."));
 }

@@ -2,20 +2,21 @@
 // The amplifier pages of the main window and their live view, the top bar's
 // SHOW button.
 
-#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include "bringtofront.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
 
-// Brings a BJT page (0 to 4) or the JFET page (jfet = true) to the front.
-inline void showAmplifierPage(bool jfet, int index)
+// Brings the amplifier page named by its widget (a BJT page: bjt1, bjtDiff,
+// cascode, bjtSwitch; the JFET amplifier: jfetAmplifier) to the front, however
+// the tabs above it are ordered.
+inline void showAmplifierPage(const QString &page)
 {
-    Quarvel &w = QuarvelFixture::window();
-    w.ui.mainTab->setCurrentIndex(0);
-    w.ui.electronicsMainTab->setCurrentIndex(jfet ? 3 : 2);
-    (jfet ? w.ui.jfetTabWidget : w.ui.bjtTabWidget)->setCurrentIndex(index);
+    QWidget *w = QuarvelFixture::window().findChild<QWidget *>(page);
+    QVERIFY2(w, qPrintable(QStringLiteral("no page ") + page));
+    bringToFront(w);
 }
 
 // Presses the SHOW button so that it ends up in the given state.
