@@ -13,6 +13,7 @@
 //   c, h, k, e        the SI's defining constants (2019)
 //   0 °C              273.15 K
 //   g0                standard gravity, 9.80665 m/s2 (CGPM 1901)
+//   atm               the standard atmosphere, 101325 Pa (CGPM 1954)
 //   inch, foot, mile,
 //   pound             the international yard and pound (1959): 0.0254 m,
 //                     0.3048 m, 1609.344 m, 0.45359237 kg
@@ -200,6 +201,7 @@ inline constexpr Constant boltzmann{"1.380649e-23", 1.380649e-23};             /
 inline constexpr Constant elementaryCharge{"1.602176634e-19", 1.602176634e-19}; // C
 inline constexpr Constant zeroCelsius{"273.15", 273.15};                       // K
 inline constexpr Constant standardGravity{"9.80665", 9.80665};                 // m/s2
+inline constexpr Constant standardAtmosphere{"101325", 101325.0};              // Pa
 
 inline constexpr Constant inch{"0.0254", 0.0254};                               // m
 inline constexpr Constant foot{"0.3048", 0.3048};                               // m

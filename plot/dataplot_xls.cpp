@@ -56,7 +56,7 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
         const QString folder = folderRefusal(target);
         if (why)
             *why = !folder.isEmpty() ? tr("Cannot write %1:\n%2").arg(path, folder)
-                   : document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, qt_error_string(document.error()))
+                   : document.error() != 0 ? tr("Cannot write %1:\n%2").arg(path, systemReason(document.error()))
                                            : tr("Cannot write %1.").arg(path);
         return false;
     }

@@ -11,17 +11,17 @@
 #include <unistd.h>
 #endif
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 namespace {
 QString diskFull()
 {
     return QCoreApplication::translate("DataPlot", "the disk is full");
 }
 
-// The system's words for an error number ("No space left on device").
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 #if defined(Q_OS_UNIX)
 // Every byte through the system's own write, so that a failure comes with the

@@ -5,6 +5,9 @@
 #include <QIODevice>
 #include <QString>
 
+// The system's words for an error number ("No space left on device").
+QString systemReason(int error);
+
 // Writes content into a new file beside path and puts it in path's place only
 // once every byte is on disk, so a failed write (a full disk, a folder that
 // takes no file) leaves a file already at path as it was. mode may add

@@ -63,7 +63,7 @@ const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
     poundForce / (foot * foot),                     // psf = 47.880258980 Pa
     gravity,                                        // mmH2O, conventional (1000 kg/m3 under standard gravity)
     inch * thousand * gravity,                      // inH2O, conventional = 249.08891 Pa
-    exact("101325"),                                // standard atmosphere
+    physics::standardAtmosphere.exact(),            // atm
 };
 // Metres per unit.
 const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {

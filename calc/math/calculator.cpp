@@ -1,6 +1,7 @@
 #include "calc/math/calculator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -203,10 +204,19 @@ std::string unknownKeyword(std::size_t lineNumber, std::string_view word, const 
 
 const std::vector<UnitSuffix> &unitSuffixes()
 {
-    // The electron volt from the one elementary charge the program uses,
-    // exactly 1.602176634e-19 J; the prefixes by the power of ten.
-    static const std::string e = formatText("%.10g", physics::elementaryCharge.value * 1e19);
-    static const std::string eV[5] = {e + "e-19", e + "e-16", e + "e-13", e + "e-10", e + "e-7"};
+    // The electron volt from the one elementary charge the program uses, its
+    // decimal as written ("1.602176634e-19" J); the prefixes move its power of
+    // ten, so that no digit of it is rounded on the way.
+    static const std::array<std::string, 5> eV = [] {
+        const std::string charge = physics::elementaryCharge.decimal;
+        const std::size_t mark = charge.find_first_of("eE");
+        const std::string digits = charge.substr(0, mark);
+        const int power = mark == std::string::npos ? 0 : std::stoi(charge.substr(mark + 1));
+        std::array<std::string, 5> texts;
+        for (int k = 0; k < 5; ++k)
+            texts[std::size_t(k)] = digits + "e" + std::to_string(power + 3 * k);
+        return texts;
+    }();
     static const std::vector<UnitSuffix> table = {
         {"THz", "1e12"},  {"GHz", "1e9"},   {"MHz", "1e6"},   {"kHz", "1e3"},
         {"Hz", "1"},      {"nH", "1e-9"},   {"uH", "1e-6"},   {"mH", "1e-3"},

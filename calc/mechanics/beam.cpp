@@ -25,7 +25,7 @@ namespace {
 // A psi is a pound-force (a pound under standard gravity) on a square inch.
 constexpr double pascalPerPsi =
     units::kilogramsPerPound * physics::standardGravity.value / (units::metresPerInch * units::metresPerInch);
-constexpr double pascalPerAtmosphere = 101325.0;
+constexpr double pascalPerAtmosphere = physics::standardAtmosphere.value;
 
 double fourth(double x)
 {

@@ -55,6 +55,8 @@ void ConstantsTest::definedAsPublished_data()
     QTest::newRow("0 degC") << &physics::zeroCelsius << "273.15";
     // 3rd CGPM, 1901
     QTest::newRow("standard gravity") << &physics::standardGravity << "9.80665";
+    // 10th CGPM, 1954
+    QTest::newRow("standard atmosphere") << &physics::standardAtmosphere << "101325";
     // the international yard and pound, 1959; the pound-force (NIST SP 811)
     QTest::newRow("inch") << &physics::inch << "0.0254";
     QTest::newRow("foot") << &physics::foot << "0.3048";

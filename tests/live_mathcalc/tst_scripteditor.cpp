@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <optional>
 #include <random>
@@ -892,7 +893,7 @@ void ScriptEditorTest::closeAsksWhenTheScriptCannotBeKept()
     QCOMPARE(asked, answer == QLatin1String("Save as...") ? 2 : 1);
     QCOMPARE(title, QStringLiteral("SCRIPT NOT SAVED"));
     // The system's reason for the failed write, not "Unknown error".
-    QVERIFY2(text.contains(QDir::toNativeSeparators(kept) + ": " + qt_error_string(EFBIG)), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(kept) + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
     if (answer == QLatin1String("Save as..."))
         QCOMPARE(fileBytes(elsewhere), script.toUtf8());
     else

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -283,9 +284,9 @@ void PlotExportTest::failedWriteKeepsOldFile()
     // The system's reason (a file over the size limit, as a full disk gives
     // "No space left on device"), never Qt's "Unknown error" of a failed flush.
     if (!picture)
-        QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(target, qt_error_string(EFBIG)));
+        QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
     else
-        QVERIFY2(why.endsWith(qt_error_string(EFBIG)), qPrintable(why));
+        QVERIFY2(why.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(why));
     if (picture)
         QCOMPARE(title, QStringLiteral("SAVE ERROR"));
     QCOMPARE(readFile(target), old);
@@ -424,7 +425,7 @@ void PlotExportTest::protectedFileAndLink()
     QVERIFY(QFile::link(loop, loop));
     why.clear();
     QVERIFY(!write(loop, &why));
-    QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(loop, qt_error_string(ELOOP)));
+    QCOMPARE(why, QStringLiteral("Cannot write %1:\n%2").arg(loop, QString::fromLocal8Bit(std::strerror(ELOOP))));
     QVERIFY(QFileInfo(loop).isSymLink());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
