@@ -10,11 +10,11 @@
 #include <QThread>
 
 #include "fileio/regularfile.h"
+#include "plot/filereplace.h"
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -140,11 +140,12 @@ QString removalProblem(const QString &path)
 #if defined(Q_OS_UNIX)
     if (::geteuid() == 0)
         return QString();
+    // (a folder that takes no new file lets none go either)
+    const QString refusal = folderRefusal(path);
+    if (!refusal.isEmpty())
+        return QStringLiteral("this user cannot: ") + refusal;
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray folderName = QFile::encodeName(folder);
-    if (::access(folderName.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("this user cannot: its folder %1 cannot be written (%2)")
-            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(errno)));
     struct stat folderStat = {}, fileStat = {};
     if (::stat(folderName.constData(), &folderStat) == 0 && (folderStat.st_mode & S_ISVTX)
         && ::lstat(QFile::encodeName(path).constData(), &fileStat) == 0 && fileStat.st_uid != ::geteuid()

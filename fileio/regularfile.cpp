@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "plot/filereplace.h"
+
 #include <algorithm>
 #include <new>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,11 +97,6 @@ QString notRegularText()
     return QStringLiteral("it is not a regular file (a FIFO, a device or a socket)");
 }
 
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 bool sameVersion(const struct stat &a, const struct stat &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
@@ -133,14 +129,14 @@ int openRegular(const QString &path, FileBytes &out, struct stat &before)
             out.error = notRegularText();
             return -1;
         }
-        out.error = systemText(error);
+        out.error = systemReason(error);
         struct stat link;
         out.absent = error == ENOENT && ::lstat(name.constData(), &link) != 0 && errno == ENOENT;
         return -1;
     }
     Closer closer{fd};
     if (::fstat(fd, &before) != 0) {
-        out.error = systemText(errno);
+        out.error = systemReason(errno);
         return -1;
     }
     if (S_ISDIR(before.st_mode)) {
@@ -189,7 +185,7 @@ FileBytes readFile(const QString &path, const Reading &reading)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            out.error = systemText(errno);
+            out.error = systemReason(errno);
             out.bytes.clear();
             return out;
         }

@@ -22,7 +22,6 @@ QString diskFull()
     return QCoreApplication::translate("DataPlot", "the disk is full");
 }
 
-
 #if defined(Q_OS_UNIX)
 // Every byte through the system's own write, so that a failure comes with the
 // system's reason: Qt's buffered write reports a failed flush without one
