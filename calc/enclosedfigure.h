@@ -29,6 +29,12 @@ inline Enclosure exactly(const ExactNumber &v)
     return {v, ExactNumber()};
 }
 
+// A whole number, exactly.
+inline Enclosure whole(long long n)
+{
+    return exactly(ExactNumber(n));
+}
+
 // A decimal written out ("0.7528"), exactly.
 inline Enclosure exactly(const char *decimal)
 {

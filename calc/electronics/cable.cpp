@@ -71,11 +71,6 @@ Enclosure speedOfLight()
     return v;
 }
 
-Enclosure whole(long long n)
-{
-    return exactly(ExactNumber(n));
-}
-
 Enclosure tenTo(int n)
 {
     return exactly(ExactNumber::powerOfTen(n));

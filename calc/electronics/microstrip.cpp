@@ -15,11 +15,6 @@ double microstripEffectivePermittivity(double er, double w, double h)
 
 namespace {
 
-Enclosure whole(long long n)
-{
-    return exactly(ExactNumber(n));
-}
-
 // η0/2π: the impedance of free space η0 = µ0 c, µ0 = 4π·10^-7 H/m as every
 // page takes it (physics.h), over 2π, which cancels its π: (µ0/π)·c/2 =
 // 59.9584916 Ω exactly, η0 = 376.7303134617706… Ω.

@@ -228,17 +228,17 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
     const ExactNumber ratio = in.spacingInch / in.heightInch;
     const ExactNumber y = ExactNumber(1) + ratio * ratio;
     // without a rise time the whole edge couples at once
-    const bool whole = rise.isZero() || below([](int) { return exactly(ExactNumber(1)); }, k);
+    const bool wholeEdge = rise.isZero() || below([](int) { return exactly(ExactNumber(1)); }, k);
     r.k = rise.isZero() ? HUGE_VAL : EnclosedFigure(k).nearest();
     // 20 log10(K / Y), K at most 1; Y = 1 + (S/H)^2 lies a hair above 1 for a
     // spacing far below the height, and ln Y keeps every digit of it
     r.coefficientDb = EnclosedFigure([=](int bits) {
         const Enclosure lnY = lnEnclosure(y, bits);
-        const Enclosure ln = whole ? -lnY : lnOf(k(bits), bits) - lnY;
+        const Enclosure ln = wholeEdge ? -lnY : lnOf(k(bits), bits) - lnY;
         return exactly(ExactNumber(20)) * ln / lnEnclosure(ExactNumber(10), bits);
     });
     const ExactNumber volts = ExactNumber::typed(in.sourceVolt) / y;
-    r.coupledVolt = EnclosedFigure([=](int bits) { return whole ? exactly(volts) : exactly(volts) * k(bits); });
+    r.coupledVolt = EnclosedFigure([=](int bits) { return wholeEdge ? exactly(volts) : exactly(volts) * k(bits); });
     return r;
 }
 
@@ -385,11 +385,6 @@ std::function<Enclosure(int bits)> logOfRatio(const Figure &numerator, const Fig
 {
     const ExactNumber ratio = numerator.exact() / denominator.exact();
     return [ratio](int bits) { return lnEnclosure(ratio, bits); };
-}
-
-Enclosure whole(long long n)
-{
-    return exactly(ExactNumber(n));
 }
 
 // Every figure of one line, enclosed to some number of bits.
