@@ -31,12 +31,6 @@ private:
     bool was;
 };
 
-// (a position past the list's units is the form's fault: refused, see units::unitPosition)
-double factorAt(const std::vector<double> &factors, int index)
-{
-    return units::unitAt(factors, index);
-}
-
 } // namespace
 
 void Quarvel::ElectronicsResistorSwitch(int index)
@@ -82,34 +76,34 @@ double Quarvel::ohmValue(int quantity) const
     const QDoubleSpinBox *box = ohmValueBox(q);
     if (!boxtext::holdsNumber(box))
         return std::nan("");
-    return box->value() * factorAt(ohmUnitFactors(q), ohmUnitBox(q)->currentIndex());
+    return box->value() * units::unitAt(ohmUnitFactors(q), ohmUnitBox(q)->currentIndex());
 }
 
 double Quarvel::ElectronicsOhmGetVolt(double *factor)
 {
     if (factor)
-        *factor = factorAt(ohmUnitFactors(OhmVoltage), ui.ohmVoltCB->currentIndex());
+        *factor = units::unitAt(ohmUnitFactors(OhmVoltage), ui.ohmVoltCB->currentIndex());
     return ohmValue(OhmVoltage);
 }
 
 double Quarvel::ElectronicsOhmGetAmpere(double *factor)
 {
     if (factor)
-        *factor = factorAt(ohmUnitFactors(OhmCurrent), ui.ohmAmpCB->currentIndex());
+        *factor = units::unitAt(ohmUnitFactors(OhmCurrent), ui.ohmAmpCB->currentIndex());
     return ohmValue(OhmCurrent);
 }
 
 double Quarvel::ElectronicsOhmGetOhm(double *factor)
 {
     if (factor)
-        *factor = factorAt(ohmUnitFactors(OhmResistance), ui.ohmOhmCB->currentIndex());
+        *factor = units::unitAt(ohmUnitFactors(OhmResistance), ui.ohmOhmCB->currentIndex());
     return ohmValue(OhmResistance);
 }
 
 double Quarvel::ElectronicsOhmGetWatt(double *factor)
 {
     if (factor)
-        *factor = factorAt(ohmUnitFactors(OhmPower), ui.ohmWattCB->currentIndex());
+        *factor = units::unitAt(ohmUnitFactors(OhmPower), ui.ohmWattCB->currentIndex());
     return ohmValue(OhmPower);
 }
 
@@ -159,7 +153,7 @@ void Quarvel::ohmShowResult(int quantity, double si)
         return;
     }
     const int unit = ohmSensibleUnit(si, factors, ohmChosenUnit[q]);
-    const double shown = si / factorAt(factors, unit);
+    const double shown = si / units::unitAt(factors, unit);
     if (!conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum())) {
         boxtext::markBox(box, QStringLiteral("out of range"));
         return;
