@@ -16,8 +16,6 @@ CodeEditor::CodeEditor(QWidget *parent)
     highlightCurrentLine();
 }
 
-CodeEditor::~CodeEditor() = default;
-
 // A script is Latin text in a fixed-pitch font: shaping it (kerning,
 // ligatures) changes nothing a reader sees, and shaping is the largest part of
 // laying out a long line again on every key.

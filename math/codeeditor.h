@@ -11,7 +11,6 @@ class CodeEditor : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit CodeEditor(QWidget *parent = nullptr);
-    ~CodeEditor() override;
 
     int lineNumberWidth();
     void paintLineNumbers(QPaintEvent *event);
