@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "calc/textformat.h"
+
 namespace {
 
 ExactNumber magnitude(const ExactNumber &v)
@@ -190,8 +192,6 @@ std::string resultText(const EnclosedFigure &v, int decimals, int width)
 
 std::string ohmText(const ExactNumber &ohms, int width, int decimals)
 {
-    static const char *const smallUnits[5] = {"\u03a9", "m\u03a9", "u\u03a9", "n\u03a9", "p\u03a9"};
-    static const char *const largeUnits[5] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
     // the characters before the point of v with three decimals (a sign counts)
     const auto whole = [](const ExactNumber &v) {
         const std::string text = v.decimalText(3);
@@ -201,7 +201,7 @@ std::string ohmText(const ExactNumber &ohms, int width, int decimals)
         return rightAligned(significantText(ohms, decimals + 1, anyDecimals, true), width) + " \u03a9";
     };
     if (ohms.isZero())
-        return rightAligned(ohms.decimalText(decimals), width) + " " + smallUnits[0];
+        return rightAligned(ohms.decimalText(decimals), width) + " " + ohmUnitsDown[0];
     int k = 0;
     if (whole(ohms).size() <= 3) {
         while (k < 4 && whole(ohms * ExactNumber::powerOfTen(3 * k)).find_first_of("123456789") == std::string::npos)
@@ -210,14 +210,14 @@ std::string ohmText(const ExactNumber &ohms, int width, int decimals)
         const std::string text = (ohms * ExactNumber::powerOfTen(3 * k)).decimalText(decimals);
         if (text.find_first_of("123456789") == std::string::npos)
             return powers();
-        return rightAligned(text, width) + " " + smallUnits[k];
+        return rightAligned(text, width) + " " + ohmUnitsDown[k];
     }
     while (k < 4 && whole(ohms * ExactNumber::powerOfTen(-3 * k)).size() >= 4)
         ++k;
     // far beyond TΩ: powers of ten
     if (whole(ohms * ExactNumber::powerOfTen(-3 * k)).size() > 6)
         return powers();
-    return rightAligned((ohms * ExactNumber::powerOfTen(-3 * k)).decimalText(decimals), width) + " " + largeUnits[k];
+    return rightAligned((ohms * ExactNumber::powerOfTen(-3 * k)).decimalText(decimals), width) + " " + ohmUnitsUp[k];
 }
 
 std::string ohmText(const EnclosedFigure &ohms, int width, int decimals)

@@ -170,20 +170,18 @@ bool showsDigits(const char *fmt, double v)
 std::string formatOhm(const char *fmt, double ohms)
 {
     static const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
-    static const char *const smallUnits[5] = {"\u03a9", "m\u03a9", "u\u03a9", "n\u03a9", "p\u03a9"};
     static const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
-    static const char *const largeUnits[5] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
     int k = 0;
     // Zero has no scale to go down: it is 0 Ω, not 0 pΩ.
     if (ohms == 0)
-        return formatText(fmt, 0.0, smallUnits[0]);
+        return formatText(fmt, 0.0, ohmUnitsDown[0]);
     if (integerText(ohms).size() <= 3) {
         while (k < 4 && std::atoll(integerText(ohms * smallFactors[k]).c_str()) == 0)
             ++k;
         // Below what pΩ shows: a non-zero resistance never reads as 0.
         if (ohms != 0 && std::isfinite(ohms) && !showsDigits(fmt, ohms * smallFactors[k]))
             return powersOfTen(fmt, ohms);
-        return formatText(fmt, ohms * smallFactors[k], smallUnits[k]);
+        return formatText(fmt, ohms * smallFactors[k], ohmUnitsDown[k]);
     }
     while (k < 4 && integerText(ohms * largeFactors[k]).size() >= 4)
         ++k;
@@ -191,7 +189,7 @@ std::string formatOhm(const char *fmt, double ohms)
     // figure of many digits.
     if (std::isfinite(ohms) && integerText(ohms * largeFactors[k]).size() > 6)
         return powersOfTen(fmt, ohms);
-    return formatText(fmt, ohms * largeFactors[k], largeUnits[k]);
+    return formatText(fmt, ohms * largeFactors[k], ohmUnitsUp[k]);
 }
 
 namespace {

@@ -29,6 +29,12 @@ std::string groupedDigits(std::uint64_t n);
 // floating conversion turned into 'e': "%7.3lf" gives "2.500e+51 Ω").
 std::string formatOhm(const char *fmt, double ohms);
 
+// The ohm units that formatOhm and the exact layouts (enclosedfigure.h) go
+// through: down the scale from Ω to pΩ, and up from Ω to TΩ, a factor of a
+// thousand a step.
+inline constexpr const char *ohmUnitsDown[5] = {"\u03a9", "m\u03a9", "u\u03a9", "n\u03a9", "p\u03a9"};
+inline constexpr const char *ohmUnitsUp[5] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
+
 // formatText for report lines with results: a fixed-point conversion (%f)
 // whose text would read as zero for a value that is not zero ("%7.3lf" of
 // 1.0e-4 reads "  0.000") prints that value with three significant digits in
