@@ -49,6 +49,8 @@ private slots:
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
     void readOnlyFolderIsNamed();
+    void dataFolderThatCannotBeMade_data();
+    void dataFolderThatCannotBeMade();
     void signalsOfPipeTerminalSessionAndLimits_data();
     void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
@@ -877,6 +879,69 @@ void KeptScriptTest::readOnlyFolderIsNamed()
                                            + QDir::toNativeSeparators(script)
                                            + " cannot be written (Permission denied)  " + saveElsewhere,
                                        savingButtons}));
+    QCOMPARE(fileBytes(kept), before);
+}
+
+void KeptScriptTest::dataFolderThatCannotBeMade_data()
+{
+    // What stands where the user's data folder (XDG_DATA_HOME) would be made.
+    QTest::addColumn<QString>("dataHome");   // "read-only folder above", "file"
+    QTest::addColumn<QString>("why");        // %1: the blocker
+    QTest::newRow("a folder above it that cannot be written")
+        << "read-only folder above" << "%1 cannot be written (Permission denied)";
+    QTest::newRow("a file in its place") << "file" << "%1 is not a folder";
+}
+
+// The script's folder read-only, so the script is kept in the user's data
+// folder, which cannot be made: the close names that folder and what keeps it
+// from being made. Before, it said "...: No such file or directory" of the
+// script file, which no save was to find there.
+void KeptScriptTest::dataFolderThatCannotBeMade()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, why);
+    const QString script = QFileInfo(kept).path();
+    const QByteArray folder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QFile::remove(kept);   // made anew, this user's (an earlier session may have left it to nobody)
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    QTemporaryDir above(dir.filePath(QStringLiteral("above-XXXXXX")));
+    QString blocker = above.path();
+    const QString home = above.filePath(QStringLiteral("data"));
+    if (dataHome == QLatin1String("file")) {
+        writeBytes(home, "a file where the data folder would be\n");
+        blocker = home;
+    }
+    QVERIFY(::chmod(QFile::encodeName(above.path()).constData(), 0555) == 0);
+    QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    Session seen;
+    session(put, &seen, {QStringLiteral("as-nobody")}, environment);
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(above.path()).constData(), 0777) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's copy lives below the data folder under the program's own
+    // names, then the kept script's path under sys/.
+    const QString native = QRegularExpression::escape(QDir::toNativeSeparators(home));
+    const QString copyFolder = native + QStringLiteral("/[^ ]+/sys/script");
+    const QRegularExpression said(
+        QStringLiteral("^text: The calculator's script cannot be kept for the next session: (%1)/_latestMathEditor\\.ms: "
+                       "its folder (%1) does not exist and cannot be made: %2  %3$")
+            .arg(copyFolder, QRegularExpression::escape(why.arg(QDir::toNativeSeparators(blocker))),
+                 QRegularExpression::escape(QLatin1String(saveElsewhere))));
+    QCOMPARE(seen.output.size(), 5);
+    QCOMPARE(seen.output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+    const QRegularExpressionMatch match = said.match(seen.output[1]);
+    QVERIFY2(match.hasMatch(), qPrintable(seen.output[1]));
+    QCOMPARE(match.captured(1), match.captured(2));
+    QCOMPARE(seen.output.mid(2), (QStringList{savingButtons, "closed", "event loop result 0"}));
     QCOMPARE(fileBytes(kept), before);
 }
 
