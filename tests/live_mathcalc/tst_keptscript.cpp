@@ -500,6 +500,11 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
     // What to do, when this user cannot remove the file (%1: the script's folder).
     QTest::addColumn<QString>("remedy");
     QTest::newRow("a folder") << "folder" << "is a folder" << "";
+    // Before, the box said to remove it, which rm -r could not.
+    QTest::newRow("another user's folder holding a file")
+        << "another user's folder, not empty" << "is a folder"
+        << "removing it keeps the script again, but this user cannot: it is a folder that holds files, and it "
+           "cannot be written (Permission denied)";
     // Opened to be read, a FIFO waits for a writer: the window hung for good.
     QTest::newRow("a FIFO") << "FIFO" << "is not a regular file" << "";
     QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file" << "";
@@ -558,6 +563,14 @@ void KeptScriptTest::lockFileNoCopyHolds()
     const bool fifo = lockIs.endsWith(QLatin1String("FIFO"));
     if (lockIs == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(lock));
+    } else if (lockIs == QLatin1String("another user's folder, not empty")) {
+        if (::geteuid() != 0)
+            QSKIP("only root makes a folder of another user");
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0755) == 0);
+        writeBytes(lock + QStringLiteral("/inside"), "a file of root's\n");
+        QVERIFY(forNobody(kept));
+        options << QStringLiteral("as-nobody");
     } else if (fifo) {
         const QString pipe = lockIs == QLatin1String("FIFO") ? lock : dir.filePath(QStringLiteral("pipe"));
         QFile::remove(pipe);
@@ -600,6 +613,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
     QVERIFY(fifo || QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             || !QFile::exists(lock));
     const QByteArray lockAfter = fifo ? QByteArray() : fileBytes(lock);
+    const bool lockHeldAFile = QFile::remove(lock + QStringLiteral("/inside"));
     QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
     const QString takeover = lock + QStringLiteral(".rmlock");
     const bool takeoverWasFolder = QFileInfo(takeover).isDir();
@@ -616,11 +630,14 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
                                                                           : problem)
                                   + ". Copies of the program take that file in turn to write the script; "
-                                  + (!remedy.isEmpty() ? remedy.arg(QDir::toNativeSeparators(script))
-                                                       : "remove "
-                                                             + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
-                                                                                  : QStringLiteral("it"))
-                                                             + " to keep the script again")
+                                  + (remedy.contains(QLatin1String("%1"))
+                                         ? remedy.arg(QDir::toNativeSeparators(script))
+                                     : !remedy.isEmpty()
+                                         ? remedy
+                                         : "remove "
+                                               + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
+                                                                    : QStringLiteral("it"))
+                                               + " to keep the script again")
                                   + ".";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
@@ -631,7 +648,8 @@ void KeptScriptTest::lockFileNoCopyHolds()
         QVERIFY2(seen.closeMs >= 4500, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
         return;
     }
-    QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(lockWasFolder, lockIs.contains(QLatin1String("folder")) && lockIs != QLatin1String("folder beside"));
+    QCOMPARE(lockHeldAFile, lockIs == QLatin1String("another user's folder, not empty"));
     QCOMPARE(takeoverWasFolder, lockIs == QLatin1String("folder beside"));
     QCOMPARE(lockAfter, lockBefore);
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
