@@ -155,6 +155,15 @@ QString removalProblem(const QString &path)
                               "owner remove it")
             .arg(owner.isEmpty() ? QString::number(fileStat.st_uid) : owner, QDir::toNativeSeparators(folder));
     }
+    // A folder goes once it is empty, and what it holds goes by a write to
+    // it: one holding files that this user cannot write stays.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat pathStat = {};
+    if (::lstat(name.constData(), &pathStat) == 0 && S_ISDIR(pathStat.st_mode)
+        && !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        && ::access(name.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("this user cannot: it is a folder that holds files, and it cannot be written (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
 #else
     (void)path;
 #endif

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -67,14 +68,40 @@ QString folderRefusal(const QString &target)
 {
 #if defined(Q_OS_UNIX)
     const QString folder = QFileInfo(target).absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0
-        && (errno == EACCES || errno == EPERM || errno == EROFS))
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return QString();
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS)
         return QCoreApplication::translate("DataPlot", "its folder %1 cannot be written (%2)")
-            .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+            .arg(QDir::toNativeSeparators(folder), systemReason(error));
+    if (error != ENOENT && error != ENOTDIR)
+        return QString();
+    // The folder is not there (the user's data folder that could not be
+    // made, a folder removed since it was chosen): the system would blame the
+    // file. The nearest folder above it that is there says why it is missing.
+    const QString missing = QCoreApplication::translate("DataPlot", "its folder %1 does not exist")
+                                .arg(QDir::toNativeSeparators(folder));
+    for (QString above = folder;;) {
+        const QString up = QFileInfo(above).absolutePath();
+        if (up == above)
+            return missing;
+        above = up;
+        struct stat there = {};
+        if (::stat(QFile::encodeName(above).constData(), &there) != 0)
+            continue;
+        if (!S_ISDIR(there.st_mode))
+            return missing + QCoreApplication::translate("DataPlot", " and cannot be made: %1 is not a folder")
+                                 .arg(QDir::toNativeSeparators(above));
+        if (::access(QFile::encodeName(above).constData(), W_OK | X_OK) == 0)
+            return missing;
+        const QString reason = systemReason(errno);
+        return missing + QCoreApplication::translate("DataPlot", " and cannot be made: %1 cannot be written (%2)")
+                             .arg(QDir::toNativeSeparators(above), reason);
+    }
 #else
     Q_UNUSED(target);
-#endif
     return QString();
+#endif
 }
 
 QString replaceTarget(const QString &path, QString *reason)

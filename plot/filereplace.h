@@ -34,7 +34,9 @@ qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode);
 QString replaceTarget(const QString &path, QString *reason);
 
 // Why the folder of target takes no new file, when that is what stops a save
-// there: "its folder /srv/data cannot be written (Permission denied)". Empty
-// when the folder takes new files (or is not there, which the system's own
-// words for the failure say).
+// there: "its folder /srv/data cannot be written (Permission denied)", or "its
+// folder /srv/data/q does not exist", with why it could not be made when the
+// folder above it says so ("and cannot be made: /srv/data cannot be written
+// (Permission denied)", "... /srv/data is not a folder"). Empty when the
+// folder takes new files.
 QString folderRefusal(const QString &target);

@@ -49,6 +49,8 @@ private slots:
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
     void readOnlyFolderIsNamed();
+    void dataFolderThatCannotBeMade_data();
+    void dataFolderThatCannotBeMade();
     void signalsOfPipeTerminalSessionAndLimits_data();
     void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
@@ -498,6 +500,11 @@ void KeptScriptTest::lockFileNoCopyHolds_data()
     // What to do, when this user cannot remove the file (%1: the script's folder).
     QTest::addColumn<QString>("remedy");
     QTest::newRow("a folder") << "folder" << "is a folder" << "";
+    // Before, the box said to remove it, which rm -r could not.
+    QTest::newRow("another user's folder holding a file")
+        << "another user's folder, not empty" << "is a folder"
+        << "removing it keeps the script again, but this user cannot: it is a folder that holds files, and it "
+           "cannot be written (Permission denied)";
     // Opened to be read, a FIFO waits for a writer: the window hung for good.
     QTest::newRow("a FIFO") << "FIFO" << "is not a regular file" << "";
     QTest::newRow("a link to a FIFO") << "link to a FIFO" << "is not a regular file" << "";
@@ -556,6 +563,14 @@ void KeptScriptTest::lockFileNoCopyHolds()
     const bool fifo = lockIs.endsWith(QLatin1String("FIFO"));
     if (lockIs == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(lock));
+    } else if (lockIs == QLatin1String("another user's folder, not empty")) {
+        if (::geteuid() != 0)
+            QSKIP("only root makes a folder of another user");
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0755) == 0);
+        writeBytes(lock + QStringLiteral("/inside"), "a file of root's\n");
+        QVERIFY(forNobody(kept));
+        options << QStringLiteral("as-nobody");
     } else if (fifo) {
         const QString pipe = lockIs == QLatin1String("FIFO") ? lock : dir.filePath(QStringLiteral("pipe"));
         QFile::remove(pipe);
@@ -598,6 +613,7 @@ void KeptScriptTest::lockFileNoCopyHolds()
     QVERIFY(fifo || QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             || !QFile::exists(lock));
     const QByteArray lockAfter = fifo ? QByteArray() : fileBytes(lock);
+    const bool lockHeldAFile = QFile::remove(lock + QStringLiteral("/inside"));
     QVERIFY(QDir().rmdir(lock) || QFile::remove(lock) || lockIs == QLatin1String("held"));
     const QString takeover = lock + QStringLiteral(".rmlock");
     const bool takeoverWasFolder = QFileInfo(takeover).isDir();
@@ -614,11 +630,14 @@ void KeptScriptTest::lockFileNoCopyHolds()
                                   + (problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(lock))
                                                                           : problem)
                                   + ". Copies of the program take that file in turn to write the script; "
-                                  + (!remedy.isEmpty() ? remedy.arg(QDir::toNativeSeparators(script))
-                                                       : "remove "
-                                                             + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
-                                                                                  : QStringLiteral("it"))
-                                                             + " to keep the script again")
+                                  + (remedy.contains(QLatin1String("%1"))
+                                         ? remedy.arg(QDir::toNativeSeparators(script))
+                                     : !remedy.isEmpty()
+                                         ? remedy
+                                         : "remove "
+                                               + (takeoverWasFolder ? QDir::toNativeSeparators(takeover)
+                                                                    : QStringLiteral("it"))
+                                               + " to keep the script again")
                                   + ".";
     QCOMPARE(seen.output, (QStringList{"box: SCRIPT NOT SAVED",
                                        "text: The calculator's script cannot be kept for the next session: " + why
@@ -629,7 +648,8 @@ void KeptScriptTest::lockFileNoCopyHolds()
         QVERIFY2(seen.closeMs >= 4500, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
         return;
     }
-    QCOMPARE(lockWasFolder, lockIs == QLatin1String("folder"));
+    QCOMPARE(lockWasFolder, lockIs.contains(QLatin1String("folder")) && lockIs != QLatin1String("folder beside"));
+    QCOMPARE(lockHeldAFile, lockIs == QLatin1String("another user's folder, not empty"));
     QCOMPARE(takeoverWasFolder, lockIs == QLatin1String("folder beside"));
     QCOMPARE(lockAfter, lockBefore);
     // The wait for a copy that holds the lock is 5 s; a sanitized build is
@@ -877,6 +897,69 @@ void KeptScriptTest::readOnlyFolderIsNamed()
                                            + QDir::toNativeSeparators(script)
                                            + " cannot be written (Permission denied)  " + saveElsewhere,
                                        savingButtons}));
+    QCOMPARE(fileBytes(kept), before);
+}
+
+void KeptScriptTest::dataFolderThatCannotBeMade_data()
+{
+    // What stands where the user's data folder (XDG_DATA_HOME) would be made.
+    QTest::addColumn<QString>("dataHome");   // "read-only folder above", "file"
+    QTest::addColumn<QString>("why");        // %1: the blocker
+    QTest::newRow("a folder above it that cannot be written")
+        << "read-only folder above" << "%1 cannot be written (Permission denied)";
+    QTest::newRow("a file in its place") << "file" << "%1 is not a folder";
+}
+
+// The script's folder read-only, so the script is kept in the user's data
+// folder, which cannot be made: the close names that folder and what keeps it
+// from being made. Before, it said "...: No such file or directory" of the
+// script file, which no save was to find there.
+void KeptScriptTest::dataFolderThatCannotBeMade()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, why);
+    const QString script = QFileInfo(kept).path();
+    const QByteArray folder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QFile::remove(kept);   // made anew, this user's (an earlier session may have left it to nobody)
+    const QByteArray before = "expr = the script kept before\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    QTemporaryDir above(dir.filePath(QStringLiteral("above-XXXXXX")));
+    QString blocker = above.path();
+    const QString home = above.filePath(QStringLiteral("data"));
+    if (dataHome == QLatin1String("file")) {
+        writeBytes(home, "a file where the data folder would be\n");
+        blocker = home;
+    }
+    QVERIFY(::chmod(QFile::encodeName(above.path()).constData(), 0555) == 0);
+    QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    Session seen;
+    session(put, &seen, {QStringLiteral("as-nobody")}, environment);
+    QVERIFY(::chmod(folder.constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(above.path()).constData(), 0777) == 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's copy lives below the data folder under the program's own
+    // names, then the kept script's path under sys/.
+    const QString native = QRegularExpression::escape(QDir::toNativeSeparators(home));
+    const QString copyFolder = native + QStringLiteral("/[^ ]+/sys/script");
+    const QRegularExpression said(
+        QStringLiteral("^text: The calculator's script cannot be kept for the next session: (%1)/_latestMathEditor\\.ms: "
+                       "its folder (%1) does not exist and cannot be made: %2  %3$")
+            .arg(copyFolder, QRegularExpression::escape(why.arg(QDir::toNativeSeparators(blocker))),
+                 QRegularExpression::escape(QLatin1String(saveElsewhere))));
+    QCOMPARE(seen.output.size(), 5);
+    QCOMPARE(seen.output[0], QStringLiteral("box: SCRIPT NOT SAVED"));
+    const QRegularExpressionMatch match = said.match(seen.output[1]);
+    QVERIFY2(match.hasMatch(), qPrintable(seen.output[1]));
+    QCOMPARE(match.captured(1), match.captured(2));
+    QCOMPARE(seen.output.mid(2), (QStringList{savingButtons, "closed", "event loop result 0"}));
     QCOMPARE(fileBytes(kept), before);
 }
 

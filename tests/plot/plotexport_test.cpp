@@ -333,27 +333,32 @@ void PlotExportTest::unknownEndingTellsUser()
     plot.window.exportXdata();
 }
 
+// A folder that is not there (removed since the dialog chose it) is named,
+// by every export alike. Before, the system's words blamed the file: "No such
+// file or directory".
 void PlotExportTest::unwritableFileTellsUser()
 {
     Plot plot;
     plot.add(QStringLiteral("c"), {0, 1}, {0.1, 0.2});
     plot.setCalibration(100);
     const QString missing = path("no/such/folder/");
+    const QString said = QStringLiteral("Cannot write %1:\nits folder ") + path("no/such/folder")
+                         + QStringLiteral(" does not exist");
     QString why;
     QVERIFY(!plot.window.exportData(missing + "a.dif", 0, true, &why));
-    QVERIFY(why.contains(QLatin1String("a.dif")));
+    QCOMPARE(why, said.arg(missing + "a.dif"));
     why.clear();
     QVERIFY(!plot.window.exportData(missing + "a.txt", 0, true, &why));
-    QVERIFY(!why.isEmpty());
+    QCOMPARE(why, said.arg(missing + "a.txt"));
     why.clear();
-    QVERIFY(!plot.window.exportCsv(missing + "a.txt", &why));
-    QVERIFY(!why.isEmpty());
+    QVERIFY(!plot.window.exportCsv(missing + "b.txt", &why));
+    QCOMPARE(why, said.arg(missing + "b.txt"));
     why.clear();
     QVERIFY(!plot.window.exportWavFile(missing + "a.wav", 0, &why));
-    QVERIFY(!why.isEmpty());
+    QCOMPARE(why, said.arg(missing + "a.wav"));
     why.clear();
     QVERIFY(!plot.window.exportData(missing + "a.xls", 0, true, &why));
-    QVERIFY(!why.isEmpty());
+    QCOMPARE(why, said.arg(missing + "a.xls"));
 }
 
 // Every export follows one rule set: a write-protected file is refused with
