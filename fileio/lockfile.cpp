@@ -163,7 +163,7 @@ QString removalProblem(const QString &path)
         && !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
         && ::access(name.constData(), W_OK | X_OK) != 0)
         return QStringLiteral("this user cannot: it is a folder that holds files, and it cannot be written (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            .arg(systemReason(errno));
 #else
     (void)path;
 #endif
