@@ -64,6 +64,23 @@ protected:
     }
 };
 
+// The ends of a zoom rectangle, low and high: a rectangle dragged over an
+// axis a few doubles wide can lie between two neighbouring doubles, and then
+// both its ends read as one. That is a zoom in as far as it goes, not the
+// flat curve that equal ends stand for (a tenth of the value on either side:
+// an axis 1.6e-15 wide went out to 0.9 .. 1.1). One double apart, they are a
+// request narrower than an axis can be, which the axis widens to the
+// narrowest around them, and says so.
+void keepApart(double &low, double &high)
+{
+    if (low != high || !std::isfinite(low))
+        return;
+    if (high < std::numeric_limits<double>::max())
+        high = std::nextafter(high, HUGE_VAL);
+    else
+        low = std::nextafter(low, -HUGE_VAL);
+}
+
 } // namespace
 
 Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas)
@@ -135,6 +152,8 @@ void Zoomer::rescale()
         // A new rectangle: its edges, in the order the axes run.
         const Bounds now = axesOf(canvas(), xAxis(), yAxis());
         target = {rect.left(), rect.right(), rect.top(), rect.bottom()};
+        keepApart(target.x1, target.x2);
+        keepApart(target.y1, target.y2);
         if (now.x1 > now.x2)
             std::swap(target.x1, target.x2);
         if (now.y1 > now.y2)

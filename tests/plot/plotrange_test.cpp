@@ -352,6 +352,8 @@ private slots:
     void autoScaleHoldsItsEnds_data();
     void autoScaleHoldsItsEnds();
     void zoomStopsWhereTheDoublesPart();
+    void zoomNarrowerThanOneDoubleStep_data();
+    void zoomNarrowerThanOneDoubleStep();
     void pointerNumbers_data();
     void pointerNumbers();
     void trackerFitsAndTellsPixelsApart_data();
@@ -1415,6 +1417,64 @@ void PlotRangeTest::zoomStopsWhereTheDoublesPart()
     QVERIFY(x.first <= first && x.second >= first + 0.125);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), note);
+}
+
+// A rectangle dragged over an axis a few doubles wide can lie between two
+// neighbouring doubles: both its ends read as one double there. That is a
+// zoom in as far as it goes, never out: the axis stays as narrow as the
+// doubles there allow (it took the tenth of the value on either side that a
+// flat curve gets, 0.9 to 1.1 from an axis 1.6e-15 wide), and the note says
+// so. The curve's points are neighbouring doubles: ten steps of 2^-52 from 1,
+// of 1/8 from 1e15.
+void PlotRangeTest::zoomNarrowerThanOneDoubleStep_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("axis");   // the axis the rectangle is too narrow on
+    QTest::newRow("near 1, bottom axis") << 1.0 << std::ldexp(1.0, -52) << int(QwtPlot::xBottom);
+    QTest::newRow("near 1, left axis") << 1.0 << std::ldexp(1.0, -52) << int(QwtPlot::yLeft);
+    QTest::newRow("near 1e15, bottom axis") << 1e15 << 0.125 << int(QwtPlot::xBottom);
+    QTest::newRow("near 1e15, left axis") << 1e15 << 0.125 << int(QwtPlot::yLeft);
+}
+
+void PlotRangeTest::zoomNarrowerThanOneDoubleStep()
+{
+    QFETCH(double, first);
+    QFETCH(double, step);
+    QFETCH(int, axis);
+    QVector<double> values;
+    for (int k = 0; k <= 10; ++k)
+        values << first + k * step;
+    Window w(values, values);
+    QWidget *canvas = plotOf(w.plot)->canvas();
+    const QRect r = canvas->rect();
+    const bool across = axis == QwtPlot::xBottom;
+    const QPair<double, double> before = axisRange(w.plot, axis);
+
+    // A drag over three pixels that the canvas maps to one double, with a
+    // few pixels to spare on either side (the zoomer reads a rectangle of pixels
+    // to the far edge of its last one), across the narrow axis; half the
+    // canvas along the other.
+    const QwtScaleMap map = plotOf(w.plot)->canvasMap(axis);
+    const int length = across ? r.width() : r.height();
+    int at = -1;
+    for (int p = length / 4; p < 3 * length / 4 && at < 0; ++p)
+        if (map.invTransform(p - 8) == map.invTransform(p + 11))
+            at = p;
+    QVERIFY2(at >= 0, "no three pixels of one double");
+    const QPoint from = across ? QPoint(at, r.height() / 4) : QPoint(r.width() / 4, at);
+    const QPoint to = across ? QPoint(at + 3, 3 * r.height() / 4) : QPoint(3 * r.width() / 4, at + 3);
+    QToolTip::hideText();
+    drag(canvas, Qt::LeftButton, from, to);
+
+    const QPair<double, double> after = axisRange(w.plot, axis);
+    QVERIFY2(after.second - after.first <= before.second - before.first,
+             qPrintable(QStringLiteral("%1 to %2 became %3 to %4")
+                            .arg(exact(before.first), exact(before.second), exact(after.first), exact(after.second))));
+    QVERIFY(after.first <= map.invTransform(at) && map.invTransform(at) <= after.second);
+    verifyShowable(w.plot, axis, QStringLiteral("zoomed"));
+    QCOMPARE(boxValues(w.plot), axisValues(w.plot));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Note: zoomed in as far as the numbers here can be told apart."));
 }
 
 void PlotRangeTest::pointerNumbers_data()
