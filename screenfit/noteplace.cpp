@@ -1,11 +1,13 @@
 #include "noteplace.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,6 +34,21 @@ const QWidget *inputHolding(const QWidget *focus)
         if (qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w))
             return w;
     return focus;
+}
+
+// The parts on the screen of the window's inputs shown now: a note over one
+// hides what the user reads or is about to change there.
+QVector<QRect> shownInputs(const QWidget *window)
+{
+    QVector<QRect> inputs;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!NotePlace::isInput(w) || !w->isVisible())
+            continue;
+        const QRect seen = w->visibleRegion().boundingRect();
+        if (!seen.isEmpty())
+            inputs << QRect(w->mapToGlobal(seen.topLeft()), seen.size());
+    }
+    return inputs;
 }
 
 // The unit written right beside a widget in its row: a short label ("Kg",
@@ -129,6 +147,15 @@ private:
 
 namespace NotePlace {
 
+bool isInput(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QAbstractButton *>(w)
+           || (qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QAbstractSpinBox *>(parent)
+               && !qobject_cast<const QComboBox *>(parent));
+}
+
 bool inFront(const QWidget *w)
 {
     return w->isVisible() && !w->window()->isMinimized() && w->isActiveWindow();
@@ -152,12 +179,43 @@ QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, 
         above,
         {left, widget.bottom() + 1 + gap},
     };
+    const auto covers = [&clear](const QRect &place) {
+        return std::any_of(clear.begin(), clear.end(), [&place](const QRect &r) { return r.intersects(place); });
+    };
     for (const QPoint &at : candidates) {
         const QRect place(at, note);
-        if (screen.contains(place)
-            && std::none_of(clear.begin(), clear.end(), [&place](const QRect &r) { return r.intersects(place); }))
+        if (screen.contains(place) && !covers(place))
             return at;
     }
+    // Hemmed in: the nearest free place in the widget's column, going down
+    // past what each place would cover, and going up.
+    std::optional<QPoint> down, up;
+    for (QRect place(QPoint(left, widget.bottom() + 1 + gap), note); screen.contains(place);) {
+        int next = place.top();
+        for (const QRect &r : clear)
+            if (r.intersects(place))
+                next = std::max(next, r.bottom() + 1 + gap);
+        if (next == place.top()) {
+            down = place.topLeft();
+            break;
+        }
+        place.moveTop(next);
+    }
+    for (QRect place(above, note); screen.contains(place);) {
+        int next = place.top();
+        for (const QRect &r : clear)
+            if (r.intersects(place))
+                next = std::min(next, r.top() - gap - note.height());
+        if (next == place.top()) {
+            up = place.topLeft();
+            break;
+        }
+        place.moveTop(next);
+    }
+    if (down && (!up || down->y() - widget.bottom() < widget.top() - (up->y() + note.height())))
+        return *down;
+    if (up)
+        return *up;
     return QPoint(above.x(), std::max(above.y(), screen.top()));
 }
 
@@ -170,7 +228,8 @@ void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear)
     QWidget *tip = shownTip(note);
     if (!tip)
         return;
-    QVector<QRect> clear{own};
+    QVector<QRect> clear = shownInputs(widget->window());
+    clear << own;
     if (alsoClear && alsoClear->isVisible())
         clear << onScreen(alsoClear);
     if (const QWidget *focus = QApplication::focusWidget(); focus && focus->isVisible()) {

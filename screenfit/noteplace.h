@@ -1,13 +1,15 @@
 #pragma once
 // Where a note about an input goes on its screen: beside the input, on its
-// right, else on its left, where it covers neither the input itself nor the
-// input that has the focus (after Tab, the box the user types in next, most
-// often the one below); where neither side has room, above the input; below
-// it only when nothing else is free. A note is a tool tip that takes no click
-// (a click on an input it lies over goes to that input), but it hides what it
+// right, else on its left, where it covers no input of its window (the input
+// itself, the input that has the focus: after Tab, the box the user types in
+// next, most often the one below; nor any other box, list or button shown);
+// where neither side has room, above the input; below it; else the nearest
+// free place further down or up. A note is a tool tip that takes no click (a
+// click on an input it lies over goes to that input), but it hides what it
 // covers: the number the user is about to type over, or the one the note
-// speaks of. Used by the number boxes of every window: the main window's,
-// its dialogs' and the plot windows' bounds.
+// speaks of. Used by the number boxes of every window (the main window's,
+// its dialogs' and the plot windows' bounds) and the fields that show a
+// figure they do not take.
 
 #include <QObject>
 #include <QPoint>
@@ -27,16 +29,23 @@ namespace NotePlace {
 // on the screen: on its right (beyond the unit written beside it, unitWidth
 // pixels wide), else its left (in the widget's row), else above it, else
 // below it, the first place that lies on the screen and covers none of the
-// rectangles to keep clear; above it, moved onto the screen, when none does.
+// rectangles to keep clear; when none does, the nearest such place in the
+// widget's column further down or up; above it, moved onto the screen, when
+// the screen has none.
 QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, const QVector<QRect> &clear,
                    int unitWidth = 0);
 
 // Shows note as the tool tip of widget, beside it (on its right beyond its
 // unit: a short label or a list of units right beside it), clear of widget,
-// of alsoClear (when given: the box a note about a click speaks of) and of
-// the input that has the focus (unless that holds the widget: a page that
-// scrolls).
+// of every input of its window shown, of alsoClear (when given: the box a
+// note about a click speaks of) and of the input that has the focus (unless
+// that holds the widget: a page that scrolls).
 void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear = nullptr);
+
+// Whether w is an input a note keeps clear of: a number box, a list, a text
+// field (not the one inside a box or list) or a button (a tool box's item
+// buttons among them).
+bool isInput(const QWidget *w);
 
 // Whether a note said beside w now is seen: w is shown, its window neither
 // minimised (its widgets count as shown then) nor behind another window.

@@ -734,8 +734,8 @@ public:
     }
 
 private:
-    // A note shows beside the box it is about, maybe over an input there (a
-    // unit's list, the next box of a row): it takes no click, which goes to
+    // A note shows beside the box it is about, over an input only where the
+    // screen leaves it no other place: it takes no click, which goes to
     // that input as if the note were not there. (A note of the program is a
     // tool tip, and so is nothing else that a click could be meant for.)
     // Told before the note's window is made (a tool tip is polished first),

@@ -68,10 +68,12 @@
 //   (plot/rangebox.h) keep their own rule for what they take, and a command
 //   ends their entry in the same way.
 // - A note lies beside its box, on its right, else on its left, where it
-//   covers neither the box nor the input that has the focus (after Tab, the
-//   box the user types in next); where neither side has room, above the box
-//   (screenfit/noteplace.h). It takes no click: a click on an input it lies
-//   over (a unit's list, the next box of a row) goes to that input.
+//   covers no input of the window (neither the box, nor the input that has
+//   the focus: after Tab, the box the user types in next, nor any other);
+//   where neither side has room, above or below the box, else at the nearest
+//   free place further away (screenfit/noteplace.h). It takes no click: a
+//   click on an input it lies over (where the screen leaves it no other
+//   place) goes to that input.
 // - A report (Evaluate) asks refusals() of its page too: a box that holds a
 //   text it cannot take stops the report with a line that names it.
 // - A text field with a number validator (the photon page's) reads "," as the

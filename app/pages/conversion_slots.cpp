@@ -10,22 +10,18 @@
 
 #include "quarvel.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 
-#include <QAbstractSpinBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QValidator>
 
 #include "boxtext.h"
 #include "decimalbox.h"
+#include "noteplace.h"
 #include "calc/conversion/airflow.h"
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/unitconverters.h"
@@ -158,43 +154,6 @@ const char *const photonMarkProperty = "photonFieldOwnToolTip";
 // Set once the field's typing is watched for the mark.
 const char *const photonMarkWatched = "photonMarkWatched";
 
-// Where the note of a photon field goes so that it covers none of the page's
-// inputs: beside the field's row, right of its unit (below the field it would
-// cover the one the user is typing in), where the screen has room for the
-// whole note; else under the page's last row, over the picture. (A tool tip
-// that finds no room on its right goes to the left of where it was asked
-// for: over the fields and their captions.) The point answered is the one to
-// show the note at, which the tool tip puts 2 px right of and 16 px below.
-QPoint notePlace(const QLineEdit *edit, const QLabel *unit, const QString &note)
-{
-    const QPoint tipOffset(2, 16);
-    const QFontMetrics metrics(QToolTip::font());
-    // (the tool tip's margins and frame, with room to spare)
-    const QSize size(metrics.horizontalAdvance(note) + 16, metrics.height() + 8);
-    const QPoint beside = unit->mapToGlobal(QPoint(unit->width(), 0));
-    const QScreen *screen = QGuiApplication::screenAt(beside);
-    if (!screen)
-        screen = edit->screen();
-    const QRect room = screen->geometry();
-    if (room.contains(QRect(beside + tipOffset, size)))
-        return beside;
-
-    // The page's inputs, top to bottom.
-    const QWidget *page = edit->parentWidget();
-    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
-    for (const QWidget *w : page->findChildren<QWidget *>())
-        if ((qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)) && w->isVisible()) {
-            top = std::min(top, w->mapToGlobal(QPoint(0, 0)).y());
-            bottom = std::max(bottom, w->mapToGlobal(QPoint(0, w->height())).y());
-        }
-    QPoint at(edit->mapToGlobal(QPoint(0, 0)).x(), bottom + 4);
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-    // Under the last row when the screen goes on below it, else over the first.
-    if (at.y() + size.height() > room.bottom() + 1)
-        at.setY(top - 4 - size.height());
-    return at - tipOffset;
-}
-
 void unmarkField(QLineEdit *edit)
 {
     const QVariant own = edit->property(photonMarkProperty);
@@ -207,7 +166,7 @@ void unmarkField(QLineEdit *edit)
     edit->setProperty(photonMarkProperty, QVariant());
 }
 
-void markField(QLineEdit *edit, const QLabel *unit, const QString &note)
+void markField(QLineEdit *edit, const QString &note)
 {
     if (!edit->property(photonMarkProperty).isValid()) {
         edit->setProperty(photonMarkProperty, edit->toolTip());
@@ -222,8 +181,10 @@ void markField(QLineEdit *edit, const QLabel *unit, const QString &note)
     red.setColor(QPalette::Text, QColor(176, 0, 0));
     edit->setPalette(red);
     edit->setToolTip(note);
+    // (beside the field's row, right of its unit, where that covers no input:
+    // below the field it would cover the one the user is typing in)
     if (edit->isVisible())
-        QToolTip::showText(notePlace(edit, unit, note), note, edit);
+        NotePlace::showBeside(edit, note);
 }
 
 // Writes a photon field, or empties it where the figure does not exist. The
@@ -244,7 +205,7 @@ void setField(QLineEdit *edit, const std::optional<double> &v, const QLabel *cap
     QString name = caption->text().trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
-    markField(edit, unit, QString::fromStdString(conversion::photonFieldNote(
+    markField(edit, QString::fromStdString(conversion::photonFieldNote(
                         name.toStdString(), text.toStdString(), unit->text().toStdString(), conversion::photonFieldTop)));
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "formtables.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
 
@@ -111,12 +112,14 @@ void SkeletonTest::toolBoxes()
     QCOMPARE(PageScrollArea::pageOf(conversionPages->currentWidget())->objectName(), QStringLiteral("page_36"));
 
     auto *mechanics = find<QToolBox>("mechanicsIndex");
-    auto *mechanicsPages = find<QStackedWidget>("mechanicsStackedWidget");
-    QCOMPARE(mechanics->count(), 5);
-    QCOMPARE(mechanicsPages->count(), 5);
-    QCOMPARE(mechanics->itemText(mechanics->indexOf(find<QWidget>("Beam"))), QStringLiteral("Beam Deflection"));
-    QCOMPARE(mechanics->currentWidget(), find<QWidget>("Falling"));
-    QCOMPARE(PageScrollArea::pageOf(mechanicsPages->currentWidget())->objectName(), QStringLiteral("page_41"));
+    const QString faults = FormTables::sideListFaults(mechanics, find<QStackedWidget>("mechanicsStackedWidget"),
+                                                      {{"Falling", "Falling", "page_41"},
+                                                       {"Impact", "Impact", "page_43"},
+                                                       {"Vibration", "Vibration", "page_44"},
+                                                       {"Beam", "Beam Deflection", "page_42"},
+                                                       {"MetalWeight", "Metal Weight", "page_45"}},
+                                                      "Falling");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // wide enough for "Beam Deflection"; the minimum wins over the maximum
     QCOMPARE(mechanics->minimumWidth(), 130);
     QCOMPARE(mechanics->maximumWidth(), 100);

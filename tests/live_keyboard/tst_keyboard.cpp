@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,32 +293,44 @@ void KeyboardTest::sideListKeys()
     Ui_QuarvelClass &ui = window().ui;
     QToolBox *box = ui.resistorIndex;
     bringToFront(ui.ohm);
-    QCOMPARE(box->currentIndex(), 0);
+    const int start = box->indexOf(ui.OHM);   // wherever the form puts the item
+    QCOMPARE(box->currentIndex(), start);
     const QList<QAbstractButton *> items = SideLists::itemButtons(box);
     QCOMPARE(items.size(), 5);
+    // Each item's page, and whether it has a report ("RESISTOR CODES" has none).
+    const QList<std::tuple<QWidget *, QWidget *, bool>> pages{{ui.OHM, ui.ohm, true},
+                                                              {ui.RESADJ, ui.page_2, true},
+                                                              {ui.voltageDivider, ui.page_3, true},
+                                                              {ui.Attenuator, ui.page_5, true},
+                                                              {ui.page, ui.page_4, false}};
+    const auto followsItem = [&] {
+        for (const auto &[item, page, report] : pages)
+            if (box->currentWidget() == item)
+                return PageScrollArea::pageOf(ui.resistorStackedWidget->currentWidget()) == page
+                       && ui.evaluatePB->isEnabled() == report;
+        return false;
+    };
 
     // Tab into the list lands on the current item and Tab goes on to its page;
     // Shift+Tab comes back to the item.
     ui.electronicsMainTab->tabBar()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus(), Qt::Key_Tab);
-    QCOMPARE(nameOf(focus()), nameOf(items.at(0)));
+    QCOMPARE(nameOf(focus()), nameOf(items.at(start)));
     QTest::keyClick(focus(), Qt::Key_Tab);
     QVERIFY2(ui.ohm->isAncestorOf(focus()), qPrintable(nameOf(focus())));
     QTest::keyClick(focus(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focus(), items.at(0));
+    QCOMPARE(focus(), items.at(start));
 
     // Up at the first item and Down at the last stay there; the focus follows
     // the item chosen.
-    QString wrong = keysChoose(box, {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},
-                                     {Qt::Key_End, 4}, {Qt::Key_Down, 4}});
+    QString wrong = keysChoose(box, {{Qt::Key_Home, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2},
+                                     {Qt::Key_Left, 1}, {Qt::Key_End, 4}, {Qt::Key_Down, 4}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    // the page and the top bar follow ("RESISTOR CODES" has no report)
-    QCOMPARE(PageScrollArea::pageOf(ui.resistorStackedWidget->currentWidget()), ui.page_4);
-    QVERIFY(!ui.evaluatePB->isEnabled());
+    // the page and the top bar follow
+    QVERIFY(followsItem());
     wrong = keysChoose(box, {{Qt::Key_Home, 0}});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(PageScrollArea::pageOf(ui.resistorStackedWidget->currentWidget()), ui.ohm);
-    QVERIFY(ui.evaluatePB->isEnabled());
+    QVERIFY(followsItem());
 
     // Only the current item is a Tab stop: from the page, Shift+Tab reaches
     // item 0 and not the four others.
@@ -389,7 +403,7 @@ void KeyboardTest::scrollingPageIsAStop()
     w.resize(size.width(), 400);
     QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(area->focusPolicy() & Qt::TabFocus);
-    SideLists::itemButtons(w.ui.resistorIndex).at(0)->setFocus(Qt::TabFocusReason);
+    SideLists::itemButtons(w.ui.resistorIndex).at(w.ui.resistorIndex->currentIndex())->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus(), Qt::Key_Tab);
     QCOMPARE(focus(), static_cast<QWidget *>(area));
     QTest::keyClick(focus(), Qt::Key_PageDown);

@@ -20,6 +20,7 @@
 #include <QToolBox>
 #include <QtTest>
 
+#include "formtables.h"
 #include "quarvelfixture.h"
 #include "windowfit.h"
 
@@ -67,14 +68,19 @@ void ConversionPagesTest::pagesFollowToolBox()
     auto *index = find<QToolBox>("conversionIndex");
     auto *stack = find<QStackedWidget>("conversionStackedWidget");
     QVERIFY(index && stack);
-    const QStringList pages{"page_21", "page_22", "page_18", "page_25", "page_32",
-                            "page_33", "page_34", "page_35", "page_36"};
-    QCOMPARE(index->count(), pages.size());
-    QCOMPARE(stack->count(), pages.size());
-    for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages[i]);
-    // The tab opens on one converter: the item named is the page shown.
-    QCOMPARE(stack->currentIndex(), index->currentIndex());
+    // The tab opens on one converter, Pressure, and shows its page.
+    const QString faults = FormTables::sideListFaults(index, stack,
+                                                      {{"powerConversion", "Power", "page_21"},
+                                                       {"energyConversion", "Energy", "page_22"},
+                                                       {"airFlow", "Air Flow", "page_18"},
+                                                       {"frequency", "Frequency", "page_25"},
+                                                       {"page_31", "Photon", "page_32"},
+                                                       {"temperature", "Temperature", "page_33"},
+                                                       {"length", "Length", "page_34"},
+                                                       {"weightMass", "Weight Mass", "page_35"},
+                                                       {"Pressure", "Pressure", "page_36"}},
+                                                      "Pressure");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void ConversionPagesTest::valueBoxes_data()

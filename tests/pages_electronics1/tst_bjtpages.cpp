@@ -281,20 +281,24 @@ void BjtPagesTest::equationPages()
     QVERIFY(!tab->tabBarAutoHide());
     FIND_OR_FAIL(QToolBox, dc, "bjtEquationToolBoxDC");
     FIND_OR_FAIL(QToolBox, ac, "bjtEquationToolBoxAC");
-    QCOMPARE(toolBoxTitles(dc), (QStringList{"Bipolar Junction Transistor ", "Fixed-Bias", "Emitter-Bias", "Voltage-Divider",
-                                             "Collector Feedback", "Emitter Follower", "Common-Base", "Darlington", "Cascode",
-                                             "Feedback Pair", "Direct Coupled"}));
-    QCOMPARE(toolBoxTitles(ac), (QStringList{"Fixed-Bias", "Voltage-Divider", "Unbypassed Emitter", "Emitter Follower",
-                                             "Common-Base", "Collector Feedback", "Fixed-Bias", "Voltage-Divider", "Common-Base"}));
-    QCOMPARE(toolBoxPages(dc).first(), QStringLiteral("equBjtDc1"));
-    QCOMPARE(toolBoxPages(dc).last(), QStringLiteral("equBjtDc11"));
-    QCOMPARE(toolBoxPages(ac).last(), QStringLiteral("equBjtAc9"));
+    // Each item equBjtDcN (equBjtAcN) shows the picture numbered N: the titles in that order.
+    QString faults = sideListFaults(dc, nullptr,
+                                    numberedItems("equBjtDc", {"Bipolar Junction Transistor ", "Fixed-Bias", "Emitter-Bias",
+                                                               "Voltage-Divider", "Collector Feedback", "Emitter Follower",
+                                                               "Common-Base", "Darlington", "Cascode", "Feedback Pair",
+                                                               "Direct Coupled"}),
+                                    "equBjtDc1");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    faults = sideListFaults(ac, nullptr,
+                            numberedItems("equBjtAc", {"Fixed-Bias", "Voltage-Divider", "Unbypassed Emitter",
+                                                       "Emitter Follower", "Common-Base", "Collector Feedback",
+                                                       "Fixed-Bias", "Voltage-Divider", "Common-Base"}),
+                            "equBjtAc1");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(dc->minimumWidth(), 176); // "Bipolar Junction Transistor" reads whole
     QCOMPARE(dc->maximumWidth(), 176);
     QCOMPARE(ac->maximumWidth(), 150);
     QCOMPARE(dc->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
-    QCOMPARE(dc->currentIndex(), 0);
-    QCOMPARE(ac->currentIndex(), 0);
     for (const char *area : {"equationDcScrollArea", "equationAcScrollArea"})
         QVERIFY(find<QScrollArea>(area)->widgetResizable());
     for (const char *label : {"equationPixmapDc", "equationPixmapAc"}) {

@@ -129,18 +129,24 @@ void JfetPagesTest::equationPages()
     QCOMPARE(tab->currentIndex(), 0);
     FIND_OR_FAIL(QToolBox, dc, "fetEquationToolBoxDC");
     FIND_OR_FAIL(QToolBox, ac, "fetEquationToolBoxAC");
-    QCOMPARE(toolBoxTitles(dc), (QStringList{"FET basics", "Fixed-Bias", "Self-Bias", "Voltage-Divider", "Common-Gate"}));
-    QCOMPARE(toolBoxTitles(ac), (QStringList{
-        "JFET or D-MOSFET Fixed-Bias", "JFET or D-MOSFET Self-Bias Bypassed RS", "JFET or D-MOSFET Self-Bias Unbypassed RS",
-        "JFET or D-MOSFET Voltage-Divider", "JFET or D-MOSFET Common-Gate", "JFET or D-MOSFET Source Follower",
-        "E-MOSFET Drain-Feedback", "E-MOSFET Voltage-Divider", "JFET Self-Bias Bypassed RS", "JFET Self-Bias Unbypassed RS",
-        "JFET Voltage-Divider", "JFET Common-Gate"}));
-    QCOMPARE(toolBoxPages(ac).last(), QStringLiteral("equFetAc12"));
+    // Each item equFetDcN (equFetAcN) shows its own picture: the titles in the items' numbers.
+    QString faults = sideListFaults(
+        dc, nullptr, numberedItems("equFetDc", {"FET basics", "Fixed-Bias", "Self-Bias", "Voltage-Divider", "Common-Gate"}),
+        "equFetDc1");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    faults = sideListFaults(
+        ac, nullptr,
+        numberedItems("equFetAc",
+                      {"JFET or D-MOSFET Fixed-Bias", "JFET or D-MOSFET Self-Bias Bypassed RS",
+                       "JFET or D-MOSFET Self-Bias Unbypassed RS", "JFET or D-MOSFET Voltage-Divider",
+                       "JFET or D-MOSFET Common-Gate", "JFET or D-MOSFET Source Follower", "E-MOSFET Drain-Feedback",
+                       "E-MOSFET Voltage-Divider", "JFET Self-Bias Bypassed RS", "JFET Self-Bias Unbypassed RS",
+                       "JFET Voltage-Divider", "JFET Common-Gate"}),
+        "equFetAc1");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(dc->maximumWidth(), 150);
     QCOMPARE(ac->minimumWidth(), 272); // every "JFET or D-MOSFET ..." title reads whole
     QCOMPARE(ac->maximumWidth(), 272);
-    QCOMPARE(dc->currentIndex(), 0);
-    QCOMPARE(ac->currentIndex(), 0);
     QVERIFY(find<QScrollArea>("equationDcFetScrollArea")->widgetResizable());
     QVERIFY(find<QScrollArea>("equationAcFetScrollArea")->widgetResizable());
     // A DC sheet stands at the left, an AC sheet in the middle; both start empty.

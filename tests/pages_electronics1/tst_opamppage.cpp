@@ -26,9 +26,13 @@ private slots:
 void OpAmpPageTest::index()
 {
     FIND_OR_FAIL(QToolBox, index, "opAmpIndex");
-    QCOMPARE(toolBoxPages(index), (QStringList{"inverting", "notInverting", "invertingSummer", "difference"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"INVERTING", "NOT INVERTING", "INVERTING SUMMER", "DIFFERENCE"}));
-    QCOMPARE(index->currentIndex(), 0);
+    const QString faults = sideListFaults(index, nullptr,
+                                          {{"inverting", "INVERTING", {}},
+                                           {"notInverting", "NOT INVERTING", {}},
+                                           {"invertingSummer", "INVERTING SUMMER", {}},
+                                           {"difference", "DIFFERENCE", {}}},
+                                          "inverting");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 160); // "INVERTING SUMMER" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }

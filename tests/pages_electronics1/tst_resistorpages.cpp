@@ -36,17 +36,17 @@ void ResistorPagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "resistorIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "resistorStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"OHM", "RESADJ", "voltageDivider", "Attenuator", "page"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"OHM LAW", "RESISTOR CALCULATOR", "VOLTAGE DIVIDER", "ATTENUATOR", "RESISTOR CODES"}));
-    QCOMPARE(index->itemToolTip(4), QStringLiteral("How to recognize resistances"));
-    QCOMPARE(index->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"OHM", "OHM LAW", "ohm"},
+                                           {"RESADJ", "RESISTOR CALCULATOR", "page_2"},
+                                           {"voltageDivider", "VOLTAGE DIVIDER", "page_3"},
+                                           {"Attenuator", "ATTENUATOR", "page_5"},
+                                           {"page", "RESISTOR CODES", "page_4"}},
+                                          "OHM");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QCOMPARE(index->itemToolTip(index->indexOf(find<QWidget>("page"))), QStringLiteral("How to recognize resistances"));
     QCOMPARE(index->minimumWidth(), 180); // "RESISTOR CALCULATOR" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    const QStringList pages{"ohm", "page_2", "page_3", "page_5", "page_4"};
-    QCOMPARE(stack->count(), pages.size());
-    for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages.at(i));
-    QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(stack->frameShape(), QFrame::WinPanel);
     QCOMPARE(stack->frameShadow(), QFrame::Sunken);
 

@@ -31,15 +31,13 @@ void RlcPagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "rlcIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "rlcStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"createInductance", "multiLayerCoil", "solenoidForce", "rlcCalculator"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"SINGLE LAYER COIL", "MULTI LAYER COIL", "SOLENOID FORCE", "RLC CALCULATOR"}));
-    QCOMPARE(index->currentIndex(), 0);
-    // The calculator and the solenoid swap places in the stack.
-    const QStringList pages{"page_15", "page_23", "page_16", "page_24"};
-    QCOMPARE(stack->count(), pages.size());
-    for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages.at(i));
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"createInductance", "SINGLE LAYER COIL", "page_15"},
+                                           {"multiLayerCoil", "MULTI LAYER COIL", "page_23"},
+                                           {"solenoidForce", "SOLENOID FORCE", "page_24"},
+                                           {"rlcCalculator", "RLC CALCULATOR", "page_16"}},
+                                          "createInductance");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void RlcPagesTest::doubleSpins_data()

@@ -35,16 +35,17 @@ void DummiesPagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "dummiesIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "dummiesStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"ledCalculator", "ne555", "lm317"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"LED Calculator", "NE555", "LM317"}));
-    QCOMPARE(stackPages(stack), (QStringList{"page_19", "page_20", "page_27"}));
-    QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"ledCalculator", "LED Calculator", "page_19"},
+                                           {"ne555", "NE555", "page_20"},
+                                           {"lm317", "LM317", "page_27"}},
+                                          "ledCalculator");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 150);
     QCOMPARE(index->maximumWidth(), 200);
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(stack->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(index->widget(2)->geometry(), QRect(0, 0, 98, 28));
+    QCOMPARE(find<QWidget>("lm317")->geometry(), QRect(0, 0, 98, 28));
     QVERIFY(qobject_cast<QSplitter *>(index->parentWidget()));
 }
 

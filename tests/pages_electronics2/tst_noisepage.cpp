@@ -21,9 +21,12 @@ private slots:
 void NoisePageTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "noiseIndex");
-    QCOMPARE(toolBoxPages(index), (QStringList{"thermalNoise", "darkCurrent", "quantization"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"THERMAL NOISE", "DARK CURRENT", "QUANTIZATION"}));
-    QCOMPARE(index->currentIndex(), 0);
+    const QString faults = sideListFaults(index, nullptr,
+                                          {{"thermalNoise", "THERMAL NOISE", {}},
+                                           {"darkCurrent", "DARK CURRENT", {}},
+                                           {"quantization", "QUANTIZATION", {}}},
+                                          "thermalNoise");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 150);
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     // no stacked widget: the panel stands beside the tool box

@@ -26,17 +26,21 @@ void PcbPagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "pcbIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "pcbStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"traceWidth", "viasCheck", "traceDelay", "traceImpedance", "traceCrossTalk"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"TRACE WIDTH", "VIAS CHECK", "TRACE DELAY", "TRACE IMPEDANCE", "TRACE CROSSTALK"}));
-    QCOMPARE(stackPages(stack), (QStringList{"page_6", "page_8", "page_7", "page_26", "page_37"}));
-    QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"traceWidth", "TRACE WIDTH", "page_6"},
+                                           {"viasCheck", "VIAS CHECK", "page_8"},
+                                           {"traceDelay", "TRACE DELAY", "page_7"},
+                                           {"traceImpedance", "TRACE IMPEDANCE", "page_26"},
+                                           {"traceCrossTalk", "TRACE CROSSTALK", "page_37"}},
+                                          "traceWidth");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 150);
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(stack->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(stack->frameShape(), QFrame::WinPanel);
     QCOMPARE(stack->frameShadow(), QFrame::Sunken);
-    QCOMPARE(index->widget(0)->geometry(), QRect(0, 0, 98, 28));
+    for (int i = 0; i < index->count(); ++i)
+        QCOMPARE(index->widget(i)->geometry(), QRect(0, 0, 98, 28));
     // the tool box and the pages stand side by side in a splitter
     QCOMPARE(index->parentWidget(), stack->parentWidget());
     QVERIFY(qobject_cast<QSplitter *>(index->parentWidget()));

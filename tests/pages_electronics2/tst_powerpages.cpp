@@ -34,11 +34,12 @@ void PowerPagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "powerIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "powerStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"page_30", "zenerPs", "voltMult"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"UNREGULATED P.S.", "ZENER POWER SUPPLY", "VOLTAGE MULTIPLIER"}));
-    QCOMPARE(stackPages(stack), (QStringList{"page_28", "page_29", "page_46"}));
-    QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"page_30", "UNREGULATED P.S.", "page_28"},
+                                           {"zenerPs", "ZENER POWER SUPPLY", "page_29"},
+                                           {"voltMult", "VOLTAGE MULTIPLIER", "page_46"}},
+                                          "page_30");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 176); // "ZENER POWER SUPPLY" reads whole
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 

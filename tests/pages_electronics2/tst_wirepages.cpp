@@ -28,17 +28,19 @@ void WirePagesTest::structure()
 {
     FIND_OR_FAIL(QToolBox, index, "wireIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "wireStackedWidget");
-    QCOMPARE(toolBoxPages(index), (QStringList{"page_9", "page_10", "twistedPair"}));
-    QCOMPARE(toolBoxTitles(index), (QStringList{"WIRE CALCULATOR", "COAXIAL CABLE", "TWISTED PAIR"}));
-    QCOMPARE(stackPages(stack), (QStringList{"page_11", "page_12", "page_17"}));
-    QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = sideListFaults(index, stack,
+                                          {{"page_9", "WIRE CALCULATOR", "page_11"},
+                                           {"page_10", "COAXIAL CABLE", "page_12"},
+                                           {"twistedPair", "TWISTED PAIR", "page_17"}},
+                                          "page_9");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 150);
     QCOMPARE(stack->frameShape(), QFrame::WinPanel);
     QCOMPARE(stack->frameShadow(), QFrame::Sunken);
-    QVERIFY(index->itemToolTip(1).contains(QLatin1String("This coaxial cable calculator determines")));
-    QVERIFY(index->itemToolTip(2).contains(QLatin1String("A twisted-pair cable is simply two wires")));
-    QVERIFY(index->itemToolTip(0).isEmpty());
+    const auto toolTip = [index](const char *item) { return index->itemToolTip(index->indexOf(find<QWidget>(item))); };
+    QVERIFY(toolTip("page_10").contains(QLatin1String("This coaxial cable calculator determines")));
+    QVERIFY(toolTip("twistedPair").contains(QLatin1String("A twisted-pair cable is simply two wires")));
+    QVERIFY(toolTip("page_9").isEmpty());
 
     // the page's own layout: tight spacing, 9 pixels above and below
     FIND_OR_FAIL(QWidget, page, "Ewire_4");

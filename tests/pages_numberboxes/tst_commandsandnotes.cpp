@@ -8,9 +8,9 @@
 //   one of its bounds: taken first, as Enter takes it (the calibration waits
 //   until its number is taken). A refused text is given back, and the click
 //   does only that.
-// - A note lies beside its box where it covers neither the box nor the input
-//   that has the focus (after Tab, the box the user types in next), else
-//   above it.
+// - A note lies beside its box where it covers no input of its window (the
+//   box, the input that has the focus: after Tab, the box the user types in
+//   next, nor any other), else above or below it, else further away.
 // - A note said while its window is minimised or behind another window of
 //   the program is said once the window is back, and stays.
 // - A note names what its box holds: a number given back that the box no
@@ -180,6 +180,20 @@ QWidget *focusedInput()
     return focus;
 }
 
+// The inputs of the window shown under the note, by name.
+QStringList inputsUnder(const QWidget *note, const QWidget *window)
+{
+    QStringList under;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!NotePlace::isInput(w) || !w->isVisible())
+            continue;
+        const QRect seen = w->visibleRegion().boundingRect();
+        if (!seen.isEmpty() && note->geometry().intersects(QRect(w->mapToGlobal(seen.topLeft()), seen.size())))
+            under << w->objectName();
+    }
+    return under;
+}
+
 // The window moved so that the box stands where a box of the window stands on
 // a screen: its left edge a quarter into the screen, its middle row half-way
 // down (the test screen is smaller than the window).
@@ -207,7 +221,7 @@ private slots:
     void plotCommandsEndTheEntry();
     void notePlace_data();
     void notePlace();
-    void noteClearOfTheFocus();
+    void noteCoversNoInput();
     void noteHeldWhileAway_data();
     void noteHeldWhileAway();
     void noteNamesWhatItsBoxHolds_data();
@@ -310,8 +324,9 @@ void CommandsAndNotesTest::plotCommandsEndTheEntry()
 
 // Where a note of 200 x 20 goes beside a box of 100 x 20 at (400, 300) on a
 // screen of 1366 x 768: on its right, beyond its unit, unless that covers
-// what is to be kept clear (the input that has the focus) or leaves the
-// screen; then on its left; then above; below only when nothing else is free.
+// what is to be kept clear (the inputs of the window) or leaves the screen;
+// then on its left; then above; then below; hemmed in on all four sides, the
+// nearest free place further down or up in the box's column.
 void CommandsAndNotesTest::notePlace_data()
 {
     QTest::addColumn<QRect>("box");
@@ -334,6 +349,16 @@ void CommandsAndNotesTest::notePlace_data()
     QTest::newRow("at the top, hemmed in on both sides")
         << QRect(400, 5, 100, 20) << QVector<QRect>{QRect(560, 5, 100, 20), QRect(250, 5, 100, 20)}
         << QPoint(400, 27) << 0;
+    // rows of inputs right above and below (the next free place below is 24
+    // pixels from the box, above 32)
+    const QVector<QRect> hemmedIn{QRect(560, 300, 100, 20), QRect(250, 300, 100, 20), QRect(300, 270, 300, 20),
+                                  QRect(300, 322, 300, 20)};
+    QTest::newRow("hemmed in on every side") << box << hemmedIn << QPoint(400, 344) << 0;
+    QTest::newRow("hemmed in, the rows below reach the screen's bottom")
+        << box << (QVector<QRect>(hemmedIn) << QRect(0, 342, 1366, 426)) << QPoint(400, 248) << 0;
+    QTest::newRow("no free place on the screen")
+        << box << (QVector<QRect>(hemmedIn) << QRect(0, 342, 1366, 426) << QRect(0, 0, 1366, 270)) << QPoint(400, 278)
+        << 0;
 }
 
 void CommandsAndNotesTest::notePlace()
@@ -347,8 +372,9 @@ void CommandsAndNotesTest::notePlace()
 
 // Every refusal ended by Tab on every page, with the window as it fits on a
 // screen of 1366 x 768 (1280 x 700): the note that says the box is back
-// covers neither the box nor the input that now has the focus.
-void CommandsAndNotesTest::noteClearOfTheFocus()
+// covers neither the box nor the input that now has the focus, nor any other
+// input of the window.
+void CommandsAndNotesTest::noteCoversNoInput()
 {
     QVERIFY(activeWindow(&window()));
     const QPoint was = window().pos();
@@ -373,8 +399,9 @@ void CommandsAndNotesTest::noteClearOfTheFocus()
                 continue;
             ++refusals;
             const QRect note = shownNote()->geometry();
-            if (note.intersects(onScreen(input)) || note.intersects(onScreen(box)))
-                covering << QStringLiteral("%1 (focus on %2)").arg(box->objectName(), input->objectName());
+            const QStringList under = inputsUnder(shownNote(), &window());
+            if (note.intersects(onScreen(input)) || note.intersects(onScreen(box)) || !under.isEmpty())
+                covering << QStringLiteral("%1 (focus on %2, over %3)").arg(box->objectName(), input->objectName(), under.join(' '));
             QToolTip::hideText();
         }
     }
@@ -382,7 +409,7 @@ void CommandsAndNotesTest::noteClearOfTheFocus()
     window().move(was);
     qInfo("%d refusals ended by Tab", refusals);
     QVERIFY(refusals > 100);
-    QVERIFY2(covering.isEmpty(), qPrintable(QStringLiteral("%1 of %2 notes cover their box or the focused input: %3")
+    QVERIFY2(covering.isEmpty(), qPrintable(QStringLiteral("%1 of %2 notes cover an input: %3")
                                                 .arg(covering.size()).arg(refusals).arg(covering.join(", "))));
 }
 

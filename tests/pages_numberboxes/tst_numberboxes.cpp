@@ -929,9 +929,10 @@ void NumberBoxesTest::anyNumberBoxGivesBackItsValue()
     QToolTip::hideText();
 }
 
-// A note shows beside its box, over the box next to it in its row (the
-// kilometres' note over the miles); a click there goes to that box, as if
-// the note were not there.
+// A note shows beside its box, clear of the box next to it in its row (the
+// kilometres' note and the miles); where the screen leaves it no other place
+// it lies over an input, and a click there goes to that input, as if the
+// note were not there.
 void NumberBoxesTest::clickBelowANoteReachesTheBox()
 {
     Ui_QuarvelClass &ui = window().ui;
@@ -947,8 +948,12 @@ void NumberBoxesTest::clickBelowANoteReachesTheBox()
         if (w->windowType() == Qt::ToolTip && w->isVisible())
             note = w;
     QVERIFY(note);
-    const QRect covered = note->geometry() & QRect(beside->mapToGlobal(QPoint(0, 0)), beside->size());
-    QVERIFY2(!covered.isEmpty(), "the note covers no part of the box beside");
+    const QRect besidePlace(beside->mapToGlobal(QPoint(0, 0)), beside->size());
+    QVERIFY2(!note->geometry().intersects(besidePlace), "the note covers the box beside");
+    // as the note lies where the screen leaves no other place
+    note->move(besidePlace.topLeft() + QPoint(beside->width() / 4, 0));
+    const QRect covered = note->geometry() & besidePlace;
+    QVERIFY(!covered.isEmpty());
     QWindow *clicked = windowTakingClickAt(covered.center());
     QVERIFY(clicked);
     QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->mapFromGlobal(covered.center()));

@@ -257,18 +257,12 @@ void ElectRelatedPagesTest::antennaSwitcher()
 {
     FIND_OR_FAIL(QToolBox, index, "antennaIndex");
     FIND_OR_FAIL(QStackedWidget, stack, "antennaStackedWidget");
-    QCOMPARE(index->count(), 3);
-    QCOMPARE(stack->count(), 3);
-    const QStringList items{"MPA", "Helix", "Yagi"};
-    const QStringList titles{"Microstrip Patch", "Helix", "Yagi"};
-    const QStringList pages{"page_39", "page_40", "page_38"};
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(index->widget(i)->objectName(), items[i]);
-        QCOMPARE(index->itemText(i), titles[i]);
-        QCOMPARE(PageScrollArea::pageOf(stack->widget(i))->objectName(), pages[i]);
-    }
-    QCOMPARE(index->currentIndex(), 0);
-    QCOMPARE(stack->currentIndex(), 0);
+    const QString faults = FormTables::sideListFaults(index, stack,
+                                                      {{"MPA", "Microstrip Patch", "page_39"},
+                                                       {"Helix", "Helix", "page_40"},
+                                                       {"Yagi", "Yagi", "page_38"}},
+                                                      "MPA");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QCOMPARE(index->minimumWidth(), 150);
     QCOMPARE(index->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 

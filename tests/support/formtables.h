@@ -107,28 +107,73 @@ inline QStringList comboItems(const QComboBox *box)
     return out;
 }
 
-inline QStringList toolBoxPages(const QToolBox *box)
+// An item of a side list: its widget's name, its title, and the page it shows
+// in the stack beside the list (empty for a list without a stack).
+struct SideItem
 {
-    QStringList out;
+    QString item;
+    QString title;
+    QString page;
+};
+
+// What a side list of the form must hold, checked by widget, so that an item
+// moved in the form with its page passes: exactly these items, each with its
+// title; the stack beside it (when given) exactly their pages; the list opening
+// on the item `start` and the stack on that item's page. Empty when all of it
+// holds, else every difference, named.
+inline QString sideListFaults(const QToolBox *box, const QStackedWidget *stack, const QList<SideItem> &items,
+                              const QString &start)
+{
+    QStringList faults;
+    QStringList named;
+    QString startPage;
+    for (const SideItem &s : items) {
+        named << s.item;
+        if (s.item == start)
+            startPage = s.page;
+        QWidget *w = box->findChild<QWidget *>(s.item);
+        const int at = w ? box->indexOf(w) : -1;
+        if (at < 0)
+            faults << QStringLiteral("%1 has no item %2 (%3)").arg(box->objectName(), s.item, s.title);
+        else if (box->itemText(at) != s.title)
+            faults << QStringLiteral("the item %1 is titled \"%2\", not \"%3\"").arg(s.item, box->itemText(at), s.title);
+    }
     for (int i = 0; i < box->count(); ++i)
-        out << box->widget(i)->objectName();
-    return out;
+        if (!named.contains(box->widget(i)->objectName()))
+            faults << QStringLiteral("%1 holds the item %2 (%3) that it should not")
+                          .arg(box->objectName(), box->widget(i)->objectName(), box->itemText(i));
+    const QString opens = box->currentWidget() ? box->currentWidget()->objectName() : QStringLiteral("no item");
+    if (opens != start)
+        faults << QStringLiteral("%1 opens on %2, not %3").arg(box->objectName(), opens, start);
+    if (stack) {
+        QStringList held;
+        for (int i = 0; i < stack->count(); ++i)
+            held << PageScrollArea::pageOf(stack->widget(i))->objectName();
+        QStringList pages;
+        for (const SideItem &s : items) {
+            pages << s.page;
+            if (!held.contains(s.page))
+                faults << QStringLiteral("%1 holds no page %2 for the item %3").arg(stack->objectName(), s.page, s.item);
+        }
+        for (const QString &page : held)
+            if (!pages.contains(page))
+                faults << QStringLiteral("%1 holds the page %2 that no item shows").arg(stack->objectName(), page);
+        const QString shown =
+            stack->currentWidget() ? PageScrollArea::pageOf(stack->currentWidget())->objectName() : QStringLiteral("no page");
+        if (shown != startPage)
+            faults << QStringLiteral("%1 opens on %2, not %3, the page of %4")
+                          .arg(stack->objectName(), shown, startPage, start);
+    }
+    return faults.join(QStringLiteral("; "));
 }
 
-inline QStringList toolBoxTitles(const QToolBox *box)
+// The items prefix1, prefix2, ... of a list without a stack, with these titles.
+inline QList<SideItem> numberedItems(const QString &prefix, const QStringList &titles)
 {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
-
-inline QStringList stackPages(const QStackedWidget *stack)
-{
-    QStringList out;
-    for (int i = 0; i < stack->count(); ++i)
-        out << PageScrollArea::pageOf(stack->widget(i))->objectName();
-    return out;
+    QList<SideItem> items;
+    for (int i = 0; i < titles.size(); ++i)
+        items.append({prefix + QString::number(i + 1), titles.at(i), QString()});
+    return items;
 }
 
 // Grid cell (row, column, row span, column span) of a widget in its grid layout.
