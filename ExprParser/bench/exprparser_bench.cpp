@@ -3,6 +3,7 @@
 // first; then each library's compiled evaluation and its compile-plus-evaluate
 // are timed, and a table of nanoseconds per evaluation is printed.
 #include "ExprParser/ExprParser.h"
+#include "calc/physics.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -35,7 +36,7 @@ const std::vector<Case> cases = {
 
 // The variables both parsers read.
 double x = 1.5, a = 2.25, b = 4.0, c = 0.75;
-const double pi = 3.141592653589793;
+const double pi = physics::pi.value;
 
 std::unique_ptr<ExprParser> makeOurs(const char *expression)
 {
