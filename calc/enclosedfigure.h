@@ -9,7 +9,10 @@
 // rounded the ratio before its logarithm and lost the digits that matter.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/exactnumber.h"
 
@@ -58,6 +61,27 @@ Enclosure powerOf(const Enclosure &x, const Enclosure &y, int bits);
 // they part (the two figures are known to differ); past 4096 bits, on their
 // values.
 bool below(const std::function<Enclosure(int bits)> &a, const std::function<Enclosure(int bits)> &b);
+
+// Work that several figures share (a logarithm that a line's C', L' and Z0
+// all take), done once for each number of bits asked for: the copies of the
+// function returned share what has been worked.
+template <typename Result>
+std::function<Result(int bits)> sharedWork(std::function<Result(int bits)> work)
+{
+    struct Worked
+    {
+        std::function<Result(int bits)> work;
+        std::vector<std::pair<int, Result>> done;
+    };
+    const auto worked = std::make_shared<Worked>(Worked{std::move(work), {}});
+    return [worked](int bits) -> Result {
+        for (const auto &d : worked->done)
+            if (d.first == bits)
+                return d.second;
+        worked->done.emplace_back(bits, worked->work(bits));
+        return worked->done.back().second;
+    };
+}
 
 // A figure worked as an enclosure to any number of bits asked for (64, 128,
 // ...), each closer than the one before.

@@ -96,8 +96,9 @@ CoaxResult solveCoax(const CoaxInput &in)
     // decimals, exactly: a ratio rounded to a double first, 1 + 1e-8 say,
     // keeps half of the digits of its logarithm.
     const ExactNumber d = in.inner, D = in.outer, er = ExactNumber::typed(in.permittivity);
-    const auto ln = [d, D](int bits) { return lnEnclosure(D / d, bits); };
-    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    // (each worked once for every figure that takes it)
+    const auto ln = sharedWork<Enclosure>([d, D](int bits) { return lnEnclosure(D / d, bits); });
+    const auto root = sharedWork<Enclosure>([er](int bits) { return squareRootEnclosure(er, bits); });
     const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
     // C' = 2πε0 er / ln(D/d), L' = µ0/2π ln(D/d), Z0 = µ0 c/2π ln(D/d) / sqrt(er)
     r.capacitance = EnclosedFigure([=](int bits) {
@@ -162,11 +163,11 @@ TwistedResult solveTwisted(const TwistedInput &in)
     // acosh(S/D) = ln((S + sqrt((S - D)(S + D)))/D), the difference of the
     // typed decimals exact: wires a hair apart keep every digit of it.
     const ExactNumber D = in.diameter, S = in.spacing, er = ExactNumber::typed(in.permittivity);
-    const auto x = [D, S](int bits) {
+    const auto x = sharedWork<Enclosure>([D, S](int bits) {
         const Enclosure gap = squareRootEnclosure((S - D) * (S + D), bits);
         return lnOf((exactly(S) + gap) / exactly(D), bits);
-    };
-    const auto root = [er](int bits) { return squareRootEnclosure(er, bits); };
+    });
+    const auto root = sharedWork<Enclosure>([er](int bits) { return squareRootEnclosure(er, bits); });
     const Enclosure inch = exactly(physics::inch.exact());   // m
     const Enclosure muOverPi = muZeroOverPi(), c = speedOfLight();
     r.inductance = EnclosedFigure([=](int bits) { return muOverPi * x(bits) * inch * tenTo(9); });

@@ -393,27 +393,6 @@ struct LineFigures
     Enclosure z0, tpd, c0, eeff;
 };
 
-// A line's figures worked once for all of them at each number of bits the
-// figures ask for.
-class SharedLine
-{
-public:
-    explicit SharedLine(std::function<LineFigures(int bits)> work) : work(std::move(work)) {}
-
-    const LineFigures &at(int bits)
-    {
-        for (const auto &w : worked)
-            if (w.first == bits)
-                return w.second;
-        worked.emplace_back(bits, work(bits));
-        return worked.back().second;
-    }
-
-private:
-    std::function<LineFigures(int bits)> work;
-    std::vector<std::pair<int, LineFigures>> worked;
-};
-
 // A line of impedance z0 and effective permittivity eeff: its delay is
 // sqrt(Eeff)/c, its capacitance C0 = Tpd / Z.
 LineFigures lineOf(const Enclosure &z0, const Enclosure &eeff, int bits)
@@ -431,11 +410,12 @@ LineFigures lineOf(const Enclosure &z0, const Enclosure &eeff, int bits)
 
 void setFigures(ImpedanceResult &r, std::function<LineFigures(int bits)> work)
 {
-    const auto line = std::make_shared<SharedLine>(std::move(work));
-    r.z0 = EnclosedFigure([line](int bits) { return line->at(bits).z0; });
-    r.tpd = EnclosedFigure([line](int bits) { return line->at(bits).tpd; });
-    r.c0 = EnclosedFigure([line](int bits) { return line->at(bits).c0; });
-    r.eeff = EnclosedFigure([line](int bits) { return line->at(bits).eeff; });
+    // (worked once for all four at each number of bits the figures ask for)
+    const auto line = sharedWork(std::move(work));
+    r.z0 = EnclosedFigure([line](int bits) { return line(bits).z0; });
+    r.tpd = EnclosedFigure([line](int bits) { return line(bits).tpd; });
+    r.c0 = EnclosedFigure([line](int bits) { return line(bits).c0; });
+    r.eeff = EnclosedFigure([line](int bits) { return line(bits).eeff; });
 }
 
 } // namespace

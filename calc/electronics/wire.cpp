@@ -188,10 +188,11 @@ Result solve(const Input &in)
         const ExactNumber power = (ExactNumber(36) - ExactNumber::typed(gauge)) / ExactNumber(39);
         return exactly(units::exactAwg36DiameterMm()) * expOf(exactly(power) * lnEnclosure(ExactNumber(92), bits), bits);
     };
-    const auto areaMm2 = [diameterMm](int bits) {
+    // (the resistance, the area and the weight take the same area)
+    const auto areaMm2 = sharedWork<Enclosure>([diameterMm](int bits) {
         const Enclosure d = diameterMm(bits);
         return piEnclosure() / exactly(ExactNumber(4)) * d * d;
-    };
+    });
     const ExactNumber metres = metresOf(in);
     // R = ρ L / A (1 + α(T − 20)), ρ in 1e-8 Ω·m and A in mm²: ρ L / A / 100
     // ohms. The law is held against its floor exactly (0.004/K at -180 °C

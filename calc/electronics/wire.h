@@ -84,7 +84,7 @@ void useMaterial(Input &in, const Material &m);
 // the surface scattering in a round wire, rho/rho_bulk = 1 + 3/4 * l/d for
 // d >> l, the figure reads 3 % low at 1 µm and more below. AWG 78 on is
 // thinner; the gauge law itself gives 0 mm from about AWG 6460 on.
-constexpr double thinnestWireMil = 1e-3 / units::metresPerInch;
+constexpr double thinnestWireMil = 1e-3 / units::millimetresPerMil;   // 1 µm, 0.001 mm
 
 // The resistance follows the linear law R20·(1 + α(T − 20)) while its factor
 // stays at or above this floor, a fifth of the 20 °C value. A metal's
