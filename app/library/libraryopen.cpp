@@ -1,5 +1,6 @@
 #include "libraryopen.h"
 #include "librarytools.h"
+#include "closesignals.h"
 
 #include "fileio/regularfile.h"
 
@@ -35,10 +36,11 @@ QString failureText(const QString &name, int code, QProcess::ExitStatus status, 
 // object, so that one still running when the program ends is freed with it;
 // the opener itself is let go then, not stopped: it may be the viewer by now,
 // showing the document the user asked for.
-class OpenerProcess : public QProcess
+class OpenerProcess : public DefaultSignalsProcess
 {
 public:
-    using QProcess::QProcess;
+    // (in a session of its own: it is let go when this program ends)
+    explicit OpenerProcess(QObject *parent) : DefaultSignalsProcess(parent, true) {}
 
     ~OpenerProcess() override
     {
@@ -130,14 +132,28 @@ bool openLibraryDocument(const QString &viewerText, const QString &document,
         const QString opener = libraryDesktopOpener();
         if (!opener.isEmpty())
             return watchOpener(opener, document, failedLater, error);
+        const ChildSignalDefaults defaults;
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
             return true;
         if (error)
             *error = QStringLiteral("the desktop has no program to open it");
         return false;
     }
-    if (QProcess::startDetached(command.program, command.arguments))
+    // Let go as the opener is, not detached: a detached program begins with
+    // SIGPIPE ignored. Its output goes nowhere, never into a pipe of this
+    // program that may close before it.
+    auto *viewer = new OpenerProcess(QCoreApplication::instance());
+    viewer->setProgram(command.program);
+    viewer->setArguments(command.arguments);
+    viewer->setStandardInputFile(QProcess::nullDevice());
+    viewer->setStandardOutputFile(QProcess::nullDevice());
+    viewer->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(viewer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), viewer,
+                     &QObject::deleteLater);
+    viewer->start(QIODevice::ReadOnly);
+    if (viewer->waitForStarted())
         return true;
+    delete viewer;
     if (error)
         *error = QStringLiteral("the viewer %1 could not be started").arg(command.program);
     return false;

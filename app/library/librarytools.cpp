@@ -1,4 +1,5 @@
 #include "librarytools.h"
+#include "closesignals.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -116,7 +117,7 @@ ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int
         run.error = QStringLiteral("no program to run");
         return run;
     }
-    QProcess process;
+    DefaultSignalsProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -47,16 +48,72 @@ extern "C" void noteSignal(int number)
 
 } // namespace
 
+namespace {
+
+// The two signals of a terminal held by the foreground job.
+const int terminalSignals[] = {SIGTTOU, SIGTTIN};
+
+extern "C" void letWriteFail(int)
+{
+}
+
+} // namespace
+
 void ignoreInputOutputSignals()
 {
     // A write to a standard output or error whose reader has gone (the
     // program's output piped into head, a pager closed early) or a write past
-    // a file-size limit fails instead, and the saves and exports say so; a
-    // trace written from the background to a terminal under stty tostop goes
-    // through, where the default stops the whole window until `fg`; a read of
-    // the terminal from the background fails.
-    for (const int number : {SIGPIPE, SIGTTOU, SIGTTIN, SIGXFSZ})
+    // a file-size limit fails instead, and the saves and exports say so. A
+    // handler that does nothing rather than SIG_IGN: a handler goes with an
+    // exec, so a program started from here (a document's viewer) begins with
+    // the default action, as a shell would start it, where an ignored signal
+    // would be handed on.
+    struct sigaction pass = {};
+    pass.sa_handler = letWriteFail;
+    sigemptyset(&pass.sa_mask);
+    pass.sa_flags = SA_RESTART;
+    for (const int number : {SIGPIPE, SIGXFSZ})
+        ::sigaction(number, &pass, nullptr);
+    // A trace written from the background to a terminal under stty tostop
+    // goes through, where the default stops the whole window until `fg`; a
+    // read of the terminal from the background fails. Ignored: a handler
+    // would make such a write fail and be tried again for ever by code that
+    // repeats an interrupted write. A program started from here gets their
+    // default actions back (DefaultSignalsProcess, ChildSignalDefaults).
+    for (const int number : terminalSignals)
         std::signal(number, SIG_IGN);
+}
+
+DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
+    : QProcess(parent), ownSession(ownSession)
+{
+}
+
+void DefaultSignalsProcess::setupChildProcess()
+{
+    // (in the child, between its fork and its exec: calls safe there only)
+    sigset_t those;
+    sigemptyset(&those);
+    for (const int number : {SIGPIPE, SIGXFSZ, SIGTTOU, SIGTTIN}) {
+        ::signal(number, SIG_DFL);
+        sigaddset(&those, number);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &those, nullptr);
+    if (ownSession)
+        ::setsid();
+}
+
+ChildSignalDefaults::ChildSignalDefaults()
+{
+    for (std::size_t i = 0; i < std::size(terminalSignals); ++i)
+        before[i] = std::signal(terminalSignals[i], SIG_DFL);
+}
+
+ChildSignalDefaults::~ChildSignalDefaults()
+{
+    for (std::size_t i = 0; i < std::size(terminalSignals); ++i)
+        if (before[i] != SIG_ERR)
+            std::signal(terminalSignals[i], before[i]);
 }
 
 void endBySignal(int number)
@@ -172,6 +229,13 @@ void CloseOnSignal::askingEnded()
 #else
 
 void ignoreInputOutputSignals() {}
+DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
+    : QProcess(parent), ownSession(ownSession)
+{
+}
+void DefaultSignalsProcess::setupChildProcess() {}
+ChildSignalDefaults::ChildSignalDefaults() = default;
+ChildSignalDefaults::~ChildSignalDefaults() = default;
 void endBySignal(int number)
 {
     std::fflush(nullptr);

@@ -4,12 +4,12 @@
 // may lose the edit or stop the window:
 //
 //   signal   sent when                                   here
-//   SIGPIPE  a write to a pipe whose reader has gone     ignored: the write fails (EPIPE)
+//   SIGPIPE  a write to a pipe whose reader has gone     let pass: the write fails (EPIPE)
 //            (quarvel | head -1, a pager closed early)
 //   SIGTTOU  a background program writes to its          ignored: the write goes through
 //            terminal under stty tostop
 //   SIGTTIN  a background program reads its terminal     ignored: the read fails (EIO)
-//   SIGXFSZ  a write past the file-size limit (ulimit -f) ignored: the write fails (EFBIG),
+//   SIGXFSZ  a write past the file-size limit (ulimit -f) let pass: the write fails (EFBIG),
 //                                                        and the save says so and asks
 //   SIGTERM  kill, a log-out, timeout                    the window's close, which keeps the
 //   SIGHUP   the terminal or ssh session closed          script (or asks where it cannot);
@@ -23,6 +23,7 @@
 // pipe; the event loop reads it there and closes the window.
 
 #include <QObject>
+#include <QProcess>
 
 #include <functional>
 
@@ -30,9 +31,45 @@ class QSocketNotifier;
 class QTimer;
 class QWidget;
 
-// Ignores the signals that only tell of a failed or held-up read or write
-// (SIGPIPE, SIGTTOU, SIGTTIN, SIGXFSZ). Called first thing, before any write.
+// Lets the signals that only tell of a failed or held-up read or write pass
+// (SIGPIPE, SIGTTOU, SIGTTIN, SIGXFSZ): caught by a handler that does nothing
+// (SIGPIPE, SIGXFSZ), or ignored (SIGTTOU, SIGTTIN). Called first thing,
+// before any write.
 void ignoreInputOutputSignals();
+
+// A process whose program begins with every signal's default action, as a
+// shell starts it: this program lets some pass for itself, and an ignored
+// signal would be handed on (a viewer's own `yes | head -1` would never end).
+// With ownSession, the program runs in a session of its own, as a detached
+// one does: Ctrl+C in the terminal, or the terminal closed, which ends this
+// program leaves it running (a document's viewer, the desktop's opener).
+class DefaultSignalsProcess : public QProcess
+{
+public:
+    explicit DefaultSignalsProcess(QObject *parent = nullptr, bool ownSession = false);
+
+protected:
+    void setupChildProcess() override;
+
+private:
+    bool ownSession;
+};
+
+// While one lives, SIGTTOU and SIGTTIN have their default actions again, so
+// that a program that a framework's own call starts meanwhile (the desktop
+// services' opener of a file) begins with them. (SIGPIPE and SIGXFSZ are
+// caught, not ignored: an exec gives them their default actions anyway.)
+class ChildSignalDefaults
+{
+public:
+    ChildSignalDefaults();
+    ~ChildSignalDefaults();
+    ChildSignalDefaults(const ChildSignalDefaults &) = delete;
+    ChildSignalDefaults &operator=(const ChildSignalDefaults &) = delete;
+
+private:
+    void (*before[2])(int) = {};
+};
 
 // Ends the program by the signal number, as its default action does (a core
 // dump left out: the program has closed in order, and a core of it would tell

@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
+#include "closesignals.h"
 #include "librarytestsupport.h"
 #include "libraryopen.h"
+#include "librarytools.h"
 
 using namespace LibraryTest;
 
@@ -42,6 +45,8 @@ private slots:
     void viewerCannotStart();
     void documentNotThere_data();
     void documentNotThere();
+    void programsStartWithDefaultSignals_data();
+    void programsStartWithDefaultSignals();
 
 private:
     QString document(const QString &name);
@@ -257,6 +262,59 @@ void LibraryOpenTest::documentNotThere()
     QTest::qWait(100);
     QCOMPARE(recordedArguments(record), QStringList{});
     QCOMPARE(recorder.urls.size(), 0);
+}
+
+// The signals the program lets pass for itself (a closed pipe, a terminal
+// held by the foreground job, a file-size limit) are not handed on: every
+// program it starts, however, begins with each signal's default action, as a
+// shell starts it. Before, a viewer began with SIGPIPE, SIGTTIN, SIGTTOU and
+// SIGXFSZ ignored, and its own `yes | head -1` ran for ever.
+void LibraryOpenTest::programsStartWithDefaultSignals_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a viewer the index names") << "viewer";
+    QTest::newRow("the desktop's opener") << "opener";
+    QTest::newRow("a tool that reads a document") << "tool";
+}
+
+void LibraryOpenTest::programsStartWithDefaultSignals()
+{
+    QFETCH(QString, way);
+    ignoreInputOutputSignals();   // as the program does first thing
+    const QString record = dir.filePath(QStringLiteral("signals-") + way);
+    QFile::remove(record);
+    const QString body = QStringLiteral("grep '^SigIgn:' /proc/$$/status > %1.part\nmv %1.part %1")
+                             .arg(QLatin1Char('\'') + record + QLatin1Char('\''));   // (the test's folder holds no quote)
+    const QString bin = dir.filePath(QStringLiteral("signals-bin-") + way);
+    QVERIFY(QDir().mkpath(bin));
+    const QString program = bin + (way == QLatin1String("opener") ? QStringLiteral("/xdg-open")
+                                                                    : QStringLiteral("/show-signals"));
+    QVERIFY(writeScript(program, body));
+    const QString path = document(QStringLiteral("signals.pdf"));
+    QString error;
+    if (way == QLatin1String("viewer")) {
+        QVERIFY2(openLibraryDocument(program, path, QStringLiteral("/app"), &error), qPrintable(error));
+    } else if (way == QLatin1String("opener")) {
+        const ScopedPath first(ScopedPath::withFirst(bin));
+        QVERIFY2(openLibraryDocument(QString(), path, QStringLiteral("/app"), &error, {}), qPrintable(error));
+    } else {
+        const ToolRun run = runLibraryTool(program, {path}, 10000);
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    }
+    QTRY_VERIFY(QFileInfo::exists(record));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray line = file.readAll().trimmed();
+    QVERIFY2(line.startsWith("SigIgn:"), line.constData());
+    const qulonglong ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    for (const int number : {SIGPIPE, SIGTTIN, SIGTTOU, SIGXFSZ})
+        QVERIFY2(!((ignored >> (number - 1)) & 1u), qPrintable(QStringLiteral("signal %1 ignored: %2")
+                                                                 .arg(number)
+                                                                 .arg(QString::fromLatin1(line))));
+    // The program itself still lets them pass.
+    struct sigaction now = {};
+    QVERIFY(::sigaction(SIGTTOU, nullptr, &now) == 0 && now.sa_handler == SIG_IGN);
+    QVERIFY(::sigaction(SIGPIPE, nullptr, &now) == 0 && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
 }
 
 QTEST_MAIN(LibraryOpenTest)
