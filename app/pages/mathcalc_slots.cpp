@@ -21,11 +21,11 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <new>
 
+#include "consoleline.h"
 #include "calc/physics.h"
 #include "calc/math/calculator.h"
 #include "codeeditor.h"
@@ -623,7 +623,7 @@ void Quarvel::MathCalculatorSave(const QString &path)
         return;
     const QByteArray line = "Script not saved: " + why.toUtf8();
     logPrint("%s", line.constData());
-    std::fprintf(stderr, "%s\n", line.constData());
+    consoleLine(ConsoleStream::Error, line);
 }
 
 bool Quarvel::settleKeptScriptAtClose()

@@ -19,10 +19,10 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "consoleline.h"
 #include "boxtext.h"
 #include "calc/math/bases.h"
 #include "calc/math/interpolation.h"
@@ -426,8 +426,7 @@ void Quarvel::MathPolynomialsEval()
     // A trace of the table's columns for whoever runs the program from a
     // console, a line each; the report itself goes to the log.
     for (int column : r.columns)
-        std::printf("Column of divided order differences %d\n", column);
-    std::fflush(stdout);
+        consoleLine(ConsoleStream::Output, "Column of divided order differences " + QByteArray::number(column));
 
     logPrintLines(r.lines);
     if (r.error != NewtonReport::None)

@@ -1,6 +1,7 @@
 #include "paths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -38,11 +39,24 @@ static bool writableInPlace(const QString &shipped)
     return dir.exists() && dir.isWritable();
 }
 
-QString writableSysFile(const QString &relative)
+// Whether the user's copy was written after the shipped file: it holds the
+// latest script, kept there while the shipped one could not be written.
+static bool userCopyNewer(const QString &user, const QString &shipped)
+{
+    const QFileInfo copy(user), own(shipped);
+    return copy.exists() && (!own.exists() || copy.lastModified() > own.lastModified());
+}
+
+static bool userCopyUsed(const QString &relative)
 {
     const QString shipped = sysFile(relative);
-    if (writableInPlace(shipped))
-        return shipped;
+    return !writableInPlace(shipped) || userCopyNewer(userSysFile(relative), shipped);
+}
+
+QString writableSysFile(const QString &relative)
+{
+    if (!userCopyUsed(relative))
+        return sysFile(relative);
     const QString user = userSysFile(relative);
     QDir().mkpath(QFileInfo(user).absolutePath());
     return user;
@@ -51,10 +65,27 @@ QString writableSysFile(const QString &relative)
 QString readableSysFile(const QString &relative)
 {
     const QString user = userSysFile(relative);
-    const QString shipped = sysFile(relative);
-    if (QFileInfo::exists(user) && !writableInPlace(shipped))
+    if (QFileInfo::exists(user) && userCopyUsed(relative))
         return user;
-    return shipped;
+    return sysFile(relative);
+}
+
+QString userCopyReason(const QString &relative)
+{
+    const QString shipped = sysFile(relative);
+    if (!writableInPlace(shipped)) {
+        QString why;
+        const QString target = replaceTarget(shipped, &why);
+        if (target.isEmpty())
+            return why;   // "Existing file … is not writable"
+        const QString folder = folderRefusal(target);
+        return folder.isEmpty() ? QStringLiteral("its folder %1 cannot be written")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
+                                : folder;
+    }
+    if (userCopyNewer(userSysFile(relative), shipped))
+        return QStringLiteral("it is newer than %1").arg(QDir::toNativeSeparators(shipped));
+    return QString();
 }
 
 } // namespace Paths

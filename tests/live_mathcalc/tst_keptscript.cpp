@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -49,6 +50,7 @@ private slots:
     void readOnlyKeptScript_data();
     void readOnlyKeptScript();
     void readOnlyFolderIsNamed();
+    void newerCopyInTheDataFolder();
     void dataFolderThatCannotBeMade_data();
     void dataFolderThatCannotBeMade();
     void signalsOfPipeTerminalSessionAndLimits_data();
@@ -900,6 +902,47 @@ void KeptScriptTest::readOnlyFolderIsNamed()
     QCOMPARE(fileBytes(kept), before);
 }
 
+// The script kept in the user's data folder while its own folder could not
+// be written, then that folder writable again: the copy there, the newer of
+// the two, is the script the next start shows and the next close writes; the
+// older one beside the program is left as it is. Before, the start showed the
+// older script without a word, and the close wrote over it, the newer copy
+// left unseen.
+void KeptScriptTest::newerCopyInTheDataFolder()
+{
+    const QString script = QFileInfo(kept).path();
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(QFile::encodeName(script).constData(), 0777) == 0);
+    QFile::remove(kept);
+    const QByteArray older = "expr = the script before its folder was read-only\n";
+    writeBytes(kept, older);
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
+    // (below the data folder under the program's name, then sys/)
+    const QString copy = home.filePath(QStringLiteral("keptscriptchild/sys/script/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    const QByteArray newer = "expr = kept while the folder was read-only\n";
+    writeBytes(copy, newer);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, "expr = edited since start\n");
+    if (QTest::currentTestFailed())
+        return;
+
+    Session untouched, edited;
+    session(QStringLiteral("-"), &untouched, {}, environment);
+    session(put, &edited, {}, environment);
+    QCOMPARE(untouched.shown.trimmed(), QString::fromUtf8(newer).trimmed());
+    QCOMPARE(edited.output, (QStringList{"closed", "event loop result 0"}));
+    QCOMPARE(fileBytes(copy), QByteArray("expr = edited since start\n"));
+    QCOMPARE(fileBytes(kept), older);
+}
+
 void KeptScriptTest::dataFolderThatCannotBeMade_data()
 {
     // What stands where the user's data folder (XDG_DATA_HOME) would be made.
@@ -1004,6 +1047,10 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits_data()
         << int(SIGPIPE) << "closed pipe" << false << false << false << false;
     QTest::newRow("SIGTTOU of a trace from the background, stty tostop")
         << int(SIGTTOU) << "background terminal" << false << false << false << false;
+    // No signal at all: a reader that reads nothing (a pager not scrolled
+    // on) leaves the pipe full, and a trace would wait in its write, the
+    // window with it, deaf to the signal that asks it to end.
+    QTest::newRow("a trace to a pipe that is full") << int(SIGPIPE) << "full pipe" << false << false << false << false;
 }
 
 // The script edited, then a signal whose default action would end or stop the
@@ -1048,10 +1095,23 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
     QProcess *child = nullptr;
     int terminal = -1;
     const bool background = cause == QLatin1String("background terminal");
-    if (cause == QLatin1String("closed pipe")) {
+    int unread = -1;   // the end of a pipe that nobody reads
+    if (cause == QLatin1String("closed pipe") || cause == QLatin1String("full pipe")) {
         int pipeEnds[2];
         QVERIFY(::pipe2(pipeEnds, O_CLOEXEC) == 0);
-        ::close(pipeEnds[0]);   // the reader has gone
+        if (cause == QLatin1String("full pipe")) {
+            // Filled to the last byte, then a pipe that waits as a program's
+            // standard output does.
+            unread = pipeEnds[0];
+            QVERIFY(::fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK) == 0);
+            const QByteArray block(4096, 'x');
+            while (::write(pipeEnds[1], block.constData(), block.size()) > 0) {
+            }
+            QVERIFY(::write(pipeEnds[1], "x", 1) < 0 && errno == EAGAIN);
+            QVERIFY(::fcntl(pipeEnds[1], F_SETFL, 0) == 0);
+        } else {
+            ::close(pipeEnds[0]);   // the reader has gone
+        }
         child = new SessionProcess(0, this, pipeEnds[1]);
         child->setProcessChannelMode(QProcess::SeparateChannels);
         child->setReadChannel(QProcess::StandardError);
@@ -1116,6 +1176,8 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
     }
     Session seen;
     finish(child, shown, &seen, background ? 0 : ends ? signal : SIGTERM);
+    if (unread >= 0)
+        ::close(unread);
     QByteArray onTerminal;
     if (terminal >= 0) {
         char bytes[4096];

@@ -98,6 +98,8 @@ void StartupTablesTest::tables()
     QVERIFY(dir.isValid());
     QVERIFY(QFile::copy(binDir + QStringLiteral("/startupprobe"), dir.filePath(QStringLiteral("startupprobe"))));
     QVERIFY(copyTree(binDir + QStringLiteral("/sys"), dir.filePath(QStringLiteral("sys"))));
+    // (the script folder the build makes, empty: no file to copy)
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sys/script"))));
     const QString path = dir.filePath(QStringLiteral("sys/electronics/") + table);
     const QByteArray record = firstRecord(path);
     QFile original(path);
