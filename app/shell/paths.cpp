@@ -74,10 +74,11 @@ QString userCopyReason(const QString &relative)
 {
     const QString shipped = sysFile(relative);
     if (!writableInPlace(shipped)) {
-        QString why;
-        const QString target = replaceTarget(shipped, &why);
+        const QString target = replaceTarget(shipped, nullptr);
         if (target.isEmpty())
-            return why;   // "Existing file … is not writable"
+            return QStringLiteral("%1 is %2")
+                .arg(QDir::toNativeSeparators(shipped),
+                     QFileInfo(shipped).isDir() ? QStringLiteral("a folder") : QStringLiteral("write-protected"));
         const QString folder = folderRefusal(target);
         return folder.isEmpty() ? QStringLiteral("its folder %1 cannot be written")
                                       .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))

@@ -25,8 +25,8 @@ QString writableSysFile(const QString &relative);
 QString readableSysFile(const QString &relative);
 
 // Why writableSysFile is the user's copy, for the log: "its folder … cannot
-// be written (Permission denied)", "Existing file … is not writable", "it is
-// newer than …"; empty when it is the shipped file.
+// be written (Permission denied)", "… is write-protected", "it is newer
+// than …"; empty when it is the shipped file.
 QString userCopyReason(const QString &relative);
 
 } // namespace Paths
