@@ -13,7 +13,8 @@ namespace {
 const QString guardName = QStringLiteral("boxTextTypingGuard");
 
 // When the user starts typing into a marked box, the text goes and the whole
-// content is selected, so that the first key replaces it. A key that leaves the
+// content is selected, so that the first key replaces it; Enter before any
+// typing takes nothing. A key that leaves the
 // value at the minimum (a typed 0, say) changes no value, so the box reports it
 // itself: the page then follows what the box shows.
 class TypingGuard : public QObject
@@ -33,6 +34,12 @@ public:
         if (box->specialValueText().isEmpty())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
+        // Enter over the word, nothing typed: the box holds no number of the
+        // user's to take. (The box would take the minimum that stands behind
+        // the word, and a converter would write every other box from it.)
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && box->value() == box->minimum()
+            && box->text() == box->specialValueText())
+            return true;
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
             || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
             || key->matches(QKeySequence::Paste);

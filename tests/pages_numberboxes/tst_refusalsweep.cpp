@@ -556,6 +556,7 @@ private slots:
     void everyBoxOfTheDialogs();
     void boundsTypedAsShown_data();
     void boundsTypedAsShown();
+    void aWordLeftByEnterChangesNothing();
 };
 
 void RefusalSweepTest::initTestCase()
@@ -758,6 +759,50 @@ void RefusalSweepTest::boundsTypedAsShown()
     qInfo("%d bounds typed in %d boxes", traces.entries, int(traces.boxes.size()));
     QVERIFY(traces.entries > 0);
     QVERIFY2(traces.lines.isEmpty(), qPrintable(traces.summary()));
+}
+
+// A box that shows a word in place of a figure ("out of range", "below
+// range") holds no number the user typed: Enter there, with nothing typed,
+// takes none. Before, Enter took the minimum that stands behind the word,
+// and a converter wrote every other box from it (the pressure page all 0,
+// the typed 1e12 bar gone).
+void RefusalSweepTest::aWordLeftByEnterChangesNothing()
+{
+    const QList<QPair<QString, QStringList>> states{
+        {"power, below range", {"pc9=0.000001"}},
+        {"length, out of range", {"lengthCnvMks_2=1234567890123.456789"}},
+        {"energy, below range", {"ec9=0.000001", "ec1=0.000001"}},
+        {"pressure, below range", {"ps9=0.000001"}},
+        {"pressure, out of range", {"ps2=1000000000000"}},
+    };
+    QStringList wrong;
+    int words = 0;
+    for (const auto &state : states) {
+        QWidget *first = find<QWidget>(qPrintable(state.second.first().section('=', 0, 0)));
+        QWidget *page = nullptr;
+        for (QWidget *leaf : leafPages(window()))
+            if (leaf->isAncestorOf(first))
+                page = leaf;
+        QVERIFY(page);
+        bringToFront(page);
+        reach(state.second);
+        for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->specialValueText().isEmpty()
+                || box->text() != box->specialValueText())
+                continue;
+            ++words;
+            const QStringList before = pageShows(page);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            const QStringList after = pageShows(page);
+            if (after != before)
+                wrong << state.first + QStringLiteral(", Enter in ") + box->objectName() + QStringLiteral(":\n")
+                             + differences(before, after);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY2(words >= 10, qPrintable(QString::number(words)));
 }
 
 QTEST_MAIN(RefusalSweepTest)
