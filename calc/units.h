@@ -14,20 +14,25 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/constantcheck.h"
 #include "calc/exactnumber.h"
 #include "calc/physics.h"
 
 namespace units {
 
 // The defined units (physics.h) in the prefixes the pages convert with, each
-// the double nearest its value.
+// the double nearest its value, checked as the constants are while compiling.
 inline constexpr double metresPerInch = physics::inch.value;                   // 0.0254
 inline constexpr double centimetresPerInch = physics::inch.timesTenTo(2);      // 2.54
 inline constexpr double millimetresPerInch = physics::inch.timesTenTo(3);      // 25.4
 // a mil is a thousandth of an inch
 inline constexpr double metresPerMil = physics::inch.timesTenTo(-3);           // 2.54e-5
 inline constexpr double millimetresPerMil = physics::inch.timesTenTo(0);       // 0.0254
-inline constexpr double milsPerMillimetre = 1000.0 / millimetresPerInch;       // 39.37007874...
+// the quotient rounds once, to the double nearest 1000 / 25.4
+inline constexpr double milsPerMillimetre = constantcheck::checkedNearest(
+    constantcheck::quotient(constantcheck::decimal("1000"),
+                            constantcheck::timesTen(constantcheck::decimal(physics::inch.decimal), 3)),
+    1000.0 / millimetresPerInch);   // 39.37007874...
 inline constexpr double metresPerFoot = physics::foot.value;                   // 0.3048
 inline constexpr double centimetresPerFoot = physics::foot.timesTenTo(2);      // 30.48
 inline constexpr double kilogramsPerPound = physics::pound.value;              // 0.45359237
