@@ -71,10 +71,14 @@ struct ExactUnit
     ExactNumber size;
 };
 
-// The position of a list's unit in the table that reads it. A position the
-// table has no unit for means that the list and its table disagree (a unit
-// added to one of them only): it is refused with std::out_of_range, never read
-// as some other unit.
+// The position of a list's unit in the table that reads it. No pick reaches
+// a position the table has no unit for: every unit list is fixed in the form,
+// not editable, and holds its table's units in their order (tst_unitlists
+// holds each list against its table, and its page's reading against each
+// unit). Such a position would mean that a list and its table disagree (a
+// unit added to one of them only), a fault of the program: it is never read
+// as some other unit, but throws std::out_of_range, which no caller catches,
+// so that the program ends there.
 template <typename Table>
 std::size_t unitPosition(const Table &table, int index)
 {
