@@ -260,14 +260,20 @@ constexpr Exact product(const Exact &a, const Exact &b)
     return r;
 }
 
+constexpr Exact reciprocal(const Exact &x)
+{
+    if (x.numerator.size == 0)
+        constantIsBeyondTheExactCheck();
+    Exact r = x;
+    r.numerator = x.denominator;
+    r.denominator = x.numerator;
+    r.exponent = -x.exponent;
+    return r;
+}
+
 constexpr Exact quotient(const Exact &a, const Exact &b)
 {
-    Exact r;
-    r.negative = a.negative != b.negative;
-    r.numerator = product(a.numerator, b.denominator);
-    r.denominator = product(a.denominator, b.numerator);
-    r.exponent = a.exponent - b.exponent;
-    return r;
+    return product(a, reciprocal(b));
 }
 
 // The sign of |x| - m x 2^k.
