@@ -5,9 +5,17 @@
 // number (`exact()`, with calc/exactnumber.h); unit factors in other prefixes
 // come from the same decimal (`timesTenTo`, and calc/units.h).
 //
-// Each is checked where it is written, while the program is compiled: a text
-// that is not a decimal ("0,3048", "1,609.344"), or a double that is not the
-// one nearest its decimal, stops the build at that line.
+// Each is checked where it is written, while the program is compiled, exactly
+// (calc/constantcheck.h: on the decimal's digits and the double's bits, the
+// same with any long double): a text that is not a decimal ("0,3048",
+// "1,609.344"), or a double that is not the one nearest its decimal, stops the
+// build at that line, and so does a multiple (timesTenTo) that is not worked
+// exactly. A Constant and its multiples are worked only while compiling:
+// declare each constexpr. A use the compiler would work while the program
+// runs (a wrong one declared without constexpr, any worked inside a
+// function) stops the build too, naming constantWorkedWhileTheProgramRuns
+// (constantcheck.h says which uses a compiler takes, and on which compilers a
+// wrong one stops the build only at the link).
 //
 // Defined exactly, so that their decimals are their values:
 //   c, h, k, e        the SI's defining constants (2019)
@@ -25,167 +33,28 @@
 //                     widest floating type)
 //   mu0               4 pi 1e-7 H/m, below.
 
+#include "calc/constantcheck.h"
+
 class ExactNumber;
 
 namespace physics {
 
-namespace detail {
-
-// Called only where a constant's text or double is wrong: being no constexpr
-// function, it stops the compilation of a constant written so, and names the
-// fault in the compiler's message.
-inline void constantTextIsNotADecimal()
-{
-    throw "a constant's text is not a decimal";
-}
-inline void constantDoubleIsNotNearestItsDecimal()
-{
-    throw "a constant's double is not the one nearest its decimal";
-}
-inline void constantTimesTenToHasNoExactDouble()
-{
-    throw "this multiple of the constant is not worked exactly in a double";
-}
-
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A decimal as a whole number of up to 19 significant digits (the first ones,
-// `inexact` where more follow) times a power of ten.
-struct Decimal
-{
-    bool negative = false;
-    unsigned long long digits = 0;
-    int exponent = 0;
-    bool inexact = false;
-};
-
-// "-0.0254", "299792458", "6.62607015e-34": a sign, digits with one point at
-// most, at least one digit, and an exponent; nothing before or after.
-constexpr Decimal readDecimal(const char *text)
-{
-    Decimal d;
-    int i = 0;
-    if (text[i] == '-' || text[i] == '+')
-        d.negative = text[i++] == '-';
-    int significant = 0, digits = 0;
-    bool point = false;
-    for (;; ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            ++digits;
-            if (significant > 0 || c != '0') {
-                if (significant < 19) {
-                    d.digits = d.digits * 10 + static_cast<unsigned long long>(c - '0');
-                    d.exponent -= point ? 1 : 0;
-                } else {
-                    d.exponent += point ? 0 : 1;
-                    d.inexact = d.inexact || c != '0';
-                }
-                ++significant;
-            } else if (point) {
-                d.exponent -= 1;
-            }
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0)
-        constantTextIsNotADecimal();
-    if (text[i] == 'e' || text[i] == 'E') {
-        ++i;
-        bool minus = false;
-        if (text[i] == '-' || text[i] == '+')
-            minus = text[i++] == '-';
-        int power = 0, powerDigits = 0;
-        for (; isDigit(text[i]); ++i, ++powerDigits) {
-            if (power > 100000)
-                constantTextIsNotADecimal();
-            power = power * 10 + (text[i] - '0');
-        }
-        if (powerDigits == 0)
-            constantTextIsNotADecimal();
-        d.exponent += minus ? -power : power;
-    }
-    if (text[i] != '\0')
-        constantTextIsNotADecimal();
-    return d;
-}
-
-constexpr unsigned long long exactInDouble = 1ULL << 53;
-
-// The double nearest the decimal times 10^n, where one operation on exact
-// doubles gives it (a whole number of 53 bits and a power of ten up to 1e22,
-// each exact in a double: the product or quotient is rounded once); 0 and
-// false where it does not.
-constexpr bool nearestDouble(const Decimal &d, int n, double &nearest)
-{
-    const int power = d.exponent + n;
-    if (d.inexact || d.digits >= exactInDouble || power > 22 || power < -22)
-        return false;
-    double ten = 1;
-    for (int k = 0; k < (power < 0 ? -power : power); ++k)
-        ten *= 10;
-    const double whole = static_cast<double>(d.digits);
-    nearest = power < 0 ? whole / ten : whole * ten;
-    nearest = d.negative ? -nearest : nearest;
-    return true;
-}
-
-// The decimal to the wide type's precision, within a few of its units.
-constexpr long double approximately(const Decimal &d)
-{
-    long double v = static_cast<long double>(d.digits);
-    for (int k = 0; k < d.exponent; ++k)
-        v *= 10;
-    for (int k = 0; k > d.exponent; --k)
-        v /= 10;
-    return d.negative ? -v : v;
-}
-
-constexpr const char *checked(const char *text, double value)
-{
-    const Decimal d = readDecimal(text);
-    double nearest = 0;
-    if (nearestDouble(d, 0, nearest)) {
-        if (value != nearest)
-            constantDoubleIsNotNearestItsDecimal();
-    } else {
-        // Where the double is not worked exactly here, it is held within one
-        // of its units of the decimal (a wrong digit fails); that it is the
-        // nearest is the constants' test's to see.
-        const long double v = approximately(d);
-        const long double off = value > v ? value - v : v - value;
-        if (!(off <= (v < 0 ? -v : v) * 0x1p-52L))
-            constantDoubleIsNotNearestItsDecimal();
-    }
-    return text;
-}
-
-} // namespace detail
-
 // A constant as it is defined, as a decimal, and the double nearest it.
 struct Constant
 {
-    constexpr Constant(const char *decimal, double nearest)
-        : decimal(detail::checked(decimal, nearest)), value(nearest)
+    CONSTANTCHECK_ALWAYS_INLINE constexpr Constant(const char *decimal, double nearest)
+        : decimal(decimal), value(nearest)
     {
+        constantcheck::checkedNearest(constantcheck::decimal(decimal), nearest);
     }
 
     // The double nearest the constant times 10^n: the same definition in
     // another prefix (an inch is 25.4 mm, a mil 2.54e-5 m), rounded once.
     // Only where that is worked exactly (up to 16 digits, and 10^n with the
     // decimal's own exponent within 1e+-22); anything else stops the build.
-    constexpr double timesTenTo(int n) const
+    CONSTANTCHECK_ALWAYS_INLINE constexpr double timesTenTo(int n) const
     {
-        double nearest = 0;
-        if (!detail::nearestDouble(detail::readDecimal(decimal), n, nearest))
-            detail::constantTimesTenToHasNoExactDouble();
-        return nearest;
+        return constantcheck::nearestTimesTenTo(decimal, n);
     }
 
     // The decimal, exactly (exactnumber.h).
@@ -212,8 +81,12 @@ inline constexpr Constant poundForce{"4.4482216152605", 4.4482216152605};       
 inline constexpr Constant pi{
     "3.14159265358979323846264338327950288419716939937510582097494459230781641", 3.141592653589793};
 // pi in the widest floating type, the one nearest the decimal above, for the
-// pages that work in that type.
-inline constexpr long double widePi = 3.141592653589793238462643383279502884L;
+// pages that work in that type: checked as the constants are where the type
+// is an IEEE format (x87's, binary128, or double itself); where it is the
+// PowerPC's pair of doubles, only its double is checked while compiling
+// (below), and that it is the nearest is the constants' test's.
+inline constexpr long double widePi = constantcheck::checkedNearestWhereRead(
+    constantcheck::decimal(pi.decimal), 3.141592653589793238462643383279502884L);
 static_assert(static_cast<double>(widePi) == pi.value, "pi's wide form is not its double's");
 
 // mu0 / pi = 4e-7 H/m: the magnetic constant the SI defined until 2019. Since
@@ -222,10 +95,16 @@ static_assert(static_cast<double>(widePi) == pi.value, "pi's wide form is not it
 // against (a coax's C' = 2 pi eps0 er / ln(D/d), eps0 = 1 / (mu0 c^2)), take
 // 4 pi 1e-7, and so do the pages. Exactly, mu0 is this times pi.exact().
 inline constexpr Constant magneticConstantOverPi{"4e-7", 4e-7};                 // H/m
-// mu0, 4 pi 1e-7 H/m: the double nearest it (the product rounds once to it).
-inline constexpr double magneticConstant = magneticConstantOverPi.value * pi.value;
+// mu0, 4 pi 1e-7 H/m: the double nearest it, which the product of the two
+// doubles rounds to (checked as the constants are).
+inline constexpr double magneticConstant = constantcheck::checkedNearest(
+    constantcheck::product(constantcheck::decimal(magneticConstantOverPi.decimal), constantcheck::decimal(pi.decimal)),
+    magneticConstantOverPi.value * pi.value);
 
-// Boltzmann's constant in eV/K.
+// Boltzmann's constant in eV/K: the quotient of the two doubles, rounded
+// once. It is not the double nearest k / e but the next above it
+// (8.617333262145179e-5 against ...177e-5, 1.6e-16 of itself), and nothing
+// checks it.
 inline constexpr double boltzmannEv = boltzmann.value / elementaryCharge.value;
 
 } // namespace physics

@@ -14,20 +14,25 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/constantcheck.h"
 #include "calc/exactnumber.h"
 #include "calc/physics.h"
 
 namespace units {
 
 // The defined units (physics.h) in the prefixes the pages convert with, each
-// the double nearest its value.
+// the double nearest its value, checked as the constants are while compiling.
 inline constexpr double metresPerInch = physics::inch.value;                   // 0.0254
 inline constexpr double centimetresPerInch = physics::inch.timesTenTo(2);      // 2.54
 inline constexpr double millimetresPerInch = physics::inch.timesTenTo(3);      // 25.4
 // a mil is a thousandth of an inch
 inline constexpr double metresPerMil = physics::inch.timesTenTo(-3);           // 2.54e-5
 inline constexpr double millimetresPerMil = physics::inch.timesTenTo(0);       // 0.0254
-inline constexpr double milsPerMillimetre = 1000.0 / millimetresPerInch;       // 39.37007874...
+// the quotient rounds once, to the double nearest 1000 / 25.4
+inline constexpr double milsPerMillimetre = constantcheck::checkedNearest(
+    constantcheck::quotient(constantcheck::decimal("1000"),
+                            constantcheck::timesTen(constantcheck::decimal(physics::inch.decimal), 3)),
+    1000.0 / millimetresPerInch);   // 39.37007874...
 inline constexpr double metresPerFoot = physics::foot.value;                   // 0.3048
 inline constexpr double centimetresPerFoot = physics::foot.timesTenTo(2);      // 30.48
 inline constexpr double kilogramsPerPound = physics::pound.value;              // 0.45359237
@@ -66,10 +71,14 @@ struct ExactUnit
     ExactNumber size;
 };
 
-// The position of a list's unit in the table that reads it. A position the
-// table has no unit for means that the list and its table disagree (a unit
-// added to one of them only): it is refused with std::out_of_range, never read
-// as some other unit.
+// The position of a list's unit in the table that reads it. No pick reaches
+// a position the table has no unit for: every unit list is fixed in the form,
+// not editable, and holds its table's units in their order (tst_unitlists
+// holds each list against its table, and its page's reading against each
+// unit). Such a position would mean that a list and its table disagree (a
+// unit added to one of them only), a fault of the program: it is never read
+// as some other unit, but throws std::out_of_range, which no caller catches,
+// so that the program ends there.
 template <typename Table>
 std::size_t unitPosition(const Table &table, int index)
 {

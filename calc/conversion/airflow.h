@@ -27,7 +27,7 @@ const std::array<units::ExactUnit, ductUnitCount> &ductUnits();
 struct AirFlowInput
 {
     double value = 0;       // in the unit below
-    int unit = 0;           // flow unit index (one outside airFlowUnits is refused, see units::unitPosition)
+    int unit = 0;           // flow unit index (the list shows none outside airFlowUnits, see units::unitPosition)
     bool rectangular = true;
     double height = 0, width = 0;   // rectangle, in rectUnit
     int rectUnit = 0;

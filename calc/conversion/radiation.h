@@ -20,8 +20,8 @@ constexpr double wien = 2.897771955e-3;             // m K
 
 // The frequency page's unit boxes, in their order, in hertz, metres and
 // joules: "Hz", "kHz", "MHz", "GHz", "THz"; wavelengths "pm", "nm", "um", "mm",
-// "cm", "m", "km", "au"; energies "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV". An
-// index outside a box's units is refused (units::unitPosition). The frequency
+// "cm", "m", "km", "au"; energies "pJ", "nJ", "uJ", "mJ", "J", "eV", "keV". No
+// box shows an index outside its units (units::unitPosition). The frequency
 // must be above 0 (the page's box stops at 0.001).
 const std::array<units::ExactUnit, 5> &frequencyUnits();
 const std::array<units::ExactUnit, 8> &wavelengthUnits();

@@ -14,8 +14,8 @@
 namespace conversion {
 
 // The page's mass units, in the order of its two unit lists, in kilograms: the
-// one table both conversions below read. A unit index outside it is refused
-// (units::unitPosition), never read as a kilogram.
+// one table both conversions below read. No list shows a unit index outside
+// it (units::unitPosition), and one would never be read as a kilogram.
 constexpr int massUnitCount = 6;
 const std::array<units::ExactUnit, massUnitCount> &massUnits();
 

@@ -7,8 +7,8 @@
 
 // ------------------------------------------------------------------- patch
 
-// The substrate-height unit box: "mm" (0) as entered, "mil" (1) converted; a
-// position past them is refused (units::unitPosition).
+// The substrate-height unit box: "mm" (0) as entered, "mil" (1) converted; the
+// box shows no position past them (units::unitPosition).
 inline constexpr const char *patchHeightUnits[] = {"mm", "mil"};
 double patchHeightMm(double value, int unitIndex);
 

@@ -30,7 +30,7 @@ const Dielectric *dielectric(int index);
 double velocityFactorOf(double permittivity);
 double permittivityOf(double velocityFactor);
 
-// The pages' length units, to mm exactly; a position past them is refused
+// The pages' length units, to mm exactly; no list shows a position past them
 // (units::unitPosition).
 const std::array<units::ExactUnit, 3> &lengthUnits();
 // The typed decimal in mm, exactly (an inch is 25.4 mm).

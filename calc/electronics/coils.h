@@ -58,7 +58,7 @@ double coilAwgDiameter(double gauge);
 
 // A conductor size in metres from a box whose unit list holds the lengths of
 // units::mmInch and, after them, the gauge coilGaugeUnit (a number, see
-// coilAwgDiameter). A position past those is refused (units::unitPosition).
+// coilAwgDiameter). No list shows a position past those (units::unitPosition).
 inline constexpr const char *coilGaugeUnit = "AWG";
 double coilConductorDiameter(double value, int unitIndex);
 

@@ -17,7 +17,7 @@ namespace pcb {
 
 namespace {
 
-const double lightMPerNs = physics::speedOfLight.timesTenTo(-9);   // 0.299792458
+constexpr double lightMPerNs = physics::speedOfLight.timesTenTo(-9);   // 0.299792458
 
 } // namespace
 

@@ -26,8 +26,8 @@ struct Entry
 };
 
 // The unit lists of the pages' lengths, to mm, to cm and to inches (the
-// last exactly, for the crosstalk worked from the decimals typed). A position
-// past a list's units is refused (units::unitPosition).
+// last exactly, for the crosstalk worked from the decimals typed). No list
+// shows a position past its units (units::unitPosition).
 inline constexpr units::Unit millimetreUnits[] = {{"mm", 1.0}, {"mil", units::millimetresPerMil}};
 inline constexpr units::Unit centimetreUnits[] = {{"cm", 1.0}, {"inch", units::centimetresPerInch}};
 const std::array<units::ExactUnit, 2> &inchUnits();

@@ -41,7 +41,7 @@ double awgDiameterMil(double gauge);
 double awgOfDiameterMil(double diameterMil);
 
 // Size box and its unit -> diameter in mil; length box and its unit -> feet,
-// each unit's size exactly. A position past a list's units is refused
+// each unit's size exactly. No list shows a position past its units
 // (units::unitPosition).
 inline constexpr const char *sizeUnits[] = {"AWG", "mm"};
 const std::array<units::ExactUnit, 4> &lengthUnits();

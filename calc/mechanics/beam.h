@@ -23,7 +23,7 @@ constexpr int beamMaterialCount = 10;
 extern const double beamModulusPsi[beamMaterialCount];
 
 // Length units to inches; load units to pounds-force. The second unit of each
-// passes the value through; a position past them is refused
+// passes the value through; no list shows a position past them
 // (units::unitPosition).
 inline constexpr const char *beamLengthUnits[] = {"m", "inch"};
 inline constexpr const char *beamLoadUnits[] = {"Kg", "pounds"};

@@ -37,8 +37,8 @@ struct MetalShapeLayout
 // nullptr for a shape outside 0..5.
 const MetalShapeLayout *metalShapeLayout(int shape);
 
-// The unit boxes: to inches, and to feet; a position past these units is
-// refused (units::unitPosition).
+// The unit boxes: to inches, and to feet; no box shows a position past these
+// units (units::unitPosition).
 inline constexpr const char *metalLengthUnits[] = {"in", "ft", "yd", "mm", "cm", "m"};
 double metalInches(double value, int unitIndex);
 double metalFeet(double value, int unitIndex);

@@ -3,7 +3,8 @@
 // a decimal text, which takes a whole decimal or refuses the text, naming it.
 // The figures that are no definition (pi to 72 digits, the doubles nearest
 // mu0 and the prefixed units) come from constants_reference.py. That a
-// constant written wrong stops the build is tst_constanttexts's.
+// constant written wrong, or worked while the program runs, stops the build
+// is tst_constanttexts's.
 
 #include <QtTest>
 
@@ -71,7 +72,7 @@ void ConstantsTest::definedAsPublished_data()
 }
 
 // The decimal is the definition, and the double beside it the one nearest
-// it (the build checks that only where it can work it exactly).
+// it: what the build checks, here by another route (ExactNumber's rounding).
 void ConstantsTest::definedAsPublished()
 {
     QFETCH(const physics::Constant *, constant);
@@ -103,14 +104,17 @@ void ConstantsTest::inOtherPrefixes_data()
 {
     QTest::addColumn<double>("factor");
     QTest::addColumn<double>("nearest");
+    // a multiple is worked only while compiling
+    constexpr double metresPerNsOfLight = physics::speedOfLight.timesTenTo(-9);
+    constexpr double hundredMillionthsOfAFoot = physics::foot.timesTenTo(-8);
     // each the double nearest its decimal, as the compiler reads that decimal
     QTest::newRow("cm per inch") << units::centimetresPerInch << 2.54;
     QTest::newRow("mm per inch") << units::millimetresPerInch << 25.4;
     QTest::newRow("m per mil") << units::metresPerMil << 2.54e-5;
     QTest::newRow("mm per mil") << units::millimetresPerMil << 0.0254;
     QTest::newRow("cm per foot") << units::centimetresPerFoot << 30.48;
-    QTest::newRow("m per ns of light") << physics::speedOfLight.timesTenTo(-9) << 0.299792458;
-    QTest::newRow("1e-8 feet") << physics::foot.timesTenTo(-8) << 3.048e-9;
+    QTest::newRow("m per ns of light") << metresPerNsOfLight << 0.299792458;
+    QTest::newRow("1e-8 feet") << hundredMillionthsOfAFoot << 3.048e-9;
     QTest::newRow("mils per mm") << units::milsPerMillimetre << 39.37007874015748;
 }
 

@@ -2,9 +2,11 @@
 // box's unit from the position its list shows, in a table of calc/ (a factor,
 // an exact size, or a converter's own step for each unit); so each list is
 // paired here with that very table, whatever the list is named, and the two
-// must hold the same units by name and in the same order. A table refuses a
-// position it has no unit for, never reads it as another unit: a unit added to
-// a list and not to its table, or the other way round, fails here, naming both.
+// must hold the same units by name and in the same order, and the list must
+// not be editable, so that a pick is always one of the table's units. A table
+// never reads a position it has no unit for as another unit (it throws): a
+// unit added to a list and not to its table, or the other way round, fails
+// here, naming both.
 // Every other list of the form is named as a choice, so that a new list is
 // either paired or said to hold no units.
 
@@ -244,6 +246,9 @@ void UnitListsTest::listMatchesItsTable()
     const bool matches = firstUnits ? items == units.mid(0, items.size()) && !items.isEmpty() : items == units;
     QVERIFY2(matches, qPrintable(QStringLiteral("the unit list %1 holds %2, the table its page reads, %3, holds %4")
                                      .arg(list, items.join(", "), table, units.join(", "))));
+    QVERIFY2(!box->isEditable(), qPrintable(QStringLiteral("the unit list %1 is editable: a unit typed in it would "
+                                                            "be a position %2 has no unit for")
+                                                 .arg(list, table)));
 }
 
 void UnitListsTest::tableReadsItsUnitsOnly_data()
@@ -259,7 +264,7 @@ void UnitListsTest::tableReadsItsUnitsOnly_data()
 
 // The page reads each of the table's units as a figure of its own (a unit
 // that fell into another's conversion reads as that one), and no position
-// past them: that is refused, not read as some unit.
+// past them: that throws, never read as some unit.
 void UnitListsTest::tableReadsItsUnitsOnly()
 {
     QFETCH(QString, table);
