@@ -28,7 +28,7 @@ Enclosure freeSpaceImpedanceOverTwoPi()
 // Impedance of a zero-thickness strip of normalised width u in air.
 Enclosure airImpedance(const Enclosure &u, int bits)
 {
-    const Enclosure pi = piEnclosure();
+    const Enclosure pi = piEnclosure(bits);
     const Enclosure f = whole(6) + (whole(2) * pi - whole(6))
                                        * expOf(-powerOf(exactly("30.666") / u, exactly("0.7528"), bits), bits);
     const Enclosure twoOverU = whole(2) / u;
@@ -60,7 +60,7 @@ MicrostripLine hammerstadJensen(const ExactNumber &w, const ExactNumber &h, cons
         const Enclosure fall = expOf(-(whole(2) * squareRootOf(exactly("6.517") * u, bits)), bits);
         const Enclosure coth = (whole(1) + fall) / (whole(1) - fall);
         const Enclosure e = expEnclosure(ExactNumber(1), bits);
-        du1 = tn / piEnclosure() * lnOf(whole(1) + whole(4) * e / (tn * coth * coth), bits);
+        du1 = tn / piEnclosure(bits) * lnOf(whole(1) + whole(4) * e / (tn * coth * coth), bits);
         const Enclosure s = squareRootEnclosure(er - ExactNumber(1), bits);
         const Enclosure sech = whole(2) / (expOf(s, bits) + expOf(-s, bits));
         dur = exactly("0.5") * (whole(1) + sech) * du1;
