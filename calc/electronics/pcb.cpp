@@ -467,8 +467,15 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         // however thick the cover: at low er it drops under that floor, to
         // below 1 for er = 1 (0.9163 with a 0.6 mm cover over H1 = 1 mm), a
         // wave faster than light. There the bare trace's Eeff is the bound.
-        const auto bare = [=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; };
-        const bool bound = below(covered, bare);
+        // At er = 1 it is 1 exactly, and the fit, 1 - e^(-1.55 H/H1), lies
+        // below it for every cover: that is known, whatever bits the two
+        // would take to part (some 1e-135 at H = 200 H1). Elsewhere they are
+        // worked until they part; two that do not are the same figure to the
+        // last digit printed, and the fit stands without the note.
+        // (worked once for each number of bits, for the comparison, the note and the line)
+        const auto bare =
+            sharedWork<Enclosure>([=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; });
+        const bool bound = er == ExactNumber(1) || below(covered, bare);
         if (bound) {
             const std::string fit = fixedText(EnclosedFigure(covered), 4);
             const std::string floor = fixedText(EnclosedFigure(bare), 4);

@@ -105,6 +105,7 @@ private slots:
     void coaxBoxesDescribeOneLine();
     void wireBelowTheLinearLaw();
     void figuresToTheLastDigit();
+    void embeddedInAirDecided();
     void permittivityBelowVacuum_data();
     void permittivityBelowVacuum();
 };
@@ -844,6 +845,37 @@ void LivePcbTest::figuresToTheLastDigit()
     ui().ztraceDielectric->setValue(4.6);
     ui().ztraceHeight1UnitCB->setCurrentIndex(0);
     ui().ztraceTypeCB->setCurrentIndex(1);
+}
+
+// An embedded trace in air under a cover 200 times its height: the bare
+// trace's Eeff is 1 exactly and the cover fit 1 - e^-310 lies below it, so
+// the note is given for every width (pcb_reference.py, embedded_in_vacuum).
+// The figures were worked for seconds, to 4096 bits, and the note came for W
+// 1 and 3 but not for 0.5.
+void LivePcbTest::embeddedInAirDecided()
+{
+    ui().ztraceTypeCB->setCurrentIndex(1);
+    type(ui().ztraceThick, "0.035");
+    type(ui().ztraceHeight, "200");
+    type(ui().ztraceHeight1, "1");
+    type(ui().ztraceDielectric, "1.00");
+    const char *const note = "Note: the cover fit gives Eeff = 1.0000, below the 1.0000 of the same trace uncovered; "
+                             "a cover can only slow the wave, so Eeff is taken as 1.0000";
+    const struct
+    {
+        const char *width, *z;
+    } traces[3] = {{"0.5", "157.2498"}, {"1", "118.1246"}, {"3", "53.9084"}};
+    for (const auto &trace : traces) {
+        type(ui().ztraceWidth, trace.width);
+        const QStringList lines = evaluate(ui().traceImpedance);
+        QVERIFY2(lines.contains(QLatin1String(note)), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines.contains(QStringLiteral("\tCharacteristic impedance    Z = %1 \u03a9").arg(QLatin1String(trace.z), 10)));
+        QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff =     1.0000")));
+    }
+    ui().ztraceWidth->setValue(1);
+    ui().ztraceHeight->setValue(1.6);
+    ui().ztraceHeight1->setValue(1);
+    ui().ztraceDielectric->setValue(4.6);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

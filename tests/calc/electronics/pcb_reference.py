@@ -7,6 +7,7 @@ SI units, the exact two-wire line, the AWG definition, and the supply formulas
 by hand. Run it to print the figures the tests hold."""
 
 import decimal
+from decimal import Decimal, ROUND_HALF_UP
 import math
 
 import mpmath
@@ -19,6 +20,12 @@ MU0 = 4e-7 * math.pi
 EPS0 = 1.0 / (MU0 * C0 * C0)
 mpmath.mp.dps = 30
 ETA0 = MU0 * C0                      # free-space impedance, 376.73 ohm
+
+
+def printed(v, decimals=4):
+    """v as the report prints it: rounded once, halves away from zero."""
+    q = Decimal(1).scaleb(-decimals)
+    return str(Decimal(mpmath.nstr(v, 40, strip_zeros=False)).quantize(q, rounding=ROUND_HALF_UP))
 
 
 def agm(a, b):
@@ -327,6 +334,24 @@ def embedded_bounded(w, h, h1, t, er):
     return z, tpd / z, tpd, ee, fit < bare
 
 
+def embedded_in_vacuum():
+    """The embedded microstrip at er 1 (W, H, H1, T in mm): the bare trace is
+    in vacuum, its Eeff 1 exactly, and the cover fit 1 - e^(-1.55 H/H1) lies
+    below it for every cover, so Eeff is 1 and Z = 60 ln(5.98 H1/(0.8W + T));
+    the fit as the note prints it, Z, and C = Tpd / Z in pF/inch (Tpd light's,
+    84.7253 ps/inch): the rows of PcbCalcTest::embeddedInVacuum."""
+    print("embedded microstrip at er 1 (W, H, H1, T): fit, Z, C pF/in")
+    for w, h, h1, t in [("0.5", "200", "1", "0.035"), ("1", "200", "1", "0.035"), ("3", "200", "1", "0.035"),
+                        ("1", "200", "1", "0"), ("1", "1.6", "1", "0.035"), ("0.001", "10000", "0.001", "0"),
+                        ("0.001", "10000", "0.001", "0.001")]:
+        with mpmath.workdps(40):
+            w, h, h1, t = (mpmath.mpf(v) for v in (w, h, h1, t))
+            fit = 1 - mpmath.exp(-mpmath.mpf("1.55") * h / h1)
+            z = 60 * mpmath.log(mpmath.mpf("5.98") * h1 / (mpmath.mpf("0.8") * w + t))
+            print("  ", [mpmath.nstr(v, 8) for v in (w, h, h1, t)], printed(fit), printed(z),
+                  printed(stripline_delay(1) / z))
+
+
 def stripline_delay(er):
     """A stripline lies wholly in its dielectric: its wave runs at c / sqrt(er),
     the delay in ps/inch (an inch 0.0254 m, c 299792458 m/s by definition)."""
@@ -490,6 +515,7 @@ def closed_forms():
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
     print("symmetric h 0.4:", "%.4f" % (60 / math.sqrt(4.2) * math.log(4 * (0.835) / (0.67 * math.pi * (0.8 * 0.2 + 0.035)))))
+    embedded_in_vacuum()
 
 
 if __name__ == "__main__":

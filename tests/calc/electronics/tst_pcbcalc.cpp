@@ -558,6 +558,22 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
     // to 0.9163 (81.10 ps/inch, faster than light) in air and 0.9703 at er
     // 1.2 (pcb_reference.py, embedded_bounded).
     QTest::newRow("air, fit 0.9163") << 0.035 << 1.0 << 1.6 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0 << true;
+    // In air the bare trace's Eeff is 1 exactly and the fit, 1 - e^(-1.55 H/H1),
+    // lies below it under any cover: some 1e-135 below at H = 200 H1, where
+    // the figures were worked for seconds to 4096 bits and then the two
+    // compared on their rounding (the note came for W 1 and 3, not 0.5), and
+    // e^(-1.55e7) below at the boxes' far ends (pcb_reference.py,
+    // embedded_in_vacuum).
+    QTest::newRow("air, 200 H1 cover, W 0.5") << 0.035 << 0.5 << 200.0 << 1.0 << 1.0 << 157.249789 << 84.725280 << 1.0
+                                              << true;
+    QTest::newRow("air, 200 H1 cover, W 1") << 0.035 << 1.0 << 200.0 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 200 H1 cover, W 3") << 0.035 << 3.0 << 200.0 << 1.0 << 1.0 << 53.908429 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 200 H1 cover, T 0") << 0.0 << 1.0 << 200.0 << 1.0 << 1.0 << 120.693847 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 10000 mm over 0.001 mm") << 0.001 << 0.001 << 10000.0 << 0.001 << 1.0 << 72.038034
+                                                 << 84.725280 << 1.0 << true;
     QTest::newRow("er 1.2, thin cover, fit 0.9703") << 0.1 << 1.0 << 1.6 << 1.5 << 1.2 << 130.233417 << 89.748521
                                                     << 1.122092 << true;
     QTest::newRow("er 2, 0.05 mm cover, fit 1.6072") << 0.035 << 1.0 << 1.05 << 1.0 << 2.0 << 92.458793
