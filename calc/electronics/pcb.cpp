@@ -348,10 +348,11 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 //
 // Asymmetric stripline, Z = 80/√εr·ln(1.9(2H' + T)/(0.8W + T))·(1 - H'/(4H''))
 // with H' the gap to the nearer plane and H'' to the farther one: centred
-// (H' = H'') it is the symmetric form above for B = 2H' + T (1.9 = 4/(0.67π),
-// 80·(1 - 1/4) = 60), so it carries that form's narrow-strip range on the
-// near gap: W/(2H') < 0.35 and T/(2H' + T) < 0.25 (the page's start values,
-// W 1 mm and H' = H - H1 - T = 0.565 mm, lie well outside: W/(2H') is 0.885).
+// (H' = H'') it is the symmetric form above for B = 2H' + T (its published
+// 1.9 is 4/(0.67π) = 1.9005 rounded, and 80·(1 - 1/4) = 60), so it carries
+// that form's narrow-strip range on the near gap: W/(2H') < 0.35 and
+// T/(2H' + T) < 0.25 (the page's start values, W 1 mm and H' = H - H1 - T =
+// 0.565 mm, lie well outside: W/(2H') is 0.885).
 std::string surfaceRange(const Figure &t, const Figure &w, const Figure &h, double er)
 {
     return rangeNote({{"W/H", w / h, 0.01, 100.0, "0.01 to 100"},
@@ -491,14 +492,19 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         break;
     }
     case SymmetricStripline: {
-        // H: each plane to the near face of the trace
+        // H: each plane to the near face of the trace. Cohn's strip narrowed
+        // to 0.67 pi (0.8W + T): the 0.67 is the fit's, the pi is pi. The
+        // logarithm is taken of the typed decimals' exact ratio over pi, so
+        // a ratio close to pi keeps its digits; a trace that is not known to
+        // fit (the two within 2^-mostBits) is as good as too wide.
         const Figure planes = Figure(ExactNumber(4)) * (Figure(ExactNumber(2)) * H + T);
-        const Figure narrowed = decimalFigure("2.1048653") * strip;
-        if (!(narrowed < planes)) {
+        const ExactNumber ratio = planes.exact() / (decimalFigure("0.67") * strip).exact();
+        const auto pi = [](int bits) { return piEnclosure(bits); };
+        if (!below(pi, [ratio](int) { return exactly(ratio); })) {
             r.note = tooWide;
             return r;
         }
-        const auto lambda = logOfRatio(planes, narrowed);
+        const auto lambda = [ratio](int bits) { return lnOf(exactly(ratio) / piEnclosure(bits), bits); };
         // wholly in its dielectric: the wave runs at c / sqrt(er)
         setFigures(r, [=](int bits) {
             return lineOf(whole(60) / squareRootEnclosure(er, bits) * lambda(bits), exactly(er), bits);

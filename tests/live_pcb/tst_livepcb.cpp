@@ -796,8 +796,9 @@ void LivePcbTest::wireBelowTheLinearLaw()
 // Two typed values close together keep every digit of what the logarithm of
 // their ratio gives, and the wire's resistance is the typed decimals' own
 // (last_digit_reference.py, at 60 digits): in doubles C' read 5563250218.36586
-// and 278162518485554.30000 pF/m, the resistance 7198496007.43479 Ω and the
-// stripline's C 12852366.9713 pF/inch.
+// and 278162518485554.30000 pF/m and the resistance 7198496007.43479 Ω; the
+// stripline's C, 0.67 pi worked from pi, is 15007276.0866 pF/inch (the ratio
+// a hair above 1 with 0.67 pi cut to 2.1048653 gave 12852366.9712).
 void LivePcbTest::figuresToTheLastDigit()
 {
     type(ui().innerDiamCable, "99999.999");
@@ -837,7 +838,7 @@ void LivePcbTest::figuresToTheLastDigit()
     type(ui().ztraceHeight, "38.989");
     type(ui().ztraceDielectric, "53.54");
     lines = evaluate(ui().traceImpedance);
-    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 12852366.9712 pF/inch")),
+    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 15007276.0866 pF/inch")),
              qPrintable(lines.join(QLatin1Char('|'))));
     ui().ztraceThick->setValue(0.035);
     ui().ztraceWidth->setValue(1);

@@ -177,7 +177,7 @@ def impedance(kind, t, tu, w, wu, h, hu, h1, h1u, er):
                                                                              fixed(bare, 4)))
         z = 60 / mpmath.sqrt(eeff) * mpmath.log(mpf("5.98") * h1 / strip)
     elif kind == 2:
-        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpf("2.1048653") * strip))
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpf("0.67") * mpmath.pi * strip))
     else:
         above = h - h1 - t
         near, far = (above, h1) if above < h1 else (h1, above)
@@ -245,6 +245,9 @@ def main():
     for name, case in [
             ("symmetric, W 0.0008 mm inside the edge", (2, "0.035", 0, "7.640", 0, "1.6", 0, "1", 0, "4.6")),
             ("symmetric in mil, a hair inside", (2, "1.055", 0, "186.419", 0, "38.989", 0, "27.582", 1, "53.54")),
+            # 8H = 0.536 pi W to 3.1e-14 (a convergent of 0.067 pi): 0.67 pi cut
+            # to 2.1048653 gave 23.6296 uOhm
+            ("symmetric, 3.1e-14 inside the edge", (2, "0", 0, "5622.203", 0, "1183.399", 0, "1", 0, "4.6")),
             ("asymmetric near the edge", (3, "0.724", 0, "2577.235", 1, "6140.943", 1, "141.646", 0, "1")),
             ("embedded near the edge", (1, "1.406", 1, "3189.535", 1, "472.592", 1, "10.844", 0, "48.54")),
             ("embedded, bound, near the edge", (1, "0.035", 0, "7.431", 0, "1.05", 0, "1", 0, "4.6")),

@@ -359,14 +359,52 @@ def stripline_delay(er):
         return mpmath.sqrt(mpmath.mpf(er)) * mpmath.mpf("0.0254") / 299792458 * mpmath.mpf(10) ** 12
 
 
-def ipc_symmetric(w, h, t, er):
-    """IPC-2141's symmetric stripline as the page writes it (0.67 pi as 2.1048653),
-    its delay sqrt(er)/c and C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
-    with mpmath.workdps(30):
+def ipc_symmetric(w, h, t, er, narrowing=None):
+    """IPC-2141's symmetric stripline as published, 0.67 pi (0.8W + T) with pi
+    itself (or `narrowing` in place of 0.67 pi), its delay sqrt(er)/c and
+    C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
+    with mpmath.workdps(40):
         w, h, t, er = (mpmath.mpf(str(v)) for v in (w, h, t, er))
-        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpmath.mpf("2.1048653") * (mpmath.mpf("0.8") * w + t)))
+        k = mpmath.mpf("0.67") * mpmath.pi if narrowing is None else mpmath.mpf(narrowing)
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (k * (mpmath.mpf("0.8") * w + t)))
         tpd = stripline_delay(er)
         return z, tpd / z, tpd
+
+
+def symmetric_last_digits():
+    """The report's Z and C (pF/inch) of the symmetric stripline over common
+    geometries (T, W, H in mm, er; those the formula gives an impedance of
+    1 ohm or more), with 0.67 pi worked from pi, and
+    those of them whose printed digits 0.67 pi cut to 2.1048653 moved: the
+    rows of PcbCalcTest::symmetricStriplineDigits."""
+    moved = []
+    count = 0
+    for t in ("0.018", "0.035", "0.07"):
+        for w in ("0.1", "0.15", "0.2", "0.25", "0.3", "0.4", "0.5", "0.6", "0.8", "1"):
+            for h in ("0.2", "0.3", "0.5", "0.8", "1.0"):
+                for er in ("3.0", "4.2", "4.6", "10.2"):
+                    z, c, _ = ipc_symmetric(w, h, t, er)
+                    if z < 1:   # too wide for the formula, or milliohms
+                        continue
+                    zc, cc, _ = ipc_symmetric(w, h, t, er, "2.1048653")
+                    count += 1
+                    if (printed(z), printed(c)) != (printed(zc), printed(cc)):
+                        moved.append((t, w, h, er, printed(z), printed(c), printed(zc), printed(cc)))
+    print("symmetric stripline, %d geometries: %d print otherwise with 0.67 pi cut to 2.1048653" % (count, len(moved)))
+    print("// PcbCalcTest::symmetricStriplineDigits_data: T, W, H, er; Z, C pF/inch (cut: Z, C)")
+    rows = [(t, w, h, er, z, c, "%s, %s" % (zc, cc)) for t, w, h, er, z, c, zc, cc in moved[::10]]
+    for t, w, h, er in [("0.032", "0.797", "1.988", "1.8"), ("0.035", "1", "1.6", "4.6")]:
+        z, c, _ = ipc_symmetric(w, h, t, er)
+        zc, cc, _ = ipc_symmetric(w, h, t, er, "2.1048653")
+        rows.append((t, w, h, er, printed(z), printed(c), "%s, %s" % (printed(zc), printed(cc))))
+    seen = set()
+    for t, w, h, er, z, c, cut in rows:
+        if (z, c) in seen:   # (2H = 0.8W: the same line for any T)
+            continue
+        seen.add((z, c))
+        real = [v if "." in v else v + ".0" for v in (t, w, h, er)]
+        print('    QTest::newRow("T %s W %s H %s er %s") << %s << %s << %s << %s << "%s" << "%s";   // %s'
+              % tuple([t, w, h, er] + real + [z, c, cut]))
 
 
 def ipc_asymmetric(w, h, h1, t, er):
@@ -515,6 +553,7 @@ def closed_forms():
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
     print("symmetric h 0.4:", "%.4f" % (60 / math.sqrt(4.2) * math.log(4 * (0.835) / (0.67 * math.pi * (0.8 * 0.2 + 0.035)))))
+    symmetric_last_digits()
     embedded_in_vacuum()
 
 
