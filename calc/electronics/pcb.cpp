@@ -214,15 +214,17 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
         return r;
     }
     // The coupled length against the distance the edge travels during the rise
-    // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
-    // is the microstrip's delay in ns per foot; the run is in inches, so the
-    // delay per inch is a twelfth of it (84.75 ps·√(…)).
+    // time: twice the run's delay over the rise time. The microstrip's delay
+    // is √(0.475·εr + 0.67) times that of light, which the formula's 1.017 ns
+    // per foot stands for (1.0167 ns: a foot over c); the run is in inches,
+    // so the delay per inch is light's, 84.725 ps, times √(…).
     const ExactNumber er = ExactNumber::typed(in.er), rise = ExactNumber::typed(in.riseTimeNs);
     const ExactNumber run = in.parallelInch;
     const auto k = [er, rise, run](int bits) {
+        static const ExactNumber lightNsPerInch =
+            physics::inch.exact() / physics::speedOfLight.exact() * ExactNumber::powerOfTen(9);
         const ExactNumber delayed = ExactNumber::decimal("0.475") * er + ExactNumber::decimal("0.67");
-        const Enclosure delayNsPerInch = exactly("1.017") / exactly(ExactNumber(12))
-                                         * squareRootEnclosure(delayed, bits);
+        const Enclosure delayNsPerInch = exactly(lightNsPerInch) * squareRootEnclosure(delayed, bits);
         return exactly(ExactNumber(2)) * delayNsPerInch * exactly(run / rise);
     };
     const ExactNumber ratio = in.spacingInch / in.heightInch;

@@ -518,7 +518,7 @@ void LivePcbTest::pcbReports_data()
     // the form starts on the embedded microstrip
     QTest::newRow("impedance") << "traceImpedance" << 14 << "Embedded Microstrip calculator"
                                << "\tCharacteristic impedance    Z =    57.5378 Ω";
-    // the delay per inch, K = 0.0564 (pcb_reference.py): -25.012 dB, 0.281 V
+    // the delay per inch, K = 0.0564 (pcb_reference.py): -25.014 dB, 0.281 V
     QTest::newRow("crosstalk") << "traceCrossTalk" << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
 }
 

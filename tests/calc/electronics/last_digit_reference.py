@@ -197,10 +197,12 @@ def impedance(kind, t, tu, w, wu, h, hu, h1, h1u, er):
 # ---------------------------------------------------------------- crosstalk
 def crosstalk(rise, volts, run, ru, height, hu, spacing, su, er):
     """20 log10(K / Y) dB and Vs K / Y, K = 2 delay run / rise at most 1, the
-    delay 1.017 ns per foot times sqrt(0.475 er + 0.67), Y = 1 + (S/H)^2"""
+    delay that of light (the formula's 1.017 ns per foot: a foot over c) times
+    sqrt(0.475 er + 0.67), Y = 1 + (S/H)^2"""
     inch = [1 / mpf("25.4"), mpf("0.001")]
     run, height, spacing = mpf(run) * inch[ru], mpf(height) * inch[hu], mpf(spacing) * inch[su]
-    k = 2 * mpf("1.017") / 12 * mpmath.sqrt(mpf("0.475") * mpf(er) + mpf("0.67")) * run / mpf(rise)
+    light_ns_per_inch = mpf("0.0254") / C * mpf(10) ** 9
+    k = 2 * light_ns_per_inch * mpmath.sqrt(mpf("0.475") * mpf(er) + mpf("0.67")) * run / mpf(rise)
     k = min(k, mpf(1))
     y = 1 + (spacing / height) ** 2
     return [result_text(20 * mpmath.log10(k / y), 3, 0), result_text(mpf(volts) * k / y, 3, 0)]
@@ -265,7 +267,9 @@ def crosstalk_rows():
             ("saturated, 0.001 mil apart over 9654.1 mm", ("107.0", "5.0", "3358.4", 0, "9654.1", 0, "0.001", 1,
                                                            "46.69")),
             ("0.004 mil apart over 8892.6 mm", ("0.4", "5.0", "94972.4", 0, "8892.6", 0, "0.004", 1, "28.56")),
-            ("K a hair below 1", ("504.8", "5.0", "44769.3", 0, "10000", 0, "0.001", 0, "4.6"))]:
+            # K = 1 - 3.3e-12: 318125.1 mm / 3586 ns lies that far below the
+            # 88.71307863944538 mm/ns where K reaches 1
+            ("K a hair below 1", ("3586.0", "5.0", "318125.1", 0, "10000", 0, "0.001", 0, "4.6"))]:
         print('    QTest::newRow("%s") << %s << %s << %s << %d << %s << %d << %s << %d << %s\n'
               '        << QStringList{%s};'
               % (name, real(case[0]), real(case[1]), real(case[2]), case[3], real(case[4]), case[5], real(case[6]),

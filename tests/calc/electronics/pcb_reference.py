@@ -112,11 +112,12 @@ def ipc_surface(w, h, t, er):
 
 # ------------------------------------------------------------------ crosstalk
 def crosstalk(tr_ns, vs, lp_mm, h_mm, s_mm, er):
-    """The page's model in SI units: the microstrip delay 1.017 ns per foot
-    times sqrt(0.475 er + 0.67), taken per metre (a foot is 0.3048 m); the
-    coupling-length factor is twice the run's delay over the rise time, capped
-    at 1; Y = 1 + (S/H)^2. Returns K, dB, volts and the run where K reaches 1 (mm)."""
-    delay_s_per_m = 1.017e-9 / 0.3048 * math.sqrt(0.475 * er + 0.67)
+    """The page's model in SI units: the microstrip delay, the formula's
+    1.017 ns per foot (light's, a foot over c) times sqrt(0.475 er + 0.67),
+    taken per metre as 1/c; the coupling-length factor is twice the run's
+    delay over the rise time, capped at 1; Y = 1 + (S/H)^2. Returns K, dB,
+    volts and the run where K reaches 1 (mm)."""
+    delay_s_per_m = 1 / C0 * math.sqrt(0.475 * er + 0.67)
     k = 2 * delay_s_per_m * lp_mm * 1e-3 / (tr_ns * 1e-9)
     y = 1 + (s_mm / h_mm) ** 2
     kk = min(k, 1.0)

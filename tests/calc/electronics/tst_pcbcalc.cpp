@@ -283,21 +283,23 @@ void PcbCalcTest::crosstalk_data()
     QTest::addColumn<double>("k");
     QTest::addColumn<double>("db");
     QTest::addColumn<double>("coupled");
-    // pcb_reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
-    // K = 2 x delay x run / rise time; K reaches 1 at 886.87 mm for the page's
-    // start values (where the delay per foot used per inch gave 74 mm)
-    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.056378 << -25.0117 << 0.28079;
-    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.056378 << -25.0307
-                                      << 0.280180;
-    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.999017 << -0.0424
-                                              << 4.97565;
-    // Y = 1 + (0.1/1.6)^2: past 886.87 mm the whole edge couples, Vs/Y
-    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.001272 << -0.0339
+    // pcb_reference.py: the microstrip delay, light's times sqrt(0.475 er +
+    // 0.67) (the formula's 1.017 ns per foot is a foot over c, 1.0167 ns; as
+    // 1.017 it gave K = 0.056378 and -25.012 dB at the page's start), K = 2 x
+    // delay x run / rise time; K reaches 1 at 887.13 mm for the page's start
+    // values (where the delay per foot used per inch gave 74 mm)
+    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.0563615 << -25.0142 << 0.28071;
+    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.0563615 << -25.0332
+                                      << 0.280098;
+    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.998725 << -0.0449
+                                              << 4.97420;
+    // Y = 1 + (0.1/1.6)^2: past 887.13 mm the whole edge couples, Vs/Y
+    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.000980 << -0.0339
                                           << 4.98054;
     // Y = 1 + (1.6/1.6)^2 = 2
-    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127558 << -6.0206 << 2.5;
-    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276706 << -17.1802
-                                              << 0.45656;
+    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127230 << -6.0206 << 2.5;
+    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276625 << -17.1828
+                                              << 0.45643;
 }
 
 void PcbCalcTest::crosstalk()
@@ -348,7 +350,7 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
                                          "6) Dielectric constant      =    4.6"}));
     QCOMPARE(got.size(), 10);   // no closing blank line
     // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (pcb_reference.py)
-    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.012 dB"));
+    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.014 dB"));
     QCOMPARE(got.at(9), QStringLiteral("\tCoupled Voltage        =    0.281 V"));
 
     // every digit the boxes take comes back: 0.125 mm, er 4.65
@@ -1015,7 +1017,7 @@ void PcbCalcTest::numberTexts()
 // A non-zero result never prints as zero on the PCB pages.
 void PcbCalcTest::smallResultsKeepTheirDigits()
 {
-    // a 0.05 mm run: K = 2 x 1.017/12 x sqrt(0.475 x 4.6 + 0.67) x (0.05/25.4) / 10
+    // a 0.05 mm run: K = 2 x sqrt(0.475 x 4.6 + 0.67) x 0.05e-3 m / c / 10 ns
     // and 5 K / Y = 0.000281 V, which three decimals would print as 0.000
     CrosstalkInput ct;
     ct.riseTimeNs = 10;
@@ -1027,7 +1029,7 @@ void PcbCalcTest::smallResultsKeepTheirDigits()
     ct.parallelInch = crosstalkLengthInch(0.05, 0);
     ct.heightInch = crosstalkLengthInch(1.6, 0);
     ct.spacingInch = crosstalkLengthInch(0.1, 0);
-    const double k = 2 * 1.017 / 12 * std::sqrt(0.475 * 4.6 + 0.67) * (0.05 / 25.4) / 10;
+    const double k = 2 * std::sqrt(0.475 * 4.6 + 0.67) * 0.05e-3 / 0.299792458 / 10;
     QCOMPARE(QString::number(5 * k / (1 + 1 / 256.0), 'f', 6), QStringLiteral("0.000281"));
     const QStringList ctLines = qLines(crosstalkReport(ct, solveCrosstalk(ct)));
     QCOMPARE(ctLines.at(4), QStringLiteral("3) Length of Parallel Routes=   0.05 mm"));
@@ -1165,8 +1167,8 @@ void PcbCalcTest::crosstalkToTheLastDigit_data()
         << QStringList{"-6.01e-17", "5.000"};
     QTest::newRow("0.004 mil apart over 8892.6 mm") << 0.4 << 5.0 << 94972.4 << 0 << 8892.6 << 0 << 0.004 << 1 << 28.56
         << QStringList{"-1.13e-15", "5.000"};
-    QTest::newRow("K a hair below 1") << 504.8 << 5.0 << 44769.3 << 0 << 10000.0 << 0 << 0.001 << 0 << 4.6
-        << QStringList{"-0.00000000188", "5.000"};
+    QTest::newRow("K a hair below 1") << 3586.0 << 5.0 << 318125.1 << 0 << 10000.0 << 0 << 0.001 << 0 << 4.6
+        << QStringList{"-0.0000000000288", "5.000"};
 }
 
 void PcbCalcTest::crosstalkToTheLastDigit()
