@@ -84,12 +84,6 @@ Enclosure operator-(const Enclosure &a)
     return {-a.value, a.error};
 }
 
-Enclosure piEnclosure()
-{
-    static const Enclosure pi{ExactNumber::pi(), ExactNumber::powerOfTen(-71)};
-    return pi;
-}
-
 Enclosure lnOf(const Enclosure &x, int bits)
 {
     if (!(x.error < x.value))
@@ -116,13 +110,16 @@ Enclosure powerOf(const Enclosure &x, const Enclosure &y, int bits)
 
 bool below(const std::function<Enclosure(int bits)> &a, const std::function<Enclosure(int bits)> &b)
 {
-    for (int bits = 64;; bits *= 2) {
+    for (int bits = 64; bits <= mostBits; bits *= 2) {
         const Enclosure x = a(bits), y = b(bits);
+        if (x.error.isZero() && y.error.isZero())
+            return x.value < y.value;
         if (x.value + x.error < y.value - y.error)
             return true;
-        if (y.value + y.error < x.value - x.error || bits >= 4096)
-            return x.value < y.value;
+        if (!(x.value - x.error < y.value + y.error))
+            return false;
     }
+    return false;
 }
 
 Enclosure EnclosedFigure::at(int bits) const
@@ -137,17 +134,17 @@ double EnclosedFigure::nearest() const
 
 std::string EnclosedFigure::text(const Print &print) const
 {
-    // 64 bits decide all but about one figure in 10^(19 - its digits); a
-    // figure within 2^-4096 of a rounding point prints as its value there.
+    // 64 bits decide all but about one figure in 10^(19 - its digits)
     for (int bits = 64;; bits *= 2) {
         const Enclosure e = at(bits);
         if (e.error.isZero())
             return print(e.value);
-        const std::string low = print(e.value - e.error);
-        if (low == print(e.value + e.error))
+        const std::string low = print(e.value - e.error), high = print(e.value + e.error);
+        if (low == high)
             return low;
-        if (bits >= 4096)
-            return print(e.value);
+        // on the half-way point, as far as can be known: the end away from zero
+        if (bits >= mostBits)
+            return e.value.isNegative() ? low : high;
     }
 }
 

@@ -44,9 +44,6 @@ inline Enclosure exactly(const char *decimal)
     return exactly(ExactNumber::decimal(decimal));
 }
 
-// pi, within 1e-71 of it.
-Enclosure piEnclosure();
-
 // ln, e^ and the square root of a range (within 2^-bits, as the exact
 // arguments' enclosures are). ln of a range that reaches 0, and any of them
 // of a range that bounds nothing, bound nothing; a lower end below 0 counts
@@ -57,9 +54,22 @@ Enclosure squareRootOf(const Enclosure &x, int bits);
 // x^y for a range x above 0: e^(y ln x).
 Enclosure powerOf(const Enclosure &x, const Enclosure &y, int bits);
 
-// Whether a lies below b, decided on enclosures worked to more bits until
-// they part (the two figures are known to differ); past 4096 bits, on their
-// values.
+// The most bits a figure or a comparison is worked to. The figures of the
+// decimals a page's boxes take (three decimals, eight digits) print alike at
+// both ends of their enclosures, and part from each other, within some 200
+// bits, the closest of them being a capacitance of 1 / ln of a ratio of
+// typed lengths a hair above 1, which asks for twice the ratio's digits. A
+// figure closer still to where its text turns would otherwise be worked
+// without end; this bound keeps its work to a moment (about ten
+// milliseconds for a microstrip's line).
+inline constexpr int mostBits = 512;
+
+// Whether a is known to lie below b: at once where both are exact, else on
+// enclosures worked to more bits until they part. Two figures still together
+// at mostBits lie within about 2^-mostBits of each other: no figure a page
+// prints tells them apart, that one lies below the other is not known, and
+// the answer is no. (A caller that knows more, exactly, decides before it
+// asks: a trace in vacuum has an effective permittivity of 1 exactly.)
 bool below(const std::function<Enclosure(int bits)> &a, const std::function<Enclosure(int bits)> &b);
 
 // Work that several figures share (a logarithm that a line's C', L' and Z0
@@ -98,7 +108,10 @@ public:
     // The double nearest the figure's value worked to 128 bits.
     double nearest() const;
     // The text `print` gives every value the figure may have: worked to
-    // more bits until both ends of its enclosure print alike.
+    // more bits until both ends of its enclosure print alike. A figure whose
+    // ends still print apart at mostBits lies within about 2^-mostBits of a
+    // point where its text turns, a half-way point of its last digit: it is
+    // printed as one on it, its half going away from zero.
     std::string text(const Print &print) const;
 
 private:

@@ -146,8 +146,11 @@ void shiftRightOne(Limbs &a)
     trim(a);
 }
 
-// q = a / b and r = a % b, for b not 0: shift and subtract, one bit of the
-// quotient at a time (the quotients here have a few dozen bits).
+// q = a / b and r = a % b, for b not 0: long division a limb of the quotient
+// at a time (Knuth's algorithm D, The Art of Computer Programming 4.3.1), each
+// limb estimated from the top two limbs of the rest over the divisor's top
+// limb, both shifted so that the divisor's top bit is set, and put right by at
+// most one step back. The enclosures divide numbers of thousands of bits.
 void divide(const Limbs &a, const Limbs &b, Limbs &q, Limbs &r)
 {
     q.clear();
@@ -160,17 +163,57 @@ void divide(const Limbs &a, const Limbs &b, Limbs &q, Limbs &r)
         r = fromWhole(rest);
         return;
     }
-    const std::size_t shift = bitLength(a) - bitLength(b);
-    Limbs d = shiftLeft(b, shift);
-    q.assign(shift / 32 + 1, 0);
-    for (std::size_t i = shift + 1; i-- > 0;) {
-        if (compare(r, d) >= 0) {
-            subtractFrom(r, d);
-            q[i / 32] |= std::uint32_t(1) << (i % 32);
+    const std::size_t n = b.size(), m = a.size() - n;
+    int s = 0;
+    while (!(b.back() << s & 0x80000000u))
+        ++s;
+    // v = b 2^s (n limbs, top bit set), u = a 2^s (m + n + 1 limbs)
+    Limbs v(n), u(m + n + 1, 0);
+    for (std::size_t i = n; i-- > 0;)
+        v[i] = (b[i] << s) | (s && i > 0 ? b[i - 1] >> (32 - s) : 0);
+    u[m + n] = s ? a[m + n - 1] >> (32 - s) : 0;
+    for (std::size_t i = m + n; i-- > 0;)
+        u[i] = (a[i] << s) | (s && i > 0 ? a[i - 1] >> (32 - s) : 0);
+    const std::uint64_t base = std::uint64_t(1) << 32;
+    q.assign(m + 1, 0);
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const std::uint64_t top = (std::uint64_t(u[j + n]) << 32) | u[j + n - 1];
+        std::uint64_t estimate = top / v[n - 1], rest = top % v[n - 1];
+        while (estimate >= base || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
+            --estimate;
+            rest += v[n - 1];
+            if (rest >= base)
+                break;
         }
-        shiftRightOne(d);
+        // u[j .. j + n] -= estimate v
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t product = estimate * v[i];
+            const std::int64_t t = std::int64_t(u[i + j]) - borrow - std::int64_t(product & 0xffffffffu);
+            u[i + j] = static_cast<std::uint32_t>(t);
+            borrow = std::int64_t(product >> 32) - (t >> 32);
+        }
+        const std::int64_t t = std::int64_t(u[j + n]) - borrow;
+        u[j + n] = static_cast<std::uint32_t>(t);
+        if (t < 0) {
+            // one too many: add v back
+            --estimate;
+            std::uint64_t carry = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t sum = std::uint64_t(u[i + j]) + v[i] + carry;
+                u[i + j] = static_cast<std::uint32_t>(sum);
+                carry = sum >> 32;
+            }
+            u[j + n] += static_cast<std::uint32_t>(carry);
+        }
+        q[j] = static_cast<std::uint32_t>(estimate);
     }
     trim(q);
+    // the rest, u's lowest n limbs shifted back
+    r.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        r[i] = (u[i] >> s) | (s ? u[i + 1] << (32 - s) : 0);
+    trim(r);
 }
 
 Limbs powerOfTenLimbs(int n)
@@ -757,6 +800,32 @@ Limbs atanhOf(const Limbs &u, std::size_t p, std::uint64_t &error)
     return sum;
 }
 
+// 2^p atan(1/n) (alternating) or 2^p atanh(1/n), for a whole n from 3 to
+// 65535: the series of (-1)^k or 1 over (2k + 1) n^(2k + 1), each power of 1/n
+// from the one before by a division by n^2. A power, rounded down at each
+// step, lies less than 1.125 units low (1 + 1.125/n^2), a term less than
+// 2.125; the terms are added to one of two sums by their sign, so the result
+// is less than 2.125 units off for each term, and those left out (less than
+// the first of them, itself below 1.125, over 1 - 1/n^2) add less than 1.27.
+Limbs inverseSeries(std::uint32_t n, std::size_t p, bool alternating, std::uint64_t &error)
+{
+    Limbs power = shiftLeft(Limbs{1}, p);
+    divideSmall(power, n);
+    Limbs added, taken;
+    std::uint64_t terms = 0;
+    for (std::uint32_t k = 0; !power.empty(); ++k, ++terms) {
+        Limbs term = power;
+        divideSmall(term, 2 * k + 1);
+        Limbs &sum = alternating && k % 2 == 1 ? taken : added;
+        sum = add(sum, term);
+        divideSmall(power, n * n);
+    }
+    // (the terms fall: what is added is never less than what is taken)
+    subtractFrom(added, taken);
+    error = 3 * (terms + 1);
+    return added;
+}
+
 // ln 2 = 2 atanh(1/3) and ln 10 = 3 ln 2 + ln(5/4) = 6 atanh(1/3) + 2 atanh(1/9).
 struct LogConstants
 {
@@ -766,12 +835,9 @@ struct LogConstants
 
 LogConstants logConstants(std::size_t p)
 {
-    Limbs u3 = shiftLeft(Limbs{1}, p), u9 = u3;
-    divideSmall(u3, 3);
-    divideSmall(u9, 9);
     std::uint64_t third = 0, ninth = 0;
-    const Limbs a3 = atanhOf(u3, p, third);
-    const Limbs a9 = atanhOf(u9, p, ninth);
+    const Limbs a3 = inverseSeries(3, p, false, third);
+    const Limbs a9 = inverseSeries(9, p, false, ninth);
     LogConstants c;
     c.ln2 = shiftLeft(a3, 1);
     c.ln2Error = 2 * third;
@@ -854,6 +920,22 @@ ExactNumber ExactNumber::powerOfTwo(long n)
 {
     return n >= 0 ? fixedPoint(shiftLeft(Limbs{1}, static_cast<std::size_t>(n)), 0)
                   : fixedPoint(Limbs{1}, static_cast<std::size_t>(-n));
+}
+
+Enclosure piEnclosure(int bits)
+{
+    // Machin's formula, pi = 16 atan(1/5) - 4 atan(1/239): the series give
+    // about 4.6 and 15.8 bits a term and lie some 11 p units off together,
+    // which 32 bits beyond those asked keep below 2^-bits.
+    const std::size_t p = workingBits(bits) + 16;
+    std::uint64_t fifthError = 0, otherError = 0;
+    Limbs pi = inverseSeries(5, p, true, fifthError);
+    multiplySmall(pi, 16);
+    Limbs other = inverseSeries(239, p, true, otherError);
+    multiplySmall(other, 4);
+    subtractFrom(pi, other);
+    return {ExactNumber::fixedPoint(std::move(pi), p),
+            ExactNumber::fixedPoint(fromWhole(16 * fifthError + 4 * otherError), p)};
 }
 
 Enclosure lnEnclosure(const ExactNumber &x, int bits)

@@ -87,6 +87,7 @@ private:
     friend Enclosure lnEnclosure(const ExactNumber &x, int bits);
     friend Enclosure expEnclosure(const ExactNumber &x, int bits);
     friend Enclosure squareRootEnclosure(const ExactNumber &x, int bits);
+    friend Enclosure piEnclosure(int bits);
     friend Enclosure settled(const Enclosure &e, int bits);
     friend Enclosure trimmed(const Enclosure &e);
     // units 2^-bits
@@ -130,6 +131,9 @@ Enclosure log10Enclosure(const ExactNumber &x, int bits);
 Enclosure lnEnclosure(const ExactNumber &x, int bits);
 Enclosure expEnclosure(const ExactNumber &x, int bits);
 Enclosure squareRootEnclosure(const ExactNumber &x, int bits);
+// pi, within 2^-bits of it: worked to any number of bits, where pi() stops
+// at its 72 digits.
+Enclosure piEnclosure(int bits);
 
 // e with its value rounded to about `bits` significant bits (and its bound
 // to a few), the bound grown by what that rounding moved: the same figure,

@@ -26,6 +26,18 @@ ExactNumber exact(const char *decimal)
     return ExactNumber::decimal(decimal);
 }
 
+// Wien's displacement constant, m K: the spectrum of a black body peaks at
+// b / T, b = h c / (k x) with x the root of (x - 5) e^x + 5 = 0 (x = 5 +
+// W(-5 e^-5)), here to 60 digits; h, c and k are exact. (CODATA's
+// 2.897771955e-3 is this cut to ten digits.)
+const ExactNumber &wien()
+{
+    static const ExactNumber b =
+        physics::planck.exact() * physics::speedOfLight.exact()
+        / (physics::boltzmann.exact() * exact("4.96511423174427630369875913132289394405558498679725097281445"));
+    return b;
+}
+
 } // namespace
 
 const std::array<units::ExactUnit, 5> &frequencyUnits()
@@ -66,7 +78,7 @@ std::array<std::string, 3> frequencyTexts(double value, int freqUnit, int waveUn
     const ExactNumber lambda = physics::speedOfLight.exact() / f;
     return {significantText(lambda / units::factor(wavelengthUnits(), waveUnit), 6),
             significantText(physics::planck.exact() * f / units::factor(photonEnergyUnits(), energyUnit), 6),
-            significantText(ExactNumber::typed(wien) / lambda, 6)};
+            significantText(wien() / lambda, 6)};
 }
 
 std::optional<double> photonEnergyFromWavelength(double nm)

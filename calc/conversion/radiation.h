@@ -2,7 +2,7 @@
 // Electromagnetic radiation: a frequency as wavelength, photon energy and the
 // temperature of the black body whose spectrum peaks at that wavelength; and a
 // light source's photon energy, photon flux and emitted power.
-// Constants are the exact SI values (2019) and CODATA's Wien constant.
+// Constants are the exact SI values (2019); Wien's constant follows from them.
 
 #include <array>
 #include <optional>
@@ -16,7 +16,6 @@ namespace conversion {
 constexpr double speedOfLight = physics::speedOfLight.value;
 constexpr double planck = physics::planck.value;
 constexpr double electronVolt = physics::elementaryCharge.value; // J
-constexpr double wien = 2.897771955e-3;             // m K
 
 // The frequency page's unit boxes, in their order, in hertz, metres and
 // joules: "Hz", "kHz", "MHz", "GHz", "THz"; wavelengths "pm", "nm", "um", "mm",

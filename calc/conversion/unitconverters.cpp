@@ -173,15 +173,20 @@ struct PowerFigureRow
 };
 
 // The bits a term is first worked to, and the most it is ever worked to:
-// a figure of 16 digits is decided at the first but for about one in 10^13.
+// a figure of 16 digits is decided at the first but for about one in 10^13,
+// the figures of the digits the boxes take long before the most, which
+// keeps the work of one closer still to a half-way point to a few
+// milliseconds (at 16384 bits, seconds).
 constexpr int firstBits = 96;
-constexpr int mostBits = 1 << 14;
+constexpr int mostBits = 1536;
 
 // scale t + offset rounded once to `decimals`, with t enclosed ever more
 // closely until both ends of its enclosure round alike, on the same side of
 // 0. Such a figure is never a half-way point nor 0 (10 to a power that is not
 // whole, and the logarithm of a power that is not a power of ten, have no
-// finite decimal), so a closer enclosure always decides it.
+// finite decimal), so a closer enclosure decides it; one still undecided at
+// the most bits lies within 2^-1536 of a half-way point of its last decimal
+// and is rounded as one on it, its half away from zero.
 BoxFigure termFigure(const DecibelTerm &term, const PowerEntry &e, int decimals)
 {
     for (int bits = firstBits;; bits *= 2) {
@@ -190,8 +195,10 @@ BoxFigure termFigure(const DecibelTerm &term, const PowerEntry &e, int decimals)
         const ExactNumber spread = e.scale * t.error;
         const ExactNumber low = middle - spread, high = middle + spread;
         const bool oneSide = !low.isZero() && !high.isZero() && low.isNegative() == high.isNegative();
-        if (bits >= mostBits || (oneSide && low.roundedDigits(decimals) == high.roundedDigits(decimals)))
+        if (oneSide && low.roundedDigits(decimals) == high.roundedDigits(decimals))
             return boxFigure(middle, decimals);
+        if (bits >= mostBits)
+            return boxFigure(middle.isNegative() ? low : high, decimals);
     }
 }
 

@@ -85,10 +85,10 @@ HelixResult solveHelix(double N, double Sl, double f)
     r.R = 0.62 * r.lambda;
     r.L = N * r.S;
     r.conductor = std::sqrt((N * r.S) * (N * r.S) + (N * pi * r.D) * (N * pi * r.D));
-    // The gain fit in terms of the pitch angle: tan(12.5 deg) = 0.222 over
+    // The gain fit in terms of the pitch angle: tan(12.5 deg) over
     // tan(alpha) = S / C.
     const double g = 8.3 * std::pow(r.Clambda, std::sqrt(N + 2.0) - 1.0) * std::pow(N * Sl, 0.8)
-                     * std::pow(0.222 / (Sl / r.Clambda), std::sqrt(N) / 2.0);
+                     * std::pow(std::tan(12.5 * pi / 180.0) / (Sl / r.Clambda), std::sqrt(N) / 2.0);
     r.gain = 10.0 * std::log10(g);
     // The bandwidth estimate needs a gain above 3 dBi; below it the spacing is so
     // far from an axial-mode helix that the fit means nothing.

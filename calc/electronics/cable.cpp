@@ -108,7 +108,7 @@ CoaxResult solveCoax(const CoaxInput &in)
     r.impedance = EnclosedFigure([=](int bits) { return muOverPi * c / whole(2) * ln(bits) / root(bits); });
     // first TE11 mode: λc ≈ π·(D + d)/2, the diameters in mm
     r.cutoff = EnclosedFigure([=](int bits) {
-        return whole(2) * c / (piEnclosure() * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
+        return whole(2) * c / (piEnclosure(bits) * exactly(D + d) * tenTo(-3) * root(bits)) * tenTo(-9);
     });
     // the wave travels at c/sqrt(er), the velocity factor of the same dielectric
     r.delay = EnclosedFigure([=](int bits) { return root(bits) / c * tenTo(9); });

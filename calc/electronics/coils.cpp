@@ -87,7 +87,7 @@ double nagaokaCoefficient(double x)
     }
     const double K = pi / (2.0 * a);
     const double root = std::sqrt(x * x + 1.0);
-    return ((K * S / 2.0) * (4.0 * root / (x * x)) + K * E * 4.0 * root - 4.0 * x) * 0.1061032953945969;
+    return ((K * S / 2.0) * (4.0 * root / (x * x)) + K * E * 4.0 * root - 4.0 * x) * (1.0 / (3.0 * pi));
 }
 
 double loopMutualInductance(double r1, double r2, double z)

@@ -28,7 +28,7 @@ Enclosure freeSpaceImpedanceOverTwoPi()
 // Impedance of a zero-thickness strip of normalised width u in air.
 Enclosure airImpedance(const Enclosure &u, int bits)
 {
-    const Enclosure pi = piEnclosure();
+    const Enclosure pi = piEnclosure(bits);
     const Enclosure f = whole(6) + (whole(2) * pi - whole(6))
                                        * expOf(-powerOf(exactly("30.666") / u, exactly("0.7528"), bits), bits);
     const Enclosure twoOverU = whole(2) / u;
@@ -53,6 +53,11 @@ MicrostripLine hammerstadJensen(const ExactNumber &w, const ExactNumber &h, cons
                                 const ExactNumber &er, int bits)
 {
     const Enclosure u = exactly(w / h), permittivity = exactly(er);
+    // In vacuum the strip widens alike in air and in its dielectric (sech 0 =
+    // 1: dur = du1), the thin strip's permittivity is (1 + 1)/2 and the line
+    // is its own air line: Eeff is 1 exactly, where a ratio of two enclosures
+    // of one impedance would only come close to it.
+    const bool vacuum = er == ExactNumber(1);
     Enclosure du1, dur;
     if (ExactNumber() < t) {
         const Enclosure tn = exactly(t / h);
@@ -60,15 +65,23 @@ MicrostripLine hammerstadJensen(const ExactNumber &w, const ExactNumber &h, cons
         const Enclosure fall = expOf(-(whole(2) * squareRootOf(exactly("6.517") * u, bits)), bits);
         const Enclosure coth = (whole(1) + fall) / (whole(1) - fall);
         const Enclosure e = expEnclosure(ExactNumber(1), bits);
-        du1 = tn / piEnclosure() * lnOf(whole(1) + whole(4) * e / (tn * coth * coth), bits);
-        const Enclosure s = squareRootEnclosure(er - ExactNumber(1), bits);
-        const Enclosure sech = whole(2) / (expOf(s, bits) + expOf(-s, bits));
-        dur = exactly("0.5") * (whole(1) + sech) * du1;
+        du1 = tn / piEnclosure(bits) * lnOf(whole(1) + whole(4) * e / (tn * coth * coth), bits);
+        if (!vacuum) {
+            const Enclosure s = squareRootEnclosure(er - ExactNumber(1), bits);
+            const Enclosure sech = whole(2) / (expOf(s, bits) + expOf(-s, bits));
+            dur = exactly("0.5") * (whole(1) + sech) * du1;
+        }
     }
-    const Enclosure u1 = u + du1, ur = u + dur;
+    const Enclosure u1 = u + du1;
+    MicrostripLine line;
+    if (vacuum) {
+        line.z0 = airImpedance(u1, bits);
+        line.eeff = whole(1);
+        return line;
+    }
+    const Enclosure ur = u + dur;
     const Enclosure zr = airImpedance(ur, bits);
     const Enclosure erR = thinPermittivity(ur, permittivity, bits);
-    MicrostripLine line;
     line.z0 = zr / squareRootOf(erR, bits);
     const Enclosure ratio = airImpedance(u1, bits) / zr;
     line.eeff = erR * ratio * ratio;

@@ -103,7 +103,9 @@ Quantization quantization(double fullScale, double bits)
     Quantization q;
     q.lsb = fullScale / std::pow(2.0, bits);
     q.error = q.lsb / std::sqrt(12.0); // a uniform error over one step
-    q.snr = 6.02 * bits + 1.76;
+    // a full-scale sine over that error: 10 log10(1.5 x 4^bits) dB, the
+    // 6.02 dB a bit and 1.76 dB of the rule of thumb from their logarithms
+    q.snr = 20.0 * std::log10(2.0) * bits + 10.0 * std::log10(1.5);
     return q;
 }
 

@@ -214,15 +214,17 @@ CrosstalkResult solveCrosstalk(const CrosstalkInput &in)
         return r;
     }
     // The coupled length against the distance the edge travels during the rise
-    // time: twice the run's delay over the rise time. 1.017·√(0.475·εr + 0.67)
-    // is the microstrip's delay in ns per foot; the run is in inches, so the
-    // delay per inch is a twelfth of it (84.75 ps·√(…)).
+    // time: twice the run's delay over the rise time. The microstrip's delay
+    // is √(0.475·εr + 0.67) times that of light, which the formula's 1.017 ns
+    // per foot stands for (1.0167 ns: a foot over c); the run is in inches,
+    // so the delay per inch is light's, 84.725 ps, times √(…).
     const ExactNumber er = ExactNumber::typed(in.er), rise = ExactNumber::typed(in.riseTimeNs);
     const ExactNumber run = in.parallelInch;
     const auto k = [er, rise, run](int bits) {
+        static const ExactNumber lightNsPerInch =
+            physics::inch.exact() / physics::speedOfLight.exact() * ExactNumber::powerOfTen(9);
         const ExactNumber delayed = ExactNumber::decimal("0.475") * er + ExactNumber::decimal("0.67");
-        const Enclosure delayNsPerInch = exactly("1.017") / exactly(ExactNumber(12))
-                                         * squareRootEnclosure(delayed, bits);
+        const Enclosure delayNsPerInch = exactly(lightNsPerInch) * squareRootEnclosure(delayed, bits);
         return exactly(ExactNumber(2)) * delayNsPerInch * exactly(run / rise);
     };
     const ExactNumber ratio = in.spacingInch / in.heightInch;
@@ -348,10 +350,11 @@ std::string rangeNote(std::initializer_list<Bound> bounds)
 //
 // Asymmetric stripline, Z = 80/√εr·ln(1.9(2H' + T)/(0.8W + T))·(1 - H'/(4H''))
 // with H' the gap to the nearer plane and H'' to the farther one: centred
-// (H' = H'') it is the symmetric form above for B = 2H' + T (1.9 = 4/(0.67π),
-// 80·(1 - 1/4) = 60), so it carries that form's narrow-strip range on the
-// near gap: W/(2H') < 0.35 and T/(2H' + T) < 0.25 (the page's start values,
-// W 1 mm and H' = H - H1 - T = 0.565 mm, lie well outside: W/(2H') is 0.885).
+// (H' = H'') it is the symmetric form above for B = 2H' + T (its published
+// 1.9 is 4/(0.67π) = 1.9005 rounded, and 80·(1 - 1/4) = 60), so it carries
+// that form's narrow-strip range on the near gap: W/(2H') < 0.35 and
+// T/(2H' + T) < 0.25 (the page's start values, W 1 mm and H' = H - H1 - T =
+// 0.565 mm, lie well outside: W/(2H') is 0.885).
 std::string surfaceRange(const Figure &t, const Figure &w, const Figure &h, double er)
 {
     return rangeNote({{"W/H", w / h, 0.01, 100.0, "0.01 to 100"},
@@ -467,8 +470,15 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         // however thick the cover: at low er it drops under that floor, to
         // below 1 for er = 1 (0.9163 with a 0.6 mm cover over H1 = 1 mm), a
         // wave faster than light. There the bare trace's Eeff is the bound.
-        const auto bare = [=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; };
-        const bool bound = below(covered, bare);
+        // At er = 1 it is 1 exactly, and the fit, 1 - e^(-1.55 H/H1), lies
+        // below it for every cover: that is known, whatever bits the two
+        // would take to part (some 1e-135 at H = 200 H1). Elsewhere they are
+        // worked until they part; two that do not are the same figure to the
+        // last digit printed, and the fit stands without the note.
+        // (worked once for each number of bits, for the comparison, the note and the line)
+        const auto bare =
+            sharedWork<Enclosure>([=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; });
+        const bool bound = er == ExactNumber(1) || below(covered, bare);
         if (bound) {
             const std::string fit = fixedText(EnclosedFigure(covered), 4);
             const std::string floor = fixedText(EnclosedFigure(bare), 4);
@@ -484,14 +494,19 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         break;
     }
     case SymmetricStripline: {
-        // H: each plane to the near face of the trace
+        // H: each plane to the near face of the trace. Cohn's strip narrowed
+        // to 0.67 pi (0.8W + T): the 0.67 is the fit's, the pi is pi. The
+        // logarithm is taken of the typed decimals' exact ratio over pi, so
+        // a ratio close to pi keeps its digits; a trace that is not known to
+        // fit (the two within 2^-mostBits) is as good as too wide.
         const Figure planes = Figure(ExactNumber(4)) * (Figure(ExactNumber(2)) * H + T);
-        const Figure narrowed = decimalFigure("2.1048653") * strip;
-        if (!(narrowed < planes)) {
+        const ExactNumber ratio = planes.exact() / (decimalFigure("0.67") * strip).exact();
+        const auto pi = [](int bits) { return piEnclosure(bits); };
+        if (!below(pi, [ratio](int) { return exactly(ratio); })) {
             r.note = tooWide;
             return r;
         }
-        const auto lambda = logOfRatio(planes, narrowed);
+        const auto lambda = [ratio](int bits) { return lnOf(exactly(ratio) / piEnclosure(bits), bits); };
         // wholly in its dielectric: the wave runs at c / sqrt(er)
         setFigures(r, [=](int bits) {
             return lineOf(whole(60) / squareRootEnclosure(er, bits) * lambda(bits), exactly(er), bits);

@@ -191,7 +191,7 @@ Result solve(const Input &in)
     // (the resistance, the area and the weight take the same area)
     const auto areaMm2 = sharedWork<Enclosure>([diameterMm](int bits) {
         const Enclosure d = diameterMm(bits);
-        return piEnclosure() / exactly(ExactNumber(4)) * d * d;
+        return piEnclosure(bits) / exactly(ExactNumber(4)) * d * d;
     });
     const ExactNumber metres = metresOf(in);
     // R = ρ L / A (1 + α(T − 20)), ρ in 1e-8 Ω·m and A in mm²: ρ L / A / 100

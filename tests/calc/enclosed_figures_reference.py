@@ -36,3 +36,21 @@ for name, function, argument in cases:
     v = {"ln": Decimal.ln, "exp": Decimal.exp, "sqrt": Decimal.sqrt}[function](x)
     print(f'    QTest::newRow("{name}") << "{function}" << "{argument}"\n'
           f'        << "{format(+v.normalize(Context70), "e")}";')
+
+
+def gauss_legendre_pi(digits):
+    """pi by the Gauss-Legendre iteration (each step doubles its digits), in
+    decimal at `digits` + 20 digits: another route than the program's
+    arctangent series."""
+    with __import__("decimal").localcontext() as ctx:
+        ctx.prec = digits + 20
+        a, b, t, p = Decimal(1), Decimal(1) / Decimal(2).sqrt(), Decimal(1) / 4, Decimal(1)
+        for _ in range(12):
+            a, b, t, p = (a + b) / 2, (a * b).sqrt(), t - p * ((a - b) / 2) ** 2, 2 * p
+        v = (a + b) ** 2 / (4 * t)
+        ctx.prec = digits
+        return +v
+
+
+# EnclosedFigureTest::piToTheBitsAsked: pi to 400 digits
+print('    static const char *const pi400 = "%s";' % gauss_legendre_pi(400))

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/enclosedfigure.h"
@@ -41,6 +42,8 @@ private slots:
     void exactRoots();
     void arithmeticHoldsTheRanges();
     void decidedNextToAHalf();
+    void piToTheBitsAsked();
+    void workBoundedWhereUndecided();
     void resultLayout_data();
     void resultLayout();
     void ohmLayout_data();
@@ -173,6 +176,60 @@ void EnclosedFigureTest::decidedNextToAHalf()
     QCOMPARE(half.nearest(), 0.125);
     // no work: 0
     QCOMPARE(QString::fromStdString(resultText(EnclosedFigure(), 3, 7)), QStringLiteral("  0.000"));
+}
+
+void EnclosedFigureTest::piToTheBitsAsked()
+{
+    // pi to 400 digits by the Gauss-Legendre iteration (enclosed_figures_reference.py)
+    const ExactNumber truth = ExactNumber::decimal("3.14159265358979323846264338327950288419716939937510582097494459230781640628620899862803482534211706798214808651328230664709384460955058223172535940812848111745028410270193852110555964462294895493038"
+                                                   "1964428810975665933446128475648233786783165271201909145648566923460348610454326648213393607260249141273724587006606315588174881520920962829254091715364367892590360011330530548820466521384146951941511609");
+    const ExactNumber slack = ExactNumber::powerOfTen(-399);
+    for (const int bits : {16, 64, 240, 1024, 1300}) {
+        const Enclosure e = piEnclosure(bits);
+        QVERIFY2(holds({e.value, e.error + slack}, truth), qPrintable(QString::number(bits)));
+        // as close as asked, past the 72 digits of pi() (2^-240 is 5.7e-73)
+        QVERIFY2(e.error < ExactNumber::binary(std::ldexp(1.0L, -bits)), qPrintable(QString::number(bits)));
+    }
+    // far past the reference: closer still, and within the enclosure before
+    const Enclosure fine = piEnclosure(8192);
+    QVERIFY(fine.error < ExactNumber::binary(std::ldexp(1.0L, -8192)));
+    QVERIFY(holds({fine.value, fine.error + slack}, truth));
+}
+
+void EnclosedFigureTest::workBoundedWhereUndecided()
+{
+    // A third enclosed to 2^-bits at every number of bits asked for never
+    // parts from itself: the comparison stops at mostBits, and one is not
+    // known to lie below the other.
+    int most = 0;
+    const auto third = [&most](int bits) {
+        most = std::max(most, bits);
+        return Enclosure{ExactNumber(1) / ExactNumber(3), ExactNumber::binary(std::ldexp(1.0L, -bits))};
+    };
+    QVERIFY(!below(third, third));
+    QCOMPARE(most, mostBits);
+    // figures known exactly are compared at once
+    most = 0;
+    const auto exactThird = [&most](int bits) {
+        most = std::max(most, bits);
+        return exactly(ExactNumber(1) / ExactNumber(3));
+    };
+    QVERIFY(below(exactThird, [](int) { return exactly(ExactNumber::decimal("0.5")); }));
+    QVERIFY(!below(exactThird, exactThird));
+    QCOMPARE(most, 64);
+    // A figure whose enclosures never leave a half-way point of its last
+    // digit is worked to mostBits, then printed as on it: halves away from 0.
+    const auto onTheHalf = [&most](const char *v) {
+        return EnclosedFigure([&most, v](int bits) {
+            most = std::max(most, bits);
+            return Enclosure{ExactNumber::decimal(v), ExactNumber::binary(std::ldexp(1.0L, -bits))};
+        });
+    };
+    most = 0;
+    QCOMPARE(QString::fromStdString(resultText(onTheHalf("0.125"), 2)), QStringLiteral("0.13"));
+    QCOMPARE(QString::fromStdString(resultText(onTheHalf("-2.5"), 0)), QStringLiteral("-3"));
+    QCOMPARE(QString::fromStdString(ohmText(onTheHalf("12.34565"), 10, 4)), QStringLiteral("   12.3457 \u03a9"));
+    QCOMPARE(most, mostBits);
 }
 
 void EnclosedFigureTest::resultLayout_data()

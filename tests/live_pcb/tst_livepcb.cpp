@@ -105,6 +105,7 @@ private slots:
     void coaxBoxesDescribeOneLine();
     void wireBelowTheLinearLaw();
     void figuresToTheLastDigit();
+    void embeddedInAirDecided();
     void permittivityBelowVacuum_data();
     void permittivityBelowVacuum();
 };
@@ -517,7 +518,7 @@ void LivePcbTest::pcbReports_data()
     // the form starts on the embedded microstrip
     QTest::newRow("impedance") << "traceImpedance" << 14 << "Embedded Microstrip calculator"
                                << "\tCharacteristic impedance    Z =    57.5378 Ω";
-    // the delay per inch, K = 0.0564 (pcb_reference.py): -25.012 dB, 0.281 V
+    // the delay per inch, K = 0.0564 (pcb_reference.py): -25.014 dB, 0.281 V
     QTest::newRow("crosstalk") << "traceCrossTalk" << 10 << "Trace crosstalk calculator" << "\tCoupled Voltage        =    0.281 V";
 }
 
@@ -795,8 +796,9 @@ void LivePcbTest::wireBelowTheLinearLaw()
 // Two typed values close together keep every digit of what the logarithm of
 // their ratio gives, and the wire's resistance is the typed decimals' own
 // (last_digit_reference.py, at 60 digits): in doubles C' read 5563250218.36586
-// and 278162518485554.30000 pF/m, the resistance 7198496007.43479 Ω and the
-// stripline's C 12852366.9713 pF/inch.
+// and 278162518485554.30000 pF/m and the resistance 7198496007.43479 Ω; the
+// stripline's C, 0.67 pi worked from pi, is 15007276.0866 pF/inch (the ratio
+// a hair above 1 with 0.67 pi cut to 2.1048653 gave 12852366.9712).
 void LivePcbTest::figuresToTheLastDigit()
 {
     type(ui().innerDiamCable, "99999.999");
@@ -836,7 +838,7 @@ void LivePcbTest::figuresToTheLastDigit()
     type(ui().ztraceHeight, "38.989");
     type(ui().ztraceDielectric, "53.54");
     lines = evaluate(ui().traceImpedance);
-    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 12852366.9712 pF/inch")),
+    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = 15007276.0866 pF/inch")),
              qPrintable(lines.join(QLatin1Char('|'))));
     ui().ztraceThick->setValue(0.035);
     ui().ztraceWidth->setValue(1);
@@ -844,6 +846,37 @@ void LivePcbTest::figuresToTheLastDigit()
     ui().ztraceDielectric->setValue(4.6);
     ui().ztraceHeight1UnitCB->setCurrentIndex(0);
     ui().ztraceTypeCB->setCurrentIndex(1);
+}
+
+// An embedded trace in air under a cover 200 times its height: the bare
+// trace's Eeff is 1 exactly and the cover fit 1 - e^-310 lies below it, so
+// the note is given for every width (pcb_reference.py, embedded_in_vacuum).
+// The figures were worked for seconds, to 4096 bits, and the note came for W
+// 1 and 3 but not for 0.5.
+void LivePcbTest::embeddedInAirDecided()
+{
+    ui().ztraceTypeCB->setCurrentIndex(1);
+    type(ui().ztraceThick, "0.035");
+    type(ui().ztraceHeight, "200");
+    type(ui().ztraceHeight1, "1");
+    type(ui().ztraceDielectric, "1.00");
+    const char *const note = "Note: the cover fit gives Eeff = 1.0000, below the 1.0000 of the same trace uncovered; "
+                             "a cover can only slow the wave, so Eeff is taken as 1.0000";
+    const struct
+    {
+        const char *width, *z;
+    } traces[3] = {{"0.5", "157.2498"}, {"1", "118.1246"}, {"3", "53.9084"}};
+    for (const auto &trace : traces) {
+        type(ui().ztraceWidth, trace.width);
+        const QStringList lines = evaluate(ui().traceImpedance);
+        QVERIFY2(lines.contains(QLatin1String(note)), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(lines.contains(QStringLiteral("\tCharacteristic impedance    Z = %1 \u03a9").arg(QLatin1String(trace.z), 10)));
+        QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff =     1.0000")));
+    }
+    ui().ztraceWidth->setValue(1);
+    ui().ztraceHeight->setValue(1.6);
+    ui().ztraceHeight1->setValue(1);
+    ui().ztraceDielectric->setValue(4.6);
 }
 
 void LivePcbTest::permittivityBelowVacuum_data()

@@ -701,7 +701,7 @@ void RlcLiveTest::noiseReportsTheShownCalculator()
     w.ui.noiseIndex->setCurrentWidget(w.ui.quantization);
     lines = evaluate(w.ui.noiseWidget);
     QCOMPARE(lines.first(), QStringLiteral("ADC Quantization Error Calculator"));
-    QVERIFY(lines.contains(QStringLiteral("\tSNR (FS sine)     :        98.08 dB")));
+    QVERIFY(lines.contains(QStringLiteral("\tSNR (FS sine)     :        98.09 dB")));
 
     // Dark current up to the panel's top temperature: past silicon's melting
     // point a note stands in place of the figures (2200 °C printed a band gap

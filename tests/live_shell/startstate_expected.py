@@ -6,6 +6,8 @@ program. Run it to redo the table's figures."""
 
 from fractions import Fraction as F
 import math
+import os
+import sys
 
 inch = F(254, 10000)                 # m
 foot = 12 * inch
@@ -20,7 +22,11 @@ hp = 550 * foot * lbf                # W
 c = 299792458
 h = F(662607015, 10**42)
 e = F(1602176634, 10**28)
-wien = F(2897771955, 10**12)         # m K
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "conversion"))
+from wien import wien_constant  # noqa: E402
+sys.path.pop(0)
+
+wien = wien_constant()               # m K
 mu0 = 4e-7 * math.pi                 # H/m
 
 

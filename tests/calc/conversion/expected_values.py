@@ -25,7 +25,9 @@ hp = 550 * foot * lbf                # W, mechanical horsepower
 c = 299792458
 h = F(662607015, 10**42)             # J s
 e = F(1602176634, 10**28)            # J
-wien = F(2897771955, 10**12)         # m K (CODATA 2018)
+from wien import wien_constant  # noqa: E402
+
+wien = wien_constant()               # m K
 
 
 def dec(fr):
@@ -259,3 +261,8 @@ for what, hz in [("1 GHz", F(10**9)), ("500 THz", F(500 * 10**12)), ("1 Hz", F(1
     lam = F(c) / hz
     print(what, "m", once(lam), "nm", once(lam * 10**9), "au", once(lam / 149597870700),
           "J", once(h * hz), "eV", once(h * hz / e), "keV", once(h * hz / e / 1000), "K", once(wien / lam))
+# Wien's constant to ten digits (2.897771955e-3) moves the sixth digit here
+hz = F(30411, 1000) * 10**9
+lam = F(c) / hz
+print("30.411 GHz: mm", once(lam * 1000), "eV", once(h * hz / e), "K", once(wien / lam),
+      "(ten digits:", once(F(2897771955, 10**12) / lam) + ")")

@@ -1,6 +1,6 @@
 // Frequency, wavelength, photon energy and black-body temperature; the photon
 // page's energy, flux and power. Figures from expected_values.py (SI 2019 exact
-// constants, CODATA 2018 Wien constant).
+// constants, Wien's constant from them).
 
 #include <QtTest>
 
@@ -45,6 +45,10 @@ void RadiationTest::frequency_data()
     // 299792458 / 262831.744 is exactly 1140.625: halves go away from zero,
     // as every figure is rounded once from its exact value ("%g" of the
     // double gave 1140.62 and 1.14062e+06).
+    // Wien's constant is h c / (k x), 2.8977719551852e-3 m K; cut to CODATA's
+    // ten digits, 2.897771955e-3, the black body read 0.29395 K
+    // (expected_values.py, wien_constant).
+    QTest::newRow("30.411 GHz, mm, eV") << 30.411 << 3 << 3 << 5 << "9.85803" << "0.00012577" << "0.293951";
     QTest::newRow("262831.744 Hz, m") << 262831.744 << 0 << 5 << 4 << "1140.63" << "1.74154e-28" << "2.54051e-06";
     QTest::newRow("262831.744 Hz, mm") << 262831.744 << 0 << 3 << 4 << "1.14063e+06" << "1.74154e-28"
                                        << "2.54051e-06";

@@ -177,7 +177,7 @@ def impedance(kind, t, tu, w, wu, h, hu, h1, h1u, er):
                                                                              fixed(bare, 4)))
         z = 60 / mpmath.sqrt(eeff) * mpmath.log(mpf("5.98") * h1 / strip)
     elif kind == 2:
-        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpf("2.1048653") * strip))
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpf("0.67") * mpmath.pi * strip))
     else:
         above = h - h1 - t
         near, far = (above, h1) if above < h1 else (h1, above)
@@ -197,10 +197,12 @@ def impedance(kind, t, tu, w, wu, h, hu, h1, h1u, er):
 # ---------------------------------------------------------------- crosstalk
 def crosstalk(rise, volts, run, ru, height, hu, spacing, su, er):
     """20 log10(K / Y) dB and Vs K / Y, K = 2 delay run / rise at most 1, the
-    delay 1.017 ns per foot times sqrt(0.475 er + 0.67), Y = 1 + (S/H)^2"""
+    delay that of light (the formula's 1.017 ns per foot: a foot over c) times
+    sqrt(0.475 er + 0.67), Y = 1 + (S/H)^2"""
     inch = [1 / mpf("25.4"), mpf("0.001")]
     run, height, spacing = mpf(run) * inch[ru], mpf(height) * inch[hu], mpf(spacing) * inch[su]
-    k = 2 * mpf("1.017") / 12 * mpmath.sqrt(mpf("0.475") * mpf(er) + mpf("0.67")) * run / mpf(rise)
+    light_ns_per_inch = mpf("0.0254") / C * mpf(10) ** 9
+    k = 2 * light_ns_per_inch * mpmath.sqrt(mpf("0.475") * mpf(er) + mpf("0.67")) * run / mpf(rise)
     k = min(k, mpf(1))
     y = 1 + (spacing / height) ** 2
     return [result_text(20 * mpmath.log10(k / y), 3, 0), result_text(mpf(volts) * k / y, 3, 0)]
@@ -245,6 +247,9 @@ def main():
     for name, case in [
             ("symmetric, W 0.0008 mm inside the edge", (2, "0.035", 0, "7.640", 0, "1.6", 0, "1", 0, "4.6")),
             ("symmetric in mil, a hair inside", (2, "1.055", 0, "186.419", 0, "38.989", 0, "27.582", 1, "53.54")),
+            # 8H = 0.536 pi W to 3.1e-14 (a convergent of 0.067 pi): 0.67 pi cut
+            # to 2.1048653 gave 23.6296 uOhm
+            ("symmetric, 3.1e-14 inside the edge", (2, "0", 0, "5622.203", 0, "1183.399", 0, "1", 0, "4.6")),
             ("asymmetric near the edge", (3, "0.724", 0, "2577.235", 1, "6140.943", 1, "141.646", 0, "1")),
             ("embedded near the edge", (1, "1.406", 1, "3189.535", 1, "472.592", 1, "10.844", 0, "48.54")),
             ("embedded, bound, near the edge", (1, "0.035", 0, "7.431", 0, "1.05", 0, "1", 0, "4.6")),
@@ -262,7 +267,9 @@ def crosstalk_rows():
             ("saturated, 0.001 mil apart over 9654.1 mm", ("107.0", "5.0", "3358.4", 0, "9654.1", 0, "0.001", 1,
                                                            "46.69")),
             ("0.004 mil apart over 8892.6 mm", ("0.4", "5.0", "94972.4", 0, "8892.6", 0, "0.004", 1, "28.56")),
-            ("K a hair below 1", ("504.8", "5.0", "44769.3", 0, "10000", 0, "0.001", 0, "4.6"))]:
+            # K = 1 - 3.3e-12: 318125.1 mm / 3586 ns lies that far below the
+            # 88.71307863944538 mm/ns where K reaches 1
+            ("K a hair below 1", ("3586.0", "5.0", "318125.1", 0, "10000", 0, "0.001", 0, "4.6"))]:
         print('    QTest::newRow("%s") << %s << %s << %s << %d << %s << %d << %s << %d << %s\n'
               '        << QStringList{%s};'
               % (name, real(case[0]), real(case[1]), real(case[2]), case[3], real(case[4]), case[5], real(case[6]),

@@ -8,7 +8,9 @@ Dark current: the figure of merit D (pA/cm^2, at 300 K) on a pixel of A um^2 is
 D * A * 1e-20 A, so D * A * 1e-20 / e electrons per second at 300 K; other
 temperatures scale it by T^1.5 exp(-Eg(T) / 2kT), Eg from Varshni's relation
 for silicon, relative to the same at 300 K.
-Quantisation: LSB = FS / 2^n, error LSB / sqrt(12).
+Quantisation: LSB = FS / 2^n, error LSB / sqrt(12); the SNR of a full-scale
+sine, its power (FS/2)^2/2 over the error's LSB^2/12: 10 log10(1.5 x 4^n) dB
+(the rule of thumb's 6.02 n + 1.76 is this rounded).
 
 Run: python3 noise_reference.py
 """
@@ -38,7 +40,7 @@ def dark(t_c, area_um2, figure_pa):
 
 def quant(fs, n):
     lsb = mpf(fs) / mpf(2) ** n
-    return lsb, lsb / sqrt(12)
+    return lsb, lsb / sqrt(12), 10 * log10(mpf(3) / 2 * mpf(4) ** n)
 
 
 if __name__ == '__main__':
@@ -53,5 +55,5 @@ if __name__ == '__main__':
         print('dark', case, 'T', mp.nstr(t, 8), 'Eg', mp.nstr(eg, 8), 'S', mp.nstr(s, 10), 'shot', mp.nstr(shot, 10))
     print('band gap zero at', mp.nstr(findroot(lambda t: band_gap(t), 2400) - mpf('273.15'), 8), 'degC')
     for case in [(10, 16), (1, 32), (10, 24)]:
-        lsb, err = quant(*case)
-        print('quant', case, 'lsb', mp.nstr(lsb, 10), 'err', mp.nstr(err, 10))
+        lsb, err, snr = quant(*case)
+        print('quant', case, 'lsb', mp.nstr(lsb, 10), 'err', mp.nstr(err, 10), 'snr', mp.nstr(snr, 10), 'dB')

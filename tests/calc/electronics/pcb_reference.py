@@ -7,6 +7,7 @@ SI units, the exact two-wire line, the AWG definition, and the supply formulas
 by hand. Run it to print the figures the tests hold."""
 
 import decimal
+from decimal import Decimal, ROUND_HALF_UP
 import math
 
 import mpmath
@@ -19,6 +20,12 @@ MU0 = 4e-7 * math.pi
 EPS0 = 1.0 / (MU0 * C0 * C0)
 mpmath.mp.dps = 30
 ETA0 = MU0 * C0                      # free-space impedance, 376.73 ohm
+
+
+def printed(v, decimals=4):
+    """v as the report prints it: rounded once, halves away from zero."""
+    q = Decimal(1).scaleb(-decimals)
+    return str(Decimal(mpmath.nstr(v, 40, strip_zeros=False)).quantize(q, rounding=ROUND_HALF_UP))
 
 
 def agm(a, b):
@@ -105,11 +112,12 @@ def ipc_surface(w, h, t, er):
 
 # ------------------------------------------------------------------ crosstalk
 def crosstalk(tr_ns, vs, lp_mm, h_mm, s_mm, er):
-    """The page's model in SI units: the microstrip delay 1.017 ns per foot
-    times sqrt(0.475 er + 0.67), taken per metre (a foot is 0.3048 m); the
-    coupling-length factor is twice the run's delay over the rise time, capped
-    at 1; Y = 1 + (S/H)^2. Returns K, dB, volts and the run where K reaches 1 (mm)."""
-    delay_s_per_m = 1.017e-9 / 0.3048 * math.sqrt(0.475 * er + 0.67)
+    """The page's model in SI units: the microstrip delay, the formula's
+    1.017 ns per foot (light's, a foot over c) times sqrt(0.475 er + 0.67),
+    taken per metre as 1/c; the coupling-length factor is twice the run's
+    delay over the rise time, capped at 1; Y = 1 + (S/H)^2. Returns K, dB,
+    volts and the run where K reaches 1 (mm)."""
+    delay_s_per_m = 1 / C0 * math.sqrt(0.475 * er + 0.67)
     k = 2 * delay_s_per_m * lp_mm * 1e-3 / (tr_ns * 1e-9)
     y = 1 + (s_mm / h_mm) ** 2
     kk = min(k, 1.0)
@@ -327,6 +335,24 @@ def embedded_bounded(w, h, h1, t, er):
     return z, tpd / z, tpd, ee, fit < bare
 
 
+def embedded_in_vacuum():
+    """The embedded microstrip at er 1 (W, H, H1, T in mm): the bare trace is
+    in vacuum, its Eeff 1 exactly, and the cover fit 1 - e^(-1.55 H/H1) lies
+    below it for every cover, so Eeff is 1 and Z = 60 ln(5.98 H1/(0.8W + T));
+    the fit as the note prints it, Z, and C = Tpd / Z in pF/inch (Tpd light's,
+    84.7253 ps/inch): the rows of PcbCalcTest::embeddedInVacuum."""
+    print("embedded microstrip at er 1 (W, H, H1, T): fit, Z, C pF/in")
+    for w, h, h1, t in [("0.5", "200", "1", "0.035"), ("1", "200", "1", "0.035"), ("3", "200", "1", "0.035"),
+                        ("1", "200", "1", "0"), ("1", "1.6", "1", "0.035"), ("0.001", "10000", "0.001", "0"),
+                        ("0.001", "10000", "0.001", "0.001")]:
+        with mpmath.workdps(40):
+            w, h, h1, t = (mpmath.mpf(v) for v in (w, h, h1, t))
+            fit = 1 - mpmath.exp(-mpmath.mpf("1.55") * h / h1)
+            z = 60 * mpmath.log(mpmath.mpf("5.98") * h1 / (mpmath.mpf("0.8") * w + t))
+            print("  ", [mpmath.nstr(v, 8) for v in (w, h, h1, t)], printed(fit), printed(z),
+                  printed(stripline_delay(1) / z))
+
+
 def stripline_delay(er):
     """A stripline lies wholly in its dielectric: its wave runs at c / sqrt(er),
     the delay in ps/inch (an inch 0.0254 m, c 299792458 m/s by definition)."""
@@ -334,14 +360,52 @@ def stripline_delay(er):
         return mpmath.sqrt(mpmath.mpf(er)) * mpmath.mpf("0.0254") / 299792458 * mpmath.mpf(10) ** 12
 
 
-def ipc_symmetric(w, h, t, er):
-    """IPC-2141's symmetric stripline as the page writes it (0.67 pi as 2.1048653),
-    its delay sqrt(er)/c and C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
-    with mpmath.workdps(30):
+def ipc_symmetric(w, h, t, er, narrowing=None):
+    """IPC-2141's symmetric stripline as published, 0.67 pi (0.8W + T) with pi
+    itself (or `narrowing` in place of 0.67 pi), its delay sqrt(er)/c and
+    C0 = Tpd / Z; mm, Z ohm, C0 pF/in, Tpd ps/in."""
+    with mpmath.workdps(40):
         w, h, t, er = (mpmath.mpf(str(v)) for v in (w, h, t, er))
-        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpmath.mpf("2.1048653") * (mpmath.mpf("0.8") * w + t)))
+        k = mpmath.mpf("0.67") * mpmath.pi if narrowing is None else mpmath.mpf(narrowing)
+        z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (k * (mpmath.mpf("0.8") * w + t)))
         tpd = stripline_delay(er)
         return z, tpd / z, tpd
+
+
+def symmetric_last_digits():
+    """The report's Z and C (pF/inch) of the symmetric stripline over common
+    geometries (T, W, H in mm, er; those the formula gives an impedance of
+    1 ohm or more), with 0.67 pi worked from pi, and
+    those of them whose printed digits 0.67 pi cut to 2.1048653 moved: the
+    rows of PcbCalcTest::symmetricStriplineDigits."""
+    moved = []
+    count = 0
+    for t in ("0.018", "0.035", "0.07"):
+        for w in ("0.1", "0.15", "0.2", "0.25", "0.3", "0.4", "0.5", "0.6", "0.8", "1"):
+            for h in ("0.2", "0.3", "0.5", "0.8", "1.0"):
+                for er in ("3.0", "4.2", "4.6", "10.2"):
+                    z, c, _ = ipc_symmetric(w, h, t, er)
+                    if z < 1:   # too wide for the formula, or milliohms
+                        continue
+                    zc, cc, _ = ipc_symmetric(w, h, t, er, "2.1048653")
+                    count += 1
+                    if (printed(z), printed(c)) != (printed(zc), printed(cc)):
+                        moved.append((t, w, h, er, printed(z), printed(c), printed(zc), printed(cc)))
+    print("symmetric stripline, %d geometries: %d print otherwise with 0.67 pi cut to 2.1048653" % (count, len(moved)))
+    print("// PcbCalcTest::symmetricStriplineDigits_data: T, W, H, er; Z, C pF/inch (cut: Z, C)")
+    rows = [(t, w, h, er, z, c, "%s, %s" % (zc, cc)) for t, w, h, er, z, c, zc, cc in moved[::10]]
+    for t, w, h, er in [("0.032", "0.797", "1.988", "1.8"), ("0.035", "1", "1.6", "4.6")]:
+        z, c, _ = ipc_symmetric(w, h, t, er)
+        zc, cc, _ = ipc_symmetric(w, h, t, er, "2.1048653")
+        rows.append((t, w, h, er, printed(z), printed(c), "%s, %s" % (printed(zc), printed(cc))))
+    seen = set()
+    for t, w, h, er, z, c, cut in rows:
+        if (z, c) in seen:   # (2H = 0.8W: the same line for any T)
+            continue
+        seen.add((z, c))
+        real = [v if "." in v else v + ".0" for v in (t, w, h, er)]
+        print('    QTest::newRow("T %s W %s H %s er %s") << %s << %s << %s << %s << "%s" << "%s";   // %s'
+              % tuple([t, w, h, er] + real + [z, c, cut]))
 
 
 def ipc_asymmetric(w, h, h1, t, er):
@@ -490,6 +554,8 @@ def closed_forms():
     print("asymmetric, flipped (H1 0.565):", ["%.4f" % v for v in ipc_asymmetric(1, 1.6, 0.565, 0.035, 4.6)])
     print("asymmetric, centred = symmetric h 0.4:", ["%.4f" % v for v in ipc_asymmetric(0.2, 0.835, 0.4, 0.035, 4.2)])
     print("symmetric h 0.4:", "%.4f" % (60 / math.sqrt(4.2) * math.log(4 * (0.835) / (0.67 * math.pi * (0.8 * 0.2 + 0.035)))))
+    symmetric_last_digits()
+    embedded_in_vacuum()
 
 
 if __name__ == "__main__":

@@ -178,9 +178,9 @@ void AntennasTest::helix()
     // 10 turns at 0.25 wavelength, 1 GHz. The beam width is Kraus's
     // 52 / (C_lambda sqrt(N S_lambda)) = 30.42 degrees, the circumference
     // included; gain and bandwidths follow Emerson's fit (antenna_reference.py,
-    // with tan 12.5 deg where the program rounds it to 0.222).
+    // with tan 12.5 deg, which the program wrote 0.222: 12.9270 dBi).
     const HelixResult r = solveHelix(10, 0.25, 1000);
-    QVERIFY(std::fabs(r.gain - 12.9175) < 0.01);
+    QVERIFY2(std::fabs(r.gain - 12.9175180) < 1e-6, qPrintable(QString::number(r.gain, 'f', 7)));
     QVERIFY(std::fabs(r.beamWidth - 30.4234) < 1e-3);
     QVERIFY(std::fabs(r.conductor - 3326.2929) < 1e-3);
     const QStringList lines = qLines(helixReport(10, 0.25, 1000, r));
@@ -213,12 +213,13 @@ void AntennasTest::helix()
     QCOMPARE(fine.at(4), QStringLiteral("3) Turn spacing    =  0.25 wavelengths"));
     QVERIFY2(fine.contains(QStringLiteral("\tSeparation of the adapter section a = 0.0289 mm")), qPrintable(fine.join('|')));
     QVERIFY2(fine.contains(QStringLiteral("\tWinding step (between centers)    S =    0.7 mm")), qPrintable(fine.join('|')));
-    // The band edges at -1 and -3 dB: 1031.4 / 969.5 and 1072.1 / 932.8 MHz.
+    // The band edges at -1 and -3 dB: 1031.4245 / 969.5329 and 1072.0501 /
+    // 932.7922 MHz.
     const double edges[] = {1031.4245, 969.5329, 1072.0501, 932.7922};
     const int rows[] = {16, 17, 19, 20};
     for (int i = 0; i < 4; ++i) {
         const double v = lines.at(rows[i]).section('=', 1).section("MHz", 0, 0).toDouble();
-        QVERIFY2(std::fabs(v - edges[i]) < 0.1, qPrintable(lines.at(rows[i])));
+        QVERIFY2(std::fabs(v - edges[i]) < 0.0051, qPrintable(lines.at(rows[i])));
     }
 }
 

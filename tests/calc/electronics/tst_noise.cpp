@@ -145,22 +145,24 @@ void NoiseTest::quantization_data()
     QTest::addColumn<double>("fullScale");
     QTest::addColumn<double>("bits");
     QTest::addColumn<QStringList>("results");
-    // 10 V / 65536 = 152.588 uV; / sqrt(12) = 44.048 uV; 6.02 x 16 + 1.76 = 98.08 dB.
+    // 10 V / 65536 = 152.588 uV; / sqrt(12) = 44.048 uV; the full-scale sine
+    // over that, 10 log10(1.5 x 4^16) = 98.09 dB (noise_reference.py: 6.02 x
+    // 16 + 1.76, the rule of thumb rounded, gave 98.08).
     QTest::newRow("16 bit, 10 V") << 10.0 << 16.0
                                   << QStringList{"\tQuantization Error:  0.000044048 V", "\tADC LSB           :  0.000152588 V",
-                                                 "\tSNR (FS sine)     :        98.08 dB"};
-    // 5 V / 4096 = 1.220703 mV; 352.387 uV; 74.00 dB.
+                                                 "\tSNR (FS sine)     :        98.09 dB"};
+    // 5 V / 4096 = 1.220703 mV; 352.387 uV; 74.01 dB.
     // 1 V / 2^32 = 0.2328306 nV, / sqrt(12) = 0.0672124 nV: printed in nV, not as
     // 0.000000000 V; 10 V / 2^24 = 596.046 nV, 172.064 nV.
     QTest::newRow("32 bit, 1 V") << 1.0 << 32.0
                                  << QStringList{"\tQuantization Error:     0.067212 nV", "\tADC LSB           :     0.232831 nV",
-                                                "\tSNR (FS sine)     :       194.40 dB"};
+                                                "\tSNR (FS sine)     :       194.42 dB"};
     QTest::newRow("24 bit, 10 V") << 10.0 << 24.0
                                   << QStringList{"\tQuantization Error:   172.063789 nV", "\tADC LSB           :   596.046448 nV",
-                                                 "\tSNR (FS sine)     :       146.24 dB"};
+                                                 "\tSNR (FS sine)     :       146.26 dB"};
     QTest::newRow("12 bit, 5 V") << 5.0 << 12.0
                                  << QStringList{"\tQuantization Error:  0.000352387 V", "\tADC LSB           :  0.001220703 V",
-                                                "\tSNR (FS sine)     :        74.00 dB"};
+                                                "\tSNR (FS sine)     :        74.01 dB"};
 }
 
 void NoiseTest::quantization()

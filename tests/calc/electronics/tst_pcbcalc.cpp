@@ -78,6 +78,8 @@ private slots:
     void microstripAgainstHammerstadJensen();
     void striplineAgainstCohnAndWheeler_data();
     void striplineAgainstCohnAndWheeler();
+    void symmetricStriplineDigits_data();
+    void symmetricStriplineDigits();
     void embeddedMicrostrip_data();
     void embeddedMicrostrip();
     void embeddedMicrostripNeverFasterThanLight_data();
@@ -281,21 +283,23 @@ void PcbCalcTest::crosstalk_data()
     QTest::addColumn<double>("k");
     QTest::addColumn<double>("db");
     QTest::addColumn<double>("coupled");
-    // pcb_reference.py: the microstrip delay of 1.017 ns per foot taken per metre,
-    // K = 2 x delay x run / rise time; K reaches 1 at 886.87 mm for the page's
-    // start values (where the delay per foot used per inch gave 74 mm)
-    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.056378 << -25.0117 << 0.28079;
-    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.056378 << -25.0307
-                                      << 0.280180;
-    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.999017 << -0.0424
-                                              << 4.97565;
-    // Y = 1 + (0.1/1.6)^2: past 886.87 mm the whole edge couples, Vs/Y
-    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.001272 << -0.0339
+    // pcb_reference.py: the microstrip delay, light's times sqrt(0.475 er +
+    // 0.67) (the formula's 1.017 ns per foot is a foot over c, 1.0167 ns; as
+    // 1.017 it gave K = 0.056378 and -25.012 dB at the page's start), K = 2 x
+    // delay x run / rise time; K reaches 1 at 887.13 mm for the page's start
+    // values (where the delay per foot used per inch gave 74 mm)
+    QTest::newRow("page start") << 10.0 << 5.0 << 50.0 << 1.6 << 0.1 << 4.6 << 0.0563615 << -25.0142 << 0.28071;
+    QTest::newRow("spacing 0.125 mm") << 10.0 << 5.0 << 50.0 << 1.6 << 0.125 << 4.6 << 0.0563615 << -25.0332
+                                      << 0.280098;
+    QTest::newRow("just short of saturation") << 10.0 << 5.0 << 886.0 << 1.6 << 0.1 << 4.6 << 0.998725 << -0.0449
+                                              << 4.97420;
+    // Y = 1 + (0.1/1.6)^2: past 887.13 mm the whole edge couples, Vs/Y
+    QTest::newRow("just past saturation") << 10.0 << 5.0 << 888.0 << 1.6 << 0.1 << 4.6 << 1.000980 << -0.0339
                                           << 4.98054;
     // Y = 1 + (1.6/1.6)^2 = 2
-    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127558 << -6.0206 << 2.5;
-    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276706 << -17.1802
-                                              << 0.45656;
+    QTest::newRow("long run saturates") << 10.0 << 5.0 << 1000.0 << 1.6 << 1.6 << 4.6 << 1.127230 << -6.0206 << 2.5;
+    QTest::newRow("1 ns edge, 1 inch, 3.3 V") << 1.0 << 3.3 << 25.4 << 0.2 << 0.2 << 4.2 << 0.276625 << -17.1828
+                                              << 0.45643;
 }
 
 void PcbCalcTest::crosstalk()
@@ -346,7 +350,7 @@ void PcbCalcTest::crosstalkReportEchoesUnits()
                                          "6) Dielectric constant      =    4.6"}));
     QCOMPARE(got.size(), 10);   // no closing blank line
     // 1968.5 mil and 3.937 mil are 50 mm and 0.1 mm: the page's start (pcb_reference.py)
-    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.012 dB"));
+    QCOMPARE(got.at(8), QStringLiteral("\tCross Talk Coefficient =  -25.014 dB"));
     QCOMPARE(got.at(9), QStringLiteral("\tCoupled Voltage        =    0.281 V"));
 
     // every digit the boxes take comes back: 0.125 mm, er 4.65
@@ -512,6 +516,55 @@ void PcbCalcTest::striplineAgainstCohnAndWheeler()
     QVERIFY2(std::fabs(nearest(centred).z0 / nearest(sym).z0 - 1) < 0.001, qPrintable(QString::number(nearest(centred).z0)));
 }
 
+// Cohn's strip narrowed to 0.67 pi (0.8W + T) with pi itself: the report's
+// Z and C against IPC-2141's formula worked at 40 digits (pcb_reference.py,
+// symmetric_last_digits). With 0.67 pi written 2.1048653 the last digit of Z
+// or C came out one off (the figures after each row) in 161 of 588 common
+// geometries; the 108.7360 ohm is 108.73592.
+void PcbCalcTest::symmetricStriplineDigits_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("c");   // pF/inch
+    QTest::newRow("T 0.018 W 0.1 H 0.3 er 3.0") << 0.018 << 0.1 << 0.3 << 3.0 << "86.0331" << "1.7057";   // 86.0332, 1.7057
+    QTest::newRow("T 0.018 W 0.2 H 0.3 er 3.0") << 0.018 << 0.2 << 0.3 << 3.0 << "65.3588" << "2.2453";   // 65.3589, 2.2453
+    QTest::newRow("T 0.018 W 0.3 H 0.8 er 3.0") << 0.018 << 0.3 << 0.8 << 3.0 << "85.8414" << "1.7095";   // 85.8415, 1.7095
+    QTest::newRow("T 0.018 W 0.5 H 0.5 er 3.0") << 0.018 << 0.5 << 0.5 << 3.0 << "53.0754" << "2.7649";   // 53.0755, 2.7649
+    QTest::newRow("T 0.018 W 0.8 H 0.2 er 3.0") << 0.018 << 0.8 << 0.2 << 3.0 << "6.5235" << "22.4952";   // 6.5236, 22.4951
+    QTest::newRow("T 0.018 W 1 H 0.5 er 3.0") << 0.018 << 1.0 << 0.5 << 3.0 << "29.8181" << "4.9215";   // 29.8181, 4.9214
+    QTest::newRow("T 0.035 W 0.15 H 0.2 er 4.2") << 0.035 << 0.15 << 0.2 << 4.2 << "49.0086" << "3.5430";   // 49.0086, 3.5429
+    QTest::newRow("T 0.035 W 0.25 H 1.0 er 10.2") << 0.035 << 0.25 << 1.0 << 10.2 << "52.6161" << "5.1427";   // 52.6162, 5.1427
+    QTest::newRow("T 0.035 W 0.5 H 0.2 er 10.2") << 0.035 << 0.5 << 0.2 << 10.2 << "12.0619" << "22.4336";   // 12.0619, 22.4335
+    QTest::newRow("T 0.035 W 0.6 H 1.0 er 4.2") << 0.035 << 0.6 << 1.0 << 4.2 << "59.0261" << "2.9417";   // 59.0262, 2.9417
+    QTest::newRow("T 0.035 W 0.8 H 1.0 er 10.2") << 0.035 << 0.8 << 1.0 << 10.2 << "32.7937" << "8.2513";   // 32.7938, 8.2513
+    QTest::newRow("T 0.07 W 0.15 H 0.2 er 4.6") << 0.07 << 0.15 << 0.2 << 4.6 << "43.2985" << "4.1968";   // 43.2986, 4.1968
+    QTest::newRow("T 0.07 W 0.2 H 0.5 er 3.0") << 0.07 << 0.2 << 0.5 << 3.0 << "75.4958" << "1.9438";   // 75.4959, 1.9438
+    QTest::newRow("T 0.07 W 0.3 H 0.8 er 4.6") << 0.07 << 0.3 << 0.8 << 4.6 << "65.0715" << "2.7925";   // 65.0716, 2.7925
+    QTest::newRow("T 0.07 W 0.8 H 0.2 er 4.6") << 0.07 << 0.8 << 0.2 << 4.6 << "6.4206" << "28.3021";   // 6.4206, 28.3020
+    QTest::newRow("T 0.07 W 1 H 0.8 er 3.0") << 0.07 << 1.0 << 0.8 << 3.0 << "44.8299" << "3.2735";   // 44.8299, 3.2734
+    QTest::newRow("T 0.032 W 0.797 H 1.988 er 1.8") << 0.032 << 0.797 << 1.988 << 1.8 << "108.7359" << "1.0454";   // 108.7360, 1.0454
+    QTest::newRow("T 0.035 W 1 H 1.6 er 4.6") << 0.035 << 1.0 << 1.6 << 4.6 << "55.8494" << "3.2537";   // 55.8494, 3.2537
+}
+
+void PcbCalcTest::symmetricStriplineDigits()
+{
+    QFETCH(double, t);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, er);
+    QFETCH(QString, z);
+    QFETCH(QString, c);
+    const ImpedanceInput in = impedance(SymmetricStripline, t, w, h, 1, er);
+    const QStringList lines = qLines(pcb::impedanceReport(in, solveImpedance(in)));
+    QVERIFY2(lines.contains(QStringLiteral("\tCharacteristic impedance    Z = %1 \u03a9").arg(z, 10)),
+             qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY2(lines.contains(QStringLiteral("\tCapacitance per unit length C = %1 pF/inch").arg(c, 10)),
+             qPrintable(lines.join(QLatin1Char('|'))));
+}
+
 void PcbCalcTest::embeddedMicrostrip_data()
 {
     QTest::addColumn<double>("h");
@@ -558,6 +611,22 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight_data()
     // to 0.9163 (81.10 ps/inch, faster than light) in air and 0.9703 at er
     // 1.2 (pcb_reference.py, embedded_bounded).
     QTest::newRow("air, fit 0.9163") << 0.035 << 1.0 << 1.6 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0 << true;
+    // In air the bare trace's Eeff is 1 exactly and the fit, 1 - e^(-1.55 H/H1),
+    // lies below it under any cover: some 1e-135 below at H = 200 H1, where
+    // the figures were worked for seconds to 4096 bits and then the two
+    // compared on their rounding (the note came for W 1 and 3, not 0.5), and
+    // e^(-1.55e7) below at the boxes' far ends (pcb_reference.py,
+    // embedded_in_vacuum).
+    QTest::newRow("air, 200 H1 cover, W 0.5") << 0.035 << 0.5 << 200.0 << 1.0 << 1.0 << 157.249789 << 84.725280 << 1.0
+                                              << true;
+    QTest::newRow("air, 200 H1 cover, W 1") << 0.035 << 1.0 << 200.0 << 1.0 << 1.0 << 118.124647 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 200 H1 cover, W 3") << 0.035 << 3.0 << 200.0 << 1.0 << 1.0 << 53.908429 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 200 H1 cover, T 0") << 0.0 << 1.0 << 200.0 << 1.0 << 1.0 << 120.693847 << 84.725280 << 1.0
+                                            << true;
+    QTest::newRow("air, 10000 mm over 0.001 mm") << 0.001 << 0.001 << 10000.0 << 0.001 << 1.0 << 72.038034
+                                                 << 84.725280 << 1.0 << true;
     QTest::newRow("er 1.2, thin cover, fit 0.9703") << 0.1 << 1.0 << 1.6 << 1.5 << 1.2 << 130.233417 << 89.748521
                                                     << 1.122092 << true;
     QTest::newRow("er 2, 0.05 mm cover, fit 1.6072") << 0.035 << 1.0 << 1.05 << 1.0 << 2.0 << 92.458793
@@ -948,7 +1017,7 @@ void PcbCalcTest::numberTexts()
 // A non-zero result never prints as zero on the PCB pages.
 void PcbCalcTest::smallResultsKeepTheirDigits()
 {
-    // a 0.05 mm run: K = 2 x 1.017/12 x sqrt(0.475 x 4.6 + 0.67) x (0.05/25.4) / 10
+    // a 0.05 mm run: K = 2 x sqrt(0.475 x 4.6 + 0.67) x 0.05e-3 m / c / 10 ns
     // and 5 K / Y = 0.000281 V, which three decimals would print as 0.000
     CrosstalkInput ct;
     ct.riseTimeNs = 10;
@@ -960,7 +1029,7 @@ void PcbCalcTest::smallResultsKeepTheirDigits()
     ct.parallelInch = crosstalkLengthInch(0.05, 0);
     ct.heightInch = crosstalkLengthInch(1.6, 0);
     ct.spacingInch = crosstalkLengthInch(0.1, 0);
-    const double k = 2 * 1.017 / 12 * std::sqrt(0.475 * 4.6 + 0.67) * (0.05 / 25.4) / 10;
+    const double k = 2 * std::sqrt(0.475 * 4.6 + 0.67) * 0.05e-3 / 0.299792458 / 10;
     QCOMPARE(QString::number(5 * k / (1 + 1 / 256.0), 'f', 6), QStringLiteral("0.000281"));
     const QStringList ctLines = qLines(crosstalkReport(ct, solveCrosstalk(ct)));
     QCOMPARE(ctLines.at(4), QStringLiteral("3) Length of Parallel Routes=   0.05 mm"));
@@ -998,20 +1067,27 @@ void PcbCalcTest::impedanceToTheLastDigit_data()
     QTest::addColumn<QStringList>("lines");   // the report from the bound note or Z on
     // Traces whose logarithm's ratio lies close to 1, from the decimals typed
     // at 60 digits (last_digit_reference.py). The ratios rounded to doubles
-    // printed C = 12852366.9713, 18232078.2139, 64636906.0538 and
-    // 64812389.8277 pF/inch for the second to fourth and the last.
+    // printed C = 18232078.2139, 64636906.0538 and 64812389.8277 pF/inch
+    // for the third, the fourth and the last.
     QTest::newRow("symmetric, W 0.0008 mm inside the edge") << 2 << 0.035 << 0 << 7.640 << 0 << 1.6 << 0 << 1.0 << 0 << 4.6
-        << QStringList{"\tCharacteristic impedance    Z =     3.0117 mΩ",
-                       "\tCapacitance per unit length C = 60336.3587 pF/inch",
-                       "\tCapacitance per unit length C = 23754.4719 pF/cm",
+        << QStringList{"\tCharacteristic impedance    Z =     2.9881 mΩ",
+                       "\tCapacitance per unit length C = 60813.4963 pF/inch",
+                       "\tCapacitance per unit length C = 23942.3214 pF/cm",
                        "\tPropagation delay        Tpd  =   181.7155 ps/inch",
                        "\tPropagation delay        Tpd  =    71.5415 ps/cm"};
     QTest::newRow("symmetric in mil, a hair inside") << 2 << 1.055 << 0 << 186.419 << 0 << 38.989 << 0 << 27.582 << 1 << 53.54
-        << QStringList{"\tCharacteristic impedance    Z =    48.2358 uΩ",
-                       "\tCapacitance per unit length C = 12852366.9712 pF/inch",
-                       "\tCapacitance per unit length C = 5059986.9965 pF/cm",
+        << QStringList{"\tCharacteristic impedance    Z =    41.3095 uΩ",
+                       "\tCapacitance per unit length C = 15007276.0866 pF/inch",
+                       "\tCapacitance per unit length C = 5908376.4120 pF/cm",
                        "\tPropagation delay        Tpd  =   619.9436 ps/inch",
                        "\tPropagation delay        Tpd  =   244.0723 ps/cm"};
+    // 8H = 0.536 pi W to 3.1e-14: with 0.67 pi cut to 2.1048653, Z read 23.6296 uΩ
+    QTest::newRow("symmetric, 3.1e-14 inside the edge") << 2 << 0.0 << 0 << 5622.203 << 0 << 1183.399 << 0 << 1.0 << 0 << 4.6
+        << QStringList{"\tCharacteristic impedance    Z =     0.8687 pΩ",
+                       "\tCapacitance per unit length C = 209184681790465.5883 pF/inch",
+                       "\tCapacitance per unit length C = 82356173933254.1686 pF/cm",
+                       "\tPropagation delay        Tpd  =   181.7155 ps/inch",
+                       "\tPropagation delay        Tpd  =    71.5415 ps/cm"};
     QTest::newRow("asymmetric near the edge") << 3 << 0.724 << 0 << 2577.235 << 1 << 6140.943 << 1 << 141.646 << 0 << 1.0
         << QStringList{"\tCharacteristic impedance    Z =     4.6470 uΩ",
                        "\tCapacitance per unit length C = 18232078.2299 pF/inch",
@@ -1091,8 +1167,8 @@ void PcbCalcTest::crosstalkToTheLastDigit_data()
         << QStringList{"-6.01e-17", "5.000"};
     QTest::newRow("0.004 mil apart over 8892.6 mm") << 0.4 << 5.0 << 94972.4 << 0 << 8892.6 << 0 << 0.004 << 1 << 28.56
         << QStringList{"-1.13e-15", "5.000"};
-    QTest::newRow("K a hair below 1") << 504.8 << 5.0 << 44769.3 << 0 << 10000.0 << 0 << 0.001 << 0 << 4.6
-        << QStringList{"-0.00000000188", "5.000"};
+    QTest::newRow("K a hair below 1") << 3586.0 << 5.0 << 318125.1 << 0 << 10000.0 << 0 << 0.001 << 0 << 4.6
+        << QStringList{"-0.0000000000288", "5.000"};
 }
 
 void PcbCalcTest::crosstalkToTheLastDigit()
