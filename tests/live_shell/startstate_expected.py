@@ -133,7 +133,7 @@ print("  cross-check from the density of 1100 (2.71 g/cm3): %.0f g" % (math.pi /
 
 print("# T.E.C.: TEC1-03104 as the page opens (K = 8.2 / 67 to the box's six decimals)")
 import os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "electrelated"))
-from expected_values import cooler
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "electronics"))
+from electrelated_expected import cooler
 tc, th, dt, qh = cooler(qmax=8.2, r=0.78, i=0.1, imax=4, qload=0.001, g=0.000001, k=0.122388, rs=1.5, ta=25)
 print("cold", fx(tc, 1), "hot", fx(th, 1), "delta", fx(dt, 1))
