@@ -10,8 +10,37 @@
 #include "quarvel.h"
 #include "screenfit.h"
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+// A program started with a standard stream closed (`quarvel >&-`, as some
+// launchers and scripts start one) hands that descriptor to the first thing
+// it opens: the display's connection, the signal pipe. Every write meant for
+// the stream (a page's trace, a warning of the framework or of a library)
+// would then go into that connection or pipe. Each one closed is opened on
+// the null device before anything else is, so such writes go nowhere.
+static void fillClosedStandardStreams()
+{
+#if defined(Q_OS_UNIX)
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // (the lowest free descriptor: the ones below are open by now)
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
+    fillClosedStandardStreams();
     // A closed pipe, a terminal held by the foreground job or a file-size
     // limit makes a write fail instead of ending or stopping the program.
     ignoreInputOutputSignals();

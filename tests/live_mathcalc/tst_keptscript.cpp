@@ -26,6 +26,7 @@
 #include "calc/math/calculator.h"
 #include "filebytes.h"
 #include "timebudget.h"
+#include "xvfbdisplay.h"
 
 class KeptScriptTest : public QObject
 {
@@ -56,6 +57,8 @@ private slots:
     void signalsOfPipeTerminalSessionAndLimits_data();
     void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
 
 private:
     // What one session showed at start and said at its close.
@@ -112,6 +115,11 @@ public:
     {
     }
 
+    // The standard streams (0, 1, 2) the session starts with closed, as some
+    // launchers start a program; its output pipe is then descriptor 9
+    // (keptscriptchild's say-on-9).
+    QList<int> closing;
+
 protected:
     void setupChildProcess() override
     {
@@ -124,6 +132,11 @@ protected:
         ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
         if (output >= 0)
             ::dup2(output, STDOUT_FILENO);
+        if (!closing.isEmpty()) {
+            ::dup2(STDOUT_FILENO, 9);
+            for (const int stream : closing)
+                ::close(stream);
+        }
     }
 
 private:
@@ -1225,29 +1238,10 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
 // (Xvfb), which the test ends.
 void KeptScriptTest::lostDisplayKeepsTheScript()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QSKIP("Xvfb is not installed");
-    QProcess server;
-    QString display;
-    // A display number no other server has taken.
-    for (int number = 70 + int(::getpid() % 400); display.isEmpty() && number < 600; number += 7) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-        QVERIFY(server.waitForStarted());
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        for (int waited = 0; waited < 5000 && server.state() == QProcess::Running && !QFileInfo::exists(socket);
-             waited += 50)
-            QThread::msleep(50);
-        if (server.state() == QProcess::Running && QFileInfo::exists(socket))
-            display = QStringLiteral(":%1").arg(number);
-        else
-            server.waitForFinished();
-    }
+    XvfbDisplay server;
+    const QString display = server.name();
     if (display.isEmpty())
-        QSKIP("no Xvfb display could be started");
+        QSKIP(qPrintable(server.why()));
 
     const QByteArray before = "expr = the script kept before\n";
     const QByteArray edit = "expr = edited since start\n";
@@ -1261,14 +1255,76 @@ void KeptScriptTest::lostDisplayKeepsTheScript()
     bool ready = false;
     QProcess *child = startWaiting(shown, put, &ready, environment);
     child->deleteLater();
-    server.terminate();
-    QVERIFY(server.waitForFinished(10000));
+    QVERIFY(server.end());
     const bool ended = child->waitForFinished(int(timeBudgetMs(30000)));
     if (!ended)
         child->kill();
     QVERIFY(ready);
     QVERIFY(ended);
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(fileBytes(kept), edit);
+}
+
+void KeptScriptTest::closedStandardStreams_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::addColumn<bool>("onDisplay");   // on an X display of its own (Xvfb), else off screen
+    QTest::newRow("input") << QList<int>{0} << false;
+    QTest::newRow("output") << QList<int>{1} << false;
+    QTest::newRow("error output") << QList<int>{2} << false;
+    QTest::newRow("output and error output") << QList<int>{1, 2} << false;
+    QTest::newRow("all three") << QList<int>{0, 1, 2} << false;
+    QTest::newRow("output, on an X display") << QList<int>{1} << true;
+    QTest::newRow("all three, on an X display") << QList<int>{0, 1, 2} << true;
+}
+
+// Started with standard streams closed (`quarvel >&- 2>err.txt </dev/null`,
+// as some launchers and scripts start a program), the program has each of
+// them on the null device from its start, so that a trace (the Polynomials
+// page's, written to the standard output) and any warning go nowhere: the
+// window answers, and a SIGTERM ends it with the edit kept. Before, the
+// first things the program opened took those descriptors (the display's
+// connection, the signal pipe), and the trace went into them.
+void KeptScriptTest::closedStandardStreams()
+{
+    QFETCH(QList<int>, closed);
+    QFETCH(bool, onDisplay);
+    std::unique_ptr<XvfbDisplay> server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (onDisplay) {
+        server.reset(new XvfbDisplay);
+        if (server->name().isEmpty())
+            QSKIP(qPrintable(server->why()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), server->name());
+    }
+    const QByteArray before = "expr = the script kept before\n";
+    const QByteArray edit = "expr = edited since start\n";
+    writeBytes(kept, before);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, edit);
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+    QFile::remove(shown);
+
+    auto *child = new SessionProcess(0, this);
+    child->closing = closed;
+    child->setProcessEnvironment(environment);
+    child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
+    child->setArguments({shown, put, QStringLiteral("wait"), QStringLiteral("trace"), QStringLiteral("descriptors"),
+                         QStringLiteral("say-on-9")});
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start();
+    QList<QByteArray> said;
+    const bool ready = readUntil(child, "ready", &said);
+    QVERIFY(!ready || ::kill(pid_t(child->processId()), SIGTERM) == 0);
+    Session seen;
+    finish(child, shown, &seen, SIGTERM);
+    QVERIFY2(ready, said.join('\n').constData());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(said.contains("traced"), said.join('\n').constData());
+    for (const int stream : closed)
+        QVERIFY2(said.contains("fd " + QByteArray::number(stream) + ": /dev/null"), said.join('\n').constData());
     QCOMPARE(fileBytes(kept), edit);
 }
 
