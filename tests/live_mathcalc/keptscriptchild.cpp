@@ -4,7 +4,7 @@
 // its standard output what the window told the user at its close.
 //
 //   keptscriptchild <shown> <put> [race|wait] [as-nobody] [trace] [keep-open-once]
-//                   [say-on-stderr] [say-on-9] [close-slowly] [descriptors]
+//                   [say-on-stderr] [say-on-9] [close-slowly] [say-log] [descriptors]
 //     shown      a file that receives the editor's text at start (UTF-8)
 //     put        a file whose text (UTF-8) is put in the editor; "load:" and a
 //                file, loaded with the Calculator page's Load button; or "-"
@@ -27,6 +27,7 @@
 //                standard output to the program
 //     say-on-9   says everything on descriptor 9, which the test opened, so
 //                that the standard streams may be closed
+//     say-log    at start, says each line of the log ("log: <line>")
 //     descriptors  before it says "ready", says what descriptors 0, 1 and 2
 //                are ("fd 1: /dev/null"; "fd 1: closed")
 //
@@ -54,6 +55,7 @@
 #include "modaltools.h"
 #include "program.h"
 #include "quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 
@@ -150,12 +152,13 @@ int main(int argc, char *argv[])
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    bool race = false, wait = false, trace = false, closeSlowly = false, descriptors = false;
+    bool race = false, wait = false, trace = false, closeSlowly = false, sayLog = false, descriptors = false;
     for (int i = 3; i < argc; ++i) {
         race = race || std::strcmp(argv[i], "race") == 0;
         wait = wait || std::strcmp(argv[i], "wait") == 0;
         trace = trace || std::strcmp(argv[i], "trace") == 0;
         closeSlowly = closeSlowly || std::strcmp(argv[i], "close-slowly") == 0;
+        sayLog = sayLog || std::strcmp(argv[i], "say-log") == 0;
         descriptors = descriptors || std::strcmp(argv[i], "descriptors") == 0;
         keepOpenOnce = keepOpenOnce || std::strcmp(argv[i], "keep-open-once") == 0;
         if (std::strcmp(argv[i], "say-on-stderr") == 0)
@@ -176,6 +179,10 @@ int main(int argc, char *argv[])
             if (!out.open(QIODevice::WriteOnly) || out.write(editor->toPlainText().toUtf8()) < 0)
                 ::_exit(3);
             out.close();
+            if (sayLog)
+                for (const QString &line : window.ui.outputLog->toPlainText().split(QLatin1Char('\n')))
+                    if (!line.isEmpty())
+                        say(QStringLiteral("log: ") + line);
             if (put.startsWith(byButton)) {
                 loadWithTheButton(window, put.mid(byButton.size()));
             } else if (put != QLatin1String("-")) {

@@ -59,6 +59,8 @@ private slots:
     void lostDisplayKeepsTheScript();
     void closedStandardStreams_data();
     void closedStandardStreams();
+    void twoCopiesInTheLog_data();
+    void twoCopiesInTheLog();
 
 private:
     // What one session showed at start and said at its close.
@@ -1326,6 +1328,141 @@ void KeptScriptTest::closedStandardStreams()
     for (const int stream : closed)
         QVERIFY2(said.contains("fd " + QByteArray::number(stream) + ": /dev/null"), said.join('\n').constData());
     QCOMPARE(fileBytes(kept), edit);
+}
+
+void KeptScriptTest::twoCopiesInTheLog_data()
+{
+    // The folder the script is kept in beside the program: "writable",
+    // "read-only" (to the user nobody, when the test runs as root) or "a file"
+    // (a plain file in its place).
+    QTest::addColumn<QString>("folder");
+    // Which copies there are: "none", "beside the program", "in the data
+    // folder", "both, equal", "both, the data folder's newer", "both, the
+    // program's newer".
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QString>("shown");   // the copy the start shows: "S" (beside the program), "U", "" (none)
+    // What the log says of the two (%S the copy beside the program, %U the
+    // one in the data folder, %F the folder beside the program); empty: nothing.
+    QTest::addColumn<QString>("said");
+
+    const QString readKept = QStringLiteral("The calculator's script is read from and kept in %U, since ");
+    const QString otherDiffers = QStringLiteral("; the other copy, %S, differs from it and is left as it is.");
+    QTest::newRow("writable, none") << "writable" << "none" << "" << "";
+    QTest::newRow("writable, beside the program") << "writable" << "beside the program" << "S" << "";
+    QTest::newRow("writable, in the data folder")
+        << "writable" << "in the data folder" << "U" << readKept + "there is none in %F.";
+    QTest::newRow("writable, both equal") << "writable" << "both, equal" << "U" << readKept + "it is newer than %S.";
+    QTest::newRow("writable, both, the data folder's newer")
+        << "writable" << "both, the data folder's newer" << "U" << readKept + "it is newer than the other copy" + otherDiffers;
+    QTest::newRow("writable, both, the program's newer")
+        << "writable" << "both, the program's newer" << "S"
+        << "The calculator's script is read from and kept in %S, since it is newer than the other copy; the other "
+           "copy, %U, differs from it and is left as it is.";
+    const QString cannot = QStringLiteral("its folder %F cannot be written (Permission denied)");
+    QTest::newRow("read-only, none")
+        << "read-only" << "none" << "" << "The calculator's script is kept in %U, since " + cannot + ".";
+    QTest::newRow("read-only, beside the program")
+        << "read-only" << "beside the program" << "S"
+        << "The calculator's script is read from %S and kept in %U, since " + cannot + ".";
+    QTest::newRow("read-only, in the data folder") << "read-only" << "in the data folder" << "U" << readKept + cannot + ".";
+    QTest::newRow("read-only, both equal") << "read-only" << "both, equal" << "U" << readKept + cannot + ".";
+    QTest::newRow("read-only, both, the data folder's newer")
+        << "read-only" << "both, the data folder's newer" << "U" << readKept + cannot + otherDiffers;
+    QTest::newRow("read-only, both, the program's newer")
+        << "read-only" << "both, the program's newer" << "U" << readKept + cannot + otherDiffers;
+    const QString noFolder = QStringLiteral("its folder %F is not a folder");
+    QTest::newRow("a file in the folder's place, none")
+        << "a file" << "none" << "" << "The calculator's script is kept in %U, since " + noFolder + ".";
+    QTest::newRow("a file in the folder's place, in the data folder")
+        << "a file" << "in the data folder" << "U" << readKept + noFolder + ".";
+}
+
+// Two kept copies of the script, the one beside the program and the one in
+// the user's data folder (kept there while the program's folder could not be
+// written): the start shows one, and the log says which one, why, and where
+// the other is whenever the two differ; a reason names only files that are
+// there. Before, a data folder's copy older than the one beside the program
+// was passed over without a word, and with none beside the program the log
+// gave as the reason "it is newer than" that file, which was not there.
+void KeptScriptTest::twoCopiesInTheLog()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, copies);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    const QString script = QFileInfo(kept).path();
+    const QByteArray scriptFolder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(scriptFolder.constData(), 0777) == 0);
+    QFile::remove(kept);
+    QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
+    QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    const QString copy = home.filePath(QStringLiteral("keptscriptchild/sys/script/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+
+    const bool both = copies.startsWith(QLatin1String("both"));
+    const QByteArray besideText = copies == QLatin1String("both, equal") ? "expr = the same in both\n"
+                                                                         : "expr = beside the program\n";
+    const QByteArray userText = copies == QLatin1String("both, equal") ? besideText : "expr = in the data folder\n";
+    const QDateTime now = QDateTime::currentDateTime();
+    auto put = [](const QString &path, const QByteArray &bytes, const QDateTime &time) {
+        writeBytes(path, bytes);
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    const bool programsNewer = copies == QLatin1String("both, the program's newer");
+    if (both || copies == QLatin1String("beside the program"))
+        QVERIFY(put(kept, besideText, programsNewer ? now : now.addSecs(-3600)));
+    if (both || copies == QLatin1String("in the data folder"))
+        QVERIFY(put(copy, userText, programsNewer ? now.addSecs(-3600) : now));
+
+    // The folder as the row says, and as it was once the session is over.
+    struct Restore
+    {
+        QString script;
+        ~Restore()
+        {
+            if (QFileInfo(script).isFile())
+                QFile::remove(script);
+            QDir().mkpath(script);
+            ::chmod(QFile::encodeName(script).constData(), 0777);
+        }
+    } restore{script};
+    QStringList options{QStringLiteral("say-log")};
+    if (folder == QLatin1String("read-only")) {
+        // (the script, when there is one, is the user's own: the folder alone
+        // keeps it from being written)
+        QVERIFY(!QFileInfo::exists(kept) || forNobody(kept));
+        QVERIFY(::chmod(scriptFolder.constData(), 0555) == 0);
+        options << QStringLiteral("as-nobody");
+    } else if (folder == QLatin1String("a file")) {
+        QVERIFY(QDir(script).removeRecursively());
+        writeBytes(script, "a file where the script's folder was\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    if (QTest::currentTestFailed())
+        return;
+
+    Session seen;
+    session(QStringLiteral("-"), &seen, options, environment);
+    if (QTest::currentTestFailed())
+        return;
+    const QString expectedShown = shown == QLatin1String("S")   ? QString::fromUtf8(besideText)
+                                  : shown == QLatin1String("U") ? QString::fromUtf8(userText)
+                                                                : QString();
+    QCOMPARE(seen.shown.trimmed(), expectedShown.trimmed());
+    QStringList logged;
+    for (const QString &line : seen.output)
+        if (line.startsWith(QLatin1String("log: The calculator's script")))
+            logged << line.mid(5);
+    const QStringList expected =
+        said.isEmpty() ? QStringList()
+                       : QStringList{QString(said)
+                                         .replace(QLatin1String("%S"), QDir::toNativeSeparators(kept))
+                                         .replace(QLatin1String("%U"), QDir::toNativeSeparators(copy))
+                                         .replace(QLatin1String("%F"), QDir::toNativeSeparators(script))};
+    QCOMPARE(logged, expected);
 }
 
 QTEST_MAIN(KeptScriptTest)
