@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QSplashScreen>
 
 #include "appearance.h"
 #include "closesignals.h"
+#include "desktopopener.h"
 #include "messagehandler.h"
 #include "quarvel.h"
 #include "screenfit.h"
@@ -59,6 +61,13 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
 
         Quarvel window;
         logWindow = &window;
+        // A link of the About page or of a help page opens with the program
+        // the desktop would take, started as a shell starts it.
+        const QPointer<Quarvel> told(&window);
+        const DesktopLinkOpener links([told](const QString &why) {
+            if (told)
+                told->logPrint("%s", why.toUtf8().constData());
+        });
         ScreenFit::fitToScreen(&window);
         if (beforeShow)
             beforeShow(window);
