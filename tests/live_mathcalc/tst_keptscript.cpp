@@ -85,6 +85,10 @@ private:
                            int ignored = 0);
     void session(const QString &put, Session *seen, const QStringList &options = {},
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // Writes keptBefore as the kept script and editedText into a file for a
+    // session to put in the editor, and removes the shown file of the last
+    // session; answers the edit's file.
+    QString keptAndEdit();
 
     QTemporaryDir dir;
     QString kept;
@@ -248,6 +252,20 @@ void KeptScriptTest::session(const QString &put, Session *seen, const QStringLis
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
     QFile::remove(shown);   // the child may run as another user
     finish(start(shown, put, options, environment), shown, seen);
+}
+
+namespace {
+const QByteArray keptBefore = "expr = the script kept before\n";
+const QByteArray editedText = "expr = edited since start\n";
+} // namespace
+
+QString KeptScriptTest::keptAndEdit()
+{
+    writeBytes(kept, keptBefore);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, editedText);
+    QFile::remove(dir.filePath(QStringLiteral("shown.txt")));
+    return put;
 }
 
 // A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
@@ -1087,13 +1105,9 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
     QFETCH(bool, keepOpenOnce);
     QFETCH(bool, ends);
     const QString lock = kept + QStringLiteral(".lock");
-    const QByteArray before = "expr = the script kept before\n";
-    const QByteArray edit = "expr = edited since start\n";
-    writeBytes(kept, before);
-    const QString put = dir.filePath(QStringLiteral("edit.ms"));
-    writeBytes(put, edit);
+    const QByteArray &before = keptBefore, &edit = editedText;
+    const QString put = keptAndEdit();
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    QFile::remove(shown);
     QStringList options{QStringLiteral("wait")};
     if (keepOpenOnce)
         options << QStringLiteral("keep-open-once");
@@ -1245,11 +1259,7 @@ void KeptScriptTest::lostDisplayKeepsTheScript()
     if (display.isEmpty())
         QSKIP(qPrintable(server.why()));
 
-    const QByteArray before = "expr = the script kept before\n";
-    const QByteArray edit = "expr = edited since start\n";
-    writeBytes(kept, before);
-    const QString put = dir.filePath(QStringLiteral("edit.ms"));
-    writeBytes(put, edit);
+    const QString put = keptAndEdit();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display);
@@ -1264,7 +1274,7 @@ void KeptScriptTest::lostDisplayKeepsTheScript()
     QVERIFY(ready);
     QVERIFY(ended);
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(fileBytes(kept), edit);
+    QCOMPARE(fileBytes(kept), editedText);
 }
 
 void KeptScriptTest::closedStandardStreams_data()
@@ -1300,13 +1310,8 @@ void KeptScriptTest::closedStandardStreams()
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), server->name());
     }
-    const QByteArray before = "expr = the script kept before\n";
-    const QByteArray edit = "expr = edited since start\n";
-    writeBytes(kept, before);
-    const QString put = dir.filePath(QStringLiteral("edit.ms"));
-    writeBytes(put, edit);
+    const QString put = keptAndEdit();
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    QFile::remove(shown);
 
     auto *child = new SessionProcess(0, this);
     child->closing = closed;
@@ -1327,7 +1332,7 @@ void KeptScriptTest::closedStandardStreams()
     QVERIFY2(said.contains("traced"), said.join('\n').constData());
     for (const int stream : closed)
         QVERIFY2(said.contains("fd " + QByteArray::number(stream) + ": /dev/null"), said.join('\n').constData());
-    QCOMPARE(fileBytes(kept), edit);
+    QCOMPARE(fileBytes(kept), editedText);
 }
 
 void KeptScriptTest::twoCopiesInTheLog_data()
