@@ -67,26 +67,36 @@ qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode)
 QString folderRefusal(const QString &target)
 {
 #if defined(Q_OS_UNIX)
+    // What the folder is comes first: asked whether it can be written, the
+    // system blames the rights of a plain file in its place ("Permission
+    // denied": it cannot be entered), where the truth is that it is no
+    // folder at all.
     const QString folder = QFileInfo(target).absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+    const QString native = QDir::toNativeSeparators(folder);
+    struct stat there = {};
+    if (::stat(QFile::encodeName(folder).constData(), &there) == 0) {
+        if (!S_ISDIR(there.st_mode))
+            return QCoreApplication::translate("DataPlot", "its folder %1 is not a folder").arg(native);
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+            return QString();
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return QCoreApplication::translate("DataPlot", "its folder %1 cannot be written (%2)")
+                .arg(native, systemReason(error));
         return QString();
-    const int error = errno;
-    if (error == EACCES || error == EPERM || error == EROFS)
-        return QCoreApplication::translate("DataPlot", "its folder %1 cannot be written (%2)")
-            .arg(QDir::toNativeSeparators(folder), systemReason(error));
-    if (error != ENOENT && error != ENOTDIR)
+    }
+    if (errno != ENOENT && errno != ENOTDIR)
         return QString();
     // The folder is not there (the user's data folder that could not be
-    // made, a folder removed since it was chosen): the system would blame the
-    // file. The nearest folder above it that is there says why it is missing.
-    const QString missing = QCoreApplication::translate("DataPlot", "its folder %1 does not exist")
-                                .arg(QDir::toNativeSeparators(folder));
+    // made, a folder removed since it was chosen, a path typed through a
+    // file): the system would blame the file. The nearest folder above it
+    // that is there says why it is missing.
+    const QString missing = QCoreApplication::translate("DataPlot", "its folder %1 does not exist").arg(native);
     for (QString above = folder;;) {
         const QString up = QFileInfo(above).absolutePath();
         if (up == above)
             return missing;
         above = up;
-        struct stat there = {};
         if (::stat(QFile::encodeName(above).constData(), &there) != 0)
             continue;
         if (!S_ISDIR(there.st_mode))

@@ -34,9 +34,11 @@ qint64 writtenFileSize(const QByteArray &content, QIODevice::OpenMode mode);
 QString replaceTarget(const QString &path, QString *reason);
 
 // Why the folder of target takes no new file, when that is what stops a save
-// there: "its folder /srv/data cannot be written (Permission denied)", or "its
-// folder /srv/data/q does not exist", with why it could not be made when the
-// folder above it says so ("and cannot be made: /srv/data cannot be written
-// (Permission denied)", "... /srv/data is not a folder"). Empty when the
-// folder takes new files.
+// there, the true reason first: "its folder /srv/data/notes.txt is not a
+// folder" (a plain file in its place), "its folder /srv/data cannot be written
+// (Permission denied)" ("(Read-only file system)"), or "its folder /srv/data/q
+// does not exist", with why it could not be made when the folder above it
+// says so ("and cannot be made: /srv/data cannot be written (Permission
+// denied)", "... /srv/data is not a folder"). Empty when the folder takes new
+// files (a full disk shows in the write itself).
 QString folderRefusal(const QString &target);

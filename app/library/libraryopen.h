@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include "desktopopener.h"
 
 struct ViewerCommand
 {
@@ -21,20 +21,12 @@ struct ViewerCommand
 ViewerCommand libraryViewerCommand(const QString &viewerText, const QString &document,
                                    const QString &appDir);
 
-// The desktop's opener whose outcome can be watched: xdg-open on the PATH.
-// Empty where there is none; the framework's own route is taken then.
-QString libraryDesktopOpener();
-
-// Told why the desktop's opener failed after it had started (it found no
-// program for the document's type, say): its own words.
-using OpenFailure = std::function<void(const QString &reason)>;
-
 // Checks that the document is a regular file that can be read, then starts the
-// viewer detached, or hands the document to the desktop's opener. Returns
-// false with a reason when the document cannot be opened or nothing could be
-// started. The desktop's opener is watched until it ends; when it fails,
-// failedLater hears why (from the event loop, so the caller may be gone by
-// then: it must check).
+// viewer and lets it go, or hands the document to the desktop's opener
+// (openWithDesktop). Returns false with a reason when the document cannot be
+// opened or nothing could be started. The desktop's opener is watched until
+// it ends; when it fails, failedLater hears why (from the event loop, so the
+// caller may be gone by then: it must check).
 bool openLibraryDocument(const QString &viewerText, const QString &document,
                          const QString &appDir, QString *error,
                          const OpenFailure &failedLater = OpenFailure());

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -57,6 +56,18 @@ extern "C" void letWriteFail(int)
 {
 }
 
+// Catches the signal by a handler that does nothing: the call it interrupts
+// fails (a write with EPIPE, EFBIG) as if it were ignored, but an exec gives
+// it back its default action, where an ignored signal would be handed on.
+void catchWithoutAction(int number)
+{
+    struct sigaction pass = {};
+    pass.sa_handler = letWriteFail;
+    sigemptyset(&pass.sa_mask);
+    pass.sa_flags = SA_RESTART;
+    ::sigaction(number, &pass, nullptr);
+}
+
 } // namespace
 
 void ignoreInputOutputSignals()
@@ -67,19 +78,16 @@ void ignoreInputOutputSignals()
     // handler that does nothing rather than SIG_IGN: a handler goes with an
     // exec, so a program started from here (a document's viewer) begins with
     // the default action, as a shell would start it, where an ignored signal
-    // would be handed on.
-    struct sigaction pass = {};
-    pass.sa_handler = letWriteFail;
-    sigemptyset(&pass.sa_mask);
-    pass.sa_flags = SA_RESTART;
+    // would be handed on. (The framework's first start of a process sets
+    // SIGPIPE ignored; DefaultSignalsProcess::start puts this handler back.)
     for (const int number : {SIGPIPE, SIGXFSZ})
-        ::sigaction(number, &pass, nullptr);
+        catchWithoutAction(number);
     // A trace written from the background to a terminal under stty tostop
     // goes through, where the default stops the whole window until `fg`; a
     // read of the terminal from the background fails. Ignored: a handler
     // would make such a write fail and be tried again for ever by code that
     // repeats an interrupted write. A program started from here gets their
-    // default actions back (DefaultSignalsProcess, ChildSignalDefaults).
+    // default actions back (DefaultSignalsProcess).
     for (const int number : terminalSignals)
         std::signal(number, SIG_IGN);
 }
@@ -89,31 +97,35 @@ DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
 {
 }
 
+void DefaultSignalsProcess::start(OpenMode mode)
+{
+    // The framework ignores SIGPIPE in this program before it first starts a
+    // process of a class that sets up its child, so that a write to the pipe
+    // of a child that has gone fails rather than ends the program, and never
+    // touches it again. The handler that does nothing does the same for this
+    // program and is not handed on: it takes the place of the ignore at
+    // once, before anything else can start a program.
+    struct sigaction before = {};
+    const bool known = ::sigaction(SIGPIPE, nullptr, &before) == 0;
+    QProcess::start(mode);
+    struct sigaction after = {};
+    if (known && before.sa_handler != SIG_IGN && ::sigaction(SIGPIPE, nullptr, &after) == 0
+        && after.sa_handler == SIG_IGN)
+        catchWithoutAction(SIGPIPE);
+}
+
 void DefaultSignalsProcess::setupChildProcess()
 {
     // (in the child, between its fork and its exec: calls safe there only)
-    sigset_t those;
-    sigemptyset(&those);
-    for (const int number : {SIGPIPE, SIGXFSZ, SIGTTOU, SIGTTIN}) {
+    // A handler goes with the exec by itself; an ignored signal and the mask
+    // would stay. (SIGKILL and SIGSTOP, and the C library's own, refuse.)
+    for (int number = 1; number < NSIG; ++number)
         ::signal(number, SIG_DFL);
-        sigaddset(&those, number);
-    }
-    ::sigprocmask(SIG_UNBLOCK, &those, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (ownSession)
         ::setsid();
-}
-
-ChildSignalDefaults::ChildSignalDefaults()
-{
-    for (std::size_t i = 0; i < std::size(terminalSignals); ++i)
-        before[i] = std::signal(terminalSignals[i], SIG_DFL);
-}
-
-ChildSignalDefaults::~ChildSignalDefaults()
-{
-    for (std::size_t i = 0; i < std::size(terminalSignals); ++i)
-        if (before[i] != SIG_ERR)
-            std::signal(terminalSignals[i], before[i]);
 }
 
 void endBySignal(int number)
@@ -233,9 +245,11 @@ DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
     : QProcess(parent), ownSession(ownSession)
 {
 }
+void DefaultSignalsProcess::start(OpenMode mode)
+{
+    QProcess::start(mode);
+}
 void DefaultSignalsProcess::setupChildProcess() {}
-ChildSignalDefaults::ChildSignalDefaults() = default;
-ChildSignalDefaults::~ChildSignalDefaults() = default;
 void endBySignal(int number)
 {
     std::fflush(nullptr);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "fileio/regularfile.h"
 #include "plot/filereplace.h"
 
 namespace Paths {
@@ -36,7 +37,7 @@ static bool writableInPlace(const QString &shipped)
     if (target.isEmpty())
         return false;
     const QFileInfo dir(QFileInfo(target).absolutePath());
-    return dir.exists() && dir.isWritable();
+    return dir.isDir() && dir.isWritable();
 }
 
 // Whether the user's copy was written after the shipped file: it holds the
@@ -70,23 +71,78 @@ QString readableSysFile(const QString &relative)
     return sysFile(relative);
 }
 
-QString userCopyReason(const QString &relative)
+namespace {
+
+enum class Likeness
+{
+    Same,
+    Different,
+    Unknown,   // one cannot be read (or is far larger than a kept file)
+};
+
+Likeness compareFiles(const QString &one, const QString &other)
+{
+    constexpr std::int64_t readAtMost = 16 << 20;
+    const FileBytes a = readRegularFileHead(one, readAtMost);
+    const FileBytes b = readRegularFileHead(other, readAtMost);
+    if (!a.ok || !b.ok)
+        return Likeness::Unknown;
+    if (a.fileSize != b.fileSize)
+        return Likeness::Different;
+    if (a.bytes != b.bytes)
+        return Likeness::Different;
+    return a.fileSize > readAtMost ? Likeness::Unknown : Likeness::Same;
+}
+
+} // namespace
+
+QString keptCopyNote(const QString &relative, const QString &subject)
 {
     const QString shipped = sysFile(relative);
+    const QString user = userSysFile(relative);
+    const bool userUsed = userCopyUsed(relative);
+    const bool shippedThere = QFileInfo::exists(shipped);
+    const bool userThere = QFileInfo::exists(user);
+    const Likeness likeness = shippedThere && userThere ? compareFiles(shipped, user) : Likeness::Same;
+    const bool bothDiffer = likeness != Likeness::Same;
+    if (!userUsed && !bothDiffer)
+        return QString();
+
+    const QString kept = userUsed ? user : shipped;
+    const QString read = userUsed && userThere ? user : shipped;
+    const QString other = userUsed ? shipped : user;
+    auto native = [](const QString &path) { return QDir::toNativeSeparators(path); };
+    QString note = read == kept                ? QStringLiteral("%1 is read from and kept in %2").arg(subject, native(kept))
+                   : QFileInfo::exists(read) ? QStringLiteral("%1 is read from %2 and kept in %3")
+                                                    .arg(subject, native(read), native(kept))
+                                              : QStringLiteral("%1 is kept in %2").arg(subject, native(kept));
+    // Every reason names only files that are there.
     if (!writableInPlace(shipped)) {
         const QString target = replaceTarget(shipped, nullptr);
-        if (target.isEmpty())
-            return QStringLiteral("%1 is %2")
-                .arg(QDir::toNativeSeparators(shipped),
-                     QFileInfo(shipped).isDir() ? QStringLiteral("a folder") : QStringLiteral("write-protected"));
-        const QString folder = folderRefusal(target);
-        return folder.isEmpty() ? QStringLiteral("its folder %1 cannot be written")
-                                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
-                                : folder;
+        QString why;
+        if (target.isEmpty()) {
+            why = QStringLiteral("%1 is %2").arg(native(shipped), QFileInfo(shipped).isDir()
+                                                                      ? QStringLiteral("a folder")
+                                                                      : QStringLiteral("write-protected"));
+        } else {
+            why = folderRefusal(target);
+            if (why.isEmpty())
+                why = QStringLiteral("its folder %1 cannot be written").arg(native(QFileInfo(target).absolutePath()));
+        }
+        note += QStringLiteral(", since ") + why;
+    } else if (!shippedThere) {
+        note += QStringLiteral(", since there is none in %1").arg(native(QFileInfo(shipped).absolutePath()));
+    } else if (userUsed || QFileInfo(user).lastModified() < QFileInfo(shipped).lastModified()) {
+        note += bothDiffer ? QStringLiteral(", since it is newer than the other copy")
+                           : QStringLiteral(", since it is newer than %1").arg(native(shipped));
+    } else {
+        note += QStringLiteral(", since the other copy is not newer");
     }
-    if (userCopyNewer(userSysFile(relative), shipped))
-        return QStringLiteral("it is newer than %1").arg(QDir::toNativeSeparators(shipped));
-    return QString();
+    if (bothDiffer)
+        note += likeness == Likeness::Different
+                    ? QStringLiteral("; the other copy, %1, differs from it and is left as it is").arg(native(other))
+                    : QStringLiteral("; the other copy, %1, is left as it is").arg(native(other));
+    return note + QLatin1Char('.');
 }
 
 } // namespace Paths

@@ -12,7 +12,7 @@ QString appDir();
 QString sysFile(const QString &relative);
 
 // A file the program writes (the math script kept between runs). It lives in the
-// data tree when that folder is writable, otherwise (an installed, read-only
+// data tree when that folder is a folder that is writable, otherwise (an installed, read-only
 // program) in the user's own data folder under the same relative path, and
 // stays there while the user's copy is the newer of the two (written there
 // while the data tree could not be written): a later start must not hide it
@@ -24,9 +24,15 @@ QString writableSysFile(const QString &relative);
 // writes when it exists, otherwise the shipped one.
 QString readableSysFile(const QString &relative);
 
-// Why writableSysFile is the user's copy, for the log: "its folder … cannot
-// be written (Permission denied)", "… is write-protected", "it is newer
-// than …"; empty when it is the shipped file.
-QString userCopyReason(const QString &relative);
+// What the log says of where subject (the file at relative) is read and
+// kept, whenever that is not simply the shipped file: "<subject> is read from
+// and kept in <the user's copy>, since its folder … cannot be written
+// (Permission denied)" ("… is write-protected", "it is newer than …", "there
+// is none in <the shipped file's folder>"), and, whenever both copies are
+// there and differ, which one is read and where the other is left ("; the
+// other copy, …, differs from it and is left as it is"). A reason names only
+// files that are there. Empty when the shipped file is read and kept and no
+// other copy differs from it.
+QString keptCopyNote(const QString &relative, const QString &subject);
 
 } // namespace Paths

@@ -2,16 +2,47 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QSplashScreen>
 
 #include "appearance.h"
 #include "closesignals.h"
+#include "desktopopener.h"
 #include "messagehandler.h"
 #include "quarvel.h"
 #include "screenfit.h"
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+// A program started with a standard stream closed (`quarvel >&-`, as some
+// launchers and scripts start one) hands that descriptor to the first thing
+// it opens: the display's connection, the signal pipe. Every write meant for
+// the stream (a page's trace, a warning of the framework or of a library)
+// would then go into that connection or pipe. Each one closed is opened on
+// the null device before anything else is, so such writes go nowhere.
+static void fillClosedStandardStreams()
+{
+#if defined(Q_OS_UNIX)
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // (the lowest free descriptor: the ones below are open by now)
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
+    fillClosedStandardStreams();
     // A closed pipe, a terminal held by the foreground job or a file-size
     // limit makes a write fail instead of ending or stopping the program.
     ignoreInputOutputSignals();
@@ -30,6 +61,13 @@ int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &bef
 
         Quarvel window;
         logWindow = &window;
+        // A link of the About page or of a help page opens with the program
+        // the desktop would take, started as a shell starts it.
+        const QPointer<Quarvel> told(&window);
+        const DesktopLinkOpener links([told](const QString &why) {
+            if (told)
+                told->logPrint("%s", why.toUtf8().constData());
+        });
         ScreenFit::fitToScreen(&window);
         if (beforeShow)
             beforeShow(window);

@@ -4,7 +4,6 @@
 
 #include "quarvel.h"
 
-#include <QDir>
 #include <QDoubleValidator>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,11 +31,11 @@ void Quarvel::pageStartupA()
     const QString readable = Paths::readableSysFile(QLatin1String(latestScript));
     const QString writable = Paths::writableSysFile(QLatin1String(latestScript));
     MathCalculatorLoad(readable);
-    // Kept in the user's own data folder: the user is told where, and why.
-    const QString userCopy = Paths::userCopyReason(QLatin1String(latestScript));
-    if (!userCopy.isEmpty())
-        logPrint("The calculator's script is kept in %s, since %s.",
-                 QDir::toNativeSeparators(writable).toUtf8().constData(), userCopy.toUtf8().constData());
+    // Kept in the user's own data folder, or two copies that differ: the
+    // user is told which one is read and kept, why, and where the other is.
+    const QString where = Paths::keptCopyNote(QLatin1String(latestScript), QStringLiteral("The calculator's script"));
+    if (!where.isEmpty())
+        logPrint("%s", where.toUtf8().constData());
     // An installed program reads the shipped script until the user has a copy
     // of its own, which is then written: that copy did not exist at start.
     lossyKeptCopy.clear();

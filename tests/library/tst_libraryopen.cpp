@@ -12,6 +12,8 @@
 #include <csignal>
 #include <sys/stat.h>
 
+#include "xvfbdisplay.h"
+
 #include "closesignals.h"
 #include "librarytestsupport.h"
 #include "libraryopen.h"
@@ -39,7 +41,9 @@ private slots:
     void command();
     void viewerGetsPathUnchanged();
     void desktopOpener();
-    void frameworkOpener();
+    void noDesktopOpener();
+    void openerChoice_data();
+    void openerChoice();
     void openerFails();
     void openerOutlivesItsWatcher();
     void viewerCannotStart();
@@ -47,6 +51,8 @@ private slots:
     void documentNotThere();
     void programsStartWithDefaultSignals_data();
     void programsStartWithDefaultSignals();
+    void everyWayStartsClean_data();
+    void everyWayStartsClean();
 
 private:
     QString document(const QString &name);
@@ -133,7 +139,7 @@ void LibraryOpenTest::desktopOpener()
     const QString record = dir.filePath(QStringLiteral("opener-args"));
     QVERIFY(writeRecorder(bin + QStringLiteral("/xdg-open"), record));
     const ScopedPath path(ScopedPath::withFirst(bin));
-    QCOMPARE(libraryDesktopOpener(), bin + QStringLiteral("/xdg-open"));
+    QCOMPARE(::desktopOpener(QUrl::fromLocalFile(dir.path())).program, bin + QStringLiteral("/xdg-open"));
 
     const QString path1 = document(QStringLiteral("a #1 & b; $c.pdf"));
     QStringList failures;
@@ -144,21 +150,116 @@ void LibraryOpenTest::desktopOpener()
     QCOMPARE(failures, QStringList{});
 }
 
-void LibraryOpenTest::frameworkOpener()
+// Where nothing on the system opens a document, the open says so and starts
+// nothing; the framework's desktop services are not asked either (they would
+// start the same programs, detached, with SIGPIPE ignored).
+void LibraryOpenTest::noDesktopOpener()
 {
-    // Where there is no opener to watch, the framework's own route.
     const QString empty = dir.filePath(QStringLiteral("empty-bin"));
     QVERIFY(QDir().mkpath(empty));
     const ScopedPath path(QFile::encodeName(empty));
-    QCOMPARE(libraryDesktopOpener(), QString());
+    QCOMPARE(::desktopOpener(QUrl::fromLocalFile(dir.path())).program, QString());
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    const QString path1 = document(QStringLiteral("framework.pdf"));
     QString error;
-    QVERIFY(openLibraryDocument(QString(), path1, QStringLiteral("/app"), &error));
+    const bool opened = openLibraryDocument(QString(), document(QStringLiteral("nothing.pdf")), QStringLiteral("/app"), &error);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first().toLocalFile(), path1);
+    QVERIFY(!opened);
+    QCOMPARE(error, QStringLiteral("the desktop has no program to open it"));
+    QCOMPARE(recorder.urls.size(), 0);
+}
+
+// Sets the environment variables while it lives ("name=value", or "name" to
+// unset one) and puts back what was there.
+class ScopedEnvironment
+{
+public:
+    explicit ScopedEnvironment(const QStringList &settings)
+    {
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                                 "DESKTOP_SESSION", "DEFAULT_BROWSER", "BROWSER"}) {
+            saved << qMakePair(QByteArray(name), qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+            wasSet << qEnvironmentVariableIsSet(name);
+            qunsetenv(name);
+        }
+        for (const QString &setting : settings)
+            qputenv(setting.section(QLatin1Char('='), 0, 0).toLatin1(), setting.section(QLatin1Char('='), 1).toLocal8Bit());
+    }
+    ~ScopedEnvironment()
+    {
+        for (int i = 0; i < saved.size(); ++i) {
+            if (wasSet[i])
+                qputenv(saved[i].first.constData(), saved[i].second);
+            else
+                qunsetenv(saved[i].first.constData());
+        }
+    }
+
+private:
+    QList<QPair<QByteArray, QByteArray>> saved;
+    QList<bool> wasSet;
+};
+
+void LibraryOpenTest::openerChoice_data()
+{
+    // The stand-ins on the PATH, the environment, what is opened, and the
+    // opener chosen with its own arguments ("" for none). The choices are
+    // those the framework's desktop services make, as seen from a program
+    // that asked them on an X display with the same stand-ins.
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("chosen");
+    const QStringList all{"xdg-open", "kfmclient", "gnome-open", "google-chrome", "firefox", "mozilla", "opera",
+                          "my-browser"};
+    const QString file = QStringLiteral("file:///tmp/doc.pdf");
+    const QString web = QStringLiteral("https://www.gnu.org/licenses/");
+    QTest::newRow("the desktop's opener first") << all << QStringList{"BROWSER=my-browser"} << web << "xdg-open";
+    QStringList noOpener = all;
+    noOpener.removeOne(QStringLiteral("xdg-open"));
+    QTest::newRow("a web page: the browser the user names")
+        << noOpener << QStringList{"BROWSER=my-browser", "XDG_CURRENT_DESKTOP=GNOME"} << web << "my-browser";
+    QTest::newRow("a web page: DEFAULT_BROWSER before BROWSER")
+        << noOpener << QStringList{"DEFAULT_BROWSER=firefox", "BROWSER=my-browser"} << web << "firefox";
+    QTest::newRow("a web page: a named browser that is not there")
+        << noOpener << QStringList{"DEFAULT_BROWSER=no-such", "BROWSER=my-browser"} << web << "google-chrome";
+    QTest::newRow("a document: not the browser the user names")
+        << noOpener << QStringList{"BROWSER=my-browser"} << file << "google-chrome";
+    QTest::newRow("a mail address: not the browser the user names")
+        << noOpener << QStringList{"BROWSER=my-browser"} << "mailto:quarvel@example.org" << "google-chrome";
+    QTest::newRow("KDE") << noOpener << QStringList{"XDG_CURRENT_DESKTOP=KDE"} << file << "kfmclient exec";
+    QTest::newRow("KDE, by its session") << noOpener << QStringList{"KDE_FULL_SESSION=true"} << web << "kfmclient exec";
+    QTest::newRow("KDE, by the session's path")
+        << noOpener << QStringList{"DESKTOP_SESSION=/usr/share/xsessions/kde"} << file << "kfmclient exec";
+    QTest::newRow("GNOME") << noOpener << QStringList{"XDG_CURRENT_DESKTOP=GNOME"} << file << "gnome-open";
+    QTest::newRow("GNOME, by its session") << noOpener << QStringList{"DESKTOP_SESSION=gnome"} << file << "gnome-open";
+    QTest::newRow("GNOME among others: not known as such")
+        << noOpener << QStringList{"XDG_CURRENT_DESKTOP=ubuntu:GNOME"} << file << "google-chrome";
+    QTest::newRow("firefox where the others are not there")
+        << QStringList{"firefox", "mozilla", "opera"} << QStringList() << file << "firefox";
+    QTest::newRow("nothing that opens it") << QStringList{"my-browser"} << QStringList{"XDG_CURRENT_DESKTOP=KDE"} << file
+                                           << "";
+}
+
+void LibraryOpenTest::openerChoice()
+{
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, address);
+    QFETCH(QString, chosen);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    for (const QString &program : programs)
+        QVERIFY(writeScript(bin.filePath(program), QStringLiteral("exit 0")));
+    const ScopedPath path(QFile::encodeName(bin.path()));
+    const ScopedEnvironment settings(environment);
+    const OpenerCommand opener = ::desktopOpener(QUrl(address));
+    const QString said = opener.program.isEmpty()
+                             ? QString()
+                             : (QStringList{QFileInfo(opener.program).fileName()} + opener.arguments).join(QLatin1Char(' '));
+    QCOMPARE(said, chosen);
+    if (!opener.program.isEmpty())
+        QCOMPARE(QFileInfo(opener.program).path(), bin.path());
 }
 
 // An opener that finds no program for the document's type says so only on
@@ -315,6 +416,65 @@ void LibraryOpenTest::programsStartWithDefaultSignals()
     struct sigaction now = {};
     QVERIFY(::sigaction(SIGTTOU, nullptr, &now) == 0 && now.sa_handler == SIG_IGN);
     QVERIFY(::sigaction(SIGPIPE, nullptr, &now) == 0 && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN);
+}
+
+void LibraryOpenTest::everyWayStartsClean_data()
+{
+    // The ways, in the order the program takes them, in a session of its own
+    // (startedchild): the first start by a class that sets up its child is
+    // the one after which the framework leaves SIGPIPE ignored.
+    QTest::addColumn<QStringList>("ways");
+    QTest::newRow("a viewer the index names, then a link") << QStringList{"viewer", "link"};
+    QTest::newRow("the desktop's opener, then a tool") << QStringList{"opener", "tool"};
+    QTest::newRow("no desktop opener: a browser, then a viewer") << QStringList{"browser", "viewer"};
+    QTest::newRow("a tool that reads a document, then a link") << QStringList{"tool", "link"};
+    QTest::newRow("a link of the About page, then no desktop opener") << QStringList{"link", "browser"};
+}
+
+// Whatever starts it, a program the program starts begins with every signal's
+// default action and none blocked, and the program's own action for SIGPIPE
+// stays its own (caught by a handler that does nothing). Through the program
+// as main() starts it, on an X display of its own where there is one (there
+// the framework's desktop services have programs to start). Before, after a
+// first start by the Library the program ignored SIGPIPE itself, and a
+// browser the desktop services started (a link, or a document with no
+// xdg-open) began with SigIgn 0000000000001000, 0000000000301000 for a link.
+void LibraryOpenTest::everyWayStartsClean()
+{
+    QFETCH(QStringList, ways);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/startedchild"),
+                        folder.filePath(QStringLiteral("startedchild"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("sys/script"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("opener-bin"))));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("browser-bin"))));
+    // (shell built-ins only: the PATH holds the stand-in alone)
+    const QString standIn = QStringLiteral("while read -r line; do case \"$line\" in Sig*) echo \"$line\";; esac; "
+                                           "done < /proc/$$/status > \"$STARTED_RECORD\"");
+    for (const char *name : {"viewer", "tool", "opener-bin/xdg-open", "browser-bin/firefox"})
+        QVERIFY(writeScript(folder.filePath(QLatin1String(name)), standIn));
+    QVERIFY(writePdf(folder.filePath(QStringLiteral("doc.pdf")), QStringLiteral("doc"), {QStringLiteral("page")}));
+
+    XvfbDisplay server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!server.name().isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), server.name());
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(folder.filePath(QStringLiteral("startedchild")), QStringList{folder.path()} + ways);
+    const bool finished = child.waitForFinished(120000);
+    if (!finished)
+        child.kill();
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(finished, qPrintable(said.join(QLatin1Char('\n'))));
+    QStringList wanted;
+    for (const QString &way : ways)
+        wanted << way + QStringLiteral(": SigBlk 0000000000000000 SigIgn 0000000000000000, own SIGPIPE caught");
+    QCOMPARE(said, wanted);
 }
 
 QTEST_MAIN(LibraryOpenTest)

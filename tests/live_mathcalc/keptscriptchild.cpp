@@ -4,7 +4,7 @@
 // its standard output what the window told the user at its close.
 //
 //   keptscriptchild <shown> <put> [race|wait] [as-nobody] [trace] [keep-open-once]
-//                   [say-on-stderr] [close-slowly]
+//                   [say-on-stderr] [say-on-9] [close-slowly] [say-log] [descriptors]
 //     shown      a file that receives the editor's text at start (UTF-8)
 //     put        a file whose text (UTF-8) is put in the editor; "load:" and a
 //                file, loaded with the Calculator page's Load button; or "-"
@@ -25,6 +25,11 @@
 //                does, and answers each box a second after it has said it
 //     say-on-stderr   says everything on its standard error, leaving the
 //                standard output to the program
+//     say-on-9   says everything on descriptor 9, which the test opened, so
+//                that the standard streams may be closed
+//     say-log    at start, says each line of the log ("log: <line>")
+//     descriptors  before it says "ready", says what descriptors 0, 1 and 2
+//                are ("fd 1: /dev/null"; "fd 1: closed")
 //
 // It says each box the close opens ("box:", "text:", "buttons:"), how long
 // the close took ("close took <ms> ms") and whether the window closed. A
@@ -50,6 +55,7 @@
 #include "modaltools.h"
 #include "program.h"
 #include "quarvel.h"
+#include "quarvelform.h"
 
 namespace {
 
@@ -126,6 +132,16 @@ void loadWithTheButton(Quarvel &window, const QString &path)
     ModalTools::answeringFileDialog(path, [load] { load->click(); });
 }
 
+// What the descriptor is, as the system names it: a file's path, "pipe:[…]",
+// "socket:[…]"; "closed" for none.
+QString descriptor(int number)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(number)).constData(), target,
+                                      sizeof target - 1);
+    return length < 0 ? QStringLiteral("closed") : QString::fromLocal8Bit(target, int(length));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -136,15 +152,19 @@ int main(int argc, char *argv[])
     }
     const QString shown = QString::fromLocal8Bit(argv[1]);
     const QString put = QString::fromLocal8Bit(argv[2]);
-    bool race = false, wait = false, trace = false, closeSlowly = false;
+    bool race = false, wait = false, trace = false, closeSlowly = false, sayLog = false, descriptors = false;
     for (int i = 3; i < argc; ++i) {
         race = race || std::strcmp(argv[i], "race") == 0;
         wait = wait || std::strcmp(argv[i], "wait") == 0;
         trace = trace || std::strcmp(argv[i], "trace") == 0;
         closeSlowly = closeSlowly || std::strcmp(argv[i], "close-slowly") == 0;
+        sayLog = sayLog || std::strcmp(argv[i], "say-log") == 0;
+        descriptors = descriptors || std::strcmp(argv[i], "descriptors") == 0;
         keepOpenOnce = keepOpenOnce || std::strcmp(argv[i], "keep-open-once") == 0;
         if (std::strcmp(argv[i], "say-on-stderr") == 0)
             sayTo = stderr;
+        if (std::strcmp(argv[i], "say-on-9") == 0 && !(sayTo = ::fdopen(9, "w")))
+            return 8;
         if (std::strcmp(argv[i], "as-nobody") == 0 && ::geteuid() == 0
             && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             std::perror("keptscriptchild: as-nobody");
@@ -159,6 +179,10 @@ int main(int argc, char *argv[])
             if (!out.open(QIODevice::WriteOnly) || out.write(editor->toPlainText().toUtf8()) < 0)
                 ::_exit(3);
             out.close();
+            if (sayLog)
+                for (const QString &line : window.ui.outputLog->toPlainText().split(QLatin1Char('\n')))
+                    if (!line.isEmpty())
+                        say(QStringLiteral("log: ") + line);
             if (put.startsWith(byButton)) {
                 loadWithTheButton(window, put.mid(byButton.size()));
             } else if (put != QLatin1String("-")) {
@@ -173,6 +197,9 @@ int main(int argc, char *argv[])
                 window.MathPolynomialsEval();
                 say(QStringLiteral("traced"));
             }
+            if (descriptors)
+                for (int number = 0; number <= 2; ++number)
+                    say(QStringLiteral("fd %1: %2").arg(number).arg(descriptor(number)));
             if (race) {
                 say(QStringLiteral("ready"));
                 char line[64] = {};

@@ -26,6 +26,7 @@
 #include "calc/math/calculator.h"
 #include "filebytes.h"
 #include "timebudget.h"
+#include "xvfbdisplay.h"
 
 class KeptScriptTest : public QObject
 {
@@ -56,6 +57,10 @@ private slots:
     void signalsOfPipeTerminalSessionAndLimits_data();
     void signalsOfPipeTerminalSessionAndLimits();
     void lostDisplayKeepsTheScript();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
+    void twoCopiesInTheLog_data();
+    void twoCopiesInTheLog();
 
 private:
     // What one session showed at start and said at its close.
@@ -80,6 +85,10 @@ private:
                            int ignored = 0);
     void session(const QString &put, Session *seen, const QStringList &options = {},
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // Writes keptBefore as the kept script and editedText into a file for a
+    // session to put in the editor, and removes the shown file of the last
+    // session; answers the edit's file.
+    QString keptAndEdit();
 
     QTemporaryDir dir;
     QString kept;
@@ -112,6 +121,11 @@ public:
     {
     }
 
+    // The standard streams (0, 1, 2) the session starts with closed, as some
+    // launchers start a program; its output pipe is then descriptor 9
+    // (keptscriptchild's say-on-9).
+    QList<int> closing;
+
 protected:
     void setupChildProcess() override
     {
@@ -124,6 +138,11 @@ protected:
         ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
         if (output >= 0)
             ::dup2(output, STDOUT_FILENO);
+        if (!closing.isEmpty()) {
+            ::dup2(STDOUT_FILENO, 9);
+            for (const int stream : closing)
+                ::close(stream);
+        }
     }
 
 private:
@@ -233,6 +252,20 @@ void KeptScriptTest::session(const QString &put, Session *seen, const QStringLis
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
     QFile::remove(shown);   // the child may run as another user
     finish(start(shown, put, options, environment), shown, seen);
+}
+
+namespace {
+const QByteArray keptBefore = "expr = the script kept before\n";
+const QByteArray editedText = "expr = edited since start\n";
+} // namespace
+
+QString KeptScriptTest::keptAndEdit()
+{
+    writeBytes(kept, keptBefore);
+    const QString put = dir.filePath(QStringLiteral("edit.ms"));
+    writeBytes(put, editedText);
+    QFile::remove(dir.filePath(QStringLiteral("shown.txt")));
+    return put;
 }
 
 // A script of exactly size bytes as UTF-8: comment lines of a kilobyte with
@@ -1072,13 +1105,9 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
     QFETCH(bool, keepOpenOnce);
     QFETCH(bool, ends);
     const QString lock = kept + QStringLiteral(".lock");
-    const QByteArray before = "expr = the script kept before\n";
-    const QByteArray edit = "expr = edited since start\n";
-    writeBytes(kept, before);
-    const QString put = dir.filePath(QStringLiteral("edit.ms"));
-    writeBytes(put, edit);
+    const QByteArray &before = keptBefore, &edit = editedText;
+    const QString put = keptAndEdit();
     const QString shown = dir.filePath(QStringLiteral("shown.txt"));
-    QFile::remove(shown);
     QStringList options{QStringLiteral("wait")};
     if (keepOpenOnce)
         options << QStringLiteral("keep-open-once");
@@ -1225,35 +1254,12 @@ void KeptScriptTest::signalsOfPipeTerminalSessionAndLimits()
 // (Xvfb), which the test ends.
 void KeptScriptTest::lostDisplayKeepsTheScript()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QSKIP("Xvfb is not installed");
-    QProcess server;
-    QString display;
-    // A display number no other server has taken.
-    for (int number = 70 + int(::getpid() % 400); display.isEmpty() && number < 600; number += 7) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-        QVERIFY(server.waitForStarted());
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        for (int waited = 0; waited < 5000 && server.state() == QProcess::Running && !QFileInfo::exists(socket);
-             waited += 50)
-            QThread::msleep(50);
-        if (server.state() == QProcess::Running && QFileInfo::exists(socket))
-            display = QStringLiteral(":%1").arg(number);
-        else
-            server.waitForFinished();
-    }
+    XvfbDisplay server;
+    const QString display = server.name();
     if (display.isEmpty())
-        QSKIP("no Xvfb display could be started");
+        QSKIP(qPrintable(server.why()));
 
-    const QByteArray before = "expr = the script kept before\n";
-    const QByteArray edit = "expr = edited since start\n";
-    writeBytes(kept, before);
-    const QString put = dir.filePath(QStringLiteral("edit.ms"));
-    writeBytes(put, edit);
+    const QString put = keptAndEdit();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display);
@@ -1261,15 +1267,207 @@ void KeptScriptTest::lostDisplayKeepsTheScript()
     bool ready = false;
     QProcess *child = startWaiting(shown, put, &ready, environment);
     child->deleteLater();
-    server.terminate();
-    QVERIFY(server.waitForFinished(10000));
+    QVERIFY(server.end());
     const bool ended = child->waitForFinished(int(timeBudgetMs(30000)));
     if (!ended)
         child->kill();
     QVERIFY(ready);
     QVERIFY(ended);
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(fileBytes(kept), edit);
+    QCOMPARE(fileBytes(kept), editedText);
+}
+
+void KeptScriptTest::closedStandardStreams_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::addColumn<bool>("onDisplay");   // on an X display of its own (Xvfb), else off screen
+    QTest::newRow("input") << QList<int>{0} << false;
+    QTest::newRow("output") << QList<int>{1} << false;
+    QTest::newRow("error output") << QList<int>{2} << false;
+    QTest::newRow("output and error output") << QList<int>{1, 2} << false;
+    QTest::newRow("all three") << QList<int>{0, 1, 2} << false;
+    QTest::newRow("output, on an X display") << QList<int>{1} << true;
+    QTest::newRow("all three, on an X display") << QList<int>{0, 1, 2} << true;
+}
+
+// Started with standard streams closed (`quarvel >&- 2>err.txt </dev/null`,
+// as some launchers and scripts start a program), the program has each of
+// them on the null device from its start, so that a trace (the Polynomials
+// page's, written to the standard output) and any warning go nowhere: the
+// window answers, and a SIGTERM ends it with the edit kept. Before, the
+// first things the program opened took those descriptors (the display's
+// connection, the signal pipe), and the trace went into them.
+void KeptScriptTest::closedStandardStreams()
+{
+    QFETCH(QList<int>, closed);
+    QFETCH(bool, onDisplay);
+    std::unique_ptr<XvfbDisplay> server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (onDisplay) {
+        server.reset(new XvfbDisplay);
+        if (server->name().isEmpty())
+            QSKIP(qPrintable(server->why()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), server->name());
+    }
+    const QString put = keptAndEdit();
+    const QString shown = dir.filePath(QStringLiteral("shown.txt"));
+
+    auto *child = new SessionProcess(0, this);
+    child->closing = closed;
+    child->setProcessEnvironment(environment);
+    child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
+    child->setArguments({shown, put, QStringLiteral("wait"), QStringLiteral("trace"), QStringLiteral("descriptors"),
+                         QStringLiteral("say-on-9")});
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start();
+    QList<QByteArray> said;
+    const bool ready = readUntil(child, "ready", &said);
+    QVERIFY(!ready || ::kill(pid_t(child->processId()), SIGTERM) == 0);
+    Session seen;
+    finish(child, shown, &seen, SIGTERM);
+    QVERIFY2(ready, said.join('\n').constData());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(said.contains("traced"), said.join('\n').constData());
+    for (const int stream : closed)
+        QVERIFY2(said.contains("fd " + QByteArray::number(stream) + ": /dev/null"), said.join('\n').constData());
+    QCOMPARE(fileBytes(kept), editedText);
+}
+
+void KeptScriptTest::twoCopiesInTheLog_data()
+{
+    // The folder the script is kept in beside the program: "writable",
+    // "read-only" (to the user nobody, when the test runs as root) or "a file"
+    // (a plain file in its place).
+    QTest::addColumn<QString>("folder");
+    // Which copies there are: "none", "beside the program", "in the data
+    // folder", "both, equal", "both, the data folder's newer", "both, the
+    // program's newer".
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QString>("shown");   // the copy the start shows: "S" (beside the program), "U", "" (none)
+    // What the log says of the two (%S the copy beside the program, %U the
+    // one in the data folder, %F the folder beside the program); empty: nothing.
+    QTest::addColumn<QString>("said");
+
+    const QString readKept = QStringLiteral("The calculator's script is read from and kept in %U, since ");
+    const QString otherDiffers = QStringLiteral("; the other copy, %S, differs from it and is left as it is.");
+    QTest::newRow("writable, none") << "writable" << "none" << "" << "";
+    QTest::newRow("writable, beside the program") << "writable" << "beside the program" << "S" << "";
+    QTest::newRow("writable, in the data folder")
+        << "writable" << "in the data folder" << "U" << readKept + "there is none in %F.";
+    QTest::newRow("writable, both equal") << "writable" << "both, equal" << "U" << readKept + "it is newer than %S.";
+    QTest::newRow("writable, both, the data folder's newer")
+        << "writable" << "both, the data folder's newer" << "U" << readKept + "it is newer than the other copy" + otherDiffers;
+    QTest::newRow("writable, both, the program's newer")
+        << "writable" << "both, the program's newer" << "S"
+        << "The calculator's script is read from and kept in %S, since it is newer than the other copy; the other "
+           "copy, %U, differs from it and is left as it is.";
+    const QString cannot = QStringLiteral("its folder %F cannot be written (Permission denied)");
+    QTest::newRow("read-only, none")
+        << "read-only" << "none" << "" << "The calculator's script is kept in %U, since " + cannot + ".";
+    QTest::newRow("read-only, beside the program")
+        << "read-only" << "beside the program" << "S"
+        << "The calculator's script is read from %S and kept in %U, since " + cannot + ".";
+    QTest::newRow("read-only, in the data folder") << "read-only" << "in the data folder" << "U" << readKept + cannot + ".";
+    QTest::newRow("read-only, both equal") << "read-only" << "both, equal" << "U" << readKept + cannot + ".";
+    QTest::newRow("read-only, both, the data folder's newer")
+        << "read-only" << "both, the data folder's newer" << "U" << readKept + cannot + otherDiffers;
+    QTest::newRow("read-only, both, the program's newer")
+        << "read-only" << "both, the program's newer" << "U" << readKept + cannot + otherDiffers;
+    const QString noFolder = QStringLiteral("its folder %F is not a folder");
+    QTest::newRow("a file in the folder's place, none")
+        << "a file" << "none" << "" << "The calculator's script is kept in %U, since " + noFolder + ".";
+    QTest::newRow("a file in the folder's place, in the data folder")
+        << "a file" << "in the data folder" << "U" << readKept + noFolder + ".";
+}
+
+// Two kept copies of the script, the one beside the program and the one in
+// the user's data folder (kept there while the program's folder could not be
+// written): the start shows one, and the log says which one, why, and where
+// the other is whenever the two differ; a reason names only files that are
+// there. Before, a data folder's copy older than the one beside the program
+// was passed over without a word, and with none beside the program the log
+// gave as the reason "it is newer than" that file, which was not there.
+void KeptScriptTest::twoCopiesInTheLog()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, copies);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    const QString script = QFileInfo(kept).path();
+    const QByteArray scriptFolder = QFile::encodeName(script);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(scriptFolder.constData(), 0777) == 0);
+    QFile::remove(kept);
+    QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
+    QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    const QString copy = home.filePath(QStringLiteral("keptscriptchild/sys/script/_latestMathEditor.ms"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+
+    const bool both = copies.startsWith(QLatin1String("both"));
+    const QByteArray besideText = copies == QLatin1String("both, equal") ? "expr = the same in both\n"
+                                                                         : "expr = beside the program\n";
+    const QByteArray userText = copies == QLatin1String("both, equal") ? besideText : "expr = in the data folder\n";
+    const QDateTime now = QDateTime::currentDateTime();
+    auto put = [](const QString &path, const QByteArray &bytes, const QDateTime &time) {
+        writeBytes(path, bytes);
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    const bool programsNewer = copies == QLatin1String("both, the program's newer");
+    if (both || copies == QLatin1String("beside the program"))
+        QVERIFY(put(kept, besideText, programsNewer ? now : now.addSecs(-3600)));
+    if (both || copies == QLatin1String("in the data folder"))
+        QVERIFY(put(copy, userText, programsNewer ? now.addSecs(-3600) : now));
+
+    // The folder as the row says, and as it was once the session is over.
+    struct Restore
+    {
+        QString script;
+        ~Restore()
+        {
+            if (QFileInfo(script).isFile())
+                QFile::remove(script);
+            QDir().mkpath(script);
+            ::chmod(QFile::encodeName(script).constData(), 0777);
+        }
+    } restore{script};
+    QStringList options{QStringLiteral("say-log")};
+    if (folder == QLatin1String("read-only")) {
+        // (the script, when there is one, is the user's own: the folder alone
+        // keeps it from being written)
+        QVERIFY(!QFileInfo::exists(kept) || forNobody(kept));
+        QVERIFY(::chmod(scriptFolder.constData(), 0555) == 0);
+        options << QStringLiteral("as-nobody");
+    } else if (folder == QLatin1String("a file")) {
+        QVERIFY(QDir(script).removeRecursively());
+        writeBytes(script, "a file where the script's folder was\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    if (QTest::currentTestFailed())
+        return;
+
+    Session seen;
+    session(QStringLiteral("-"), &seen, options, environment);
+    if (QTest::currentTestFailed())
+        return;
+    const QString expectedShown = shown == QLatin1String("S")   ? QString::fromUtf8(besideText)
+                                  : shown == QLatin1String("U") ? QString::fromUtf8(userText)
+                                                                : QString();
+    QCOMPARE(seen.shown.trimmed(), expectedShown.trimmed());
+    QStringList logged;
+    for (const QString &line : seen.output)
+        if (line.startsWith(QLatin1String("log: The calculator's script")))
+            logged << line.mid(5);
+    const QStringList expected =
+        said.isEmpty() ? QStringList()
+                       : QStringList{QString(said)
+                                         .replace(QLatin1String("%S"), QDir::toNativeSeparators(kept))
+                                         .replace(QLatin1String("%U"), QDir::toNativeSeparators(copy))
+                                         .replace(QLatin1String("%F"), QDir::toNativeSeparators(script))};
+    QCOMPARE(logged, expected);
 }
 
 QTEST_MAIN(KeptScriptTest)
