@@ -457,6 +457,11 @@ void NumberBoxesTest::readTypedNumber_data()
     QTest::newRow("above a top of 0 by 1e-99999999") << "1e-99999999" << false << 4 << -1.0 << 0.0 << outside << 0.0;
     QTest::newRow("1e99999999") << "1e99999999" << false << 4 << 0.0 << 1e13 << outside << 0.0;
     QTest::newRow("32,767 digits") << QString(32767, '7') << true << 0 << 0.0 << 1e13 << outside << 0.0;
+    // 1e390, written with a negative exponent: no 0
+    QTest::newRow("1e390 as 1000...e-10") << "1" + QString(400, '0') + "e-10" << false << 4 << 0.0 << 1e13 << outside
+                                          << 0.0;
+    QTest::newRow("-1e390 as -1000...e-10") << "-1" + QString(400, '0') + "e-10" << false << 4 << -1e13 << 1e13
+                                            << outside << 0.0;
     QTest::newRow("the top, 1 in 32,008 characters") << "1" + QString(32000, '0') + "e-32000" << true << 0 << 0.0
                                                      << 1.0 << number << 1.0;
     QTest::newRow("a hair above the top in 32,767 characters") << "273.15" + QString(32760, '0') + "1" << false
