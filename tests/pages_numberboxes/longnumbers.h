@@ -38,6 +38,7 @@ inline QVector<std::pair<QString, QString>> texts()
         {"1e99999999", "1e99999999"},
         {"0 in 32,767 characters", QString("0.") + QString(32765, '0')},
         {"32,767 digits", QString(32767, '7')},
+        {"32,766 digits and a letter", QString(32766, '7') + "x"},
     };
 }
 
