@@ -69,6 +69,8 @@ private slots:
     void initTestCase();
     void keysAnswerAtOnce_data();
     void keysAnswerAtOnce();
+    void everyConverterBox_data();
+    void everyConverterBox();
 
 private:
     QTemporaryDir folder;
@@ -129,6 +131,41 @@ void LongNumbersTest::keysAnswerAtOnce()
     QCOMPARE(after, taken ? 0.0 : before);
     if (followerBox)
         QCOMPARE(followerBox->value(), taken ? follower.atZero : followerBefore);
+}
+
+// Every number box of the Conversion tab, with keys: a zero with a
+// seven-digit exponent is taken at once where the range holds 0, and a number
+// a hundred million places below the point is refused at once, the box
+// holding what it held.
+void LongNumbersTest::everyConverterBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0e-9999999") << "0e-9999999";
+    QTest::newRow("1e-99999999") << "1e-99999999";
+}
+
+void LongNumbersTest::everyConverterBox()
+{
+    QFETCH(QString, text);
+    QVERIFY(activeWindow(&QuarvelFixture::window()));
+    auto *converters = QuarvelFixture::find<QWidget>("conversionStackedWidget");
+    QVERIFY(converters);
+    int typed = 0;
+    for (QDoubleSpinBox *box : converters->findChildren<QDoubleSpinBox *>()) {
+        bringToFront(box);
+        if (!box->isEnabled() || box->isReadOnly() || !box->isVisible())
+            continue;
+        ++typed;
+        const double before = box->value();
+        const LongNumbers::KeyTimes times = LongNumbers::type(box, text, true, keyBudgetMs);
+        QVERIFY2(!times.stopped, qPrintable(QStringLiteral("%1: the key %2 took %3 ms of processor time")
+                                                .arg(box->objectName(), times.key)
+                                                .arg(times.processorMs)));
+        const bool taken = text.startsWith(QLatin1Char('0')) && box->minimum() <= 0 && 0 <= box->maximum();
+        QVERIFY2(box->value() == (taken ? 0.0 : before), qPrintable(box->objectName()));
+    }
+    // the boxes of the nine converters, but those a choice disables
+    QVERIFY2(typed >= 50, qPrintable(QString::number(typed)));
 }
 
 QTEST_MAIN(LongNumbersTest)
