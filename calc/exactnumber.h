@@ -33,12 +33,13 @@ public:
     // first digit and after the last are never built into the number. A
     // number of more than decimalReach significant digits, or whose first
     // digit stands more than decimalReach places from the point (1e1001,
-    // 1e-1001), is no figure a page holds and is refused as well: its
-    // numbers would take time growing with the square of their size
-    // (1e-99999999 held the window for good).
+    // 1e-1001), is no figure a page holds and is refused as well: building
+    // it would take time growing with the square of its size (a box that
+    // read 0e-9999999 so held the window for good).
     static ExactNumber decimal(const std::string &text);
     // Whether decimal() reads the text.
     static bool isDecimal(const std::string &text);
+    // The most significant digits, and places from the point, of a decimal.
     static constexpr int decimalReach = 1000;
     // v as its binary form holds it (finite).
     static ExactNumber binary(long double v);
