@@ -226,11 +226,21 @@ Limbs powerOfTenLimbs(int n)
     return r;
 }
 
+// The whole number a string of decimal digits writes, nine digits at a time.
 Limbs fromDigits(const std::string &digits)
 {
+    static const std::uint32_t scale[10] = {1,      10,      100,      1000,      10000,
+                                            100000, 1000000, 10000000, 100000000, 1000000000};
     Limbs r;
-    for (char c : digits)
-        multiplySmall(r, 10, static_cast<std::uint32_t>(c - '0'));
+    std::size_t i = 0;
+    while (i < digits.size()) {
+        // the first chunk takes what is left over from nines
+        const std::size_t size = i == 0 && digits.size() % 9 ? digits.size() % 9 : 9;
+        std::uint32_t chunk = 0;
+        for (std::size_t end = i + size; i < end; ++i)
+            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+        multiplySmall(r, scale[size], chunk);
+    }
     return r;
 }
 
@@ -309,73 +319,131 @@ ExactNumber ExactNumber::typed(double v)
 
 namespace {
 
-// A decimal written out: a sign, digits with one point at most (at least one
-// digit), and an exponent; nothing before or after. Its digits and the power of
-// ten they are scaled by, or false for any other text.
-bool readDecimal(const std::string &text, bool &minus, std::string &digits, int &exponent)
+// A decimal written out, read from its digits and the size of its exponent:
+// its sign, its significant digits (no zero before the first nor after the
+// last, and none at all for 0) and the power of ten of the last of them, the
+// value being digits x 10^exponent. Nothing is built from it but what its
+// reader asks for.
+struct DecimalDigits
 {
+    bool minus = false;
+    std::string digits;
+    long long exponent = 0;
+
+    bool zero() const { return digits.empty(); }
+    // the power of ten of the first digit (of a number that is not 0)
+    long long leading() const { return exponent + static_cast<long long>(digits.size()) - 1; }
+};
+
+// An exponent of more digits than this one's reads as this one, which lies
+// far past any reach a reader allows, while a 0 it scales stays 0.
+constexpr long long exponentCeiling = 1000000000000000LL;
+
+// A decimal written out: a sign, digits with one point at most (at least one
+// digit), and an exponent; nothing before or after. False for any other text.
+// The time it takes grows with the text's length alone.
+bool readDecimal(const std::string &text, DecimalDigits &d)
+{
+    d = DecimalDigits();
     std::size_t i = 0;
-    minus = i < text.size() && text[i] == '-';
+    d.minus = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
-    digits.clear();
-    exponent = 0;
-    bool point = false;
+    bool point = false, anyDigit = false;
+    long long fractionDigits = 0;
+    std::size_t zerosAfter = 0;   // zeros after the last significant digit so far
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            digits += c;
-            exponent -= point ? 1 : 0;
+            anyDigit = true;
+            fractionDigits += point ? 1 : 0;
+            if (c == '0') {
+                zerosAfter += d.digits.empty() ? 0 : 1;
+            } else {
+                d.digits.append(zerosAfter, '0');
+                zerosAfter = 0;
+                d.digits += c;
+            }
         } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    if (digits.empty())
+    if (!anyDigit)
         return false;
+    long long power = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        const std::size_t first = i + 1 < text.size() && (text[i + 1] == '-' || text[i + 1] == '+') ? i + 2 : i + 1;
-        std::size_t lead = first;
-        while (lead < text.size() && text[lead] == '0')
-            ++lead;
-        std::size_t end = lead;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
-            ++end;
-        // (a power of ten of more than nine digits is no number a page holds)
-        if (end == first || end - lead > 9)
+        ++i;
+        const bool below = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        const std::size_t first = i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            power = std::min(power * 10 + (text[i] - '0'), exponentCeiling);
+        if (i == first)
             return false;
-        const int power = std::atoi(text.substr(lead, end - lead).c_str());
-        exponent += text[i + 1] == '-' ? -power : power;
-        i = end;
+        power = below ? -power : power;
     }
-    return i == text.size();
+    if (i != text.size())
+        return false;
+    if (d.zero())
+        d.minus = false;
+    else
+        d.exponent = power + static_cast<long long>(zerosAfter) - fractionDigits;
+    return true;
+}
+
+// Whether decimal() reads a decimal: 0, or a number within its reach.
+bool withinReach(const DecimalDigits &d)
+{
+    const long long reach = ExactNumber::decimalReach;
+    return d.zero()
+           || (static_cast<long long>(d.digits.size()) <= reach && d.leading() <= reach && d.leading() >= -reach);
+}
+
+// The order of two decimals' values: less than 0, 0 or more than 0, decided
+// on their signs, the powers of ten of their first digits and their digits.
+int compareDecimals(const DecimalDigits &a, const DecimalDigits &b)
+{
+    const int signA = a.zero() ? 0 : a.minus ? -1 : 1;
+    const int signB = b.zero() ? 0 : b.minus ? -1 : 1;
+    if (signA != signB || signA == 0)
+        return signA - signB;
+    int magnitude = 0;
+    if (a.leading() != b.leading()) {
+        magnitude = a.leading() < b.leading() ? -1 : 1;
+    } else {
+        // (a prefix is the smaller: 12 < 12.3)
+        const int order = a.digits.compare(b.digits);
+        magnitude = (order > 0) - (order < 0);
+    }
+    return signA > 0 ? magnitude : -magnitude;
 }
 
 } // namespace
 
 bool ExactNumber::isDecimal(const std::string &text)
 {
-    bool minus = false;
-    std::string digits;
-    int exponent = 0;
-    return readDecimal(text, minus, digits, exponent);
+    DecimalDigits d;
+    return readDecimal(text, d) && withinReach(d);
 }
 
 ExactNumber ExactNumber::decimal(const std::string &text)
 {
-    bool minus = false;
-    std::string digits;
-    int exponent = 0;
-    if (!readDecimal(text, minus, digits, exponent))
-        throw std::invalid_argument("not a decimal: \"" + text + "\"");
+    DecimalDigits d;
+    if (!readDecimal(text, d) || !withinReach(d))
+        throw std::invalid_argument("not a decimal within reach: \""
+                                    + (text.size() > 40 ? text.substr(0, 39) + "..." : text) + "\"");
     ExactNumber r;
-    r.num = fromDigits(digits);
-    if (exponent >= 0)
-        r.num = multiply(r.num, powerOfTenLimbs(exponent));
+    if (d.zero())
+        return r;
+    r.num = fromDigits(d.digits);
+    if (d.exponent >= 0)
+        r.num = multiply(r.num, powerOfTenLimbs(static_cast<int>(d.exponent)));
     else
-        r.den = powerOfTenLimbs(-exponent);
-    r.negative = minus;
+        r.den = powerOfTenLimbs(static_cast<int>(-d.exponent));
+    r.negative = d.minus;
     return r;
 }
 
@@ -580,11 +648,19 @@ bool withinShownRange(const std::string &typed, double v, double minimum, double
 {
     if (!(v >= minimum && v <= maximum))
         return false;
-    if (v == maximum && std::isfinite(maximum)
-        && ExactNumber::shown(maximum, decimals) < ExactNumber::decimal(typed))
+    const bool onTop = v == maximum && std::isfinite(maximum);
+    const bool onBottom = v == minimum && std::isfinite(minimum);
+    if (!onTop && !onBottom)
+        return true;
+    // Weighed on the digits and the size of the exponent, never built:
+    // 0e-9999999 and a number of 32,767 digits are weighed as quickly as
+    // 273.15.
+    DecimalDigits number, bound;
+    if (!readDecimal(typed, number))
         return false;
-    return !(v == minimum && std::isfinite(minimum)
-             && ExactNumber::decimal(typed) < ExactNumber::shown(minimum, decimals));
+    if (onTop && readDecimal(heldDigitsText(maximum, decimals), bound) && compareDecimals(bound, number) < 0)
+        return false;
+    return !(onBottom && readDecimal(heldDigitsText(minimum, decimals), bound) && compareDecimals(number, bound) < 0);
 }
 
 double roundedFigure(const ExactNumber &v, int decimals)

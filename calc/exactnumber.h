@@ -28,9 +28,19 @@ public:
     // A decimal written out: "4.4482216152605", "2.54e-5", "-3", the whole
     // text. Any other text ("0,3048", "1,609.344", "1e", "") is refused with
     // std::invalid_argument, which names it: never read as some leading part.
+    // It is read from its digits and the size of its exponent: 0 is 0 at
+    // once whatever its exponent (0e-9999999), and the zeros before the
+    // first digit and after the last are never built into the number. A
+    // number of more than decimalReach significant digits, or whose first
+    // digit stands more than decimalReach places from the point (1e1001,
+    // 1e-1001), is no figure a page holds and is refused as well: building
+    // it would take time growing with the square of its size (a box that
+    // read 0e-9999999 so held the window for good).
     static ExactNumber decimal(const std::string &text);
     // Whether decimal() reads the text.
     static bool isDecimal(const std::string &text);
+    // The most significant digits, and places from the point, of a decimal.
+    static constexpr int decimalReach = 1000;
     // v as its binary form holds it (finite).
     static ExactNumber binary(long double v);
     // v as a box of `decimals` decimals writes it (see heldDigitsText): a
@@ -182,12 +192,15 @@ Figure squareRoot(const Figure &v);
 // Whether a number typed lies within a box's range, its bounds taken as the
 // box shows them with `decimals` decimals (ExactNumber::shown): -273.15, where
 // the bound's double holds -273.149999999999977… `typed` is the number written
-// out (as ExactNumber::decimal reads it), v the double nearest it, minimum and
-// maximum the bounds' doubles, each the one nearest the decimal shown. The
-// doubles decide where they differ; where the number's double is a bound's,
-// the decimals do: 1000000000.00000001 reads as 1e9 and lies past a bound of
-// 1000000000.00000000, 1.7976931348623158e308 reads as the largest double and
-// lies past its shortest decimal, 1.7976931348623157e308.
+// out (in the form ExactNumber::decimal reads, of any length and exponent), v
+// the double nearest it, minimum and maximum the bounds' doubles, each the one
+// nearest the decimal shown. The doubles decide where they differ; where the
+// number's double is a bound's, the decimals do: 1000000000.00000001 reads as
+// 1e9 and lies past a bound of 1000000000.00000000, 1.7976931348623158e308
+// reads as the largest double and lies past its shortest decimal,
+// 1.7976931348623157e308. They are weighed on their digits and the sizes of
+// their exponents, in time that grows with the text's length alone (a text in
+// no such form lies within no bound its double sits on).
 bool withinShownRange(const std::string &typed, double v, double minimum, double maximum, int decimals);
 
 // v rounded once to `decimals` decimals (0 or more), halves away from zero,

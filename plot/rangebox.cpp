@@ -3,13 +3,13 @@
 #include "noteplace.h"
 
 #include "calc/exactnumber.h"
+#include "calc/math/plaintext.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QToolTip>
@@ -23,11 +23,13 @@ namespace {
 
 // A number as the box shows it or as one types it: 12, -0.5, .5, 5., 1e+12,
 // 4E-10; a decimal comma is read as the point (1,5 is 1.5: the box shows no
-// thousands separators, so a comma can mean nothing else).
-const QRegularExpression &wholeNumber()
+// thousands separators, so a comma can mean nothing else). Read in one pass
+// over the text: a pattern that tried each split of the digits took 50 ms
+// to refuse 32,766 digits and a letter, at every key.
+bool wholeNumber(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
-    return re;
+    WrittenNumber number;
+    return readWrittenNumber(text.toStdString(), true, number);
 }
 
 const double Largest = std::numeric_limits<double>::max();
@@ -58,7 +60,7 @@ bool readNumber(const QString &text, double &value)
 bool readBound(const QString &text, double &value)
 {
     const QString number = text.trimmed();
-    return wholeNumber().match(number).hasMatch() && readNumber(number, value);
+    return wholeNumber(number) && readNumber(number, value);
 }
 
 // A typed text as a note quotes it: a long one cut.

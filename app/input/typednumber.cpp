@@ -2,26 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 #include "calc/exactnumber.h"
 #include "calc/math/plaintext.h"
 
 namespace {
 
-// The value of a number text in the "C" conventions, whatever the process's
-// locale says; beyond what a double holds, an infinity or a zero.
-double cValue(const std::string &text, bool negative, long exponent)
+// The double nearest a number written out in the "C" conventions ("-" sign,
+// "." point), whatever the process's locale says, read in time that grows
+// with its length alone; beyond what a double holds, an infinity with its
+// sign or a zero, as the power of ten of its first digit says.
+double cValue(const std::string &text, const WrittenNumber &number)
 {
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
     double v = 0.0;
-    in >> v;
-    if (in.fail())
-        return exponent < 0 ? 0.0 : negative ? -HUGE_VAL : HUGE_VAL;
-    return v;
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (read.ec != std::errc::result_out_of_range)
+        return v;
+    const std::string digits = number.integer + number.fraction;
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const long leading = static_cast<long>(number.integer.size()) - 1 - static_cast<long>(first) + number.exponent;
+    if (leading < 0)
+        return 0.0;
+    return number.negative ? -HUGE_VAL : HUGE_VAL;
 }
 
 } // namespace
@@ -61,7 +65,7 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
     if (!fraction.empty())
         plain += "." + fraction;
     plain += "e" + std::to_string(exponent);
-    const double v = cValue(plain, negative, exponent);
+    const double v = cValue(plain, number);
     // A bound is the decimal the box shows for it, -273.15 and not the
     // -273.149999999999977… its double holds: typed as shown, it is inside.
     // A double on a bound may also stand for a number past that decimal (a

@@ -68,7 +68,9 @@ BoxFigure boxFigure(const ExactNumber &v, int decimals);
 
 // The whole page for the decimal `typed` in unit `from` (its entry is that
 // decimal as typed), each other entry converted exactly from the digits typed
-// and rounded once, to decimals[i]. A `typed` that is no decimal is 0.
+// and rounded once, to decimals[i]. `typed` is a decimal that
+// ExactNumber::decimal reads (a box's, within its range and its decimals);
+// any other text is refused with std::invalid_argument.
 std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
                                                    const std::array<int, powerUnitCount> &decimals);
 std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,

@@ -42,6 +42,7 @@ private slots:
     void decimalReadsTheWholeText();
     void decimalRefusesOtherText_data();
     void decimalRefusesOtherText();
+    void decimalReachesAThousandPlaces();
 };
 
 void ConstantsTest::definedAsPublished_data()
@@ -152,6 +153,15 @@ void ConstantsTest::decimalReadsTheWholeText_data()
     QTest::newRow("capital exponent") << "3.6E3" << 3600LL << 1LL;
     QTest::newRow("exponent sign") << "1e+2" << 100LL << 1LL;
     QTest::newRow("exponent's zeros") << "1e0000000000002" << 100LL << 1LL;
+    // Zeros are read from the digits and the size of the exponent, never
+    // built into the number: a zero whatever its exponent, and digits
+    // padded with zeros to a text of 32,768 characters.
+    QTest::newRow("zero, nine-digit exponent") << "0e-999999999" << 0LL << 1LL;
+    QTest::newRow("zero, twenty-digit exponent") << "-0.000E+99999999999999999999" << 0LL << 1LL;
+    QTest::newRow("zeros around the digits") << "000120.0500e-2" << 12005LL << 10000LL;
+    QTest::newRow("zero, 32,767 characters") << QString("0.") + QString(32765, '0') << 0LL << 1LL;
+    // 0.000...25 x 10^32760, 32,760 decimals
+    QTest::newRow("25, 32,768 characters") << QString("0.") + QString(32758, '0') + "25e32760" << 25LL << 1LL;
 }
 
 void ConstantsTest::decimalReadsTheWholeText()
@@ -180,6 +190,15 @@ void ConstantsTest::decimalRefusesOtherText_data()
     QTest::newRow("hexadecimal") << "0x10";
     QTest::newRow("infinity") << "inf";
     QTest::newRow("ten-digit exponent") << "1e1234567890";
+    // No figure a page holds, and too large to build at every key: beyond
+    // a thousand significant digits or places from the point.
+    QTest::newRow("past 1e1001") << "1e1001";
+    QTest::newRow("below 1e-1000") << "9.99e-1001";
+    QTest::newRow("the same, written otherwise") << "0.1e-1000";
+    QTest::newRow("nine-digit exponent") << "1e-99999999";
+    QTest::newRow("nine-digit exponent, negative number") << "-1e99999999";
+    QTest::newRow("1001 digits") << QString(1001, '7');
+    QTest::newRow("32,767 digits") << QString(32767, '7');
 }
 
 void ConstantsTest::decimalRefusesOtherText()
@@ -190,8 +209,30 @@ void ConstantsTest::decimalRefusesOtherText()
         decimal(text);
         QFAIL("read as a number");
     } catch (const std::invalid_argument &e) {
-        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("\"%1\"").arg(text)), e.what());
+        // (a long text by its start)
+        const QString named = text.size() > 40 ? text.left(39) + "..." : text;
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("\"%1\"").arg(named)), e.what());
     }
+}
+
+// The furthest a decimal reads: a thousand significant digits, and its first
+// digit a thousand places from the point either way. The widest floating type
+// holds these numbers: the compiler's reading of each is the reference, to
+// its 18 digits and more.
+void ConstantsTest::decimalReachesAThousandPlaces()
+{
+    const auto reads = [](const QString &text, long double v) {
+        return std::fabs(decimal(text).wide() / v - 1) < 1e-18L;
+    };
+    QVERIFY(reads("1e1000", 1e1000L));
+    QVERIFY(reads("-9.99e1000", -9.99e1000L));
+    QVERIFY(reads("1e-1000", 1e-1000L));
+    QVERIFY(reads("0.1e-999", 1e-1000L));
+    QVERIFY(reads("000.00100e-997", 1e-1000L));
+    // 1000 digits, "1234567890" a hundred times
+    const QString digits = QString("1234567890").repeated(100);
+    QVERIFY(reads(digits, 1.234567890123456789012345678901234567890e999L));
+    QVERIFY(reads("0." + digits + "e-999", 1.234567890123456789012345678901234567890e-1000L));
 }
 
 QTEST_APPLESS_MAIN(ConstantsTest)

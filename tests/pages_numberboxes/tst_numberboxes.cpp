@@ -440,6 +440,32 @@ void NumberBoxesTest::readTypedNumber_data()
                                              << int(TypedNumber::OutOfRange) << 0.0;
     QTest::newRow("a hair above the top") << "273.15000000000000001" << false << 2 << 0.0 << 273.15
                                           << int(TypedNumber::OutOfRange) << 0.0;
+    // Read from the digits and the size of the exponent, whatever their
+    // length: a zero with any exponent is 0 on a bound of 0, a number past a
+    // double lies past a bound its double would sit on.
+    const int tooMany = TypedNumber::TooManyDecimals, outside = TypedNumber::OutOfRange;
+    QTest::newRow("0, seven-digit exponent, on the bottom") << "0e-9999999" << false << 4 << 0.0 << 1e13 << number
+                                                            << 0.0;
+    QTest::newRow("-0, nine-digit exponent, on the top") << "-0e999999999" << false << 4 << -1.0 << 0.0 << number
+                                                         << 0.0;
+    QTest::newRow("0 in 32,767 characters") << QString("0.") + QString(32765, '0') << false << 4 << 0.0 << 1e13
+                                            << number << 0.0;
+    QTest::newRow("above a bottom of 0 by 1e-99999999") << "1e-99999999" << false << 4 << 0.0 << 1e13 << tooMany
+                                                        << 0.0;
+    QTest::newRow("below a bottom of 0 by 1e-99999999") << "-1e-99999999" << false << 4 << 0.0 << 1e13 << outside
+                                                        << 0.0;
+    QTest::newRow("above a top of 0 by 1e-99999999") << "1e-99999999" << false << 4 << -1.0 << 0.0 << outside << 0.0;
+    QTest::newRow("1e99999999") << "1e99999999" << false << 4 << 0.0 << 1e13 << outside << 0.0;
+    QTest::newRow("32,767 digits") << QString(32767, '7') << true << 0 << 0.0 << 1e13 << outside << 0.0;
+    // 1e390, written with a negative exponent: no 0
+    QTest::newRow("1e390 as 1000...e-10") << "1" + QString(400, '0') + "e-10" << false << 4 << 0.0 << 1e13 << outside
+                                          << 0.0;
+    QTest::newRow("-1e390 as -1000...e-10") << "-1" + QString(400, '0') + "e-10" << false << 4 << -1e13 << 1e13
+                                            << outside << 0.0;
+    QTest::newRow("the top, 1 in 32,008 characters") << "1" + QString(32000, '0') + "e-32000" << true << 0 << 0.0
+                                                     << 1.0 << number << 1.0;
+    QTest::newRow("a hair above the top in 32,767 characters") << "273.15" + QString(32760, '0') + "1" << false
+                                                               << 2 << 0.0 << 273.15 << outside << 0.0;
     QTest::newRow("empty") << "" << false << 2 << 0.0 << 1.0 << int(TypedNumber::Empty) << 0.0;
     QTest::newRow("minus alone") << "-" << false << 2 << -1.0 << 1.0 << int(TypedNumber::NotANumber) << 0.0;
     QTest::newRow("exponent unfinished") << "1e" << false << 2 << 0.0 << 10.0 << int(TypedNumber::NotANumber) << 0.0;

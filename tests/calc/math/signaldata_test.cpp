@@ -210,6 +210,12 @@ void SignalDataTest::refusalSaysWhy_data()
                                                 << "Syntax error at line 1: 1,8e308 is not a finite number";
     QTest::newRow("below the smallest double") << QByteArray("1e-400\n") << values()
         << "Syntax error at line 1: 1e-400 is too close to 0 to be read as a number";
+    // which end, from the power of ten of the first digit, however long the
+    // exponent or the digits
+    QTest::newRow("nine-digit exponent") << QByteArray("1\n-1e-99999999\n") << values()
+        << "Syntax error at line 2: -1e-99999999 is too close to 0 to be read as a number";
+    QTest::newRow("1e390 with a negative exponent") << QByteArray("1" + QByteArray(400, '0') + "e-10\n") << values()
+        << "Syntax error at line 1: 1000000000000000000000000000000000000... is not a finite number";
     QTest::newRow("the smallest double is read") << QByteArray("4.9e-324\nx\n") << values() << "Syntax error at line 2";
     QTest::newRow("a word") << QByteArray("1,2\nn/a,3\n") << pairs(F::Comma) << "Syntax error at line 2";
     QTest::newRow("nan among other text") << QByteArray("nano\n") << values() << "Syntax error at line 1";
