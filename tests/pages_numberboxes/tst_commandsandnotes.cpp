@@ -79,6 +79,18 @@ DataPlot *openCalculatorPlot()
     return plots.size() == 1 && activeWindow(plots.first()) ? plots.first() : nullptr;
 }
 
+// The box of that name, the plot window's or the main window's, its page in
+// front and its window active; null when its window cannot be made active.
+QAbstractSpinBox *boxInFront(DataPlot *plot, const QString &name)
+{
+    QAbstractSpinBox *box = plot->findChild<QAbstractSpinBox *>(name);
+    if (!box) {
+        box = find<QAbstractSpinBox>(qPrintable(name));
+        bringToFront(box);
+    }
+    return box && activeWindow(box->window()) ? box : nullptr;
+}
+
 QwtPlot *plotOf(DataPlot *plot)
 {
     return plot->findChild<QwtPlot *>();
@@ -516,13 +528,9 @@ void CommandsAndNotesTest::noteNamesWhatItsBoxHolds()
     QFETCH(bool, moves);
     DataPlot *plot = openCalculatorPlot();
     QVERIFY(plot);
-    QAbstractSpinBox *typed = plot->findChild<QAbstractSpinBox *>(box);
-    if (!typed) {
-        typed = find<QAbstractSpinBox>(qPrintable(box));
-        bringToFront(typed);
-    }
+    QAbstractSpinBox *typed = boxInFront(plot, box);
+    QVERIFY(typed);
     QWidget *own = typed->window();
-    QVERIFY(activeWindow(own));
     const double before = valueOf(typed);
     const QString shown = typed->text();
     retypeInto(typed, QStringLiteral("abc"));
@@ -613,13 +621,9 @@ void CommandsAndNotesTest::shownNoteGoesWithWhatItNames()
     QFETCH(QList<int>, keys);
     DataPlot *plot = openCalculatorPlot();
     QVERIFY(plot);
-    QAbstractSpinBox *input = plot->findChild<QAbstractSpinBox *>(box);
-    if (!input) {
-        input = find<QAbstractSpinBox>(qPrintable(box));
-        bringToFront(input);
-    }
+    QAbstractSpinBox *input = boxInFront(plot, box);
+    QVERIFY(input);
     QWidget *own = input->window();
-    QVERIFY(activeWindow(own));
     const QString shown = input->text();
     retypeInto(input, typed);
     QCOMPARE(input->text(), typed);
