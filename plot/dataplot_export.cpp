@@ -232,8 +232,11 @@ bool DataPlot::writeWav(const QString &path, int id, QString *why)
         setWhy(why, tr("There is no curve to export."));
         return false;
     }
-    const double calibration = ui.horCalibrationSB->value();
-    const int sampleRate = int(calibration);  // truncated toward zero
+    // The whole hertz of the calibration as its box shows it, the fraction
+    // cut off: 999999999.99999997 is 999999999 Hz, where the double nearest
+    // it is 1e9.
+    const QString calibration = ui.horCalibrationSB->decimal();
+    const int sampleRate = calibration.section(QLatin1Char('.'), 0, 0).toInt();
     if (sampleRate < 1) {
         setWhy(why, tr("Nothing was written to %1:\nthe horizontal calibration %2 gives no sample rate; "
                        "a WAV file needs 1 Hz or more.").arg(path).arg(calibration));

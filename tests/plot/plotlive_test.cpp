@@ -7,6 +7,9 @@
 //   empty comma fields and cells, silence), and every point it draws is
 //   written whole: the curve menu's Export entries and the Save button,
 //   clicked, the file names typed.
+// - The calibration box reads as every number box does: it keeps the digits
+//   typed, more than a double holds among them, and the curve takes the
+//   double nearest them; what it cannot hold it refuses, and says so.
 
 #include <QtTest>
 
@@ -198,6 +201,8 @@ private slots:
     void cleanup();
     void fileHoldsWhatThePlotDraws_data();
     void fileHoldsWhatThePlotDraws();
+    void calibrationKeepsTheDigitsTyped_data();
+    void calibrationKeepsTheDigitsTyped();
 
 private:
     QTemporaryDir dir;
@@ -271,6 +276,73 @@ void PlotLiveTest::fileHoldsWhatThePlotDraws()
     writeFile(plot, route, path);
     QTRY_VERIFY2(QFile::exists(path), qPrintable(path));
     QCOMPARE(pointsIn(path, points.size()), points);
+}
+
+// The calibration typed and Enter: the box shows the digits typed, and the
+// curve's x values (x = i c / n for n samples) are worked from the double
+// nearest them; or the box refuses the text and says so, and shows the
+// calibration it holds.
+void PlotLiveTest::calibrationKeepsTheDigitsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("rate");       // of the curve's WAV file: the whole hertz shown (0: none)
+    QTest::addColumn<QString>("note");   // "" for a number taken
+    QTest::newRow("more digits than a double holds")
+        << "987654321.87654321" << "987654321.87654321" << 987654321 << "";
+    QTest::newRow("a hair below the maximum") << "999999999.99999997" << "999999999.99999997" << 999999999 << "";
+    QTest::newRow("with an exponent") << "9.8765432187654321e8" << "987654321.87654321" << 987654321 << "";
+    QTest::newRow("with a decimal comma") << "-0,00000001" << "-0.00000001" << 0 << "";
+    QTest::newRow("a few digits") << "2.5" << "2.50000000" << 2 << "";
+    QTest::newRow("past the maximum by its last digit")
+        << "1000000000.00000001" << "1.00000000" << 0
+        << "Horizontal Calibration is back at 1.00000000: it takes -1000000000 to 1000000000, not "
+           "1000000000.00000001.";
+    QTest::newRow("a decimal more than it shows")
+        << "0.123456789" << "1.00000000" << 0
+        << "Horizontal Calibration is back at 1.00000000: it takes -1000000000 to 1000000000 with at most "
+           "8 decimals, not 0.123456789.";
+}
+
+void PlotLiveTest::calibrationKeepsTheDigitsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, rate);
+    QFETCH(QString, note);
+    DataPlot *plot = plotScript(QStringLiteral("iterate 4\nstep 1\nexpr = x"));
+    QVERIFY(plot);
+    auto *box = plot->findChild<QDoubleSpinBox *>(QStringLiteral("horCalibrationSB"));
+    QToolTip::hideText();
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), shown);
+    const auto *curve = static_cast<QwtPlotCurve *>(
+        plot->findChild<QwtPlot *>()->itemList(QwtPlotItem::Rtti_PlotCurve).first());
+    if (!note.isEmpty()) {
+        QTRY_COMPARE(QToolTip::text(), note);
+        QCOMPARE(curve->sample(3).x(), 3.0);   // as the calculator gave it
+        return;
+    }
+    // the double nearest the figure typed, read here with a point
+    const double c = QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    QCOMPARE(box->value(), c);
+    QCOMPARE(curve->sample(3).x(), 3 * (c / 4));
+    // taken again as it shows, it is the same number
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, shown);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), shown);
+    if (rate == 0)
+        return;
+    const QString path = dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".wav");
+    writeFile(plot, QStringLiteral("Wav"), path);
+    QTRY_VERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(PlotTest::runPython(QStringLiteral("import sys, wave\nprint(wave.open(sys.argv[1], 'rb').getframerate())\n"),
+                                 {path}).trimmed().toInt(),
+             rate);
 }
 
 QTEST_MAIN(PlotLiveTest)
