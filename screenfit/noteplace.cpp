@@ -53,15 +53,15 @@ QVector<QRect> shownInputs(const QWidget *window)
 
 // The unit written right beside a widget in its row: a short label ("Kg",
 // "°C/W") or a list of units, starting at most a few pixels to its right.
-const QWidget *unitBeside(const QWidget *widget)
+QWidget *unitBeside(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return nullptr;
     const QRect own = widget->geometry();
-    const QWidget *unit = nullptr;
-    for (const QObject *child : parent->children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
+    QWidget *unit = nullptr;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
         if (!w || w == widget || w->isWindow() || !w->isVisible())
             continue;
         const QRect r = w->geometry();
@@ -325,9 +325,8 @@ void HeldNote::show(QWidget *clicked, const QString &text)
     // Whatever changes the value shown or its unit repaints the input's text
     // or the unit beside it: the box writes its text with its signals
     // blocked, and a page may write the box or its unit list with theirs.
-    const QWidget *unit = unitBeside(input);
-    for (QWidget *w : {static_cast<QWidget *>(input->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)),
-                       const_cast<QWidget *>(unit)}) {
+    QWidget *edit = input->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : {edit, unitBeside(input)}) {
         if (!w)
             continue;
         w->installEventFilter(this);
