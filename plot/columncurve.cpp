@@ -135,7 +135,7 @@ QVector<QPointF> shapeEachSample(int from, int to, X x, Y y, Column column, doub
     };
     for (int i = from; i <= to; ++i) {
         const double xi = x(i), yi = y(i);
-        if (!std::isfinite(xi) || !std::isfinite(yi)) {
+        if (!drawnSample(xi, yi)) {
             close();
             shaping.lone(i);
             continue;
@@ -165,7 +165,7 @@ QVector<QPointF> shapeSortedSamples(int from, int to, const double *xs, const do
     Shaping<decltype(x), decltype(y)> shaping(x, y, left, right, shaded);
     int i = from;
     while (i <= to) {
-        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+        if (!drawnSample(xs[i], ys[i])) {
             shaping.lone(i);
             ++i;
             continue;
@@ -260,7 +260,7 @@ static void measureSeries(const QwtSeriesData<QPointF> *series, QVector<QPair<in
             x = p.x();
             y = p.y();
         }
-        if (!std::isfinite(x) || !std::isfinite(y)) {
+        if (!drawnSample(x, y)) {
             if (first >= 0)
                 runs.append(qMakePair(first, i - 1));
             first = -1;

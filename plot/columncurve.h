@@ -14,8 +14,17 @@
 
 #include <QPair>
 #include <QVector>
+#include <cmath>
 
 #include <qwt_plot_curve.h>
+
+// Whether the plot draws a sample: both its coordinates are finite. Any other
+// sample is a gap in the curve, and so it is in everything made of the
+// curve's points: its extent, its statistics and every file it is written to.
+inline bool drawnSample(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
 
 class ColumnReducedCurve : public QwtPlotCurve
 {

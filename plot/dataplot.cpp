@@ -448,7 +448,7 @@ int DataPlot::addCurve(const QString &name, int n, const double *x, const double
     bool xFound = false, yFound = false;
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+        if (!drawnSample(x[i], y[i]))
             continue;   // a gap in the curve
         if (!xFound) {
             xLow = xHigh = x[i];
@@ -658,7 +658,7 @@ static bool finiteRange(const QwtSeriesData<QPointF> *data, bool useX, double &l
     const size_t n = data->size();
     for (size_t i = 0; i < n; ++i) {
         const QPointF p = data->sample(i);
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        if (!drawnSample(p.x(), p.y()))
             continue;
         const double v = useX ? p.x() : p.y();
         if (!found) {

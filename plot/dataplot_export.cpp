@@ -13,6 +13,7 @@
 #include <qwt_point_data.h>
 #include <sndfile.h>
 
+#include "columncurve.h"
 #include "filereplace.h"
 #include "numbertext.h"
 
@@ -125,6 +126,8 @@ bool DataPlot::writeData(const QString &path, int id, bool yData, QString *why)
         return false;
     }
 
+    // A point the plot leaves out (a NaN or an infinity in either
+    // coordinate) is a gap in every form, whichever coordinate it writes.
     QVector<double> x, y;
     curveValues(entry, x, y);
     const int n = x.size();
@@ -144,19 +147,27 @@ bool DataPlot::writeData(const QString &path, int id, bool yData, QString *why)
         out += "TABLE\n0,1\n\"EXCEL\"\nVECTORS\n0," + QByteArray::number(n) + "\n\"\"\n"
                "TUPLES\n0,1\n\"\"\nDATA\n0,0\n\"\"\n-1,0\nBOT\n1,0\n\""
                + title.toLocal8Bit() + "\"\n-1,0\n";
-        // A NaN or an infinity is no DIF number: its tuple holds the value
-        // "not available" (0 with the indicator NA), so the rows keep their
-        // places and every reader takes the file.
+        // A gap's tuple holds the value "not available" (0 with the
+        // indicator NA), so the rows keep their places and every reader
+        // takes the file.
         for (int i = 0; i < n; ++i) {
-            if (std::isfinite(values[i]))
+            if (drawnSample(x[i], y[i]))
                 out += "BOT\n0," + numberText(values[i]) + "\nV\n-1,0\n";
             else
                 out += "BOT\n0,0\nNA\n-1,0\n";
         }
         out += "EOD\n";
     } else {
-        for (int i = 0; i < n; ++i)
-            out += numberText(values[i]) + '\n';
+        // A gap is a word in place of the number, on its line: "inf" or
+        // "-inf" for an infinite value, else "nan" (not a number, or the
+        // other coordinate is none).
+        for (int i = 0; i < n; ++i) {
+            const double v = values[i];
+            out += drawnSample(x[i], y[i]) ? numberText(v)
+                   : std::isinf(v)         ? QByteArray(v > 0 ? "inf" : "-inf")
+                                           : QByteArray("nan");
+            out += '\n';
+        }
         out += "EOD\n";
     }
     return replaceFileContent(path, out, QIODevice::Text, why);
@@ -171,10 +182,11 @@ bool DataPlot::writeCsv(const QString &path, QString *why)
 {
     // Rows run to the longest curve. Each curve writes its own samples; a
     // curve that has no sample for a row leaves its field empty, and the
-    // first field is the x of the first curve that reaches that row. Curves
-    // of equal length give the plain table x,y0,y1,... A NaN or an infinity
-    // is a gap in its curve and leaves its field empty as well, the way a
-    // spreadsheet shows a missing value.
+    // first field is the x of the first curve that draws a point in that row
+    // (empty when none does). Curves of equal length give the plain table
+    // x,y0,y1,... A point the plot leaves out (a NaN or an infinity in
+    // either coordinate) is a gap in its curve and leaves its field empty
+    // as well, the way a spreadsheet shows a missing value.
     QVector<QVector<double>> xs, ys;
     int rows = 0;
     for (int id = 0; id <= lastCurveId; ++id) {
@@ -185,20 +197,23 @@ bool DataPlot::writeCsv(const QString &path, QString *why)
         xs.append(x);
         ys.append(y);
     }
-    const auto field = [](double v) { return std::isfinite(v) ? numberText(v) : QByteArray(); };
+    const int count = xs.size();
+    const auto drawn = [&](int curve, int i) {
+        return i < xs[curve].size() && drawnSample(xs[curve][i], ys[curve][i]);
+    };
 
     QByteArray out;
     for (int i = 0; i < rows; ++i) {
-        for (const QVector<double> &x : xs) {
-            if (i < x.size()) {
-                out += field(x[i]);
+        for (int k = 0; k < count; ++k) {
+            if (drawn(k, i)) {
+                out += numberText(xs[k][i]);
                 break;
             }
         }
-        for (const QVector<double> &y : ys) {
+        for (int k = 0; k < count; ++k) {
             out += ',';
-            if (i < y.size())
-                out += field(y[i]);
+            if (drawn(k, i))
+                out += numberText(ys[k][i]);
         }
         out += '\n';
     }
@@ -217,8 +232,11 @@ bool DataPlot::writeWav(const QString &path, int id, QString *why)
         setWhy(why, tr("There is no curve to export."));
         return false;
     }
-    const double calibration = ui.horCalibrationSB->value();
-    const int sampleRate = int(calibration);  // truncated toward zero
+    // The whole hertz of the calibration as its box shows it, the fraction
+    // cut off: 999999999.99999997 is 999999999 Hz, where the double nearest
+    // it is 1e9.
+    const QString calibration = ui.horCalibrationSB->decimal();
+    const int sampleRate = calibration.section(QLatin1Char('.'), 0, 0).toInt();
     if (sampleRate < 1) {
         setWhy(why, tr("Nothing was written to %1:\nthe horizontal calibration %2 gives no sample rate; "
                        "a WAV file needs 1 Hz or more.").arg(path).arg(calibration));
@@ -228,11 +246,12 @@ bool DataPlot::writeWav(const QString &path, int id, QString *why)
     QVector<double> x, y;
     curveValues(entry, x, y);
     const int n = y.size();
-    // A NaN or an infinity is a gap in the curve: a sound has no gaps, so it
-    // is written as silence rather than whatever the integer conversion (or
-    // the clipping) makes of it.
+    // A point the plot leaves out (a NaN or an infinity in either
+    // coordinate) is a gap in the curve: a sound has no gaps, so it is
+    // written as silence rather than whatever the integer conversion (or the
+    // clipping) makes of its y.
     for (int i = 0; i < n; ++i)
-        if (!std::isfinite(y.at(i)))
+        if (!drawnSample(x.at(i), y.at(i)))
             y[i] = 0;   // the first change copies the curve's values
 
     SF_INFO info = {};

@@ -1,6 +1,7 @@
 // The statistics page: eight figures of a curve's y values.
 
 #include "dataplot.h"
+#include "columncurve.h"
 
 #include <QTableWidgetItem>
 #include <cmath>
@@ -26,7 +27,7 @@ void DataPlot::computeStatistics(int id)
         const double *ys = arrays ? arrays->yData().constData() : nullptr;
         for (size_t i = 0; i < samples; ++i) {
             const QPointF p = arrays ? QPointF(xs[i], ys[i]) : data->sample(i);
-            if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            if (drawnSample(p.x(), p.y()))
                 take(p.y());
         }
     };

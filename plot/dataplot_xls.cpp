@@ -4,8 +4,8 @@
 #include "dataplot.h"
 
 #include <QFile>
-#include <cmath>
 
+#include "columncurve.h"
 #include "filereplace.h"
 #include "plot/xls/XlsDocument.h"
 
@@ -37,15 +37,16 @@ bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, con
     XlsSheet *sheet = document.sheetByName("SHEET 1");
     if (sheet) {
         sheet->cell(0, 0)->setString("");
-        // A NaN or an infinity is no number a workbook can hold: its cell
-        // stays empty, as a gap in the curve, and the row keeps its place.
-        // (Touching a cell sizes the grid, whatever it then holds.)
+        // A point the plot leaves out (a NaN or an infinity in either
+        // coordinate) is a gap in the curve: both its cells stay empty, and
+        // the row keeps its place. (Touching a cell sizes the grid, whatever
+        // it then holds.)
         for (int i = 0; i < x.size(); ++i) {
+            const bool drawn = drawnSample(x[i], y[i]);
             for (uint32_t column : {0u, 1u}) {
-                const double value = column == 0 ? x[i] : y[i];
                 XlsCell *cell = sheet->cell(uint32_t(i + 1), column);
-                if (std::isfinite(value))
-                    cell->setDouble(value);
+                if (drawn)
+                    cell->setDouble(column == 0 ? x[i] : y[i]);
             }
         }
     }

@@ -53,15 +53,15 @@ QVector<QRect> shownInputs(const QWidget *window)
 
 // The unit written right beside a widget in its row: a short label ("Kg",
 // "°C/W") or a list of units, starting at most a few pixels to its right.
-const QWidget *unitBeside(const QWidget *widget)
+QWidget *unitBeside(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return nullptr;
     const QRect own = widget->geometry();
-    const QWidget *unit = nullptr;
-    for (const QObject *child : parent->children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
+    QWidget *unit = nullptr;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
         if (!w || w == widget || w->isWindow() || !w->isVisible())
             continue;
         const QRect r = w->geometry();
@@ -255,7 +255,7 @@ void HeldNote::say(std::function<QString(const QWidget *)> wording, bool steps)
     stepping = steps;
     held.clear();
     const int now = ++generation;
-    QTimer::singleShot(0, this, [this, now] { tell(now, 0); });
+    QTimer::singleShot(0, this, [this, now] { tell(now); });
 }
 
 void HeldNote::beside(QWidget *widget)
@@ -275,12 +275,14 @@ bool HeldNote::holdsNamed() const
     return value() == named;
 }
 
-void HeldNote::tell(int now, int waited)
+void HeldNote::tell(int now)
 {
     if (generation != now)
         return;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && waited < 50) {
-        QTimer::singleShot(20, this, [this, now, waited] { tell(now, waited + 1); });
+    // A button held down (a click that goes on as a drag, a zoom) hides any
+    // tool tip as it comes up, and may move the input before that.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(20, this, [this, now] { tell(now); });
         return;
     }
     QWidget *clicked = std::exchange(at, nullptr);
@@ -290,9 +292,9 @@ void HeldNote::tell(int now, int waited)
     if (!holdsNamed())
         return;
     if (clicked && clicked != input && inFront(clicked))
-        showBeside(clicked, words(clicked), input);
+        show(clicked, words(clicked));
     else if (inFront(input))
-        showBeside(input, words(nullptr));
+        show(nullptr, words(nullptr));
     else
         held = words(nullptr);   // its page or its window went away: said when it is back
 }
@@ -306,9 +308,65 @@ void HeldNote::shown()
         if (held.isEmpty() || !inFront(input))
             return;   // gone again: said when it is back
         const QString note = std::exchange(held, QString());
-        if (generation == now && holdsNamed())
-            showBeside(input, note);
+        // (the unit beside the input may have changed while it was away)
+        if (generation == now && holdsNamed() && words(nullptr) == note)
+            show(nullptr, note);
     });
+}
+
+void HeldNote::show(QWidget *clicked, const QString &text)
+{
+    stopWatching();
+    showBeside(clicked ? clicked : input, text, clicked ? input : nullptr);
+    if (!shownTip(text))
+        return;
+    shownText = text;
+    shownAt = clicked;
+    // Whatever changes the value shown or its unit repaints the input's text
+    // or the unit beside it: the box writes its text with its signals
+    // blocked, and a page may write the box or its unit list with theirs.
+    QWidget *edit = input->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : {edit, unitBeside(input)}) {
+        if (!w)
+            continue;
+        w->installEventFilter(this);
+        watchedWidgets << w;
+    }
+}
+
+bool HeldNote::eventFilter(QObject *, QEvent *event)
+{
+    // (checked once the paint is over: the note's window is not hidden
+    // from within another window's paint)
+    if (event->type() == QEvent::Paint && !checkPending) {
+        checkPending = true;
+        QTimer::singleShot(0, this, [this] {
+            checkPending = false;
+            checkShown();
+        });
+    }
+    return false;
+}
+
+void HeldNote::checkShown()
+{
+    if (shownText.isEmpty())
+        return;
+    if (QToolTip::isVisible() && QToolTip::text() == shownText) {
+        if (holdsNamed() && words(shownAt) == shownText)
+            return;
+        QToolTip::hideText();
+    }
+    stopWatching();
+}
+
+void HeldNote::stopWatching()
+{
+    for (const QPointer<QWidget> &w : std::exchange(watchedWidgets, {}))
+        if (w)
+            w->removeEventFilter(this);
+    shownText.clear();
+    shownAt = nullptr;
 }
 
 } // namespace NotePlace

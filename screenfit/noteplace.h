@@ -62,20 +62,25 @@ bool inFront(const QWidget *w);
 void afterWindowsSettle(QObject *context, std::function<void()> action);
 
 // A note about the value an input holds ("X End is back at 36: it takes ...,
-// not abc"), said where the user sees it, and only while the input holds the
-// value the note names. The one way every number box of the program (the
-// main window's, its dialogs', a plot window's calibration and bounds) holds
-// the note on a number it gave back:
+// not abc"), said where the user sees it, and on the screen only while the
+// input holds the value, in the unit, the note names. The one way every
+// number box of the program (the main window's, its dialogs', a plot
+// window's calibration and bounds) holds the note on a number it gave back:
 // - A click that left the input hides any tool tip when its button comes up:
-//   the note waits for that (a second at most).
+//   the note waits for that, however long the button is held (a drag).
 // - A window minimised or behind another window holds it: said once the
 //   window is back in front and the windows have settled (shown(), see
 //   afterWindowsSettle).
 // - It is dropped when the user types in the input again (drop()), when the
 //   input says another note, and when the input has come to hold another
-//   value than the one the note names by the time it would be said (a zoom
-//   dragged with the button that left the input, a page that wrote another
-//   figure into it): it would name a value the input no longer holds.
+//   value, or its unit list another unit, than the note names by the time it
+//   would be said (a zoom dragged with the button that left the input, a page
+//   that wrote another figure into it): it would name what the input no
+//   longer holds.
+// - Once on the screen, it is taken back as soon as the input shows another
+//   value or its unit another unit, however that came (a key, the page or a
+//   converter writing the box, a zoom, the unit list): the input's text and
+//   the unit beside it are watched while the note shows.
 class HeldNote : public QObject
 {
 public:
@@ -98,12 +103,20 @@ public:
     void drop();
 
     // The input's page or window is in front again: a note held for it is
-    // said, unless the input holds another value by then.
+    // said, unless the input holds another value or unit by then.
     void shown();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void tell(int now, int waited);
+    void tell(int now);
     bool holdsNamed() const;
+    // Shows the note beside `at` (the input when null) and watches what it names.
+    void show(QWidget *at, const QString &text);
+    // Takes the note on the screen back when the input no longer holds what it names.
+    void checkShown();
+    void stopWatching();
 
     QWidget *const input;
     const std::function<double()> value;
@@ -113,6 +126,10 @@ private:
     double named = 0;        // the value the note names
     bool stepping = false;   // ... or the one a step of the user's takes it to
     QString held;            // a note that waits for the window to be back in front
+    QString shownText;       // the note on the screen, while it is watched
+    QPointer<QWidget> shownAt;                // the widget it was said beside, if not the input
+    QVector<QPointer<QWidget>> watchedWidgets;   // the input's text and its unit
+    bool checkPending = false;
 };
 
 } // namespace NotePlace

@@ -2,7 +2,7 @@
 #include "numberboxparts.h"
 #include "noteplace.h"
 #include "plot/rangebox.h"
-#include "typednumber.h"
+#include "calc/typednumber.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "decimalbox.h"
+#include "plot/decimalbox.h"
 
 namespace NumberBoxParts {
 

@@ -8,7 +8,7 @@
 // event filter).
 // Nothing outside these files uses it.
 
-#include "typednumber.h"
+#include "calc/typednumber.h"
 
 #include <QColor>
 #include <QLabel>

@@ -20,7 +20,7 @@
 #include <QValidator>
 
 #include "boxtext.h"
-#include "decimalbox.h"
+#include "plot/decimalbox.h"
 #include "noteplace.h"
 #include "calc/conversion/airflow.h"
 #include "calc/conversion/radiation.h"

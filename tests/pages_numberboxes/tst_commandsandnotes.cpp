@@ -15,7 +15,9 @@
 //   the program is said once the window is back, and stays.
 // - A note names what its box holds: a number given back that the box no
 //   longer holds when the note would be said (a zoom dragged with the click
-//   that left the box, a figure the program wrote meanwhile) is not said.
+//   that left the box, however long, a figure the program wrote meanwhile)
+//   is not said, and a note on the screen goes as soon as its box shows
+//   another value or unit (a converter, a zoom, a key, the unit list).
 
 #include <QtTest>
 
@@ -75,6 +77,18 @@ DataPlot *openCalculatorPlot()
         QTest::qWait(20);
     const QList<DataPlot *> plots = ModalTools::plotWindows();
     return plots.size() == 1 && activeWindow(plots.first()) ? plots.first() : nullptr;
+}
+
+// The box of that name, the plot window's or the main window's, its page in
+// front and its window active; null when its window cannot be made active.
+QAbstractSpinBox *boxInFront(DataPlot *plot, const QString &name)
+{
+    QAbstractSpinBox *box = plot->findChild<QAbstractSpinBox *>(name);
+    if (!box) {
+        box = find<QAbstractSpinBox>(qPrintable(name));
+        bringToFront(box);
+    }
+    return box && activeWindow(box->window()) ? box : nullptr;
 }
 
 QwtPlot *plotOf(DataPlot *plot)
@@ -226,6 +240,9 @@ private slots:
     void noteHeldWhileAway();
     void noteNamesWhatItsBoxHolds_data();
     void noteNamesWhatItsBoxHolds();
+    void shownNoteGoesWithWhatItNames_data();
+    void shownNoteGoesWithWhatItNames();
+    void noteHeldForADragWaitsForTheRelease();
 };
 
 void CommandsAndNotesTest::initTestCase()
@@ -511,13 +528,9 @@ void CommandsAndNotesTest::noteNamesWhatItsBoxHolds()
     QFETCH(bool, moves);
     DataPlot *plot = openCalculatorPlot();
     QVERIFY(plot);
-    QAbstractSpinBox *typed = plot->findChild<QAbstractSpinBox *>(box);
-    if (!typed) {
-        typed = find<QAbstractSpinBox>(qPrintable(box));
-        bringToFront(typed);
-    }
+    QAbstractSpinBox *typed = boxInFront(plot, box);
+    QVERIFY(typed);
     QWidget *own = typed->window();
-    QVERIFY(activeWindow(own));
     const double before = valueOf(typed);
     const QString shown = typed->text();
     retypeInto(typed, QStringLiteral("abc"));
@@ -564,6 +577,109 @@ void CommandsAndNotesTest::noteNamesWhatItsBoxHolds()
     QVERIFY2(note.isEmpty() || note.startsWith(QStringLiteral("%1 now holds %2").arg(name, holds))
                  || note.startsWith(QStringLiteral("%1 is back at %2").arg(name, holds)),
              qPrintable(QStringLiteral("%1 holds %2; the note: %3").arg(name, typed->text(), note)));
+}
+
+// A note on the screen goes as soon as its box shows another value or unit
+// than the one it names: the box given a text it refuses, left (Tab, Enter,
+// a click on the plot), the note said; then keys typed where the focus went
+// change the box or its unit: a converter writes it from another box, an
+// arrow steps it, the unit list moves on, the plot's magnifier or a
+// calibration sets the axis. The plot is that of x = 0 ... 359.
+void CommandsAndNotesTest::shownNoteGoesWithWhatItNames_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");     // the box's name in the note
+    QTest::addColumn<QString>("typed");    // refused
+    QTest::addColumn<QString>("ending");   // "Tab", "Enter" or "canvas" (a click on the plot)
+    QTest::addColumn<QString>("focus");    // where the focus is then
+    QTest::addColumn<QList<int>>("keys");  // typed there
+    QTest::newRow("Pascal 1e99, Tab, 5 in Bar")
+        << "ps1" << "Pascal" << "1e99" << "Tab" << "ps2" << QList<int>{Qt::Key_5};
+    QTest::newRow("Pascal 1e99, Enter, Up") << "ps1" << "Pascal" << "1e99" << "Enter" << "ps1"
+                                            << QList<int>{Qt::Key_Up};
+    QTest::newRow("LED Vf 1e99, Tab, Up in its unit list")
+        << "ledDummyForwardVolt" << "LED forward voltage" << "1e99" << "Tab" << "ledDummyForwardVoltCB"
+        << QList<int>{Qt::Key_Up};
+    QTest::newRow("Y High abc, a click on the plot, + twice")
+        << "leftHighSB" << "Y High" << "abc" << "canvas" << "canvas" << QList<int>{Qt::Key_Plus, Qt::Key_Plus};
+    QTest::newRow("Y High abc, Enter, Up") << "leftHighSB" << "Y High" << "abc" << "Enter" << "leftHighSB"
+                                           << QList<int>{Qt::Key_Up};
+    QTest::newRow("X End abc, Tab, calibration 2 Enter")
+        << "rightStopSB" << "X End" << "abc" << "Tab" << "horCalibrationSB"
+        << QList<int>{Qt::Key_2, Qt::Key_Return};
+    QTest::newRow("calibration abc, Enter, Up") << "horCalibrationSB" << "Horizontal Calibration" << "abc"
+                                                << "Enter" << "horCalibrationSB" << QList<int>{Qt::Key_Up};
+}
+
+void CommandsAndNotesTest::shownNoteGoesWithWhatItNames()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, keys);
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    QAbstractSpinBox *input = boxInFront(plot, box);
+    QVERIFY(input);
+    QWidget *own = input->window();
+    const QString shown = input->text();
+    retypeInto(input, typed);
+    QCOMPARE(input->text(), typed);
+    if (ending == QLatin1String("canvas"))
+        QTest::mouseClick(plotOf(plot)->canvas(), Qt::LeftButton);
+    else
+        QTest::keyClick(input, ending == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_VERIFY2(QToolTip::isVisible() && QToolTip::text().startsWith(name + QLatin1String(" is back at ")),
+                 qPrintable(QToolTip::text()));
+    const QString note = QToolTip::text();
+    QVERIFY2(note.contains(QLatin1String(" is back at ") + shown.trimmed()), qPrintable(note));
+
+    QWidget *there = QApplication::focusWidget();
+    QWidget *expected = focus == QLatin1String("canvas") ? plotOf(plot)->canvas() : own->findChild<QWidget *>(focus);
+    QVERIFY2(there && expected && (there == expected || expected->isAncestorOf(there)),
+             qPrintable(there ? there->objectName() : QStringLiteral("no focus")));
+    const auto *unit = own->findChild<QComboBox *>(box + QLatin1String("CB"));
+    const QString unitBefore = unit ? unit->currentText() : QString();
+    for (const int key : keys)
+        QTest::keyClick(there, Qt::Key(key));
+    // (the keys did change what the note names)
+    QVERIFY2(input->text() != shown || (unit && unit->currentText() != unitBefore), qPrintable(input->text()));
+    QTRY_VERIFY2(!QToolTip::isVisible() || QToolTip::text() != note,
+                 qPrintable(QStringLiteral("%1 shows %2; the note: %3").arg(name, input->text(), note)));
+}
+
+// A zoom rectangle dragged over the plot with the click that left X End,
+// abc, its button held for a second and a half: no note is said while the
+// button is down, and once it comes up the zoom has moved X End, so none is
+// said at all.
+void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
+{
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    auto *xEnd = plot->findChild<RangeBox *>("rightStopSB");
+    const double before = xEnd->value();
+    retypeInto(xEnd, QStringLiteral("abc"));
+    QWidget *canvas = plotOf(plot)->canvas();
+    const QRect r = canvas->rect();
+    const QPoint from(r.width() / 4, r.height() / 4), to(r.width() / 2, 3 * r.height() / 4);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    QStringList said;
+    for (int held = 0; held < 1500; held += 50) {
+        QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(canvas, &drag);
+        QTest::qWait(50);
+        if (QToolTip::isVisible() && QToolTip::text().startsWith(QLatin1String("X End ")))
+            said << QToolTip::text();
+    }
+    QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("said while the button was down: ") + said.value(0)));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(300);
+    QVERIFY(xEnd->value() != before);   // the zoom set the axis
+    QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().startsWith(QLatin1String("X End ")),
+             qPrintable(QToolTip::text()));
 }
 
 QTEST_MAIN(CommandsAndNotesTest)

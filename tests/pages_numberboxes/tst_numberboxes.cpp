@@ -31,7 +31,7 @@
 #include "numberboxguard.h"
 #include "otherwindows.h"
 #include "quarvelfixture.h"
-#include "typednumber.h"
+#include "calc/typednumber.h"
 #include "typing.h"
 #include "quarvelform.h"
 

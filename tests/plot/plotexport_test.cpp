@@ -102,6 +102,7 @@ private slots:
     void workbookTooLongTellsUser();
     void workbookLongestName();
     void nonFiniteValuesInExports();
+    void commaTextGapsOfSeveralCurves();
     void savePicture_data();
     void savePicture();
     void saveSvg();
@@ -566,27 +567,29 @@ void PlotExportTest::workbookLongestName()
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("v*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
-// A NaN or an infinity is a gap in the curve. Each export writes it so that
-// the file stays valid in its format and every row keeps its place: DIF's
-// "not available", an empty comma field, an empty cell, silence; the plain
-// list keeps the value's own text.
+// A NaN or an infinity in either coordinate is a gap in the curve. Each
+// export writes it so that the file stays valid in its format and every row
+// keeps its place: DIF's "not available", a word in the plain list, empty
+// comma fields, empty cells, silence.
 void PlotExportTest::nonFiniteValuesInExports()
 {
     const double Inf = std::numeric_limits<double>::infinity();
     Plot plot;
-    plot.add(QStringLiteral("gaps"), {0, 1, NaN, 3}, {0.5, Inf, 0.25, -Inf});
-    const QByteArray title = difHeader + "0,4\n" + difTuples + "\"gaps\"\n-1,0\n";
+    plot.add(QStringLiteral("gaps"), {0, 1, NaN, 3, 4, 5}, {0.5, Inf, 0.25, -Inf, -NaN, 2});
+    const QByteArray title = difHeader + "0,6\n" + difTuples + "\"gaps\"\n-1,0\n";
     const QByteArray notAvailable = "BOT\n0,0\nNA\n-1,0\n";
+    const QByteArray gaps = notAvailable + notAvailable + notAvailable + notAvailable;
     QVERIFY(plot.window.exportData(path("gaps-y.dif"), 0, true));
-    QCOMPARE(readFile(path("gaps-y.dif")), title + "BOT\n0,0.5\nV\n-1,0\n" + notAvailable
-                                               + "BOT\n0,0.25\nV\n-1,0\n" + notAvailable + "EOD\n");
+    QCOMPARE(readFile(path("gaps-y.dif")),
+             title + "BOT\n0,0.5\nV\n-1,0\n" + gaps + "BOT\n0,2\nV\n-1,0\nEOD\n");
     QVERIFY(plot.window.exportData(path("gaps-x.dif"), 0, false));
-    QCOMPARE(readFile(path("gaps-x.dif")), title + "BOT\n0,0\nV\n-1,0\nBOT\n0,1\nV\n-1,0\n" + notAvailable
-                                               + "BOT\n0,3\nV\n-1,0\nEOD\n");
+    QCOMPARE(readFile(path("gaps-x.dif")), title + "BOT\n0,0\nV\n-1,0\n" + gaps + "BOT\n0,5\nV\n-1,0\nEOD\n");
     QVERIFY(plot.window.exportData(path("gaps.txt"), 0, true));
-    QCOMPARE(readFile(path("gaps.txt")), QByteArray("0.5\ninf\n0.25\n-inf\nEOD\n"));
+    QCOMPARE(readFile(path("gaps.txt")), QByteArray("0.5\ninf\nnan\n-inf\nnan\n2\nEOD\n"));
+    QVERIFY(plot.window.exportData(path("gaps-x.txt"), 0, false));
+    QCOMPARE(readFile(path("gaps-x.txt")), QByteArray("0\nnan\nnan\nnan\nnan\n5\nEOD\n"));
     QVERIFY(plot.window.exportCsv(path("gaps-comma.txt")));
-    QCOMPARE(readFile(path("gaps-comma.txt")), QByteArray("0,0.5\n1,\n,0.25\n3,\n"));
+    QCOMPARE(readFile(path("gaps-comma.txt")), QByteArray("0,0.5\n,\n,\n,\n,\n5,2\n"));
 
     QVERIFY(plot.window.exportData(path("gaps.xls"), 0, true));
     const QString script = QStringLiteral(
@@ -595,14 +598,29 @@ void PlotExportTest::nonFiniteValuesInExports()
         "for r in range(1, s.nrows):\n"
         "    print(' '.join('-' if s.cell_type(r, c) in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK)\n"
         "                   else repr(s.cell_value(r, c)) for c in range(s.ncols)))\n");
-    QCOMPARE(runPython(script, {path("gaps.xls")}), QByteArray("0.0 0.5\n1.0 -\n- 0.25\n3.0 -\n"));
+    QCOMPARE(runPython(script, {path("gaps.xls")}), QByteArray("0.0 0.5\n- -\n- -\n- -\n- -\n5.0 2.0\n"));
 
+    // The calibration gives every point a finite x: the third is drawn now,
+    // and sounds.
     plot.setCalibration(8000);
     QString why;
     QVERIFY2(plot.window.exportWavFile(path("gaps.wav"), 0, &why), qPrintable(why));
     const qint64 full = 1 << 23;
     const QList<qint64> wave = readWave(path("gaps.wav"));
-    QCOMPARE(wave.mid(3), (QList<qint64>{full / 2, 0, full / 4, 0}));
+    QCOMPARE(wave.mid(3), (QList<qint64>{full / 2, 0, full / 4, 0, 0, full - 1}));
+}
+
+// Curves side by side in the comma text: the first field is the x of the
+// first curve that draws a point in the row, and each curve's gap is an
+// empty field.
+void PlotExportTest::commaTextGapsOfSeveralCurves()
+{
+    const double Inf = std::numeric_limits<double>::infinity();
+    Plot plot;
+    plot.add(QStringLiteral("a"), {0, Inf, 2, NaN}, {1, 2, NaN, 4});
+    plot.add(QStringLiteral("b"), {0, 1, 2, 3}, {5, 6, 7, Inf});
+    QVERIFY(plot.window.exportCsv(path("two-gaps.txt")));
+    QCOMPARE(readFile(path("two-gaps.txt")), QByteArray("0,1,5\n1,,6\n2,,7\n,,\n"));
 }
 
 void PlotExportTest::savePicture_data()

@@ -1,4 +1,4 @@
-#include "typednumber.h"
+#include "calc/typednumber.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 
 #include "calc/exactnumber.h"
 #include "calc/textformat.h"
-#include "typednumber.h"
+#include "calc/typednumber.h"
 
 DecimalBox::DecimalBox(QWidget *parent) : QDoubleSpinBox(parent)
 {

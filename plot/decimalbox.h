@@ -1,6 +1,9 @@
 #pragma once
-// A decimal spin box for figures of many digits, the Conversion tab's (its
-// boxes run to 25 digits). Three things of the plain box go wrong there:
+// A decimal spin box for figures of many digits: the Conversion tab's (its
+// boxes run to 25 digits) and a plot window's horizontal calibration (10
+// digits before the point, 8 after it). It lives with the plot window, which
+// the main window builds on, so that both use the one box. Three things of
+// the plain box go wrong there:
 // - It writes its value with all its decimals from the double's binary
 //   expansion, so a figure of more than 16 digits (59573945404.47 Pa in a box
 //   of ten decimals) shows digits no one computed, 59573945404.4700012207.
@@ -20,7 +23,8 @@
 // point are more than it shows (12345678901234.56789e-1 in a box of six), and
 // a number just past a bound, which the plain box weighs by its nearest
 // double: this box reads both by the rule every number box follows (see
-// typednumber.h), taking the first with every digit and refusing the second.
+// calc/typednumber.h), taking the first with every digit and refusing the
+// second.
 
 #include <QDoubleSpinBox>
 
