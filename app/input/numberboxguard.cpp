@@ -190,6 +190,10 @@ public:
         return refused;
     }
 
+    // Whether an entry is open in the box: keys typed and not yet taken by
+    // Enter or by leaving the box, or a text the box refuses.
+    bool entryOpen() { return !box->isReadOnly() && (editing || isRefused()); }
+
     // The box's own tool tip, while a refusal stands in its place.
     QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
 
@@ -702,11 +706,14 @@ public:
                 swallowRelease = static_cast<QWidget *>(watched);
                 return true;
             }
-            // A button that takes no focus (a tool button: PRINT, the op-amp's
+            // A command's button ends the entry open in its window before the
+            // command acts, and a text the box cannot take is given back. A
+            // button that takes no focus (a tool button: PRINT, the op-amp's
             // gear, a plot's Print and Save; a plot's legend entry) leaves the
-            // box where it is: the entry open there ends all the same, before
-            // the command acts, and a text the box cannot take is given back.
-            if (QWidget *button = actsWithoutFocus(watched);
+            // box where it is; one that takes it (Evaluate, a page's dialog
+            // button) takes it quietly from a window that is not the active
+            // one, which gives its box no word that it was left.
+            if (QWidget *button = command(watched);
                 button && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
                 && !endEntryForCommand(button, button)) {
                 swallowRelease = button;
@@ -749,43 +756,53 @@ private:
             w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
     }
 
-    // The box that has the focus in the window of `in`: a number box, or a
-    // box of its own that keeps the rule itself (a plot's bound).
-    static QAbstractSpinBox *focusedBox(const QWidget *in)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus || !in || focus->window() != in->window())
-            return nullptr;
-        for (QWidget *w = focus; w && !w->isWindow(); w = w->parentWidget())
-            if (auto *box = qobject_cast<QAbstractSpinBox *>(w))
-                return box->isReadOnly() ? nullptr : box;
-        return nullptr;
-    }
-
     // A command (a click on `clicked`, or a key when that is null) ends the
-    // entry open in the window of `in` first. False when that gave a refused
-    // text back: the command then does only that, and the note says so.
+    // entries open in the window of `in` first. They are found in the
+    // window's boxes, not through the application's focus: a window that the
+    // window system has not made the active one (a display without a window
+    // manager gives the keys to the window under the pointer; a window is
+    // made active again a while after a dialog over it closes) takes keys
+    // into the box that has its own focus, while the application's focus
+    // lies in no window, or in another. False when that gave a refused text
+    // back: the command then does only that, and the note says so.
     static bool endEntryForCommand(const QWidget *in, QWidget *clicked)
     {
-        QAbstractSpinBox *box = focusedBox(in);
-        if (!box)
+        if (!in)
             return true;
-        if (auto *bound = qobject_cast<RangeBox *>(box))
-            return !bound->endEntry(clicked ? clickDidOnlyThat : keyDidOnlyThat, clicked);
-        if (!numberBox(box))
-            return true;
-        BoxWatch *w = watch(box);
-        if (!w->isRefused()) {
-            w->endEntry();
-            return true;
+        const QWidget *window = in->window();
+        bool givenBack = false;
+        // A plot's bounds keep the rule themselves; one with no entry open
+        // is left as it is.
+        for (RangeBox *bound : window->findChildren<RangeBox *>())
+            if (bound->window() == window && bound->endEntry(clicked ? clickDidOnlyThat : keyDidOnlyThat, clicked))
+                givenBack = true;
+        for (BoxWatch *w : window->findChildren<BoxWatch *>(watchName)) {
+            auto *box = static_cast<QAbstractSpinBox *>(w->parent());
+            if (box->window() != window || !w->entryOpen())
+                continue;
+            if (!w->isRefused()) {
+                w->endEntry();
+                continue;
+            }
+            givenBack = true;
+            if (clicked) {
+                w->putBackByClickOn(clicked);
+                w->putBack();
+            } else {
+                w->putBackByKey();
+            }
         }
-        if (clicked) {
-            w->putBackByClickOn(clicked);
-            w->putBack();
-        } else {
-            w->putBackByKey();
-        }
-        return false;
+        return !givenBack;
+    }
+
+    // A command's button, clicked: a push or tool button, or a plot's legend
+    // entry, which opens its curve's menu.
+    static QWidget *command(QObject *object)
+    {
+        if (QWidget *w = actsWithoutFocus(object))
+            return w;
+        auto *button = qobject_cast<QAbstractButton *>(object);
+        return button && actsOnClick(button) && button->isEnabled() ? button : nullptr;
     }
 
     // What acts on a click and leaves the focus where it is: a button that

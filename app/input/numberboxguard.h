@@ -60,7 +60,15 @@
 //   legend entry, which opens its curve's menu) or a command's key (F5,
 //   Ctrl+P); a menu takes the focus as it opens, which ends the entry too. A
 //   number typed is taken then, also in a box that waits until its number is
-//   taken (a plot's calibration), and the command acts on it. With a text
+//   taken (a plot's calibration), and the command acts on it: a window the
+//   command opens (a print preview, a file dialog, a page's dialog) shows
+//   and paints what follows from it. The entry is the window's own, whether
+//   or not the window system has made that window the active one: keys
+//   reach a box of a window that is not (on a display without a window
+//   manager, the window under the pointer; a window made active again only a
+//   while after a dialog over it closed), and a click on its button ends
+//   that entry too, also a button that takes the focus, which it then takes
+//   without a word to the box. With a text
 //   the box cannot take, the page is given back and the command does only
 //   that, and says so beside the button or the box, so that no dialog opens
 //   or closes, nothing is printed, saved or exported and no report runs on a

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "bjt_sheet.h"
+#include "boxtext.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
 #include "quarvelform.h"
@@ -114,14 +115,16 @@ template <typename Input> void readCbe(const QSpinBox *box, Input &in)
     in.cbeFromFt = cbeFollowsDefault(box);
 }
 
-// After the solve: a box that follows the default shows the one the solve used.
+// After the solve: a box that follows the default shows the one the solve used
+// (whole pF), or "out of range" past the box's largest: a number entered there
+// then is the user's, whatever it is.
 template <typename Output> void holdCbe(QSpinBox *box, const Output &out)
 {
     if (!out.cbeFromFt || !std::isfinite(out.cbe))
         return;
     const QSignalBlocker blocker(box);
-    box->setValue(static_cast<int>(std::lround(out.cbe)));   // pF, held within the box's range
-    box->setProperty(cbeFilledBy, box->value());
+    boxtext::showResult(box, out.cbe);
+    box->setProperty(cbeFilledBy, boxtext::holdsNumber(box) ? QVariant(box->value()) : QVariant(-1));
 }
 
 // Where the source resistance's input sits on the single-stage picture: beside

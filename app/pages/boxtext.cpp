@@ -5,12 +5,59 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QSpinBox>
+
+#include <cmath>
 
 #include "calc/conversion/unitconverters.h"
 
 namespace {
 
 const QString guardName = QStringLiteral("boxTextTypingGuard");
+
+// What the rule reads of a box, whole or decimal.
+struct Shape
+{
+    int decimals = 0;
+    double minimum = 0.0;
+    double maximum = 0.0;
+};
+
+Shape shapeOf(const QAbstractSpinBox *box)
+{
+    if (const auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return {decimal->decimals(), decimal->minimum(), decimal->maximum()};
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box))
+        return {0, double(whole->minimum()), double(whole->maximum())};
+    return {};
+}
+
+double valueOf(const QAbstractSpinBox *box)
+{
+    if (const auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
+        return decimal->value();
+    if (const auto *whole = qobject_cast<const QSpinBox *>(box))
+        return whole->value();
+    return 0.0;
+}
+
+// (a figure that fits the box, so a whole one fits an int)
+void setValueOf(QAbstractSpinBox *box, double v)
+{
+    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+        decimal->setValue(v);
+    else if (auto *whole = qobject_cast<QSpinBox *>(box))
+        whole->setValue(static_cast<int>(std::lround(v)));
+}
+
+// The box tells its page the value it holds, as if it had just changed.
+void reportValue(QAbstractSpinBox *box)
+{
+    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+        emit decimal->valueChanged(decimal->value());
+    else if (auto *whole = qobject_cast<QSpinBox *>(box))
+        emit whole->valueChanged(whole->value());
+}
 
 // When the user starts typing into a marked box, the text goes and the whole
 // content is selected, so that the first key replaces it; Enter before any
@@ -20,7 +67,7 @@ const QString guardName = QStringLiteral("boxTextTypingGuard");
 class TypingGuard : public QObject
 {
 public:
-    explicit TypingGuard(QDoubleSpinBox *box) : QObject(box)
+    explicit TypingGuard(QAbstractSpinBox *box) : QObject(box)
     {
         setObjectName(guardName);
         box->installEventFilter(this);
@@ -30,14 +77,14 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto *box = static_cast<QDoubleSpinBox *>(watched);
+        auto *box = static_cast<QAbstractSpinBox *>(watched);
         if (box->specialValueText().isEmpty())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         // Enter over the word, nothing typed: the box holds no number of the
         // user's to take. (The box would take the minimum that stands behind
         // the word, and a converter would write every other box from it.)
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && box->value() == box->minimum()
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && valueOf(box) == shapeOf(box).minimum
             && box->text() == box->specialValueText())
             return true;
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
@@ -47,10 +94,10 @@ public:
             return false;
         box->setSpecialValueText(QString());
         box->selectAll();
-        const double before = box->value();
+        const double before = valueOf(box);
         QCoreApplication::sendEvent(box, event);   // this filter now lets it pass
-        if (box->value() == before)
-            emit box->valueChanged(before);
+        if (valueOf(box) == before)
+            reportValue(box);
         return true;
     }
 };
@@ -59,35 +106,40 @@ public:
 
 namespace boxtext {
 
-void markBox(QDoubleSpinBox *box, const QString &text)
+void markBox(QAbstractSpinBox *box, const QString &text)
 {
     if (!box->findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly))
         new TypingGuard(box);
     // The text first: a box whose signals are live then reports its new value
     // with the text already in place.
     box->setSpecialValueText(text);
-    box->setValue(box->minimum());
+    setValueOf(box, shapeOf(box).minimum);
 }
 
-bool holdsNumber(const QDoubleSpinBox *box)
+bool holdsNumber(const QAbstractSpinBox *box)
 {
-    return box->specialValueText().isEmpty() || box->value() != box->minimum();
+    return box->specialValueText().isEmpty() || valueOf(box) != shapeOf(box).minimum;
 }
 
-void forgetMark(QDoubleSpinBox *box)
+void forgetMark(QAbstractSpinBox *box)
 {
     if (!box->specialValueText().isEmpty())
         box->setSpecialValueText(QString());
 }
 
-void showResult(QDoubleSpinBox *box, double value)
+void showResult(QAbstractSpinBox *box, double value)
 {
-    if (!conversion::fitsBox(value, box->decimals(), box->minimum(), box->maximum())) {
+    const Shape shape = shapeOf(box);
+    if (!conversion::fitsBox(value, shape.decimals, shape.minimum, shape.maximum)) {
         markBox(box, QStringLiteral("out of range"));
         return;
     }
+    if (conversion::belowBoxResolution(value, shape.decimals)) {
+        markBox(box, QStringLiteral("below range"));
+        return;
+    }
     forgetMark(box);
-    box->setValue(value);
+    setValueOf(box, value);
 }
 
 } // namespace boxtext

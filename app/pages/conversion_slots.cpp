@@ -37,18 +37,12 @@ using boxtext::holdsNumber;
 using boxtext::markBox;
 
 const QString outOfRangeText = QStringLiteral("out of range");
-const QString belowRangeText = QStringLiteral("below range");
 const QString noValueText = QStringLiteral("\u2014");
 // Writes v into the box, or "out of range" when v does not fit (the box would
 // clamp it to a bound, showing a wrong number), or "below range" when the box
-// would round it to 0.
+// would round it to 0: the rule of every box a page writes (boxtext.h).
 void showValue(QDoubleSpinBox *box, double v)
 {
-    if (conversion::fitsBox(v, box->decimals(), box->minimum(), box->maximum())
-        && conversion::belowBoxResolution(v, box->decimals())) {
-        markBox(box, belowRangeText);
-        return;
-    }
     boxtext::showResult(box, v);
 }
 

@@ -164,28 +164,37 @@ void Quarvel::ElectronicsOpAmpShowData()
     const OpAmpData m = opAmpList.at(index);
 
     // Supplies show whole volts unless that would round a rating: ±2.75 V
-    // must not read as ±3 V.
+    // must not read as ±3 V. The other figures show one decimal, or as many
+    // as the table gives them (up to 6): a precision part's 0.01 mV offset is
+    // not 0.0 mV.
     const auto supplyDecimals = [](double v) { return v == std::round(v) ? 0 : 2; };
-    struct Row { const char *label; const char *unit; double value; int decimals; };
+    const auto figureDecimals = [](double v) {
+        int decimals = 1;
+        while (decimals < 6 && QString::number(v, 'f', decimals).toDouble() != v)
+            ++decimals;
+        return decimals;
+    };
+    struct Row { const char *label; const char *unit; double value; };
     const Row rows[13] = {
-        {"Min. supply voltage:", "±V", m.minSupply / 2, supplyDecimals(m.minSupply / 2)},
-        {"Max. supply voltage:", "±V", m.maxSupply / 2, supplyDecimals(m.maxSupply / 2)},
-        {"GBW:", "MHz", m.gbw, 1},
-        {"Slew rate:", "V/us", m.slewRate, 1},
-        {"Vos:", "mV", m.offsetVoltage, 1},
-        {"Input bias current:", "pA", m.biasCurrent, 1},
-        {"Vn at 1 kHz:", "nV/rtHz", m.noiseDensity, 1},
-        {"CMRR:", "dB", m.cmrr, 1},
-        {"Output current:", "mA", m.outputCurrent, 1},
-        {"Input C.M.H. (to negative):", "V", m.inputHeadroomNeg, 1},
-        {"Input C.M.H. (to positive):", "V", m.inputHeadroomPos, 1},
-        {"Output swing (to negative):", "V", m.outputSwingNeg, 1},
-        {"Output swing (to positive):", "V", m.outputSwingPos, 1},
+        {"Min. supply voltage:", "±V", m.minSupply / 2},
+        {"Max. supply voltage:", "±V", m.maxSupply / 2},
+        {"GBW:", "MHz", m.gbw},
+        {"Slew rate:", "V/us", m.slewRate},
+        {"Vos:", "mV", m.offsetVoltage},
+        {"Input bias current:", "pA", m.biasCurrent},
+        {"Vn at 1 kHz:", "nV/rtHz", m.noiseDensity},
+        {"CMRR:", "dB", m.cmrr},
+        {"Output current:", "mA", m.outputCurrent},
+        {"Input C.M.H. (to negative):", "V", m.inputHeadroomNeg},
+        {"Input C.M.H. (to positive):", "V", m.inputHeadroomPos},
+        {"Output swing (to negative):", "V", m.outputSwingNeg},
+        {"Output swing (to positive):", "V", m.outputSwingPos},
     };
     ParamModifier dialog(13, this);
     for (unsigned row = 0; row < 13; ++row) {
-        dialog.setParam(row, QString::fromUtf8(rows[row].label), QString::fromUtf8(rows[row].unit),
-                        rows[row].value, rows[row].decimals, -1000000, 1000000, 1, QString());
+        const double v = rows[row].value;
+        dialog.setParam(row, QString::fromUtf8(rows[row].label), QString::fromUtf8(rows[row].unit), v,
+                        row < 2 ? supplyDecimals(v) : figureDecimals(v), -1000000, 1000000, 1, QString());
         dialog.setParamEnabled(row, false);
     }
     dialog.setWindowTitle(m.name);

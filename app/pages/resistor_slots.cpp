@@ -136,8 +136,9 @@ void Quarvel::ElectronicsOhmVariables(int index)
 // read as 0.000 (or overflow) there, when the box's unit follows the value:
 // rounding to the box's three decimals is for display only, results are
 // computed from the known values. A result that cannot be computed (a zero
-// divisor, or a known box without a value) or that is too large even in the
-// largest unit shows as such, never as the box's bound.
+// divisor, or a known box without a value), too large even in the largest
+// unit or too small for the smallest shows as such, never as the box's bound
+// or as 0.
 void Quarvel::ohmShowResult(int quantity, double si)
 {
     const auto q = static_cast<OhmQuantity>(quantity);
@@ -154,14 +155,11 @@ void Quarvel::ohmShowResult(int quantity, double si)
     }
     const int unit = ohmSensibleUnit(si, factors, ohmChosenUnit[q]);
     const double shown = si / units::unitAt(factors, unit);
-    if (!conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum())) {
-        boxtext::markBox(box, QStringLiteral("out of range"));
-        return;
-    }
-    if (unit != unitBox->currentIndex())
+    // The unit follows a figure the box shows; one it cannot shows as such.
+    if (unit != unitBox->currentIndex()
+        && conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum()))
         unitBox->setCurrentIndex(unit);
-    boxtext::forgetMark(box);
-    box->setValue(shown);
+    boxtext::showResult(box, shown);
 }
 
 // The edited box and the first enabled box of its partner order are the known

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <utility>
 
+#include "boxtext.h"
 #include "calc/electronics/coils.h"
 #include "calc/electronics/rlc.h"
 #include "calc/units.h"
@@ -70,10 +71,11 @@ void Quarvel::ElectronicsInductorEval()
 
     const SingleCoilResult r = solveSingleCoil(in);
     // The insulated diameter is never below the bare one; the box shows what
-    // was used.
-    ui.indCalDi->setValue(r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
+    // was used, or "out of range" where it cannot (a bare wire of 30 inches
+    // in a box of millimetres).
+    boxtext::showResult(ui.indCalDi, r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
     if (r.pitchAdjusted)
-        ui.indCalLength->setValue((in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor);
+        boxtext::showResult(ui.indCalLength, (in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor);
     logPrintLines(singleCoilReport(in, r));
 }
 
@@ -123,7 +125,7 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     const MultiCoilResult r = solveMultiCoil(in);
     // The insulated diameter is never below the bare one; the box shows what
     // was used, as on the single-layer page.
-    ui.mlCoilSizeDi->setValue(r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
+    boxtext::showResult(ui.mlCoilSizeDi, r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
     logPrintLines(multiCoilReport(in, r));
 }
 

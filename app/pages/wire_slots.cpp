@@ -6,6 +6,7 @@
 
 #include <QSignalBlocker>
 
+#include "boxtext.h"
 #include "calc/electronics/cable.h"
 #include "calc/electronics/wire.h"
 #include "quarvelform.h"
@@ -32,30 +33,31 @@ void Quarvel::ElectronicsCoaxialCableType(int index)
     if (!d)
         return;
     // the preset's pair as the table gives it, neither box rounding the other
+    // (nor a word left from a figure past the velocity's box)
     const QSignalBlocker permittivity(ui.coaxDielectric);
     const QSignalBlocker velocity(ui.coaxCableSpeed);
-    ui.coaxDielectric->setValue(d->permittivity);
-    ui.coaxCableSpeed->setValue(d->velocityFactor);
+    boxtext::showResult(ui.coaxDielectric, d->permittivity);
+    boxtext::showResult(ui.coaxCableSpeed, d->velocityFactor);
 }
 
 // A coaxial line filled with one dielectric has VF = 100/sqrt(er) %: typing
 // either box sets the other, so the report (which works from er) describes
-// the line both boxes show. A permittivity below 1 has no velocity factor; the
-// report refuses it and the velocity box keeps its figure.
+// the line both boxes show. A velocity factor past the box's range (below 1 %
+// for a permittivity above 10000, above 100 % for one below 1, which the
+// report refuses) shows as "out of range", never as the box's bound.
 void Quarvel::ElectronicsCoaxialPermittivity(double permittivity)
 {
-    if (!(permittivity >= 1))
-        return;
     const QSignalBlocker blocker(ui.coaxCableSpeed);
-    ui.coaxCableSpeed->setValue(cable::velocityFactorOf(permittivity));
+    boxtext::showResult(ui.coaxCableSpeed, cable::velocityFactorOf(permittivity));
 }
 
 void Quarvel::ElectronicsCoaxialVelocity(double velocityFactor)
 {
     if (!(velocityFactor > 0))
         return;
+    boxtext::forgetMark(ui.coaxCableSpeed);   // a figure of its own again
     const QSignalBlocker blocker(ui.coaxDielectric);
-    ui.coaxDielectric->setValue(cable::permittivityOf(velocityFactor));
+    boxtext::showResult(ui.coaxDielectric, cable::permittivityOf(velocityFactor));
 }
 
 void Quarvel::ElectronicsTwistedCableType(int index)

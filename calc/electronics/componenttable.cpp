@@ -152,6 +152,19 @@ std::string notPositive(const char *what, double v, const char *unit)
     return std::string("its ") + what + " " + figureText(v) + " " + unit + " is not above 0";
 }
 
+// Why a T.E.C. box cannot show v ("its Qmax 5000 W is above the 1000 the
+// T.E.C. page can hold"), or "" when it can; least: the smallest figure the box
+// shows as other than 0.
+std::string unboxed(const char *what, double v, const char *unit, double least)
+{
+    const std::string figure = std::string("its ") + what + " " + figureText(v) + " " + unit;
+    if (v > peltierBoxLimit)
+        return figure + " is above the " + figureText(peltierBoxLimit) + " the T.E.C. page can hold";
+    if (v < least)
+        return figure + " is below the " + figureText(least) + " the T.E.C. page can show";
+    return std::string();
+}
+
 } // namespace
 
 Table read(std::istream &in, int fieldCount)
@@ -163,8 +176,9 @@ Table readPeltier(std::istream &in)
 {
     // The page divides by both the maximum current (the module constant) and
     // the maximum temperature difference (the thermal conductance); the
-    // resistance, the maximum current and Qmax go into boxes that hold 0 to
-    // 1000, so a larger figure would be cut there without a word.
+    // resistance, the maximum current, Qmax and the conductance go into boxes
+    // that hold 0 to 1000, so a larger figure would be cut there without a
+    // word, and one too small for the box's decimals would be 0.
     return readLines(in, peltierFields, [](const Record &r) {
         if (r.values[1] == 0.0)
             return std::string("the maximum current is zero");
@@ -179,13 +193,13 @@ Table readPeltier(std::istream &in)
         };
         for (const auto &f : figures) {
             std::string why = notPositive(f.what, f.v, f.unit);
-            if (why.empty() && f.boxed && f.v > peltierBoxLimit)
-                why = std::string("its ") + f.what + " " + figureText(f.v) + " " + f.unit + " is above the "
-                      + figureText(peltierBoxLimit) + " the T.E.C. page can hold";
+            if (why.empty() && f.boxed)
+                why = unboxed(f.what, f.v, f.unit, peltierBoxLeast);
             if (!why.empty())
                 return why;
         }
-        return std::string();
+        return unboxed("thermal conductance Qmax / dTmax", r.values[3] / r.values[4], "W/degC",
+                       peltierConductanceLeast);
     });
 }
 

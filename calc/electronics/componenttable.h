@@ -49,8 +49,13 @@ struct Table
 // Skipped lines of one table listed one by one before the rest are counted.
 inline constexpr std::size_t listedSkips = listedBadLines;
 
-// What the T.E.C. page's boxes hold at most (resistance, current, Qmax).
+// What the T.E.C. page's boxes hold at most (resistance, current, Qmax, and
+// the thermal conductance Qmax / dTmax).
 inline constexpr double peltierBoxLimit = 1000.0;
+// The least figure each of those boxes shows as other than 0 (at 2 decimals,
+// the conductance's at 6): half its last decimal.
+inline constexpr double peltierBoxLeast = 0.005;
+inline constexpr double peltierConductanceLeast = 0.0000005;
 
 // Fields per line of each table.
 inline constexpr int peltierFields = 9;
@@ -65,7 +70,8 @@ Table read(std::istream &in, int fieldCount);
 // (length, width and height in mm). A module whose maximum current or maximum
 // temperature difference is zero cannot be evaluated (both divide) and is
 // skipped as well, and so is one with a figure not above 0 or a resistance,
-// maximum current or Qmax above what the page's boxes hold.
+// maximum current, Qmax or thermal conductance (Qmax / dTmax) that the page's
+// boxes cannot show: above what they hold, or so small that they show 0.
 Table readPeltier(std::istream &in);
 
 // rectifier.dat: name, maximum reverse voltage (V), maximum forward current (A),

@@ -743,10 +743,10 @@ void LivePcbTest::coaxBoxesDescribeOneLine()
     QCOMPARE(ui().coaxDielectric->value(), 3.1);
     QCOMPARE(ui().coaxCableSpeed->value(), 56.8);
 
-    // below vacuum's 1 no velocity factor fits: the box keeps its figure and
-    // the report refuses the line
+    // below vacuum's 1 the velocity factor (141 %) is past its box: the box
+    // says so, and the report refuses the line
     ui().coaxDielectric->setValue(0.5);
-    QCOMPARE(ui().coaxCableSpeed->value(), 56.8);
+    QCOMPARE(ui().coaxCableSpeed->text(), QStringLiteral("out of range"));
     lines = evaluate(ui().page_10);
     QVERIFY(lines.at(4).startsWith(QLatin1String("Note: ")));
 

@@ -141,6 +141,16 @@ void ComponentTablesTest::refusedRecords_data()
                                          << "its resistance -2 ohm is not above 0";
     QTest::newRow("Qmax beyond the page's box") << true << QByteArray("T1, 2, 6, 15, 5000, 66, 40, 40, 4")
                                                 << "its Qmax 5000 W is above the 1000 the T.E.C. page can hold";
+    // the boxes show 2 decimals (the conductance 6): these would read 0 there
+    QTest::newRow("resistance the page's box shows as 0") << true << QByteArray("T1, 0.004, 6, 15, 50, 66, 40, 40, 4")
+                                                         << "its resistance 0.004 ohm is below the 0.005 the T.E.C. page can show";
+    // 100 W / 0.05 degC = 2000 W/degC; 0.01 W / 100000 degC = 1e-7 W/degC
+    QTest::newRow("conductance beyond the page's box")
+        << true << QByteArray("T1, 2, 6, 15, 100, 0.05, 40, 40, 4")
+        << "its thermal conductance Qmax / dTmax 2000 W/degC is above the 1000 the T.E.C. page can hold";
+    QTest::newRow("conductance the page's box shows as 0")
+        << true << QByteArray("T1, 2, 6, 15, 0.01, 100000, 40, 40, 4")
+        << "its thermal conductance Qmax / dTmax 1e-07 W/degC is below the 5e-07 the T.E.C. page can show";
 }
 
 void ComponentTablesTest::refusedRecords()
