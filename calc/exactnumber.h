@@ -61,8 +61,13 @@ public:
     // Whether the value (not negative) has an exact square root, and which.
     bool hasSquareRoot(ExactNumber &root) const;
 
-    // The value in the widest floating type at hand, and as a double, each
-    // correctly rounded but where the value lies beyond that type's range.
+    // The value in the widest floating type at hand: its 63 or 64 leading
+    // bits, rounded to odd (the last bit set where bits beyond it were
+    // dropped), so within one unit of the last place of an 80-bit long double
+    // and no more precise than that where long double is wider. As a double:
+    // correctly rounded (one rounding of those bits, which rounded to odd
+    // round as the value itself does), but where the value lies beyond the
+    // double's range.
     long double wide() const;
     double nearest() const;
 
