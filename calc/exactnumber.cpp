@@ -556,7 +556,37 @@ long double ExactNumber::wide() const
 
 double ExactNumber::nearest() const
 {
-    return static_cast<double>(wide());
+    if (isZero())
+        return 0.0;
+    std::uint64_t q = 0;
+    long k = 0;
+    scaledQuotient(num, den, q, k);
+    const int top = 63 - __builtin_clzll(q);
+    double magnitude = 0;
+    if (top - k >= -1022) {
+        // A normal double or past the largest: q, rounded to odd, rounds to
+        // 53 bits as the value itself does, and the scaling is exact (or inf).
+        magnitude = std::ldexp(static_cast<double>(q), static_cast<int>(std::clamp(-k, -100000L, 100000L)));
+    } else {
+        // Below the normal range the double holds whole units of 2^-1074:
+        // rounded once to those, halves to even (q's odd last bit stands for
+        // what was dropped, so q meets a half only where the value does).
+        const long shift = k - 1074;   // > 0 here
+        std::uint64_t units = 0;
+        std::uint64_t rest = q;
+        std::uint64_t half = 0;
+        if (shift < 64) {
+            units = q >> shift;
+            rest = q & ((std::uint64_t{1} << shift) - 1);
+            half = std::uint64_t{1} << (shift - 1);
+        } else if (shift == 64) {
+            half = std::uint64_t{1} << 63;
+        }
+        if (half != 0 && (rest > half || (rest == half && (units & 1) != 0)))
+            ++units;
+        magnitude = std::ldexp(static_cast<double>(units), -1074);
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 std::string ExactNumber::roundedDigits(int decimals) const

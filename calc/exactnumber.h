@@ -63,11 +63,10 @@ public:
 
     // The value in the widest floating type at hand: its 63 or 64 leading
     // bits, rounded to odd (the last bit set where bits beyond it were
-    // dropped), so within one unit of the last place of an 80-bit long double
+    // dropped), so within one unit of the last place of an 80-bit long double,
     // and no more precise than that where long double is wider. As a double:
-    // correctly rounded (one rounding of those bits, which rounded to odd
-    // round as the value itself does), but where the value lies beyond the
-    // double's range.
+    // the one nearest the value, halves to even, down to the smallest double
+    // there is (0 below half of it, an infinity past the largest).
     long double wide() const;
     double nearest() const;
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,8 @@ private slots:
     void decimalRefusesOtherText_data();
     void decimalRefusesOtherText();
     void decimalReachesAThousandPlaces();
+    void nearestRoundsOnce_data();
+    void nearestRoundsOnce();
 };
 
 void ConstantsTest::definedAsPublished_data()
@@ -233,6 +236,44 @@ void ConstantsTest::decimalReachesAThousandPlaces()
     const QString digits = QString("1234567890").repeated(100);
     QVERIFY(reads(digits, 1.234567890123456789012345678901234567890e999L));
     QVERIFY(reads("0." + digits + "e-999", 1.234567890123456789012345678901234567890e-1000L));
+}
+
+// The double nearest an exact number, halves to even, the subnormal doubles
+// included: one rounding of the value, never a rounding of a rounding. The
+// expected doubles are Python's float() of the same fractions.
+void ConstantsTest::nearestRoundsOnce_data()
+{
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<int>("twos");   // the denominator is 2^twos (0: 1) ...
+    QTest::addColumn<QString>("denominator");   // ... or this decimal, when not empty
+    QTest::addColumn<double>("expected");
+    QTest::newRow("least double") << "4.9406564584124654e-324" << 0 << "" << 5e-324;
+    QTest::newRow("just over half the least") << "2.4703282292062328e-324" << 0 << "" << 5e-324;
+    QTest::newRow("just under half the least") << "2.4703282292062327e-324" << 0 << "" << 0.0;
+    QTest::newRow("half the least, to even") << "1" << 1075 << "" << 0.0;
+    QTest::newRow("three halves the least, to even") << "3" << 1075 << "" << 1e-323;
+    QTest::newRow("five halves the least, to even") << "5" << 1075 << "" << 1e-323;
+    QTest::newRow("between the largest subnormal and the least normal")
+        << "9007199254740991" << 1075 << "" << 2.2250738585072014e-308;
+    QTest::newRow("a third") << "1" << 0 << "3" << 0.3333333333333333;
+    QTest::newRow("negative, subnormal") << "-3" << 1075 << "" << -1e-323;
+    QTest::newRow("past the largest") << "1.8e308" << 0 << "" << std::numeric_limits<double>::infinity();
+}
+
+void ConstantsTest::nearestRoundsOnce()
+{
+    QFETCH(QString, numerator);
+    QFETCH(int, twos);
+    QFETCH(QString, denominator);
+    QFETCH(double, expected);
+    ExactNumber below(1);
+    for (int i = 0; i < twos; ++i)
+        below = below * ExactNumber(2);
+    if (!denominator.isEmpty())
+        below = decimal(denominator);
+    const double v = (decimal(numerator) / below).nearest();
+    QCOMPARE(v, expected);
+    QCOMPARE(std::signbit(v), std::signbit(expected));
 }
 
 QTEST_APPLESS_MAIN(ConstantsTest)
