@@ -5,7 +5,9 @@
 
 #include "quarvel.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -41,16 +43,29 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 // typed (or the first step of an arrow key, the wheel or the box's arrows),
 // and is never overwritten. Whether the box follows the default again is
 // decided when the entry ends (Enter, the box left), never while the user
-// types: it does when the box then holds the page's last number ("25" on the
-// way to "250" is no such entry). Where there is no default (Ccb or fT 0, no
-// current) the box's number counts and stays.
-const char *const cbeFilledBy = "cbeFilledByPage";
+// types: it does when the box then holds the page's number at the inputs as
+// they stand ("25" on the way to "250" is no such entry).
+// What a box that follows shows depends on the entries alone, never on a
+// number the page worked on the way there: outside the active region (cut off,
+// saturated, no bias) the default has no value and the box says so ("n/a"),
+// as the report does; no figure uses a Cbe there. (Ccb and fT boxes begin at
+// 1, so the page always has the default's formula.)
 const QString cbeEntryName = QStringLiteral("cbeEntry");
+const QString noDefaultText = QStringLiteral("n/a");
+constexpr int noDefault = -1;
 
-bool holdsFilledNumber(const QSpinBox *box)
+bool showsWord(const QSpinBox *box)
 {
-    const QVariant filled = box->property(cbeFilledBy);
-    return !filled.isValid() || filled.toInt() == box->value();
+    return !box->specialValueText().isEmpty() && box->value() == box->minimum();
+}
+
+// The number a box that follows the default shows after a solve: the
+// default, or noDefault (the word) where it has no value.
+template <typename Output> int followedCbe(const Output &out)
+{
+    if (!std::isfinite(out.cbe))
+        return noDefault;
+    return static_cast<int>(std::lround(out.cbe));   // pF
 }
 
 // Who the Cbe box belongs to: the page's default or the user.
@@ -58,8 +73,9 @@ class CbeEntry : public QObject
 {
 public:
     // refresh: the page's computation, run when the box follows the default
-    // again.
-    CbeEntry(QSpinBox *box, std::function<void()> refresh) : QObject(box), box(box), refresh(std::move(refresh))
+    // again; followed: the number the box would show following it now.
+    CbeEntry(QSpinBox *box, std::function<void()> refresh, std::function<int()> followed)
+        : QObject(box), box(box), refresh(std::move(refresh)), followed(std::move(followed))
     {
         setObjectName(cbeEntryName);
         box->installEventFilter(this);
@@ -75,12 +91,34 @@ public:
     {
         // A step is the user's entry too (the wheel comes here only when the
         // box takes it).
+        bool steps = event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            auto *key = static_cast<QKeyEvent *>(event);
+            const int k = key->key();
+            // Enter over the word, nothing typed: there is no number to take
+            // (the box would take the least it holds that stands behind it).
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && showsWord(box) && box->text() == box->specialValueText())
+                return true;
+            steps = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+            if (showsWord(box) && !steps
+                && ((!key->text().isEmpty() && key->text().at(0).isPrint()) || k == Qt::Key_Backspace
+                    || k == Qt::Key_Delete || key->matches(QKeySequence::Paste))) {
+                // The word goes and the key replaces it; a number typed that is
+                // the box's least ("1") is told to the page all the same.
+                box->setSpecialValueText(QString());
+                box->selectAll();
                 entering = true;
-        } else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) {
+                const int before = box->value();
+                QCoreApplication::sendEvent(box, event);   // this filter lets it pass now
+                if (box->value() == before)
+                    emit box->valueChanged(before);
+                return true;
+            }
+        }
+        if (steps) {
             entering = true;
+            if (showsWord(box))
+                box->setSpecialValueText(QString());
         }
         return false;
     }
@@ -90,38 +128,42 @@ private:
     {
         if (!std::exchange(entering, false))
             return;
-        follows = holdsFilledNumber(box);
+        // (a text refused and given back leaves the word the page showed)
+        follows = showsWord(box) || box->value() == followed();
         if (follows)
             refresh();
     }
 
     QSpinBox *const box;
     const std::function<void()> refresh;
+    const std::function<int()> followed;
     bool entering = false;
     bool follows = true;
 };
 
-bool cbeFollowsDefault(const QSpinBox *box)
+const CbeEntry *cbeEntryOf(const QSpinBox *box)
 {
-    if (const auto *entry = box->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
-        return entry->followsDefault();
-    return holdsFilledNumber(box);
+    return box->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly);
 }
 
+// (Every box follows the default before the page's first computation.)
 template <typename Input> void readCbe(const QSpinBox *box, Input &in)
 {
+    const CbeEntry *entry = cbeEntryOf(box);
     in.cbe = box->value() * 1e-12;
-    in.cbeFromFt = cbeFollowsDefault(box);
+    in.cbeFromFt = !entry || entry->followsDefault();
 }
 
-// After the solve: a box that follows the default shows the one the solve used.
+// After the solve: a box that follows the default shows the one the solve used,
+// or the word where the default has no value.
 template <typename Output> void holdCbe(QSpinBox *box, const Output &out)
 {
-    if (!out.cbeFromFt || !std::isfinite(out.cbe))
+    if (!out.cbeFromFt)
         return;
     const QSignalBlocker blocker(box);
-    box->setValue(static_cast<int>(std::lround(out.cbe)));   // pF, held within the box's range
-    box->setProperty(cbeFilledBy, box->value());
+    const int shown = followedCbe(out);
+    box->setSpecialValueText(shown == noDefault ? noDefaultText : QString());
+    box->setValue(shown == noDefault ? box->minimum() : shown);   // held within the box's range
 }
 
 // Where the source resistance's input sits on the single-stage picture: beside
@@ -238,12 +280,28 @@ void bjt3Refresh(Quarvel &w)
 // computation on.
 void followCbeEntries(Quarvel &w)
 {
-    if (w.ui.bjt1Cbe->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
+    if (cbeEntryOf(w.ui.bjt1Cbe))
         return;
     Quarvel *window = &w;
-    new CbeEntry(w.ui.bjt1Cbe, [window] { bjt1Refresh(*window); });
-    new CbeEntry(w.ui.bjt2Cbe, [window] { bjt2Refresh(*window); });
-    new CbeEntry(w.ui.bjt3Cbe, [window] { bjt3Refresh(*window); });
+    Ui_QuarvelClass *ui = &w.ui;
+    new CbeEntry(ui->bjt1Cbe, [window] { bjt1Refresh(*window); }, [ui] {
+        Bjt1Input in;
+        bjt1Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt1Solve(in, ui->bjt1Mode1CB->isChecked()));
+    });
+    new CbeEntry(ui->bjt2Cbe, [window] { bjt2Refresh(*window); }, [ui] {
+        Bjt2Input in;
+        bjt2Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt2Solve(in));
+    });
+    new CbeEntry(ui->bjt3Cbe, [window] { bjt3Refresh(*window); }, [ui] {
+        Bjt3Input in;
+        bjt3Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt3Solve(in));
+    });
 }
 
 // ------------------------------------------------------------------ SWITCH

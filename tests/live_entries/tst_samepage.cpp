@@ -1,0 +1,167 @@
+// The same entries give the same page and report, whatever keys led to them:
+// each case enters its numbers in a window of its own, built as main() builds
+// it, once typed digit by digit (every number on the way a valid one the page
+// follows), once in an exponent form and once pasted, and compares the whole
+// page (every box, label, picture, check box and list) and the report.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+#include <memory>
+
+#include "bringtofront.h"
+#include "pagelook.h"
+#include "quarvelfixture.h"
+#include "quarvelform.h"
+
+namespace {
+
+enum class Path { Digits, Exponent, Paste };
+
+// An entry: the box and its text typed digit by digit (or pasted), and the
+// same number in an exponent form.
+struct Entry
+{
+    QString box;
+    QString digits;
+    QString exponent;
+};
+
+QAbstractSpinBox *boxNamed(Quarvel &w, const QString &name)
+{
+    auto *box = w.findChild<QAbstractSpinBox *>(name);
+    if (!box)
+        qWarning("no box %s", qPrintable(name));
+    return box;
+}
+
+void enter(Quarvel &w, const Entry &e, Path path)
+{
+    QAbstractSpinBox *box = boxNamed(w, e.box);
+    QVERIFY(box);
+    bringToFront(box);
+    QTest::mouseClick(box->findChild<QLineEdit *>(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    switch (path) {
+    case Path::Digits: QTest::keyClicks(box, e.digits); break;
+    case Path::Exponent: QTest::keyClicks(box, e.exponent); break;
+    case Path::Paste:
+        QApplication::clipboard()->setText(e.digits);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The page that holds w: the widget its stacked widget shows.
+QWidget *pageOf(QWidget *w)
+{
+    while (w->parentWidget() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// The whole page as lines: pageShows, and the pictures of its labels.
+QStringList look(QWidget *page)
+{
+    QStringList shown = pageShows(page);
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        const QImage picture = label->pixmap(Qt::ReturnByValue).toImage();
+        if (picture.isNull())
+            continue;
+        const QByteArray bits(reinterpret_cast<const char *>(picture.constBits()), static_cast<int>(picture.sizeInBytes()));
+        shown << label->objectName() + QStringLiteral("= picture ")
+                     + QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex());
+    }
+    return shown;
+}
+
+// The page after the entries by one path, and its report (Evaluate).
+QStringList pageAfter(const QList<Entry> &entries, Path path)
+{
+    auto w = std::make_unique<Quarvel>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return {QStringLiteral("window not shown")};
+    w->activateWindow();
+    for (int i = 0; i < entries.size(); ++i)
+        enter(*w, entries[i], i + 1 == entries.size() ? path : Path::Paste);
+    QWidget *page = pageOf(boxNamed(*w, entries.last().box));
+    w->ui.outputLog->clear();
+    QTest::mouseClick(w->ui.evaluatePB, Qt::LeftButton);
+    QStringList shown = look(page);
+    for (const QString &line : w->ui.outputLog->toPlainText().split(QLatin1Char('\n')))
+        shown << QStringLiteral("report: ") + line;
+    return shown;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Entry>)
+
+class SamePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameEntriesSamePage_data();
+    void sameEntriesSamePage();
+};
+
+void SamePageTest::initTestCase()
+{
+    QuarvelFixture::prepareEnvironment();
+}
+
+void SamePageTest::sameEntriesSamePage_data()
+{
+    QTest::addColumn<QList<Entry>>("entries");   // the last one by each path, the others pasted
+    QTest::addColumn<QStringList>("shows");      // lines of the page (and "report: " lines) it must show
+    const QString noCbe = QString::fromUtf8(" =     n/a (gm/(2π·fT) - Ccb: no operating point in the active region)");
+
+    // Cbe follows gm/(2π·fT) - Ccb. R1 of 1 TΩ leaves the base at microvolts,
+    // far below Vbe: cut off, no gm, no default (it kept what "100" gave).
+    QTest::newRow("BJT single, R1 1 TOhm: cut off")
+        << QList<Entry>{{"bjt1R1", "1000000000", "1e9"}}
+        << QStringList{"bjt1Cbe=n/a [1, 1000000000]", "bjt1Cutoff=checked", "report: 13) Cbe" + noCbe};
+    QTest::newRow("BJT single, R2 0.5 KOhm") << QList<Entry>{{"bjt1R2", "0.5", "5e-1"}} << QStringList();
+    QTest::newRow("BJT pair, R1 1 TOhm: cut off")
+        << QList<Entry>{{"bjt2R1", "1000000000", "1e9"}}
+        << QStringList{"bjt2Cbe=n/a [1, 1000000000]", "report: 12) Cbe" + noCbe};
+    QTest::newRow("BJT pair, R2 10 Ohm") << QList<Entry>{{"bjt2R2", "0.01", "1e-2"}} << QStringList();
+    QTest::newRow("BJT cascode, R1 1 TOhm: cut off")
+        << QList<Entry>{{"bjt3R1", "1000000000", "1e9"}}
+        << QStringList{"bjt3Cbe=n/a [1, 1000000000]", "report: 14) Cbe" + noCbe};
+    QTest::newRow("BJT cascode, R2 1 TOhm: cut off")
+        << QList<Entry>{{"bjt3R2", "1000000000", "1e9"}}
+        << QStringList{"bjt3Cbe=n/a [1, 1000000000]", "report: 14) Cbe" + noCbe};
+    QTest::newRow("BJT cascode, R3 10 Ohm") << QList<Entry>{{"bjt3R3", "0.01", "1e-2"}} << QStringList();
+    QTest::newRow("BJT single, fT 300 MHz") << QList<Entry>{{"bjt1Ft", "300", "3e2"}} << QStringList();
+    // Back in the active region the box follows the default again.
+    QTest::newRow("BJT single, R1 1 TOhm, then 120 KOhm again")
+        << QList<Entry>{{"bjt1R1", "1000000000", "1e9"}, {"bjt1R1", "120", "1.2e2"}}
+        << QStringList{"bjt1Cbe=25 [1, 1000000000]",
+                       QString::fromUtf8("report: 13) Cbe =  25.000 pF (gm/(2π·fT) - Ccb to the nearest pF)")};
+    QTest::newRow("BJT single, Ccb 10 pF") << QList<Entry>{{"bjt1Ccb", "10", "1e1"}} << QStringList();
+}
+
+void SamePageTest::sameEntriesSamePage()
+{
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QStringList, shows);
+    const QStringList digits = pageAfter(entries, Path::Digits);
+    const QStringList exponent = pageAfter(entries, Path::Exponent);
+    const QStringList paste = pageAfter(entries, Path::Paste);
+    QVERIFY2(digits == paste, qPrintable("digit by digit / pasted:\n" + differences(digits, paste)));
+    QVERIFY2(exponent == paste, qPrintable("exponent / pasted:\n" + differences(exponent, paste)));
+    for (const QString &line : shows)
+        QVERIFY2(paste.contains(line), qPrintable(line + " not in:\n" + paste.join('\n')));
+}
+
+QTEST_MAIN(SamePageTest)
+#include "tst_samepage.moc"
