@@ -148,6 +148,33 @@ void SamePageTest::sameEntriesSamePage_data()
         << QStringList{"bjt1Cbe=25 [1, 1000000000]",
                        QString::fromUtf8("report: 13) Cbe =  25.000 pF (gm/(2π·fT) - Ccb to the nearest pF)")};
     QTest::newRow("BJT single, Ccb 10 pF") << QList<Entry>{{"bjt1Ccb", "10", "1e1"}} << QStringList();
+
+    // A maximum that follows another box clamps it; a number typed on the way
+    // must not leave it clamped. LM317: the output at most Vin - 3 V, so
+    // 29.5 V at 32.5 V in ("32" on the way allowed 29).
+    QTest::newRow("LM317, Vin 32.5 V below an output of 30 V")
+        << QList<Entry>{{"lm317Vin", "40", "4e1"}, {"lm317voltageOutput", "30", "3e1"}, {"lm317Vin", "32.5", "3.25e1"}}
+        << QStringList{"lm317voltageOutput=29.50 [1.25, 29.5]", "lm317R2value=5424"};   // (29.5/1.25 - 1)·240
+    // The supply's load at most VA / secondary: 60 VA / 12 V = 5 A ("6" on the way allowed 0.5 A).
+    QTest::newRow("supply, 60 VA under a load of 5 A")
+        << QList<Entry>{{"upwrLoad", "5", "5e0"}, {"upwrVa", "60", "6e1"}}
+        << QStringList{"upwrLoad=5.000 [0, 5]", "report: 7) Supply current      :     5.000 A"};
+    QTest::newRow("supply, mains 120 V") << QList<Entry>{{"upwrAcIn", "120", "1.2e2"}} << QStringList();
+    // The op-amp's output bound follows the supply: the first model swings to
+    // 1.5 V below its rail, 8 V at 9.5 V ("9" on the way allowed 7.5 V).
+    QTest::newRow("op-amp, supply 9.5 V under an output of 8.5 V")
+        << QList<Entry>{{"opampVin1Max", "8.5", "8.5e0"}, {"opampOutMax", "8.5", "8.5e0"}, {"opampSupply", "9.5", "9.5e0"}}
+        << QStringList{"opampOutMax=8.000 [0, 8]"};
+    // Boxes written from another box: a converter, the coaxial pair, local
+    // gravity, Ohm's law, a sink's and a module's names.
+    QTest::newRow("pressure, 100000 Pa") << QList<Entry>{{"ps1", "100000", "1e5"}} << QStringList();
+    QTest::newRow("coax, permittivity 2.25") << QList<Entry>{{"coaxDielectric", "2.25", "2.25e0"}} << QStringList();
+    QTest::newRow("coax, velocity 66.5 %") << QList<Entry>{{"coaxCableSpeed", "66.5", "6.65e1"}} << QStringList();
+    QTest::newRow("gravity, latitude 45.5") << QList<Entry>{{"wmLatValue", "45.5", "4.55e1"}} << QStringList();
+    QTest::newRow("Ohm's law, 12.5 V") << QList<Entry>{{"ohmVolt", "12.5", "1.25e1"}} << QStringList();
+    QTest::newRow("heat sink, 0.5 degC/W") << QList<Entry>{{"hsHeatSinkTermRes", "0.5", "5e-1"}} << QStringList();
+    QTest::newRow("T.E.C., module resistance 1.5") << QList<Entry>{{"tecResistance", "1.5", "1.5e0"}} << QStringList();
+    QTest::newRow("single coil, wire 2 mm") << QList<Entry>{{"indCalDw", "2", "2e0"}} << QStringList();
 }
 
 void SamePageTest::sameEntriesSamePage()
