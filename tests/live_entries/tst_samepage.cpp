@@ -23,7 +23,7 @@ namespace {
 enum class Path { Digits, Exponent, Paste };
 
 // An entry: the box and its text typed digit by digit (or pasted), and the
-// same number in an exponent form.
+// same number in an exponent form; no box: Evaluate pressed.
 struct Entry
 {
     QString box;
@@ -88,8 +88,12 @@ QStringList pageAfter(const QList<Entry> &entries, Path path)
     if (!QTest::qWaitForWindowExposed(w.get()))
         return {QStringLiteral("window not shown")};
     w->activateWindow();
-    for (int i = 0; i < entries.size(); ++i)
-        enter(*w, entries[i], i + 1 == entries.size() ? path : Path::Paste);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i].box.isEmpty())
+            QTest::mouseClick(w->ui.evaluatePB, Qt::LeftButton);
+        else
+            enter(*w, entries[i], i + 1 == entries.size() ? path : Path::Paste);
+    }
     QWidget *page = pageOf(boxNamed(*w, entries.last().box));
     w->ui.outputLog->clear();
     QTest::mouseClick(w->ui.evaluatePB, Qt::LeftButton);
@@ -175,6 +179,15 @@ void SamePageTest::sameEntriesSamePage_data()
     QTest::newRow("heat sink, 0.5 degC/W") << QList<Entry>{{"hsHeatSinkTermRes", "0.5", "5e-1"}} << QStringList();
     QTest::newRow("T.E.C., module resistance 1.5") << QList<Entry>{{"tecResistance", "1.5", "1.5e0"}} << QStringList();
     QTest::newRow("single coil, wire 2 mm") << QList<Entry>{{"indCalDw", "2", "2e0"}} << QStringList();
+    // An Evaluate shows the figures it used in the boxes (the insulated
+    // diameter raised to a 2 mm wire's, the pitch to it); with the form's
+    // wire again the form's entries count (they stayed at 2 mm and 20.01 mm).
+    QTest::newRow("single coil, wire 2, Evaluate, wire 0.3")
+        << QList<Entry>{{"indCalDw", "2", "2e0"}, {}, {"indCalDw", "0.3", "3e-1"}}
+        << QStringList{"indCalDi=0.40 [0.01, 1000000]", "indCalLength=8.00 [0.01, 100000]"};
+    QTest::newRow("multi-layer coil, wire 2, Evaluate, wire 0.5")
+        << QList<Entry>{{"mlCoilSizeD", "2", "2e0"}, {}, {"mlCoilSizeD", "0.5", "5e-1"}}
+        << QStringList{"mlCoilSizeDi=0.60 [0.01, 1000000]"};
 }
 
 void SamePageTest::sameEntriesSamePage()
