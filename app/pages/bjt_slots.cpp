@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -52,7 +53,6 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 // 1, so the page always has the default's formula.)
 const QString cbeEntryName = QStringLiteral("cbeEntry");
 const QString noDefaultText = QStringLiteral("n/a");
-constexpr int noDefault = -1;
 
 bool showsWord(const QSpinBox *box)
 {
@@ -60,12 +60,10 @@ bool showsWord(const QSpinBox *box)
 }
 
 // The number a box that follows the default shows after a solve: the
-// default, or noDefault (the word) where it has no value.
-template <typename Output> int followedCbe(const Output &out)
+// default to the whole pF, or NaN (the word) where it has no value.
+template <typename Output> double followedCbe(const Output &out)
 {
-    if (!std::isfinite(out.cbe))
-        return noDefault;
-    return static_cast<int>(std::lround(out.cbe));   // pF
+    return std::round(out.cbe);   // pF
 }
 
 // Who the Cbe box belongs to: the page's default or the user.
@@ -74,7 +72,7 @@ class CbeEntry : public QObject
 public:
     // refresh: the page's computation, run when the box follows the default
     // again; followed: the number the box would show following it now.
-    CbeEntry(QSpinBox *box, std::function<void()> refresh, std::function<int()> followed)
+    CbeEntry(QSpinBox *box, std::function<void()> refresh, std::function<double()> followed)
         : QObject(box), box(box), refresh(std::move(refresh)), followed(std::move(followed))
     {
         setObjectName(cbeEntryName);
@@ -136,7 +134,7 @@ private:
 
     QSpinBox *const box;
     const std::function<void()> refresh;
-    const std::function<int()> followed;
+    const std::function<double()> followed;
     bool entering = false;
     bool follows = true;
 };
@@ -161,9 +159,11 @@ template <typename Output> void holdCbe(QSpinBox *box, const Output &out)
     if (!out.cbeFromFt)
         return;
     const QSignalBlocker blocker(box);
-    const int shown = followedCbe(out);
-    box->setSpecialValueText(shown == noDefault ? noDefaultText : QString());
-    box->setValue(shown == noDefault ? box->minimum() : shown);   // held within the box's range
+    const double shown = followedCbe(out);
+    const bool none = !std::isfinite(shown);
+    box->setSpecialValueText(none ? noDefaultText : QString());
+    // (held within the box's range)
+    box->setValue(none ? box->minimum() : static_cast<int>(std::min(shown, double(box->maximum()))));
 }
 
 // Where the source resistance's input sits on the single-stage picture: beside
