@@ -310,7 +310,15 @@ private:
             valueBeforeEdit = boxValue(box);
             // (a paste from the context menu comes without a key)
             heldPage = coming.holds(box) ? std::move(coming) : HeldPage(box);
+        } else if (heldPage.holds(box) && box->keyboardTracking()) {
+            // A further key: its number is followed from the page as the
+            // edit found it, so that typing digit by digit gives the page a
+            // paste of the number gives. (A box that waits until its number
+            // is taken moves nothing while it is typed.)
+            heldPage.othersBack(box);
+            pageBackForKey = true;
         }
+        toldThisKey = false;
     }
 
     // Enter on a text the box took, or the box left: the next key begins
@@ -331,6 +339,7 @@ private:
     {
         recheck();
         followed = true;
+        toldThisKey = true;
         // Set otherwise than by the keys typed (an arrow key, the wheel, the
         // page, a value put back): that is the value the box holds now, and
         // its page is no longer the one a key saw before (unless the key
@@ -346,6 +355,19 @@ private:
     {
         if (takingValue)
             return;
+        followTyped(text);
+        // The page given back for this key computes from the number the box
+        // holds now, also where the key left it as it was ("25" to "25.")
+        // or the text is refused (the box holds the number before it).
+        if (std::exchange(pageBackForKey, false) && !toldThisKey) {
+            takingValue = true;
+            reportValue(box);
+            takingValue = false;
+        }
+    }
+
+    void followTyped(const QString &text)
+    {
         const bool typed = std::exchange(typing, false);
         note.drop();
         if (box->isReadOnly()) {
@@ -499,6 +521,8 @@ private:
     HeldPage pageComing;               // the page as a key that may begin an edit found it
     bool keyPressing = false;          // a key that may write is on its way to the box
     HeldPage heldPage;                 // the page when the edit began
+    bool pageBackForKey = false;       // the page was given back for the key being followed
+    bool toldThisKey = false;          // the box has told its page of a value since that key
     bool pageOfRefusal = false;        // the refused text was typed in that edit
 
     // Whether the event steps the box's value.

@@ -30,8 +30,12 @@
 //   follow it while the user types ("1" of "1e-7", "123456" of "1234567"),
 //   which may move other boxes too (a lower maximum clamps them, a converter
 //   writes them all), a check box (a transformer's ratio unlocked), a text
-//   field (the photon page's energy), but a refused text is no number the
-//   user meant: however the entry ends (Tab, Enter, Escape, a click
+//   field (the photon page's energy); each key's number is followed from
+//   the page as the edit found it, what the number before it moved given
+//   back first, so that "32.5" typed digit by digit gives the page that
+//   "32.5" pasted gives, not one whose box a maximum clamped at "32" on the
+//   way. But a refused text is no number the user meant: however the entry
+//   ends (Tab, Enter, Escape, a click
 //   elsewhere, another page or tab, the window minimised or left, a command)
 //   the page is given back as it was when the edit began: every input, the
 //   box at the number it held then (or the word it showed in place of one,

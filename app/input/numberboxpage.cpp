@@ -238,6 +238,12 @@ void HeldPage::labelsBack()
     }
 }
 
+void HeldPage::othersBack(const QAbstractSpinBox *edited)
+{
+    inputsBack(edited);
+    labelsBack();
+}
+
 void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
 {
     // Every other input first, quietly: the page followed the number read

@@ -115,6 +115,13 @@ public:
     // The labels held are those of the inputs given back.
     void giveBack(QAbstractSpinBox *edited, double value);
 
+    // Every input but `edited`, and every label, back as they were, quietly:
+    // a further key of the edit has its number followed from the page as the
+    // edit found it, not from what the number before it moved there (a box
+    // clamped by a lower maximum, a ratio unlocked, a default worked out).
+    // The page then computes from `edited` (the caller has it told).
+    void othersBack(const QAbstractSpinBox *edited);
+
 private:
     struct Held
     {

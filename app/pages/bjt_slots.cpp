@@ -5,11 +5,14 @@
 
 #include "quarvel.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -42,16 +45,26 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 // typed (or the first step of an arrow key, the wheel or the box's arrows),
 // and is never overwritten. Whether the box follows the default again is
 // decided when the entry ends (Enter, the box left), never while the user
-// types: it does when the box then holds the page's last number ("25" on the
-// way to "250" is no such entry). Where there is no default (Ccb or fT 0, no
-// current) the box's number counts and stays.
-const char *const cbeFilledBy = "cbeFilledByPage";
+// types: it does when the box then holds the page's number at the inputs as
+// they stand ("25" on the way to "250" is no such entry).
+// What a box that follows shows depends on the entries alone, never on a
+// number the page worked on the way there: outside the active region (cut off,
+// saturated, no bias) the default has no value and the box says so ("n/a"),
+// as the report does; no figure uses a Cbe there. (Ccb and fT boxes begin at
+// 1, so the page always has the default's formula.)
 const QString cbeEntryName = QStringLiteral("cbeEntry");
+const QString noDefaultText = QStringLiteral("n/a");
 
-bool holdsFilledNumber(const QSpinBox *box)
+bool showsWord(const QSpinBox *box)
 {
-    const QVariant filled = box->property(cbeFilledBy);
-    return !filled.isValid() || filled.toInt() == box->value();
+    return !box->specialValueText().isEmpty() && box->value() == box->minimum();
+}
+
+// The number a box that follows the default shows after a solve: the
+// default to the whole pF, or NaN (the word) where it has no value.
+template <typename Output> double followedCbe(const Output &out)
+{
+    return std::round(out.cbe);   // pF
 }
 
 // Who the Cbe box belongs to: the page's default or the user.
@@ -59,8 +72,9 @@ class CbeEntry : public QObject
 {
 public:
     // refresh: the page's computation, run when the box follows the default
-    // again.
-    CbeEntry(QSpinBox *box, std::function<void()> refresh) : QObject(box), box(box), refresh(std::move(refresh))
+    // again; followed: the number the box would show following it now.
+    CbeEntry(QSpinBox *box, std::function<void()> refresh, std::function<double()> followed)
+        : QObject(box), box(box), refresh(std::move(refresh)), followed(std::move(followed))
     {
         setObjectName(cbeEntryName);
         box->installEventFilter(this);
@@ -76,12 +90,34 @@ public:
     {
         // A step is the user's entry too (the wheel comes here only when the
         // box takes it).
+        bool steps = event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            auto *key = static_cast<QKeyEvent *>(event);
+            const int k = key->key();
+            // Enter over the word, nothing typed: there is no number to take
+            // (the box would take the least it holds that stands behind it).
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && showsWord(box) && box->text() == box->specialValueText())
+                return true;
+            steps = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+            if (showsWord(box) && !steps
+                && ((!key->text().isEmpty() && key->text().at(0).isPrint()) || k == Qt::Key_Backspace
+                    || k == Qt::Key_Delete || key->matches(QKeySequence::Paste))) {
+                // The word goes and the key replaces it; a number typed that is
+                // the box's least ("1") is told to the page all the same.
+                box->setSpecialValueText(QString());
+                box->selectAll();
                 entering = true;
-        } else if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) {
+                const int before = box->value();
+                QCoreApplication::sendEvent(box, event);   // this filter lets it pass now
+                if (box->value() == before)
+                    emit box->valueChanged(before);
+                return true;
+            }
+        }
+        if (steps) {
             entering = true;
+            if (showsWord(box))
+                box->setSpecialValueText(QString());
         }
         return false;
     }
@@ -91,40 +127,45 @@ private:
     {
         if (!std::exchange(entering, false))
             return;
-        follows = holdsFilledNumber(box);
+        // (a text refused and given back leaves the word the page showed)
+        follows = showsWord(box) || box->value() == followed();
         if (follows)
             refresh();
     }
 
     QSpinBox *const box;
     const std::function<void()> refresh;
+    const std::function<double()> followed;
     bool entering = false;
     bool follows = true;
 };
 
-bool cbeFollowsDefault(const QSpinBox *box)
+const CbeEntry *cbeEntryOf(const QSpinBox *box)
 {
-    if (const auto *entry = box->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
-        return entry->followsDefault();
-    return holdsFilledNumber(box);
+    return box->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly);
 }
 
+// (Every box follows the default before the page's first computation.)
 template <typename Input> void readCbe(const QSpinBox *box, Input &in)
 {
+    const CbeEntry *entry = cbeEntryOf(box);
     in.cbe = box->value() * 1e-12;
-    in.cbeFromFt = cbeFollowsDefault(box);
+    in.cbeFromFt = !entry || entry->followsDefault();
 }
 
 // After the solve: a box that follows the default shows the one the solve used
-// (whole pF), or "out of range" past the box's largest: a number entered there
-// then is the user's, whatever it is.
+// (whole pF), "out of range" past the box's largest, or the word where the
+// default has no value.
 template <typename Output> void holdCbe(QSpinBox *box, const Output &out)
 {
-    if (!out.cbeFromFt || !std::isfinite(out.cbe))
+    if (!out.cbeFromFt)
         return;
     const QSignalBlocker blocker(box);
-    boxtext::showResult(box, out.cbe);
-    box->setProperty(cbeFilledBy, boxtext::holdsNumber(box) ? QVariant(box->value()) : QVariant(-1));
+    const double shown = followedCbe(out);
+    if (std::isfinite(shown))
+        boxtext::showResult(box, shown);
+    else
+        boxtext::markBox(box, noDefaultText);
 }
 
 // Where the source resistance's input sits on the single-stage picture: beside
@@ -241,12 +282,28 @@ void bjt3Refresh(Quarvel &w)
 // computation on.
 void followCbeEntries(Quarvel &w)
 {
-    if (w.ui.bjt1Cbe->findChild<CbeEntry *>(cbeEntryName, Qt::FindDirectChildrenOnly))
+    if (cbeEntryOf(w.ui.bjt1Cbe))
         return;
     Quarvel *window = &w;
-    new CbeEntry(w.ui.bjt1Cbe, [window] { bjt1Refresh(*window); });
-    new CbeEntry(w.ui.bjt2Cbe, [window] { bjt2Refresh(*window); });
-    new CbeEntry(w.ui.bjt3Cbe, [window] { bjt3Refresh(*window); });
+    Ui_QuarvelClass *ui = &w.ui;
+    new CbeEntry(ui->bjt1Cbe, [window] { bjt1Refresh(*window); }, [ui] {
+        Bjt1Input in;
+        bjt1Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt1Solve(in, ui->bjt1Mode1CB->isChecked()));
+    });
+    new CbeEntry(ui->bjt2Cbe, [window] { bjt2Refresh(*window); }, [ui] {
+        Bjt2Input in;
+        bjt2Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt2Solve(in));
+    });
+    new CbeEntry(ui->bjt3Cbe, [window] { bjt3Refresh(*window); }, [ui] {
+        Bjt3Input in;
+        bjt3Params(*ui, in);
+        in.cbeFromFt = true;
+        return followedCbe(bjt3Solve(in));
+    });
 }
 
 // ------------------------------------------------------------------ SWITCH

@@ -109,12 +109,57 @@ heatsink::Input heatSinkInput(const Ui_QuarvelClass &ui)
     return in;
 }
 
+// The sink chosen in the selector, kept on the resistance box it fills: its
+// number, length and the figure put into the box.
+const char *const sinkNumber = "heatSinkNumber";
+const char *const sinkLength = "heatSinkLength";
+const char *const sinkValue = "heatSinkValue";
+
+// The chosen sink while the resistance box holds its figure; once a number is
+// typed over it the page's figures are no longer that sink's (the same rule
+// as the T.E.C. page's module). 0 when there is none.
+int heldHeatSink(const Ui_QuarvelClass &ui)
+{
+    const QDoubleSpinBox *box = ui.hsHeatSinkTermRes;
+    const QVariant put = box->property(sinkValue);
+    if (!put.isValid() || put.toDouble() != box->value())
+        return 0;
+    return box->property(sinkNumber).toInt();
+}
+
+QString heatSinkTypeText(const Ui_QuarvelClass &ui)
+{
+    const int number = heldHeatSink(ui);
+    return fromUtf8(number ? heatsink::typeLabel(number) : heatsink::noTypeLabel);
+}
+
+QString heatSinkLengthText(const Ui_QuarvelClass &ui)
+{
+    return fromUtf8(heldHeatSink(ui) ? heatsink::lengthLabel(ui.hsHeatSinkTermRes->property(sinkLength).toInt())
+                                     : heatsink::noLengthLabel);
+}
+
+// The labels and the picture that name the chosen sink, while the page's
+// figures are that sink's.
+void showHeatSinkChoice(Ui_QuarvelClass &ui)
+{
+    const int number = heldHeatSink(ui);
+    ui.heatSinkTypeLB->setText(heatSinkTypeText(ui));
+    ui.heatSinkLengthLB->setText(heatSinkLengthText(ui));
+    if (number)
+        ui.heatSinkTypePreview->setPixmap(
+            QPixmap(Paths::sysFile(QStringLiteral("electronics/heatsink/H%1.png").arg(number))));
+    else
+        ui.heatSinkTypePreview->clear();
+}
+
 } // namespace
 
 QString Quarvel::heatSinkEval()
 {
     const heatsink::Input in = heatSinkInput(ui);
     const heatsink::Result r = heatsink::solve(in);
+    showHeatSinkChoice(ui);
 
     const QString junction = fromUtf8(heatsink::temperatureText(r.junctionTemp));
     ui.hsT1->setText(fromUtf8(heatsink::temperatureText(r.sinkTemp)));
@@ -151,11 +196,13 @@ void Quarvel::ElectronicsHeatSinkSet()
     HeatSinkSelector dialog(this);
     if (dialog.exec() != QDialog::Accepted || !heatsink::validHeatSink(dialog.selectedNumber))
         return;
-    ui.hsHeatSinkTermRes->setValue(dialog.selectedResistance);
-    ui.heatSinkTypePreview->setPixmap(
-        QPixmap(Paths::sysFile(QStringLiteral("electronics/heatsink/H%1.png").arg(dialog.selectedNumber))));
-    ui.heatSinkTypeLB->setText(QString::asprintf("Heat sink type: %d", dialog.selectedNumber));
-    ui.heatSinkLengthLB->setText(QString::asprintf("Heat sink length: %d mm", dialog.selectedLength));
+    QDoubleSpinBox *box = ui.hsHeatSinkTermRes;
+    box->setProperty(sinkNumber, dialog.selectedNumber);
+    box->setProperty(sinkLength, dialog.selectedLength);
+    box->setValue(dialog.selectedResistance);   // the page recomputes through the box's signal
+    box->setProperty(sinkValue, box->value());
+    // Names the sink, also where the box held its figure already.
+    showHeatSinkChoice(ui);
 }
 
 void Quarvel::ElectronicsPackageSet()
@@ -180,8 +227,8 @@ void Quarvel::ElectronicsHeatSinkReport()
     in.rsa = ui.hsHeatSinkTermRes->value();
     in.ambient = ui.hsAmbientTemp->value();
     in.mounting = ui.hsCouplingTypeCB->currentText().toStdString();
-    in.typeText = ui.heatSinkTypeLB->text().toStdString();
-    in.lengthText = ui.heatSinkLengthLB->text().toStdString();
+    in.typeText = heatSinkTypeText(ui).toStdString();
+    in.lengthText = heatSinkLengthText(ui).toStdString();
     in.fan = ui.heatSinkFanGB->isChecked();
     in.fanFlow = ui.hsFanPower->value();
     // One solve gives the temperatures and the verdict the report prints.

@@ -29,6 +29,38 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
     return box->value() * units::factor(units::mmInch, unit->currentIndex());
 }
 
+// A box the page writes the figure it used into (an insulated diameter raised
+// to the bare wire's, a length to the close-wound coil's) keeps the number
+// entered in it: while the box holds the page's figure, the page computes
+// from that entry, so that the same entries give the same coil whatever an
+// earlier Evaluate with a thicker wire wrote there.
+const char *const pageFigure = "coilPageFigure";
+const char *const enteredFigure = "coilEnteredFigure";
+
+double entered(const QDoubleSpinBox *box)
+{
+    const QVariant entry = box->property(enteredFigure);
+    // (a word in place of the page's figure stands for the entry too)
+    if (!boxtext::holdsNumber(box) && entry.isValid())
+        return entry.toDouble();
+    const QVariant written = box->property(pageFigure);
+    return written.isValid() && written.toDouble() == box->value() ? entry.toDouble() : box->value();
+}
+
+double enteredInMetres(const QDoubleSpinBox *box, const QComboBox *unit)
+{
+    return entered(box) * units::factor(units::mmInch, unit->currentIndex());
+}
+
+void showUsed(QDoubleSpinBox *box, double used)
+{
+    const double entry = entered(box);
+    boxtext::showResult(box, used);
+    const bool figure = boxtext::holdsNumber(box);
+    box->setProperty(pageFigure, figure && box->value() != entry ? QVariant(box->value()) : QVariant());
+    box->setProperty(enteredFigure, entry);
+}
+
 } // namespace
 
 // ------------------------------------------------------------- page switches
@@ -63,19 +95,19 @@ void Quarvel::ElectronicsInductorEval()
     in.dc = conductorDiameter(ui.indCalDw, ui.indCalDwUnitCB);
     in.N = static_cast<unsigned>(ui.indCalTurn->value());
     in.D = inMetres(ui.indCalDiam, ui.indCalDiamUnitCB);
-    in.di = inMetres(ui.indCalDi, ui.indCalDiUnitCB);
+    in.di = enteredInMetres(ui.indCalDi, ui.indCalDiUnitCB);
     in.f = ui.indCalFreqTest->value() * units::factor(singleCoilHertz, ui.indCalFreqTestUnitCB->currentIndex());
     in.mode = ui.indCalModeCB->currentIndex() == 0 ? SingleCoilMode::Pitch : SingleCoilMode::Length;
     const double lengthFactor = units::factor(units::mmInch, ui.indCalLengthUnitCB->currentIndex());
-    in.lengthValue = ui.indCalLength->value() * lengthFactor;
+    in.lengthValue = entered(ui.indCalLength) * lengthFactor;
 
     const SingleCoilResult r = solveSingleCoil(in);
     // The insulated diameter is never below the bare one; the box shows what
     // was used, or "out of range" where it cannot (a bare wire of 30 inches
     // in a box of millimetres).
-    boxtext::showResult(ui.indCalDi, r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
-    if (r.pitchAdjusted)
-        boxtext::showResult(ui.indCalLength, (in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor);
+    showUsed(ui.indCalDi, r.di / units::factor(units::mmInch, ui.indCalDiUnitCB->currentIndex()));
+    showUsed(ui.indCalLength, r.pitchAdjusted ? (in.mode == SingleCoilMode::Pitch ? r.p : r.l) / lengthFactor
+                                              : in.lengthValue / lengthFactor);
     logPrintLines(singleCoilReport(in, r));
 }
 
@@ -114,7 +146,7 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     in.NT = static_cast<unsigned>(ui.mlCoilNt->value());
     in.NL = static_cast<unsigned>(ui.mlCoilNl->value());
     in.D = inMetres(ui.mlCoilDia, ui.mlCoilDiaUnitCB);
-    in.di = inMetres(ui.mlCoilSizeDi, ui.mlCoilSizeDiUnitCB);
+    in.di = enteredInMetres(ui.mlCoilSizeDi, ui.mlCoilSizeDiUnitCB);
     in.sides = ui.mlCoilPolyGB->isChecked() ? static_cast<unsigned>(ui.mlCoilPoly->value()) : 0u;
     in.f = ui.mlCoilFreq->value() * units::factor(units::hertz, ui.mlCoilFreqUnitCB->currentIndex());
     in.diameterRef = static_cast<CoilDiameterRef>(qBound(0, ui.mlCoilFormCB->currentIndex(), 3));
@@ -125,7 +157,7 @@ void Quarvel::ElectronicsMultiLayerInductorEval()
     const MultiCoilResult r = solveMultiCoil(in);
     // The insulated diameter is never below the bare one; the box shows what
     // was used, as on the single-layer page.
-    boxtext::showResult(ui.mlCoilSizeDi, r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
+    showUsed(ui.mlCoilSizeDi, r.di / units::factor(units::mmInch, ui.mlCoilSizeDiUnitCB->currentIndex()));
     logPrintLines(multiCoilReport(in, r));
 }
 

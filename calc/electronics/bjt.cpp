@@ -129,6 +129,16 @@ double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, bool
     return std::max(std::round(c * 1e12), 1.0) * 1e-12;
 }
 
+// The Cbe of a solve before its bias point is known: where the page asks for
+// the default and Ccb and fT are both given, none yet (the default needs the
+// active region's gm, and without it no figure uses a Cbe); else the number
+// typed, in pF.
+void cbeBeforeBias(double cbe, double ccb, double ft, bool fromFt, double &pf, bool &usesDefault)
+{
+    usesDefault = fromFt && ccb != 0.0 && ft != 0.0;
+    pf = usesDefault ? notAvailable : cbe * 1e12;
+}
+
 // 1/(2π·R·C) in MHz, or NaN with a note when R or C is 0.
 double poleMHz(double r, double c, const char *what, std::vector<std::string> &notes)
 {
@@ -233,10 +243,14 @@ ReportLine line(const char *fmt, double v)
     return reportText(formatText(fmt, v));
 }
 
-// The Cbe the figures use, and where it came from when it is not the number typed.
-ReportLine cbeLine(const char *fmt, double pf, bool fromFt)
+// The Cbe the figures use, and where it came from when it is not the number
+// typed; the default outside the active region has no value.
+ReportLine cbeLine(const char *label, double pf, bool fromFt)
 {
-    return reportText(formatText(fmt, pf) + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb to the nearest pF)" : ""));
+    if (fromFt && !std::isfinite(pf))
+        return reportText(std::string(label) + "    n/a (gm/(2\u03c0\u00b7fT) - Ccb: no operating point in the active region)");
+    return reportText(formatText("%s%7.3lf pF", label, pf)
+                      + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb to the nearest pF)" : ""));
 }
 
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)
@@ -274,7 +288,7 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
     out.rb = in.rb;
     out.vin = in.vin;
     out.ccb = in.ccb * 1e12;
-    out.cbe = in.cbe * 1e12;
+    cbeBeforeBias(in.cbe, in.ccb, in.ft, in.cbeFromFt, out.cbe, out.cbeFromFt);
     out.vc = out.vb = out.ve = out.ic = out.ib = out.gm = out.rpi = notAvailable;
     out.millerCap = out.ceGain = out.ceInputImpedance = out.ceOutputResistance = out.ceBandwidth = notAvailable;
     out.ccGain = out.ccInputImpedance = out.ccOutputResistance = out.ccBandwidth = notAvailable;
@@ -380,7 +394,7 @@ std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, b
     lines.push_back(line("10) hfe = %7.0lf", in.hfe));
     lines.push_back(line("11) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("12) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("13) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("13) Cbe = ", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -459,7 +473,7 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
 {
     Bjt2Output out;
     out.ccb = in.ccb * 1e12;
-    out.cbe = in.cbe * 1e12;
+    cbeBeforeBias(in.cbe, in.ccb, in.ft, in.cbeFromFt, out.cbe, out.cbeFromFt);
     out.vc = out.vb = out.ve = out.ic = out.ib = out.ie = out.gm = notAvailable;
     out.fp1 = out.fp2 = out.rin = out.intrinsicRe = out.gain = out.rpi = notAvailable;
     if (in.r1 + in.r2 == 0.0) {
@@ -549,7 +563,7 @@ std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out)
     lines.push_back(line(" 9) hfe = %7.0lf", in.hfe));
     lines.push_back(line("10) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("11) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("12) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("12) Cbe = ", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -613,7 +627,7 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
 {
     Bjt3Output out;
     out.ccb = in.ccb * 1e12;
-    out.cbe = in.cbe * 1e12;
+    cbeBeforeBias(in.cbe, in.ccb, in.ft, in.cbeFromFt, out.cbe, out.cbeFromFt);
     out.vc1 = out.vb1 = out.ve1 = out.vc2 = out.vb2 = out.ve2 = notAvailable;
     out.ic = out.ib = out.gm = out.rpi = out.rin = out.gain = out.millerCap = notAvailable;
     out.f1 = out.f2 = out.bandwidth = notAvailable;
@@ -769,7 +783,7 @@ std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
     lines.push_back(line("11) hfe = %7.0lf", in.hfe));
     lines.push_back(line("12) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("13) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("14) Cbe = %7.3lf pF", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("14) Cbe = ", out.cbe, out.cbeFromFt));
     lines.push_back(reportValue("\tCollector Voltage 1= ", " V", out.vc1));
     lines.push_back(reportValue("\tEmitter   Voltage 1= ", " V", out.ve1));
     lines.push_back(reportValue("\tBase      Voltage 1= ", " V", out.vb1));

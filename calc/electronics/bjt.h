@@ -54,7 +54,9 @@ struct Bjt1Output
     BjtRegion region = BjtRegion::Undefined;
     double rb = 0, vin = 0;    // bias source seen by the base (the divider's Thevenin equivalent), Ω, V
     double ccb = 0, cbe = 0;   // pF; the Cbe the figures use
-    bool cbeFromFt = false;    // cbe is the default gm/(2π·fT) - Ccb, not the typed value
+    // cbe is the default gm/(2π·fT) - Ccb, not the typed value; outside the
+    // active region that default has no value (cbe NaN) and no figure uses a Cbe
+    bool cbeFromFt = false;
     double vc = 0, vb = 0, ve = 0;        // V
     double ic = 0, ib = 0;                // mA
     double gm = 0, rpi = 0;               // S, Ω

@@ -171,6 +171,16 @@ std::string pictureName(bool fan, bool tooHot)
     return tooHot ? "hsnfHot.png" : "hsnf.png";
 }
 
+std::string typeLabel(int number)
+{
+    return formatText("Heat sink type: %d", number);
+}
+
+std::string lengthLabel(int lengthMm)
+{
+    return formatText("Heat sink length: %d mm", lengthMm);
+}
+
 std::vector<std::string> report(const ReportInput &in)
 {
     std::vector<std::string> lines;

@@ -58,6 +58,15 @@ std::string temperatureText(double celsius);
 // normal or hot form (resource name without folder, e.g. "hsnf.png").
 std::string pictureName(bool fan, bool tooHot);
 
+// The page's labels of the sink chosen in the selector ("Heat sink type: 23",
+// "Heat sink length: 100 mm"), and what they say while the page's sink
+// resistance is no chosen sink's figure (none chosen yet, or a number typed
+// over it): the form's own texts.
+std::string typeLabel(int number);
+std::string lengthLabel(int lengthMm);
+inline constexpr const char *noTypeLabel = "Heat sink type  : N.D.";
+inline constexpr const char *noLengthLabel = "Heat sink length:N.D.";
+
 // What the report reads off the page, as it stands.
 struct ReportInput
 {
@@ -67,8 +76,8 @@ struct ReportInput
     double rsa = 0;
     double ambient = 0;
     std::string mounting;     // item text of the mounting method
-    std::string typeText;     // text of the heat-sink type label
-    std::string lengthText;   // text of the heat-sink length label
+    std::string typeText;     // text of the heat-sink type label (typeLabel or noTypeLabel)
+    std::string lengthText;   // text of the heat-sink length label (lengthLabel or noLengthLabel)
     bool fan = false;
     int fanFlow = 0;
     std::string junctionText; // the junction temperature as the page shows it

@@ -150,6 +150,35 @@ using ZeroCase = std::function<std::vector<std::string>(std::vector<SheetValue> 
 Q_DECLARE_METATYPE(ZeroCase)
 Q_DECLARE_METATYPE(Bjt3Input)
 
+namespace {
+
+// A stage solved and reported: the Cbe its figures use, whether that is the
+// default, and the report's Cbe line.
+struct CbeSolved
+{
+    double cbe = 0;
+    bool fromFt = false;
+    QString line;
+};
+using CbeCase = std::function<CbeSolved()>;
+
+QString cbeLineOf(const std::vector<ReportLine> &lines)
+{
+    for (const ReportLine &l : lines)
+        if (l.text.find(") Cbe =") != std::string::npos)
+            return QString::fromStdString(l.text);
+    return QString();
+}
+
+template <typename Output> CbeSolved cbeSolved(const Output &out, const std::vector<ReportLine> &lines)
+{
+    return {out.cbe, out.cbeFromFt, cbeLineOf(lines)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CbeCase)
+
 class AmplifierTest : public QObject
 {
     Q_OBJECT
@@ -172,6 +201,8 @@ private slots:
     void followerLevelsOffAboveTransition();
     void defaultCbeAsTheBoxHoldsIt_data();
     void defaultCbeAsTheBoxHoldsIt();
+    void noDefaultCbeOutsideTheActiveRegion_data();
+    void noDefaultCbeOutsideTheActiveRegion();
 };
 
 void AmplifierTest::reference_data()
@@ -500,6 +531,61 @@ void AmplifierTest::defaultCbeAsTheBoxHoldsIt()
     QCOMPARE(out.cbeFromFt, fromFt);
     QCOMPARE(out.cbe, cbe);
     QCOMPARE(hasNote(out.notes, "leave no room for Cbe: Cbe is taken as 1 pF"), noRoom);
+}
+
+// Outside the active region there is no gm, so the default gm/(2π·fT) - Ccb
+// has no value: the report says so, and no figure uses a Cbe. (It printed the
+// number the page's box held, which a figure worked before had left there.)
+// A typed Cbe is echoed as typed.
+void AmplifierTest::noDefaultCbeOutsideTheActiveRegion_data()
+{
+    QTest::addColumn<CbeCase>("solve");
+    QTest::addColumn<QString>("line");   // the report's Cbe line
+    const QString none = QString::fromUtf8("    n/a (gm/(2π·fT) - Ccb: no operating point in the active region)");
+    const auto single = [](double r1, bool fromFt) {
+        return CbeCase([r1, fromFt] {
+            Bjt1Input in = pageSingle();
+            in.r1 = r1;
+            in.cbeFromFt = fromFt;
+            const Bjt1Output out = bjt1Solve(in, true);
+            return cbeSolved(out, bjt1Report(in, out, true));
+        });
+    };
+    // R1 of 1 TΩ: the base at 12 V·20k/(1T + 20k) = 0.24 µV, below Vbe
+    QTest::newRow("single, cut off") << single(1e12, true) << "13) Cbe = " + none;
+    QTest::newRow("single, cut off, typed") << single(1e12, false) << "13) Cbe =  25.000 pF";
+    // the reference's saturated stage (bjt_reference.txt, "single-saturated")
+    QTest::newRow("single, saturated") << CbeCase([] {
+        Bjt1Input in = pageSingle();
+        in.r1 = 20e3; in.r2 = 10e3; in.rc = 10e3; in.re1 = 500; in.re2 = 500; in.rl = 1e3;
+        in.ft = 300e6; in.ccb = 2e-12;
+        const Bjt1Output out = bjt1Solve(in, true);
+        return cbeSolved(out, bjt1Report(in, out, true));
+    }) << "13) Cbe = " + none;
+    QTest::newRow("single, no divider") << single(0, true) << "13) Cbe = " + none;
+    QTest::newRow("pair, cut off") << CbeCase([] {
+        Bjt2Input in = pageDifferential();
+        in.r1 = 1e12;
+        const Bjt2Output out = bjt2Solve(in);
+        return cbeSolved(out, bjt2Report(in, out));
+    }) << "12) Cbe = " + none;
+    QTest::newRow("cascode, cut off") << CbeCase([] {
+        Bjt3Input in = pageCascode();
+        in.r1 = 1e12;
+        const Bjt3Output out = bjt3Solve(in);
+        return cbeSolved(out, bjt3Report(in, out));
+    }) << "14) Cbe = " + none;
+}
+
+void AmplifierTest::noDefaultCbeOutsideTheActiveRegion()
+{
+    QFETCH(CbeCase, solve);
+    QFETCH(QString, line);
+    const CbeSolved solved = solve();
+    const bool typed = !line.contains(QLatin1String("n/a"));
+    QCOMPARE(solved.fromFt, !typed);
+    QCOMPARE(std::isnan(solved.cbe), !typed);
+    QCOMPARE(solved.line, line);
 }
 
 QTEST_APPLESS_MAIN(AmplifierTest)
