@@ -5,6 +5,7 @@
 
 #include <QSignalBlocker>
 
+#include "boxtext.h"
 #include "calc/electronics/powersupply.h"
 #include "calc/units.h"
 #include "quarvelform.h"
@@ -62,6 +63,7 @@ psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<C
     in.hz = ui.upwrHz->value();
     in.va = ui.upwrVa->value();
     in.vout = ui.upwrVout->value();
+    in.voutKnown = boxtext::holdsNumber(ui.upwrVout);
     in.capUf = ui.upwrC1Cap->value();
     in.load = ui.upwrLoad->value();
     in.ambient = ui.upwrAmbientTemp->value();
@@ -75,16 +77,21 @@ psu::UnregulatedResult unregulatedSolve(const Ui_QuarvelClass &ui, const QList<C
 void Quarvel::ElectronicsUnregulatedPowerEval()
 {
     const psu::LockedSecondary lock = lockState(ui);
+    const bool voutShown = boxtext::holdsNumber(ui.upwrVout);
     if (!ui.upwrLockTrafRatio->isChecked()) {
-        ui.upwrTrasfRatio->setText(text(psu::ratioText(ui.upwrAcIn->value(), ui.upwrVout->value())));
-    } else if (lock.known && lock.fits) {
-        // the transformer stays the same: the secondary follows the mains
+        // (a box that shows the word a locked ratio left has no ratio to give)
+        ui.upwrTrasfRatio->setText(voutShown ? text(psu::ratioText(ui.upwrAcIn->value(), ui.upwrVout->value()))
+                                             : QStringLiteral("N.D."));
+    } else if (lock.known) {
+        // The transformer stays the same: the secondary follows the mains, and
+        // one the box cannot show it says so ("out of range"), never a figure
+        // an earlier mains voltage left there.
         const QSignalBlocker blocker(ui.upwrVout);
-        ui.upwrVout->setValue(lock.volts);
+        boxtext::showResult(ui.upwrVout, lock.fits ? lock.volts : lock.exact.nearest());
     }
-    // A secondary the box cannot hold leaves the box and the load's maximum as
-    // they were: the page shows no figures for it (the solve refuses).
-    if (!lock.known || lock.fits) {
+    // A secondary the box cannot hold leaves the load's maximum as it was: the
+    // page shows no figures for it (the solve refuses).
+    if (lock.known ? lock.fits : voutShown) {
         // A lower maximum clamps the load current; its valueChanged then runs this
         // evaluation once more, nested, and this run goes on with the new current.
         ui.upwrLoad->setMaximum(
@@ -156,6 +163,7 @@ void Quarvel::ElectronicsUnregulatedPowerReport()
     echo.load = ui.upwrLoad->value();
     echo.diodeName = ui.upwrDiodeListCB->currentText().toStdString();
     echo.lock = lockState(ui);
+    echo.voutKnown = boxtext::holdsNumber(ui.upwrVout);
     logPrintLines(psu::unregulatedReport(echo, unregulatedSolve(ui, rectifierList, echo.lock)));
 }
 

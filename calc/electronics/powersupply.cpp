@@ -145,14 +145,14 @@ UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diod
 
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock)
 {
-    if (!lock.known || lock.fits)
+    if (lock.known ? lock.fits : in.voutKnown)
         return solveSupply(in, secondaryVolts(lock, in.vout), diode);
     UnregulatedResult r;
     r.refused = true;
     r.hasDiode = diode != nullptr;
     if (diode)
         r.diode = *diode;
-    r.status = lock.note;
+    r.status = lock.known ? lock.note : "Vout AC holds no secondary: no figures.\nType one.";
     return r;
 }
 
@@ -187,7 +187,8 @@ std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const Unre
         // under the lock: the secondary the locked ratio gives, which the figures
         // use, not the box's whole volts (or its stale figure where it has no place)
         in.lock.known ? "2) AC Vout             : " + figureText(in.lock.exact, 2, 9) + " Vrms"
-                      : formatResult("2) AC Vout             : %9u Vrms", in.vout),
+        : in.voutKnown ? formatResult("2) AC Vout             : %9u Vrms", in.vout)
+                       : formatResult("2) AC Vout             : %9s", notDefined),
         formatResult("3) Transformer power   : %9u VA", in.va),
         formatResult("4) AC line frequency   : %9u Hz", in.hz),
         formatResult("5) Ambient temperature : %9.1lf °C", in.ambient),

@@ -59,6 +59,7 @@ struct UnregulatedInput
     double hz = 0;         // line frequency
     double va = 0;         // transformer rating
     double vout = 0;       // V rms, secondary
+    bool voutKnown = true; // false: the secondary box shows a word in place of a figure
     double capUf = 0;      // filter capacitor, µF
     double load = 0;       // A
     double ambient = 0;    // °C
@@ -82,7 +83,8 @@ struct UnregulatedResult
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode);
 // The page with its ratio locked: solved as above with the secondary the lock
 // gives (lock.exact, in place of in.vout) when it fits its box, refused
-// otherwise. An unknown lock solves in.vout as it stands.
+// otherwise. An unknown lock solves in.vout as it stands, or refuses where
+// the box holds no secondary (!in.voutKnown: the word a locked ratio left).
 UnregulatedResult solveUnregulated(const UnregulatedInput &in, const Diode *diode, const LockedSecondary &lock);
 
 // The texts of the page's result labels.
@@ -99,6 +101,7 @@ struct UnregulatedEcho
     double ambient = 0, load = 0;
     std::string diodeName;
     LockedSecondary lock;   // the ratio's lock, when it is ticked
+    bool voutKnown = true;  // false: the secondary box shows a word, not vout
 };
 std::vector<std::string> unregulatedReport(const UnregulatedEcho &in, const UnregulatedResult &r);
 

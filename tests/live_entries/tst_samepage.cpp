@@ -5,6 +5,7 @@
 // page (every box, label, picture, check box and list) and the report.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QLabel>
@@ -23,7 +24,8 @@ namespace {
 enum class Path { Digits, Exponent, Paste };
 
 // An entry: the box and its text typed digit by digit (or pasted), and the
-// same number in an exponent form; no box: Evaluate pressed.
+// same number in an exponent form; no box: Evaluate pressed; a check box:
+// clicked.
 struct Entry
 {
     QString box;
@@ -55,6 +57,12 @@ void enter(Quarvel &w, const Entry &e, Path path)
         break;
     }
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+void clickCheck(QCheckBox *check)
+{
+    bringToFront(check);
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
 }
 
 // The page that holds w: the widget its stacked widget shows.
@@ -91,6 +99,8 @@ QStringList pageAfter(const QList<Entry> &entries, Path path)
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i].box.isEmpty())
             QTest::mouseClick(w->ui.evaluatePB, Qt::LeftButton);
+        else if (auto *check = w->findChild<QCheckBox *>(entries[i].box))
+            clickCheck(check);
         else
             enter(*w, entries[i], i + 1 == entries.size() ? path : Path::Paste);
     }
@@ -164,6 +174,25 @@ void SamePageTest::sameEntriesSamePage_data()
         << QList<Entry>{{"upwrLoad", "5", "5e0"}, {"upwrVa", "60", "6e1"}}
         << QStringList{"upwrLoad=5.000 [0, 5]", "report: 7) Supply current      :     5.000 A"};
     QTest::newRow("supply, mains 120 V") << QList<Entry>{{"upwrAcIn", "120", "1.2e2"}} << QStringList();
+    // The ratio locked at 230 V / 12 V (19.167): at 90 V the secondary is
+    // 90 / 19.167 = 4.70 V, below the box's 6 V, so the box says so and the page
+    // shows no figures, whether the mains came to 90 V at once or by way of
+    // 150 V (7.83 V, which the box shows as 8).
+    const QStringList lockedBelow{"upwrVout=out of range [6, 100]", "upwrOutDc=N.D.",
+                                  "report: 2) AC Vout             :      4.70 Vrms"};
+    QTest::newRow("supply, ratio locked, mains 90 V")
+        << QList<Entry>{{"upwrLockTrafRatio", "", ""}, {"upwrAcIn", "90", "9e1"}} << lockedBelow;
+    QTest::newRow("supply, ratio locked, mains 150 V then 90 V")
+        << QList<Entry>{{"upwrLockTrafRatio", "", ""}, {"upwrAcIn", "150", "1.5e2"}, {"upwrAcIn", "90", "9e1"}}
+        << lockedBelow;
+    // Released there, the ratio has no secondary to be worked from: no figures
+    // until one is typed (the box does not take its least, 6 V, unasked).
+    QTest::newRow("supply, ratio locked at 90 V, then released")
+        << QList<Entry>{{"upwrLockTrafRatio", "", ""}, {"upwrAcIn", "90", "9e1"}, {"upwrLockTrafRatio", "", ""},
+                        {"upwrHz", "60", "6e1"}}
+        << QStringList{"upwrVout=out of range [6, 100]", "upwrTrasfRatio=N.D.", "upwrOutDc=N.D.",
+                       "upwrLockTrafRatio=unchecked", "report: 2) AC Vout             :      N.D.",
+                       "report: \tNote: Vout AC holds no secondary: no figures. Type one."};
     // The op-amp's output bound follows the supply: the first model swings to
     // 1.5 V below its rail, 8 V at 9.5 V ("9" on the way allowed 7.5 V).
     QTest::newRow("op-amp, supply 9.5 V under an output of 8.5 V")

@@ -308,18 +308,18 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
         << QStringList{"upwrVout=12", "upwrC1Cap=1", "upwrLockTrafRatio=checked"} << "upwrVout" << "20 5" << "Tab"
         << "Vout AC is back at 12";
     // A locked ratio whose secondary the box cannot hold: 90/100 = 0.900 gives
-    // 158 / 0.9 = 175.56 V at 158 V, 270/6 = 45 gives 2 V at 90 V, and the page
-    // shows no figures. The first digits typed ("10" of "101") unlock the ratio
-    // and give a secondary's figures; the box given back keeps the lock and
-    // none of those figures.
+    // 158 / 0.9 = 175.56 V at 158 V, 270/6 = 45 gives 2 V at 90 V, the box says
+    // so and the page shows no figures. The first digits typed ("10" of "101")
+    // unlock the ratio and give a secondary's figures; the box given back keeps
+    // the lock, its word and none of those figures.
     const QStringList lockedAbove{"upwrAcIn=90", "upwrVout=100", "upwrLockTrafRatio=checked", "upwrAcIn=158"};
     const QStringList lockedBelow{"upwrAcIn=270", "upwrVout=6", "upwrLockTrafRatio=checked", "upwrAcIn=90"};
     QTest::newRow("Unregulated Vout 101, the lock past the top") << lockedAbove << "upwrVout" << "101" << "Enter"
-                                                                 << "Vout AC is back at 100";
+                                                                 << "Vout AC is back at \"out of range\"";
     QTest::newRow("Unregulated Vout 101, the lock below the bottom") << lockedBelow << "upwrVout" << "101" << "Tab"
-                                                                     << "Vout AC is back at 6";
+                                                                     << "Vout AC is back at \"out of range\"";
     QTest::newRow("Unregulated Vout 200, the lock below the bottom, main tab")
-        << lockedBelow << "upwrVout" << "200" << "main tab" << "Vout AC is back at 6";
+        << lockedBelow << "upwrVout" << "200" << "main tab" << "Vout AC is back at \"out of range\"";
     // 0.000001 hp(E) is 0.746 mW: 1 mW shown, "below range" in MW
     QTest::newRow("Power MW below range, 1.000000 5")
         << QStringList{"pc9=0.000001"} << "pc4" << "1.000000 5" << "Tab" << "megawatts is back at";
