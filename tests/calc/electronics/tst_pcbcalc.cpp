@@ -520,7 +520,7 @@ void PcbCalcTest::striplineAgainstCohnAndWheeler()
 // Z and C against IPC-2141's formula worked at 40 digits (pcb_reference.py,
 // symmetric_last_digits). With 0.67 pi written 2.1048653 the last digit of Z
 // or C came out one off (the figures after each row) in 161 of 588 common
-// geometries; the 108.7360 ohm is 108.73592.
+// geometries; 0.032/0.797/1.988 mm at 1.80 printed 108.7360 ohm for 108.73592.
 void PcbCalcTest::symmetricStriplineDigits_data()
 {
     QTest::addColumn<double>("t");
