@@ -86,8 +86,11 @@ void Quarvel::ElectronicsUnregulatedPowerEval()
         // The transformer stays the same: the secondary follows the mains, and
         // one the box cannot show it says so ("out of range"), never a figure
         // an earlier mains voltage left there.
+        // (5.63 V rounds to the box's 6 but lies below it: out of range too)
         const QSignalBlocker blocker(ui.upwrVout);
         boxtext::showResult(ui.upwrVout, lock.fits ? lock.volts : lock.exact.nearest());
+        if (!lock.fits && boxtext::holdsNumber(ui.upwrVout))
+            boxtext::markBox(ui.upwrVout, QStringLiteral("out of range"));
     }
     // A secondary the box cannot hold leaves the load's maximum as it was: the
     // page shows no figures for it (the solve refuses).

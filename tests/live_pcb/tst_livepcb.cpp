@@ -208,23 +208,24 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
     QTest::addColumn<QString>("vin");       // typed before the lock is ticked
     QTest::addColumn<QString>("vout");
     QTest::addColumn<QString>("newVin");    // typed with the lock ticked
-    QTest::addColumn<int>("shownVout");     // the secondary box afterwards
+    QTest::addColumn<QString>("shownVout"); // the secondary box afterwards: its volts, or the word
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("peak");      // (Vin / ratio)·√2 − 2 V (1 V diodes), "N.D." without figures
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("secondary"); // Vin / ratio, as the report echoes it
     // 90 / 45 = 2 V rms and 90 / 19.167 = 4.70 V rms lie below the box's 6 V, and
     // 270 / 0.9 = 300 V above its 100 V: the page says so instead of computing
-    // the clamped 6 V (6.49 V) or 100 V (139.42 V)
-    QTest::newRow("270/6, then 90 V") << "270" << "6" << "90" << 6 << "45.000" << "N.D."
+    // the clamped 6 V (6.49 V) or 100 V (139.42 V), and so does the box rather
+    // than keep the figure it showed
+    QTest::newRow("270/6, then 90 V") << "270" << "6" << "90" << "out of range" << "45.000" << "N.D."
                                       << "The locked ratio 45.000 gives 2.00 V rms at 90 V,\nbelow the lowest "
                                          "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin."
                                       << "2.00";
-    QTest::newRow("230/12, then 90 V") << "230" << "12" << "90" << 12 << "19.167" << "N.D."
+    QTest::newRow("230/12, then 90 V") << "230" << "12" << "90" << "out of range" << "19.167" << "N.D."
                                        << "The locked ratio 19.167 gives 4.70 V rms at 90 V,\nbelow the lowest "
                                           "secondary of 6 V: no figures.\nUnlock the ratio or raise Vin."
                                        << "4.70";
-    QTest::newRow("90/100, then 270 V") << "90" << "100" << "270" << 100 << "0.900" << "N.D."
+    QTest::newRow("90/100, then 270 V") << "90" << "100" << "270" << "out of range" << "0.900" << "N.D."
                                         << "The locked ratio 0.900 gives 300.00 V rms at 270 V,\nabove the highest "
                                            "secondary of 100 V: no figures.\nUnlock the ratio or lower Vin."
                                         << "300.00";
@@ -233,23 +234,23 @@ void LivePcbTest::lockedRatioOutsideTheBox_data()
     // (110 V) and 5.91 V (266 V) passed as 6 (pcb_reference.py, "locked")
     const QString below = "The locked ratio %1 gives %2 V rms at %3 V,\nbelow the lowest secondary of 6 V: "
                           "no figures.\nUnlock the ratio or raise Vin.";
-    QTest::newRow("230/12, then 108 V") << "230" << "12" << "108" << 12 << "19.167" << "N.D."
+    QTest::newRow("230/12, then 108 V") << "230" << "12" << "108" << "out of range" << "19.167" << "N.D."
                                         << below.arg("19.167", "5.63", "108") << "5.63";
-    QTest::newRow("230/12, then 105 V") << "230" << "12" << "105" << 12 << "19.167" << "N.D."
+    QTest::newRow("230/12, then 105 V") << "230" << "12" << "105" << "out of range" << "19.167" << "N.D."
                                         << below.arg("19.167", "5.48", "105") << "5.48";
-    QTest::newRow("230/12, then 110 V") << "230" << "12" << "110" << 12 << "19.167" << "N.D."
+    QTest::newRow("230/12, then 110 V") << "230" << "12" << "110" << "out of range" << "19.167" << "N.D."
                                         << below.arg("19.167", "5.74", "110") << "5.74";
-    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << 6 << "45.000" << "N.D."
+    QTest::newRow("270/6, then 266 V") << "270" << "6" << "266" << "out of range" << "45.000" << "N.D."
                                        << below.arg("45.000", "5.91", "266") << "5.91";
     // Within the box the secondary follows the mains: the box shows its nearest
     // whole volt, the figures use Vin / ratio (pcb_reference.py, "locked"). 200 /
     // 19.167 = 10.43 V in a box of 10 (was 12.14 V from the box's 10 V); 240 /
     // 19.167 = 12.52 V in a box of 13 (was 16.38 V from 13 V); 110 / 19.167 =
     // 5.74 V in a box of 6 (was 6.49 V from 6 V).
-    QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << 10 << "19.167" << "12.76 V" << "" << "10.43";
-    QTest::newRow("230/12, then 240 V") << "230" << "12" << "240" << 13 << "19.167" << "15.71 V" << "" << "12.52";
+    QTest::newRow("230/12, then 200 V") << "230" << "12" << "200" << "10" << "19.167" << "12.76 V" << "" << "10.43";
+    QTest::newRow("230/12, then 240 V") << "230" << "12" << "240" << "13" << "19.167" << "15.71 V" << "" << "12.52";
     // 5.9999 V: the lowest secondary, to the ratio's three decimals
-    QTest::newRow("230/12, then 115 V") << "230" << "12" << "115" << 6 << "19.167" << "6.49 V" << "" << "6.00";
+    QTest::newRow("230/12, then 115 V") << "230" << "12" << "115" << "6" << "19.167" << "6.49 V" << "" << "6.00";
 }
 
 // The page as a user works it: values typed into the boxes, the lock ticked
@@ -259,7 +260,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QFETCH(QString, vin);
     QFETCH(QString, vout);
     QFETCH(QString, newVin);
-    QFETCH(int, shownVout);
+    QFETCH(QString, shownVout);
     QFETCH(QString, ratio);
     QFETCH(QString, peak);
     QFETCH(QString, status);
@@ -279,7 +280,7 @@ void LivePcbTest::lockedRatioOutsideTheBox()
     QVERIFY(ui().upwrLockTrafRatio->isChecked());
     type(ui().upwrAcIn, newVin);
 
-    QCOMPARE(ui().upwrVout->value(), shownVout);
+    QCOMPARE(ui().upwrVout->text(), shownVout);
     QCOMPARE(ui().upwrTrasfRatio->text(), ratio);
     QCOMPARE(ui().upwrOutDc->text(), peak);
     QCOMPARE(ui().upwrStatusLB->text(), status);
