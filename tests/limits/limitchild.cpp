@@ -288,8 +288,9 @@ int pointFile(int argc, char **argv, const QString &path)
 
 // What the Signal analysis page may take while it reads: the 10,000,000
 // points it keeps at most (160 MB) and their growth, not the gigabytes a
-// data file read whole took.
-const rlim_t signalRoom = 320 * 1024 * 1024;
+// data file read whole took; under the address sanitizer, the growth's
+// smaller copies that it keeps too.
+const rlim_t signalRoom = 320 * 1024 * 1024 + sanitizerQuarantine;
 
 // The Signal analysis page's Plot button on the data file at path; its
 // message box, the points kept and the plot windows go to the output.

@@ -433,10 +433,7 @@ static const char *const savingButtons = "buttons: Close without saving | Keep t
 void KeptScriptTest::readWithLossStaysProtected_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QByteArray lines;
-    while (lines.size() < int(scriptFileLimit))
-        lines += "// 0123456789 0123456789 012345\n";   // 32 bytes
-    QTest::newRow("one byte past the bound") << lines + "x";
+    QTest::newRow("one byte past the bound") << scriptOfBytes(int(scriptFileLimit) + 1).toUtf8();
     QTest::newRow("a byte that is not UTF-8") << QByteArray("// R = 4.7 k\xCE\xA9 \xFF\nexpr = x * 2\n");
 }
 
@@ -795,16 +792,13 @@ void KeptScriptTest::readOnlyKeptScript_data()
     QTest::addColumn<QString>("readOnly");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("lossy");   // read with loss at start
-    QByteArray lines;
-    while (lines.size() < int(scriptFileLimit))
-        lines += "// 0123456789 0123456789 012345\n";   // 32 bytes
     const struct
     {
         const char *name;
         QByteArray bytes;
         bool lossy;
     } scripts[] = {
-        {"1,048,577 bytes", lines + "x", true},
+        {"1,048,577 bytes", scriptOfBytes(int(scriptFileLimit) + 1).toUtf8(), true},
         {"a stray byte", QByteArray("// caf\xE9 \xCE\xA9\nexpr = x * 2\n"), true},
         {"a NUL byte", QByteArray("expr = x * 3\niter\0ate 2\n", 24), true},
         {"Windows-1252", QByteArray("// Gr\xF6\xDF" "e 25 \xB0" "C\nexpr = x * 2\n"), false},

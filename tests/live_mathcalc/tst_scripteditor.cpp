@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include "addresssanitizer.h"
 #include "bringtofront.h"
 #include "closesignals.h"
 #include "calc/math/calculator.h"
@@ -1258,9 +1259,12 @@ void ScriptEditorTest::loadHasABound()
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        // Lines of a kilobyte: 100,000 short lines take the sanitizers'
+        // allocation stacks minutes to lay out and colour.
+        const QByteArray line = "x = x + 1 //" + QByteArray(" 0123456789").repeated(92) + '\n';
         QByteArray lines;
         while (lines.size() < 64 * 1024)
-            lines += "x = x + 1\n";
+            lines += line;
         if (size <= 16 * 1024 * 1024) {   // written out
             for (qint64 left = size; left > 0; left -= lines.size())
                 QVERIFY(file.write(lines.constData(), qMin<qint64>(left, lines.size())) > 0);
@@ -1369,14 +1373,6 @@ void ScriptEditorTest::saveHasTheLoadBound()
     w.ui.calculatorEditor->setPlainText(QString());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SCRIPTEDITOR_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // Whether the allocator gives a block of the size a mapping of its own, which
 // goes back to the system when the block is freed, as glibc does by default
 // from 32 MiB on: a plot's arrays of 64 MiB go back when it closes.
@@ -1445,7 +1441,7 @@ void ScriptEditorTest::longLineMemoryGoesWithTheLine_data()
 // pages instead of 7,224).
 void ScriptEditorTest::longLineMemoryGoesWithTheLine()
 {
-#ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
+#ifdef QUARVEL_ADDRESS_SANITIZER
     QSKIP("the address sanitizer's allocator has no such bounds");
 #endif
     QFETCH(QString, removal);
@@ -1511,7 +1507,7 @@ void ScriptEditorTest::keysAtALongLineTakeNoFreshPages_data()
 // blocks a key takes (a few MiB); after it, every key is counted.
 void ScriptEditorTest::keysAtALongLineTakeNoFreshPages()
 {
-#ifdef SCRIPTEDITOR_ADDRESS_SANITIZER
+#ifdef QUARVEL_ADDRESS_SANITIZER
     QSKIP("the address sanitizer's allocator keeps and maps memory its own way");
 #endif
     QFETCH(int, length);

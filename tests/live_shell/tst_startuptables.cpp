@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "copytree.h"
+#include "memorycap.h"
 #include "timebudget.h"
 
 class StartupTablesTest : public QObject
@@ -212,7 +213,7 @@ void StartupTablesTest::keptScriptOverTheBound()
     QCOMPARE(file.size(), size);
     QCOMPARE(file.read(lines.size()), lines);
     QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
-    QVERIFY2(used.ru_maxrss < 600 * 1024, qPrintable(QStringLiteral("%1 kB at the peak").arg(used.ru_maxrss)));
+    QVERIFY2(used.ru_maxrss < long((rlim_t(600) << 20) + sanitizerQuarantine) / 1024, qPrintable(QStringLiteral("%1 kB at the peak").arg(used.ru_maxrss)));
 }
 
 QTEST_MAIN(StartupTablesTest)

@@ -349,19 +349,22 @@ void reach(const QStringList &steps)
     }
 }
 
-// QSpinBox keeps textFromValue protected.
-struct OpenSpinBox : QSpinBox
-{
-    using QSpinBox::textFromValue;
-};
-
-// v as the box writes it, without its prefix and suffix.
+// v as the box writes it, without its prefix and suffix. QSpinBox keeps
+// textFromValue protected: a bare box set as this one writes its numbers (the
+// program's whole boxes are plain QSpinBoxes) shows v, untouched by the page.
 QString shownText(const QAbstractSpinBox *box, double v)
 {
     if (auto *decimal = qobject_cast<const QDoubleSpinBox *>(box))
         return decimal->textFromValue(v);
-    if (auto *whole = qobject_cast<const QSpinBox *>(box))
-        return static_cast<const OpenSpinBox *>(whole)->textFromValue(static_cast<int>(v));
+    if (auto *whole = qobject_cast<const QSpinBox *>(box)) {
+        QSpinBox writes;
+        writes.setLocale(whole->locale());
+        writes.setDisplayIntegerBase(whole->displayIntegerBase());
+        writes.setGroupSeparatorShown(whole->isGroupSeparatorShown());
+        writes.setRange(whole->minimum(), whole->maximum());
+        writes.setValue(static_cast<int>(v));
+        return writes.cleanText();
+    }
     if (auto *range = qobject_cast<const RangeBox *>(box))
         return range->textFromValue(v);
     return QString();

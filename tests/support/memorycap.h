@@ -5,6 +5,20 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "addresssanitizer.h"
+
+// What AddressSanitizer holds beyond what the program holds: the blocks the
+// program freed, kept mapped in its quarantine (256 MiB unless ASAN_OPTIONS
+// sets quarantine_size_mb; tools/sanitize.sh leaves it) so that a use after
+// the free is caught. A vector grown to its bound leaves every smaller copy
+// there, as many bytes again as it holds. A bound on what the program may
+// take, in address space or resident memory, allows for it.
+#ifdef QUARVEL_ADDRESS_SANITIZER
+constexpr rlim_t sanitizerQuarantine = rlim_t(256) << 20;
+#else
+constexpr rlim_t sanitizerQuarantine = 0;
+#endif
+
 // The process's address space now, in bytes (0 when it cannot be read).
 inline rlim_t addressSpaceInUse()
 {

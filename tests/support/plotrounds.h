@@ -12,14 +12,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLOTROUNDS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLOTROUNDS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef PLOTROUNDS_ADDRESS_SANITIZER
+#include "addresssanitizer.h"
+#ifdef QUARVEL_ADDRESS_SANITIZER
 // AddressSanitizer's allocator: hands back what waits in its quarantine of
 // freed blocks and what it keeps free.
 extern "C" void __sanitizer_purge_allocator();
@@ -35,7 +29,7 @@ namespace PlotRounds {
 // use, not what the allocator keeps for later).
 inline qint64 residentBytes()
 {
-#ifdef PLOTROUNDS_ADDRESS_SANITIZER
+#ifdef QUARVEL_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #else
     ::malloc_trim(0);

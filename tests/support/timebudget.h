@@ -5,19 +5,13 @@
 
 #include <QtGlobal>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TIMEBUDGET_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TIMEBUDGET_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "addresssanitizer.h"
 
 // Under the address sanitizer (tools/sanitize.sh) every allocation walks its
 // whole stack, through Qt's frames without frame pointers: text layout and
 // colouring ran about 30 times slower there (a kept script's start 13 s for
 // 0.4 s). The budget grows with it; a runaway still takes far longer.
-#ifdef TIMEBUDGET_ADDRESS_SANITIZER
+#ifdef QUARVEL_ADDRESS_SANITIZER
 constexpr qint64 timeBudgetSlowdown = 30;
 #else
 constexpr qint64 timeBudgetSlowdown = 1;
