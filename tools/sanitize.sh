@@ -33,5 +33,9 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$top/tools/lsan-system.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# Every allocation walks its stack, so a key costs many times what it costs
+# in the plain build: a sweep of the main window (every box, with real keys)
+# takes minutes, past QtTest's 5 minutes for one test function.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-1800000}"
 cd "$build"
 ctest -j "$jobs" --output-on-failure "$@"

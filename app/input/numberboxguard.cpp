@@ -296,6 +296,15 @@ public:
         sayPutBack();
     }
 
+    // The value a key left, told by a filter that let the key through itself
+    // (tellKeyValue): the key's own number, so the entry stays open.
+    void tellKeyValue()
+    {
+        takingValue = true;
+        reportValue(box);
+        takingValue = false;
+    }
+
 private:
     void userEdits()
     {
@@ -892,6 +901,14 @@ QString boxName(const QAbstractSpinBox *box)
 QString boxRange(const QAbstractSpinBox *box)
 {
     return rangeText(box, false);
+}
+
+void tellKeyValue(QAbstractSpinBox *box)
+{
+    if (BoxWatch *w = watchOf(box))
+        w->tellKeyValue();
+    else
+        reportValue(box);
 }
 
 QString refusal(const QAbstractSpinBox *box, const QString &name)

@@ -132,6 +132,13 @@ QString boxRange(const QAbstractSpinBox *box);
 QString refusal(const QAbstractSpinBox *box, const QString &name);
 QString refusal(const QAbstractSpinBox *box);
 
+// A filter of the box that takes its word away ("out of range", "n/a") and
+// sends the key on tells the box's page the value that key left, where the
+// key changed none (a "0" typed at the box's least): the page follows it as
+// the number of that key, within the entry the key began, so that a text
+// refused later in the entry gives back the word and the page as they were.
+void tellKeyValue(QAbstractSpinBox *box);
+
 // One line for each enabled, editable box shown on page that holds a text it
 // cannot take: "No report: Device power takes whole numbers from 1 to 1000 W,
 // not 2.5." Empty when every box holds what it shows.

@@ -21,6 +21,7 @@
 #include "boxtext.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
+#include "numberboxguard.h"
 #include "quarvelform.h"
 #include "sidelists.h"
 
@@ -110,7 +111,7 @@ public:
                 const int before = box->value();
                 QCoreApplication::sendEvent(box, event);   // this filter lets it pass now
                 if (box->value() == before)
-                    emit box->valueChanged(before);
+                    NumberBoxGuard::tellKeyValue(box);
                 return true;
             }
         }

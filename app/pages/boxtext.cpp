@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calc/conversion/unitconverters.h"
+#include "numberboxguard.h"
 
 namespace {
 
@@ -50,20 +51,12 @@ void setValueOf(QAbstractSpinBox *box, double v)
         whole->setValue(static_cast<int>(std::lround(v)));
 }
 
-// The box tells its page the value it holds, as if it had just changed.
-void reportValue(QAbstractSpinBox *box)
-{
-    if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
-        emit decimal->valueChanged(decimal->value());
-    else if (auto *whole = qobject_cast<QSpinBox *>(box))
-        emit whole->valueChanged(whole->value());
-}
-
 // When the user starts typing into a marked box, the text goes and the whole
 // content is selected, so that the first key replaces it; Enter before any
 // typing takes nothing. A key that leaves the
-// value at the minimum (a typed 0, say) changes no value, so the box reports it
-// itself: the page then follows what the box shows.
+// value at the minimum (a typed 0, say) changes no value, so the box's guard
+// tells it as that key's number: the page then follows what the box shows,
+// and a text refused later in the entry gives back the word.
 class TypingGuard : public QObject
 {
 public:
@@ -97,7 +90,7 @@ public:
         const double before = valueOf(box);
         QCoreApplication::sendEvent(box, event);   // this filter now lets it pass
         if (valueOf(box) == before)
-            reportValue(box);
+            NumberBoxGuard::tellKeyValue(box);
         return true;
     }
 };

@@ -327,6 +327,16 @@ void PageGivenBackTest::refusalGivesBackThePage_data()
     QTest::newRow("Length km out of range, 1.000000 5")
         << QStringList{"lengthCnvMks_2=1234567890123.456789"} << "lengthCnvMks_1" << "1.000000 5" << "Tab"
         << "Kilometer is back at";
+    // A first key over a box's word that leaves its value at the box's least
+    // ("0" in Pascal, "1" in Cbe) begins the entry as any key does: the word
+    // and the page come back with the refusal, not a page of that least.
+    QTest::newRow("Pressure Pa out of range, 0x")
+        << QStringList{"ps2=1000000000000"} << "ps1" << "0x" << "Enter" << "Pascal is back at \"out of range\"";
+    // R1 of 1 TOhm: cut off, no default Cbe
+    QTest::newRow("BJT Cbe n/a, past the top from its least")
+        << QStringList{"bjt1R1=1000000000"} << "bjt1Cbe" << "10000000000" << "Enter" << "Cbe is back at \"n/a\"";
+    QTest::newRow("BJT Cbe n/a, 1x")
+        << QStringList{"bjt1R1=1000000000"} << "bjt1Cbe" << "1x" << "Tab" << "Cbe is back at \"n/a\"";
 
     // A command that uses the page ends the entry first, and does only that:
     // the page followed "20" of "20 5" (115.4 and 75.0 degC where 10 W gives

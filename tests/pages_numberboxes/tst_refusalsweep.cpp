@@ -572,7 +572,7 @@ void addWays()
 {
     QTest::addColumn<bool>("pastTheTop");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("a blank after the first digits; Tab, Enter, Escape in turn") << false << "";
+    QTest::newRow("a blank after the first digits, then Tab, Enter, Escape in turn") << false << "";
     QTest::newRow("past the top digit by digit, Enter") << true << "Enter";
     QTest::newRow("past the top digit by digit, Tab") << true << "Tab";
     QTest::newRow("past the top digit by digit, a click elsewhere") << true << "click";

@@ -28,13 +28,21 @@ inline void typeInto(QAbstractSpinBox *box, const QString &keys)
         QTest::keyClicks(box, keys);
 }
 
+// Ctrl+A as a keyboard sends it: with the control character as its text
+// (QTest's own gives it the text "a", which a box would take for a letter
+// typed over its word).
+inline void selectAllKey(QWidget *widget)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+}
+
 // As a user retypes a box: a click into its text, Ctrl+A, then the keys (a
 // box that shows a word in place of its number sees the keys over that word).
 inline void retypeInto(QAbstractSpinBox *box, const QString &keys)
 {
     QWidget *edit = box->findChild<QLineEdit *>();
     QTest::mouseClick(edit ? edit : box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    selectAllKey(box);
     if (keys.isEmpty())
         QTest::keyClick(box, Qt::Key_Backspace);
     else
