@@ -16,6 +16,7 @@
 
 #include "closesignals.h"
 #include "librarytestsupport.h"
+#include "timebudget.h"
 #include "libraryopen.h"
 #include "librarytools.h"
 
@@ -466,7 +467,7 @@ void LibraryOpenTest::everyWayStartsClean()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(folder.filePath(QStringLiteral("startedchild")), QStringList{folder.path()} + ways);
-    const bool finished = child.waitForFinished(120000);
+    const bool finished = child.waitForFinished(int(timeBudgetMs(120000)));
     if (!finished)
         child.kill();
     const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

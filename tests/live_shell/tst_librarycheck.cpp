@@ -9,6 +9,7 @@
 #include <random>
 
 #include "copytree.h"
+#include "timebudget.h"
 
 class LibraryCheckTest : public QObject
 {
@@ -63,7 +64,7 @@ void LibraryCheckTest::damagedIndex()
     QProcess probe;
     probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     probe.start(dir.filePath(QStringLiteral("checkprobe")), QStringList());
-    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY(probe.waitForFinished(int(timeBudgetMs(60000))));
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
              qPrintable(QStringLiteral("exit %1/%2\n").arg(probe.exitStatus()).arg(probe.exitCode())

@@ -138,7 +138,7 @@ void StartupTablesTest::tables()
     QProcess probe;
     probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     probe.start(dir.filePath(QStringLiteral("startupprobe")), QStringList());
-    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY(probe.waitForFinished(int(timeBudgetMs(60000))));
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
              qPrintable(out + QString::fromUtf8(probe.readAllStandardError())));
@@ -195,7 +195,7 @@ void StartupTablesTest::keptScriptOverTheBound()
     QProcess probe;
     probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     probe.start(dir.filePath(QStringLiteral("startupprobe")), QStringList());
-    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY(probe.waitForFinished(int(timeBudgetMs(60000))));
     const qint64 took = clock.elapsed();
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
