@@ -18,6 +18,7 @@
 #include "pagelook.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
+#include "typing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void enter(Quarvel &w, const Entry &e, Path path)
     QVERIFY(box);
     bringToFront(box);
     QTest::mouseClick(box->findChild<QLineEdit *>(), Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    selectAllKey(box);
     switch (path) {
     case Path::Digits: QTest::keyClicks(box, e.digits); break;
     case Path::Exponent: QTest::keyClicks(box, e.exponent); break;

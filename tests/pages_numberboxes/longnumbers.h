@@ -22,6 +22,7 @@
 #include "plot/dataplot.h"
 #include "quarvelfixture.h"
 #include "sineplot.h"
+#include "typing.h"
 
 namespace LongNumbers {
 
@@ -127,7 +128,7 @@ inline KeyTimes type(QWidget *w, const QString &text, bool leave, double stopAbo
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
         edit = spin->findChild<QLineEdit *>();
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    selectAllKey(w);
     const auto over = [&times, stopAboveMs] {
         times.stopped = times.processorMs > stopAboveMs;
         return times.stopped;
