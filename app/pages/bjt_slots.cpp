@@ -5,9 +5,7 @@
 
 #include "quarvel.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -21,7 +19,6 @@
 #include "boxtext.h"
 #include "calc/electronics/bjt.h"
 #include "calc/units.h"
-#include "numberboxguard.h"
 #include "quarvelform.h"
 #include "sidelists.h"
 
@@ -89,31 +86,14 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // A step is the user's entry too (the wheel comes here only when the
-        // box takes it).
+        // A key typed over the word is the box's typing guard's (boxtext:
+        // the word goes, the key replaces it, Enter over the word takes
+        // nothing), and its textEdited says so here. A step is the user's
+        // entry too (the wheel comes here only when the box takes it).
         bool steps = event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            const int k = key->key();
-            // Enter over the word, nothing typed: there is no number to take
-            // (the box would take the least it holds that stands behind it).
-            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && showsWord(box) && box->text() == box->specialValueText())
-                return true;
+            const int k = static_cast<QKeyEvent *>(event)->key();
             steps = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
-            if (showsWord(box) && !steps
-                && ((!key->text().isEmpty() && key->text().at(0).isPrint()) || k == Qt::Key_Backspace
-                    || k == Qt::Key_Delete || key->matches(QKeySequence::Paste))) {
-                // The word goes and the key replaces it; a number typed that is
-                // the box's least ("1") is told to the page all the same.
-                box->setSpecialValueText(QString());
-                box->selectAll();
-                entering = true;
-                const int before = box->value();
-                QCoreApplication::sendEvent(box, event);   // this filter lets it pass now
-                if (box->value() == before)
-                    NumberBoxGuard::tellKeyValue(box);
-                return true;
-            }
         }
         if (steps) {
             entering = true;
