@@ -984,6 +984,7 @@ ExactNumber ExactNumber::fixedPoint(Limbs units, std::size_t bits)
 {
     ExactNumber r;
     r.num = std::move(units);
+    trim(r.num);
     r.den = shiftLeft(Limbs{1}, bits);
     return r;
 }

@@ -95,6 +95,14 @@ public:
     // zero limbs (0 has none).
     using Limbs = std::vector<std::uint32_t>;
 
+    // units 2^-bits, exactly: a whole number built in limbs elsewhere (a sum
+    // kept to its last bit), leading zero limbs and all.
+    static ExactNumber fixedPoint(Limbs units, std::size_t bits);
+    // 2^n
+    static ExactNumber powerOfTwo(long n);
+    // m for |value| in [2^(m - 1), 2^(m + 1)) (not 0)
+    long magnitudeBits() const;
+
 private:
     friend Enclosure powerOfTenEnclosure(const ExactNumber &x, int bits);
     friend Enclosure log10Enclosure(const ExactNumber &x, int bits);
@@ -104,12 +112,6 @@ private:
     friend Enclosure piEnclosure(int bits);
     friend Enclosure settled(const Enclosure &e, int bits);
     friend Enclosure trimmed(const Enclosure &e);
-    // units 2^-bits
-    static ExactNumber fixedPoint(Limbs units, std::size_t bits);
-    // 2^n
-    static ExactNumber powerOfTwo(long n);
-    // m for |value| in [2^(m - 1), 2^(m + 1)) (not 0)
-    long magnitudeBits() const;
     // the value rounded towards zero to a whole number of 2^-k
     ExactNumber truncated(long k) const;
     // a bound rounded up to 32 significant bits, grown by `moved`

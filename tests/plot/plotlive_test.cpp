@@ -7,6 +7,8 @@
 //   empty comma fields and cells, silence), and every point it draws is
 //   written whole: the curve menu's Export entries and the Save button,
 //   clicked, the file names typed.
+// - The statistics page shows the exact figures of the points drawn, each
+//   rounded once, at any number of points and any offset.
 // - The calibration box reads as every number box does: it keeps the digits
 //   typed, more than a double holds among them, and the curve takes the
 //   double nearest them; what it cannot hold it refuses, and says so.
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -203,6 +206,8 @@ private slots:
     void fileHoldsWhatThePlotDraws();
     void calibrationKeepsTheDigitsTyped_data();
     void calibrationKeepsTheDigitsTyped();
+    void statisticsOfTheCalculatorsPlot_data();
+    void statisticsOfTheCalculatorsPlot();
 
 private:
     QTemporaryDir dir;
@@ -343,6 +348,45 @@ void PlotLiveTest::calibrationKeepsTheDigitsTyped()
     QCOMPARE(PlotTest::runPython(QStringLiteral("import sys, wave\nprint(wave.open(sys.argv[1], 'rb').getframerate())\n"),
                                  {path}).trimmed().toInt(),
              rate);
+}
+
+// The calculator's plot, its statistics page opened with the Stat. button:
+// minimum, maximum, mean, sigma; energy, power, norm, RMS. The figures of
+// 10^6 points are those of tests/calc/math/statistics_reference.py, which
+// works them exactly from the same doubles (numpy's std of the first gives
+// the same 7.07107e-07); a sum taken in doubles gave a sigma of 1.29463e-06
+// and 1.16903e-06 (for 0). The norm of 1.5e308 twice lies past the largest
+// double, and is written as the energy and power are, not as "inf".
+void PlotLiveTest::statisticsOfTheCalculatorsPlot_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("10^6 points of 123456.789 + 1e-6 sin(x)")
+        << "iterate 1000000\nstep 1\nexpr = 123456.789+0.000001*sin(x)"
+        << QStringList{"123457", "123457", "123457", "7.07107e-07", "1.52416e+16", "1.52416e+10", "1.23457e+08",
+                       "123457"};
+    QTest::newRow("10^6 points of 100000.1")
+        << "iterate 1000000\nstep 1\nexpr = 100000.1"
+        << QStringList{"100000", "100000", "100000", "0", "1e+16", "1e+10", "1e+08", "100000"};
+    QTest::newRow("1.5e308 twice")
+        << "iterate 2\nstep 1\nexpr = 1.5*10^308"
+        << QStringList{"1.5e+308", "1.5e+308", "1.5e+308", "0", "4.5e+616", "2.25e+616", "2.12132e+308", "1.5e+308"};
+}
+
+void PlotLiveTest::statisticsOfTheCalculatorsPlot()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, cells);
+    DataPlot *plot = plotScript(script);
+    QVERIFY(plot);
+    QTest::mouseClick(plot->findChild<QToolButton *>(QStringLiteral("plotStatTB")), Qt::LeftButton);
+    auto *table = plot->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(table->isVisible());
+    QStringList shown;
+    for (int column : {1, 3})
+        for (int row = 0; row < 4; ++row)
+            shown << table->item(row, column)->text();
+    QCOMPARE(shown, cells);
 }
 
 QTEST_MAIN(PlotLiveTest)
