@@ -108,6 +108,39 @@ Zoomer::Zoomer(int xAxis, int yAxis, QWidget *canvas, const Bounds &axes)
     shown = {{base.top(), axes}};
     setZoomStack(base, 0);
     rescale();
+    // Every change of the axes the plot signals; each signal brings its own
+    // axis, so the view is read again at each.
+    const QwtPlot *plot = this->plot();
+    for (int axis : {xAxis, yAxis})
+        connect(plot->axisWidget(axis), &QwtScaleWidget::scaleDivChanged, this, [this] { followView(); });
+}
+
+void Zoomer::followView()
+{
+    if (settingAxes || !plot())
+        return;
+    const Bounds now = axesOf(canvas(), xAxis(), yAxis());
+    const int index = int(zoomRectIndex());
+    shown.resize(zoomStack().size());
+    const Bounds &was = shown[index].axes;
+    if (was.x1 == now.x1 && was.x2 == now.x2 && was.y1 == now.y1 && was.y2 == now.y2)
+        return;
+    QStack<QRectF> stack = zoomStack();
+    stack[index] = scaleRect();
+    shown[index] = {stack[index], now};
+    // The step now holds the rectangle and axes shown: setting it leaves
+    // the axes as they are.
+    setZoomStack(stack, index);
+}
+
+void Zoomer::startFromView()
+{
+    if (!plot())
+        return;
+    QStack<QRectF> base;
+    base.push(scaleRect());
+    shown = {{base.top(), axesOf(canvas(), xAxis(), yAxis())}};
+    setZoomStack(base, 0);
 }
 
 Zoomer::Bounds Zoomer::axesOf(const QWidget *canvas, int xAxis, int yAxis)
@@ -127,6 +160,7 @@ void Zoomer::setAxes(const Bounds &bounds)
     const bool y = bounds.y1 != now.y1 || bounds.y2 != now.y2;
     if (!x && !y)
         return;
+    const QScopedValueRollback<bool> setting(settingAxes, true);
     const bool autoReplot = plot->autoReplot();
     plot->setAutoReplot(false);
     if (x)
@@ -545,6 +579,15 @@ void DataPlot::createZoomers()
     rightZoomer = new Zoomer(QwtPlot::xTop, QwtPlot::yRight, canvas);
 }
 
+// A range box sets its axis with the axis's signals blocked (the boxes
+// must not follow it): the zoomers are told here.
+void DataPlot::zoomersFollowView()
+{
+    for (Zoomer *z : {zoomer, rightZoomer})
+        if (z)
+            z->followView();
+}
+
 void DataPlot::updateRangeBoxes()
 {
     RangeBox *boxes[] = {ui.leftLowSB, ui.leftHighSB, ui.rightStartSB, ui.rightStopSB};
@@ -629,24 +672,28 @@ void DataPlot::setLeftLow(double value)
 {
     yMin = value;
     fixAxis(ui.qwtPlot, QwtPlot::yLeft, yMin, yMax);
+    zoomersFollowView();
 }
 
 void DataPlot::setLeftHigh(double value)
 {
     yMax = value;
     fixAxis(ui.qwtPlot, QwtPlot::yLeft, yMin, yMax);
+    zoomersFollowView();
 }
 
 void DataPlot::setRightStart(double value)
 {
     xMin = value;
     fixAxis(ui.qwtPlot, QwtPlot::xBottom, xMin, xMax);
+    zoomersFollowView();
 }
 
 void DataPlot::setRightStop(double value)
 {
     xMax = value;
     fixAxis(ui.qwtPlot, QwtPlot::xBottom, xMin, xMax);
+    zoomersFollowView();
 }
 
 // Smallest and largest coordinate of a curve's finite samples (the gaps, a
@@ -696,6 +743,11 @@ void DataPlot::setHorCalibration(double value)
         tellFailure(tr("MEMORY ERROR"), tr("Not enough memory for the new x values."));
     }
     rangesFromCurves();
+    // The views zoomed from were of the x values before: the way back now
+    // leads to the view the new ones are shown in.
+    for (Zoomer *z : {zoomer, rightZoomer})
+        if (z)
+            z->startFromView();
 }
 
 void DataPlot::recalibrateCurve(int id, double calibration)

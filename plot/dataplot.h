@@ -48,6 +48,11 @@ struct PlotCurveEntry
 // own rule (axisscale.h): a zoom they widened is kept as they show it, and
 // one that made neither axis narrower is refused, leaving nothing to step
 // back through.
+//
+// The step the zoomer stands at is always the view shown: a view changed
+// another way (a pan, the wheel or a magnifier key, a range box) replaces
+// it, so that the step back from a zoom gives the view the window showed
+// just before that zoom, not the one the curve first set.
 class Zoomer : public QwtPlotZoomer
 {
 public:
@@ -55,6 +60,16 @@ public:
 
     using QwtPlotZoomer::zoom;
     void zoom(const QRectF &rect) override;
+
+    // The axes were set by something other than the zoomer: the step it
+    // stands at becomes the view they show. The zoomer hears of every axis
+    // change the plot signals; a change made with the axes' signals blocked
+    // is told here.
+    void followView();
+    // The view shown becomes the zoom base, with no step to go back or
+    // forward to: for new curves or x values, where the views before are of
+    // points no longer drawn.
+    void startFromView();
 
 protected:
     QSizeF minZoomSize() const override;
@@ -82,6 +97,7 @@ private:
     void setAxes(const Bounds &bounds);
 
     QVector<Shown> shown;   // by place in the zoom stack
+    bool settingAxes = false;
 };
 
 // Closing the window closes the dialogs and menus it opened. A window that
@@ -181,6 +197,7 @@ private:
 
     void closeOwnWindows();
     void createZoomers();
+    void zoomersFollowView();
     void updateRangeBoxes();
     void followAxes();
     void followAxis(int axis);

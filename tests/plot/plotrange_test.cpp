@@ -12,6 +12,7 @@
 // wheel and key events on the window, also as the Math pages open it.
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPaintEngine>
@@ -349,6 +350,8 @@ private slots:
     void magnifierKeys_data();
     void magnifierKeys();
     void magnifierKeysBesideWheelAndZoom();
+    void wayBackShowsTheViewLeft_data();
+    void wayBackShowsTheViewLeft();
     void autoScaleHoldsItsEnds_data();
     void autoScaleHoldsItsEnds();
     void zoomStopsWhereTheDoublesPart();
@@ -1310,7 +1313,7 @@ void PlotRangeTest::magnifierKeys()
 
 // The keys go on from where the wheel left the axes (three notches out, then
 // "-" widens further); they are no steps through the zooms, which go back by
-// the mouse, Backspace and Escape.
+// the mouse, Backspace and Escape to the views the keys and the wheel left.
 void PlotRangeTest::magnifierKeysBesideWheelAndZoom()
 {
     DataPlot *w = calculatorPlot(QStringLiteral("sin(x*pi/180)"), 360, 0, 1);
@@ -1335,22 +1338,151 @@ void PlotRangeTest::magnifierKeysBesideWheelAndZoom()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // A zoom, then "-": the axes widen from the zoom, and the zoom stays.
+    const QVector<double> beforeZoom = axisValues(*w);
     zoomIntoTheMiddle(*w);
     QCOMPARE(zoomStep(*w), 1);
     const QVector<double> zoomed = axisValues(*w);
     QTest::keyClick(canvas, Qt::Key_Minus);
     QCOMPARE(zoomStep(*w), 1);
-    QVERIFY(axisValues(*w)[1] - axisValues(*w)[0] > zoomed[1] - zoomed[0]);
-    // Backspace steps back, Shift+Backspace forward, Escape to the zoom base.
+    const QVector<double> widened = axisValues(*w);
+    QVERIFY(widened[1] - widened[0] > zoomed[1] - zoomed[0]);
+    // Backspace steps back to the view left for the zoom (the wheel's and
+    // the keys'), Shift+Backspace forward to the view left at the zoom,
+    // Escape to the zoom base, which is the view before the zoom.
     QTest::keyClick(canvas, Qt::Key_Backspace);
     QCOMPARE(zoomStep(*w), 0);
-    QCOMPARE(axisValues(*w), (QVector<double>{-1, 1, 0, 359}));
+    QCOMPARE(axisValues(*w), beforeZoom);
+    fault = verifyHalfHeight(std::pow(1 / 0.9, 3), "Backspace");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QTest::keyClick(canvas, Qt::Key_Backspace, Qt::ShiftModifier);
     QCOMPARE(zoomStep(*w), 1);
-    QCOMPARE(axisValues(*w), zoomed);
+    QCOMPARE(axisValues(*w), widened);
     QTest::keyClick(canvas, Qt::Key_Escape);
     QCOMPARE(zoomStep(*w), 0);
-    QCOMPARE(axisValues(*w), (QVector<double>{-1, 1, 0, 359}));
+    QCOMPARE(axisValues(*w), beforeZoom);
+}
+
+namespace {
+enum ViewChange { Calibration, TypedYLow, TypedYHigh, TypedXStart, TypedXEnd, ArrowXEnd, Wheel, MagnifierKey,
+                  Pan, NewCurve };
+enum WayBack { RightClick, BackspaceKey, EscapeKey, ControlRightClick };
+} // namespace
+
+void PlotRangeTest::wayBackShowsTheViewLeft_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("whileZoomed");   // the view changed after the zoom, not before
+    QTest::addColumn<int>("back");
+    const char *changes[] = {"calibration 1000", "Y Low typed", "Y High typed", "X Start typed", "X End typed",
+                             "X End arrow", "wheel", "magnifier key", "pan", "new curve"};
+    const char *backs[] = {"right click", "Backspace", "Escape", "Control and right click"};
+    for (int change = Calibration; change <= NewCurve; ++change) {
+        for (int back : {RightClick, BackspaceKey, EscapeKey})
+            QTest::newRow(qPrintable(QStringLiteral("%1, zoom, %2").arg(changes[change], backs[back])))
+                << change << false << back;
+        for (int back : {RightClick, ControlRightClick})
+            QTest::newRow(qPrintable(QStringLiteral("zoom, %1, %2").arg(changes[change], backs[back])))
+                << change << true << back;
+    }
+}
+
+// 50 points, x and y 0 .. 4.9. However the view changed, the way back from
+// a zoom (a right click, Backspace, Escape, Control with a right click) shows
+// the view the window showed just before that zoom, boxes and axes alike: a
+// zoom after a calibration to 1000 went back to x 0 .. 4.9, some 0.5 % of
+// the curve. A calibration or a new curve made while zoomed leaves no zoom
+// to go back from (the views before were of other points): the view stays.
+void PlotRangeTest::wayBackShowsTheViewLeft()
+{
+    QFETCH(int, change);
+    QFETCH(bool, whileZoomed);
+    QFETCH(int, back);
+    Window w(Window::points(50, [](double i) { return i / 10; }), Window::points(50, [](double i) { return i / 10; }));
+    QWidget *canvas = plotOf(w.plot)->canvas();
+    const QRect r = canvas->rect();
+    QCOMPARE(axisValues(w.plot), (QVector<double>{0, 4.9, 0, 4.9}));
+
+    const auto changeView = [&] {
+        switch (change) {
+        case Calibration:
+            typeInto(w.plot.findChild<QDoubleSpinBox *>(QStringLiteral("horCalibrationSB")), QStringLiteral("1000"));
+            QCOMPARE(axisRange(w.plot, QwtPlot::xBottom), qMakePair(0.0, 980.0));
+            break;
+        case TypedYLow:
+            typeInto(box(w.plot, "leftLowSB"), QStringLiteral("2"));
+            break;
+        case TypedYHigh:
+            typeInto(box(w.plot, "leftHighSB"), QStringLiteral("3"));
+            break;
+        case TypedXStart:
+            typeInto(box(w.plot, "rightStartSB"), QStringLiteral("2"));
+            break;
+        case TypedXEnd:
+            typeInto(box(w.plot, "rightStopSB"), QStringLiteral("3"));
+            break;
+        case ArrowXEnd:
+            clickArrow(box(w.plot, "rightStopSB"), true);
+            break;
+        case Wheel:
+            wheel(canvas, r.center(), 120);
+            break;
+        case MagnifierKey:
+            QTest::keyClick(canvas, Qt::Key_Minus);
+            break;
+        case Pan:
+            drag(canvas, Qt::MiddleButton, r.center(), r.center() + QPoint(r.width() / 5, r.height() / 5));
+            break;
+        case NewCurve: {
+            const QVector<double> x = Window::points(100, [](double i) { return i / 10; });
+            w.plot.addCurve(QStringLiteral("g"), x.size(), x.constData(), x.constData(), 0, 0);
+            break;
+        }
+        }
+    };
+    const auto goBack = [&] {
+        switch (back) {
+        case RightClick:
+            QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, r.center());
+            break;
+        case BackspaceKey:
+            QTest::keyClick(canvas, Qt::Key_Backspace);
+            break;
+        case EscapeKey:
+            QTest::keyClick(canvas, Qt::Key_Escape);
+            break;
+        case ControlRightClick:
+            QTest::mouseClick(canvas, Qt::RightButton, Qt::ControlModifier, r.center());
+            break;
+        }
+    };
+
+    QVector<double> left;   // the view the way back must show
+    if (!whileZoomed) {
+        const QVector<double> before = axisValues(w.plot);
+        changeView();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(axisValues(w.plot) != before);
+        left = axisValues(w.plot);
+        zoomIntoTheMiddle(w.plot);
+    } else {
+        left = axisValues(w.plot);
+        zoomIntoTheMiddle(w.plot);
+        const QVector<double> zoomed = axisValues(w.plot);
+        changeView();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(axisValues(w.plot) != zoomed);
+        if (change == Calibration || change == NewCurve) {
+            left = axisValues(w.plot);
+            QCOMPARE(zoomStep(w.plot), 0);
+        }
+    }
+    QVERIFY(axisValues(w.plot) != left || (whileZoomed && zoomStep(w.plot) == 0));
+    goBack();
+    QCOMPARE(axisValues(w.plot), left);
+    QCOMPARE(boxValues(w.plot), left);
+    QCOMPARE(zoomStep(w.plot), 0);
 }
 
 // Signal analysis of a pairs file with x = y = 1e15 + k/8, k = 0 .. 10.
