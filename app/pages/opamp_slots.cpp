@@ -42,6 +42,7 @@ OpAmpData toData(const OpAmpModel &m)
     d.inputHeadroomPos = m.inputHeadroomPos;
     d.outputSwingNeg = m.outputSwingNeg;
     d.outputSwingPos = m.outputSwingPos;
+    d.written = m.written;
     return d;
 }
 
@@ -63,6 +64,7 @@ OpAmpModel toModel(const OpAmpData &d)
     m.inputHeadroomPos = d.inputHeadroomPos;
     m.outputSwingNeg = d.outputSwingNeg;
     m.outputSwingPos = d.outputSwingPos;
+    m.written = d.written;
     return m;
 }
 

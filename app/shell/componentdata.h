@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <array>
+#include <string>
+
 // One line of peltier.dat or rectifier.dat: a name and five numbers whose
 // meaning depends on the table.
 struct ComponentData
@@ -30,4 +33,7 @@ struct OpAmpData
     double inputHeadroomPos = 0; // V below the positive rail
     double outputSwingNeg = 0;   // V below the negative rail
     double outputSwingPos = 0;   // V below the positive rail
+    // The number fields as the file writes them (OpAmpModel::written), for
+    // the report's data lines.
+    std::array<std::string, 13> written;
 };

@@ -1,13 +1,17 @@
 #include "calc/electronics/opampdesign.h"
 
 #include "calc/electronics/rlc.h"
+#include "calc/exactnumber.h"
+#include "calc/math/plaintext.h"
 #include "calc/textformat.h"
+#include "calc/textlines.h"
 
 #include "calc/physics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -112,6 +116,27 @@ std::string trimmed(const std::string &s)
 {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// A figure of the model table in a data line, right-aligned in five
+// characters: with the decimals its field is written with (one at least),
+// rounded once from the decimal the file writes, never from its double, so
+// that a 0.01 mV offset reads 0.01 and not 0.0. (The file's decimals are
+// taken to a thousand at most, as far as an exact decimal reaches: a field of
+// "0e-99999" does not make a line of a hundred thousand zeros.) A figure with
+// no text of its own (a model not read from the file) and one the file does
+// not write as such (the CMRR worked from a ratio) print with one decimal,
+// and a figure that is not zero never as 0.0.
+std::string tableFigure(const std::string &written, double value)
+{
+    WrittenNumber number;
+    const std::optional<double> read = written.empty() ? std::nullopt : tableNumber(written);
+    if (read && *read == value && readWrittenNumber(written, false, number) && ExactNumber::isDecimal(written)) {
+        const long decimals = std::clamp(static_cast<long>(number.fraction.size()) - number.exponent, 1L,
+                                         static_cast<long>(ExactNumber::decimalReach));
+        return formatText("%5s", ExactNumber::decimal(written).decimalText(static_cast<int>(decimals)).c_str());
+    }
+    return formatResult("%5.1lf", value);
 }
 
 } // namespace
@@ -267,13 +292,19 @@ std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &
     lines.push_back(formatText("Frequency Range : %6.3lf KHz : %6.3lf KHz", in.fMin, in.fMax));
     if (in.printData) {
         lines.push_back("OpAmp data      :");
-        lines.push_back(formatText("- GBW                = %5.1lf MHz", model.gbw));
-        lines.push_back(formatText("- Slew rate          = %5.1lf V/uS", model.slewRate));
-        lines.push_back(formatText("- Vos                = %5.1lf mV", model.offsetVoltage));
-        lines.push_back(formatText("- Vn at 1 kHz        = %5.1lf nV/rtHz", model.noiseDensity));
-        lines.push_back(formatText("- Input bias current = %5.1lf pA", model.biasCurrent));
-        lines.push_back(formatText("- CMRR               = %5.1lf dB", model.cmrr));
-        lines.push_back(formatText("- Output current     = %5.1lf mA", model.outputCurrent));
+        // (the fields' places in OpAmpModel::written)
+        const struct { const char *label; std::size_t field; double value; const char *unit; } data[] = {
+            {"GBW               ", 2, model.gbw, "MHz"},
+            {"Slew rate         ", 3, model.slewRate, "V/uS"},
+            {"Vos               ", 4, model.offsetVoltage, "mV"},
+            {"Vn at 1 kHz       ", 5, model.noiseDensity, "nV/rtHz"},
+            {"Input bias current", 6, model.biasCurrent, "pA"},
+            {"CMRR              ", 7, model.cmrr, "dB"},
+            {"Output current    ", 8, model.outputCurrent, "mA"},
+        };
+        for (const auto &d : data)
+            lines.push_back(std::string("- ") + d.label + " = " + tableFigure(model.written[d.field], d.value) + " "
+                            + d.unit);
     }
     for (const std::string &note : out.notes)
         lines.push_back(note);

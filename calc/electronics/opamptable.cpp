@@ -135,7 +135,9 @@ OpAmpTable readOpAmpTable(std::istream &in)
         for (int k = 0; k < opAmpFieldCount - 2; ++k) {
             const std::optional<double> value = tableNumber(fields[k + 2]);
             *numbers[k] = value.value_or(0.0);
-            if (!value)
+            if (value)
+                m.written[static_cast<std::size_t>(k)] = std::string(trimmed(fields[k + 2]));
+            else
                 notes.push_back("opamp.dat line " + std::to_string(number) + ": field "
                                 + std::to_string(k + 3) + " " + quotedField(fields[k + 2])
                                 + " is not a number; it reads as 0.");

@@ -10,6 +10,7 @@
 // a limit inside the negative rail is negative and one inside the positive rail
 // positive. Lines starting with "//" are comments; empty lines are ignored.
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct OpAmpModel
     double inputHeadroomPos = 0; // V below the positive rail
     double outputSwingNeg = 0;   // V below the negative rail
     double outputSwingPos = 0;   // V below the positive rail
+    // The number fields as the file writes them, blanks trimmed, from the
+    // minimum supply on (index 0) to the output swing (12): the report's
+    // data lines print a figure with the decimals its field is written
+    // with. Empty where the field is no number (read as 0), or for a model
+    // that was not read from a file.
+    std::array<std::string, 13> written;
 };
 
 struct OpAmpTable
@@ -50,6 +57,8 @@ constexpr int opAmpNotedLines = static_cast<int>(listedBadLines);
 
 // Fields a model line has.
 constexpr int opAmpFieldCount = 15;
+static_assert(std::tuple_size<decltype(OpAmpModel::written)>::value == opAmpFieldCount - 2,
+              "a written text for every number field");
 
 // Reads the whole table. Lines may be of any length and end in LF, CR LF or a
 // lone CR; a UTF-8 byte-order mark at the start is ignored. A line with another

@@ -103,6 +103,8 @@ private slots:
     void lowBandwidthInKilohertz();
     void slewRateLimitsTheShippedModels_data();
     void slewRateLimitsTheShippedModels();
+    void dataLinesAsTheTableWritesThem_data();
+    void dataLinesAsTheTableWritesThem();
     void utf8NameInReport();
     void fewerModels();
 };
@@ -340,6 +342,44 @@ void OpAmpLiveTest::slewRateLimitsTheShippedModels()
     QCOMPARE(lines.filter(QStringLiteral("Slew rate")),
              QStringList{QStringLiteral("\tSlew rate       =  0.628 V/us - NOT matched: the op-amp slews ") + slew});
     ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
+}
+
+// "Print OpAmp data" with the shipped models whose figures have more than
+// one decimal: each line shows its figure as sys/electronics/opamp.dat
+// writes it (fields 5 to 11), by hand from the file, where one decimal
+// showed OP27's 0.01 mV offset as 0.0 mV and OPA2333's 0.35 MHz as 0.3 MHz.
+void OpAmpLiveTest::dataLinesAsTheTableWritesThem_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("figures");   // GBW, slew rate, Vos, Vn, bias current, CMRR, output current
+    QTest::newRow("OP07") << "OP07" << QStringList{"  0.6", "  0.3", " 0.06", " 10.0", "1800.0", "120.0", " 30.0"};
+    QTest::newRow("OP27") << "OP27" << QStringList{"  8.0", "  2.8", " 0.01", "  3.0", "10000.0", "126.0", " 25.0"};
+    QTest::newRow("OPA2333") << "OPA2333" << QStringList{" 0.35", " 0.16", "0.002", " 55.0", " 70.0", "130.0", "  5.0"};
+    QTest::newRow("OPA340") << "OPA340" << QStringList{"  5.5", "  6.0", " 0.15", " 25.0", "  0.2", " 80.0", " 50.0"};
+    QTest::newRow("LMC6482") << "LMC6482" << QStringList{"  1.5", "  1.3", " 0.11", " 37.0", " 0.02", " 82.0", " 20.0"};
+    QTest::newRow("OPA350") << "OPA350" << QStringList{" 38.0", " 22.0", " 0.15", " 16.0", "  0.5", " 76.0", " 40.0"};
+}
+
+void OpAmpLiveTest::dataLinesAsTheTableWritesThem()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, figures);
+    ui().opampSelectCB->setCurrentIndex(ui().opampSelectCB->findText(model));
+    QCOMPARE(ui().opampSelectCB->currentText(), model);
+    ui().opampPrintDataCB->setChecked(true);
+    const QStringList lines = evaluate(ui().inverting, 10, 2, 0.1, 0.1, 1);
+    ui().opampPrintDataCB->setChecked(false);
+    ui().opampSelectCB->setCurrentIndex(modelIndex("TL072"));
+    const QStringList want = {
+        "OpAmp data      :",
+        "- GBW                = " + figures[0] + " MHz",
+        "- Slew rate          = " + figures[1] + " V/uS",
+        "- Vos                = " + figures[2] + " mV",
+        "- Vn at 1 kHz        = " + figures[3] + " nV/rtHz",
+        "- Input bias current = " + figures[4] + " pA",
+        "- CMRR               = " + figures[5] + " dB",
+        "- Output current     = " + figures[6] + " mA"};
+    QCOMPARE(lines.mid(lines.indexOf(want.first()), 8), want);
 }
 
 // A model name outside Latin-1 is printed as it is.

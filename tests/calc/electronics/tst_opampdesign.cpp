@@ -7,8 +7,10 @@
 #include "reportlines.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "calc/electronics/opampdesign.h"
+#include "calc/electronics/opamptable.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ private slots:
     void resistorFigures();
     void longNameTitle();
     void smallFiguresKeepDigits();
+    void dataLinesAsTheTableWritesThem_data();
+    void dataLinesAsTheTableWritesThem();
 };
 
 void OpAmpDesignTest::evaluate_data()
@@ -540,6 +544,61 @@ void OpAmpDesignTest::smallFiguresKeepDigits()
     lines = qLines(opAmpReport(model, in, evaluateOpAmp(model, in)));
     QVERIFY(lines.contains(QStringLiteral("\tWorst   Resistor 0.00000275 % For a CMRR of  160.0 dB")));
     QVERIFY(lines.contains(QStringLiteral("\tTypical Resistor 0.00000333 % For a CMRR of  160.0 dB")));
+}
+
+void OpAmpDesignTest::dataLinesAsTheTableWritesThem_data()
+{
+    // The seven figures of a model line (GBW; slew rate; Vos; Vn; bias
+    // current; CMRR; output current) as the file writes them, and the data
+    // lines' figures worked by hand: the decimals written, one at least,
+    // right-aligned in five characters.
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("whole numbers get one decimal") << "8;2;3;20;80000;90;25"
+        << QStringList{"  8.0", "  2.0", "  3.0", " 20.0", "80000.0", " 90.0", " 25.0"};
+    QTest::newRow("every decimal written, never 0.0") << "0.35;0.16;0.002;55;0.02;130;5"
+        << QStringList{" 0.35", " 0.16", "0.002", " 55.0", " 0.02", "130.0", "  5.0"};
+    QTest::newRow("zeros written are decimals given") << "0.160;1.50;0.0100;3.0;10.000;126.0;25"
+        << QStringList{"0.160", " 1.50", "0.0100", "  3.0", "10.000", "126.0", " 25.0"};
+    // 1.5e-3 is 0.0015; 15e-3 is 0.015; 1.25e1 is 12.5; 2e3 is 2000
+    QTest::newRow("exponents move the point") << "1.25e1;2e3;1.5e-3;15e-3;-0.5e1;120;+4"
+        << QStringList{" 12.5", "2000.0", "0.0015", "0.015", " -5.0", "120.0", "  4.0"};
+    // The decimal itself, not its double 0.1234567890123456773699...
+    QTest::newRow("more digits than a double holds") << "1;1;0.12345678901234567890123;10;-0.005;100;20"
+        << QStringList{"  1.0", "  1.0", "0.12345678901234567890123", " 10.0", "-0.005", "100.0", " 20.0"};
+    // A CMRR above 150 is a ratio: 20 log10(80000) = 98.06 dB, a figure the
+    // file does not write, with one decimal as before.
+    QTest::newRow("CMRR from a ratio") << "1;1;1;10;1;80000;20"
+        << QStringList{"  1.0", "  1.0", "  1.0", " 10.0", "  1.0", " 98.1", " 20.0"};
+    // Decimals that an exponent makes are taken to a thousand at most: a
+    // line of 0e-99999 has no hundred thousand zeros.
+    QTest::newRow("decimals of an exponent, bounded") << "1;1;0e-99999;10;1;100;20"
+        << QStringList{"  1.0", "  1.0", "0." + QString(1000, QLatin1Char('0')), " 10.0", "  1.0", "100.0", " 20.0"};
+    // A field that is no number reads as 0 (and is noted).
+    QTest::newRow("a field that is no number") << "1;1;low;10;1;100;20"
+        << QStringList{"  1.0", "  1.0", "  0.0", " 10.0", "  1.0", "100.0", " 20.0"};
+}
+
+void OpAmpDesignTest::dataLinesAsTheTableWritesThem()
+{
+    QFETCH(QString, fields);
+    QFETCH(QStringList, figures);
+    std::istringstream file("X-1;a part;10;36;" + fields.toStdString() + ";-2;2;-2;2\n");
+    const OpAmpTable table = readOpAmpTable(file);
+    QCOMPARE(table.models.size(), std::size_t(1));
+    OpAmpInput in = request(0, 10000, 0.2, 0.2, 2, 10, 100);
+    in.printData = true;
+    const QStringList lines = qLines(opAmpReport(table.models[0], in, evaluateOpAmp(table.models[0], in)));
+    const int at = lines.indexOf(QStringLiteral("OpAmp data      :"));
+    QVERIFY(at > 0);
+    const char *const labels[] = {"- GBW                = %1 MHz", "- Slew rate          = %1 V/uS",
+                                  "- Vos                = %1 mV", "- Vn at 1 kHz        = %1 nV/rtHz",
+                                  "- Input bias current = %1 pA", "- CMRR               = %1 dB",
+                                  "- Output current     = %1 mA"};
+    QStringList want;
+    for (int i = 0; i < 7; ++i)
+        want << QString::fromLatin1(labels[i]).arg(figures[i]);
+    QCOMPARE(lines.mid(at + 1, 7), want);
 }
 
 QTEST_APPLESS_MAIN(OpAmpDesignTest)
