@@ -35,7 +35,7 @@ struct SampleStatistics
 };
 
 // Takes the values one by one, in one pass; its memory does not grow with
-// their number (some 50 KB).
+// their number (some 64 KB).
 class SampleSums
 {
 public:
