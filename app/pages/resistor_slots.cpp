@@ -14,6 +14,7 @@
 #include "sidelists.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -274,7 +275,8 @@ void Quarvel::ElectronicsAttenuatorType(int index)
 {
     static const char *const pictures[] = {":/Quarvel/images/attTee.png", ":/Quarvel/images/attPi.png",
                                            ":/Quarvel/images/attBridgeTee.png"};
-    if (index >= 0 && index <= 2)
+    static_assert(std::size(pictures) == padTypeCount, "one picture for each pad type of the list");
+    if (index >= 0 && index < padTypeCount)
         ui.attenuatorIconLB->setPixmap(QPixmap(QString::fromLatin1(pictures[index])));
 }
 
