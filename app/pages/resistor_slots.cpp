@@ -4,11 +4,11 @@
 #include "quarvel.h"
 
 #include "boxtext.h"
-#include "calc/conversion/unitconverters.h"
 #include "calc/electronics/attenuator.h"
 #include "calc/electronics/divider.h"
 #include "calc/electronics/eseries.h"
 #include "calc/electronics/ohmslaw.h"
+#include "calc/typednumber.h"
 #include "calc/units.h"
 #include "quarvelform.h"
 #include "sidelists.h"
@@ -158,7 +158,7 @@ void Quarvel::ohmShowResult(int quantity, double si)
     const double shown = si / units::unitAt(factors, unit);
     // The unit follows a figure the box shows; one it cannot shows as such.
     if (unit != unitBox->currentIndex()
-        && conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum()))
+        && boxHolds(shown, box->decimals(), box->minimum(), box->maximum()))
         unitBox->setCurrentIndex(unit);
     boxtext::showResult(box, shown);
 }

@@ -10,6 +10,7 @@
 #include "calc/fulllist.h"
 #include "calc/physics.h"
 #include "calc/textformat.h"
+#include "calc/typednumber.h"
 
 namespace conversion {
 
@@ -392,7 +393,7 @@ std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string
 bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum)
 {
     if (figure.text.empty())
-        return fitsBox(figure.value, decimals, minimum, maximum);
+        return boxHolds(figure.value, decimals, minimum, maximum);
     // (each bound as the box shows it: a figure of 0.001 fits a box that
     // starts at the double of 0.001, a hair above it)
     const ExactNumber shown = ExactNumber::decimal(figure.text);
@@ -426,29 +427,6 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
             v = 0.0;
     row[from] = x;
     return row;
-}
-
-double roundDecimals(double v, int decimals)
-{
-    const double p = std::pow(10.0, decimals);
-    const double scaled = v * p;
-    // Beyond 2^53 a double holds no fraction to round away.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
-        return v;
-    return std::round(scaled) / p;
-}
-
-bool belowBoxResolution(double v, int decimals)
-{
-    return std::isfinite(v) && v != 0.0 && roundDecimals(v, decimals) == 0.0;
-}
-
-bool fitsBox(double v, int decimals, double minimum, double maximum)
-{
-    if (!std::isfinite(v))
-        return false;
-    const double shown = roundDecimals(v, decimals);
-    return shown >= minimum && shown <= maximum;
 }
 
 } // namespace conversion
