@@ -1,5 +1,6 @@
 #include "calc/enclosedfigure.h"
 
+#include <cmath>
 #include <utility>
 
 #include "calc/textformat.h"
@@ -132,7 +133,7 @@ double EnclosedFigure::nearest() const
     return at(128).value.nearest();
 }
 
-std::string EnclosedFigure::text(const Print &print) const
+std::string EnclosedFigure::text(const Print &print, const std::string &undecided) const
 {
     // 64 bits decide all but about one figure in 10^(19 - its digits)
     for (int bits = 64;; bits *= 2) {
@@ -142,9 +143,15 @@ std::string EnclosedFigure::text(const Print &print) const
         const std::string low = print(e.value - e.error), high = print(e.value + e.error);
         if (low == high)
             return low;
-        // on the half-way point, as far as can be known: the end away from zero
-        if (bits >= mostBits)
+        if (bits >= mostBits) {
+            // Closed in as far as the bits ask, and on the half-way point as
+            // far as can be known: the end away from zero. Any wider, either
+            // end may be far from the figure, or the figure be none.
+            static const ExactNumber hair = ExactNumber::binary(std::ldexp(1.0L, -mostBits / 2));
+            if (magnitude(e.value) * hair < e.error)
+                return undecided;
             return e.value.isNegative() ? low : high;
+        }
     }
 }
 
@@ -184,7 +191,8 @@ std::string resultText(const ExactNumber &v, int decimals, int width)
 
 std::string resultText(const EnclosedFigure &v, int decimals, int width)
 {
-    return v.text([decimals, width](const ExactNumber &x) { return resultText(x, decimals, width); });
+    return v.text([decimals, width](const ExactNumber &x) { return resultText(x, decimals, width); },
+                  rightAligned(EnclosedFigure::undecidedText, width));
 }
 
 std::string ohmText(const ExactNumber &ohms, int width, int decimals)
@@ -219,10 +227,12 @@ std::string ohmText(const ExactNumber &ohms, int width, int decimals)
 
 std::string ohmText(const EnclosedFigure &ohms, int width, int decimals)
 {
-    return ohms.text([width, decimals](const ExactNumber &v) { return ohmText(v, width, decimals); });
+    return ohms.text([width, decimals](const ExactNumber &v) { return ohmText(v, width, decimals); },
+                     rightAligned(EnclosedFigure::undecidedText, width) + " \u03a9");
 }
 
 std::string fixedText(const EnclosedFigure &v, int decimals, int width)
 {
-    return v.text([decimals, width](const ExactNumber &x) { return rightAligned(x.decimalText(decimals), width); });
+    return v.text([decimals, width](const ExactNumber &x) { return rightAligned(x.decimalText(decimals), width); },
+                  rightAligned(EnclosedFigure::undecidedText, width));
 }

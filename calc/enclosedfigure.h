@@ -109,10 +109,19 @@ public:
     double nearest() const;
     // The text `print` gives every value the figure may have: worked to
     // more bits until both ends of its enclosure print alike. A figure whose
-    // ends still print apart at mostBits lies within about 2^-mostBits of a
-    // point where its text turns, a half-way point of its last digit: it is
-    // printed as one on it, its half going away from zero.
-    std::string text(const Print &print) const;
+    // ends still print apart at mostBits, its enclosure then as close as
+    // those bits ask (within 2^-(mostBits / 2) of its size), lies within
+    // about 2^-mostBits of a point where its text turns, a half-way point of
+    // its last digit: it is printed as one on it, its half going away from
+    // zero. An enclosure wider than that at mostBits does not decide the
+    // figure (a divisor whose range still holds 0, a logarithm of a range
+    // that reaches 0: one that bounds nothing, 10^400 wide), whatever its
+    // caller checked first: its text is `undecided`, never one of its ends.
+    std::string text(const Print &print, const std::string &undecided = undecidedText) const;
+
+    // What a figure its enclosures do not decide prints as, in place of its
+    // number (the unit after it stays), as a box says it has no figure.
+    static constexpr const char *undecidedText = "n/a";
 
 private:
     Work work;
@@ -125,7 +134,9 @@ EnclosedFigure operator/(const EnclosedFigure &f, const ExactNumber &by);
 // once, halves away from zero, every one of them (a double holds 17): with
 // `decimals` decimals, or three significant digits where those would read as
 // zero for a v that is not (0.00000200), in powers of ten below 1e-12
-// ("2.00e-13"); right-aligned in `width`.
+// ("2.00e-13"); right-aligned in `width`. A figure its enclosures do not
+// decide reads EnclosedFigure::undecidedText, right-aligned in `width`, in
+// these layouts and the two below.
 std::string resultText(const ExactNumber &v, int decimals, int width = 0);
 std::string resultText(const EnclosedFigure &v, int decimals, int width = 0);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 std::string vformatText(const char *fmt, va_list args)
@@ -169,8 +170,10 @@ bool showsDigits(const char *fmt, double v)
 
 std::string formatOhm(const char *fmt, double ohms)
 {
-    static const double smallFactors[5] = {1, 1e3, 1e6, 1e9, 1e12};
-    static const double largeFactors[5] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
+    static const double smallFactors[] = {1, 1e3, 1e6, 1e9, 1e12};
+    static const double largeFactors[] = {1, 1e-3, 1e-6, 1e-9, 1e-12};
+    static_assert(std::size(smallFactors) == ohmUnitSteps && std::size(largeFactors) == ohmUnitSteps,
+                  "one factor for each unit of the scale");
     int k = 0;
     // Zero has no scale to go down: it is 0 Ω, not 0 pΩ.
     if (ohms == 0)

@@ -32,8 +32,13 @@ std::string formatOhm(const char *fmt, double ohms);
 // The ohm units that formatOhm and the exact layouts (enclosedfigure.h) go
 // through: down the scale from Ω to pΩ, and up from Ω to TΩ, a factor of a
 // thousand a step.
-inline constexpr const char *ohmUnitsDown[5] = {"\u03a9", "m\u03a9", "u\u03a9", "n\u03a9", "p\u03a9"};
-inline constexpr const char *ohmUnitsUp[5] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
+inline constexpr const char *ohmUnitsDown[] = {"\u03a9", "m\u03a9", "u\u03a9", "n\u03a9", "p\u03a9"};
+inline constexpr const char *ohmUnitsUp[] = {"\u03a9", "K\u03a9", "M\u03a9", "G\u03a9", "T\u03a9"};
+// Ω and four prefixes each way: the steps the layouts go through
+inline constexpr int ohmUnitSteps = 5;
+static_assert(sizeof ohmUnitsDown / sizeof ohmUnitsDown[0] == ohmUnitSteps
+                  && sizeof ohmUnitsUp / sizeof ohmUnitsUp[0] == ohmUnitSteps,
+              "one unit for each step of the scale");
 
 // formatText for report lines with results: a fixed-point conversion (%f)
 // whose text would read as zero for a value that is not zero ("%7.3lf" of

@@ -84,3 +84,26 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
     result.value = v == 0.0 ? 0.0 : v; // no "-0"
     return result;
 }
+
+double roundDecimals(double v, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    const double scaled = v * p;
+    // Beyond 2^53 a double holds no fraction to round away.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
+        return v;
+    return std::round(scaled) / p;
+}
+
+bool boxShowsAsZero(double v, int decimals)
+{
+    return std::isfinite(v) && v != 0.0 && roundDecimals(v, decimals) == 0.0;
+}
+
+bool boxHolds(double v, int decimals, double minimum, double maximum)
+{
+    if (!std::isfinite(v))
+        return false;
+    const double shown = roundDecimals(v, decimals);
+    return shown >= minimum && shown <= maximum;
+}

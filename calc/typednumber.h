@@ -30,3 +30,17 @@ struct TypedNumber
 };
 
 TypedNumber readTypedNumber(const std::string &text, bool whole, int decimals, double minimum, double maximum);
+
+// How a box shows a figure it is given (a page's result), and whether it can:
+// round(v * 10^decimals) / 10^decimals with halves away from zero; values too
+// large to carry that many decimals, and non-finite values, come back unchanged.
+double roundDecimals(double v, int decimals);
+
+// True when v, rounded to `decimals` as a spin box rounds it, lies within
+// [minimum, maximum]; false for infinities and NaN. A box shows a value that
+// does not fit as out of range instead of clamping it to a bound.
+bool boxHolds(double v, int decimals, double minimum, double maximum);
+
+// True when v is not zero but rounds to 0 at the box's `decimals`: the box
+// would show 0 for it, so it shows that the value is below its range instead.
+bool boxShowsAsZero(double v, int decimals);

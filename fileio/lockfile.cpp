@@ -10,7 +10,7 @@
 #include <QThread>
 
 #include "fileio/regularfile.h"
-#include "plot/filereplace.h"
+#include "fileio/filereplace.h"
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>

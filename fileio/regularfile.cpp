@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "plot/filereplace.h"
+#include "fileio/filereplace.h"
 
 #include <algorithm>
 #include <new>

@@ -14,7 +14,7 @@
 #include <sndfile.h>
 
 #include "columncurve.h"
-#include "filereplace.h"
+#include "fileio/filereplace.h"
 #include "numbertext.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include <qwt_plot_renderer.h>
 
-#include "filereplace.h"
+#include "fileio/filereplace.h"
 #include "previewfit.h"
 
 QColor DataPlot::canvasColor() const

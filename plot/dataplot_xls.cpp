@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "columncurve.h"
-#include "filereplace.h"
+#include "fileio/filereplace.h"
 #include "plot/xls/XlsDocument.h"
 
 bool DataPlot::exportWorkbook(const QString &path, const QVector<double> &x, const QVector<double> &y,

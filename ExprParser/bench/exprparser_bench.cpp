@@ -3,7 +3,6 @@
 // first; then each library's compiled evaluation and its compile-plus-evaluate
 // are timed, and a table of nanoseconds per evaluation is printed.
 #include "ExprParser/ExprParser.h"
-#include "calc/physics.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -36,7 +35,9 @@ const std::vector<Case> cases = {
 
 // The variables both parsers read.
 double x = 1.5, a = 2.25, b = 4.0, c = 0.75;
-const double pi = physics::pi.value;
+// The double nearest pi, given to both parsers alike. (The parser builds
+// alone, below the program's constants in calc/: a yardstick needs no more.)
+const double pi = std::acos(-1.0);
 
 std::unique_ptr<ExprParser> makeOurs(const char *expression)
 {

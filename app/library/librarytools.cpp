@@ -1,9 +1,8 @@
 #include "librarytools.h"
-#include "closesignals.h"
+#include "startedprogram.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -33,7 +32,7 @@ QString reasonLine(const QByteArray &bytes)
     return first;
 }
 
-void stopTool(QProcess &process)
+void stopTool(StartedProgram &process)
 {
     process.kill();
     process.waitForFinished(5000);
@@ -117,11 +116,8 @@ ToolRun runLibraryTool(const QString &program, const QStringList &arguments, int
         run.error = QStringLiteral("no program to run");
         return run;
     }
-    DefaultSignalsProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
+    StartedProgram process;
+    process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs)) {
         run.error = QStringLiteral("%1 could not be started (%2)").arg(name, process.errorString());
         return run;

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "calc/conversion/unitconverters.h"
+#include "calc/typednumber.h"
 #include "numberboxguard.h"
 
 namespace {
@@ -123,11 +123,11 @@ void forgetMark(QAbstractSpinBox *box)
 void showResult(QAbstractSpinBox *box, double value)
 {
     const Shape shape = shapeOf(box);
-    if (!conversion::fitsBox(value, shape.decimals, shape.minimum, shape.maximum)) {
+    if (!boxHolds(value, shape.decimals, shape.minimum, shape.maximum)) {
         markBox(box, QStringLiteral("out of range"));
         return;
     }
-    if (conversion::belowBoxResolution(value, shape.decimals)) {
+    if (boxShowsAsZero(value, shape.decimals)) {
         markBox(box, QStringLiteral("below range"));
         return;
     }

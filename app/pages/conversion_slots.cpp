@@ -11,7 +11,9 @@
 #include "quarvel.h"
 
 #include <array>
+#include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QValidator>
 
 #include "boxtext.h"
+#include "calc/fulllist.h"
 #include "plot/decimalbox.h"
 #include "noteplace.h"
 #include "calc/conversion/airflow.h"
@@ -98,29 +101,34 @@ std::array<int, N> decimalsOf(const std::array<DecimalBox *, N> &boxes)
 
 std::array<DecimalBox *, conversion::powerUnitCount> powerBoxes(Ui_QuarvelClass &ui)
 {
-    return {ui.pc1, ui.pc2, ui.pc3, ui.pc4, ui.pc5, ui.pc6, ui.pc7, ui.pc8, ui.pc9, ui.pc10};
+    return fullList<conversion::powerUnitCount>(
+        {ui.pc1, ui.pc2, ui.pc3, ui.pc4, ui.pc5, ui.pc6, ui.pc7, ui.pc8, ui.pc9, ui.pc10});
 }
 
 std::array<DecimalBox *, conversion::energyUnitCount> energyBoxes(Ui_QuarvelClass &ui)
 {
-    return {ui.ec1, ui.ec2, ui.ec3, ui.ec4, ui.ec5, ui.ec6, ui.ec7, ui.ec8, ui.ec9};
+    return fullList<conversion::energyUnitCount>(
+        {ui.ec1, ui.ec2, ui.ec3, ui.ec4, ui.ec5, ui.ec6, ui.ec7, ui.ec8, ui.ec9});
 }
 
 std::array<DecimalBox *, conversion::pressureUnitCount> pressureBoxes(Ui_QuarvelClass &ui)
 {
-    return {ui.ps1, ui.ps2, ui.ps3, ui.ps4, ui.ps5, ui.ps6, ui.ps7, ui.ps8, ui.ps9};
+    return fullList<conversion::pressureUnitCount>(
+        {ui.ps1, ui.ps2, ui.ps3, ui.ps4, ui.ps5, ui.ps6, ui.ps7, ui.ps8, ui.ps9});
 }
 
 std::array<DecimalBox *, conversion::lengthUnitCount> lengthBoxes(Ui_QuarvelClass &ui)
 {
-    return {ui.lengthCnvMks_1, ui.lengthCnvMks_2, ui.lengthCnvMks_3, ui.lengthCnvMks_4,
+    return fullList<conversion::lengthUnitCount>(
+           {ui.lengthCnvMks_1, ui.lengthCnvMks_2, ui.lengthCnvMks_3, ui.lengthCnvMks_4,
             ui.lengthCnvMks_5, ui.lengthCnvImp_1, ui.lengthCnvImp_2, ui.lengthCnvImp_3,
-            ui.lengthCnvImp_4, ui.lengthCnvImp_5, ui.lengthCnvImp_6, ui.lengthCnvImp_7};
+            ui.lengthCnvImp_4, ui.lengthCnvImp_5, ui.lengthCnvImp_6, ui.lengthCnvImp_7});
 }
 
 std::array<DecimalBox *, conversion::temperatureUnitCount> temperatureBoxes(Ui_QuarvelClass &ui)
 {
-    return {ui.tempKelvin, ui.tempCelsius, ui.tempFahr, ui.tempRank};
+    return fullList<conversion::temperatureUnitCount>(
+        {ui.tempKelvin, ui.tempCelsius, ui.tempFahr, ui.tempRank});
 }
 
 // A photon field's number: empty or unreadable text gives none, and so does a
@@ -359,6 +367,7 @@ void Quarvel::ConversionAirFlowEval()
 
     const std::array<std::string, 6> texts = conversion::airFlowTexts(conversion::solveAirFlow(in));
     QLabel *const labels[] = {ui.airOut_1, ui.airOut_2, ui.airOut_3, ui.airOut_4, ui.airOut_5, ui.airOut_6};
+    static_assert(std::size(labels) == std::tuple_size_v<std::decay_t<decltype(texts)>>, "one label for each figure");
     for (std::size_t i = 0; i < texts.size(); ++i)
         labels[i]->setText(QString::fromStdString(texts[i]));
 }

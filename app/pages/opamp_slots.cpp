@@ -5,6 +5,7 @@
 #include "quarvel.h"
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,8 +150,9 @@ bool Quarvel::ElectronicsLoadOpAmpData()
 
 void Quarvel::ElectronicsOpAmpSwitch(int index)
 {
-    static const char *const pictures[4] = {":/Quarvel/images/opAmpInv.png", ":/Quarvel/images/opAmpNotInv.png",
+    static const char *const pictures[] = {":/Quarvel/images/opAmpInv.png", ":/Quarvel/images/opAmpNotInv.png",
                                             ":/Quarvel/images/opAmpInvSum.png", ":/Quarvel/images/opAmpDiff.png"};
+    static_assert(std::size(pictures) == opAmpConfigurationCount, "one picture for each configuration");
     const int configuration = configurationOf(ui, index);
     if (configuration < 0)
         return;

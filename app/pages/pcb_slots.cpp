@@ -6,6 +6,8 @@
 
 #include <QPixmap>
 
+#include <iterator>
+
 #include "calc/electronics/pcb.h"
 #include "quarvelform.h"
 #include "sidelists.h"
@@ -33,9 +35,10 @@ void Quarvel::ElectronicsZTraceType(int index)
 {
     // The second height is the trace's height in the dielectric: only the
     // embedded microstrip and the asymmetric stripline have one.
-    static const char *const pictures[4] = {":/Quarvel/images/pcb_z1.png", ":/Quarvel/images/pcb_z2.png",
+    static const char *const pictures[] = {":/Quarvel/images/pcb_z1.png", ":/Quarvel/images/pcb_z2.png",
                                             ":/Quarvel/images/pcb_z3.png", ":/Quarvel/images/pcb_z4.png"};
-    if (index < 0 || index > 3)
+    static_assert(std::size(pictures) == pcb::traceTypeCount, "one picture for each trace type of the list");
+    if (index < 0 || index >= pcb::traceTypeCount)
         return;
     ui.traceZpixmap->setPixmap(QPixmap(QString::fromLatin1(pictures[index])));
     const bool hasHeight1 = index == pcb::EmbeddedMicrostrip || index == pcb::AsymmetricStripline;

@@ -4,16 +4,17 @@
 #include "quarvel.h"
 
 #include "boxtext.h"
-#include "calc/conversion/unitconverters.h"
 #include "calc/electronics/attenuator.h"
 #include "calc/electronics/divider.h"
 #include "calc/electronics/eseries.h"
 #include "calc/electronics/ohmslaw.h"
+#include "calc/typednumber.h"
 #include "calc/units.h"
 #include "quarvelform.h"
 #include "sidelists.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -157,7 +158,7 @@ void Quarvel::ohmShowResult(int quantity, double si)
     const double shown = si / units::unitAt(factors, unit);
     // The unit follows a figure the box shows; one it cannot shows as such.
     if (unit != unitBox->currentIndex()
-        && conversion::fitsBox(shown, box->decimals(), box->minimum(), box->maximum()))
+        && boxHolds(shown, box->decimals(), box->minimum(), box->maximum()))
         unitBox->setCurrentIndex(unit);
     boxtext::showResult(box, shown);
 }
@@ -274,7 +275,8 @@ void Quarvel::ElectronicsAttenuatorType(int index)
 {
     static const char *const pictures[] = {":/Quarvel/images/attTee.png", ":/Quarvel/images/attPi.png",
                                            ":/Quarvel/images/attBridgeTee.png"};
-    if (index >= 0 && index <= 2)
+    static_assert(std::size(pictures) == padTypeCount, "one picture for each pad type of the list");
+    if (index >= 0 && index < padTypeCount)
         ui.attenuatorIconLB->setPixmap(QPixmap(QString::fromLatin1(pictures[index])));
 }
 

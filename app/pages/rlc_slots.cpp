@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <iterator>
 #include <utility>
 
 #include "boxtext.h"
@@ -79,8 +80,9 @@ void Quarvel::ElectronicsRlcCalcSwitch(int index)
 {
     if (index < 0 || index >= rlcConfigCount)
         return;
-    QWidget *const boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
+    QWidget *const boxes[] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
                                            ui.rlcCalcVoltGB};
+    static_assert(std::size(boxes) == RlcInputCount, "one group for each input");
     for (int i = 0; i < RlcInputCount; ++i)
         boxes[i]->setVisible(rlcUsesInput(index, static_cast<RlcInputIndex>(i)));
     ui.rlcConfigTypeLB->setPixmap(
@@ -258,12 +260,15 @@ RlcInput rlcPageInput(Quarvel &w)
     in.C = rlcCapacitance(ui);
     in.f = rlcFrequency(ui);
     in.V = rlcVoltage(ui);
-    const QGroupBox *boxes[RlcInputCount] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
+    const QGroupBox *boxes[] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
                                              ui.rlcCalcVoltGB};
-    const QDoubleSpinBox *values[RlcInputCount] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,
+    const QDoubleSpinBox *values[] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,
                                                    ui.rlcCalcVolt};
-    const QComboBox *unitBoxes[RlcInputCount] = {ui.rlcCalcResCB, ui.rlcCalcIndCB, ui.rlcCalcCapCB, ui.rlcCalcFreqCB,
+    const QComboBox *unitBoxes[] = {ui.rlcCalcResCB, ui.rlcCalcIndCB, ui.rlcCalcCapCB, ui.rlcCalcFreqCB,
                                                  ui.rlcCalcVoltCB};
+    static_assert(std::size(boxes) == RlcInputCount && std::size(values) == RlcInputCount
+                      && std::size(unitBoxes) == RlcInputCount,
+                  "one group, box and unit list for each input");
     for (int i = 0; i < RlcInputCount; ++i) {
         in.shown[i] = !boxes[i]->isHidden();
         in.entered[i] = values[i]->value();

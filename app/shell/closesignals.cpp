@@ -56,9 +56,8 @@ extern "C" void letWriteFail(int)
 {
 }
 
-// Catches the signal by a handler that does nothing: the call it interrupts
-// fails (a write with EPIPE, EFBIG) as if it were ignored, but an exec gives
-// it back its default action, where an ignored signal would be handed on.
+} // namespace
+
 void catchWithoutAction(int number)
 {
     struct sigaction pass = {};
@@ -67,8 +66,6 @@ void catchWithoutAction(int number)
     pass.sa_flags = SA_RESTART;
     ::sigaction(number, &pass, nullptr);
 }
-
-} // namespace
 
 void ignoreInputOutputSignals()
 {
@@ -79,7 +76,7 @@ void ignoreInputOutputSignals()
     // exec, so a program started from here (a document's viewer) begins with
     // the default action, as a shell would start it, where an ignored signal
     // would be handed on. (The framework's first start of a process sets
-    // SIGPIPE ignored; DefaultSignalsProcess::start puts this handler back.)
+    // SIGPIPE ignored; StartedProgram puts this handler back.)
     for (const int number : {SIGPIPE, SIGXFSZ})
         catchWithoutAction(number);
     // A trace written from the background to a terminal under stty tostop
@@ -87,45 +84,9 @@ void ignoreInputOutputSignals()
     // read of the terminal from the background fails. Ignored: a handler
     // would make such a write fail and be tried again for ever by code that
     // repeats an interrupted write. A program started from here gets their
-    // default actions back (DefaultSignalsProcess).
+    // default actions back (StartedProgram).
     for (const int number : terminalSignals)
         std::signal(number, SIG_IGN);
-}
-
-DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
-    : QProcess(parent), ownSession(ownSession)
-{
-}
-
-void DefaultSignalsProcess::start(OpenMode mode)
-{
-    // The framework ignores SIGPIPE in this program before it first starts a
-    // process of a class that sets up its child, so that a write to the pipe
-    // of a child that has gone fails rather than ends the program, and never
-    // touches it again. The handler that does nothing does the same for this
-    // program and is not handed on: it takes the place of the ignore at
-    // once, before anything else can start a program.
-    struct sigaction before = {};
-    const bool known = ::sigaction(SIGPIPE, nullptr, &before) == 0;
-    QProcess::start(mode);
-    struct sigaction after = {};
-    if (known && before.sa_handler != SIG_IGN && ::sigaction(SIGPIPE, nullptr, &after) == 0
-        && after.sa_handler == SIG_IGN)
-        catchWithoutAction(SIGPIPE);
-}
-
-void DefaultSignalsProcess::setupChildProcess()
-{
-    // (in the child, between its fork and its exec: calls safe there only)
-    // A handler goes with the exec by itself; an ignored signal and the mask
-    // would stay. (SIGKILL and SIGSTOP, and the C library's own, refuse.)
-    for (int number = 1; number < NSIG; ++number)
-        ::signal(number, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (ownSession)
-        ::setsid();
 }
 
 void endBySignal(int number)
@@ -241,15 +202,7 @@ void CloseOnSignal::askingEnded()
 #else
 
 void ignoreInputOutputSignals() {}
-DefaultSignalsProcess::DefaultSignalsProcess(QObject *parent, bool ownSession)
-    : QProcess(parent), ownSession(ownSession)
-{
-}
-void DefaultSignalsProcess::start(OpenMode mode)
-{
-    QProcess::start(mode);
-}
-void DefaultSignalsProcess::setupChildProcess() {}
+void catchWithoutAction(int) {}
 void endBySignal(int number)
 {
     std::fflush(nullptr);

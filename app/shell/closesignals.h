@@ -23,7 +23,6 @@
 // pipe; the event loop reads it there and closes the window.
 
 #include <QObject>
-#include <QProcess>
 
 #include <functional>
 
@@ -37,36 +36,10 @@ class QWidget;
 // before any write.
 void ignoreInputOutputSignals();
 
-// A process whose program begins as a shell starts one: every signal with its
-// default action and none blocked. This program lets some signals pass for
-// itself (above), and an ignored signal would be handed on (a viewer's own
-// `yes | head -1` would never end). With ownSession, the program runs in a
-// session of its own, as a detached one does: Ctrl+C in the terminal, or the
-// terminal closed, which ends this program leaves it running (a document's
-// viewer, the desktop's opener).
-//
-// Every program this one starts is started through this class (the desktop's
-// opener of links too: see desktopopener.h). The framework's detached start
-// would hand the program SIGPIPE ignored, and the framework's first start of
-// a process through a class like this one sets SIGPIPE to be ignored in this
-// program itself, for good; start() catches it by a handler that does nothing
-// in its place at once (as ignoreInputOutputSignals does), so that nothing
-// started later inherits it.
-class DefaultSignalsProcess : public QProcess
-{
-public:
-    explicit DefaultSignalsProcess(QObject *parent = nullptr, bool ownSession = false);
-
-    // QProcess::start(mode), then SIGPIPE caught, not ignored, in this
-    // program. (It hides the framework's start: call it through this class.)
-    void start(OpenMode mode = ReadWrite);
-
-protected:
-    void setupChildProcess() override;
-
-private:
-    bool ownSession;
-};
+// Catches the signal by a handler that does nothing: the call it interrupts
+// fails (a write with EPIPE, EFBIG) as if it were ignored, but an exec gives
+// it back its default action, where an ignored signal would be handed on.
+void catchWithoutAction(int number);
 
 // Ends the program by the signal number, as its default action does (a core
 // dump left out: the program has closed in order, and a core of it would tell

@@ -1,6 +1,6 @@
 #include "desktopopener.h"
 
-#include "closesignals.h"
+#include "startedprogram.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,23 +37,6 @@ QString failureText(const QString &name, int code, QProcess::ExitStatus status, 
         text += QStringLiteral(": ") + detail;
     return text;
 }
-
-// A program let go. It belongs to the application object, so that one still
-// running when this program ends is freed with it; the program itself is let
-// go then, not stopped. Not detached: a detached start would hand it SIGPIPE
-// ignored, and its outcome would be lost.
-class LetGoProcess : public DefaultSignalsProcess
-{
-public:
-    explicit LetGoProcess(QObject *parent) : DefaultSignalsProcess(parent, true) {}
-
-    ~LetGoProcess() override
-    {
-        // Marked as ended, the process is neither killed nor waited for.
-        if (state() != QProcess::NotRunning)
-            setProcessState(QProcess::NotRunning);
-    }
-};
 
 // The desktop the session runs, in capitals, as the framework names it.
 QByteArray desktopName()
@@ -113,10 +96,11 @@ bool startLetGo(const QString &program, const QStringList &arguments, QString *e
                 const OpenFailure &failedLater)
 {
     const QString name = QFileInfo(program).fileName();
-    auto *process = new LetGoProcess(QCoreApplication::instance());
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
+    // It belongs to the application object, so that one still running when
+    // this program ends is freed with it; the program itself is let go then,
+    // not stopped. Not detached by the framework: that would hand it SIGPIPE
+    // ignored, and its outcome would be lost.
+    auto *process = new StartedProgram(QCoreApplication::instance());
     process->setStandardOutputFile(QProcess::nullDevice());
     // Its error output goes into a file, never into a pipe of this program:
     // an opener that runs the viewer in its own place hands that output on
@@ -129,13 +113,13 @@ bool startLetGo(const QString &program, const QStringList &arguments, QString *e
             said.reset();
     }
     process->setStandardErrorFile(said ? said->fileName() : QProcess::nullDevice());
-    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+    QObject::connect(process, &StartedProgram::finished, process,
                      [process, said, name, failedLater](int code, QProcess::ExitStatus status) {
                          if ((status != QProcess::NormalExit || code != 0) && failedLater)
                              failedLater(failureText(name, code, status, said.get()));
                          process->deleteLater();
                      });
-    process->start(QIODevice::ReadOnly);
+    process->startLetGo(program, arguments);
     if (!process->waitForStarted()) {
         if (error)
             *error = QStringLiteral("%1 could not be started (%2)").arg(name, process->errorString());

@@ -1,6 +1,6 @@
 #pragma once
 // Opening a document or a link as the desktop does, with the program that
-// opens it started here, as a shell starts one (DefaultSignalsProcess): every
+// opens it started here, as a shell starts one (StartedProgram): every
 // signal with its default action and none blocked. The framework's desktop
 // services start that program detached, with SIGPIPE ignored, and a browser
 // or viewer started so would hand that on to everything it runs.

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "fileio/regularfile.h"
-#include "plot/filereplace.h"
+#include "fileio/filereplace.h"
 
 namespace Paths {
 

@@ -1,5 +1,6 @@
 #include "calc/conversion/airflow.h"
 
+#include "calc/fulllist.h"
 #include "calc/physics.h"
 
 namespace conversion {
@@ -37,22 +38,22 @@ std::string resultText(const Figure &v, int decimals)
 
 const std::array<units::ExactUnit, airFlowUnitCount> &airFlowUnits()
 {
-    static const std::array<units::ExactUnit, airFlowUnitCount> table = {{
+    static const std::array<units::ExactUnit, airFlowUnitCount> table = fullList<airFlowUnitCount, units::ExactUnit>({
         {"LFM", foot / minute},                 // 0.00508 m/s
         {"m/s", ExactNumber(1)},
         {"MPH", mile / hour},                   // 0.44704 m/s
         {"CFM", foot * foot * foot / minute},   // 0.0004719474432 m3/s
         {"m3/hr", ExactNumber(1) / hour},
         {"L/s", exact("0.001")},
-    }};
+    });
     return table;
 }
 
 const std::array<units::ExactUnit, ductUnitCount> &ductUnits()
 {
-    static const std::array<units::ExactUnit, ductUnitCount> table = {{
+    static const std::array<units::ExactUnit, ductUnitCount> table = fullList<ductUnitCount, units::ExactUnit>({
         {"in", inch}, {"ft", foot}, {"mm", exact("0.001")}, {"cm", exact("0.01")}, {"m", ExactNumber(1)},
-    }};
+    });
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/exactnumber.h"
+#include "calc/fulllist.h"
 #include "calc/textformat.h"
 
 namespace conversion {
@@ -42,30 +43,30 @@ const ExactNumber &wien()
 
 const std::array<units::ExactUnit, 5> &frequencyUnits()
 {
-    static const std::array<units::ExactUnit, 5> table = {{
+    static const std::array<units::ExactUnit, 5> table = fullList<5, units::ExactUnit>({
         {"Hz", exact("1")}, {"kHz", exact("1e3")}, {"MHz", exact("1e6")}, {"GHz", exact("1e9")},
         {"THz", exact("1e12")},
-    }};
+    });
     return table;
 }
 
 const std::array<units::ExactUnit, 8> &wavelengthUnits()
 {
-    static const std::array<units::ExactUnit, 8> table = {{
+    static const std::array<units::ExactUnit, 8> table = fullList<8, units::ExactUnit>({
         {"pm", exact("1e-12")}, {"nm", exact("1e-9")}, {"um", exact("1e-6")}, {"mm", exact("1e-3")},
         {"cm", exact("1e-2")}, {"m", exact("1")}, {"km", exact("1e3")},
         {"au", exact("149597870700")},   // astronomical unit
-    }};
+    });
     return table;
 }
 
 const std::array<units::ExactUnit, 7> &photonEnergyUnits()
 {
     static const ExactNumber electronVolt = physics::elementaryCharge.exact();
-    static const std::array<units::ExactUnit, 7> table = {{
+    static const std::array<units::ExactUnit, 7> table = fullList<7, units::ExactUnit>({
         {"pJ", exact("1e-12")}, {"nJ", exact("1e-9")}, {"uJ", exact("1e-6")}, {"mJ", exact("1e-3")},
         {"J", exact("1")}, {"eV", electronVolt}, {"keV", electronVolt * exact("1e3")},
-    }};
+    });
     return table;
 }
 

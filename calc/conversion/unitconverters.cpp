@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "calc/exactnumber.h"
+#include "calc/fulllist.h"
 #include "calc/physics.h"
 #include "calc/textformat.h"
+#include "calc/typednumber.h"
 
 namespace conversion {
 
@@ -40,21 +42,21 @@ const ExactNumber thousand = exact("1000");
 
 // Milliwatts per unit: the decibel figures come from milliwatts, in which the
 // decimal units are powers of ten (1 mW is exactly 0 dBm, 1 W exactly 30).
-const std::array<ExactNumber, powerUnitCount> milliwattsPerUnit = {
+const std::array<ExactNumber, powerUnitCount> milliwattsPerUnit = fullList<powerUnitCount>({
     exact("1"), exact("1e3"), exact("1e6"), exact("1e9"), exact("1e12"),   // mW, W, kW, MW, GW
     ExactNumber(), ExactNumber(),                                           // dBm, dBW: see powerEntries
     exact("550") * foot * poundForce * thousand,   // mechanical horsepower, 550 ft lbf/s = 745.69987158... W
     exact("746000"),                               // electrical horsepower
     btu / exact("3.6"),                            // BTU (IT) per hour = 0.29307107017... W
-};
+});
 // Joules per unit.
-const std::array<ExactNumber, energyUnitCount> joulesPerUnit = {
+const std::array<ExactNumber, energyUnitCount> joulesPerUnit = fullList<energyUnitCount>({
     exact("3600"), exact("3.6e6"), exact("3.6e9"),          // Wh, kWh, MWh
     btu, btu * thousand,                                    // BTU, kBTU
     exact("1"), exact("1e3"), exact("1e6"), exact("1e9"),   // J, kJ, MJ, GJ
-};
+});
 // Pascals per unit.
-const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
+const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = fullList<pressureUnitCount>({
     exact("1"),                                     // Pa
     exact("1e5"),                                   // bar
     gravity * exact("1e4"),                         // kgf/cm2 = 98066.5 Pa
@@ -64,9 +66,9 @@ const std::array<ExactNumber, pressureUnitCount> pascalsPerUnit = {
     gravity,                                        // mmH2O, conventional (1000 kg/m3 under standard gravity)
     inch * thousand * gravity,                      // inH2O, conventional = 249.08891 Pa
     physics::standardAtmosphere.exact(),            // atm
-};
+});
 // Metres per unit.
-const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {
+const std::array<ExactNumber, lengthUnitCount> metresPerUnit = fullList<lengthUnitCount>({
     exact("1000"), exact("1"), exact("0.01"), exact("0.001"), exact("1e-6"),   // km, m, cm, mm, um
     physics::mile.exact(),                  // international mile
     exact("16.5") * foot,                   // rod, 16.5 ft = 5.0292 m
@@ -75,7 +77,7 @@ const std::array<ExactNumber, lengthUnitCount> metresPerUnit = {
     foot,
     inch,
     inch / thousand,                        // mil
-};
+});
 
 // An entry as its box shows it (with decimals) or unrounded.
 template <std::size_t N>
@@ -391,7 +393,7 @@ std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string
 bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum)
 {
     if (figure.text.empty())
-        return fitsBox(figure.value, decimals, minimum, maximum);
+        return boxHolds(figure.value, decimals, minimum, maximum);
     // (each bound as the box shows it: a figure of 0.001 fits a box that
     // starts at the double of 0.001, a hair above it)
     const ExactNumber shown = ExactNumber::decimal(figure.text);
@@ -425,29 +427,6 @@ std::array<double, temperatureUnitCount> temperatureRow(int from, double x)
             v = 0.0;
     row[from] = x;
     return row;
-}
-
-double roundDecimals(double v, int decimals)
-{
-    const double p = std::pow(10.0, decimals);
-    const double scaled = v * p;
-    // Beyond 2^53 a double holds no fraction to round away.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
-        return v;
-    return std::round(scaled) / p;
-}
-
-bool belowBoxResolution(double v, int decimals)
-{
-    return std::isfinite(v) && v != 0.0 && roundDecimals(v, decimals) == 0.0;
-}
-
-bool fitsBox(double v, int decimals, double minimum, double maximum)
-{
-    if (!std::isfinite(v))
-        return false;
-    const double shown = roundDecimals(v, decimals);
-    return shown >= minimum && shown <= maximum;
 }
 
 } // namespace conversion

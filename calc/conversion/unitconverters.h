@@ -11,7 +11,8 @@
 // decimals.
 //
 // The rows are indexed by box, in the page's order (written beside each table).
-// A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox.
+// A result can be non-finite (0 W in dBm) or too large for its box: see fitsBox,
+// and boxHolds (typednumber.h).
 
 #include <array>
 #include <string>
@@ -83,24 +84,11 @@ std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string
 // True when the figure, as its box shows it, lies within [minimum, maximum]:
 // checked on its digits where it has them, since a figure of more digits than
 // a double holds can lie past a bound that its nearest double sits on
-// (10000000000000.0000042160 Pa in a box that ends at 1e13); else as fitsBox
-// below checks its value.
+// (10000000000000.0000042160 Pa in a box that ends at 1e13); else as every
+// box weighs a figure (boxHolds, typednumber.h).
 bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum);
 
 // Temperatures are not rounded: their boxes round them.
 std::array<double, temperatureUnitCount> temperatureRow(int from, double x);
-
-// round(v * 10^decimals) / 10^decimals with halves away from zero; values too
-// large to carry that many decimals, and non-finite values, come back unchanged.
-double roundDecimals(double v, int decimals);
-
-// True when v, rounded to `decimals` as a spin box rounds it, lies within
-// [minimum, maximum]; false for infinities and NaN. A box shows a value that
-// does not fit as out of range instead of clamping it to a bound.
-bool fitsBox(double v, int decimals, double minimum, double maximum);
-
-// True when v is not zero but rounds to 0 at the box's `decimals`: the box
-// would show 0 for it, so it shows that the value is below its range instead.
-bool belowBoxResolution(double v, int decimals);
 
 } // namespace conversion

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/exactnumber.h"
+#include "calc/fulllist.h"
 #include "calc/units.h"
 
 namespace conversion {
@@ -24,14 +25,14 @@ double kilograms(int unit)
 const std::array<units::ExactUnit, massUnitCount> &massUnits()
 {
     static const ExactNumber pound = physics::pound.exact();   // international avoirdupois pound
-    static const std::array<units::ExactUnit, massUnitCount> table = {{
+    static const std::array<units::ExactUnit, massUnitCount> table = fullList<massUnitCount, units::ExactUnit>({
         {"oz - ounce", pound / ExactNumber(16)},   // 28.349523125 g
         {"lb - pound", pound},
         {"ug - microgram", ExactNumber::powerOfTen(-9)},
         {"mg - milligram", ExactNumber::powerOfTen(-6)},
         {"g - gram", ExactNumber::powerOfTen(-3)},
         {"kg - kilogram", ExactNumber(1)},
-    }};
+    });
     return table;
 }
 

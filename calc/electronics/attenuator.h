@@ -6,6 +6,7 @@
 
 // In the order of the page's type list.
 enum class PadType { Tee, Pi, BridgedTee };
+constexpr int padTypeCount = 3;
 
 struct PadResistors
 {

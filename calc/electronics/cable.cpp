@@ -1,5 +1,6 @@
 #include "calc/electronics/cable.h"
 
+#include "calc/fulllist.h"
 #include "calc/physics.h"
 #include "calc/textformat.h"
 
@@ -43,9 +44,9 @@ double permittivityOf(double velocityFactor)
 
 const std::array<units::ExactUnit, 3> &lengthUnits()
 {
-    static const std::array<units::ExactUnit, 3> table = {{
+    static const std::array<units::ExactUnit, 3> table = fullList<3, units::ExactUnit>({
         {"mm", ExactNumber(1)}, {"cm", ExactNumber(10)}, {"inch", units::exactMillimetresPerInch()},
-    }};
+    });
     return table;
 }
 

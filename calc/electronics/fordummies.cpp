@@ -1,12 +1,15 @@
 #include "calc/electronics/fordummies.h"
 
+#include <iterator>
+
 #include "calc/textformat.h"
 
 namespace led {
 
 namespace {
 // Typical forward voltages at 10..20 mA.
-constexpr double presets[presetCount] = {1.8, 2.0, 1.9, 2.0, 2.6, 3.3, 3.2};
+constexpr double presets[] = {1.8, 2.0, 1.9, 2.0, 2.6, 3.3, 3.2};
+static_assert(std::size(presets) == presetCount, "one forward voltage for each colour of the list");
 } // namespace
 
 double presetVolts(int colour)

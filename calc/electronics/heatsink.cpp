@@ -1,5 +1,7 @@
 #include "calc/electronics/heatsink.h"
 
+#include <iterator>
+
 #include "calc/textformat.h"
 
 namespace heatsink {
@@ -7,7 +9,7 @@ namespace heatsink {
 namespace {
 
 // Case-to-sink resistance of each mounting method, degC/W, in list order.
-constexpr double mountingTable[mountingCount] = {
+constexpr double mountingTable[] = {
     0.0,                      // Don't apply
     0.6, 0.4, 0.5, 0.4,       // TO-3: dry, paste, mica + paste, Sil-Pad
     0.6, 0.4, 0.5, 0.5,       // TO-264
@@ -15,6 +17,7 @@ constexpr double mountingTable[mountingCount] = {
     1.2, 1.0, 1.4, 1.5,       // TO-220
     1.7, 1.1, 1.5, 1.6,       // TO-126
 };
+static_assert(std::size(mountingTable) == mountingCount, "one resistance for each mounting method of the list");
 
 // Factor on the sink's resistance for fan flows of 30, 40, ... 350 m3/h.
 constexpr double fanTable[] = {
@@ -29,7 +32,7 @@ static_assert(sizeof fanTable / sizeof fanTable[0] == (fanFlowMax - fanFlowMin) 
 // never reads worse than a shorter one. The 100 mm figures of 50 and 51 were
 // slips below their own 125 mm figures (1.9 and 1.5); they now lie between
 // their neighbours.
-constexpr double sinkTable[tableSize] = {
+constexpr double sinkTable[] = {
     65, // 1
     60, // 2
     48, // 3
@@ -117,6 +120,7 @@ constexpr double sinkTable[tableSize] = {
     1.65, 1.25, 1, 0.85, 0.77, 0.75, // 85
     3, 2, 1.45, 1, 0.8, 0.6, // 86
 };
+static_assert(std::size(sinkTable) == tableSize, "one resistance for each sink and length of the selector");
 
 struct Package
 {
@@ -124,13 +128,14 @@ struct Package
     double resistance; // degC/W, junction to case, typical
 };
 
-const Package packages[packageCount] = {
+const Package packages[] = {
     {"1 : TO-39 / TO-5", 35},   {"2 : TO-126 / SOT-132", 3.5}, {"3 : TO-220 / TO-66P", 2},
     {"4 : TO-202", 2.5},        {"5 : TO-152", 12.5},          {"6 : TO-247", 1},
     {"7 : TO-3P", 1.25},        {"8 : TO-60", 7.6},            {"9 : TO-59", 7.6},
     {"10 : TO-117", 3},         {"11 : SOT-48", 1.8},          {"12 : SOT-467", 0.9},
     {"13 : DIA-4L", 0.9},       {"14 : TO-66", 5},             {"15 : TO-3", 1.52},
 };
+static_assert(std::size(packages) == packageCount, "one package for each item of the package selector");
 
 } // namespace
 

@@ -50,23 +50,26 @@ struct MeasureRow
     const char *pairs[3];
     OhmQuantity alsoComputed[3];
 };
-const MeasureRow measures[4] = {
+const MeasureRow measures[] = {
     {{"V and R", "P and V", "P and R"}, {OhmPower, OhmResistance, OhmVoltage}},
     {{"V and I", "R and I", "V and R"}, {OhmResistance, OhmVoltage, OhmCurrent}},
     {{"V and I", "V and P", "P and I"}, {OhmPower, OhmCurrent, OhmVoltage}},
     {{"R and I", "P and I", "P and R"}, {OhmPower, OhmResistance, OhmCurrent}},
 };
+static_assert(std::size(measures) == ohmQuantityCount, "one row for each quantity of the measure list");
 
-const OhmQuantity partnerOrder[4][3] = {
+const OhmQuantity partnerOrder[][3] = {
     {OhmVoltage, OhmResistance, OhmPower}, // current edited
     {OhmVoltage, OhmCurrent, OhmResistance}, // power edited
     {OhmVoltage, OhmCurrent, OhmPower},    // resistance edited
     {OhmResistance, OhmCurrent, OhmPower}, // voltage edited
 };
+static_assert(std::size(partnerOrder) == ohmQuantityCount, "one order for each quantity edited");
 
-const ResistorPackage packages[5] = {
+const ResistorPackage packages[] = {
     {"0.0625W", 200.0}, {"0.1W", 136.0}, {"0.125W", 110.0}, {"0.25W", 95.0}, {"0.5W", 95.0},
 };
+static_assert(std::size(packages) == ohmPackageCount, "one package for each item of the package list");
 
 const char symbol[4] = {'I', 'P', 'R', 'V'};
 
@@ -196,7 +199,7 @@ int ohmSensibleUnit(double si, const std::vector<double> &factors, int current)
 
 const ResistorPackage *resistorPackage(int index)
 {
-    return index >= 0 && index < 5 ? &packages[index] : nullptr;
+    return index >= 0 && index < ohmPackageCount ? &packages[index] : nullptr;
 }
 
 std::string ohmReport(const OhmReportInput &in)

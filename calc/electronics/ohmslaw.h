@@ -10,6 +10,9 @@
 
 // The four quantities, in the order of the page's "We want to calculate" list.
 enum OhmQuantity { OhmCurrent = 0, OhmPower = 1, OhmResistance = 2, OhmVoltage = 3 };
+constexpr int ohmQuantityCount = 4;
+// The resistor packages of the page's package list.
+constexpr int ohmPackageCount = 5;
 
 // Values in SI units (A, W, Ω, V) indexed by OhmQuantity.
 using OhmValues = std::array<double, 4>;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -271,9 +272,10 @@ OpAmpOutput evaluateOpAmp(const OpAmpModel &model, const OpAmpInput &in)
 
 std::vector<std::string> opAmpReport(const OpAmpModel &model, const OpAmpInput &in, const OpAmpOutput &out)
 {
-    static const char *const titles[4] = {
+    static const char *const titles[] = {
         "Inverting Amplifier calculator with ", "Non Inverting Amplifier calculator with ",
         "Inverting Summer calculator with ", "Difference Amplifier calculator with "};
+    static_assert(std::size(titles) == opAmpConfigurationCount, "one title for each configuration");
     const int config = in.configuration;
     const bool twoInputs = config == OpAmpInvertingSummer || config == OpAmpDifference;
 

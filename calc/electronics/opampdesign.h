@@ -23,6 +23,8 @@ enum OpAmpConfiguration {
     OpAmpInvertingSummer = 2,
     OpAmpDifference = 3,
 };
+// The page's list of configurations holds them in this order.
+constexpr int opAmpConfigurationCount = 4;
 
 // What the page asks for, in the units of its boxes.
 struct OpAmpInput

@@ -1,5 +1,6 @@
 #include "calc/electronics/pcb.h"
 
+#include "calc/fulllist.h"
 #include "calc/textformat.h"
 
 #include <cmath>
@@ -187,10 +188,10 @@ std::vector<std::string> traceDelayReport(const TraceDelayResult &r, int unitInd
 
 const std::array<units::ExactUnit, 2> &inchUnits()
 {
-    static const std::array<units::ExactUnit, 2> table = {{
+    static const std::array<units::ExactUnit, 2> table = fullList<2, units::ExactUnit>({
         {"mm", ExactNumber(1) / units::exactMillimetresPerInch()},
         {"mil", ExactNumber(1) / ExactNumber(1000)},
-    }};
+    });
     return table;
 }
 

@@ -154,6 +154,8 @@ std::vector<std::string> crosstalkReport(const CrosstalkInput &in, const Crossta
 // ------------------------------------------------------------------ impedance
 
 enum TraceType { SurfaceMicrostrip = 0, EmbeddedMicrostrip = 1, SymmetricStripline = 2, AsymmetricStripline = 3 };
+// The page's list of trace types holds them in this order.
+constexpr int traceTypeCount = 4;
 
 // millimetreUnits' "mm", "mil" -> mm: the typed decimal, exactly (a mil is
 // 0.0254 mm).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "calc/physics.h"
 #include "calc/textformat.h"
@@ -18,7 +19,7 @@ struct ConfigInfo
     const char *title;
 };
 
-const ConfigInfo configs[rlcConfigCount] = {
+const ConfigInfo configs[] = {
     {{true, false, true, false, true}, "rlc_s1", "R-C Serial in DC *****************************"},
     {{true, false, true, true, false}, "rlc_s1a", "R-C Serial *************************************"},
     {{true, true, false, true, false}, "rlc_s2", "R-L Serial *************************************"},
@@ -29,10 +30,12 @@ const ConfigInfo configs[rlcConfigCount] = {
     {{false, true, true, true, false}, "rlc_p3", "L-C Parallel ***********************************"},
     {{true, true, true, true, false}, "rlc_p4", "R-L-C Parallel *********************************"},
 };
+static_assert(std::size(configs) == rlcConfigCount, "one circuit for each item of the configuration list");
 
-const char *const inputCaptions[RlcInputCount] = {
+const char *const inputCaptions[] = {
     "%d) Resistance  = %8.3lf ", "%d) Inductance  = %8.3lf ", "%d) Capacitance = %8.3lf ",
     "%d) Frequency   = %8.3lf ", "%d) Voltage     = %8.3lf "};
+static_assert(std::size(inputCaptions) == RlcInputCount, "one caption for each input of the page");
 
 // The integer part of v printed with "%.3lf" is zero ("-0" counts as zero).
 bool integerPartIsZero(double v)

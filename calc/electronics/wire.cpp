@@ -1,5 +1,6 @@
 #include "calc/electronics/wire.h"
 
+#include "calc/fulllist.h"
 #include "calc/physics.h"
 #include "calc/textformat.h"
 #include "calc/units.h"
@@ -117,12 +118,12 @@ Figure diameterMil(double size, int unitIndex)
 const std::array<units::ExactUnit, 4> &lengthUnits()
 {
     static const ExactNumber foot = physics::foot.exact();   // m
-    static const std::array<units::ExactUnit, 4> table = {{
+    static const std::array<units::ExactUnit, 4> table = fullList<4, units::ExactUnit>({
         {"m", ExactNumber(1) / foot},
         {"cm", ExactNumber::powerOfTen(-2) / foot},
         {"ft", ExactNumber(1)},
         {"inches", physics::inch.exact() / foot},
-    }};
+    });
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "calc/exactnumber.h"
@@ -15,7 +16,7 @@ using S = TriangleSide;
 
 // Index order of the page's equation list: the side computed changes every
 // five entries; within a side the given pairs follow the list.
-const TriangleEquation equations[15] = {
+const TriangleEquation equations[] = {
     {S::A, false, true, true, false, false, "A = sqrt(B * B + C * C)"},
     {S::A, false, true, false, true, false, "A = B / sin(α)"},
     {S::A, false, true, false, false, true, "A = B / cos(β)"},
@@ -32,6 +33,7 @@ const TriangleEquation equations[15] = {
     {S::C, false, true, false, true, false, "C = B / tan(α)"},
     {S::C, false, true, false, false, true, "C = B * tan(β)"},
 };
+static_assert(std::size(equations) == triangleEquationCount, "one equation for each item of the equation list");
 
 // The triangle is worked from the decimals typed into the boxes: exactly
 // where the figures allow it (sums, products and quotients of typed decimals,
@@ -86,7 +88,7 @@ SinCos sinCos(double angle)
 
 const TriangleEquation &triangleEquation(int index)
 {
-    return equations[std::clamp(index, 0, 14)];
+    return equations[std::clamp(index, 0, triangleEquationCount - 1)];
 }
 
 TriangleSolution solveTriangle(int index, const TriangleValues &in, int decimals)

@@ -16,6 +16,9 @@ struct TriangleEquation
     const char *text;            // "A = sqrt(B * B + C * C)"
 };
 
+// The page's equation list holds this many, in the order of the table.
+constexpr int triangleEquationCount = 15;
+
 // The equation of index 0..14 (index clamped into that range).
 const TriangleEquation &triangleEquation(int index);
 

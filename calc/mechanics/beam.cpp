@@ -1,5 +1,7 @@
 #include "calc/mechanics/beam.h"
 
+#include <iterator>
+
 #include "calc/mechanics/motion.h"
 #include "calc/physics.h"
 #include "calc/textformat.h"
@@ -7,7 +9,7 @@
 
 namespace mechanics {
 
-const double beamModulusPsi[beamMaterialCount] = {
+const double beamModulusPsi[] = {
     30000000.0,   // Steel
     16000000.0,   // Titanium
     16000000.0,   // Brass
@@ -19,6 +21,7 @@ const double beamModulusPsi[beamMaterialCount] = {
     110000.0,     // UHMW
     1700000.0,    // Wood
 };
+static_assert(std::size(beamModulusPsi) == beamMaterialCount, "one modulus for each material of the list");
 
 namespace {
 
@@ -107,6 +110,7 @@ std::vector<std::string> beamReport(const BeamInput &in, const BeamResult &out)
         "Deflection for Hollow Rectangular Beams: cantilever with a point load at its free end",
         "Deflection for Solid Round Beams: cantilever with a point load at its free end",
         "Deflection for Round Tube Beams: cantilever with a point load at its free end"};
+    static_assert(std::size(titles) == beamSectionCount, "one title for each beam type of the list");
     if (in.section < BeamSolidRectangle || in.section > BeamRoundTube)
         return {};
 

@@ -15,12 +15,14 @@ enum BeamSection {
     BeamSolidRound = 2,
     BeamRoundTube = 3,
 };
+// The page's list of beam types holds them in this order.
+constexpr int beamSectionCount = 4;
 
 constexpr int beamMaterialCount = 10;
 // Young's modulus in psi by material, in the order of the material list:
 // "Steel", "Titanium", "Brass", "Aluminium", "Carbon Fiber",
 // "Garolite (G-10/FR-4)", "Polycarbonate", "Nylon", "UHMW", "Wood"
-extern const double beamModulusPsi[beamMaterialCount];
+extern const double beamModulusPsi[];   // beamMaterialCount of them
 
 // Length units to inches; load units to pounds-force. The second unit of each
 // passes the value through; no list shows a position past them

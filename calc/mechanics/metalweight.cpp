@@ -1,11 +1,13 @@
 #include "calc/mechanics/metalweight.h"
 
+#include <iterator>
+
 #include "calc/textformat.h"
 #include "calc/units.h"
 
 namespace mechanics {
 
-const double metalDensityFactor[metalMaterialCount] = {
+const double metalDensityFactor[] = {
     0.3462, 0.3604, 0.3568, 0.3568, 0.3533,   // Aluminum 1100, 2011, 2014, 2017, 2024
     0.3498, 0.3462, 0.3427, 0.3356, 0.3392,   // Aluminum 3003, 5005, 5052, 5056, 5083
     0.3392, 0.3462, 0.3462, 0.3568, 0.3568,   // Aluminum 5086, 6061, 6063, 7050, 7075
@@ -18,6 +20,7 @@ const double metalDensityFactor[metalMaterialCount] = {
     0.911, 1.084, 1.095, 1.144, 1.303,        // Zinc, Brass, Columbium, Copper, Molybdenum
     1.339, 1.448, 2.12, 2.462, 2.466,         // Silver, Lead, Tantalum, Tungsten, Gold
 };
+static_assert(std::size(metalDensityFactor) == metalMaterialCount, "one density for each material of the list");
 
 namespace {
 
@@ -30,7 +33,7 @@ constexpr double octagonConstant = 2.8193;    // 2 (sqrt(2) - 1), across flats
 constexpr double tubeConstant = 10.68;        // wall area pi (D - t) t: 12 x 0.2836 x pi = 10.69,
                                               // taken as the usual pipe figure 10.68
 
-const MetalShapeLayout layouts[metalShapeCount] = {
+const MetalShapeLayout layouts[] = {
     {"Diameter", nullptr, "Length", "mwRound"},
     {"Width", nullptr, "Length", "mwSqr"},
     // Width first, thickness second: the page opens its rows on 1 cm and
@@ -41,6 +44,7 @@ const MetalShapeLayout layouts[metalShapeCount] = {
     {"Diameter", nullptr, "Length", "mwOctagon"},
     {"Outer Diameter", "Wall", "Length", "mwTubular"},
 };
+static_assert(std::size(layouts) == metalShapeCount, "one layout for each shape of the list");
 
 } // namespace
 

@@ -23,7 +23,7 @@ constexpr int metalShapeCount = 6;
 constexpr int metalMaterialCount = 46;
 // Density relative to carbon steel, in the order of the material list
 // ("Aluminum 1100" ... "Gold").
-extern const double metalDensityFactor[metalMaterialCount];
+extern const double metalDensityFactor[];   // metalMaterialCount of them
 
 // The captions of the dimension rows and the picture of a shape; the second
 // row is shown only where it has a caption.

@@ -22,7 +22,7 @@
 
 #include "math/scriptfile.h"
 #include "plot/dataplot.h"
-#include "plot/filereplace.h"
+#include "fileio/filereplace.h"
 
 namespace {
 

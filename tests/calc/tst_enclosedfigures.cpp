@@ -44,6 +44,8 @@ private slots:
     void decidedNextToAHalf();
     void piToTheBitsAsked();
     void workBoundedWhereUndecided();
+    void undecidedNeverPrintsAnEnd_data();
+    void undecidedNeverPrintsAnEnd();
     void resultLayout_data();
     void resultLayout();
     void ohmLayout_data();
@@ -230,6 +232,68 @@ void EnclosedFigureTest::workBoundedWhereUndecided()
     QCOMPARE(QString::fromStdString(resultText(onTheHalf("-2.5"), 0)), QStringLiteral("-3"));
     QCOMPARE(QString::fromStdString(ohmText(onTheHalf("12.34565"), 10, 4)), QStringLiteral("   12.3457 \u03a9"));
     QCOMPARE(most, mostBits);
+}
+
+// A figure whose enclosure at mostBits is not as close as those bits ask
+// prints as undecided, in its layout's width, whatever its caller checked
+// before: neither end is the figure. One closed in that far is printed as
+// before, on a half-way point as one on it. The texts are laid out by hand.
+void EnclosedFigureTest::undecidedNeverPrintsAnEnd_data()
+{
+    QTest::addColumn<int>("work");     // which figure: see below
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("text");
+    // 0: 3 / [-1, 3], a divisor whose range holds 0: 10^400 about 0
+    QTest::newRow("a divisor that may be 0, result layout") << 0 << "result" << "    n/a";
+    QTest::newRow("a divisor that may be 0, ohm layout") << 0 << "ohm" << "       n/a \u03a9";
+    QTest::newRow("a divisor that may be 0, fixed layout") << 0 << "fixed" << "n/a";
+    // 1: ln of [0, 2], a range that reaches 0
+    QTest::newRow("a logarithm of a range that reaches 0") << 1 << "result" << "    n/a";
+    // 2: 0.125 within 2^-40 at every number of bits: a work that closes in
+    // no further, its ends 0.12 and 0.13
+    QTest::newRow("a work that stops closing in on a half") << 2 << "two decimals" << "n/a";
+    // 3: 10^-300 within 2^-bits: at mostBits its ends lie either side of 0
+    QTest::newRow("a figure smaller than its bound") << 3 << "result" << "    n/a";
+    // 4: 0.125 within 2^-bits: on the half-way point of two decimals,
+    // closed in as asked
+    QTest::newRow("on a half, closed in as asked") << 4 << "two decimals" << "0.13";
+    QTest::newRow("0.125 to its own three decimals") << 4 << "result" << "  0.125";
+    // 5: 2/3 within 2^-bits: decided at once
+    QTest::newRow("two thirds") << 5 << "result" << "  0.667";
+    QTest::newRow("two thirds in ohms") << 5 << "ohm" << "  666.6667 m\u03a9";
+}
+
+void EnclosedFigureTest::undecidedNeverPrintsAnEnd()
+{
+    QFETCH(int, work);
+    QFETCH(QString, layout);
+    QFETCH(QString, text);
+    const auto hair = [](int bits) { return ExactNumber::binary(std::ldexp(1.0L, -bits)); };
+    int most = 0;
+    const EnclosedFigure figure([&](int bits) {
+        most = std::max(most, bits);
+        switch (work) {
+        case 0:
+            return whole(3) / Enclosure{ExactNumber(1), ExactNumber(2)};
+        case 1:
+            return lnOf(Enclosure{ExactNumber(1), ExactNumber(1)}, bits);
+        case 2:
+            return Enclosure{ExactNumber::decimal("0.125"), hair(40)};
+        case 3:
+            return Enclosure{ExactNumber::powerOfTen(-300), hair(bits)};
+        case 4:
+            return Enclosure{ExactNumber::decimal("0.125"), hair(bits)};
+        default:
+            return Enclosure{ExactNumber(2) / ExactNumber(3), hair(bits)};
+        }
+    });
+    const std::string shown = layout == QLatin1String("ohm")            ? ohmText(figure, 10, 4)
+                              : layout == QLatin1String("fixed")        ? fixedText(figure, 4)
+                              : layout == QLatin1String("two decimals") ? resultText(figure, 2)
+                                                                        : resultText(figure, 3, 7);
+    QCOMPARE(QString::fromStdString(shown), text);
+    // worked no further than mostBits
+    QVERIFY(most <= mostBits);
 }
 
 void EnclosedFigureTest::resultLayout_data()

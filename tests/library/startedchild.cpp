@@ -17,11 +17,17 @@
 //                      (folder/tool)
 //             link     the About page's link to the licences, clicked (the
 //                      desktop's opener as for "opener")
+//             attached, attached-arguments, let-go, let-go-arguments
+//                      the one way the program starts a program
+//                      (StartedProgram), called here directly: each of its
+//                      starts, without arguments and with two (folder/viewer)
 //
 // Each stand-in writes its own "SigBlk:" and "SigIgn:" lines (from
 // /proc/self/status) into the file STARTED_RECORD names. For each way it says
 //   "<way>: SigBlk <hex> SigIgn <hex>, own SIGPIPE caught|ignored|default"
-// or "<way>: not started (<why>)".
+// or "<way>: not started (<why>)". A way of the one way's own that hands the
+// program arguments adds ", arguments <what came>" when they did not come as
+// they were given.
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -40,6 +46,7 @@
 #include "librarytools.h"
 #include "program.h"
 #include "quarvel.h"
+#include "startedprogram.h"
 
 namespace {
 
@@ -77,9 +84,31 @@ QString clickLicenceLink(Quarvel &window)
     return QString();
 }
 
+// The arguments a way of the one way's own hands the program.
+QStringList directArguments(const QString &way)
+{
+    return way.endsWith(QLatin1String("-arguments")) ? QStringList{QStringLiteral("one"), QStringLiteral("two words")}
+                                                     : QStringList();
+}
+
+bool isDirect(const QString &way)
+{
+    return way.startsWith(QLatin1String("attached")) || way.startsWith(QLatin1String("let-go"));
+}
+
 // Starts a program by the way named; why not, when it could not be asked to.
 QString start(Quarvel &window, const QString &way, const QString &folder)
 {
+    if (isDirect(way)) {
+        // (the application's: a program still running at its end is stopped
+        // or let go as its start says)
+        auto *program = new StartedProgram(qApp);
+        if (way.startsWith(QLatin1String("attached")))
+            program->start(folder + QStringLiteral("/viewer"), directArguments(way));
+        else
+            program->startLetGo(folder + QStringLiteral("/viewer"), directArguments(way));
+        return program->waitForStarted() ? QString() : program->errorString();
+    }
     const QString document = folder + QStringLiteral("/doc.pdf");
     QString error;
     if (way == QLatin1String("viewer"))
@@ -144,10 +173,15 @@ int main(int argc, char *argv[])
                 const QByteArray got = refused.isEmpty() ? awaitRecord(record) : QByteArray();
                 if (got.isEmpty())
                     say(QStringLiteral("%1: not started (%2)").arg(way, refused.isEmpty() ? QStringLiteral("nothing came") : refused));
-                else
-                    say(QStringLiteral("%1: SigBlk %2 SigIgn %3, own SIGPIPE %4")
-                            .arg(way, QString::fromLatin1(field(got, "SigBlk")), QString::fromLatin1(field(got, "SigIgn")),
-                                 ownPipeAction()));
+                else {
+                    QString line = QStringLiteral("%1: SigBlk %2 SigIgn %3, own SIGPIPE %4")
+                                       .arg(way, QString::fromLatin1(field(got, "SigBlk")),
+                                            QString::fromLatin1(field(got, "SigIgn")), ownPipeAction());
+                    const QString came = QString::fromLocal8Bit(field(got, "Arguments"));
+                    if (isDirect(way) && came != directArguments(way).join(QLatin1Char(' ')))
+                        line += QStringLiteral(", arguments ") + came;
+                    say(line);
+                }
             }
             window.close();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -19,6 +19,7 @@
 #include "timebudget.h"
 #include "libraryopen.h"
 #include "librarytools.h"
+#include "startedprogram.h"
 
 using namespace LibraryTest;
 
@@ -304,8 +305,9 @@ void LibraryOpenTest::openerOutlivesItsWatcher()
     QString error;
     QVERIFY2(openWithOpener(path1, &failures, &error), qPrintable(error));
 
-    QList<QProcess *> running;
-    for (QProcess *watcher : QCoreApplication::instance()->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly))
+    QList<StartedProgram *> running;
+    for (StartedProgram *watcher :
+         QCoreApplication::instance()->findChildren<StartedProgram *>(QString(), Qt::FindDirectChildrenOnly))
         if (watcher->state() == QProcess::Running)
             running << watcher;
     QCOMPARE(running.size(), 1);
@@ -430,6 +432,12 @@ void LibraryOpenTest::everyWayStartsClean_data()
     QTest::newRow("no desktop opener: a browser, then a viewer") << QStringList{"browser", "viewer"};
     QTest::newRow("a tool that reads a document, then a link") << QStringList{"tool", "link"};
     QTest::newRow("a link of the About page, then no desktop opener") << QStringList{"link", "browser"};
+    // The one way's own starts, each the first start of its program:
+    // attached or let go, without arguments and with them.
+    QTest::newRow("attached, then let go with arguments") << QStringList{"attached", "let-go-arguments"};
+    QTest::newRow("attached with arguments, then a viewer") << QStringList{"attached-arguments", "viewer"};
+    QTest::newRow("let go, then attached with arguments") << QStringList{"let-go", "attached-arguments"};
+    QTest::newRow("let go with arguments, then a tool") << QStringList{"let-go-arguments", "tool"};
 }
 
 // Whatever starts it, a program the program starts begins with every signal's
@@ -451,8 +459,8 @@ void LibraryOpenTest::everyWayStartsClean()
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("opener-bin"))));
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("browser-bin"))));
     // (shell built-ins only: the PATH holds the stand-in alone)
-    const QString standIn = QStringLiteral("while read -r line; do case \"$line\" in Sig*) echo \"$line\";; esac; "
-                                           "done < /proc/$$/status > \"$STARTED_RECORD\"");
+    const QString standIn = QStringLiteral("{ echo \"Arguments: $*\"; while read -r line; do case \"$line\" in "
+                                           "Sig*) echo \"$line\";; esac; done < /proc/$$/status; } > \"$STARTED_RECORD\"");
     for (const char *name : {"viewer", "tool", "opener-bin/xdg-open", "browser-bin/firefox"})
         QVERIFY(writeScript(folder.filePath(QLatin1String(name)), standIn));
     QVERIFY(writePdf(folder.filePath(QStringLiteral("doc.pdf")), QStringLiteral("doc"), {QStringLiteral("page")}));

@@ -8,9 +8,12 @@
 // unit added to a list and not to its table, or the other way round, fails
 // here, naming both.
 // Every other list of the form is named as a choice, so that a new list is
-// either paired or said to hold no units.
+// either paired or said to hold no units. A choice whose position a page reads
+// in a table of calc/ has as many items as the count that the compiler holds
+// that table to, written once beside it.
 
 #include <QComboBox>
+#include <QToolBox>
 #include <QtTest>
 
 #include <cstdio>
@@ -23,12 +26,17 @@
 #include "calc/conversion/radiation.h"
 #include "calc/conversion/weightmass.h"
 #include "calc/electronics/antennas.h"
+#include "calc/electronics/attenuator.h"
 #include "calc/electronics/cable.h"
 #include "calc/electronics/coils.h"
+#include "calc/electronics/fordummies.h"
+#include "calc/electronics/heatsink.h"
 #include "calc/electronics/ohmslaw.h"
+#include "calc/electronics/opampdesign.h"
 #include "calc/electronics/pcb.h"
 #include "calc/electronics/rlc.h"
 #include "calc/electronics/wire.h"
+#include "calc/math/triangle.h"
 #include "calc/mechanics/beam.h"
 #include "calc/mechanics/metalweight.h"
 #include "calc/units.h"
@@ -209,6 +217,30 @@ const QStringList choiceLists = {
     "C2_555CB",
 };
 
+// The choices (and the side list of pages) whose position a page reads in a
+// table of calc/, each with the count its table is held to while compiling.
+struct Counted
+{
+    const char *list;
+    const char *count;
+    int items;
+};
+const std::vector<Counted> countedChoices = {
+    {"ledDummyCB", "led::presetCount", led::presetCount},
+    {"hsCouplingTypeCB", "heatsink::mountingCount", heatsink::mountingCount},
+    {"rlcCalcConfigCB", "rlcConfigCount", rlcConfigCount},
+    {"trigFunctionCB", "triangleEquationCount", triangleEquationCount},
+    {"mechBeamType", "mechanics::beamSectionCount", mechanics::beamSectionCount},
+    {"mechBeamMat", "mechanics::beamMaterialCount", mechanics::beamMaterialCount},
+    {"mechMwMaterialCB", "mechanics::metalMaterialCount", mechanics::metalMaterialCount},
+    {"mechMetalWeightCB", "mechanics::metalShapeCount", mechanics::metalShapeCount},
+    {"ohmMeasCB", "ohmQuantityCount", ohmQuantityCount},
+    {"ohmResPackageCB", "ohmPackageCount", ohmPackageCount},
+    {"ztraceTypeCB", "pcb::traceTypeCount", pcb::traceTypeCount},
+    {"attenTypeCB", "padTypeCount", padTypeCount},
+    {"opAmpIndex", "opAmpConfigurationCount", opAmpConfigurationCount},
+};
+
 } // namespace
 
 class UnitListsTest : public QObject
@@ -221,6 +253,8 @@ private slots:
     void tableReadsItsUnitsOnly_data();
     void tableReadsItsUnitsOnly();
     void everyListIsPaired();
+    void choiceHoldsItsCount_data();
+    void choiceHoldsItsCount();
 };
 
 void UnitListsTest::listMatchesItsTable_data()
@@ -318,6 +352,30 @@ void UnitListsTest::everyListIsPaired()
     for (const QString &name : paired + choiceLists)
         QVERIFY2(inForm.contains(name), qPrintable(QStringLiteral("no list %1 in the form").arg(name)));
     QVERIFY(paired.size() > 100);
+}
+
+void UnitListsTest::choiceHoldsItsCount_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("items");
+    for (const Counted &c : countedChoices)
+        QTest::newRow(c.list) << QString::fromLatin1(c.list) << QString::fromLatin1(c.count) << c.items;
+}
+
+void UnitListsTest::choiceHoldsItsCount()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, count);
+    QFETCH(int, items);
+    int shown = -1;
+    if (const QComboBox *box = FormTables::find<QComboBox>(list))
+        shown = box->count();
+    else if (const QToolBox *pages = FormTables::find<QToolBox>(list))
+        shown = pages->count();
+    QVERIFY2(shown >= 0, qPrintable(QStringLiteral("no list %1 in the form").arg(list)));
+    QVERIFY2(shown == items, qPrintable(QStringLiteral("the list %1 holds %2 items, %3 says %4")
+                                            .arg(list).arg(shown).arg(count).arg(items)));
 }
 
 QTEST_MAIN(UnitListsTest)

@@ -4,7 +4,7 @@
 #   app/library/fuzz/run.sh [seconds]     (default 120 s)
 # The reader builds a Qt tree, so the target is compiled with app/library/libraryindex.cpp
 # and the file reader it reads through (fileio/regularfile.cpp, with the
-# system's words for an error number from plot/filereplace.cpp) against the
+# system's words for an error number from fileio/filereplace.cpp) against the
 # system's Qt Widgets (which are not instrumented) and runs on the
 # offscreen platform. It first runs its hard inputs once (deep nesting, many
 # documents, long lines, other line ends and encodings, odd icon paths), then
@@ -45,7 +45,7 @@ sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 read -r -a qt <<<"$(pkg-config --cflags --libs Qt5Widgets)"
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer $sanitize -fPIC -I"$top/app/library" -I"$top" \
     "$here/libraryindex_fuzz.cpp" "$top/app/library/libraryindex.cpp" "$top/fileio/regularfile.cpp" \
-    "$top/plot/filereplace.cpp" "$top/calc/math/textencoding.cpp" "${qt[@]}" \
+    "$top/fileio/filereplace.cpp" "$top/calc/math/textencoding.cpp" "${qt[@]}" \
     -o "$work/libraryindex_fuzz"
 cd "$work"
 echo "== libraryindex: hard inputs"

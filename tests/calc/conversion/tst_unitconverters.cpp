@@ -8,6 +8,7 @@
 #include "calc/conversion/unitconverters.h"
 #include "calc/exactnumber.h"
 #include "calc/textformat.h"
+#include "calc/typednumber.h"
 
 using namespace conversion;
 
@@ -403,9 +404,9 @@ void UnitConvertersTest::sweep()
             const double v = row[static_cast<std::size_t>(i)];
             // as the page writes a box
             QString shown;
-            if (!conversion::fitsBox(v, b.decimals, b.minimum, b.maximum))
+            if (!boxHolds(v, b.decimals, b.minimum, b.maximum))
                 shown = "out";
-            else if (belowBoxResolution(v, b.decimals))
+            else if (boxShowsAsZero(v, b.decimals))
                 shown = "below";
             else
                 shown = QString::fromStdString(heldDigitsText(v == 0.0 ? 0.0 : v, b.decimals));
@@ -453,7 +454,7 @@ void UnitConvertersTest::decibelSweep()
             QString shown;
             if (!conversion::fitsBox(row[i], b.decimals, b.minimum, b.maximum))
                 shown = "out";
-            else if (row[i].text.empty() && belowBoxResolution(row[i].value, b.decimals))
+            else if (row[i].text.empty() && boxShowsAsZero(row[i].value, b.decimals))
                 shown = "below";
             else if (row[i].text.empty())
                 shown = QString::fromStdString(heldDigitsText(row[i].value, b.decimals));
@@ -561,7 +562,7 @@ void UnitConvertersTest::fitsBox()
     QFETCH(double, minimum);
     QFETCH(double, maximum);
     QFETCH(bool, fits);
-    QCOMPARE(conversion::fitsBox(v, decimals, minimum, maximum), fits);
+    QCOMPARE(boxHolds(v, decimals, minimum, maximum), fits);
 }
 
 // A figure with digits is weighed by its digits, not by its nearest double,

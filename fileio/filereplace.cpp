@@ -1,4 +1,4 @@
-#include "filereplace.h"
+#include "fileio/filereplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
