@@ -277,10 +277,13 @@ void addAboveTransitionNote(double ftHz, std::initializer_list<std::pair<const c
         return;
     const double ftMHz = ftHz / 1e6;
     std::string above;
+    // (fT is whole MHz: a figure and its ratio print with the decimals that
+    // keep them above it, 300.4 MHz (1.001 x fT) beside an fT of 300 MHz)
     for (const auto &figure : figuresMHz) {
         if (std::isfinite(figure.second) && figure.second > ftMHz)
-            above += formatText("%s%s = %.0lf MHz (%.1lf x fT)", above.empty() ? "" : ", ", figure.first,
-                                figure.second, figure.second / ftMHz);
+            above += formatText("%s%s = %s MHz (%s x fT)", above.empty() ? "" : ", ", figure.first,
+                                outsideText(figure.second, -HUGE_VAL, ftMHz, 0).c_str(),
+                                outsideText(figure.second / ftMHz, -HUGE_VAL, 1.0, 1).c_str());
     }
     if (!above.empty())
         notes.push_back(formatText("Note: above fT (%.0lf MHz), where the transistor model no longer holds: ", ftMHz)
