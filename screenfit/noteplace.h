@@ -36,11 +36,20 @@ QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, 
                    int unitWidth = 0);
 
 // Shows note as the tool tip of widget, beside it (on its right beyond its
-// unit: a short label or a list of units right beside it), clear of widget,
-// of every input of its window shown, of alsoClear (when given: the box a
-// note about a click speaks of) and of the input that has the focus (unless
-// that holds the widget: a page that scrolls).
+// unit: the label or list of units it is paired with, screenfit/besidebox.h),
+// clear of widget, of every input of its window shown, of alsoClear (when
+// given: the box a note about a click speaks of) and of the input that has
+// the focus (unless that holds the widget: a page that scrolls).
+// A note stays readable wherever the pointer goes: neither the pointer
+// leaving a widget nor another widget's tool tip takes it away. What ends a
+// tool tip otherwise ends it (a click, the wheel, the focus moved, another
+// window active, its time: ten seconds and more for a long note), as does
+// QToolTip::hideText(), which its caller says when the note no longer holds.
 void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear = nullptr);
+
+// Shows note as the tool tip of widget at the point `at` of the screen (a
+// note on what a click or the wheel did there), held as showBeside holds it.
+void showAt(const QPoint &at, const QString &note, QWidget *widget);
 
 // Whether w is an input a note keeps clear of: a number box, a list, a text
 // field (not the one inside a box or list) or a button (a tool box's item
@@ -80,7 +89,9 @@ void afterWindowsSettle(QObject *context, std::function<void()> action);
 // - Once on the screen, it is taken back as soon as the input shows another
 //   value or its unit another unit, however that came (a key, the page or a
 //   converter writing the box, a zoom, the unit list): the input's text and
-//   the unit beside it are watched while the note shows.
+//   its unit are watched while the note shows, the very list or label whose
+//   unit the note's words name (BesideBox, however far apart the layout
+//   sets the two).
 class HeldNote : public QObject
 {
 public:
