@@ -316,6 +316,7 @@ void HeldNote::say(std::function<QString(const QWidget *)> wording, bool steps)
     named = value();
     stepping = steps;
     held.clear();
+    stopAwaitingRelease();
     const int now = ++generation;
     QTimer::singleShot(0, this, [this, now] { tell(now); });
 }
@@ -328,6 +329,7 @@ void HeldNote::beside(QWidget *widget)
 void HeldNote::drop()
 {
     ++generation;
+    stopAwaitingRelease();
     at = nullptr;
     held.clear();
 }
@@ -344,9 +346,19 @@ void HeldNote::tell(int now)
     // A button held down (a click that goes on as a drag, a zoom) hides any
     // tool tip as it comes up, and may move the input before that.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        QTimer::singleShot(20, this, [this, now] { tell(now); });
-        return;
+        if (!buttonHeld.isValid())
+            buttonHeld.start();
+        if (buttonHeld.elapsed() < buttonWaitMs) {
+            QTimer::singleShot(20, this, [this, now] { tell(now); });
+            return;
+        }
+        // Held longer than a click or a zoom takes, or its release never
+        // reported (it came up where no window of the program saw it): said
+        // now, and told again when a button comes up, which hides it. (A
+        // machine too busy to look in time says it early, never not at all.)
+        awaitRelease(now);
     }
+    buttonHeld.invalidate();
     QWidget *clicked = std::exchange(at, nullptr);
     // (a step of the user's from the value named is the note's to name)
     if (std::exchange(stepping, false))
@@ -396,11 +408,33 @@ void HeldNote::show(QWidget *clicked, const QString &text)
     }
 }
 
-bool HeldNote::eventFilter(QObject *, QEvent *event)
+void HeldNote::awaitRelease(int now)
 {
+    if (releaseFor < 0)
+        qApp->installEventFilter(this);
+    releaseFor = now;
+}
+
+void HeldNote::stopAwaitingRelease()
+{
+    if (std::exchange(releaseFor, -1) >= 0)
+        qApp->removeEventFilter(this);
+    buttonHeld.invalidate();
+}
+
+bool HeldNote::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && releaseFor >= 0) {
+        const int now = releaseFor;
+        stopAwaitingRelease();
+        QTimer::singleShot(0, this, [this, now] { tell(now); });
+        return false;
+    }
+    const bool shownPart = std::any_of(watchedWidgets.begin(), watchedWidgets.end(),
+                                       [watched](const QPointer<QWidget> &w) { return w == watched; });
     // (checked once the paint is over: the note's window is not hidden
     // from within another window's paint)
-    if (event->type() == QEvent::Paint && !checkPending) {
+    if (shownPart && event->type() == QEvent::Paint && !checkPending) {
         checkPending = true;
         QTimer::singleShot(0, this, [this] {
             checkPending = false;

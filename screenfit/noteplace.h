@@ -11,6 +11,7 @@
 // its dialogs' and the plot windows' bounds) and the fields that show a
 // figure they do not take.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -76,7 +77,10 @@ void afterWindowsSettle(QObject *context, std::function<void()> action);
 // number box of the program (the main window's, its dialogs', a plot
 // window's calibration and bounds) holds the note on a number it gave back:
 // - A click that left the input hides any tool tip when its button comes up:
-//   the note waits for that, however long the button is held (a drag).
+//   the note waits for that while the button is held (a drag), for
+//   buttonWaitMs at most. A button held longer, or one whose release the
+//   window system never reported to the program, has the note said then,
+//   and said again once a button comes up, if it still holds.
 // - A window minimised or behind another window holds it: said once the
 //   window is back in front and the windows have settled (shown(), see
 //   afterWindowsSettle).
@@ -95,6 +99,9 @@ void afterWindowsSettle(QObject *context, std::function<void()> action);
 class HeldNote : public QObject
 {
 public:
+    // The longest wait for a mouse button to come up, in milliseconds.
+    static constexpr int buttonWaitMs = 3000;
+
     // input: the box the notes are about; value: the value it holds now.
     HeldNote(QWidget *input, std::function<double()> value);
 
@@ -128,6 +135,9 @@ private:
     // Takes the note on the screen back when the input no longer holds what it names.
     void checkShown();
     void stopWatching();
+    // Tells the note of generation `now` again when a mouse button comes up.
+    void awaitRelease(int now);
+    void stopAwaitingRelease();
 
     QWidget *const input;
     const std::function<double()> value;
@@ -141,6 +151,8 @@ private:
     QPointer<QWidget> shownAt;                // the widget it was said beside, if not the input
     QVector<QPointer<QWidget>> watchedWidgets;   // the input's text and its unit
     bool checkPending = false;
+    QElapsedTimer buttonHeld;   // since the note first waited for a button
+    int releaseFor = -1;        // the generation told again at a release, if any
 };
 
 } // namespace NotePlace

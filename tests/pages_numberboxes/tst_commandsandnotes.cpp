@@ -24,6 +24,9 @@
 // - A note stays readable wherever the pointer goes (across the window's
 //   inputs, resting on one with a tool tip of its own, out of the window),
 //   in the main window, a dialog and the plot window; a click ends it.
+// - A note waits for a mouse button held down, a while at most: held longer,
+//   or its release never reported, the note is said then, and again once the
+//   button comes up.
 
 #include <QtTest>
 
@@ -31,6 +34,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QScreen>
@@ -330,6 +334,7 @@ private slots:
     void shownNoteGoesWithWhatItNames_data();
     void shownNoteGoesWithWhatItNames();
     void noteHeldForADragWaitsForTheRelease();
+    void noteWaitsForAButtonAWhileAtMost();
     void noteNamesTheUnitItsBoxWorksWith_data();
     void noteNamesTheUnitItsBoxWorksWith();
     void everyNoteNamesTheUnitBesideItsBox();
@@ -744,8 +749,9 @@ void CommandsAndNotesTest::shownNoteGoesWithWhatItNames()
 
 // A zoom rectangle dragged over the plot with the click that left X End,
 // abc, its button held for a second and a half: no note is said while the
-// button is down, and once it comes up the zoom has moved X End, so none is
-// said at all.
+// button is down (looked at while the button has been down for less than the
+// longest wait for it), and once it comes up the zoom has moved X End, so
+// none is said at all.
 void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
 {
     DataPlot *plot = openCalculatorPlot();
@@ -756,6 +762,8 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
     QWidget *canvas = plotOf(plot)->canvas();
     const QRect r = canvas->rect();
     const QPoint from(r.width() / 4, r.height() / 4), to(r.width() / 2, 3 * r.height() / 4);
+    QElapsedTimer down;
+    down.start();
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
     QStringList said;
     for (int held = 0; held < 1500; held += 50) {
@@ -763,7 +771,8 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
                          Qt::NoModifier);
         QApplication::sendEvent(canvas, &drag);
         QTest::qWait(50);
-        if (QToolTip::isVisible() && QToolTip::text().startsWith(QLatin1String("X End ")))
+        if (down.elapsed() < NotePlace::HeldNote::buttonWaitMs && QToolTip::isVisible()
+            && QToolTip::text().startsWith(QLatin1String("X End ")))
             said << QToolTip::text();
     }
     QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("said while the button was down: ") + said.value(0)));
@@ -772,6 +781,38 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
     QVERIFY(xEnd->value() != before);   // the zoom set the axis
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().startsWith(QLatin1String("X End ")),
              qPrintable(QToolTip::text()));
+}
+
+// X End given abc, left by a press on Y Low whose release never reaches the
+// program (it came up where no window of the program saw it): the note
+// waited for the button, checking every 20 ms, for good. Now it waits while
+// the button has been down for less than the longest wait, is said then,
+// and once a button does come up (which hides any tool tip) is said again.
+void CommandsAndNotesTest::noteWaitsForAButtonAWhileAtMost()
+{
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    auto *xEnd = plot->findChild<RangeBox *>("rightStopSB");
+    const QString shown = xEnd->text();
+    retypeInto(xEnd, QStringLiteral("abc"));
+    QToolTip::hideText();
+    QWidget *yLow = plot->findChild<RangeBox *>("leftLowSB")->findChild<QLineEdit *>();
+    QElapsedTimer down;
+    down.start();
+    QTest::mousePress(yLow, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton));
+    const auto said = [] { return QToolTip::isVisible() && QToolTip::text().startsWith(QLatin1String("X End ")); };
+    while (!said() && down.elapsed() < 20 * NotePlace::HeldNote::buttonWaitMs)
+        QTest::qWait(20);
+    QVERIFY2(said(), "never said while the button is reported down");
+    // (the test's clock started before the press: never behind the note's)
+    QVERIFY2(down.elapsed() >= NotePlace::HeldNote::buttonWaitMs, "said while the button was down");
+    const QString note = QToolTip::text();
+    QVERIFY2(note.startsWith(QStringLiteral("X End is back at %1").arg(shown)), qPrintable(note));
+    // the release comes after all: the tool tip it hides is said again
+    QTest::mouseRelease(yLow, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::NoButton));
+    QTRY_VERIFY2(showing(note), qPrintable(QToolTip::text()));
 }
 
 // A refused text in a box whose unit list the layout sets further from it
