@@ -867,18 +867,17 @@ void CommandsAndNotesTest::noteNamesTheUnitItsBoxWorksWith()
     units->setCurrentIndex(was);
 }
 
-// Every box of every page given a text it refuses and left by Tab: the note
-// names the unit written beside the box in its row (a list's unit or a
-// label's), and where that is a list, another unit chosen in it takes the
-// note away.
+// Every box of every page and of the LM317's dialogs given a text it refuses
+// and left by Tab: the note names the unit written beside the box in its row
+// (a list's unit or a label's, "°C/W" in a dialog), and where that is a list,
+// another unit chosen in it takes the note away.
 void CommandsAndNotesTest::everyNoteNamesTheUnitBesideItsBox()
 {
     QVERIFY(activeWindow(&window()));
     QStringList faults;
     int lists = 0, labels = 0;
-    for (QWidget *page : leafPages(window())) {
-        bringToFront(page);
-        for (QAbstractSpinBox *box : page->findChildren<QAbstractSpinBox *>()) {
+    const auto sweep = [&](QWidget *shownPart) {
+        for (QAbstractSpinBox *box : shownPart->findChildren<QAbstractSpinBox *>()) {
             if (!isNumberBox(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
                 continue;
             ModalTools::closingBoxes([box] {
@@ -910,6 +909,35 @@ void CommandsAndNotesTest::everyNoteNamesTheUnitBesideItsBox()
             }
             QToolTip::hideText();
         }
+    };
+    for (QWidget *page : leafPages(window())) {
+        bringToFront(page);
+        sweep(page);
+    }
+    // the dialogs whose boxes have a unit beside them: the LM317's two
+    for (const char *opener : {"lm317HeatSintTypeTB", "lm317JuncTempTB"}) {
+        auto *button = find<QAbstractButton>(opener);
+        QVERIFY(button);
+        bringToFront(button);
+        QVERIFY(activeWindow(&window()));
+        // (the heat sink's button opens its dialog while the heat sink is chosen)
+        QList<QGroupBox *> opened;
+        for (QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+            if (auto *group = qobject_cast<QGroupBox *>(w); group && group->isCheckable() && !group->isChecked()) {
+                group->setChecked(true);
+                opened << group;
+            }
+        QVERIFY2(button->isVisible() && button->isEnabled(), opener);
+        const int before = labels;
+        QCOMPARE(ModalTools::answeringModals({[&sweep](QWidget *dialog) {
+                                                 sweep(dialog);
+                                                 QMetaObject::invokeMethod(dialog, "reject");
+                                             }},
+                                             [button] { QTest::mouseClick(button, Qt::LeftButton); }),
+                 1);
+        QVERIFY2(labels > before, opener);
+        for (QGroupBox *group : opened)
+            group->setChecked(false);
     }
     qInfo("%d notes name a unit list, %d a unit label", lists, labels);
     QVERIFY(lists > 50 && labels > 10);
