@@ -360,6 +360,26 @@ std::string outsideText(double v, double low, double high, int decimals)
     return text;
 }
 
+std::pair<std::string, std::string> partedTexts(double a, double b, int digits, char style)
+{
+    const auto print = [style](double v, int d) { return style == 'g' ? formatText("%.*g", d, v) : fixedText(v, d, 0); };
+    // 17 significant digits tell any two doubles apart
+    int most = 17;
+    if (style != 'g' && std::isfinite(a) && std::isfinite(b)) {
+        const double larger = std::max(std::fabs(a), std::fabs(b));
+        most = 16 - (larger > 0 ? static_cast<int>(std::floor(std::log10(larger))) : 0);
+        if (const double smaller = std::min(std::fabs(a), std::fabs(b)); smaller > 0)
+            most = std::max(most, 16 - static_cast<int>(std::floor(std::log10(smaller))));
+    }
+    most = std::clamp(most, digits, 340);
+    std::pair<std::string, std::string> texts{print(a, digits), print(b, digits)};
+    if (!std::isfinite(a) || !std::isfinite(b) || a == b)
+        return texts;
+    for (int d = digits + 1; d <= most && texts.first == texts.second; ++d)
+        texts = {print(a, d), print(b, d)};
+    return texts;
+}
+
 std::string echoNumber(double value, int decimals, int width)
 {
     if (!std::isfinite(value) || value == 0)

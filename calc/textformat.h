@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 std::string formatText(const char *fmt, ...)
 #if defined(__GNUC__)
@@ -72,6 +73,13 @@ std::string formatSignificant(double v, int width, int decimals);
 // prints 100.0004, not 100.000; 5.9995 below 6 with two decimals 5.9995, not
 // 6.00). A side without a bound takes -HUGE_VAL or HUGE_VAL.
 std::string outsideText(double v, double low, double high, int decimals);
+
+// Two different figures a note sets one below the other ("Qmax (5.000 W) is
+// below Imax²·R / 2 (5.005 W)"), printed alike: with `digits` decimals
+// (style 'f') or significant digits ('g'), or with as many more as they need
+// to read apart, so that no note puts a figure below one it prints equal.
+// Non-finite or equal figures print with `digits`.
+std::pair<std::string, std::string> partedTexts(double a, double b, int digits, char style = 'f');
 
 // Numbers in report lines that keep what they stand for: an input echoed with
 // every digit the user gave, and a small result that still shows its digits

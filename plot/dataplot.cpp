@@ -21,7 +21,6 @@
 #include <QSignalBlocker>
 #include <QStack>
 #include <QTimer>
-#include <QToolTip>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -652,7 +651,7 @@ void DataPlot::showNarrowestNote()
     QWidget *canvas = ui.qwtPlot->canvas();
     const QPoint cursor = canvas->mapFromGlobal(QCursor::pos());
     const QPoint at = canvas->rect().contains(cursor) ? cursor : canvas->rect().center();
-    QToolTip::showText(canvas->mapToGlobal(at), note, canvas);
+    NotePlace::showAt(canvas->mapToGlobal(at), note, canvas);
 }
 
 // The axis from the bounds in its boxes, as the axis's rule keeps them: the

@@ -1,12 +1,13 @@
 #include "noteplace.h"
 
+#include "besidebox.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRect>
@@ -51,33 +52,6 @@ QVector<QRect> shownInputs(const QWidget *window)
     return inputs;
 }
 
-// The unit written right beside a widget in its row: a short label ("Kg",
-// "°C/W") or a list of units, starting at most a few pixels to its right.
-QWidget *unitBeside(const QWidget *widget)
-{
-    const QWidget *parent = widget->parentWidget();
-    if (!parent)
-        return nullptr;
-    const QRect own = widget->geometry();
-    QWidget *unit = nullptr;
-    for (QObject *child : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w == widget || w->isWindow() || !w->isVisible())
-            continue;
-        const QRect r = w->geometry();
-        if (r.left() <= own.right() || r.left() - own.right() > 12 || r.top() > own.center().y()
-            || r.bottom() < own.center().y() || (unit && unit->x() <= r.left()))
-            continue;
-        const auto *label = qobject_cast<const QLabel *>(w);
-        const QString text = label ? label->text().trimmed() : QString();
-        if (qobject_cast<const QComboBox *>(w)
-            || (label && label->pixmap(Qt::ReturnByValue).isNull() && !text.isEmpty() && text.size() <= 10
-                && !text.endsWith(QLatin1Char(':'))))
-            unit = w;
-    }
-    return unit;
-}
-
 // The tool tip on the screen now: the one window of the kind that shows text.
 QWidget *shownTip(const QString &text)
 {
@@ -88,6 +62,86 @@ QWidget *shownTip(const QString &text)
             return w;
     return nullptr;
 }
+
+// Keeps the note on the screen readable wherever the pointer goes. A tool
+// tip hides itself a moment after the pointer leaves any widget of the
+// program, and gives way to the tool tip of any widget the pointer rests on:
+// moving the pointer across a page took a true note away within a second.
+// While a note shows, the tool tip's own watch of the application's events
+// (it watches them all) is given every event but those two: what ends a tool
+// tip otherwise ends the note as before (a click, the wheel, a key that
+// moves the focus, another window active, its own time, at least ten
+// seconds), and so does QToolTip::hideText() (its box or unit changed, its
+// refusal corrected). No other tool tip shows over it meanwhile.
+class NoteHold : public QObject
+{
+public:
+    static NoteHold &instance()
+    {
+        static QPointer<NoteHold> one;
+        if (!one)
+            one = new NoteHold;
+        return *one;
+    }
+
+    // The tool tip window tip shows note now: held.
+    void hold(QWidget *label, const QString &text)
+    {
+        if (!watching) {
+            // (the first note waits for the watch, installed from the next
+            // turn of the event loop: see Settling)
+            QTimer::singleShot(0, this, [this, label = QPointer<QWidget>(label), text] {
+                if (!std::exchange(watching, true))
+                    qApp->installEventFilter(this);
+                if (label && label->isVisible() && QToolTip::text() == text)
+                    hold(label, text);
+            });
+            return;
+        }
+        if (label != tip) {
+            end();
+            tip = label;
+            qApp->removeEventFilter(tip);   // (its place in the list is emptied, safely, while the list is run)
+        }
+        note = text;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QPointer<QWidget> label = tip;
+        if (!label)
+            return false;
+        if (watched == label
+            && (event->type() == QEvent::Hide
+                || (event->type() == QEvent::Paint && QToolTip::text() != note))) {
+            end();   // gone, or showing another text: the tool tip's own again
+        } else if (event->type() == QEvent::Leave) {
+            return false;
+        } else if (event->type() == QEvent::ToolTip) {
+            return true;
+        }
+        return label->eventFilter(watched, event);
+    }
+
+private:
+    NoteHold() : QObject(QCoreApplication::instance()) {}
+
+    // The tool tip watches the application's events again (from the next
+    // turn: the list of watches may be running now).
+    void end()
+    {
+        if (const QPointer<QWidget> label = std::exchange(tip, nullptr))
+            QTimer::singleShot(0, this, [this, label] {
+                if (label && label != tip)
+                    qApp->installEventFilter(label);
+            });
+        note.clear();
+    }
+
+    bool watching = false;
+    QPointer<QWidget> tip;   // the tool tip window, its watch held back
+    QString note;
+};
 
 // Waits until the windows of the program are quiet: each event of the window
 // system that comes as a window is restored or raised starts the wait anew.
@@ -237,11 +291,19 @@ void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear)
         if (!input->isAncestorOf(widget))
             clear << onScreen(input);
     }
-    const QWidget *unit = unitBeside(widget);
+    const QWidget *unit = BesideBox::unitOf(widget);
     const int unitWidth = unit ? unit->mapToGlobal(QPoint(unit->width(), 0)).x() - (own.right() + 1) : 0;
     const QScreen *screen = widget->screen();
     tip->move(placeBeside(tip->size(), own, screen ? screen->geometry() : tip->screen()->geometry(), clear,
                           unitWidth));
+    NoteHold::instance().hold(tip, note);
+}
+
+void showAt(const QPoint &at, const QString &note, QWidget *widget)
+{
+    QToolTip::showText(at, note, widget);
+    if (QWidget *tip = shownTip(note))
+        NoteHold::instance().hold(tip, note);
 }
 
 HeldNote::HeldNote(QWidget *input, std::function<double()> value) : input(input), value(std::move(value))
@@ -254,6 +316,7 @@ void HeldNote::say(std::function<QString(const QWidget *)> wording, bool steps)
     named = value();
     stepping = steps;
     held.clear();
+    stopAwaitingRelease();
     const int now = ++generation;
     QTimer::singleShot(0, this, [this, now] { tell(now); });
 }
@@ -266,6 +329,7 @@ void HeldNote::beside(QWidget *widget)
 void HeldNote::drop()
 {
     ++generation;
+    stopAwaitingRelease();
     at = nullptr;
     held.clear();
 }
@@ -282,9 +346,19 @@ void HeldNote::tell(int now)
     // A button held down (a click that goes on as a drag, a zoom) hides any
     // tool tip as it comes up, and may move the input before that.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        QTimer::singleShot(20, this, [this, now] { tell(now); });
-        return;
+        if (!buttonHeld.isValid())
+            buttonHeld.start();
+        if (buttonHeld.elapsed() < buttonWaitMs) {
+            QTimer::singleShot(20, this, [this, now] { tell(now); });
+            return;
+        }
+        // Held longer than a click or a zoom takes, or its release never
+        // reported (it came up where no window of the program saw it): said
+        // now, and told again when a button comes up, which hides it. (A
+        // machine too busy to look in time says it early, never not at all.)
+        awaitRelease(now);
     }
+    buttonHeld.invalidate();
     QWidget *clicked = std::exchange(at, nullptr);
     // (a step of the user's from the value named is the note's to name)
     if (std::exchange(stepping, false))
@@ -326,7 +400,7 @@ void HeldNote::show(QWidget *clicked, const QString &text)
     // or the unit beside it: the box writes its text with its signals
     // blocked, and a page may write the box or its unit list with theirs.
     QWidget *edit = input->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *w : {edit, unitBeside(input)}) {
+    for (QWidget *w : {edit, BesideBox::unitOf(input)}) {
         if (!w)
             continue;
         w->installEventFilter(this);
@@ -334,11 +408,33 @@ void HeldNote::show(QWidget *clicked, const QString &text)
     }
 }
 
-bool HeldNote::eventFilter(QObject *, QEvent *event)
+void HeldNote::awaitRelease(int now)
 {
+    if (releaseFor < 0)
+        qApp->installEventFilter(this);
+    releaseFor = now;
+}
+
+void HeldNote::stopAwaitingRelease()
+{
+    if (std::exchange(releaseFor, -1) >= 0)
+        qApp->removeEventFilter(this);
+    buttonHeld.invalidate();
+}
+
+bool HeldNote::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && releaseFor >= 0) {
+        const int now = releaseFor;
+        stopAwaitingRelease();
+        QTimer::singleShot(0, this, [this, now] { tell(now); });
+        return false;
+    }
+    const bool shownPart = std::any_of(watchedWidgets.begin(), watchedWidgets.end(),
+                                       [watched](const QPointer<QWidget> &w) { return w == watched; });
     // (checked once the paint is over: the note's window is not hidden
     // from within another window's paint)
-    if (event->type() == QEvent::Paint && !checkPending) {
+    if (shownPart && event->type() == QEvent::Paint && !checkPending) {
         checkPending = true;
         QTimer::singleShot(0, this, [this] {
             checkPending = false;

@@ -11,6 +11,7 @@
 // its dialogs' and the plot windows' bounds) and the fields that show a
 // figure they do not take.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -36,11 +37,20 @@ QPoint placeBeside(const QSize &note, const QRect &widget, const QRect &screen, 
                    int unitWidth = 0);
 
 // Shows note as the tool tip of widget, beside it (on its right beyond its
-// unit: a short label or a list of units right beside it), clear of widget,
-// of every input of its window shown, of alsoClear (when given: the box a
-// note about a click speaks of) and of the input that has the focus (unless
-// that holds the widget: a page that scrolls).
+// unit: the label or list of units it is paired with, screenfit/besidebox.h),
+// clear of widget, of every input of its window shown, of alsoClear (when
+// given: the box a note about a click speaks of) and of the input that has
+// the focus (unless that holds the widget: a page that scrolls).
+// A note stays readable wherever the pointer goes: neither the pointer
+// leaving a widget nor another widget's tool tip takes it away. What ends a
+// tool tip otherwise ends it (a click, the wheel, the focus moved, another
+// window active, its time: ten seconds and more for a long note), as does
+// QToolTip::hideText(), which its caller says when the note no longer holds.
 void showBeside(QWidget *widget, const QString &note, const QWidget *alsoClear = nullptr);
+
+// Shows note as the tool tip of widget at the point `at` of the screen (a
+// note on what a click or the wheel did there), held as showBeside holds it.
+void showAt(const QPoint &at, const QString &note, QWidget *widget);
 
 // Whether w is an input a note keeps clear of: a number box, a list, a text
 // field (not the one inside a box or list) or a button (a tool box's item
@@ -67,7 +77,10 @@ void afterWindowsSettle(QObject *context, std::function<void()> action);
 // number box of the program (the main window's, its dialogs', a plot
 // window's calibration and bounds) holds the note on a number it gave back:
 // - A click that left the input hides any tool tip when its button comes up:
-//   the note waits for that, however long the button is held (a drag).
+//   the note waits for that while the button is held (a drag), for
+//   buttonWaitMs at most. A button held longer, or one whose release the
+//   window system never reported to the program, has the note said then,
+//   and said again once a button comes up, if it still holds.
 // - A window minimised or behind another window holds it: said once the
 //   window is back in front and the windows have settled (shown(), see
 //   afterWindowsSettle).
@@ -80,10 +93,15 @@ void afterWindowsSettle(QObject *context, std::function<void()> action);
 // - Once on the screen, it is taken back as soon as the input shows another
 //   value or its unit another unit, however that came (a key, the page or a
 //   converter writing the box, a zoom, the unit list): the input's text and
-//   the unit beside it are watched while the note shows.
+//   its unit are watched while the note shows, the very list or label whose
+//   unit the note's words name (BesideBox, however far apart the layout
+//   sets the two).
 class HeldNote : public QObject
 {
 public:
+    // The longest wait for a mouse button to come up, in milliseconds.
+    static constexpr int buttonWaitMs = 3000;
+
     // input: the box the notes are about; value: the value it holds now.
     HeldNote(QWidget *input, std::function<double()> value);
 
@@ -117,6 +135,9 @@ private:
     // Takes the note on the screen back when the input no longer holds what it names.
     void checkShown();
     void stopWatching();
+    // Tells the note of generation `now` again when a mouse button comes up.
+    void awaitRelease(int now);
+    void stopAwaitingRelease();
 
     QWidget *const input;
     const std::function<double()> value;
@@ -130,6 +151,8 @@ private:
     QPointer<QWidget> shownAt;                // the widget it was said beside, if not the input
     QVector<QPointer<QWidget>> watchedWidgets;   // the input's text and its unit
     bool checkPending = false;
+    QElapsedTimer buttonHeld;   // since the note first waited for a button
+    int releaseFor = -1;        // the generation told again at a release, if any
 };
 
 } // namespace NotePlace

@@ -2,19 +2,11 @@
 // from the widgets beside it, its range, what it takes and what it brought back.
 
 #include "numberboxparts.h"
+#include "besidebox.h"
 #include "numberboxguard.h"
 #include "noteplace.h"
 
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QAbstractSpinBox>
 
 namespace NumberBoxParts {
 
@@ -22,172 +14,15 @@ namespace NumberBoxParts {
 
 QString plainCaption(const QString &text)
 {
-    QString t = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    t = t.simplified();
-    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('=')))
-        t = t.left(t.size() - 1).trimmed();
-    return t;
+    return BesideBox::plainCaption(text);
 }
 
-QString widgetText(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->pixmap(Qt::ReturnByValue).isNull() ? plainCaption(label->text()) : QString();
-    if (auto *combo = qobject_cast<const QComboBox *>(w))
-        return combo->currentText();
-    return QString();
-}
-
-// The layout that holds target (a widget or a layout), searched through the
-// nested layouts of top, and target's index in it.
-QLayout *layoutHolding(QLayout *top, const QObject *target, int *index)
-{
-    QList<QLayout *> todo{top};
-    while (!todo.isEmpty()) {
-        QLayout *layout = todo.takeFirst();
-        for (int i = 0; i < layout->count(); ++i) {
-            QLayoutItem *item = layout->itemAt(i);
-            if (item->widget() == target || item->layout() == target) {
-                *index = i;
-                return layout;
-            }
-            if (item->layout())
-                todo << item->layout();
-        }
-    }
-    return nullptr;
-}
-
-// A label that ends in ":" names what follows it; beside a box it is the
-// caption of the next input, not the box's unit.
-bool isCaption(const QWidget *w)
-{
-    auto *label = qobject_cast<const QLabel *>(w);
-    if (!label)
-        return false;
-    const QString text = Qt::mightBeRichText(label->text())
-                             ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                             : label->text();
-    return text.trimmed().endsWith(QLatin1Char(':'));
-}
-
-// Boxes that take the same numbers, and so may share one unit.
-bool alike(const QWidget *a, const QWidget *b)
-{
-    const auto *first = qobject_cast<const QAbstractSpinBox *>(a);
-    const auto *second = qobject_cast<const QAbstractSpinBox *>(b);
-    if (!first || !second || first->metaObject() != second->metaObject())
-        return false;
-    const BoxShape one = shapeOf(first), other = shapeOf(second);
-    return one.decimals == other.decimals && one.minimum == other.minimum && one.maximum == other.maximum;
-}
-
-// The unit of box from the widgets to its right in its row (right(k) is the
-// k-th, nullptr past the last or at a gap): the one beside it, or the unit
-// after boxes alike that share it ("Height: [1.000] Width: [2.000] [in]").
-template <typename Right>
-void unitRightOf(const QWidget *box, Right right, Beside &found)
-{
-    QWidget *w = right(0);
-    if (!w || !found.unit.isEmpty())
-        return;
-    if (!numberBox(w) && !isCaption(w)) {
-        found.unit = widgetText(w);
-        return;
-    }
-    bool shared = false;
-    for (int k = 0; (w = right(k)); ++k) {
-        if (isCaption(w))
-            continue;
-        if (!numberBox(w)) {
-            if (shared)
-                found.unit = widgetText(w);
-            return;
-        }
-        if (!alike(box, w))
-            return;
-        shared = true;
-    }
-}
-
-// Looks beside the item at index of layout: a caption to its left, a unit to
-// its right. box: the box itself when the item is the box, else nullptr.
-void lookBeside(QLayout *layout, int index, const QWidget *box, Beside &found)
-{
-    const auto unitFrom = [&found](QWidget *w) {
-        if (found.unit.isEmpty() && w && !numberBox(w) && !isCaption(w))
-            found.unit = widgetText(w);
-    };
-    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        for (int c = column - 1; c >= 0 && found.caption.isEmpty(); --c)
-            if (QLayoutItem *item = grid->itemAtPosition(row, c); item && item->widget())
-                found.caption = widgetText(item->widget());
-        // A caption written above the box, in its column.
-        if (found.caption.isEmpty() && row > 0)
-            if (QLayoutItem *item = grid->itemAtPosition(row - 1, column);
-                item && qobject_cast<QLabel *>(item->widget()))
-                found.caption = widgetText(item->widget());
-        const auto right = [&](int k) -> QWidget * {
-            const int c = column + columnSpan + k;
-            QLayoutItem *item = c < grid->columnCount() ? grid->itemAtPosition(row, c) : nullptr;
-            return item ? item->widget() : nullptr;
-        };
-        if (box)
-            unitRightOf(box, right, found);
-        else
-            unitFrom(right(0));
-    } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
-        QWidget *field = form->itemAt(index)->widget();
-        if (QWidget *label = field ? form->labelForField(field) : nullptr)
-            found.caption = widgetText(label);
-    } else if (auto *row = qobject_cast<QBoxLayout *>(layout);
-               row && (row->direction() == QBoxLayout::LeftToRight || row->direction() == QBoxLayout::RightToLeft)) {
-        for (int i = index - 1; i >= 0 && found.caption.isEmpty(); --i)
-            if (QWidget *w = row->itemAt(i)->widget())
-                found.caption = widgetText(w);
-        const auto right = [&](int k) -> QWidget * {
-            const int i = index + 1 + k;
-            return i < row->count() ? row->itemAt(i)->widget() : nullptr;
-        };
-        if (box)
-            unitRightOf(box, right, found);
-        else
-            unitFrom(right(0));
-    }
-}
-
+// The caption and unit of the pairing every note keeps to (screenfit/besidebox.h):
+// the note that names the unit watches that very widget.
 Beside besideBox(const QWidget *box)
 {
-    Beside found;
-    const QWidget *parent = box->parentWidget();
-    if (!parent)
-        return found;
-    // The box, or the row of widgets that holds it, beside its caption.
-    const QObject *target = box;
-    for (int level = 0; level < 3 && found.caption.isEmpty() && parent->layout(); ++level) {
-        int index = -1;
-        QLayout *layout = layoutHolding(parent->layout(), target, &index);
-        if (!layout)
-            break;
-        lookBeside(layout, index, target == box ? box : nullptr, found);
-        target = layout;
-    }
-    // A group of its own: the group's title names the box.
-    if (found.caption.isEmpty()) {
-        if (auto *group = qobject_cast<const QGroupBox *>(parent)) {
-            int boxes = 0;
-            for (QAbstractSpinBox *b : group->findChildren<QAbstractSpinBox *>())
-                boxes += numberBox(b) ? 1 : 0;
-            if (boxes == 1)
-                found.caption = plainCaption(group->title());
-        }
-    }
-    return found;
+    const BesideBox::Found found = BesideBox::of(box);
+    return {found.caption, BesideBox::textOf(found.unit)};
 }
 
 QString elided(const QString &typed)

@@ -113,20 +113,27 @@ Bias solveBias(double vin, double rb, double rc, double reT, double vp, double v
 // (fromFt) and Ccb and fT are both given, gm/(2π·fT) - Ccb, and usedDefault is
 // set. The page shows that default in its Cbe box, which holds whole
 // picofarads from 1 pF, and the figures use the number the box shows: the
-// default to the nearest picofarad, and 1 pF where that is less (a transistor
-// run far below the current at which its fT is specified leaves no room for
-// Cbe at all).
+// default to the nearest picofarad, and 1 pF where that is less (atLeast
+// set), which a note says with the figure rounded away: 0.22 pF is 0 to the
+// nearest pF, and a transistor run far below the current at which its fT is
+// specified leaves no room for Cbe at all.
 double baseEmitterCapacitance(double gm, double ft, double ccb, double cbe, bool fromFt, bool &usedDefault,
-                              std::vector<std::string> &notes)
+                              bool &atLeast, std::vector<std::string> &notes)
 {
     usedDefault = fromFt && ccb != 0.0 && ft != 0.0;
+    atLeast = false;
     if (!usedDefault)
         return cbe;
-    const double c = gm / (twoPi * ft) - ccb;
-    if (c < 0.0)
-        notes.push_back("Note: at this collector current fT and Ccb leave no room for Cbe: Cbe is taken as 1 pF, "
-                        "the least the page holds");
-    return std::max(std::round(c * 1e12), 1.0) * 1e-12;
+    const double pf = (gm / (twoPi * ft) - ccb) * 1e12;
+    const double nearest = std::round(pf);
+    atLeast = nearest < 1.0;
+    // (printed with the digits that keep it below the half that would round it up)
+    if (atLeast)
+        notes.push_back("Note: at this collector current gm/(2\u03c0\u00b7fT) - Ccb is "
+                        + outsideText(pf, pf < 0.0 ? 0.0 : 0.5, HUGE_VAL, 2) + " pF"
+                        + (pf < 0.0 ? " (fT and Ccb leave no room for Cbe)" : ", 0 to the nearest pF")
+                        + ": Cbe is taken as 1 pF, the least the page holds");
+    return std::max(nearest, 1.0) * 1e-12;
 }
 
 // The Cbe of a solve before its bias point is known: where the page asks for
@@ -245,12 +252,14 @@ ReportLine line(const char *fmt, double v)
 
 // The Cbe the figures use, and where it came from when it is not the number
 // typed; the default outside the active region has no value.
-ReportLine cbeLine(const char *label, double pf, bool fromFt)
+ReportLine cbeLine(const char *label, double pf, bool fromFt, bool atLeast)
 {
     if (fromFt && !std::isfinite(pf))
         return reportText(std::string(label) + "    n/a (gm/(2\u03c0\u00b7fT) - Ccb: no operating point in the active region)");
-    return reportText(formatText("%s%7.3lf pF", label, pf)
-                      + (fromFt ? " (gm/(2\u03c0\u00b7fT) - Ccb to the nearest pF)" : ""));
+    const char *source = !fromFt    ? ""
+                         : !atLeast ? " (gm/(2\u03c0\u00b7fT) - Ccb to the nearest pF)"
+                                    : " (the least the page holds: gm/(2\u03c0\u00b7fT) - Ccb is less to the nearest pF)";
+    return reportText(formatText("%s%7.3lf pF", label, pf) + source);
 }
 
 SheetValue value(int row, double v, SheetColour colour, const char *toolTip)
@@ -268,10 +277,13 @@ void addAboveTransitionNote(double ftHz, std::initializer_list<std::pair<const c
         return;
     const double ftMHz = ftHz / 1e6;
     std::string above;
+    // (fT is whole MHz: a figure and its ratio print with the decimals that
+    // keep them above it, 300.4 MHz (1.001 x fT) beside an fT of 300 MHz)
     for (const auto &figure : figuresMHz) {
         if (std::isfinite(figure.second) && figure.second > ftMHz)
-            above += formatText("%s%s = %.0lf MHz (%.1lf x fT)", above.empty() ? "" : ", ", figure.first,
-                                figure.second, figure.second / ftMHz);
+            above += formatText("%s%s = %s MHz (%s x fT)", above.empty() ? "" : ", ", figure.first,
+                                outsideText(figure.second, -HUGE_VAL, ftMHz, 0).c_str(),
+                                outsideText(figure.second / ftMHz, -HUGE_VAL, 1.0, 1).c_str());
     }
     if (!above.empty())
         notes.push_back(formatText("Note: above fT (%.0lf MHz), where the transistor model no longer holds: ", ftMHz)
@@ -317,7 +329,7 @@ Bjt1Output bjt1Solve(const Bjt1Input &in, bool dividerBias)
 
     const double gm = b.ic / thermalVoltage;
     const double rpi = in.hfe / gm;
-    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
+    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.cbeAtLeast, out.notes);
     const double ccb = in.ccb;
     out.gm = gm;
     out.rpi = rpi;
@@ -394,7 +406,7 @@ std::vector<ReportLine> bjt1Report(const Bjt1Input &in, const Bjt1Output &out, b
     lines.push_back(line("10) hfe = %7.0lf", in.hfe));
     lines.push_back(line("11) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("12) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("13) Cbe = ", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("13) Cbe = ", out.cbe, out.cbeFromFt, out.cbeAtLeast));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -500,7 +512,7 @@ Bjt2Output bjt2Solve(const Bjt2Input &in)
     const double rpi = in.hfe / gm;
     const double alpha = in.hfe / (in.hfe + 1.0);
     const double re = alpha / gm; // = rπ/(hfe + 1), what the second emitter presents
-    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
+    const double cbe = baseEmitterCapacitance(gm, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.cbeAtLeast, out.notes);
     out.gm = gm;
     out.rpi = rpi;
     out.intrinsicRe = re;
@@ -563,7 +575,7 @@ std::vector<ReportLine> bjt2Report(const Bjt2Input &in, const Bjt2Output &out)
     lines.push_back(line(" 9) hfe = %7.0lf", in.hfe));
     lines.push_back(line("10) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("11) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("12) Cbe = ", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("12) Cbe = ", out.cbe, out.cbeFromFt, out.cbeAtLeast));
     lines.push_back(reportValue("\tCollector Voltage  = ", " V", out.vc));
     lines.push_back(reportValue("\tEmitter   Voltage  = ", " V", out.ve));
     lines.push_back(reportValue("\tBase      Voltage  = ", " V", out.vb));
@@ -715,7 +727,7 @@ Bjt3Output bjt3Solve(const Bjt3Input &in)
 
     const double gm1 = ic1 / thermalVoltage, rpi1 = hfe / gm1;
     const double rpi2 = hfe / (ic2 / thermalVoltage);
-    const double cbe1 = baseEmitterCapacitance(gm1, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.notes);
+    const double cbe1 = baseEmitterCapacitance(gm1, in.ft, in.ccb, in.cbe, in.cbeFromFt, out.cbeFromFt, out.cbeAtLeast, out.notes);
     out.gm = gm1;
     out.rpi = rpi1;
     out.cbe = cbe1 * 1e12;
@@ -783,7 +795,7 @@ std::vector<ReportLine> bjt3Report(const Bjt3Input &in, const Bjt3Output &out)
     lines.push_back(line("11) hfe = %7.0lf", in.hfe));
     lines.push_back(line("12) ft  = %7.0lf MHz", in.ft / 1e6));
     lines.push_back(line("13) Ccb = %7.3lf pF", out.ccb));
-    lines.push_back(cbeLine("14) Cbe = ", out.cbe, out.cbeFromFt));
+    lines.push_back(cbeLine("14) Cbe = ", out.cbe, out.cbeFromFt, out.cbeAtLeast));
     lines.push_back(reportValue("\tCollector Voltage 1= ", " V", out.vc1));
     lines.push_back(reportValue("\tEmitter   Voltage 1= ", " V", out.ve1));
     lines.push_back(reportValue("\tBase      Voltage 1= ", " V", out.vb1));

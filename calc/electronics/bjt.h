@@ -57,6 +57,9 @@ struct Bjt1Output
     // cbe is the default gm/(2π·fT) - Ccb, not the typed value; outside the
     // active region that default has no value (cbe NaN) and no figure uses a Cbe
     bool cbeFromFt = false;
+    // the default is below 1 pF to the nearest pF: cbe is 1 pF, the least the
+    // page's box holds, and a note says so
+    bool cbeAtLeast = false;
     double vc = 0, vb = 0, ve = 0;        // V
     double ic = 0, ib = 0;                // mA
     double gm = 0, rpi = 0;               // S, Ω
@@ -98,6 +101,7 @@ struct Bjt2Output
     BjtRegion region = BjtRegion::Undefined;
     double ccb = 0, cbe = 0;          // pF
     bool cbeFromFt = false;           // as in Bjt1Output
+    bool cbeAtLeast = false;          // as in Bjt1Output
     double vc = 0, vb = 0, ve = 0;    // V, of one transistor
     double ic = 0, ib = 0, ie = 0;    // mA, of one transistor (RE carries 2·Ie)
     double gm = 0;                    // S
@@ -135,6 +139,7 @@ struct Bjt3Output
     BjtRegion region = BjtRegion::Undefined;
     double ccb = 0, cbe = 0;                    // pF (cbe of transistor 1)
     bool cbeFromFt = false;                     // as in Bjt1Output (a typed Cbe is both transistors')
+    bool cbeAtLeast = false;                    // as in Bjt1Output
     double vc1 = 0, vb1 = 0, ve1 = 0;           // V, transistor 1 (vc1 = ve2)
     double vc2 = 0, vb2 = 0, ve2 = 0;           // V, transistor 2
     double ic = 0, ib = 0;                      // mA, of transistor 1 (transistor 2 carries α·Ic)

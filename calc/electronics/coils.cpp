@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -46,9 +47,19 @@ std::string stretchedNote(double wire, double turns)
 {
     if (!(wire > stretchedCoilLimit * turns))
         return std::string();
-    return formatResult("Note: the wire (%.4lf m) is more than %.0lf times as long as its turns (%.4lf m): the sum "
-                        "over the turns as loops leaves out its run along the axis, and no inductance is given",
-                        wire, stretchedCoilLimit, turns);
+    // The two lengths with the decimals that show it, as printed: a wire a
+    // hair longer than twice its turns (0.24690 m over 0.12345 m) is not
+    // printed as 0.2469 m beside turns of 0.1235 m.
+    std::string wireText, turnsText;
+    for (int decimals = 4; decimals <= 17; ++decimals) {
+        wireText = formatSignificant(wire, 0, decimals);
+        turnsText = formatSignificant(turns, 0, decimals);
+        if (std::strtod(wireText.c_str(), nullptr) > stretchedCoilLimit * std::strtod(turnsText.c_str(), nullptr))
+            break;
+    }
+    return "Note: the wire (" + wireText + " m) is more than " + formatText("%.0lf", stretchedCoilLimit)
+           + " times as long as its turns (" + turnsText
+           + " m): the sum over the turns as loops leaves out its run along the axis, and no inductance is given";
 }
 
 // A length in mm with the two decimals of the page's boxes, the second left

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/math/textencoding.h"
+#include "calc/textformat.h"
 #include "calc/textlines.h"
 
 namespace componenttable {
@@ -157,11 +158,16 @@ std::string notPositive(const char *what, double v, const char *unit)
 // shows as other than 0.
 std::string unboxed(const char *what, double v, const char *unit, double least)
 {
-    const std::string figure = std::string("its ") + what + " " + figureText(v) + " " + unit;
+    // (v with the digits that part it from the bound: 1000.0001 is above 1000)
+    const auto beyond = [&](double bound, const char *side, const char *can) {
+        const auto [figure, boundText] = partedTexts(v, bound, 6, 'g');
+        return std::string("its ") + what + " " + figure + " " + unit + " is " + side + " the " + boundText
+               + " the T.E.C. page can " + can;
+    };
     if (v > peltierBoxLimit)
-        return figure + " is above the " + figureText(peltierBoxLimit) + " the T.E.C. page can hold";
+        return beyond(peltierBoxLimit, "above", "hold");
     if (v < least)
-        return figure + " is below the " + figureText(least) + " the T.E.C. page can show";
+        return beyond(least, "below", "show");
     return std::string();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/textformat.h"
 #include "calc/textlines.h"
 
 namespace {
@@ -54,8 +55,10 @@ std::string nonsense(const OpAmpModel &m)
         why.push_back("minimum supply " + figureText(m.minSupply) + " V is negative");
     if (!(m.maxSupply > 0))
         why.push_back("maximum supply " + figureText(m.maxSupply) + " V is not above 0");
-    if (m.minSupply > m.maxSupply)
-        why.push_back("minimum supply " + figureText(m.minSupply) + " V is above the maximum " + figureText(m.maxSupply) + " V");
+    if (m.minSupply > m.maxSupply) {
+        const auto [least, most] = partedTexts(m.minSupply, m.maxSupply, 6, 'g');
+        why.push_back("minimum supply " + least + " V is above the maximum " + most + " V");
+    }
     if (m.slewRate < 0)
         why.push_back("slew rate " + figureText(m.slewRate) + " V/us is negative");
     if (m.noiseDensity < 0)

@@ -480,12 +480,17 @@ ImpedanceResult solveImpedance(const ImpedanceInput &in)
         const auto bare =
             sharedWork<Enclosure>([=](int bits) { return hammerstadJensen(w, h1, t, er, bits).eeff; });
         const bool bound = er == ExactNumber(1) || below(covered, bare);
+        // (the two as the report prints them: where they part beyond its last
+        // decimal, by 1e-135 at H = 200 H1, the note says so rather than put
+        // one figure below an equal one)
         if (bound) {
             const std::string fit = fixedText(EnclosedFigure(covered), 4);
             const std::string floor = fixedText(EnclosedFigure(bare), 4);
-            r.boundNote = "Note: the cover fit gives Eeff = " + fit + ", below the " + floor
-                          + " of the same trace uncovered; a cover can only slow the wave, so Eeff is taken as "
-                          + floor;
+            r.boundNote = (fit == floor ? "Note: the cover fit gives an Eeff below the " + floor
+                                              + " of the same trace uncovered, by less than its last decimal"
+                                        : "Note: the cover fit gives Eeff = " + fit + ", below the " + floor
+                                              + " of the same trace uncovered")
+                          + "; a cover can only slow the wave, so Eeff is taken as " + floor;
         }
         setFigures(r, [=](int bits) {
             const Enclosure eeff = bound ? bare(bits) : covered(bits);

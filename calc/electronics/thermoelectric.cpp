@@ -52,10 +52,12 @@ Result solve(const Input &in)
     // come from one module, and the module constant they give is no module's.
     const double halfJouleAtImax = in.imax * in.imax * in.r * 0.5;
     if (in.qmax < halfJouleAtImax) {
+        // (printed to the digits that part them: 5.00 W typed is below 5.005 W)
+        const auto [qmax, halfJoule] = partedTexts(in.qmax, halfJouleAtImax, 2);
         r.notes.push_back(formatText("Note: Qmax (%s W) is below Imax\u00b2\u00b7R / 2 (%s W): a current below Imax "
                                      "would pump more than the module's maximum heat transfer, so these figures "
                                      "cannot belong to one module and no temperatures are shown",
-                                     echoNumber(in.qmax, 2).c_str(), resultNumber(halfJouleAtImax, 2).c_str()));
+                                     qmax.c_str(), halfJoule.c_str()));
         return r;
     }
     // A current beyond the data sheet's maximum: the module's figures were
@@ -116,10 +118,11 @@ Result solve(const Input &in)
     // cannot be.
     const double coldKelvin = r.cold + zeroCelsius;
     if (r.qc > 0 && r.delta > 0 && r.qc * r.delta > coldKelvin * r.power) {
+        const auto [cop, carnot] = partedTexts(r.qc / r.power, coldKelvin / r.delta, 3, 'g');
         r.notes.push_back(formatText("Note: these figures would lift %.3g W from %.1lf \u00b0C to %.1lf \u00b0C with "
-                                     "%.3g W, a COP of %.3g above Carnot's %.3g: they break the second law of "
+                                     "%.3g W, a COP of %s above Carnot's %s: they break the second law of "
                                      "thermodynamics, so no temperatures are shown",
-                                     r.qc, r.cold, r.hot, r.power, r.qc / r.power, coldKelvin / r.delta));
+                                     r.qc, r.cold, r.hot, r.power, cop.c_str(), carnot.c_str()));
         return r;
     }
     r.valid = true;

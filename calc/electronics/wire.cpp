@@ -158,8 +158,8 @@ std::string temperatureNote(const Input &in, const ExactNumber &law)
         return at + formatText("%s melts at %g °C; %s describes the solid metal below that",
                                in.materialName.c_str(), in.meltingC, linear);
     if (law < ExactNumber::typed(linearLawFloor))
-        return at + formatText("%s gives %.3f × R20, and below %.1f × R20 it is far off for metals", linear,
-                               law.nearest(), linearLawFloor);
+        return at + formatText("%s gives %s × R20, and below %.1f × R20 it is far off for metals", linear,
+                               outsideText(law.nearest(), linearLawFloor, HUGE_VAL, 3).c_str(), linearLawFloor);
     return std::string();
 }
 

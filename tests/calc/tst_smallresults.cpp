@@ -210,6 +210,18 @@ void SmallResultsTest::formatter_data()
     QTest::newRow("past a double's digits, result") << qText(resultNumber(1e23, 3, 30))
                                                     << "  100000000000000000000000.000";
     QTest::newRow("within a double's digits") << qText(formatResult("%.3f", 123456789012.345)) << "123456789012.345";
+    // Two figures a note puts one below the other, printed alike with the
+    // digits that part them (by hand: 10.01 / 2 is 5.005; 2.5004 and 2.5001
+    // part at their fifth significant digit; 1 and the next double at 16 decimals).
+    const auto parted = [](const std::pair<std::string, std::string> &texts) {
+        return qText(texts.first + " | " + texts.second);
+    };
+    QTest::newRow("parted: apart at the decimals asked") << parted(partedTexts(8.2, 390000, 2)) << "8.20 | 390000.00";
+    QTest::newRow("parted: alike at two decimals") << parted(partedTexts(5.0, 10.01 / 2, 2)) << "5.000 | 5.005";
+    QTest::newRow("parted: significant digits") << parted(partedTexts(2.5004, 2.5001, 3, 'g')) << "2.5004 | 2.5001";
+    QTest::newRow("parted: a double apart") << parted(partedTexts(1.0, std::nextafter(1.0, 2.0), 2))
+                                            << "1.0000000000000000 | 1.0000000000000002";
+    QTest::newRow("parted: equal") << parted(partedTexts(3, 3, 2)) << "3.00 | 3.00";
 }
 
 void SmallResultsTest::formatter()

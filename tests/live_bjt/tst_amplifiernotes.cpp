@@ -51,6 +51,8 @@ private slots:
     void logOpensAtItsLeftEdge();
     void notesFollowTheTakenNumber_data();
     void notesFollowTheTakenNumber();
+    void cbeRoundedToTheBoxsLeastIsSaid_data();
+    void cbeRoundedToTheBoxsLeastIsSaid();
 };
 
 void AmplifierNotesTest::initTestCase()
@@ -140,6 +142,74 @@ void AmplifierNotesTest::notesFollowTheTakenNumber()
     retype(box, start);
     pressKey(Qt::Key_Tab);
     setLiveView(false);
+}
+
+// The Cbe box holds whole pF from 1 pF and follows the page's default
+// gm/(2π·fT) - Ccb to the nearest pF; where that is below 1 the box and the
+// figures take its least, 1 pF, and the report says so with the figure
+// rounded away (only a negative default did: 0.22 pF went without a word,
+// beside a line that called 1 pF the default to the nearest pF). Figures by
+// hand, Ic = hfe (Vth - Vbe) / (Rth + (hfe + 1) RE), gm = Ic / 25 mV:
+// - SINGLE, divider 120 KΩ / 8.2 KΩ at 12 V, RE 1000 Ω, Vbe 0.7 V, hfe 50:
+//   Vth 0.767551 V, Rth 7675.507 Ω, Ic 57.5629 µA, gm/(2π·300 MHz) 1.22152 pF;
+//   less Ccb 1 pF, 0.22152 pF; less 2 pF, -0.77848 pF; at fT 200 MHz, 0.83229 pF.
+// - DIFFERENTIAL at its own inputs, Ic 0.558264 mA: gm/(2π·430 MHz) 8.26517 pF,
+//   less Ccb 8 pF, 0.26517 pF.
+void AmplifierNotesTest::cbeRoundedToTheBoxsLeastIsSaid_data()
+{
+    QTest::addColumn<QString>("stage");        // the object names' prefix
+    QTest::addColumn<QStringList>("typed");    // box=keys, in order
+    QTest::addColumn<QString>("label");        // the report's Cbe line begins so
+    QTest::addColumn<QString>("figure");       // the default in the note, "" for no note
+    const QStringList single{"bjt1R2=8.2", "bjt1Rc=3300", "bjt1Re1=1000", "bjt1Re2=0", "bjt1Rs=1000",
+                             "bjt1Rl=1000", "bjt1Vbe=0.7", "bjt1Hfe=50", "bjt1Ft=300"};
+    QTest::newRow("single, 0.222 pF") << "bjt1" << single << "13) Cbe = " << "0.222 pF, 0 to the nearest pF";
+    QTest::newRow("single, Ccb 2 pF: -0.778 pF")
+        << "bjt1" << (QStringList(single) << "bjt1Ccb=2") << "13) Cbe = "
+        << "-0.778 pF (fT and Ccb leave no room for Cbe)";
+    QTest::newRow("single, fT 200 MHz: 0.832 pF, 1 to the nearest pF")
+        << "bjt1" << (QStringList(single) << "bjt1Ft=200") << "13) Cbe = " << "";
+    QTest::newRow("differential, Ccb 8 pF, fT 430 MHz: 0.265 pF")
+        << "bjt2" << QStringList{"bjt2Ccb=8", "bjt2Ft=430"} << "12) Cbe = " << "0.265 pF, 0 to the nearest pF";
+}
+
+void AmplifierNotesTest::cbeRoundedToTheBoxsLeastIsSaid()
+{
+    QFETCH(QString, stage);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, label);
+    QFETCH(QString, figure);
+    Quarvel &w = window();
+    auto *cbe = w.findChild<QAbstractSpinBox *>(stage + QLatin1String("Cbe"));
+    QVERIFY(cbe);
+    bringToFront(cbe);
+    setLiveView(false);
+    QList<QPair<QAbstractSpinBox *, QString>> before;
+    for (const QString &entry : typed) {
+        auto *box = w.findChild<QAbstractSpinBox *>(entry.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(box, qPrintable(entry));
+        before << qMakePair(box, box->text());
+        retype(box, entry.section(QLatin1Char('='), 1));
+        pressKey(Qt::Key_Tab);
+    }
+    clearLog();
+    w.ui.evaluatePB->click();
+    const QStringList lines = logLines();
+    QCOMPARE(cbe->text(), QStringLiteral("1"));
+    const QString note = figure.isEmpty() ? QString()
+                                          : QString::fromUtf8("Note: at this collector current gm/(2π·fT) - Ccb is ")
+                                                + figure + QStringLiteral(": Cbe is taken as 1 pF, the least the page holds");
+    QCOMPARE(lines.filter(QStringLiteral("Cbe is taken as")), note.isEmpty() ? QStringList() : QStringList{note});
+    const QString source = figure.isEmpty()
+                               ? QString::fromUtf8("(gm/(2π·fT) - Ccb to the nearest pF)")
+                               : QString::fromUtf8("(the least the page holds: gm/(2π·fT) - Ccb is less to the nearest pF)");
+    QCOMPARE(lines.filter(label), QStringList{label + QStringLiteral("  1.000 pF ") + source});
+
+    // the page's own inputs back, the last typed first
+    for (auto it = before.crbegin(); it != before.crend(); ++it) {
+        retype(it->first, it->second);
+        pressKey(Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(AmplifierNotesTest)

@@ -378,6 +378,12 @@ void ElectRelatedLiveTest::tecHandTypedData()
     lines = report(&Quarvel::ElectronicsTecReport);
     QCOMPARE(lines[2], QStringLiteral(" 1) Peltier model: typed by hand"));
     QVERIFY(lines[12].startsWith(QStringLiteral("Note: Qmax (1.00 W) is below Imax²·R / 2 (500.00 W)")));
+    // Qmax 5.00 W against 1.00² x 10.01 / 2 = 5.005 W, which two decimals
+    // print as 5.00 too: the two with the digits that part them
+    set({{ui.tecQmax, 5}, {ui.tecResistance, 10.01}, {ui.tecMaxCurrent, 1}});
+    lines = report(&Quarvel::ElectronicsTecReport);
+    QVERIFY2(lines[12].startsWith(QStringLiteral("Note: Qmax (5.000 W) is below Imax²·R / 2 (5.005 W)")),
+             qPrintable(lines[12]));
 
     // consistent data driven far above Imax: above Carnot ("above Carnot")
     set({{ui.tecQmax, 50}, {ui.tecResistance, 0.05}, {ui.tecCurrent, 20}, {ui.tecMaxCurrent, 8},

@@ -104,8 +104,12 @@ private slots:
     void cableReports();
     void coaxBoxesDescribeOneLine();
     void wireBelowTheLinearLaw();
+    void linearLawNoteAsPrinted_data();
+    void linearLawNoteAsPrinted();
     void figuresToTheLastDigit();
     void embeddedInAirDecided();
+    void coverNoteSaysWhatIsSo_data();
+    void coverNoteSaysWhatIsSo();
     void permittivityBelowVacuum_data();
     void permittivityBelowVacuum();
 };
@@ -794,6 +798,36 @@ void LivePcbTest::wireBelowTheLinearLaw()
     ui().wireParameterSize->setValue(20);
 }
 
+// The note on a factor below the linear law's floor prints the factor with
+// the digits that keep it below 0.2 (by hand: 1 + 0.00442 x (-161 - 20) =
+// 0.19998, which three decimals print as 0.200; nickel's 0.006 at -114 °C
+// gives 0.196).
+void LivePcbTest::linearLawNoteAsPrinted_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("0.19998, a hair below") << "0.00442" << "-161" << "0.19998";
+    QTest::newRow("0.196, apart at three decimals") << "0.006" << "-114" << "0.196";
+}
+
+void LivePcbTest::linearLawNoteAsPrinted()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, temperature);
+    QFETCH(QString, factor);
+    bringToFront(ui().wireParameterTemp);
+    type(ui().wireParameterResistivityTemp, qPrintable(alpha));
+    type(ui().wireParameterTemp, qPrintable(temperature));
+    const QStringList lines = evaluate(ui().page_9);
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("Note: no resistance at %1 °C").arg(temperature)), qPrintable(lines.at(5)));
+    QVERIFY2(lines.at(5).endsWith(QString::fromUtf8("gives %1 × R20, and below 0.2 × R20 it is far off for metals").arg(factor)),
+             qPrintable(lines.at(5)));
+    ui().wireParameterTemp->setValue(20);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(1);
+    ui().wireParameterResistivityPresetCB->setCurrentIndex(2);
+}
+
 // Two typed values close together keep every digit of what the logarithm of
 // their ratio gives, and the wire's resistance is the typed decimals' own
 // (last_digit_reference.py, at 60 digits): in doubles C' read 5563250218.36586
@@ -861,8 +895,8 @@ void LivePcbTest::embeddedInAirDecided()
     type(ui().ztraceHeight, "200");
     type(ui().ztraceHeight1, "1");
     type(ui().ztraceDielectric, "1.00");
-    const char *const note = "Note: the cover fit gives Eeff = 1.0000, below the 1.0000 of the same trace uncovered; "
-                             "a cover can only slow the wave, so Eeff is taken as 1.0000";
+    const char *const note = "Note: the cover fit gives an Eeff below the 1.0000 of the same trace uncovered, by less "
+                             "than its last decimal; a cover can only slow the wave, so Eeff is taken as 1.0000";
     const struct
     {
         const char *width, *z;
@@ -874,6 +908,57 @@ void LivePcbTest::embeddedInAirDecided()
         QVERIFY(lines.contains(QStringLiteral("\tCharacteristic impedance    Z = %1 \u03a9").arg(QLatin1String(trace.z), 10)));
         QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff =     1.0000")));
     }
+    ui().ztraceWidth->setValue(1);
+    ui().ztraceHeight->setValue(1.6);
+    ui().ztraceHeight1->setValue(1);
+    ui().ztraceDielectric->setValue(4.6);
+}
+
+// The embedded microstrip's note on a cover fit below the bare trace says
+// what the report's four decimals show: the two figures where they part
+// there, else that the fit lies below by less than the last decimal (it said
+// "Eeff = 1.0000, below the 1.0000" at a cover of 200 H1 in air, where the
+// fit 1 - e^-310 lies 1e-135 below). Figures by hand: in air the bare trace's
+// Eeff is 1; Z = 60 ln(5.98 H1 / (0.8 W + T)) / sqrt(Eeff), 162.2827 Ω for
+// W 0.5, T 0 and 118.1246 Ω for W 1, T 0.035; the fit 1 - e^(-1.55 H/H1) is
+// 0.916257 under a cover of 0.6 H1.
+void LivePcbTest::coverNoteSaysWhatIsSo_data()
+{
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");   // H, the dielectric over the plane; H1 is 1 mm
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("z");
+    const QString slow = QStringLiteral("; a cover can only slow the wave, so Eeff is taken as 1.0000");
+    QTest::newRow("T 0, W 0.5, H 200: alike to the last decimal")
+        << "0" << "0.5" << "200"
+        << "Note: the cover fit gives an Eeff below the 1.0000 of the same trace uncovered, by less than its last "
+           "decimal" + slow
+        << "162.2827";
+    QTest::newRow("T 0.035, W 1, H 1.6: apart")
+        << "0.035" << "1" << "1.6" << "Note: the cover fit gives Eeff = 0.9163, below the 1.0000 of the same trace uncovered" + slow
+        << "118.1246";
+}
+
+void LivePcbTest::coverNoteSaysWhatIsSo()
+{
+    QFETCH(QString, thickness);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, note);
+    QFETCH(QString, z);
+    ui().ztraceTypeCB->setCurrentIndex(1);
+    type(ui().ztraceThick, qPrintable(thickness));
+    type(ui().ztraceWidth, qPrintable(width));
+    type(ui().ztraceHeight, qPrintable(height));
+    type(ui().ztraceHeight1, "1");
+    type(ui().ztraceDielectric, "1.00");
+    const QStringList lines = evaluate(ui().traceImpedance);
+    QVERIFY2(lines.contains(note), qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(lines.filter(QStringLiteral("cover fit")).size(), 1);
+    QVERIFY(lines.contains(QStringLiteral("\tCharacteristic impedance    Z = %1 \u03a9").arg(z, 10)));
+    QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff =     1.0000")));
+    ui().ztraceThick->setValue(0.035);
     ui().ztraceWidth->setValue(1);
     ui().ztraceHeight->setValue(1.6);
     ui().ztraceHeight1->setValue(1);

@@ -15,9 +15,18 @@
 //   the program is said once the window is back, and stays.
 // - A note names what its box holds: a number given back that the box no
 //   longer holds when the note would be said (a zoom dragged with the click
-//   that left the box, however long, a figure the program wrote meanwhile)
-//   is not said, and a note on the screen goes as soon as its box shows
-//   another value or unit (a converter, a zoom, a key, the unit list).
+//   that left the box, a figure the program wrote meanwhile) is not said, and
+//   a note on the screen goes as soon as its box shows another value or unit
+//   (a converter, a zoom, a key, the unit list).
+// - A note names the unit its box works with, the list or label written
+//   beside it in its row however far the layout sets the two apart, and goes
+//   when that list changes; on every page.
+// - A note stays readable wherever the pointer goes (across the window's
+//   inputs, resting on one with a tool tip of its own, out of the window),
+//   in the main window, a dialog and the plot window; a click ends it.
+// - A note waits for a mouse button held down, a while at most: held longer,
+//   or its release never reported, the note is said then, and again once the
+//   button comes up.
 
 #include <QtTest>
 
@@ -25,11 +34,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -221,6 +233,85 @@ void placeOnScreen(QAbstractSpinBox *box)
     window().move(screen.left() + screen.width() / 4 - at.x(), screen.top() + screen.height() / 2 - at.y());
 }
 
+// The unit a note on a number given back names: what follows the number the
+// box shows in "<name> is back at <number> <unit>: it takes ...", or "".
+QString unitNamed(const QString &note, const QAbstractSpinBox *box)
+{
+    const int at = note.indexOf(QLatin1String(" is back at "));
+    const int end = note.indexOf(QLatin1String(": it takes "));
+    if (at < 0 || end < at)
+        return QString();
+    const QString shown = note.mid(at + 12, end - at - 12);
+    const QString number = box->text().trimmed();
+    return shown.startsWith(number) ? shown.mid(number.size()).trimmed() : QString();
+}
+
+// The list or label that shows `unit` in the box's row, right of it, as the
+// user reads the row (the nearest, if more than one); null if none does.
+QWidget *unitShownBeside(const QAbstractSpinBox *box, const QString &unit)
+{
+    const QRect own = onScreen(box);
+    QWidget *nearest = nullptr;
+    for (QWidget *w : box->window()->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            text = list->currentText();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            text = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+        const QRect r = onScreen(w);
+        if (text != unit || r.left() < own.right() || r.top() > own.center().y() || r.bottom() < own.center().y())
+            continue;
+        if (!nearest || r.left() < onScreen(nearest).left())
+            nearest = w;
+    }
+    return nearest;
+}
+
+// Whether a tool tip shows text now.
+bool showing(const QString &text)
+{
+    return QToolTip::isVisible() && QToolTip::text() == text;
+}
+
+// Runs the timers due within ms: a tool tip that hides itself a moment after
+// an event has hidden by then (timers come due in the order they were set).
+void letTimersRun(int ms)
+{
+    bool done = false;
+    QTimer::singleShot(ms, [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+}
+
+// The pointer moved across the window's inputs, as a user moves it: into
+// each, resting there (its tool tip asked for), out again; then out of the
+// window. "" when the note shows throughout and after, else where it went.
+QString pointerAcross(QWidget *window, const QString &note)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !NotePlace::isInput(w))
+            continue;
+        const QPoint middle = w->rect().center();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+        QMouseEvent move(QEvent::MouseMove, middle, w->mapToGlobal(middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QHelpEvent rest(QEvent::ToolTip, middle, w->mapToGlobal(middle));
+        QApplication::sendEvent(w, &rest);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+        if (!showing(note))
+            return QStringLiteral("over %1: %2").arg(w->objectName(), QToolTip::text());
+    }
+    QEvent left(QEvent::Leave);
+    QSpontaneKeyEvent::setSpontaneous(&left);
+    QCoreApplication::instance()->notify(window->windowHandle(), &left);
+    // (a tool tip hides itself a third of a second after the pointer leaves a widget)
+    letTimersRun(1000);
+    return showing(note) ? QString() : QStringLiteral("after the pointer left: ") + QToolTip::text();
+}
+
 } // namespace
 
 class CommandsAndNotesTest : public QObject
@@ -243,6 +334,12 @@ private slots:
     void shownNoteGoesWithWhatItNames_data();
     void shownNoteGoesWithWhatItNames();
     void noteHeldForADragWaitsForTheRelease();
+    void noteWaitsForAButtonAWhileAtMost();
+    void noteNamesTheUnitItsBoxWorksWith_data();
+    void noteNamesTheUnitItsBoxWorksWith();
+    void everyNoteNamesTheUnitBesideItsBox();
+    void noteStaysWhereverThePointerGoes_data();
+    void noteStaysWhereverThePointerGoes();
 };
 
 void CommandsAndNotesTest::initTestCase()
@@ -652,8 +749,9 @@ void CommandsAndNotesTest::shownNoteGoesWithWhatItNames()
 
 // A zoom rectangle dragged over the plot with the click that left X End,
 // abc, its button held for a second and a half: no note is said while the
-// button is down, and once it comes up the zoom has moved X End, so none is
-// said at all.
+// button is down (looked at while the button has been down for less than the
+// longest wait for it), and once it comes up the zoom has moved X End, so
+// none is said at all.
 void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
 {
     DataPlot *plot = openCalculatorPlot();
@@ -664,6 +762,8 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
     QWidget *canvas = plotOf(plot)->canvas();
     const QRect r = canvas->rect();
     const QPoint from(r.width() / 4, r.height() / 4), to(r.width() / 2, 3 * r.height() / 4);
+    QElapsedTimer down;
+    down.start();
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
     QStringList said;
     for (int held = 0; held < 1500; held += 50) {
@@ -671,7 +771,8 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
                          Qt::NoModifier);
         QApplication::sendEvent(canvas, &drag);
         QTest::qWait(50);
-        if (QToolTip::isVisible() && QToolTip::text().startsWith(QLatin1String("X End ")))
+        if (down.elapsed() < NotePlace::HeldNote::buttonWaitMs && QToolTip::isVisible()
+            && QToolTip::text().startsWith(QLatin1String("X End ")))
             said << QToolTip::text();
     }
     QVERIFY2(said.isEmpty(), qPrintable(QStringLiteral("said while the button was down: ") + said.value(0)));
@@ -680,6 +781,236 @@ void CommandsAndNotesTest::noteHeldForADragWaitsForTheRelease()
     QVERIFY(xEnd->value() != before);   // the zoom set the axis
     QVERIFY2(!QToolTip::isVisible() || !QToolTip::text().startsWith(QLatin1String("X End ")),
              qPrintable(QToolTip::text()));
+}
+
+// X End given abc, left by a press on Y Low whose release never reaches the
+// program (it came up where no window of the program saw it): the note
+// waited for the button, checking every 20 ms, for good. Now it waits while
+// the button has been down for less than the longest wait, is said then,
+// and once a button does come up (which hides any tool tip) is said again.
+void CommandsAndNotesTest::noteWaitsForAButtonAWhileAtMost()
+{
+    DataPlot *plot = openCalculatorPlot();
+    QVERIFY(plot);
+    auto *xEnd = plot->findChild<RangeBox *>("rightStopSB");
+    const QString shown = xEnd->text();
+    retypeInto(xEnd, QStringLiteral("abc"));
+    QToolTip::hideText();
+    QWidget *yLow = plot->findChild<RangeBox *>("leftLowSB")->findChild<QLineEdit *>();
+    QElapsedTimer down;
+    down.start();
+    QTest::mousePress(yLow, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::LeftButton));
+    const auto said = [] { return QToolTip::isVisible() && QToolTip::text().startsWith(QLatin1String("X End ")); };
+    while (!said() && down.elapsed() < 20 * NotePlace::HeldNote::buttonWaitMs)
+        QTest::qWait(20);
+    QVERIFY2(said(), "never said while the button is reported down");
+    // (the test's clock started before the press: never behind the note's)
+    QVERIFY2(down.elapsed() >= NotePlace::HeldNote::buttonWaitMs, "said while the button was down");
+    const QString note = QToolTip::text();
+    QVERIFY2(note.startsWith(QStringLiteral("X End is back at %1").arg(shown)), qPrintable(note));
+    // the release comes after all: the tool tip it hides is said again
+    QTest::mouseRelease(yLow, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::NoButton));
+    QTRY_VERIFY2(showing(note), qPrintable(QToolTip::text()));
+}
+
+// A refused text in a box whose unit list the layout sets further from it
+// than other rows (17 and 19 pixels on the differential page) or after
+// another box that shares it: Tab, and the note names the unit the list
+// shows; Down in the list (the page works with 3.0 MΩ now) takes the note
+// away, and the box refused again names the new unit. The units are the
+// form's.
+void CommandsAndNotesTest::noteNamesTheUnitItsBoxWorksWith_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("next");   // the list's unit after Down
+    QTest::newRow("BJT differential, RC") << "bjt2Rc" << "bjt2RcUnitCB" << "KΩ" << "MΩ";
+    QTest::newRow("BJT differential, RE") << "bjt2Re" << "bjt2ReUnitCB" << "KΩ" << "MΩ";
+    QTest::newRow("air flow, the rectangle's height (the unit after its width)")
+        << "airRectH" << "airRectUnitCB" << "in" << "ft";
+    QTest::newRow("BJT single, RC right beside its list") << "bjt1Rc" << "bjt1RcUnitCB" << "Ω" << "KΩ";
+}
+
+void CommandsAndNotesTest::noteNamesTheUnitItsBoxWorksWith()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, list);
+    QFETCH(QString, unit);
+    QFETCH(QString, next);
+    auto *input = find<QAbstractSpinBox>(qPrintable(box));
+    auto *units = find<QComboBox>(qPrintable(list));
+    QVERIFY(input && units);
+    bringToFront(input);
+    QVERIFY(activeWindow(&window()));
+    const int was = units->currentIndex();
+    QCOMPARE(units->currentText(), unit);
+    const auto refuse = [input] {
+        retypeInto(input, QStringLiteral("abc"));
+        QTest::keyClick(input, Qt::Key_Tab);
+        QTRY_VERIFY2(QToolTip::isVisible() && QToolTip::text().contains(QLatin1String(" is back at ")),
+                     qPrintable(QToolTip::text()));
+    };
+    refuse();
+    const QString note = QToolTip::text();
+    QCOMPARE(unitNamed(note, input), unit);
+
+    units->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(units->currentText(), next);
+    QTRY_VERIFY2(!showing(note), qPrintable(QStringLiteral("%1 shows %2; the note: %3").arg(list, next, note)));
+    refuse();
+    QCOMPARE(unitNamed(QToolTip::text(), input), next);
+    QToolTip::hideText();
+    units->setCurrentIndex(was);
+}
+
+// Every box of every page and of the LM317's dialogs given a text it refuses
+// and left by Tab: the note names the unit written beside the box in its row
+// (a list's unit or a label's, "°C/W" in a dialog), and where that is a list,
+// another unit chosen in it takes the note away.
+void CommandsAndNotesTest::everyNoteNamesTheUnitBesideItsBox()
+{
+    QVERIFY(activeWindow(&window()));
+    QStringList faults;
+    int lists = 0, labels = 0;
+    const auto sweep = [&](QWidget *shownPart) {
+        for (QAbstractSpinBox *box : shownPart->findChildren<QAbstractSpinBox *>()) {
+            if (!isNumberBox(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            ModalTools::closingBoxes([box] {
+                retypeInto(box, QStringLiteral("abc"));
+                QTest::keyClick(box, Qt::Key_Tab);
+            });
+            if (!QTest::qWaitFor([] { return QToolTip::isVisible() && QToolTip::text().contains(" is back at "); }))
+                continue;
+            const QString note = QToolTip::text();
+            const QString unit = unitNamed(note, box);
+            if (unit.isEmpty()) {
+                QToolTip::hideText();
+                continue;
+            }
+            QWidget *shown = unitShownBeside(box, unit);
+            auto *list = qobject_cast<QComboBox *>(shown);
+            if (!shown) {
+                faults << QStringLiteral("%1 names %2, which its row does not show").arg(box->objectName(), unit);
+            } else if (!list) {
+                ++labels;
+            } else {
+                ++lists;
+                const int was = list->currentIndex();
+                list->setCurrentIndex(was == 0 ? 1 : 0);
+                if (!QTest::qWaitFor([&note] { return !showing(note); }, 2000))
+                    faults << QStringLiteral("%1: its note stays as %2 shows %3")
+                                  .arg(box->objectName(), list->objectName(), list->currentText());
+                list->setCurrentIndex(was);
+            }
+            QToolTip::hideText();
+        }
+    };
+    for (QWidget *page : leafPages(window())) {
+        bringToFront(page);
+        sweep(page);
+    }
+    // the dialogs whose boxes have a unit beside them: the LM317's two
+    for (const char *opener : {"lm317HeatSintTypeTB", "lm317JuncTempTB"}) {
+        auto *button = find<QAbstractButton>(opener);
+        QVERIFY(button);
+        bringToFront(button);
+        QVERIFY(activeWindow(&window()));
+        // (the heat sink's button opens its dialog while the heat sink is chosen)
+        QList<QGroupBox *> opened;
+        for (QWidget *w = button->parentWidget(); w; w = w->parentWidget())
+            if (auto *group = qobject_cast<QGroupBox *>(w); group && group->isCheckable() && !group->isChecked()) {
+                group->setChecked(true);
+                opened << group;
+            }
+        QVERIFY2(button->isVisible() && button->isEnabled(), opener);
+        const int before = labels;
+        QCOMPARE(ModalTools::answeringModals({[&sweep](QWidget *dialog) {
+                                                 sweep(dialog);
+                                                 QMetaObject::invokeMethod(dialog, "reject");
+                                             }},
+                                             [button] { QTest::mouseClick(button, Qt::LeftButton); }),
+                 1);
+        QVERIFY2(labels > before, opener);
+        for (QGroupBox *group : opened)
+            group->setChecked(false);
+    }
+    qInfo("%d notes name a unit list, %d a unit label", lists, labels);
+    QVERIFY(lists > 50 && labels > 10);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A refused text left by Tab, the note said; then the pointer moves across
+// every input of the box's window, rests on each (which asks for its tool
+// tip) and leaves the window: the note stays, with its text, however long
+// the pointer takes. A click on another input ends it. The main window
+// (Conversion › Pressure, Bar; the differential page's RC), the heat sink
+// selector dialog and the plot window (Y High, the calibration).
+void CommandsAndNotesTest::noteStaysWhereverThePointerGoes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("opener");   // "" the main window, "plot" the plot window, else the dialog's button
+    QTest::newRow("Pressure, Bar") << "ps2" << "";
+    QTest::newRow("BJT differential, RC") << "bjt2Rc" << "";
+    QTest::newRow("heat sink selector, length") << "heatSinkLength" << "hsHeatSinkSetPB";
+    QTest::newRow("plot window, Y High") << "leftHighSB" << "plot";
+    QTest::newRow("plot window, calibration") << "horCalibrationSB" << "plot";
+}
+
+void CommandsAndNotesTest::noteStaysWhereverThePointerGoes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, opener);
+    // What the pointer did to the note, and whether a click ended it.
+    QString fault = QStringLiteral("no note");
+    bool clickEnded = false;
+    const auto tryIn = [&box, &fault, &clickEnded](QWidget *window) {
+        auto *input = window->findChild<QAbstractSpinBox *>(box);
+        if (!input)
+            return;
+        retypeInto(input, QStringLiteral("abc"));
+        QTest::keyClick(input, Qt::Key_Tab);
+        if (!QTest::qWaitFor([] { return QToolTip::isVisible() && QToolTip::text().contains(" is back at "); }))
+            return;
+        const QString note = QToolTip::text();
+        fault = pointerAcross(window, note);
+        QAbstractSpinBox *other = nullptr;
+        for (QAbstractSpinBox *b : window->findChildren<QAbstractSpinBox *>())
+            if (b != input && b->isVisible() && b->isEnabled() && !b->isReadOnly())
+                other = b;
+        if (!other)
+            other = input;
+        QTest::mouseClick(other->findChild<QLineEdit *>(), Qt::LeftButton);
+        clickEnded = QTest::qWaitFor([&note] { return !showing(note); });
+    };
+    if (opener == QLatin1String("plot")) {
+        DataPlot *plot = openCalculatorPlot();
+        QVERIFY(plot);
+        tryIn(plot);
+    } else if (!opener.isEmpty()) {
+        auto *button = find<QAbstractButton>(qPrintable(opener));
+        QVERIFY(button);
+        bringToFront(button);
+        QVERIFY(activeWindow(&window()));
+        QCOMPARE(ModalTools::answeringModals({[&tryIn](QWidget *dialog) {
+                                                 tryIn(dialog);
+                                                 QMetaObject::invokeMethod(dialog, "reject");
+                                             }},
+                                             [button] { QTest::mouseClick(button, Qt::LeftButton); }),
+                 1);
+    } else {
+        QWidget *input = find<QAbstractSpinBox>(qPrintable(box));
+        QVERIFY(input);
+        bringToFront(input);
+        QVERIFY(activeWindow(&window()));
+        tryIn(&window());
+    }
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(clickEnded, "a click on another box left the note");
 }
 
 QTEST_MAIN(CommandsAndNotesTest)

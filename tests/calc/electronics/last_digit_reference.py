@@ -172,9 +172,14 @@ def impedance(kind, t, tu, w, wu, h, hu, h1, h1u, er):
         bare = hammerstad_jensen(w, h1, t, er)[1]
         eeff = max(fit, bare)
         if fit < bare:
-            lines.append("Note: the cover fit gives Eeff = %s, below the %s of the same trace uncovered; a cover "
-                         "can only slow the wave, so Eeff is taken as %s" % (fixed(fit, 4), fixed(bare, 4),
-                                                                             fixed(bare, 4)))
+            if fixed(fit, 4) == fixed(bare, 4):
+                # printed alike: the note says the fit lies below, by less than the last decimal
+                said = "Note: the cover fit gives an Eeff below the %s of the same trace uncovered, by less than " \
+                       "its last decimal" % fixed(bare, 4)
+            else:
+                said = "Note: the cover fit gives Eeff = %s, below the %s of the same trace uncovered" % (
+                    fixed(fit, 4), fixed(bare, 4))
+            lines.append(said + "; a cover can only slow the wave, so Eeff is taken as %s" % fixed(bare, 4))
         z = 60 / mpmath.sqrt(eeff) * mpmath.log(mpf("5.98") * h1 / strip)
     elif kind == 2:
         z = 60 / mpmath.sqrt(er) * mpmath.log(4 * (2 * h + t) / (mpf("0.67") * mpmath.pi * strip))

@@ -505,16 +505,25 @@ void AmplifierTest::defaultCbeAsTheBoxHoldsIt_data()
     QTest::addColumn<double>("ccb");      // pF
     QTest::addColumn<bool>("fromFt");
     QTest::addColumn<double>("cbe");      // pF, the one the figures use
-    QTest::addColumn<bool>("noRoom");
+    QTest::addColumn<QString>("note");    // the note on a default below 1 pF, "" for none
     // The pair at the page's inputs: Ic 0.558264 mA (bjt_reference.txt), so
-    // gm/(2π·fT) = 0.558264 mA / 25 mV / (2π·400 MHz) = 8.885 pF. The page's
+    // gm/(2π·fT) = 0.558264 mA / 25 mV / (2π·400 MHz) = 8.88505 pF. The page's
     // box holds whole pF from 1 pF and shows the default: the figures use
-    // that number (they used 6.885 pF beside a box of 7).
-    QTest::newRow("6.885 pF, the box's 7") << 2.0 << true << 7.0 << false;
-    QTest::newRow("6.485 pF, the box's 6") << 2.4 << true << 6.0 << false;
-    QTest::newRow("0.385 pF, the box's least") << 8.5 << true << 1.0 << false;
-    QTest::newRow("no room, the box's least") << 10.0 << true << 1.0 << true;
-    QTest::newRow("typed") << 10.0 << false << 15.0 << false;
+    // that number (they used 6.885 pF beside a box of 7). Where that is below
+    // 1 pF the box's least stands in, and a note gives the figure rounded
+    // away (it said nothing for a default of 0 to the nearest pF).
+    const QString taken = QString::fromUtf8(": Cbe is taken as 1 pF, the least the page holds");
+    const QString atThis = QString::fromUtf8("Note: at this collector current gm/(2π·fT) - Ccb is ");
+    QTest::newRow("6.885 pF, the box's 7") << 2.0 << true << 7.0 << QString();
+    QTest::newRow("6.485 pF, the box's 6") << 2.4 << true << 6.0 << QString();
+    QTest::newRow("0.385 pF, the box's least") << 8.5 << true << 1.0
+                                               << atThis + "0.385 pF, 0 to the nearest pF" + taken;
+    // 0.49955 pF: printed with three decimals it would read 0.500, which rounds up
+    QTest::newRow("0.4996 pF, a hair below the half") << 8.3855 << true << 1.0
+                                                      << atThis + "0.4996 pF, 0 to the nearest pF" + taken;
+    QTest::newRow("no room, the box's least")
+        << 10.0 << true << 1.0 << atThis + "-1.11 pF (fT and Ccb leave no room for Cbe)" + taken;
+    QTest::newRow("typed") << 10.0 << false << 15.0 << QString();
 }
 
 void AmplifierTest::defaultCbeAsTheBoxHoldsIt()
@@ -522,7 +531,7 @@ void AmplifierTest::defaultCbeAsTheBoxHoldsIt()
     QFETCH(double, ccb);
     QFETCH(bool, fromFt);
     QFETCH(double, cbe);
-    QFETCH(bool, noRoom);
+    QFETCH(QString, note);
     Bjt2Input in = pageDifferential();
     in.ccb = ccb * 1e-12;
     in.cbeFromFt = fromFt;
@@ -530,7 +539,18 @@ void AmplifierTest::defaultCbeAsTheBoxHoldsIt()
     QVERIFY(std::fabs(out.ic - 0.558264) < 1e-6);
     QCOMPARE(out.cbeFromFt, fromFt);
     QCOMPARE(out.cbe, cbe);
-    QCOMPARE(hasNote(out.notes, "leave no room for Cbe: Cbe is taken as 1 pF"), noRoom);
+    QCOMPARE(out.cbeAtLeast, !note.isEmpty());
+    QStringList notes;
+    for (const std::string &n : out.notes)
+        if (QString::fromStdString(n).contains(QLatin1String("Cbe")))
+            notes << QString::fromStdString(n);
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+    // the report says where the figure came from: the box's least is no default to the nearest pF
+    const QString source = !fromFt ? QString()
+                           : note.isEmpty() ? QString::fromUtf8(" (gm/(2π·fT) - Ccb to the nearest pF)")
+                                            : QString::fromUtf8(" (the least the page holds: gm/(2π·fT) - Ccb is less "
+                                                                "to the nearest pF)");
+    QCOMPARE(cbeLineOf(bjt2Report(in, out)), QStringLiteral("12) Cbe = %1 pF").arg(cbe, 7, 'f', 3) + source);
 }
 
 // Outside the active region there is no gm, so the default gm/(2π·fT) - Ccb

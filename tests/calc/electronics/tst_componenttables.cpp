@@ -144,6 +144,13 @@ void ComponentTablesTest::refusedRecords_data()
     // the boxes show 2 decimals (the conductance 6): these would read 0 there
     QTest::newRow("resistance the page's box shows as 0") << true << QByteArray("T1, 0.004, 6, 15, 50, 66, 40, 40, 4")
                                                          << "its resistance 0.004 ohm is below the 0.005 the T.E.C. page can show";
+    // a hair past a bound: with %g's six digits the two read alike ("1000 W is
+    // above the 1000"), so each gets the digits that part them
+    QTest::newRow("Qmax a hair above the page's box") << true << QByteArray("T1, 2, 6, 15, 1000.0001, 66, 40, 40, 4")
+                                                      << "its Qmax 1000.0001 W is above the 1000 the T.E.C. page can hold";
+    QTest::newRow("resistance a hair below the page's least")
+        << true << QByteArray("T1, 0.00499999999, 6, 15, 50, 66, 40, 40, 4")
+        << "its resistance 0.00499999999 ohm is below the 0.005 the T.E.C. page can show";
     // 100 W / 0.05 degC = 2000 W/degC; 0.01 W / 100000 degC = 1e-7 W/degC
     QTest::newRow("conductance beyond the page's box")
         << true << QByteArray("T1, 2, 6, 15, 100, 0.05, 40, 40, 4")

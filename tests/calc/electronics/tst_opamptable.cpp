@@ -190,6 +190,9 @@ void OpAmpTableTest::nonsense_data()
     row("GBW 1 kHz", {"5=0.001"}, "");
     row("minimum supply above the maximum", {"3=40"}, "its minimum supply 40 V is above the maximum 36 V");
     row("minimum supply at the maximum", {"3=36"}, "");
+    // (%g's six digits would print both as 36)
+    row("minimum supply a hair above the maximum", {"3=36.00001"},
+        "its minimum supply 36.00001 V is above the maximum 36 V");
     row("minimum supply negative", {"3=-1"}, "its minimum supply -1 V is negative");
     row("minimum supply 0", {"3=0"}, "");
     row("maximum supply 0", {"3=0", "4=0"}, "its maximum supply 0 V is not above 0");

@@ -662,9 +662,14 @@ void PcbCalcTest::embeddedMicrostripNeverFasterThanLight()
     QCOMPARE(!r.boundNote.empty(), bounded);
     const QStringList lines = qLines(pcb::impedanceReport(in, r));
     const QString fit = QString::number(er * (1 - std::exp(-1.55 * h / h1)), 'f', 4);
-    const QString note = QStringLiteral("Note: the cover fit gives Eeff = %1, below the %2 of the same trace uncovered; "
-                                        "a cover can only slow the wave, so Eeff is taken as %2")
-                             .arg(fit, QString::number(eeff, 'f', 4));
+    const QString floor = QString::number(eeff, 'f', 4);
+    // two that print alike are not said to lie one below the other
+    const QString note = (fit == floor ? QStringLiteral("Note: the cover fit gives an Eeff below the %2 of the same "
+                                                        "trace uncovered, by less than its last decimal")
+                                       : QStringLiteral("Note: the cover fit gives Eeff = %1, below the %2 of the "
+                                                        "same trace uncovered"))
+                                 .arg(fit, floor)
+                         + QStringLiteral("; a cover can only slow the wave, so Eeff is taken as %1").arg(floor);
     QCOMPARE(lines.contains(note), bounded);
     QVERIFY(lines.contains(QStringLiteral("\tEffective dielectric     Eeff = %1").arg(eeff, 10, 'f', 4)));
 }
