@@ -18,9 +18,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
 
@@ -191,7 +191,7 @@ public:
             repeat.stop();
             break;
         case QEvent::MouseMove:
-            if (repeat.isActive() && !pressOnArrowAt(static_cast<QMouseEvent *>(event)->pos()))
+            if (repeat.isActive() && !onArrow(box, static_cast<QMouseEvent *>(event)->pos()))
                 repeat.stop();
             break;
         default:
@@ -630,12 +630,6 @@ private:
     {
         step(repeatSteps);
         repeat.start(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box));
-    }
-
-    bool pressOnArrowAt(const QPoint &at) const
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        return pressOnArrow(box, &press);
     }
 
     StepRun run;

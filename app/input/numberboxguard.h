@@ -179,6 +179,10 @@ void pageWroteWord(QAbstractSpinBox *box);
 // Whether the box still shows what its page wrote into it.
 bool showsPageFigure(const QAbstractSpinBox *box);
 
+// Whether the box shows a number a step of the user's left there (an arrow
+// key, a page key, the wheel, its arrows), since its page last wrote it.
+bool showsStep(const QAbstractSpinBox *box);
+
 // The figure the page works with in box: what the page or a step wrote there
 // while the box shows it, else the number the box holds (with every digit
 // typed into a box of many digits).

@@ -28,6 +28,7 @@ class QAbstractSpinBox;
 class QComboBox;
 class QEvent;
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace NumberBoxParts {
@@ -97,8 +98,10 @@ void dropFigure(QAbstractSpinBox *box);
 // style's step modifier (Ctrl) held, as the box itself counts them. 0 for
 // any other event, and for a box that is read-only or has no arrows there.
 int stepsAsked(const QAbstractSpinBox *box, const QEvent *event, int &wheelRest);
-// Whether the event is a press on one of the box's arrows.
+// Whether the event is a press on one of the box's arrows; whether `at`
+// (in the box) is on one.
 bool pressOnArrow(const QAbstractSpinBox *box, const QEvent *event);
+bool onArrow(const QAbstractSpinBox *box, const QPoint &at);
 
 // The box stepped from the figure its page holds (not its rounded text, not
 // the least behind a word), clamped to its range, the word gone: the page is

@@ -175,7 +175,12 @@ bool pressOnArrow(const QAbstractSpinBox *box, const QEvent *event)
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
     const auto *mouse = static_cast<const QMouseEvent *>(event);
-    return mouse->button() == Qt::LeftButton && arrowAt(box, mouse->pos()) != QStyle::SC_None;
+    return mouse->button() == Qt::LeftButton && onArrow(box, mouse->pos());
+}
+
+bool onArrow(const QAbstractSpinBox *box, const QPoint &at)
+{
+    return arrowAt(box, at) != QStyle::SC_None;
 }
 
 StepDone stepFigure(QAbstractSpinBox *box, int steps)
@@ -254,6 +259,12 @@ bool showsPageFigure(const QAbstractSpinBox *box)
 {
     const FigureState state = figureStateOf(box);
     return state.held && state.byPage;
+}
+
+bool showsStep(const QAbstractSpinBox *box)
+{
+    const FigureState state = figureStateOf(box);
+    return state.held && !state.byPage;
 }
 
 ExactNumber figureOf(const QAbstractSpinBox *box)

@@ -20,6 +20,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include "boxvalues.h"
 #include "bringtofront.h"
@@ -80,7 +82,9 @@ QAbstractSpinBox *reached(const QStringList &steps, const QString &name)
 }
 
 // Clicks into the box's text, then the keys, in turn: "Enter", "Up", "Down",
-// "PgUp", "PgDn", "End", "Home", "Delete", "wheel+", "wheel-", or text typed.
+// "PgUp", "PgDn", "End", "Home", "Delete", "SelectAll" (Ctrl+A), "wheel+",
+// "wheel-", "arrow+" and "arrow-" (a click on the box's arrows), or text
+// typed.
 void keysIn(QAbstractSpinBox *box, const QStringList &keys)
 {
     QTest::mouseClick(box->findChild<QLineEdit *>(), Qt::LeftButton);
@@ -100,6 +104,19 @@ void keysIn(QAbstractSpinBox *box, const QStringList &keys)
             }
         if (key == QLatin1String("wheel+") || key == QLatin1String("wheel-")) {
             turnWheel(box, key.endsWith(QLatin1Char('+')) ? 1 : -1);
+            done = true;
+        }
+        if (key == QLatin1String("arrow+") || key == QLatin1String("arrow-")) {
+            // (a click on the arrow as the box's style lays it out)
+            QStyleOptionSpinBox option;
+            option.initFrom(box);
+            option.buttonSymbols = box->buttonSymbols();
+            option.frame = box->hasFrame();
+            option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            const QRect arrow = box->style()->subControlRect(
+                QStyle::CC_SpinBox, &option, key.endsWith(QLatin1Char('+')) ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
+                box);
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow.center());
             done = true;
         }
         if (!done)
@@ -192,6 +209,8 @@ void WhatStaysTest::keysLeaveThePage_data()
         << lengthAtStart << "lengthCnvImp_1" << QStringList{"PgUp", "PgDn"} << length;
     QTest::newRow("Length, wheel up and down in Mile")
         << lengthAtStart << "lengthCnvImp_1" << QStringList{"wheel+", "wheel-"} << length;
+    QTest::newRow("Length, Mile's arrows up and down")
+        << lengthAtStart << "lengthCnvImp_1" << QStringList{"arrow+", "arrow-"} << length;
     // 0.25 Pa is 0.25 / 98066.5 = 0.0000025493 kgf/cm2
     QTest::newRow("Pressure, Pa 0.25, Enter in kg/cm2")
         << QStringList{"ps1=0.25"} << "ps3" << QStringList{"Enter"}
@@ -261,6 +280,8 @@ void WhatStaysTest::keysMoveThePagesFigure_data()
     // 1 mW and a MW: 1000000001 mW, 1000000.001 W
     QTest::newRow("Power, 1 mW, Up in MW") << QStringList{"pc1=1"} << "pc4" << QStringList{"Up"}
                                            << QStringList{"pc1=1000000001", "pc2=1000000.001", "pc4=1.000000"};
+    QTest::newRow("Power, 1 mW, MW's up arrow") << QStringList{"pc1=1"} << "pc4" << QStringList{"arrow+"}
+                                                << QStringList{"pc1=1000000001", "pc4=1.000000"};
     // 4347826086957 mW is 4.35 GW, 1.48e10 BTU/hr, past the box's 1e9: a
     // step down from there is the box's top, the step back stays there (a
     // clamp at a bound, the one change a pair may leave). 1e9 BTU/hr is

@@ -53,9 +53,10 @@ inline void retypeInto(QAbstractSpinBox *box, const QString &keys)
 
 // The wheel turned by `notches` (positive: up) with the pointer over the
 // middle of w, as the window system hands the notches on: to the window,
-// marked as the system's own.
+// marked as the system's own, where w stands once its page is laid out.
 inline void turnWheel(QWidget *w, int notches)
 {
+    QCoreApplication::processEvents();
     QWidget *top = w->window();
     const QPoint at = w->mapTo(top, w->rect().center());
     QTest::mouseMove(top, at);
