@@ -11,7 +11,8 @@
 // as 1.05); 1 MW is 10^9 mW; a module's thermal conductance is Qmax / dTmax
 // (TEC1-03104: 8.2 W / 67 degC = 0.1223881 W/degC); the unregulated supply's
 // locked secondary is mains / ratio (90 V / (230 / 12) = 4.70 V, below the
-// box's 6 V). The multi-layer coil's inductance of the entries typed is the
+// box's 6 V), and 6 V peaks at 6 sqrt(2) - 2 x 1.1 V = 6.29 V through the
+// first bridge's two diodes (sys/electronics/rectifier.dat). The multi-layer coil's inductance of the entries typed is the
 // reference the coil tests keep (tests/calc/electronics).
 
 #include <QtTest>
@@ -294,9 +295,11 @@ void WhatStaysTest::keysMoveThePagesFigure_data()
     const QStringList locked{"upwrLockTrafRatio=unchecked", "upwrAcIn=230", "upwrVout=12", "upwrLockTrafRatio=checked",
                              "upwrAcIn=90"};
     QTest::newRow("Unregulated, locked at 90 V, Up in Vout")
-        << locked << "upwrVout" << QStringList{"Up"} << QStringList{"upwrVout=6", "upwrLockTrafRatio=unchecked"};
+        << locked << "upwrVout" << QStringList{"Up"}
+        << QStringList{"upwrVout=6", "upwrLockTrafRatio=unchecked", "upwrOutDc=6.29 V"};
     QTest::newRow("Unregulated, locked at 90 V, Up Down in Vout")
-        << locked << "upwrVout" << QStringList{"Up", "Down"} << QStringList{"upwrVout=6", "upwrLockTrafRatio=unchecked"};
+        << locked << "upwrVout" << QStringList{"Up", "Down"}
+        << QStringList{"upwrVout=6", "upwrLockTrafRatio=unchecked", "upwrOutDc=6.29 V"};
     QTest::newRow("Unregulated, locked at 90 V, Up Up, End, 0 in Vout")
         << locked << "upwrVout" << QStringList{"Up", "Up", "End", "0"} << QStringList{"upwrVout=70"};
     // A wire of 100000 inch raises the insulated diameter and the length past
