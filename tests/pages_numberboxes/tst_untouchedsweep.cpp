@@ -1,8 +1,9 @@
 // What the user did not change stays, in every number box of every page and
-// dialog (and the plot window's): with nothing typed in the box, an action that should change nothing
-// (Enter; Tab and Shift+Tab; a click into the box and out of it; Escape; the
-// window left for another and made active again; another tab and back; a
-// print preview opened and closed) leaves every input, label, picture, plot,
+// dialog, and the plot window's: with nothing typed in the box, an action
+// that should change nothing (Enter; Tab and Shift+Tab; a click into the box
+// and out of it; Escape; the window left for another and made active again;
+// another tab and back; a print preview opened and closed; in a dialog, not
+// Enter and Escape, its own commands) leaves every input, label, picture, plot,
 // log line and the page's report as they were, and so does a step with its
 // step back (Up and Down, Page Up and Page Down, the wheel up and down a
 // notch), but where the box's range cuts a step short (that pair leaves the
@@ -24,8 +25,6 @@
 
 #include <QAbstractSpinBox>
 #include <QDialog>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QToolTip>
 
 #include "boxsweep.h"
@@ -38,8 +37,8 @@ using namespace BoxSweep;
 namespace {
 
 // The actions that should change nothing.
-const QStringList focusActions{"Tab",     "Shift+Tab",  "a click in and out", "Escape",
-                               "the window left", "another tab", "a print preview"};
+const QStringList focusActions{"Tab",         "Shift+Tab",   "a click in and out", "Escape", "the window left",
+                               "another tab", "a print preview"};
 const QStringList keyActions{"Enter", "Up Down", "PgUp PgDn", "the wheel up and down"};
 
 // Whether an action is one that changes nothing in the window of page: in a
