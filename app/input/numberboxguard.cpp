@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
@@ -113,6 +115,8 @@ public:
         : QObject(box), box(box), note(box, [box] { return boxValue(box); })
     {
         setObjectName(watchName);
+        repeat.setSingleShot(true);
+        connect(&repeat, &QTimer::timeout, this, &BoxWatch::stepAgain);
         QLineEdit *edit = editOf(box);
         if (!edit)
             return;
@@ -171,16 +175,51 @@ public:
             setBoxValue(box, value);
     }
 
-    // An arrow key, a page key, the wheel or a click on the box's arrows
-    // steps the box from the value it holds: with a refused text, from the
-    // value before the edit, the page given back first.
+    // An arrow key, a page key, the wheel or a press on the box's arrows
+    // (held, it repeats) steps the figure the page holds: with a refused
+    // text, the value before the edit, the page given back first; with a
+    // number typed that the box takes only once it is left, that number.
+    // (The box would step its rounded text, or the least behind its word.)
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == box && steps(event) && !box->isReadOnly() && isRefused()) {
+        if (watched != box)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::Hide:
+        case QEvent::FocusOut:
+            repeat.stop();
+            break;
+        case QEvent::MouseMove:
+            if (repeat.isActive() && !onArrow(box, static_cast<QMouseEvent *>(event)->pos()))
+                repeat.stop();
+            break;
+        default:
+            break;
+        }
+        const int steps = stepsAsked(box, event, wheelRest);
+        if (steps == 0) {
+            // (a turn of a high-resolution wheel short of a notch)
+            if (event->type() == QEvent::Wheel && !box->isReadOnly()) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        if (isRefused()) {
             steppedFromPutBack = true;
             putBack();
+        } else if (editing && !box->keyboardTracking()) {
+            takeTyped();
+            box->interpretText();
         }
-        return false;
+        step(steps);
+        if (pressOnArrow(box, event)) {
+            repeatSteps = steps;
+            repeat.start(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box));
+        }
+        event->accept();
+        return true;
     }
 
     // Whether the box shows a text it has not taken.
@@ -193,6 +232,15 @@ public:
     // Whether an entry is open in the box: keys typed and not yet taken by
     // Enter or by leaving the box, or a text the box refuses.
     bool entryOpen() { return !box->isReadOnly() && (editing || isRefused()); }
+
+    // Whether the box shows a text the user typed and it has not taken:
+    // Enter then takes it. A text the box or its page wrote over it since
+    // (quietly, where the box was not left: keys that reach a window the
+    // window system has not made the active one), or a number taken, is none.
+    bool holdsTypedText()
+    {
+        return !box->isReadOnly() && ((editing && editOf(box)->text() == typedText) || isRefused());
+    }
 
     // The box's own tool tip, while a refusal stands in its place.
     QString ownToolTip() const { return refused ? savedToolTip : box->toolTip(); }
@@ -237,6 +285,7 @@ public:
     {
         keyPressing = false;
         pageComing = HeldPage();
+        repeat.stop();
     }
 
     // The box is left, or Enter pressed in it: a number typed that the box
@@ -309,6 +358,7 @@ private:
     void userEdits()
     {
         typing = true;
+        typedText = editOf(box)->text();
         steppedFromPutBack = false;
         typedCursor = editOf(box)->cursorPosition();
         const bool anew = std::exchange(replacesAll, false) && !refused;
@@ -319,6 +369,10 @@ private:
             valueBeforeEdit = boxValue(box);
             // (a paste from the context menu comes without a key)
             heldPage = coming.holds(box) ? std::move(coming) : HeldPage(box);
+            // What the box showed stood for a figure of its page; what is
+            // typed now is the user's number.
+            dropFigure(box);
+            run = StepRun();
         } else if (heldPage.holds(box) && box->keyboardTracking()) {
             // A further key: its number is followed from the page as the
             // edit found it, so that typing digit by digit gives the page a
@@ -518,6 +572,7 @@ private:
     bool takingValue = false;
     bool refused = false;
     bool editing = false;        // the user has typed since the box last took a value
+    QString typedText;           // ... the text as the last key left it
     bool followed = false;       // ... and the box has told its page of a value since
     bool replacesAll = false;    // the key coming replaces the whole text
     double valueBeforeEdit = 0.0;
@@ -534,22 +589,53 @@ private:
     bool toldThisKey = false;          // the box has told its page of a value since that key
     bool pageOfRefusal = false;        // the refused text was typed in that edit
 
-    // Whether the event steps the box's value.
-    static bool steps(const QEvent *event)
+    // A step of the box, and the step back: steps in a row, with nothing
+    // else moved on the page between them, that come back to where they
+    // began (none cut short by the range) give the page back as it was
+    // before the first, every figure the page holds with it.
+    struct StepRun
     {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<const QKeyEvent *>(event)->key();
-            return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        bool open = false;
+        HeldPage before;   // the page before the first step
+        HeldPage after;    // the page after the last
+        double value = 0.0;
+        int steps = 0;
+        bool clamped = false;
+    };
+
+    void step(int steps)
+    {
+        if (!run.open || !run.after.standsAsHeld()) {
+            run = StepRun();
+            run.open = true;
+            run.before = HeldPage(box);
+            run.value = boxValue(box);
         }
-        case QEvent::Wheel:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return true;
-        default:
-            return false;
+        const StepDone done = stepFigure(box, steps);
+        if (!done.moved)
+            return;
+        run.steps += steps;
+        run.clamped = run.clamped || done.clamped;
+        if (run.steps == 0 && !run.clamped) {
+            StepRun back = std::exchange(run, StepRun());
+            back.before.giveBack(box, back.value);
+            box->selectAll();
+            return;
         }
+        run.after = HeldPage(box);
     }
+
+    // A press held on an arrow steps on, as the box's style times it.
+    void stepAgain()
+    {
+        step(repeatSteps);
+        repeat.start(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box));
+    }
+
+    StepRun run;
+    int wheelRest = 0;
+    QTimer repeat;
+    int repeatSteps = 0;
 };
 
 BoxWatch *watchOf(const QAbstractSpinBox *box)
@@ -677,6 +763,17 @@ public:
                 if (ends && w->isRefused() && !box->isReadOnly()) {
                     w->keyPutsBack();
                     event->accept();
+                    return true;
+                }
+                // Enter with nothing typed takes nothing: the box would read
+                // its own text again, a figure rounded to its decimals or the
+                // least behind its word, and its page would work from that.
+                // The key goes on to what holds the box (a dialog's default
+                // button).
+                if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !box->isReadOnly() && !w->holdsTypedText()) {
+                    box->selectAll();
+                    emit box->editingFinished();
+                    event->ignore();
                     return true;
                 }
                 if (key == Qt::Key_Return || key == Qt::Key_Enter)

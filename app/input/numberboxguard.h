@@ -56,7 +56,19 @@
 //   over the whole of a number the box holds (select all, type anew: a
 //   refusal gives back that number).
 // - A number typed and taken is an entry: its page computes from it, also
-//   when the box showed that figure already (rounded from another unit).
+//   when the box showed that figure already (rounded from another unit, or
+//   raised by the page from the entry behind it).
+// - What the user did not change stays. Enter with nothing typed takes
+//   nothing: the box would read its own text again, a figure rounded to its
+//   decimals or the least behind its word, and its page would work from that
+//   (the key goes on to a dialog's default button). A step (an arrow key, a
+//   page key, the wheel, a press on the box's arrows) moves the figure the
+//   page holds behind the box (see pageWrote), not its rounded text nor the
+//   least behind a word, by the box's step, clamped to its range, and the
+//   word leaves the box with it; steps in a row that come back to where
+//   they began, with nothing else moved on the page between them and none
+//   cut short by the range, give the page back as it was before the first:
+//   every input, label and figure held.
 // - A command of any window (the main window, its dialogs, every plot window)
 //   ends the entry open in that window first, as Enter does: a click on a
 //   button (Evaluate, a dialog's OK, and the buttons that take no focus:
@@ -93,14 +105,15 @@
 //   page computes nothing from such a text.
 //
 // Read-only boxes (results) are left alone, and so is a box's special-value
-// text ("out of range").
+// text ("out of range") while it shows (boxtext.h takes it away).
 //
 // The rule is carried out in numberboxguard.cpp (the validator, the watch of
 // each box, the application's event filter), with numberboxkinds.cpp (which
 // widgets are number boxes, and what it reads of them), numberboxpage.cpp
-// (what a box's page held when an edit began) and numberboxnotes.cpp (the
-// words of its notes: a box's caption, unit and range), which share
-// numberboxparts.h.
+// (what a box's page held when an edit or a step began), numberboxsteps.cpp
+// (the figure a page holds behind a box, and a step from it) and
+// numberboxnotes.cpp (the words of its notes: a box's caption, unit and
+// range), which share numberboxparts.h.
 
 #include <QString>
 #include <QStringList>
@@ -108,6 +121,7 @@
 
 #include <functional>
 
+class ExactNumber;
 class QAbstractSpinBox;
 class QWidget;
 
@@ -149,5 +163,29 @@ QStringList refusals(const QWidget *page);
 // edit of one of its boxes begins, and given back with the page when the text
 // typed is refused. `read` answers it; `write` puts it back.
 void keepWithPage(QWidget *widget, std::function<QVariant()> read, std::function<void(const QVariant &)> write);
+
+// A page wrote into box (after writing it) the figure it works with, which
+// the box may show rounded to its decimals (a converter's 0.000621371… mile
+// as 0.000621) or not at all (a word in its place: "below range" for 1e-9
+// MW, "out of range" for a secondary of 4.70 V in a box that starts at 6), or
+// a word with no figure behind it ("n/a"). The box holds it while it shows
+// what the page wrote: a step moves that figure by the box's step, not the
+// rounded text nor the least behind the word, and the step back gives it
+// again. A number the user enters there is the user's, even the same number:
+// typed and taken, or stepped.
+void pageWrote(QAbstractSpinBox *box, const ExactNumber &figure);
+void pageWroteWord(QAbstractSpinBox *box);
+
+// Whether the box still shows what its page wrote into it.
+bool showsPageFigure(const QAbstractSpinBox *box);
+
+// Whether the box shows a number a step of the user's left there (an arrow
+// key, a page key, the wheel, its arrows), since its page last wrote it.
+bool showsStep(const QAbstractSpinBox *box);
+
+// The figure the page works with in box: what the page or a step wrote there
+// while the box shows it, else the number the box holds (with every digit
+// typed into a box of many digits).
+ExactNumber figureOf(const QAbstractSpinBox *box);
 
 } // namespace NumberBoxGuard

@@ -89,6 +89,7 @@ HeldPage::HeldPage(QAbstractSpinBox *edited)
             held.maximum = maximumOf(box);
             held.special = box->specialValueText();
             held.decimal = decimalOf(box);
+            held.figure = figureStateOf(box);
             boxes.push_back(held);
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             // (a box's own text is the box's; a list's, the list's)
@@ -123,7 +124,8 @@ bool HeldPage::differs(const Held &held)
 {
     const QAbstractSpinBox *box = held.box;
     return boxValue(box) != held.value || minimumOf(box) != held.minimum || maximumOf(box) != held.maximum
-           || box->specialValueText() != held.special || decimalOf(box) != held.decimal;
+           || box->specialValueText() != held.special || decimalOf(box) != held.decimal
+           || figureStateOf(box) != held.figure;
 }
 
 void HeldPage::limitsBack(const Held &held)
@@ -146,6 +148,7 @@ void HeldPage::valueBack(const Held &held, double value)
         decimal->setDecimal(value, value == held.value ? held.decimal : QString());
     else
         setBoxValue(box, value);
+    setFigureState(box, value == held.value ? held.figure : FigureState());
 }
 
 QString HeldPage::specialOf(const QAbstractSpinBox *box) const
@@ -238,6 +241,36 @@ void HeldPage::labelsBack()
     }
 }
 
+bool HeldPage::standsAsHeld() const
+{
+    for (const Held &held : boxes)
+        if (!held.box || differs(held))
+            return false;
+    for (const Field &field : fields)
+        if (!field.edit || field.edit->text() != field.text)
+            return false;
+    for (const Check &check : checks)
+        if (!check.button || isChecked(check.button) != check.checked)
+            return false;
+    for (const Choice &choice : choices)
+        if (!choice.list || choice.list->currentIndex() != choice.index
+            || (choice.list->isEditable() && choice.list->currentText() != choice.text))
+            return false;
+    for (const Kept &figure : kept)
+        if (!figure.figure || figure.figure->read() != figure.value)
+            return false;
+    for (const Shown &shown : labels) {
+        const QLabel *label = shown.label;
+        if (!label || label->isHidden() != shown.hidden)
+            return false;
+        const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+        if (!shown.picture.isNull() ? picture.cacheKey() != shown.picture.cacheKey()
+                                    : (label->text() != shown.text || !picture.isNull()))
+            return false;
+    }
+    return true;
+}
+
 void HeldPage::othersBack(const QAbstractSpinBox *edited)
 {
     inputsBack(edited);
@@ -264,16 +297,25 @@ void HeldPage::giveBack(QAbstractSpinBox *edited, double value)
     back.maximum = own ? own->maximum : maximumOf(edited);
     back.special = own && own->value == value ? own->special : QString();
     back.decimal = own && own->value == value ? own->decimal : QString();
+    back.figure = own && own->value == value ? own->figure : FigureState();
     {
         const QSignalBlocker quiet(edited);
         limitsBack(back);
     }
+    // Written quietly, with the figure behind it, then told: the page reads
+    // that figure as it hears of the box. (The box that already held that
+    // number, its text begun with it, is told all the same: the page follows
+    // it from the other inputs as they were.)
     const double was = boxValue(edited);
     const QString wasDecimal = decimalOf(edited);
-    valueBack(back, value);
-    // The box already held that number (the text began with it): the page
-    // follows it all the same, from the other inputs as they were.
-    if (boxValue(edited) == was && (othersMoved || decimalOf(edited) != wasDecimal))
+    const FigureState wasFigure = figureStateOf(edited);
+    const QString wasSpecial = edited->specialValueText();
+    {
+        const QSignalBlocker quiet(edited);
+        valueBack(back, value);
+    }
+    if (boxValue(edited) != was || othersMoved || decimalOf(edited) != wasDecimal
+        || figureStateOf(edited) != wasFigure || edited->specialValueText() != wasSpecial)
         reportValue(edited);
 
     // The page may have written the other inputs from the edited box: each

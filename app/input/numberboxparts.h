@@ -1,13 +1,15 @@
 #pragma once
 // The parts of the number box rule that numberboxguard.h states, shared by its
-// four files: numberboxkinds.cpp (which widgets are number boxes, and what the
+// five files: numberboxkinds.cpp (which widgets are number boxes, and what the
 // rule reads of them), numberboxpage.cpp (what a box's page held when an edit
-// began, given back on a refusal), numberboxnotes.cpp (the words of the notes
-// it shows: a box's caption, unit and range) and numberboxguard.cpp (the rule
-// itself: the validator, the watch of each box and field, the application's
-// event filter).
+// began, given back on a refusal), numberboxsteps.cpp (the figure a page holds
+// behind a box, and a step from it), numberboxnotes.cpp (the words of the
+// notes it shows: a box's caption, unit and range) and numberboxguard.cpp (the
+// rule itself: the validator, the watch of each box and field, the
+// application's event filter).
 // Nothing outside these files uses it.
 
+#include "calc/exactnumber.h"
 #include "calc/typednumber.h"
 
 #include <QColor>
@@ -19,11 +21,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractSpinBox;
 class QComboBox;
+class QEvent;
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace NumberBoxParts {
@@ -64,6 +69,51 @@ TypedNumber readBoxText(const QAbstractSpinBox *box, const QString &text);
 bool boxReadsWhatRuleRefuses(const QAbstractSpinBox *box, const QString &text);
 bool holdsItsText(const QAbstractSpinBox *box, const QString &text);
 
+// ---------------------------------------------------------------- the figure behind a box, steps (numberboxsteps.cpp)
+
+// What a box shows stands for: the figure its page wrote there (rounded to
+// the box's decimals, or a word in its place) or a step left there, held with
+// the box while it shows that (see NumberBoxGuard::pageWrote).
+struct FigureState
+{
+    bool held = false;
+    bool byPage = false;                 // the page's own, not the user's (a step)
+    std::optional<ExactNumber> figure;   // none: a word alone ("n/a")
+    double value = 0.0;                  // what the box held then
+    QString special;                     // the word it showed then, if any
+
+    bool operator==(const FigureState &other) const;
+    bool operator!=(const FigureState &other) const { return !(*this == other); }
+};
+
+// The figure the box holds now: not held once it shows anything else.
+FigureState figureStateOf(const QAbstractSpinBox *box);
+void setFigureState(QAbstractSpinBox *box, const FigureState &state);
+// The box holds what it shows, no figure behind it (a number typed).
+void dropFigure(QAbstractSpinBox *box);
+
+// The steps an event asks of the box: an arrow key or a page key (ten steps),
+// the wheel's notches (wheelRest holds what a high-resolution wheel turned
+// short of a notch), a press on its arrows; ten times as many with the
+// style's step modifier (Ctrl) held, as the box itself counts them. 0 for
+// any other event, and for a box that is read-only or has no arrows there.
+int stepsAsked(const QAbstractSpinBox *box, const QEvent *event, int &wheelRest);
+// Whether the event is a press on one of the box's arrows; whether `at`
+// (in the box) is on one.
+bool pressOnArrow(const QAbstractSpinBox *box, const QEvent *event);
+bool onArrow(const QAbstractSpinBox *box, const QPoint &at);
+
+// The box stepped from the figure its page holds (not its rounded text, not
+// the least behind a word), clamped to its range, the word gone: the page is
+// told unless nothing moved. Whether the figure moved, and whether the range
+// cut the step short.
+struct StepDone
+{
+    bool moved = false;
+    bool clamped = false;
+};
+StepDone stepFigure(QAbstractSpinBox *box, int steps);
+
 // ---------------------------------------------------------------- the page of an edit (numberboxpage.cpp)
 
 // A figure a page keeps beside its widgets (see NumberBoxGuard::keepWithPage),
@@ -77,15 +127,16 @@ public:
     const std::function<void(const QVariant &)> write;
 };
 
-// What the page of a box held when an edit of the box began: every input of
-// the page, to be given back whole when the text typed is refused. While a
+// What the page of a box held when an edit of the box began, or before a step
+// of it: every input of the page, to be given back whole when the text typed
+// is refused, or when the step back comes. While a
 // text is typed the page follows the number read so far, which may move
 // other boxes (a lower maximum clamps them; a converter writes them all), a
 // check box (a ratio's lock released), a text field (the photon page writes
 // the energy a wavelength gives) and a figure the page keeps (see KeptFigure).
 // Held are every number box (the box itself too) with its value, its limits,
-// the text it shows in place of a number ("out of range") and the decimal of
-// many digits it holds; every check box, radio button and checkable group;
+// the text it shows in place of a number ("out of range"), the decimal of
+// many digits it holds and the figure its page holds behind it; every check box, radio button and checkable group;
 // every list; every text field; every kept figure; and every label, with its
 // text, its picture and whether it shows, the figures those inputs gave.
 class HeldPage
@@ -122,6 +173,9 @@ public:
     // The page then computes from `edited` (the caller has it told).
     void othersBack(const QAbstractSpinBox *edited);
 
+    // Whether every input, kept figure and label of the page is as held.
+    bool standsAsHeld() const;
+
 private:
     struct Held
     {
@@ -131,6 +185,7 @@ private:
         double maximum = 0.0;
         QString special;
         QString decimal;
+        FigureState figure;
     };
     struct Field
     {

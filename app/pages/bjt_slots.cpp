@@ -5,7 +5,6 @@
 
 #include "quarvel.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -18,6 +17,7 @@
 #include "bjt_sheet.h"
 #include "boxtext.h"
 #include "calc/electronics/bjt.h"
+#include "numberboxguard.h"
 #include "calc/units.h"
 #include "quarvelform.h"
 #include "sidelists.h"
@@ -75,38 +75,22 @@ public:
         : QObject(box), box(box), refresh(std::move(refresh)), followed(std::move(followed))
     {
         setObjectName(cbeEntryName);
-        box->installEventFilter(this);
-        // textEdited: the user's own keys, before the box reads the text
+        // textEdited: the user's own keys, before the box reads the text (a
+        // key typed over the word is the box's typing guard's: the word
+        // goes, the key replaces it, and textEdited says so here)
         if (auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
             connect(edit, &QLineEdit::textEdited, this, [this] { entering = true; });
         connect(box, &QAbstractSpinBox::editingFinished, this, &CbeEntry::ended);
     }
 
-    bool followsDefault() const { return follows && !entering; }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // A key typed over the word is the box's typing guard's (boxtext:
-        // the word goes, the key replaces it, Enter over the word takes
-        // nothing), and its textEdited says so here. A step is the user's
-        // entry too (the wheel comes here only when the box takes it).
-        bool steps = event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress;
-        if (event->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(event)->key();
-            steps = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown;
-        }
-        if (steps) {
-            entering = true;
-            if (showsWord(box))
-                box->setSpecialValueText(QString());
-        }
-        return false;
-    }
+    // (A step is the user's entry too: the number box rule steps the box and
+    // takes its word away, and says so until the page writes it again.)
+    bool followsDefault() const { return follows && !entering && !NumberBoxGuard::showsStep(box); }
 
 private:
     void ended()
     {
-        if (!std::exchange(entering, false))
+        if (!std::exchange(entering, false) && !NumberBoxGuard::showsStep(box))
             return;
         // (a text refused and given back leaves the word the page showed)
         follows = showsWord(box) || box->value() == followed();

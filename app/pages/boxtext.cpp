@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "calc/exactnumber.h"
 #include "calc/typednumber.h"
 #include "numberboxguard.h"
 
@@ -51,12 +52,20 @@ void setValueOf(QAbstractSpinBox *box, double v)
         whole->setValue(static_cast<int>(std::lround(v)));
 }
 
-// When the user starts typing into a marked box, the text goes and the whole
-// content is selected, so that the first key replaces it; Enter before any
-// typing takes nothing. A key that leaves the
-// value at the minimum (a typed 0, say) changes no value, so the box's guard
-// tells it as that key's number: the page then follows what the box shows,
-// and a text refused later in the entry gives back the word.
+// Whether the box shows its word: it holds its least with a word set.
+bool showsWord(const QAbstractSpinBox *box)
+{
+    return !box->specialValueText().isEmpty() && valueOf(box) == shapeOf(box).minimum;
+}
+
+// When the user starts typing into a box that shows its word, the word goes
+// and the whole content is selected, so that the first key replaces it. A key
+// that leaves the value at the minimum (a typed 0, say) changes no value, so
+// the box's guard tells it as that key's number: the page then follows what
+// the box shows, and a text refused later in the entry gives back the word.
+// Once the box holds another number (a step, the box's own arrows), the word
+// is gone: a key goes where the cursor is, and the least, stepped back to, is
+// a number like any other.
 class TypingGuard : public QObject
 {
 public:
@@ -64,6 +73,14 @@ public:
     {
         setObjectName(guardName);
         box->installEventFilter(this);
+        const auto moved = [box] {
+            if (!box->specialValueText().isEmpty() && valueOf(box) != shapeOf(box).minimum)
+                box->setSpecialValueText(QString());
+        };
+        if (auto *decimal = qobject_cast<QDoubleSpinBox *>(box))
+            connect(decimal, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, moved);
+        else if (auto *whole = qobject_cast<QSpinBox *>(box))
+            connect(whole, QOverload<int>::of(&QSpinBox::valueChanged), this, moved);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -71,15 +88,9 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *box = static_cast<QAbstractSpinBox *>(watched);
-        if (box->specialValueText().isEmpty())
+        if (!showsWord(box))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        // Enter over the word, nothing typed: the box holds no number of the
-        // user's to take. (The box would take the minimum that stands behind
-        // the word, and a converter would write every other box from it.)
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && valueOf(box) == shapeOf(box).minimum
-            && box->text() == box->specialValueText())
-            return true;
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
             || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
             || key->matches(QKeySequence::Paste);
@@ -99,7 +110,9 @@ public:
 
 namespace boxtext {
 
-void markBox(QAbstractSpinBox *box, const QString &text)
+namespace {
+
+void showWord(QAbstractSpinBox *box, const QString &text)
 {
     if (!box->findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly))
         new TypingGuard(box);
@@ -109,9 +122,26 @@ void markBox(QAbstractSpinBox *box, const QString &text)
     setValueOf(box, shapeOf(box).minimum);
 }
 
+} // namespace
+
+void markBox(QAbstractSpinBox *box, const QString &text)
+{
+    showWord(box, text);
+    NumberBoxGuard::pageWroteWord(box);
+}
+
+void markBox(QAbstractSpinBox *box, const QString &text, double figure)
+{
+    showWord(box, text);
+    if (std::isfinite(figure))
+        NumberBoxGuard::pageWrote(box, ExactNumber::typed(figure));
+    else
+        NumberBoxGuard::pageWroteWord(box);
+}
+
 bool holdsNumber(const QAbstractSpinBox *box)
 {
-    return box->specialValueText().isEmpty() || valueOf(box) != shapeOf(box).minimum;
+    return !showsWord(box);
 }
 
 void forgetMark(QAbstractSpinBox *box)
@@ -124,15 +154,16 @@ void showResult(QAbstractSpinBox *box, double value)
 {
     const Shape shape = shapeOf(box);
     if (!boxHolds(value, shape.decimals, shape.minimum, shape.maximum)) {
-        markBox(box, QStringLiteral("out of range"));
+        markBox(box, QStringLiteral("out of range"), value);
         return;
     }
     if (boxShowsAsZero(value, shape.decimals)) {
-        markBox(box, QStringLiteral("below range"));
+        markBox(box, QStringLiteral("below range"), value);
         return;
     }
     forgetMark(box);
     setValueOf(box, value);
+    NumberBoxGuard::pageWrote(box, ExactNumber::typed(value));
 }
 
 } // namespace boxtext

@@ -2,13 +2,17 @@
 // A box that shows a text in place of a number ("out of range", "below range",
 // "not computable") holds its minimum with that text as its special-value
 // text, so that no wrong figure (a clamped bound, a rounded 0) reads as a
-// result. When the user starts typing into such a box the text goes and the
-// first key replaces it. Pages that read a box check holdsNumber() before
-// they compute from it.
+// result. The text leaves the box with that value: when the user starts
+// typing into such a box the text goes and the first key replaces it, and a
+// step moves the figure behind the word (see NumberBoxGuard::pageWrote) to a
+// number the box shows; a box that holds a number never shows the word again
+// for its least. Pages that read a box check holdsNumber() before they
+// compute from it.
 //
 // Every figure a page computes and writes into a box goes through
 // showResult(), whole-number boxes (QSpinBox) and decimal ones alike: the box
-// shows the figure the page works with, or says that it cannot.
+// shows the figure the page works with, or says that it cannot, and holds
+// the figure behind what it shows.
 
 #include <QString>
 
@@ -16,8 +20,10 @@ class QAbstractSpinBox;
 
 namespace boxtext {
 
-// Shows `text` in the box in place of a number.
+// Shows `text` in the box in place of a number: with no figure behind it
+// ("n/a"), or in place of `figure` (a figure the box cannot show).
 void markBox(QAbstractSpinBox *box, const QString &text);
+void markBox(QAbstractSpinBox *box, const QString &text, double figure);
 
 // True when the box shows a number, not a text in place of one (the text shows
 // only while the box holds its minimum).

@@ -23,6 +23,7 @@
 
 #include "boxtext.h"
 #include "calc/fulllist.h"
+#include "numberboxguard.h"
 #include "plot/decimalbox.h"
 #include "noteplace.h"
 #include "calc/conversion/airflow.h"
@@ -51,19 +52,19 @@ void showValue(QDoubleSpinBox *box, double v)
 
 // The same for a figure written out with every digit (see BoxFigure): the box
 // shows those digits, more than a double holds, and its range is checked on
-// them.
+// them. The box holds the figure unrounded behind them, or behind its word.
 void showValue(DecimalBox *box, const conversion::BoxFigure &figure)
 {
     if (figure.text.empty()) {
         showValue(box, figure.value);
-        return;
-    }
-    if (!conversion::fitsBox(figure, box->decimals(), box->minimum(), box->maximum())) {
+    } else if (!conversion::fitsBox(figure, box->decimals(), box->minimum(), box->maximum())) {
         markBox(box, outOfRangeText);
-        return;
+    } else {
+        forgetMark(box);
+        box->setDecimal(figure.value, QString::fromStdString(figure.text));
     }
-    forgetMark(box);
-    box->setDecimal(figure.value, QString::fromStdString(figure.text));
+    if (figure.figure)
+        NumberBoxGuard::pageWrote(box, *figure.figure);
 }
 
 // The live pattern: every box but boxes[changed] blocked, written from the row,
@@ -87,6 +88,13 @@ void writeRow(const std::array<DecimalBox *, N> &boxes, int changed, const Row &
 std::string typedDecimal(const DecimalBox *box)
 {
     return box->decimal().toStdString();
+}
+
+// The figure a converter's box holds: the decimal typed into it, or the
+// figure a step moved it to from the one the page held.
+ExactNumber entryOf(const DecimalBox *box)
+{
+    return NumberBoxGuard::figureOf(box);
 }
 
 // The decimals each box shows: the converters round every figure once, to these.
@@ -240,11 +248,12 @@ void Quarvel::ElectronicsConversionSwitch(int index)
 // ---------------------------------------------------------------- power
 
 // Every figure is converted from the digits typed, which may be more than the
-// box's double holds, and rounded once, to its own box's decimals.
+// box's double holds (or from the figure a step moved), and rounded once, to
+// its own box's decimals.
 void Quarvel::conversionPower(int changed, double)
 {
     const auto boxes = powerBoxes(ui);
-    writeRow(boxes, changed, conversion::powerFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::powerFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsPowerConversion1(double v) { conversionPower(0, v); }
@@ -263,7 +272,7 @@ void Quarvel::ElectronicsPowerConversion10(double v) { conversionPower(9, v); }
 void Quarvel::conversionEnergy(int changed, double)
 {
     const auto boxes = energyBoxes(ui);
-    writeRow(boxes, changed, conversion::energyFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::energyFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsEnergyConversion1(double v) { conversionEnergy(0, v); }
@@ -281,7 +290,7 @@ void Quarvel::ElectronicsEnergyConversion9(double v) { conversionEnergy(8, v); }
 void Quarvel::conversionPressure(int changed, double)
 {
     const auto boxes = pressureBoxes(ui);
-    writeRow(boxes, changed, conversion::pressureFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::pressureFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionPressure1(double v) { conversionPressure(0, v); }
@@ -301,7 +310,7 @@ void Quarvel::ConversionPressure9(double v) { conversionPressure(8, v); }
 void Quarvel::conversionLength(int changed, double)
 {
     const auto boxes = lengthBoxes(ui);
-    writeRow(boxes, changed, conversion::lengthFigures(changed, typedDecimal(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed, conversion::lengthFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionLengthKm(double v) { conversionLength(0, v); }

@@ -90,7 +90,7 @@ void Quarvel::ElectronicsUnregulatedPowerEval()
         const QSignalBlocker blocker(ui.upwrVout);
         boxtext::showResult(ui.upwrVout, lock.fits ? lock.volts : lock.exact.nearest());
         if (!lock.fits && boxtext::holdsNumber(ui.upwrVout))
-            boxtext::markBox(ui.upwrVout, QStringLiteral("out of range"));
+            boxtext::markBox(ui.upwrVout, QStringLiteral("out of range"), lock.exact.nearest());
     }
     // A secondary the box cannot hold leaves the load's maximum as it was: the
     // page shows no figures for it (the solve refuses).

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "boxtext.h"
+#include "numberboxguard.h"
 #include "calc/electronics/coils.h"
 #include "calc/electronics/rlc.h"
 #include "calc/units.h"
@@ -32,20 +33,17 @@ double inMetres(const QDoubleSpinBox *box, const QComboBox *unit)
 
 // A box the page writes the figure it used into (an insulated diameter raised
 // to the bare wire's, a length to the close-wound coil's) keeps the number
-// entered in it: while the box holds the page's figure, the page computes
-// from that entry, so that the same entries give the same coil whatever an
-// earlier Evaluate with a thicker wire wrote there.
-const char *const pageFigure = "coilPageFigure";
+// entered in it: while the box shows the page's figure (or the word in place
+// of it), the page computes from that entry, so that the same entries give the
+// same coil whatever an earlier Evaluate with a thicker wire wrote there. A
+// number the user enters there since, typed (even the figure shown) or
+// stepped, is the entry.
 const char *const enteredFigure = "coilEnteredFigure";
 
 double entered(const QDoubleSpinBox *box)
 {
     const QVariant entry = box->property(enteredFigure);
-    // (a word in place of the page's figure stands for the entry too)
-    if (!boxtext::holdsNumber(box) && entry.isValid())
-        return entry.toDouble();
-    const QVariant written = box->property(pageFigure);
-    return written.isValid() && written.toDouble() == box->value() ? entry.toDouble() : box->value();
+    return entry.isValid() && NumberBoxGuard::showsPageFigure(box) ? entry.toDouble() : box->value();
 }
 
 double enteredInMetres(const QDoubleSpinBox *box, const QComboBox *unit)
@@ -57,8 +55,6 @@ void showUsed(QDoubleSpinBox *box, double used)
 {
     const double entry = entered(box);
     boxtext::showResult(box, used);
-    const bool figure = boxtext::holdsNumber(box);
-    box->setProperty(pageFigure, figure && box->value() != entry ? QVariant(box->value()) : QVariant());
     box->setProperty(enteredFigure, entry);
 }
 

@@ -355,6 +355,7 @@ BoxFigure boxFigure(const ExactNumber &v, int decimals)
 {
     BoxFigure shown;
     shown.value = roundedFigure(v, decimals);
+    shown.figure = v;
     // (a figure that rounds to 0 but is not 0 has no text: its box shows
     // that it is below its range)
     if (v.isZero() || v.roundedDigits(decimals) != "0")
@@ -362,32 +363,56 @@ BoxFigure boxFigure(const ExactNumber &v, int decimals)
     return shown;
 }
 
-std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
+std::array<BoxFigure, powerUnitCount> powerFigures(int from, const ExactNumber &entry,
                                                    const std::array<int, powerUnitCount> &decimals)
 {
-    const PowerFigureRow row = powerFigureRow(from, ExactNumber::decimal(typed));
+    const PowerFigureRow row = powerFigureRow(from, entry);
     std::array<BoxFigure, powerUnitCount> shown{};
     for (std::size_t i = 0; i < powerUnitCount; ++i)
         shown[i] = shownEntry(row, i, decimals[i]);
     return shown;
 }
 
+std::array<BoxFigure, energyUnitCount> energyFigures(int from, const ExactNumber &entry,
+                                                     const std::array<int, energyUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(joulesPerUnit, from, entry), decimals);
+}
+
+std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const ExactNumber &entry,
+                                                         const std::array<int, pressureUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(pascalsPerUnit, from, entry), decimals);
+}
+
+std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const ExactNumber &entry,
+                                                     const std::array<int, lengthUnitCount> &decimals)
+{
+    return shownFigures(linearFigures(metresPerUnit, from, entry), decimals);
+}
+
+std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
+                                                   const std::array<int, powerUnitCount> &decimals)
+{
+    return powerFigures(from, ExactNumber::decimal(typed), decimals);
+}
+
 std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
                                                      const std::array<int, energyUnitCount> &decimals)
 {
-    return shownFigures(linearFigures(joulesPerUnit, from, ExactNumber::decimal(typed)), decimals);
+    return energyFigures(from, ExactNumber::decimal(typed), decimals);
 }
 
 std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
                                                          const std::array<int, pressureUnitCount> &decimals)
 {
-    return shownFigures(linearFigures(pascalsPerUnit, from, ExactNumber::decimal(typed)), decimals);
+    return pressureFigures(from, ExactNumber::decimal(typed), decimals);
 }
 
 std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
                                                      const std::array<int, lengthUnitCount> &decimals)
 {
-    return shownFigures(linearFigures(metresPerUnit, from, ExactNumber::decimal(typed)), decimals);
+    return lengthFigures(from, ExactNumber::decimal(typed), decimals);
 }
 
 bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum)

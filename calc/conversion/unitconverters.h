@@ -15,9 +15,10 @@
 // and boxHolds (typednumber.h).
 
 #include <array>
+#include <optional>
 #include <string>
 
-class ExactNumber;
+#include "calc/exactnumber.h"
 
 namespace conversion {
 
@@ -57,11 +58,16 @@ std::array<double, lengthUnitCount> lengthRow(int from, double x, const std::arr
 // as the double nearest that figure (see roundedFigure) and written out with
 // every digit (see ExactNumber::decimalText), so that a box can show more
 // digits than a double holds. The text is empty for a figure that is not zero
-// but rounds to 0, and for minus infinity decibels (a power of 0).
+// but rounds to 0, and for minus infinity decibels (a power of 0). Beside
+// them the figure itself, unrounded, where it has a finite value: the one
+// the page holds behind the box (a step moves it, and the page converts it
+// again); a decibel figure past its logarithm as closely as its rounding was
+// decided.
 struct BoxFigure
 {
     double value = 0.0;
     std::string text;
+    std::optional<ExactNumber> figure;
 };
 
 // An exact figure as a box with `decimals` decimals shows it.
@@ -71,7 +77,9 @@ BoxFigure boxFigure(const ExactNumber &v, int decimals);
 // decimal as typed), each other entry converted exactly from the digits typed
 // and rounded once, to decimals[i]. `typed` is a decimal that
 // ExactNumber::decimal reads (a box's, within its range and its decimals);
-// any other text is refused with std::invalid_argument.
+// any other text is refused with std::invalid_argument. The entry may be an
+// exact figure too (one a step moved from a figure the page held): the same
+// page for it.
 std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
                                                    const std::array<int, powerUnitCount> &decimals);
 std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
@@ -79,6 +87,14 @@ std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string
 std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
                                                          const std::array<int, pressureUnitCount> &decimals);
 std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
+                                                     const std::array<int, lengthUnitCount> &decimals);
+std::array<BoxFigure, powerUnitCount> powerFigures(int from, const ExactNumber &entry,
+                                                   const std::array<int, powerUnitCount> &decimals);
+std::array<BoxFigure, energyUnitCount> energyFigures(int from, const ExactNumber &entry,
+                                                     const std::array<int, energyUnitCount> &decimals);
+std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const ExactNumber &entry,
+                                                         const std::array<int, pressureUnitCount> &decimals);
+std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const ExactNumber &entry,
                                                      const std::array<int, lengthUnitCount> &decimals);
 
 // True when the figure, as its box shows it, lies within [minimum, maximum]:

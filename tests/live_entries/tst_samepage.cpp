@@ -66,14 +66,6 @@ void clickCheck(QCheckBox *check)
     QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(5, check->height() / 2));
 }
 
-// The page that holds w: the widget its stacked widget shows.
-QWidget *pageOf(QWidget *w)
-{
-    while (w->parentWidget() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
-        w = w->parentWidget();
-    return w;
-}
-
 // The whole page as lines: pageShows, and the pictures of its labels.
 QStringList look(QWidget *page)
 {
@@ -105,7 +97,7 @@ QStringList pageAfter(const QList<Entry> &entries, Path path)
         else
             enter(*w, entries[i], i + 1 == entries.size() ? path : Path::Paste);
     }
-    QWidget *page = pageOf(boxNamed(*w, entries.last().box));
+    QWidget *page = pageHolding(boxNamed(*w, entries.last().box));
     w->ui.outputLog->clear();
     QTest::mouseClick(w->ui.evaluatePB, Qt::LeftButton);
     QStringList shown = look(page);

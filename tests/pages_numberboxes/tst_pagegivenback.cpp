@@ -59,15 +59,6 @@ QAbstractSpinBox *boxNamed(const QString &name)
     return box;
 }
 
-// The page that holds w: the widget a stacked widget (a tab widget's, a side
-// list's) shows for it.
-QWidget *pageOf(QWidget *w)
-{
-    while (w->parentWidget() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
-        w = w->parentWidget();
-    return w;
-}
-
 // "name=typed" pairs typed with keys and left with Tab, in order: into a
 // number box or a text field; a check box named with "=checked" or
 // "=unchecked" is clicked when it is not so.
@@ -127,19 +118,6 @@ void clickTab(QTabWidget *tabs, int index)
 {
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
-// One notch of the wheel over w, as the window system hands it on.
-void turnWheel(QWidget *w, int notches)
-{
-    QWidget *top = w->window();
-    const QPoint at = w->mapTo(top, w->rect().center());
-    QTest::mouseMove(top, at);
-    QWheelEvent wheel(QPointF(at), QPointF(top->mapToGlobal(at)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QCoreApplication::instance()->notify(top->windowHandle(), &wheel);
-    QCoreApplication::processEvents();
 }
 
 // Ends the entry in box the way named: a key, a click elsewhere, another page
@@ -366,7 +344,7 @@ void PageGivenBackTest::refusalGivesBackThePage()
     QFETCH(QString, ending);
     QFETCH(QString, note);
     QAbstractSpinBox *typed = reached(before, box);
-    QWidget *page = pageOf(typed);
+    QWidget *page = pageHolding(typed);
     const QStringList held = pageShows(page);
     const auto close = [](QWidget *dialog) { dialog->close(); };
 
@@ -397,7 +375,8 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<QString>("stepped");   // the number the step gives, typed for the comparison
+    QTest::addColumn<QString>("stepped");   // the number the step gives, typed for the comparison (or
+                                            // "name=typed": the same figure in another box)
     QTest::addColumn<QString>("note");
 
     const QStringList ohm{"ohmOhm=1", "ohmVolt=5"};
@@ -415,8 +394,9 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit_data()
     // Vin steps by 1 V: 10 V, and Vout keeps its 5 V
     QTest::newRow("LM317 Vin 5 5, Up") << QStringList{"lm317Vin=9", "lm317voltageOutput=5"} << "lm317Vin" << "5 5"
                                        << "Up" << "10" << "Input voltage now holds 10.0 V: it takes 4.3 to 40 V, not 5 5.";
-    // GJ steps by 1 from 0.000004 (1 Wh): 1.000004 GJ
-    QTest::newRow("Energy GJ 1e-7, Up") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "Up" << "1.000004"
+    // GJ steps by 1 from the figure the page holds, 0.0000036 GJ (1 Wh, 3600
+    // J; shown as 0.000004): 1.0000036 GJ, 1000003.6 kJ
+    QTest::newRow("Energy GJ 1e-7, Up") << QStringList{"ec1=1"} << "ec9" << "1e-7" << "Up" << "ec7=1000003.6"
                                         << "Gigajoules now holds 1.000004 GJ: it takes 0 to 1000000000 GJ with at "
                                            "most 6 decimals, not 1e-7.";
 }
@@ -431,11 +411,11 @@ void PageGivenBackTest::stepFromTheValueBeforeTheEdit()
     QFETCH(QString, note);
     QAbstractSpinBox *typed = boxNamed(box);
     bringToFront(typed);
-    QWidget *page = pageOf(typed);
+    QWidget *page = pageHolding(typed);
 
     // the page as the stepped number typed gives it
     typeAndLeave(before);
-    typeAndLeave({box + QLatin1Char('=') + stepped});
+    typeAndLeave({stepped.contains(QLatin1Char('=')) ? stepped : box + QLatin1Char('=') + stepped});
     const QStringList expected = pageShows(page);
 
     typeAndLeave(before);

@@ -43,6 +43,15 @@ inline void bringToFront(QWidget *target)
     }
 }
 
+// The page that holds w: the widget a stacked widget (a tab widget's, a side
+// list's) shows for it, or w's window.
+inline QWidget *pageHolding(QWidget *w)
+{
+    while (w->parentWidget() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
 // The pages of the window's tab and stacked widgets that hold no further pages
 // (the log pane's two pages are the log, not pages); each is the page itself,
 // inside the scroll area that the window may put around it.

@@ -1,10 +1,12 @@
 #pragma once
-// Typing into a number box as a user does, with real key events.
+// Typing into a number box as a user does, with real key events, and turning
+// the wheel over it.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
+#include <QWheelEvent>
 #include <QtTest>
 
 // Presses a key on the widget that has the focus, where the keyboard sends it.
@@ -47,4 +49,20 @@ inline void retypeInto(QAbstractSpinBox *box, const QString &keys)
         QTest::keyClick(box, Qt::Key_Backspace);
     else
         QTest::keyClicks(box, keys);
+}
+
+// The wheel turned by `notches` (positive: up) with the pointer over the
+// middle of w, as the window system hands the notches on: to the window,
+// marked as the system's own, where w stands once its page is laid out.
+inline void turnWheel(QWidget *w, int notches)
+{
+    QCoreApplication::processEvents();
+    QWidget *top = w->window();
+    const QPoint at = w->mapTo(top, w->rect().center());
+    QTest::mouseMove(top, at);
+    QWheelEvent wheel(QPointF(at), QPointF(top->mapToGlobal(at)), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(top->windowHandle(), &wheel);
+    QCoreApplication::processEvents();
 }
