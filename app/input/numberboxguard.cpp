@@ -14,6 +14,8 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -197,6 +199,10 @@ public:
         default:
             break;
         }
+        if (event->type() == QEvent::ContextMenu) {
+            contextMenu(static_cast<QContextMenuEvent *>(event));
+            return true;
+        }
         const int steps = stepsAsked(box, event, wheelRest);
         if (steps == 0) {
             // (a turn of a high-resolution wheel short of a notch)
@@ -206,6 +212,18 @@ public:
             }
             return false;
         }
+        stepAsked(steps);
+        if (pressOnArrow(box, event)) {
+            repeatSteps = steps;
+            repeat.start(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box));
+        }
+        event->accept();
+        return true;
+    }
+
+    // A step asked by a key, the wheel, an arrow or the box's menu.
+    void stepAsked(int steps)
+    {
         if (isRefused()) {
             steppedFromPutBack = true;
             putBack();
@@ -214,12 +232,33 @@ public:
             box->interpretText();
         }
         step(steps);
-        if (pressOnArrow(box, event)) {
-            repeatSteps = steps;
-            repeat.start(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box));
-        }
+    }
+
+    // The box's menu: its text's own entries, then a step up and a step down
+    // taken as the keys take them (the box's own menu would step its rounded
+    // text, or the least behind its word).
+    void contextMenu(QContextMenuEvent *event)
+    {
         event->accept();
-        return true;
+        QPointer<QMenu> menu = editOf(box)->createStandardContextMenu();
+        if (!menu)
+            return;
+        menu->addSeparator();
+        const bool word = !box->specialValueText().isEmpty() && boxValue(box) == shapeOf(box).minimum;
+        const bool open = !box->isReadOnly();
+        QAction *up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+        up->setEnabled(open && (box->wrapping() || word || boxValue(box) < shapeOf(box).maximum));
+        QAction *down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+        down->setEnabled(open && (box->wrapping() || word || boxValue(box) > shapeOf(box).minimum));
+        const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                              ? event->globalPos()
+                              : box->mapToGlobal(QPoint(box->width() / 2, box->height() / 2));
+        const QPointer<QAbstractSpinBox> alive(box);
+        const QAction *chosen = menu->exec(at);
+        const int steps = chosen == up ? 1 : chosen == down ? -1 : 0;
+        delete menu.data();
+        if (alive && steps != 0)
+            stepAsked(steps);
     }
 
     // Whether the box shows a text it has not taken.

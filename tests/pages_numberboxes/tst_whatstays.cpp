@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -84,8 +85,8 @@ QAbstractSpinBox *reached(const QStringList &steps, const QString &name)
 
 // Clicks into the box's text, then the keys, in turn: "Enter", "Up", "Down",
 // "PgUp", "PgDn", "End", "Home", "Delete", "SelectAll" (Ctrl+A), "wheel+",
-// "wheel-", "arrow+" and "arrow-" (a click on the box's arrows), or text
-// typed.
+// "wheel-", "arrow+" and "arrow-" (a click on the box's arrows), "menu+" and
+// "menu-" (the step chosen in the box's menu), or text typed.
 void keysIn(QAbstractSpinBox *box, const QStringList &keys)
 {
     QTest::mouseClick(box->findChild<QLineEdit *>(), Qt::LeftButton);
@@ -118,6 +119,33 @@ void keysIn(QAbstractSpinBox *box, const QStringList &keys)
                 QStyle::CC_SpinBox, &option, key.endsWith(QLatin1Char('+')) ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
                 box);
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow.center());
+            done = true;
+        }
+        if (key == QLatin1String("menu+") || key == QLatin1String("menu-")) {
+            // (a right click in the box's text, then the menu's step chosen)
+            const QString wanted =
+                key.endsWith(QLatin1Char('+')) ? QAbstractSpinBox::tr("&Step up") : QAbstractSpinBox::tr("Step &down");
+            bool chosen = false;
+            QTimer::singleShot(0, [&wanted, &chosen] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction *action : menu->actions())
+                    if (action->text() == wanted && action->isEnabled()) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        chosen = true;
+                        return;
+                    }
+                menu->close();
+            });
+            QLineEdit *edit = box->findChild<QLineEdit *>();
+            const QPoint at = edit->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+            QApplication::sendEvent(edit, &event);
+            QVERIFY2(chosen, qPrintable(key));
+            // (the menu leaves the window as the window system leaves it)
+            QVERIFY(activeWindow(box->window()));
             done = true;
         }
         if (!done)
@@ -210,6 +238,8 @@ void WhatStaysTest::keysLeaveThePage_data()
         << lengthAtStart << "lengthCnvImp_1" << QStringList{"PgUp", "PgDn"} << length;
     QTest::newRow("Length, wheel up and down in Mile")
         << lengthAtStart << "lengthCnvImp_1" << QStringList{"wheel+", "wheel-"} << length;
+    QTest::newRow("Length, Mile's menu, Step up and Step down")
+        << lengthAtStart << "lengthCnvImp_1" << QStringList{"menu+", "menu-"} << length;
     QTest::newRow("Length, Mile's arrows up and down")
         << lengthAtStart << "lengthCnvImp_1" << QStringList{"arrow+", "arrow-"} << length;
     // 0.25 Pa is 0.25 / 98066.5 = 0.0000025493 kgf/cm2
@@ -281,6 +311,8 @@ void WhatStaysTest::keysMoveThePagesFigure_data()
     // 1 mW and a MW: 1000000001 mW, 1000000.001 W
     QTest::newRow("Power, 1 mW, Up in MW") << QStringList{"pc1=1"} << "pc4" << QStringList{"Up"}
                                            << QStringList{"pc1=1000000001", "pc2=1000000.001", "pc4=1.000000"};
+    QTest::newRow("Power, 1 mW, MW's menu, Step up") << QStringList{"pc1=1"} << "pc4" << QStringList{"menu+"}
+                                                     << QStringList{"pc1=1000000001", "pc4=1.000000"};
     QTest::newRow("Power, 1 mW, MW's up arrow") << QStringList{"pc1=1"} << "pc4" << QStringList{"arrow+"}
                                                 << QStringList{"pc1=1000000001", "pc4=1.000000"};
     // 4347826086957 mW is 4.35 GW, 1.48e10 BTU/hr, past the box's 1e9: a
