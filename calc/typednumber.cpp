@@ -1,10 +1,10 @@
 #include "calc/typednumber.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
+#include "calc/asciitext.h"
 #include "calc/exactnumber.h"
 #include "calc/math/plaintext.h"
 
@@ -34,9 +34,9 @@ TypedNumber readTypedNumber(const std::string &typed, bool whole, int decimals, 
 {
     TypedNumber result;
     std::size_t begin = 0, end = typed.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(typed[begin])))
+    while (begin < end && isAsciiSpace(typed[begin]))
         ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(typed[end - 1])))
+    while (end > begin && isAsciiSpace(typed[end - 1]))
         --end;
     const std::string text = typed.substr(begin, end - begin);
     if (text.empty()) {

@@ -1,5 +1,6 @@
 #include "codeeditor.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 
@@ -128,6 +129,17 @@ QString CodeEditor::asHeld(QString text)
                                 QChar(0xFDD0), QChar(0xFDD1)})
         text.replace(newLine, QLatin1Char('\n'));
     return text;
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (event->key() == Qt::Key_F6 && others == Qt::NoModifier) {
+        // (the editor's own focusNextPrevChild keeps the focus, for Tab's sake)
+        QWidget::focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void CodeEditor::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,10 @@
 #pragma once
 // The math script editor: a plain-text editor with a gutter of line numbers on
-// its left and the cursor's line highlighted.
+// its left and the cursor's line highlighted. Tab types a tab, as in any text;
+// F6 leaves the editor for the next control and Shift+F6 for the one before
+// (the keys that move between the parts of a window in desktop programs:
+// Ctrl+Tab, which other programs' editors leave by, goes to the next page of
+// the window's tabs here).
 
 #include <QPlainTextEdit>
 
@@ -30,6 +34,7 @@ public:
     static constexpr int longLine = 10000;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 

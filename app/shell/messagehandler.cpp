@@ -13,7 +13,19 @@ void abortProgram()
     std::abort();
 }
 FatalAction fatalAction = abortProgram;
+
+// The handler in place before the log took the messages: the framework's own,
+// which writes each message to the standard error.
+QtMessageHandler framework = nullptr;
 } // namespace
+
+QtMessageHandler installLogMessageHandler()
+{
+    const QtMessageHandler before = qInstallMessageHandler(logMessageHandler);
+    if (before != logMessageHandler)
+        framework = before;
+    return before;
+}
 
 void setFatalAction(FatalAction action)
 {
@@ -22,8 +34,16 @@ void setFatalAction(FatalAction action)
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!logWindow)
+    // With no log to take it (a start that fails before the window is made,
+    // as on a display that cannot be reached, or a word said after the window
+    // is gone), the message goes to the standard error as the framework would
+    // write it, so that the terminal names the reason. A fatal one then ends
+    // the program as the framework does.
+    if (!logWindow) {
+        if (framework)
+            framework(type, context, message);
         return;
+    }
 
     const char *format = nullptr;
     switch (type) {

@@ -1,6 +1,8 @@
 #pragma once
 // Routes the framework's debug, info, warning, critical and fatal messages into
-// the log pane, once the main window is finished and while the event loop runs.
+// the log pane, once the main window is finished and while the event loop runs;
+// before and after that, to the handler that was in place when it was
+// installed (the framework's own, which writes to the standard error).
 
 #include <QtGlobal>
 #include <QString>
@@ -12,6 +14,10 @@ class Quarvel;
 extern Quarvel *logWindow;
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Installs logMessageHandler, keeping the handler it replaces for the messages
+// that no log window takes; answers that handler.
+QtMessageHandler installLogMessageHandler();
 
 // What a fatal message does after it has been logged and the math script saved.
 // The program aborts; tests replace it to observe the path without dying.

@@ -96,13 +96,20 @@ Likeness compareFiles(const QString &one, const QString &other)
 
 } // namespace
 
-QString keptCopyNote(const QString &relative, const QString &subject)
+// Whether a copy of the file is there: a folder in its place is none.
+static bool copyThere(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !file.isDir();
+}
+
+QString keptCopyNote(const QString &relative, const QString &subject, bool wasRead)
 {
     const QString shipped = sysFile(relative);
     const QString user = userSysFile(relative);
     const bool userUsed = userCopyUsed(relative);
-    const bool shippedThere = QFileInfo::exists(shipped);
-    const bool userThere = QFileInfo::exists(user);
+    const bool shippedThere = copyThere(shipped);
+    const bool userThere = copyThere(user);
     const Likeness likeness = shippedThere && userThere ? compareFiles(shipped, user) : Likeness::Same;
     const bool bothDiffer = likeness != Likeness::Same;
     if (!userUsed && !bothDiffer)
@@ -112,10 +119,12 @@ QString keptCopyNote(const QString &relative, const QString &subject)
     const QString read = userUsed && userThere ? user : shipped;
     const QString other = userUsed ? shipped : user;
     auto native = [](const QString &path) { return QDir::toNativeSeparators(path); };
-    QString note = read == kept                ? QStringLiteral("%1 is read from and kept in %2").arg(subject, native(kept))
-                   : QFileInfo::exists(read) ? QStringLiteral("%1 is read from %2 and kept in %3")
-                                                    .arg(subject, native(read), native(kept))
-                                              : QStringLiteral("%1 is kept in %2").arg(subject, native(kept));
+    // Only a file that was read is said to be.
+    const bool readThere = wasRead && copyThere(read);
+    QString note = !readThere    ? QStringLiteral("%1 is kept in %2").arg(subject, native(kept))
+                   : read == kept ? QStringLiteral("%1 is read from and kept in %2").arg(subject, native(kept))
+                                  : QStringLiteral("%1 is read from %2 and kept in %3")
+                                        .arg(subject, native(read), native(kept));
     // Every reason names only files that are there.
     if (!writableInPlace(shipped)) {
         const QString target = replaceTarget(shipped, nullptr);

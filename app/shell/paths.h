@@ -31,8 +31,10 @@ QString readableSysFile(const QString &relative);
 // is none in <the shipped file's folder>"), and, whenever both copies are
 // there and differ, which one is read and where the other is left ("; the
 // other copy, …, differs from it and is left as it is"). A reason names only
-// files that are there. Empty when the shipped file is read and kept and no
-// other copy differs from it.
-QString keptCopyNote(const QString &relative, const QString &subject);
+// files that are there; a folder in a copy's place is no copy. wasRead: the
+// start could read the file it was to read; when it could not, the note says
+// only where the script is kept ("<subject> is kept in …"). Empty when the
+// shipped file is read and kept and no other copy differs from it.
+QString keptCopyNote(const QString &relative, const QString &subject, bool wasRead);
 
 } // namespace Paths

@@ -40,13 +40,24 @@ static void fillClosedStandardStreams()
 #endif
 }
 
+// The program's own name. Every folder the framework makes for the user (the
+// data folder that keeps the calculator's script when the program's own folder
+// cannot be written: ~/.local/share/quarvel) is derived from the application's
+// name and its organization's. Left unset, the name is that of the file the
+// program was started as, so a link of another name, `exec -a` or a launcher's
+// copy looked in another folder, and the user's script seemed gone. No
+// organization is set: the folder stays the one a start as "quarvel" has
+// always had.
+static const char programName[] = "quarvel";
+
 int runProgram(int &argc, char **argv, const std::function<void(Quarvel &)> &beforeShow)
 {
+    QCoreApplication::setApplicationName(QLatin1String(programName));
     fillClosedStandardStreams();
     // A closed pipe, a terminal held by the foreground job or a file-size
     // limit makes a write fail instead of ending or stopping the program.
     ignoreInputOutputSignals();
-    qInstallMessageHandler(logMessageHandler);
+    installLogMessageHandler();
     int result = 0;
     int endedBy = 0;
     {

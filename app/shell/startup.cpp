@@ -32,8 +32,10 @@ void Quarvel::pageStartupA()
     const QString writable = Paths::writableSysFile(QLatin1String(latestScript));
     MathCalculatorLoad(readable);
     // Kept in the user's own data folder, or two copies that differ: the
-    // user is told which one is read and kept, why, and where the other is.
-    const QString where = Paths::keptCopyNote(QLatin1String(latestScript), QStringLiteral("The calculator's script"));
+    // user is told which one is read (unless it could not be) and kept, why,
+    // and where the other is.
+    const QString where = Paths::keptCopyNote(QLatin1String(latestScript), QStringLiteral("The calculator's script"),
+                                              unreadKeptScript.isEmpty());
     if (!where.isEmpty())
         logPrint("%s", where.toUtf8().constData());
     // An installed program reads the shipped script until the user has a copy

@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 
+#include "calc/asciitext.h"
 #include "calc/physics.h"
 #include "calc/math/plaintext.h"
 #include "calc/textformat.h"
@@ -859,15 +860,11 @@ LineReading readScriptLine(const std::string &line, std::size_t lineNumber, Scri
 // "Iterate 5") written as the script knows it; empty for any other line.
 std::string keywordInItsLetters(const std::string &line)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     for (const char *keyword : scriptKeywords) {
         const std::size_t n = std::strlen(keyword);
         if (line.size() < n || line.compare(0, n, keyword) == 0)
             continue;
-        bool same = true;
-        for (std::size_t i = 0; i < n && same; ++i)
-            same = lower(line[i]) == lower(keyword[i]);
-        if (same)
+        if (equalIgnoringAsciiCase(std::string_view(line).substr(0, n), keyword))
             return keyword + line.substr(n);
     }
     return std::string();

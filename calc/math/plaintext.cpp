@@ -5,27 +5,15 @@
 #include <cmath>
 #include <system_error>
 
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-} // namespace
+#include "calc/asciitext.h"
 
 std::string_view trimmedText(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isSpace(text[begin]))
+    while (begin < end && isAsciiSpace(text[begin]))
         ++begin;
-    while (end > begin && isSpace(text[end - 1]))
+    while (end > begin && isAsciiSpace(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }
@@ -37,7 +25,7 @@ std::string simplifiedText(std::string_view text)
     out.reserve(text.size());
     bool inSpace = false;
     for (char c : text) {
-        if (isSpace(c)) {
+        if (isAsciiSpace(c)) {
             inSpace = true;
             continue;
         }
@@ -108,12 +96,12 @@ bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &numb
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         number.negative = text[i++] == '-';
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         number.integer += text[i++];
     if (i < text.size() && (text[i] == '.' || (commaToo && text[i] == ','))) {
         number.mark = true;
         ++i;
-        while (i < text.size() && isDigit(text[i]))
+        while (i < text.size() && isAsciiDigit(text[i]))
             number.fraction += text[i++];
     }
     if (number.integer.empty() && number.fraction.empty())
@@ -123,10 +111,10 @@ bool readWrittenNumber(std::string_view text, bool commaToo, WrittenNumber &numb
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
-        if (i == text.size() || !isDigit(text[i]))
+        if (i == text.size() || !isAsciiDigit(text[i]))
             return false;
         long exponent = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
+        for (; i < text.size() && isAsciiDigit(text[i]); ++i)
             exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
         number.exponent = negativeExponent ? -exponent : exponent;
     }

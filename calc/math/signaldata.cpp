@@ -1,10 +1,10 @@
 #include "calc/math/signaldata.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <string>
 
+#include "calc/asciitext.h"
 #include "calc/math/calculator.h"
 #include "calc/math/plaintext.h"
 #include "calc/textformat.h"
@@ -42,10 +42,9 @@ std::string notANumberWhy(std::string_view field, std::string_view written)
     std::string_view body = field;
     if (!body.empty() && (body[0] == '+' || body[0] == '-'))
         body.remove_prefix(1);
-    std::string lower(body.substr(0, 9));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "nan" || lower == "inf" || lower == "infinity")
+    // (in any letters, the same in every locale)
+    if (equalIgnoringAsciiCase(body, "nan") || equalIgnoringAsciiCase(body, "inf")
+        || equalIgnoringAsciiCase(body, "infinity"))
         return shownField(written) + " is not a finite number";
     WrittenNumber number;
     if (!readWrittenNumber(field, false, number))

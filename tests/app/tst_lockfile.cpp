@@ -137,11 +137,16 @@ void LockFileTest::take()
     }
     QVERIFY(make(beside, takeover, dir));
 
+    // A lock some program holds is waited for, 600 ms here; any other lock
+    // is given a wait of a minute, which it must not take: a busy machine
+    // cannot make the one short or the other long.
+    const bool held = state == LockTaking::HeldByAnother;
+    const int wait = held ? 600 : 60000;
     QLockFile lock(path);
     lock.setStaleLockTime(10000);
     QElapsedTimer clock;
     clock.start();
-    const LockTaking taking = takeLockFile(lock, path, 600);
+    const LockTaking taking = takeLockFile(lock, path, wait);
     const qint64 took = clock.elapsed();
     QCOMPARE(int(taking.state), state);
     QCOMPARE(taking.problem, problem.arg(QDir::toNativeSeparators(path)));
@@ -155,10 +160,10 @@ void LockFileTest::take()
         QCOMPARE(taking.removal, QString());   // in this user's own folder
     }
     // Only a lock some program holds is waited for.
-    if (state == LockTaking::HeldByAnother)
-        QVERIFY2(took >= 600, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    if (held)
+        QVERIFY2(took >= wait, qPrintable(QStringLiteral("%1 ms").arg(took)));
     else
-        QVERIFY2(took < 600, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(took < wait / 2, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 QTEST_MAIN(LockFileTest)

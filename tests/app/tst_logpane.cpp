@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,7 +22,6 @@
 #include "logtext.h"
 #include "printout.h"
 #include "quarvelfixture.h"
-#include "timebudget.h"
 #include "quarvelform.h"
 
 using QuarvelFixture::clearLog;
@@ -489,9 +487,11 @@ void LogPaneTest::printLogWithoutPrinter()
 }
 
 // Printing a long log (100,000 lines took 12 s with the window frozen) shows
-// its progress and stops when Cancel is pressed: within a second, with the
-// window answering meanwhile, and the log says how much went to the printer,
-// which is what the file holds.
+// its progress and stops when Cancel is pressed: the window answers at points
+// all along the print, Cancel stops it at the very point the window answered
+// it, and the log says how much went to the printer, which is what the file
+// holds. (Told by what was printed where, not by the clock, so that a busy
+// machine gives the same answer.)
 void LogPaneTest::longLogPrintCancels()
 {
     Quarvel &w = window();
@@ -510,45 +510,44 @@ void LogPaneTest::longLogPrintCancels()
     printer.setOutputFileName(pdf);
 
     // Events are handled while the print runs once its dialog shows: a timer
-    // counts the longest wait between two of its ticks, and presses Cancel a
-    // moment after the dialog came up.
-    QElapsedTimer clock;
-    qint64 shown = -1, cancelled = -1, lastTick = -1, longestWait = 0;
+    // notes the lines printed each time the window answers it, and presses
+    // Cancel once the window has answered at three points of the print.
+    QList<int> answeredAt;   // the progress at each answer, while the dialog showed
+    int cancelledAt = -1;
     QString label;
     QTimer tick;
     tick.setInterval(20);
     connect(&tick, &QTimer::timeout, this, [&] {
-        const qint64 now = clock.elapsed();
-        if (shown >= 0 && cancelled < 0)
-            longestWait = qMax(longestWait, now - lastTick);
-        lastTick = now;
         auto *progress = w.findChild<QProgressDialog *>();
-        if (!progress || !progress->isVisible() || cancelled >= 0)
+        if (!progress || !progress->isVisible() || cancelledAt >= 0)
             return;
-        if (shown < 0) {
-            shown = now;
+        if (answeredAt.isEmpty()) {
             label = progress->labelText();
             QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(progress));
-        } else if (now - shown > 300) {
-            auto *cancel = progress->findChild<QPushButton *>();
-            QVERIFY(cancel);
-            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
-            cancelled = clock.elapsed();
-            QTest::mouseClick(cancel, Qt::LeftButton);
         }
+        if (answeredAt.isEmpty() || answeredAt.last() != progress->value())
+            answeredAt << progress->value();
+        if (answeredAt.size() < 3)
+            return;
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        cancelledAt = progress->value();
+        QTest::mouseClick(cancel, Qt::LeftButton);
     });
-    clock.start();
     tick.start();
     w.printLogOn(&printer);
-    const qint64 returned = clock.elapsed();
     tick.stop();
 
-    QVERIFY2(shown >= 0, "no progress was shown");
+    QVERIFY2(!answeredAt.isEmpty(), "no progress was shown");
     QCOMPARE(label, QStringLiteral("Printing 100000 lines of the log"));
-    QVERIFY2(cancelled >= 0, "the print ended before Cancel was pressed");
-    QVERIFY2(longestWait < timeBudgetMs(500), qPrintable(QStringLiteral("the window waited %1 ms").arg(longestWait)));
-    QVERIFY2(returned - cancelled < timeBudgetMs(1000),
-             qPrintable(QStringLiteral("printing stopped %1 ms after Cancel").arg(returned - cancelled)));
+    QVERIFY2(cancelledAt >= 0, qPrintable(QStringLiteral("the print ended before Cancel was pressed; the window "
+                                                         "answered at %1 lines")
+                                              .arg(answeredAt.size())));
+    // Three points, each further on: the window answered while lines were
+    // printed between them.
+    QCOMPARE(answeredAt.size(), 3);
+    QVERIFY(answeredAt[0] < answeredAt[1] && answeredAt[1] < answeredAt[2]);
     QVERIFY(!QApplication::activeModalWidget());
 
     const QRegularExpressionMatch said =
@@ -556,6 +555,8 @@ void LogPaneTest::longLogPrintCancels()
                                           "(?:sheet 1|sheets 1 to (\\d+)) went to the printer\\.$"))
             .match(logLines().last());
     QVERIFY2(said.hasMatch(), qPrintable(logLines().last()));
+    // Stopped where Cancel was pressed, not a line further.
+    QCOMPARE(said.captured(1).toInt(), cancelledAt);
     QVERIFY(said.captured(1).toInt() < lines);
     QCOMPARE(Printout::sheets(pdf), said.captured(2).isEmpty() ? 1 : said.captured(2).toInt());
     // The last line printed whole is the last line on the last sheet.

@@ -1,6 +1,8 @@
 // Framework messages reach the log pane only while a finished main window
 // exists, from the event loop (never in the middle of a change of the log), and
-// with every character printable.
+// with every character printable; with no window to take them, they go to the
+// handler that was there before (the framework's own writes them to the
+// standard error, as tst_failedstart sees).
 
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -51,8 +53,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
-    void droppedDuringConstruction();
-    void droppedWithoutWindow();
+    void notLoggedDuringConstruction();
+    void withoutWindowToTheHandlerBefore();
     void formats_data();
     void formats();
     void missingContextReadsNull();
@@ -66,7 +68,7 @@ private:
 
 void MessageHandlerTest::initTestCase()
 {
-    previous = qInstallMessageHandler(logMessageHandler);
+    previous = installLogMessageHandler();
     setFatalAction(countFatal);
 }
 
@@ -81,7 +83,7 @@ void MessageHandlerTest::cleanup()
     logWindow = nullptr;
 }
 
-void MessageHandlerTest::droppedDuringConstruction()
+void MessageHandlerTest::notLoggedDuringConstruction()
 {
     // The constructor may raise framework messages; none of them is logged,
     // so the window's own "Current path" line stands alone.
@@ -91,13 +93,20 @@ void MessageHandlerTest::droppedDuringConstruction()
     QVERIFY(logLines().first().startsWith(QLatin1String("Current path: ")));
 }
 
-void MessageHandlerTest::droppedWithoutWindow()
+// Before the window and after it, a message goes to the handler that was in
+// place before (here the test's own, which fails the test for a message it was
+// told of and did not get); the log is left as it was. Before, it was dropped.
+void MessageHandlerTest::withoutWindowToTheHandlerBefore()
 {
     clearLog();
     window().ui.logStackedWidget->hide();
     logWindow = nullptr;
+    QTest::ignoreMessage(QtWarningMsg, "after the event loop");
+    QTest::ignoreMessage(QtDebugMsg, "before the window");
+    QTest::ignoreMessage(QtCriticalMsg, "no window");
     qWarning("after the event loop");
     qDebug("before the window");
+    logMessageHandler(QtCriticalMsg, QMessageLogContext(), QStringLiteral("no window"));
     deliver();
     QCOMPARE(window().ui.outputLog->toPlainText(), QString());
     QVERIFY(window().ui.logStackedWidget->isHidden());

@@ -2,17 +2,17 @@
 // and stand-in tools for the failures (no start, error exit, time-out, no output).
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 
 #include "librarytestsupport.h"
 #include "librarytools.h"
-#include "timebudget.h"
 
 using namespace LibraryTest;
 
@@ -208,19 +208,29 @@ void LibraryToolsTest::failures()
              qPrintable(info.error));
 }
 
+// A tool that does not end within its time is stopped, and nothing of it is
+// left running: neither the script (stopped before it wrote its number) nor
+// the program it became.
 void LibraryToolsTest::timeoutKills()
 {
     const QString slow = dir.filePath(QStringLiteral("slow"));
-    const QString marker = dir.filePath(QStringLiteral("slow-finished"));
-    QVERIFY(writeScript(slow, QStringLiteral("sleep 2; touch '%1'").arg(marker)));
-    QElapsedTimer clock;
-    clock.start();
+    const QString number = dir.filePath(QStringLiteral("slow-pid"));
+    QFile::remove(number);
+    QVERIFY(writeScript(slow, QStringLiteral("echo $$ > '%1'; exec sleep 30").arg(number)));
     const ToolRun run = runLibraryTool(slow, {}, 300);
-    QVERIFY(clock.elapsed() < timeBudgetMs(4000));
     QVERIFY(!run.ok);
     QVERIFY2(run.error.contains(QStringLiteral("was stopped")), qPrintable(run.error));
-    QTest::qWait(2500);
-    QVERIFY(!QFile::exists(marker)); // killed, not left running
+    QFile pid(number);
+    if (pid.open(QIODevice::ReadOnly)) {
+        const int process = pid.readAll().trimmed().toInt();
+        QVERIFY(process > 0);
+        QVERIFY(::kill(process, 0) != 0 && errno == ESRCH);
+    }
+    for (const QString &other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(other));
+        QVERIFY2(!commandLine.open(QIODevice::ReadOnly) || !commandLine.readAll().contains(QFile::encodeName(slow)),
+                 qPrintable(other));
+    }
 }
 
 // The information tool's time-out cost its time as the converter's does, and

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -358,7 +357,8 @@ void LibraryWindowTest::overSizeIndexWithinBudget_data()
 
 // An index of a million documents held the start for seconds and took a
 // gigabyte; one of a gigabyte ended it. Reading stops at the bounds, within a
-// fraction of a second and some tens of MB, and the log says what was left.
+// fraction of a second of processor time and some tens of MB, and the log
+// says what was left.
 void LibraryWindowTest::overSizeIndexWithinBudget()
 {
     QFETCH(QString, kind);
@@ -392,10 +392,11 @@ void LibraryWindowTest::overSizeIndexWithinBudget()
     peak.write("5");
     peak.close();
     const qint64 before = statusKb("VmRSS");
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 readBefore = bytesRead();
+    const qint64 workBefore = processorMs();
     QVERIFY(window().libraryLoad(path));
-    const qint64 took = clock.elapsed();
+    const qint64 worked = processorMs() - workBefore;
+    const qint64 read = bytesRead() - readBefore;
     const qint64 grew = statusKb("VmHWM") - before;
     QFile::remove(path);
 
@@ -404,7 +405,10 @@ void LibraryWindowTest::overSizeIndexWithinBudget()
     for (const QString &note : leftOut)
         expected << QStringLiteral("Library index %1, %2").arg(path, note);
     QCOMPARE(written(), expected);
-    QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // Read up to the bound (4 MiB), not on through the file; worked in a
+    // fraction of a second of processor time, a runaway in seconds.
+    QVERIFY2(readBefore >= 0 && read <= 2 * 4194304, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    QVERIFY2(worked < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms of processor time").arg(worked)));
     QVERIFY2(before > 0 && grew < 200 * 1024, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grew)));
 }
 
@@ -530,46 +534,40 @@ void LibraryWindowTest::abortStopsSlowTool()
     loadIndex(dir.filePath(QStringLiteral("slow.dat")), index);
     clearLog();
 
-    // A timer of the window's thread ticks while the tool runs; Abort is
-    // clicked as soon as the dialog shows.
-    int ticks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(20);
-    int ticksAtClick = -1;
-    QElapsedTimer sinceStart, sinceClick;
-    qint64 untilClick = -1;
+    // Abort is clicked from a timer of the window's thread once the dialog
+    // shows and the tool runs: the window answers while the tool runs.
+    bool clicked = false, toolRanAtClick = false;
     QTimer presser;
     connect(&presser, &QTimer::timeout, [&] {
         auto *progress = window().findChild<QProgressDialog *>();
-        if (!progress || !progress->isVisible())
+        QFile pids(started);
+        if (!progress || !progress->isVisible() || !pids.open(QIODevice::ReadOnly))
             return;
+        const QList<QByteArray> pid = pids.readAll().trimmed().split('\n');
+        if (pid.first().isEmpty())
+            return;   // (started, its number not written yet)
         presser.stop();
         for (QPushButton *shown : progress->findChildren<QPushButton *>()) {
             if (shown->text() == button) {
-                ticksAtClick = ticks;
-                untilClick = sinceStart.elapsed();
-                sinceClick.start();
+                toolRanAtClick = pid.size() == 1 && ::kill(pid.first().toInt(), 0) == 0;
+                clicked = true;
                 QTest::mouseClick(shown, Qt::LeftButton);
             }
         }
     });
     presser.start(10);
-    sinceStart.start();
     if (searching) {
         search(QStringLiteral("needle"), true);
     } else {
         tree()->setCurrentItem(itemTitled(QStringLiteral("Sheet 0")));
         find<QToolButton>("pdfInfoTB")->click();
     }
-    const qint64 afterClick = sinceClick.isValid() ? sinceClick.elapsed() : -1;
     presser.stop();
-    ticker.stop();
 
-    QVERIFY2(afterClick >= 0 && afterClick < timeBudgetMs(1000), qPrintable(QString::number(afterClick)));
-    // Abort can be pressed soon after the search started.
-    QVERIFY2(untilClick >= 0 && untilClick < timeBudgetMs(2000), qPrintable(QString::number(untilClick)));
-    QVERIFY2(ticksAtClick >= 3, qPrintable(QString::number(ticksAtClick)));
+    QVERIFY(clicked);
+    QVERIFY(toolRanAtClick);
+    // Stopped by the click, not by the wait's own bound of 30 s (which the
+    // log would name), and not left to run.
     QCOMPARE(resultTitles(), QStringList());
     log.replaceInStrings(QStringLiteral("@"), root + QStringLiteral("s0.pdf"));
     QCOMPARE(written(), log);
@@ -613,7 +611,8 @@ void LibraryWindowTest::pdfInformationOnCategory()
 
 // A FIFO in a PDF's place used to hold the whole window for 30 s while
 // pdfinfo waited on it, until "pdfinfo did not finish within 30 s and was
-// stopped". It is refused at once, in the words the open and the search use.
+// stopped". It is refused at once, in the words the open and the search use
+// (a tool started on it would be stopped at that bound, and said so).
 void LibraryWindowTest::pdfInformationRefusesFifo()
 {
     QVERIFY2(haveTools(), NoTools);
@@ -624,15 +623,11 @@ void LibraryWindowTest::pdfInformationRefusesFifo()
               QStringLiteral("$root;%1\n//Pipes\nPipe sheet;pipe.pdf\n").arg(root));
     clearLog();
     tree()->setCurrentItem(itemTitled(QStringLiteral("Pipe sheet")));
-    QElapsedTimer clock;
-    clock.start();
     find<QToolButton>("pdfInfoTB")->click();
-    const qint64 took = clock.elapsed();
     QCOMPARE(written(), (QStringList{QStringLiteral("File: Pipe sheet"),
                                      QStringLiteral("No PDF information for %1pipe.pdf: cannot be read (it is not a "
                                                     "regular file (a FIFO, a device or a socket))").arg(root),
                                      QStringLiteral(" ")}));
-    QVERIFY2(took < timeBudgetMs(500), qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 
 void LibraryWindowTest::openWithViewer()

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBox>
+#include <QTextCursor>
 
 #include "bringtofront.h"
 #include "quarvelfixture.h"
@@ -198,6 +199,7 @@ private slots:
     void sideListPassesDisabledItems();
     void scrollingPageIsAStop();
     void tabLeavesTheCredits();
+    void keysLeaveTheScriptEditor();
     void tabWalksInReadingOrder_data();
     void tabWalksInReadingOrder();
 };
@@ -430,6 +432,93 @@ void KeyboardTest::tabLeavesTheCredits()
         QVERIFY2(!w.ui.credits->hasFocus(), qPrintable(QKeySequence(key).toString()));
         QCOMPARE(w.ui.credits->toPlainText(), text);
     }
+}
+
+// The calculator's script editor takes Tab and Shift+Tab as text; F6 leaves it
+// for the next control and Shift+F6 for the one before, and from there every
+// control of the page is reached with Tab, the ticks of both modes among them.
+// Before, the focus stayed in the editor for good once it was there: the
+// Decimals box, Plot, Help and the Easy and Iterate ticks could not be
+// reached.
+void KeyboardTest::keysLeaveTheScriptEditor()
+{
+    Quarvel &w = window();
+    Ui_QuarvelClass &ui = w.ui;
+    bringToFront(ui.calculatorEditor);
+    if (!ui.calculatorExpertGB->isChecked()) {   // ticked as the keyboard ticks it
+        ui.calculatorExpertGB->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Space);
+    }
+    QVERIFY(ui.calculatorExpertGB->isChecked());
+    QVERIFY(!ui.calculatorEasyGB->isChecked());
+    const QString script = ui.calculatorEditor->toPlainText();
+    ui.calculatorEditor->setFocus(Qt::MouseFocusReason);
+    ui.calculatorEditor->moveCursor(QTextCursor::End);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEditor));
+    QCOMPARE(ui.calculatorEditor->toPlainText(), script + QLatin1Char('\t'));
+    pressKey(Qt::Key_Backspace);
+
+    // Shift+F6 goes back to the control before the editor, from which Tab
+    // comes back to it.
+    pressKey(Qt::Key_F6, Qt::ShiftModifier);
+    QWidget *before = focus();
+    QVERIFY2(before && before != ui.calculatorEditor, qPrintable(nameOf(before)));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEditor));
+
+    // Out with F6, then Tab round the window until the focus comes back:
+    // the page's controls on the way.
+    const QWidget *page = ui.calculatorExpertGB->parentWidget();
+    const auto tabRound = [&](QWidget *until) {
+        QStringList stops;
+        for (int presses = 0; presses < 1000; ++presses) {
+            pressKey(Qt::Key_Tab);
+            if (!focus() || focus() == until)
+                break;
+            if (page->isAncestorOf(focus()) && !stops.contains(nameOf(focus())))
+                stops << nameOf(focus());
+        }
+        return stops;
+    };
+    const auto reached = [](const QStringList &stops, const QStringList &names) {
+        QStringList missed;
+        for (const QString &name : names)
+            if (!stops.contains(name))
+                missed << name;
+        return missed.isEmpty() ? QString() : missed.join(", ") + " not reached: " + stops.join(", ");
+    };
+    pressKey(Qt::Key_F6);
+    QVERIFY(focus() != ui.calculatorEditor);
+    const QStringList expert = tabRound(ui.calculatorEditor);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEditor));
+    QString missed = reached(expert, {"calculatorDecimals", "calculatorLoadPB", "calculatorSavePB", "calculatorPlotPB",
+                                      "calculatorHelpPB", "calculatorEasyGB", "calculatorExpertGB"});
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+
+    // Easy mode ticked with Space, and its Iterate tick reached with Tab.
+    pressKey(Qt::Key_F6);
+    for (int presses = 0; presses < 100 && focus() != ui.calculatorEasyGB; ++presses)
+        pressKey(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEasyGB));
+    pressKey(Qt::Key_Space);
+    QVERIFY(ui.calculatorEasyGB->isChecked());
+    QVERIFY(!ui.calculatorExpertGB->isChecked());
+    const QStringList easy = tabRound(ui.calculatorEasyGB);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEasyGB));
+    missed = reached(easy, {"calculatorIterGB", "calculatorCB", "calculatorExpertGB", "calculatorDecimals"});
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+
+    // Back to Expert with the keys: its tick, Space, and on into the editor.
+    for (int presses = 0; presses < 100 && focus() != ui.calculatorExpertGB; ++presses)
+        pressKey(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorExpertGB));
+    pressKey(Qt::Key_Space);
+    QVERIFY(ui.calculatorExpertGB->isChecked());
+    QVERIFY(!ui.calculatorEasyGB->isChecked());
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget *>(ui.calculatorEditor));
+    QCOMPARE(ui.calculatorEditor->toPlainText(), script);
 }
 
 void KeyboardTest::tabWalksInReadingOrder_data()

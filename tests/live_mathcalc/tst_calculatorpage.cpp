@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
@@ -637,28 +636,30 @@ void CalculatorPageTest::longRunCanBeStopped()
                                           "expr = e\n");
     w.ui.calculatorEditor->setPlainText(script);
     QString label;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 cancelledAt = -1;
+    int cancelledAt = -1;   // the progress shown, in thousandths of the run
     const int answered = ModalTools::answeringModals({[&](QWidget *modal) {
         auto *progress = qobject_cast<QProgressDialog *>(modal);
         QVERIFY(progress);
         label = progress->labelText();
-        cancelledAt = clock.elapsed();
+        cancelledAt = progress->value();
         progress->cancel();
     }}, [&w] { w.MathCalculatorEval(); });
-    const qint64 stoppedAt = clock.elapsed();
 
     QCOMPARE(answered, 1);
     QCOMPARE(label, QStringLiteral("Evaluating 10000000 points"));
-    QVERIFY2(stoppedAt - cancelledAt < 2000, qPrintable(QString::number(stoppedAt - cancelledAt)));
     QCOMPARE(w.plotCount, 0);
     QVERIFY(ModalTools::plotWindows().isEmpty());
     const QStringList lines = logLines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Calculator run stopped after \\d+ of 10000000 points: "
-                                               "nothing is plotted\\.$")).match(lines[0]).hasMatch(),
-             qPrintable(lines[0]));
+    const QRegularExpressionMatch stopped =
+        QRegularExpression(QStringLiteral("^Calculator run stopped after (\\d+) of 10000000 points: "
+                                          "nothing is plotted\\.$"))
+            .match(lines[0]);
+    QVERIFY2(stopped.hasMatch(), qPrintable(lines[0]));
+    // Stopped at the point where Cancel was answered, not further on: the
+    // progress shown then was that point's, in thousandths of the run.
+    const qint64 points = stopped.captured(1).toLongLong();
+    QCOMPARE(int(1000.0 * double(points - 1) / 10000000.0), cancelledAt);
     QCOMPARE(w.ui.calculatorEditor->toPlainText(), script);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(w.isEnabled());
@@ -895,15 +896,14 @@ void CalculatorPageTest::longRefusedTextQuotedAtOnce()
         w.ui.calculatorCB->setEditText(text);
     else
         w.ui.calculatorEditor->setPlainText(text);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 workBefore = processorMs();
     const QList<ModalTools::Box> boxes = ModalTools::closingBoxes([&w] { w.MathCalculatorEval(); });
-    const qint64 took = clock.elapsed();
+    const qint64 took = processorMs() - workBefore;
     w.ui.calculatorEditor->clear();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, title);
     QCOMPARE(boxes[0].text, message);
-    QVERIFY2(took < timeBudgetMs(1000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(1000), qPrintable(QStringLiteral("%1 ms of processor time").arg(took)));
 }
 
 void CalculatorPageTest::scriptLinesTypedAndRun_data()

@@ -61,6 +61,8 @@ private slots:
     void closedStandardStreams();
     void twoCopiesInTheLog_data();
     void twoCopiesInTheLog();
+    void sameScriptWhateverNameStartsIt_data();
+    void sameScriptWhateverNameStartsIt();
 
 private:
     // What one session showed at start and said at its close.
@@ -92,6 +94,10 @@ private:
 
     QTemporaryDir dir;
     QString kept;
+    // The name the sessions are started under: empty for the file's own
+    // (keptscriptchild), else a program name as `exec -a` gives it (argv[0]),
+    // or "link:NAME" for a link of that name to the program.
+    QString startedAs;
 };
 
 void KeptScriptTest::initTestCase()
@@ -201,8 +207,22 @@ QProcess *KeptScriptTest::start(const QString &shown, const QString &put, const 
 {
     auto *child = new SessionProcess(ignored, this);
     child->setProcessEnvironment(environment);
-    child->setProgram(dir.filePath(QStringLiteral("keptscriptchild")));
-    child->setArguments(QStringList{shown, put} + options);
+    const QString program = dir.filePath(QStringLiteral("keptscriptchild"));
+    const QStringList arguments = QStringList{shown, put} + options;
+    if (startedAs.isEmpty()) {
+        child->setProgram(program);
+        child->setArguments(arguments);
+    } else if (startedAs.startsWith(QLatin1String("link:"))) {
+        const QString link = dir.filePath(QStringLiteral("links/") + startedAs.mid(5));
+        QDir().mkpath(QFileInfo(link).path());
+        QFile::link(program, link);
+        child->setProgram(link);
+        child->setArguments(arguments);
+    } else {
+        child->setProgram(QStringLiteral("/bin/bash"));
+        child->setArguments(QStringList{QStringLiteral("-c"), QStringLiteral("exec -a \"$0\" \"$@\""), startedAs,
+                                        program} + arguments);
+    }
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child->start();
     return child;
@@ -684,9 +704,8 @@ void KeptScriptTest::lockFileNoCopyHolds()
     QCOMPARE(lockHeldAFile, lockIs == QLatin1String("another user's folder, not empty"));
     QCOMPARE(takeoverWasFolder, lockIs == QLatin1String("folder beside"));
     QCOMPARE(lockAfter, lockBefore);
-    // The wait for a copy that holds the lock is 5 s; a sanitized build is
-    // too slow to tell the difference.
-    QVERIFY2(seen.closeMs < 3000 || timeBudgetSlowdown > 1, qPrintable(QStringLiteral("%1 ms").arg(seen.closeMs)));
+    // (That a lock no copy holds is not waited for, as one a copy holds is
+    // for 5 s, tst_lockfile shows with a wait no busy machine comes near.)
 }
 
 void KeptScriptTest::lockLeftBehindBlocker_data()
@@ -950,7 +969,7 @@ void KeptScriptTest::newerCopyInTheDataFolder()
     }
     QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
     // (below the data folder under the program's name, then sys/)
-    const QString copy = home.filePath(QStringLiteral("keptscriptchild/sys/script/_latestMathEditor.ms"));
+    const QString copy = home.filePath(QStringLiteral("quarvel/sys/script/_latestMathEditor.ms"));
     QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
     const QByteArray newer = "expr = kept while the folder was read-only\n";
     writeBytes(copy, newer);
@@ -1332,8 +1351,9 @@ void KeptScriptTest::closedStandardStreams()
 void KeptScriptTest::twoCopiesInTheLog_data()
 {
     // The folder the script is kept in beside the program: "writable",
-    // "read-only" (to the user nobody, when the test runs as root) or "a file"
-    // (a plain file in its place).
+    // "read-only" (to the user nobody, when the test runs as root), "a file"
+    // (a plain file in its place) or "a folder for the script" (the folder
+    // writable, with a folder where the script would be).
     QTest::addColumn<QString>("folder");
     // Which copies there are: "none", "beside the program", "in the data
     // folder", "both, equal", "both, the data folder's newer", "both, the
@@ -1374,6 +1394,14 @@ void KeptScriptTest::twoCopiesInTheLog_data()
         << "a file" << "none" << "" << "The calculator's script is kept in %U, since " + noFolder + ".";
     QTest::newRow("a file in the folder's place, in the data folder")
         << "a file" << "in the data folder" << "U" << readKept + noFolder + ".";
+    // Nothing is read from a folder, and it is no copy of the script. Before,
+    // the log said the script was read from it ("… is read from %S and kept
+    // in %U"), and that "the other copy, %S" was left as it was.
+    const QString isFolder = QStringLiteral("%S is a folder");
+    QTest::newRow("a folder in the script's place, none")
+        << "a folder for the script" << "none" << "" << "The calculator's script is kept in %U, since " + isFolder + ".";
+    QTest::newRow("a folder in the script's place, in the data folder")
+        << "a folder for the script" << "in the data folder" << "U" << readKept + isFolder + ".";
 }
 
 // Two kept copies of the script, the one beside the program and the one in
@@ -1396,7 +1424,7 @@ void KeptScriptTest::twoCopiesInTheLog()
     QFile::remove(kept);
     QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
     QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
-    const QString copy = home.filePath(QStringLiteral("keptscriptchild/sys/script/_latestMathEditor.ms"));
+    const QString copy = home.filePath(QStringLiteral("quarvel/sys/script/_latestMathEditor.ms"));
     QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
 
     const bool both = copies.startsWith(QLatin1String("both"));
@@ -1421,6 +1449,7 @@ void KeptScriptTest::twoCopiesInTheLog()
         QString script;
         ~Restore()
         {
+            QDir(script + QStringLiteral("/_latestMathEditor.ms")).removeRecursively();
             if (QFileInfo(script).isFile())
                 QFile::remove(script);
             QDir().mkpath(script);
@@ -1437,6 +1466,8 @@ void KeptScriptTest::twoCopiesInTheLog()
     } else if (folder == QLatin1String("a file")) {
         QVERIFY(QDir(script).removeRecursively());
         writeBytes(script, "a file where the script's folder was\n");
+    } else if (folder == QLatin1String("a folder for the script")) {
+        QVERIFY(QDir().mkpath(kept));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
@@ -1462,6 +1493,69 @@ void KeptScriptTest::twoCopiesInTheLog()
                                          .replace(QLatin1String("%U"), QDir::toNativeSeparators(copy))
                                          .replace(QLatin1String("%F"), QDir::toNativeSeparators(script))};
     QCOMPARE(logged, expected);
+}
+
+void KeptScriptTest::sameScriptWhateverNameStartsIt_data()
+{
+    QTest::addColumn<QString>("name");   // as startedAs
+    QTest::newRow("a link named qv") << "link:qv";
+    QTest::newRow("exec -a qv") << "qv";
+    QTest::newRow("a launcher's name with a path and blanks") << "/opt/my tools/Quarvel Launcher";
+    QTest::newRow("a link named quarvel-beta") << "link:quarvel-beta";
+}
+
+// The script kept in the user's data folder (here because a folder stands
+// where the program keeps it: no user may write there) by a session started as
+// "quarvel" is the one a session started under another name shows, and what
+// that session keeps, the next one started as "quarvel" shows: one folder,
+// below the data folder under the program's own name, whatever started it.
+// Before, a link named qv read and wrote ~/.local/share/qv/…, the script kept
+// before seemed gone, and the session's own work went where "quarvel" never
+// looks.
+void KeptScriptTest::sameScriptWhateverNameStartsIt()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(::chmod(QFile::encodeName(QFileInfo(kept).path()).constData(), 0777) == 0);
+    QFile::remove(kept);
+    QVERIFY(QDir().mkpath(kept));
+    struct Restore
+    {
+        KeptScriptTest *test;
+        QString kept;
+        ~Restore()
+        {
+            test->startedAs.clear();
+            QDir(kept).removeRecursively();
+        }
+    } restore{this, kept};
+    QTemporaryDir home(dir.filePath(QStringLiteral("data-XXXXXX")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    const QString first = dir.filePath(QStringLiteral("first.ms"));
+    writeBytes(first, "a=42\n");
+    const QString then = dir.filePath(QStringLiteral("then.ms"));
+    writeBytes(then, "a=42\nb=a/6\n");
+
+    Session asQuarvel, asOther, backAsQuarvel;
+    startedAs = QStringLiteral("quarvel");
+    session(first, &asQuarvel, {}, environment);
+    const QStringList keptBy = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    startedAs = name;
+    session(then, &asOther, {}, environment);
+    startedAs = QStringLiteral("quarvel");
+    session(QStringLiteral("-"), &backAsQuarvel, {}, environment);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The folder a start as "quarvel" has always had.
+    QCOMPARE(keptBy, QStringList{"quarvel"});
+    QCOMPARE(asOther.shown.trimmed(), QStringLiteral("a=42"));
+    QCOMPARE(backAsQuarvel.shown.trimmed(), QStringLiteral("a=42\nb=a/6"));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"quarvel"});
+    QCOMPARE(fileBytes(home.filePath(QStringLiteral("quarvel/sys/script/_latestMathEditor.ms"))).trimmed(),
+             QByteArray("a=42\nb=a/6"));
 }
 
 QTEST_MAIN(KeptScriptTest)

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -321,8 +320,7 @@ void ScriptEditorTest::longLineInTime()
         editor->document(), &QTextDocument::contentsChange, editor, [editor, &brokeInWords] {
             brokeInWords = brokeInWords || editor->wordWrapMode() != QTextOption::WrapAnywhere;
         });
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 workBefore = processorMs();
     if (button)
         ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); });
     else
@@ -334,14 +332,14 @@ void ScriptEditorTest::longLineInTime()
     QTest::keyClick(editor, Qt::Key_Y);
     (void)editor->grab();
     QCoreApplication::processEvents();
-    const qint64 took = clock.elapsed();
+    const qint64 took = processorMs() - workBefore;
 
     const QString text = editor->toPlainText();
     editor->setPlainText(QString());
     w.ui.calculatorExpertGB->setChecked(false);
     w.hide();
     QCOMPARE(text, QString::fromLatin1(line + "y"));
-    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms of processor time").arg(took)));
     if (overLongLine)
         QVERIFY(!brokeInWords);
 }
@@ -1170,10 +1168,11 @@ void ScriptEditorTest::keptScriptOverTheBound()
     }
     const auto before = sizeAndHead(kept, lines.size());
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 readBefore = bytesRead();
+    const qint64 workBefore = processorMs();
     w.MathCalculatorLoad(kept);   // as at start
-    const qint64 took = clock.elapsed();
+    const qint64 took = processorMs() - workBefore;
+    const qint64 read = bytesRead() - readBefore;
     const QString shown = QString::fromLatin1(lines.left(1024 * 1024 - 1));
     QCOMPARE(w.ui.calculatorEditor->toPlainText(), shown);
     QCOMPARE(logLines(), (QStringList{
@@ -1181,7 +1180,10 @@ void ScriptEditorTest::keptScriptOverTheBound()
         "1072693249 of its 1073741824 bytes were not read.",
         "The kept script is not saved at exit, so its file keeps what could not be read; the Save "
         "button writes the editor's text where you choose."}));
-    QVERIFY2(took < timeBudgetMs(10000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // The head read, not the gigabyte; laid out in a second or so of
+    // processor time.
+    QVERIFY2(readBefore >= 0 && read <= 4 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    QVERIFY2(took < timeBudgetMs(10000), qPrintable(QStringLiteral("%1 ms of processor time").arg(took)));
 
     clearLog();
     w.ui.calculatorEditor->appendPlainText(QStringLiteral("expr = typed since start"));
@@ -1249,7 +1251,8 @@ void ScriptEditorTest::loadHasABound_data()
 }
 
 // The Load button takes a script of up to 1 MiB whole, and refuses a larger
-// one unread, with a word, leaving the editor as it was.
+// one with a word, read no further than the bound, leaving the editor as it
+// was.
 void ScriptEditorTest::loadHasABound()
 {
     QFETCH(qint64, size);
@@ -1274,11 +1277,12 @@ void ScriptEditorTest::loadHasABound()
         }
     }
     w.ui.calculatorEditor->setPlainText(QStringLiteral("keep me"));
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 readBefore = bytesRead();
+    const qint64 workBefore = processorMs();
     const QList<ModalTools::Box> boxes =
         ModalTools::closingBoxes([&] { ModalTools::answeringFileDialog(path, [&w] { w.MathCalculatorLoad(); }); });
-    const qint64 took = clock.elapsed();
+    const qint64 took = processorMs() - workBefore;
+    const qint64 read = bytesRead() - readBefore;
     const QString text = w.ui.calculatorEditor->toPlainText();
     w.ui.calculatorEditor->setPlainText(QString());
     QFile::remove(path);
@@ -1293,7 +1297,9 @@ void ScriptEditorTest::loadHasABound()
              QStringLiteral("Cannot load the script %1: it holds %2 bytes, more than the 1,048,576 the editor loads. "
                             "Nothing was loaded.").arg(QDir::toNativeSeparators(path), QLocale().toString(size)));
     QCOMPARE(text, QStringLiteral("keep me"));
-    QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // Refused at once, read no further than the bound (1 GiB was read whole).
+    QVERIFY2(readBefore >= 0 && read < 2 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    QVERIFY2(took < timeBudgetMs(3000), qPrintable(QStringLiteral("%1 ms of processor time").arg(took)));
 }
 
 // The text the editor holds, two ways: set and read back, and worked out from

@@ -31,6 +31,7 @@
 #include "plotrounds.h"
 #include "quarvelfixture.h"
 #include "qtmathparser.h"
+#include "testlocale.h"
 #include "typing.h"
 #include "calc/math/interpolation.h"
 #include "calc/math/triangle.h"
@@ -188,6 +189,8 @@ private slots:
     void signalPlot();
     void signalRefused_data();
     void signalRefused();
+    void signalRefusedInEveryLocale_data();
+    void signalRefusedInEveryLocale();
     void signalFileOfOtherEditors_data();
     void signalFileOfOtherEditors();
     void signalMissingFile();
@@ -1662,6 +1665,36 @@ void MathToolsPagesTest::signalRefused_data()
                                 << "refused.txt is empty: it holds no points to plot.";
     QTest::newRow("blank lines only") << QByteArray("\n  \r\n\n") << "values , dot"
                                       << "refused.txt holds only blank lines: it has no points to plot.";
+}
+
+void MathToolsPagesTest::signalRefusedInEveryLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("message");
+    for (const char *locale : {"C", "tr_TR.UTF-8", "tr_TR.ISO-8859-9"}) {
+        for (const char *word : {"Inf", "INF", "INFINITY", "NaN"})
+            QTest::addRow("%s, %s", locale, word)
+                << QByteArray(locale) << QByteArray("1\n") + word + "\n" << "values , dot"
+                << QStringLiteral("Syntax error at line 2: %1 is not a finite number").arg(QLatin1String(word));
+        QTest::addRow("%s, a pair's y", locale)
+            << QByteArray(locale) << QByteArray("1;2\n3;-INFINITY\n") << "pairs ; dot"
+            << "Syntax error at line 2: -INFINITY is not a finite number";
+    }
+}
+
+// A file's infinity or NaN is told as such in every locale the program may run
+// under, the Plot button pressed as a user does. Before, under a Turkish
+// locale (where "I" does not lower to "i") "Inf", "INF" and "INFINITY" gave
+// "Syntax error at line 2" without its reason.
+void MathToolsPagesTest::signalRefusedInEveryLocale()
+{
+    QFETCH(QByteArray, locale);
+    const TestLocale set(locale);
+    if (!set.why().isEmpty())
+        QSKIP(qPrintable(set.why()));
+    signalRefused();
 }
 
 void MathToolsPagesTest::signalRefused()

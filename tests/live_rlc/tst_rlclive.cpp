@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <cmath>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -308,10 +307,11 @@ void RlcLiveTest::multiLayerCoilRefusesTooManyTurns()
     // one note, at once, and the window stays responsive.
     find<QSpinBox>("mlCoilNt")->setValue(1000);
     find<QSpinBox>("mlCoilNl")->setValue(1000);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 before = processorMs();
     const QStringList lines = evaluate(win().ui.multiLayerCoil);
-    QVERIFY(timer.elapsed() < timeBudgetMs(1000));
+    // (processor time: the sum took minutes; the note, a few milliseconds)
+    QVERIFY2(processorMs() - before < timeBudgetMs(1000),
+             qPrintable(QStringLiteral("%1 ms of processor time").arg(processorMs() - before)));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QLatin1String("Note: Too many turns to sum")));
 

@@ -16,7 +16,7 @@
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(logMessageHandler);
+    installLogMessageHandler();
     QApplication app(argc, argv);
     setupApplication(app);
     Quarvel window;

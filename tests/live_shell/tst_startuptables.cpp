@@ -5,7 +5,6 @@
 // And with a kept math script far larger than the start reads.
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,13 +189,12 @@ void StartupTablesTest::keptScriptOverTheBound()
         QVERIFY(file.resize(size));
     }
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 workBefore = childrenProcessorMs();
     QProcess probe;
     probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     probe.start(dir.filePath(QStringLiteral("startupprobe")), QStringList());
     QVERIFY(probe.waitForFinished(int(timeBudgetMs(60000))));
-    const qint64 took = clock.elapsed();
+    const qint64 took = childrenProcessorMs() - workBefore;
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
              qPrintable(out + QString::fromUtf8(probe.readAllStandardError())));
@@ -212,7 +210,7 @@ void StartupTablesTest::keptScriptOverTheBound()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), size);
     QCOMPARE(file.read(lines.size()), lines);
-    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < timeBudgetMs(30000), qPrintable(QStringLiteral("%1 ms of processor time").arg(took)));
     QVERIFY2(used.ru_maxrss < long((rlim_t(600) << 20) + sanitizerQuarantine) / 1024, qPrintable(QStringLiteral("%1 kB at the peak").arg(used.ru_maxrss)));
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 #include "ExprParser/ExprParser.h"
@@ -849,14 +850,16 @@ void CalculatorTextTest::definitionsThatMultiply()
     QFETCH(int, length);
     QFETCH(QString, name);
     QVERIFY(!script.isEmpty());
-    QElapsedTimer timer;
-    timer.start();
+    const std::clock_t start = std::clock();
     const ScriptSettings s = readScript(script.toStdString(), pageDefaults());
     QVERIFY(s.error.empty());
     std::string error;
     const std::string expression = scriptExpression(s, &error);
-    // A guard, not a benchmark: without the limit this takes minutes.
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    // A guard, not a benchmark: without the limit this takes minutes of
+    // processor time (which a busy machine does not stretch, as it does the
+    // clock).
+    const double worked = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
+    QVERIFY2(worked < 5000, qPrintable(QStringLiteral("%1 ms of processor time").arg(worked)));
     if (length > 0) {
         QVERIFY2(error.empty(), error.c_str());
         QCOMPARE(int(expression.size()), length);
