@@ -241,10 +241,12 @@ void LibraryToolsTest::infoTimeoutTold()
     QVERIFY(here.isValid());
     const PdfTools tools = standInTools(here);
     const QString record = here.filePath(QStringLiteral("converter"));
-    QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("exec sleep 5")));
+    // (one time for both tools: the converter, a few milliseconds of work,
+    // has it many times over, on a busy machine too)
+    QVERIFY(writeScript(tools.pdfinfo, QStringLiteral("exec sleep 60")));
     QVERIFY(writeScript(tools.pdftotext, QStringLiteral("printf '%s\\n' \"$@\" > '%1'; echo needle > \"$6\"").arg(record)));
-    const PdfText text = pdfToText(threePages, tools, 300);
-    QCOMPARE(text.infoTimeout, QStringLiteral("info did not finish within 0.3 s and was stopped"));
+    const PdfText text = pdfToText(threePages, tools, 5000);
+    QCOMPARE(text.infoTimeout, QStringLiteral("info did not finish within 5 s and was stopped"));
     QCOMPARE(text.error, QString());
     QCOMPARE(text.text, QStringLiteral("needle\n"));
     QCOMPARE(recordedArguments(record).mid(0, 4), (QStringList{"-f", "1", "-l", "0"}));

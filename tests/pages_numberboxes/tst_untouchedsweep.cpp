@@ -421,5 +421,15 @@ void UntouchedSweepTest::everyBoxOfThePlotWindow()
     QVERIFY2(sweep.lines.isEmpty(), qPrintable(sweep.summary()));
 }
 
+#ifdef UNTOUCHED_EVERY_ACTION
+// The long run takes minutes on a quiet machine and as long as the machine
+// makes it on a busy one: no time limit a function (unless one is asked for).
+static const bool untimedFunctions = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
+#endif
+
 QTEST_MAIN(UntouchedSweepTest)
 #include "tst_untouchedsweep.moc"
