@@ -60,12 +60,6 @@ double singleStepOf(const QAbstractSpinBox *box)
     return 0.0;
 }
 
-// Whether the box shows the word its page wrote in place of a number.
-bool showsWord(const QAbstractSpinBox *box)
-{
-    return !box->specialValueText().isEmpty() && boxValue(box) == shapeOf(box).minimum;
-}
-
 // The modifier that makes a step ten steps (Ctrl, as the style says).
 Qt::KeyboardModifiers stepModifier(const QAbstractSpinBox *box)
 {
@@ -89,6 +83,11 @@ QStyle::SubControl arrowAt(const QAbstractSpinBox *box, const QPoint &at)
 }
 
 } // namespace
+
+bool showsWord(const QAbstractSpinBox *box)
+{
+    return !box->specialValueText().isEmpty() && boxValue(box) == shapeOf(box).minimum;
+}
 
 bool FigureState::operator==(const FigureState &other) const
 {
