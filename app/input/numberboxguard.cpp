@@ -244,7 +244,7 @@ public:
         if (!menu)
             return;
         menu->addSeparator();
-        const bool word = showsWord(box);
+        const bool word = NumberBoxGuard::showsWord(box);
         const bool open = !box->isReadOnly();
         QAction *up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
         up->setEnabled(open && (box->wrapping() || word || boxValue(box) < shapeOf(box).maximum));

@@ -176,6 +176,10 @@ void keepWithPage(QWidget *widget, std::function<QVariant()> read, std::function
 void pageWrote(QAbstractSpinBox *box, const ExactNumber &figure);
 void pageWroteWord(QAbstractSpinBox *box);
 
+// Whether the box shows a word in place of a number ("out of range"): it
+// holds its least with a word set as its special-value text.
+bool showsWord(const QAbstractSpinBox *box);
+
 // Whether the box still shows what its page wrote into it.
 bool showsPageFigure(const QAbstractSpinBox *box);
 

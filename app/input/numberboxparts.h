@@ -103,9 +103,6 @@ int stepsAsked(const QAbstractSpinBox *box, const QEvent *event, int &wheelRest)
 bool pressOnArrow(const QAbstractSpinBox *box, const QEvent *event);
 bool onArrow(const QAbstractSpinBox *box, const QPoint &at);
 
-// Whether the box shows the word its page wrote in place of a number.
-bool showsWord(const QAbstractSpinBox *box);
-
 // The box stepped from the figure its page holds (not its rounded text, not
 // the least behind a word), clamped to its range, the word gone: the page is
 // told unless nothing moved. Whether the figure moved, and whether the range

@@ -84,11 +84,6 @@ QStyle::SubControl arrowAt(const QAbstractSpinBox *box, const QPoint &at)
 
 } // namespace
 
-bool showsWord(const QAbstractSpinBox *box)
-{
-    return !box->specialValueText().isEmpty() && boxValue(box) == shapeOf(box).minimum;
-}
-
 bool FigureState::operator==(const FigureState &other) const
 {
     if (held != other.held)
@@ -186,7 +181,7 @@ StepDone stepFigure(QAbstractSpinBox *box, int steps)
 {
     StepDone done;
     const int decimals = decimalsOf(box);
-    const bool word = showsWord(box);
+    const bool word = NumberBoxGuard::showsWord(box);
     const ExactNumber from = NumberBoxGuard::figureOf(box);
     ExactNumber to = from + asShown(box, singleStepOf(box)) * ExactNumber(steps);
     const BoxShape shape = shapeOf(box);
@@ -252,6 +247,11 @@ void pageWroteWord(QAbstractSpinBox *box)
     state.value = boxValue(box);
     state.special = box->specialValueText();
     setFigureState(box, state);
+}
+
+bool showsWord(const QAbstractSpinBox *box)
+{
+    return !box->specialValueText().isEmpty() && boxValue(box) == shapeOf(box).minimum;
 }
 
 bool showsPageFigure(const QAbstractSpinBox *box)

@@ -53,11 +53,6 @@ double volts(const QDoubleSpinBox *box, const QComboBox *unit)
 const QString cbeEntryName = QStringLiteral("cbeEntry");
 const QString noDefaultText = QStringLiteral("n/a");
 
-bool showsWord(const QSpinBox *box)
-{
-    return !box->specialValueText().isEmpty() && box->value() == box->minimum();
-}
-
 // The number a box that follows the default shows after a solve: the
 // default to the whole pF, or NaN (the word) where it has no value.
 template <typename Output> double followedCbe(const Output &out)
@@ -93,7 +88,7 @@ private:
         if (!std::exchange(entering, false) && !NumberBoxGuard::showsStep(box))
             return;
         // (a text refused and given back leaves the word the page showed)
-        follows = showsWord(box) || box->value() == followed();
+        follows = NumberBoxGuard::showsWord(box) || box->value() == followed();
         if (follows)
             refresh();
     }

@@ -52,12 +52,6 @@ void setValueOf(QAbstractSpinBox *box, double v)
         whole->setValue(static_cast<int>(std::lround(v)));
 }
 
-// Whether the box shows its word: it holds its least with a word set.
-bool showsWord(const QAbstractSpinBox *box)
-{
-    return !box->specialValueText().isEmpty() && valueOf(box) == shapeOf(box).minimum;
-}
-
 // When the user starts typing into a box that shows its word, the word goes
 // and the whole content is selected, so that the first key replaces it. A key
 // that leaves the value at the minimum (a typed 0, say) changes no value, so
@@ -88,7 +82,7 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *box = static_cast<QAbstractSpinBox *>(watched);
-        if (!showsWord(box))
+        if (!NumberBoxGuard::showsWord(box))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint())
@@ -141,7 +135,7 @@ void markBox(QAbstractSpinBox *box, const QString &text, double figure)
 
 bool holdsNumber(const QAbstractSpinBox *box)
 {
-    return !showsWord(box);
+    return !NumberBoxGuard::showsWord(box);
 }
 
 void forgetMark(QAbstractSpinBox *box)

@@ -90,13 +90,6 @@ std::string typedDecimal(const DecimalBox *box)
     return box->decimal().toStdString();
 }
 
-// The figure a converter's box holds: the decimal typed into it, or the
-// figure a step moved it to from the one the page held.
-ExactNumber entryOf(const DecimalBox *box)
-{
-    return NumberBoxGuard::figureOf(box);
-}
-
 // The decimals each box shows: the converters round every figure once, to these.
 template <std::size_t N>
 std::array<int, N> decimalsOf(const std::array<DecimalBox *, N> &boxes)
@@ -253,7 +246,8 @@ void Quarvel::ElectronicsConversionSwitch(int index)
 void Quarvel::conversionPower(int changed, double)
 {
     const auto boxes = powerBoxes(ui);
-    writeRow(boxes, changed, conversion::powerFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed,
+             conversion::powerFigures(changed, NumberBoxGuard::figureOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsPowerConversion1(double v) { conversionPower(0, v); }
@@ -272,7 +266,8 @@ void Quarvel::ElectronicsPowerConversion10(double v) { conversionPower(9, v); }
 void Quarvel::conversionEnergy(int changed, double)
 {
     const auto boxes = energyBoxes(ui);
-    writeRow(boxes, changed, conversion::energyFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed,
+             conversion::energyFigures(changed, NumberBoxGuard::figureOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ElectronicsEnergyConversion1(double v) { conversionEnergy(0, v); }
@@ -290,7 +285,8 @@ void Quarvel::ElectronicsEnergyConversion9(double v) { conversionEnergy(8, v); }
 void Quarvel::conversionPressure(int changed, double)
 {
     const auto boxes = pressureBoxes(ui);
-    writeRow(boxes, changed, conversion::pressureFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed,
+             conversion::pressureFigures(changed, NumberBoxGuard::figureOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionPressure1(double v) { conversionPressure(0, v); }
@@ -310,7 +306,8 @@ void Quarvel::ConversionPressure9(double v) { conversionPressure(8, v); }
 void Quarvel::conversionLength(int changed, double)
 {
     const auto boxes = lengthBoxes(ui);
-    writeRow(boxes, changed, conversion::lengthFigures(changed, entryOf(boxes[changed]), decimalsOf(boxes)));
+    writeRow(boxes, changed,
+             conversion::lengthFigures(changed, NumberBoxGuard::figureOf(boxes[changed]), decimalsOf(boxes)));
 }
 
 void Quarvel::ConversionLengthKm(double v) { conversionLength(0, v); }

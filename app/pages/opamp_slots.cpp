@@ -151,7 +151,7 @@ bool Quarvel::ElectronicsLoadOpAmpData()
 void Quarvel::ElectronicsOpAmpSwitch(int index)
 {
     static const char *const pictures[] = {":/Quarvel/images/opAmpInv.png", ":/Quarvel/images/opAmpNotInv.png",
-                                            ":/Quarvel/images/opAmpInvSum.png", ":/Quarvel/images/opAmpDiff.png"};
+                                           ":/Quarvel/images/opAmpInvSum.png", ":/Quarvel/images/opAmpDiff.png"};
     static_assert(std::size(pictures) == opAmpConfigurationCount, "one picture for each configuration");
     const int configuration = configurationOf(ui, index);
     if (configuration < 0)

@@ -36,7 +36,7 @@ void Quarvel::ElectronicsZTraceType(int index)
     // The second height is the trace's height in the dielectric: only the
     // embedded microstrip and the asymmetric stripline have one.
     static const char *const pictures[] = {":/Quarvel/images/pcb_z1.png", ":/Quarvel/images/pcb_z2.png",
-                                            ":/Quarvel/images/pcb_z3.png", ":/Quarvel/images/pcb_z4.png"};
+                                           ":/Quarvel/images/pcb_z3.png", ":/Quarvel/images/pcb_z4.png"};
     static_assert(std::size(pictures) == pcb::traceTypeCount, "one picture for each trace type of the list");
     if (index < 0 || index >= pcb::traceTypeCount)
         return;

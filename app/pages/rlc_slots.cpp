@@ -77,7 +77,7 @@ void Quarvel::ElectronicsRlcCalcSwitch(int index)
     if (index < 0 || index >= rlcConfigCount)
         return;
     QWidget *const boxes[] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
-                                           ui.rlcCalcVoltGB};
+                              ui.rlcCalcVoltGB};
     static_assert(std::size(boxes) == RlcInputCount, "one group for each input");
     for (int i = 0; i < RlcInputCount; ++i)
         boxes[i]->setVisible(rlcUsesInput(index, static_cast<RlcInputIndex>(i)));
@@ -257,11 +257,11 @@ RlcInput rlcPageInput(Quarvel &w)
     in.f = rlcFrequency(ui);
     in.V = rlcVoltage(ui);
     const QGroupBox *boxes[] = {ui.rlcCalcResGB, ui.rlcCalcIndGB, ui.rlcCalcCapGB, ui.rlcCalcFreqGB,
-                                             ui.rlcCalcVoltGB};
+                                ui.rlcCalcVoltGB};
     const QDoubleSpinBox *values[] = {ui.rlcCalcRes, ui.rlcCalcInd, ui.rlcCalcCap, ui.rlcCalcFreq,
-                                                   ui.rlcCalcVolt};
+                                      ui.rlcCalcVolt};
     const QComboBox *unitBoxes[] = {ui.rlcCalcResCB, ui.rlcCalcIndCB, ui.rlcCalcCapCB, ui.rlcCalcFreqCB,
-                                                 ui.rlcCalcVoltCB};
+                                    ui.rlcCalcVoltCB};
     static_assert(std::size(boxes) == RlcInputCount && std::size(values) == RlcInputCount
                       && std::size(unitBoxes) == RlcInputCount,
                   "one group, box and unit list for each input");

@@ -391,30 +391,6 @@ std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const ExactNumber
     return shownFigures(linearFigures(metresPerUnit, from, entry), decimals);
 }
 
-std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
-                                                   const std::array<int, powerUnitCount> &decimals)
-{
-    return powerFigures(from, ExactNumber::decimal(typed), decimals);
-}
-
-std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
-                                                     const std::array<int, energyUnitCount> &decimals)
-{
-    return energyFigures(from, ExactNumber::decimal(typed), decimals);
-}
-
-std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
-                                                         const std::array<int, pressureUnitCount> &decimals)
-{
-    return pressureFigures(from, ExactNumber::decimal(typed), decimals);
-}
-
-std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
-                                                     const std::array<int, lengthUnitCount> &decimals)
-{
-    return lengthFigures(from, ExactNumber::decimal(typed), decimals);
-}
-
 bool fitsBox(const BoxFigure &figure, int decimals, double minimum, double maximum)
 {
     if (figure.text.empty())

@@ -73,21 +73,11 @@ struct BoxFigure
 // An exact figure as a box with `decimals` decimals shows it.
 BoxFigure boxFigure(const ExactNumber &v, int decimals);
 
-// The whole page for the decimal `typed` in unit `from` (its entry is that
-// decimal as typed), each other entry converted exactly from the digits typed
-// and rounded once, to decimals[i]. `typed` is a decimal that
-// ExactNumber::decimal reads (a box's, within its range and its decimals);
-// any other text is refused with std::invalid_argument. The entry may be an
-// exact figure too (one a step moved from a figure the page held): the same
-// page for it.
-std::array<BoxFigure, powerUnitCount> powerFigures(int from, const std::string &typed,
-                                                   const std::array<int, powerUnitCount> &decimals);
-std::array<BoxFigure, energyUnitCount> energyFigures(int from, const std::string &typed,
-                                                     const std::array<int, energyUnitCount> &decimals);
-std::array<BoxFigure, pressureUnitCount> pressureFigures(int from, const std::string &typed,
-                                                         const std::array<int, pressureUnitCount> &decimals);
-std::array<BoxFigure, lengthUnitCount> lengthFigures(int from, const std::string &typed,
-                                                     const std::array<int, lengthUnitCount> &decimals);
+// The whole page for the figure `entry` in unit `from` (its own box shows
+// it as it is), each other entry converted exactly from it and rounded once,
+// to decimals[i]. The entry is the figure its box holds: the decimal typed
+// there, with every digit (ExactNumber::decimal of the box's text), or the
+// figure a step moved to from one the page held.
 std::array<BoxFigure, powerUnitCount> powerFigures(int from, const ExactNumber &entry,
                                                    const std::array<int, powerUnitCount> &decimals);
 std::array<BoxFigure, energyUnitCount> energyFigures(int from, const ExactNumber &entry,

@@ -28,6 +28,7 @@
 #include "boxvalues.h"
 #include "bringtofront.h"
 #include "pagelook.h"
+#include "pagesteps.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
 #include "typing.h"
@@ -45,41 +46,13 @@ QAbstractSpinBox *boxNamed(const QString &name)
     return box;
 }
 
-// Carries out one step as a user does it: "box=text" types the text over the
-// box's content and leaves it with Tab; "list=item" chooses the item of that
-// text; "check=checked" or "=unchecked" clicks a check box that is not so;
-// "evaluate" clicks Evaluate.
-void act(const QString &step)
-{
-    if (step == QLatin1String("evaluate")) {
-        QTest::mouseClick(window().ui.evaluatePB, Qt::LeftButton);
-        return;
-    }
-    const QString name = step.section(QLatin1Char('='), 0, 0), text = step.mid(name.size() + 1);
-    if (auto *list = find<QComboBox>(qPrintable(name))) {
-        const int index = list->findText(text);
-        QVERIFY2(index >= 0, qPrintable(step));
-        list->setCurrentIndex(index);
-        return;
-    }
-    if (auto *check = find<QAbstractButton>(qPrintable(name)); check && check->isCheckable()) {
-        if (check->isChecked() != (text == QLatin1String("checked")))
-            QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(8, check->height() / 2));
-        return;
-    }
-    QAbstractSpinBox *box = boxNamed(name);
-    QVERIFY2(box->isEnabled(), qPrintable(step));
-    retypeInto(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
 // The box named, in front with its page, once the steps are taken.
 QAbstractSpinBox *reached(const QStringList &steps, const QString &name)
 {
     QAbstractSpinBox *box = boxNamed(name);
     bringToFront(box);
     for (const QString &step : steps)
-        act(step);
+        takeStep(step);
     return box;
 }
 

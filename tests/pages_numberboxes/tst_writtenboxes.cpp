@@ -20,6 +20,7 @@
 
 #include "boxvalues.h"
 #include "bringtofront.h"
+#include "pagesteps.h"
 #include "quarvelfixture.h"
 #include "quarvelform.h"
 #include "typing.h"
@@ -29,27 +30,13 @@ using QuarvelFixture::window;
 
 namespace {
 
-// Carries out one step as a user does it: "box=text" types the text over the
-// box's content and leaves it with Tab; "list=item" chooses the item of that
-// text; "evaluate" clicks Evaluate.
+// One step as a user takes it (pagesteps.h); Evaluate clears the log first,
+// so that the report read is the one it writes.
 void act(const QString &step)
 {
-    if (step == QLatin1String("evaluate")) {
+    if (step == QLatin1String("evaluate"))
         QuarvelFixture::clearLog();
-        QTest::mouseClick(window().ui.evaluatePB, Qt::LeftButton);
-        return;
-    }
-    const QString name = step.section(QLatin1Char('='), 0, 0), text = step.mid(name.size() + 1);
-    if (auto *list = find<QComboBox>(qPrintable(name))) {
-        const int index = list->findText(text);
-        QVERIFY2(index >= 0, qPrintable(step));
-        list->setCurrentIndex(index);
-        return;
-    }
-    auto *box = find<QAbstractSpinBox>(qPrintable(name));
-    QVERIFY2(box && box->isEnabled(), qPrintable(step));
-    retypeInto(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
+    takeStep(step);
 }
 
 // The report line that begins with `start`, without its leading blanks.

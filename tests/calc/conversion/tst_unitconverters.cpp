@@ -339,19 +339,20 @@ void UnitConvertersTest::figuresFromTheDigitsTyped()
     const std::array<int, lengthUnitCount> lengthBoxes{6, 6, 4, 3, 1, 6, 4, 3, 3, 3, 2, 1};
     const std::array<int, energyUnitCount> energyBoxes{3, 6, 6, 6, 6, 3, 6, 6, 6};
     const std::array<int, powerUnitCount> powerBoxes{0, 3, 6, 6, 6, 6, 6, 6, 6, 6};
-    const auto cm = lengthFigures(3, "9209698497007.065", lengthBoxes)[2];
+    const auto cm = lengthFigures(3, ExactNumber::decimal("9209698497007.065"), lengthBoxes)[2];
     QCOMPARE(cm.text, std::string("920969849700.7065"));
     QCOMPARE(cm.value, 920969849700.7065);
-    const auto typedMm = lengthFigures(3, "9209698497007.065", lengthBoxes)[3];
+    const auto typedMm = lengthFigures(3, ExactNumber::decimal("9209698497007.065"), lengthBoxes)[3];
     QCOMPARE(typedMm.text, std::string("9209698497007.065"));
-    QCOMPARE(energyFigures(1, "16506010945.046249", energyBoxes)[8].text, std::string("59421639.402166"));
+    QCOMPARE(energyFigures(1, ExactNumber::decimal("16506010945.046249"), energyBoxes)[8].text,
+             std::string("59421639.402166"));
     // 1 W is 30 dBm exactly; 2 W is 33.0102999566... dBm, past a logarithm
-    QCOMPARE(powerFigures(1, "1", powerBoxes)[5].text, std::string("30.000000"));
-    const auto dbm = powerFigures(1, "2", powerBoxes)[5];
+    QCOMPARE(powerFigures(1, ExactNumber::decimal("1"), powerBoxes)[5].text, std::string("30.000000"));
+    const auto dbm = powerFigures(1, ExactNumber::decimal("2"), powerBoxes)[5];
     QCOMPARE(dbm.text, std::string("33.010300"));
     QCOMPARE(dbm.value, 33.0103);
     // 1 W is 1e-9 GW: not 0, below the box's 6 decimals, and no digits
-    const auto gw = powerFigures(1, "1", powerBoxes)[4];
+    const auto gw = powerFigures(1, ExactNumber::decimal("1"), powerBoxes)[4];
     QVERIFY(gw.text.empty());
     QVERIFY(gw.value > 0.0);
 }
@@ -445,7 +446,7 @@ void UnitConvertersTest::decibelSweep()
         const int from = f[1].toInt();
         // as the page reads the typed box: its digits at the box's decimals
         const std::string typed = ExactNumber::decimal(f[2].toStdString()).decimalText(decimals[from]);
-        const auto row = powerFigures(from, typed, decimals);
+        const auto row = powerFigures(from, ExactNumber::decimal(typed), decimals);
         for (std::size_t i = 0; i < powerUnitCount; ++i) {
             if (static_cast<int>(i) == from)
                 continue;
@@ -604,7 +605,7 @@ void UnitConvertersTest::figureFitsBox()
     // The case as the pressure page met it: 101971621.2977928243 kg/cm2 is
     // exactly 10000000000000.00000421595 Pa (x 98066.5).
     const std::array<int, pressureUnitCount> pressureBoxes{10, 10, 10, 10, 10, 10, 10, 10, 10};
-    const BoxFigure pascals = pressureFigures(2, "101971621.2977928243", pressureBoxes)[0];
+    const BoxFigure pascals = pressureFigures(2, ExactNumber::decimal("101971621.2977928243"), pressureBoxes)[0];
     QCOMPARE(pascals.text, std::string("10000000000000.0000042160"));
     QVERIFY(!conversion::fitsBox(pascals, 10, 0.0, 1e13));
 }
