@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/textformat.h"
+
 bool readTextLine(std::istream &in, std::string &line)
 {
     line.clear();
@@ -80,4 +82,19 @@ std::string figureText(double v)
     char text[32];
     std::snprintf(text, sizeof text, "%g", v);
     return text;
+}
+
+std::string overLongField(std::string_view field, const std::string &what, const std::string &kind,
+                          std::size_t most)
+{
+    if (field.size() <= most)
+        return std::string();
+    // (every byte but a UTF-8 continuation byte, 10xxxxxx, begins a character)
+    std::size_t characters = 0;
+    for (const char c : field)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    if (characters <= most)
+        return std::string();
+    return what + " has " + groupedDigits(characters) + " characters, more than the " + groupedDigits(most) + " "
+           + kind + " may have";
 }

@@ -77,6 +77,8 @@ std::string nameRefusal(const std::string &name)
 {
     if (simplified(name).empty())
         return "the name (field 1) is empty";
+    if (std::string tooLong = overLongField(name, "the name (field 1)", "a name", longestTableName); !tooLong.empty())
+        return tooLong;
     if (!isValidUtf8(name))
         return "the name (field 1) is not UTF-8 text";
     for (std::size_t i = 0; i < name.size(); ++i) {

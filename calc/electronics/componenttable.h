@@ -8,8 +8,8 @@
 // comment and an empty line is ignored; lines may end in LF, CR LF or a lone
 // CR. Numbers use "." as the decimal point and may be written in exponent
 // notation. A line is skipped and reported (with its number) when it has the
-// wrong number of fields, a name that is empty, not UTF-8 or holds control
-// characters, a field after the name that is not a number, or figures that
+// wrong number of fields, a name that is empty, longer than longestTableName
+// characters, not UTF-8 or holds control characters, a field after the name that is not a number, or figures that
 // cannot describe the component.
 
 #include <cstddef>

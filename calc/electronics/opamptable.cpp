@@ -127,6 +127,16 @@ OpAmpTable readOpAmpTable(std::istream &in)
             continue;
         }
 
+        // (a name or description the page could not show in time: see longestTableName)
+        std::string tooLong = overLongField(fields[0], "its name (field 1)", "a name", longestTableName);
+        if (tooLong.empty())
+            tooLong = overLongField(fields[1], "its description (field 2)", "a description", longestTableDescription);
+        if (!tooLong.empty()) {
+            notes.push_back("opamp.dat line " + std::to_string(number) + " skipped: " + tooLong + ".");
+            finishLine(true);
+            continue;
+        }
+
         OpAmpModel m;
         m.name = std::string(fields[0]);
         m.description = std::string(fields[1]);

@@ -62,7 +62,9 @@ static_assert(std::tuple_size<decltype(OpAmpModel::written)>::value == opAmpFiel
 
 // Reads the whole table. Lines may be of any length and end in LF, CR LF or a
 // lone CR; a UTF-8 byte-order mark at the start is ignored. A line with another
-// number of fields is skipped; a number field that does not hold a number reads
+// number of fields is skipped, and so is one whose name or description is
+// longer than the page can show (longestTableName, longestTableDescription
+// characters); a number field that does not hold a number reads
 // as 0 ("." is the decimal point whatever the locale). A model whose figures
 // cannot describe a part is skipped too: a gain-bandwidth product or maximum
 // supply not above 0, a negative minimum supply, a minimum supply above the

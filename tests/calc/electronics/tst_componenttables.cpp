@@ -119,6 +119,9 @@ void ComponentTablesTest::refusedRecords_data()
                                 << "the name (field 1) is empty";
     QTest::newRow("NUL in the name") << false << QByteArray("1\0N4007, 1000, 1, 1.1, 30, 50", 29)
                                      << "the name (field 1) holds control characters";
+    QTest::newRow("a name longer than a name may have")
+        << true << QByteArray("T" + QByteArray("\xc2\xb5").repeated(100) + ", 2, 6, 15, 50, 66, 40, 40, 4")
+        << "the name (field 1) has 101 characters, more than the 100 a name may have";
     QTest::newRow("Latin-1 name") << false << QByteArray("Gleichrichter \xb5" "B, 1000, 1, 1.1, 30, 50")
                                   << "the name (field 1) is not UTF-8 text";
     QTest::newRow("letters for the voltage") << false << QByteArray("D1, 1kV, 1, 1.1, 30, 50")
@@ -243,6 +246,9 @@ void ComponentTablesTest::names_data()
                                                   << QStringLiteral("1N4007 x 4");
     QTest::newRow("UTF-8 name") << QByteArray("Gleichrichter \xc2\xb5" "B, 1000, 1, 1.1, 30, 50")
                                 << QStringLiteral("Gleichrichter \u00b5B");
+    // characters, not bytes: 100 of "µ" are 200 bytes
+    QTest::newRow("the longest name a name may have") << QByteArray("\xc2\xb5").repeated(100) + ", 1000, 1, 1.1, 30, 50"
+                                                      << QString(100, QChar(0xb5));
     QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "DF06M, 600, 1, 1.1, 50, 40")
                                              << QStringLiteral("DF06M");
 }

@@ -92,6 +92,18 @@ void OpAmpTableTest::lines_data()
         << QStringList{"A", "B"}
         << QStringList{"opamp.dat line 6 skipped: it has 1 fields where a model has 15.",
                        "opamp.dat line 8 skipped: it has 1 fields where a model has 15."};
+    // A list and a tool tip lay a whole name or description out each time they
+    // show it: one of fifty million characters held the page for half a minute.
+    QTest::newRow("a name longer than a name may have")
+        << good + "\n" + QByteArray("N").repeated(101) + ";x;10;36;3;13;3;18;65;86;40;-3;0;-1.5;1.5\n" + b
+        << QStringList{"A", "B"}
+        << QStringList{"opamp.dat line 2 skipped: its name (field 1) has 101 characters, more than the 100 a name "
+                       "may have."};
+    QTest::newRow("a description longer than a description may have")
+        << good + "\nC;" + QByteArray("\xc2\xb5").repeated(1001) + ";10;36;3;13;3;18;65;86;40;-3;0;-1.5;1.5\n" + b
+        << QStringList{"A", "B"}
+        << QStringList{"opamp.dat line 2 skipped: its description (field 2) has 1,001 characters, more than the "
+                       "1,000 a description may have."};
     QTest::newRow("UTF-8 names, blanks kept")
         << QByteArray(" µA741 ;Ω and √Hz;10;36;1;0.5;1;20;80000;90;25;-2;2;-2;2\n") << QStringList{" µA741 "}
         << QStringList();
@@ -236,18 +248,19 @@ void OpAmpTableTest::nonsense()
     }
 }
 
-// A line far longer than any buffer is read whole; a long bad field is quoted
-// cut, on a character boundary.
+// A line far longer than any buffer is read whole, with the longest name and
+// description a model may have (characters, not bytes: 100 of "Ω" are 200
+// bytes); a long bad field is quoted cut, on a character boundary.
 void OpAmpTableTest::longLine()
 {
-    const QByteArray name = QByteArray("Ω").repeated(50000);
-    const QByteArray junk = QByteArray("√").repeated(100);
-    const OpAmpTable t = read(good + "\n" + name + ";" + QByteArray("d").repeated(70000)
+    const QByteArray name = QByteArray("Ω").repeated(int(longestTableName));
+    const QByteArray junk = QByteArray("√").repeated(70000);
+    const OpAmpTable t = read(good + "\n" + name + ";" + QByteArray("d").repeated(int(longestTableDescription))
                               + ";10;36;3;13;3;18;65;86;40;-3;0;-1.5;" + junk + "\n" + good);
     QCOMPARE(t.models.size(), std::size_t(3));
     QCOMPARE(t.models[1].name.size(), std::size_t(name.size()));
     QCOMPARE(QByteArray::fromStdString(t.models[1].name), name);
-    QCOMPARE(t.models[1].description.size(), std::size_t(70000));
+    QCOMPARE(t.models[1].description.size(), longestTableDescription);
     QCOMPARE(t.notes.size(), std::size_t(1));
     const QString note = QString::fromStdString(t.notes.front());
     QVERIFY(note.startsWith(QStringLiteral("opamp.dat line 2: field 15 \"√")));
