@@ -82,6 +82,16 @@ void writeRow(const std::array<DecimalBox *, N> &boxes, int changed, const Row &
     for (std::size_t i = 0; i < N; ++i)
         if (static_cast<int>(i) != changed)
             boxes[i]->blockSignals(false);
+    // A step that leaves the box a figure it would show as 0 (a step down
+    // from the 1.000000001 MW of 1000000001 mW leaves 1e-9 MW, shown
+    // 0.000000): the box says so, as it does where the page writes that figure.
+    if constexpr (std::is_same_v<std::decay_t<decltype(row[0])>, conversion::BoxFigure>) {
+        const conversion::BoxFigure &own = row[static_cast<std::size_t>(changed)];
+        if (NumberBoxGuard::showsStep(boxes[changed]) && own.text.empty() && own.figure && !own.figure->isZero()) {
+            const QSignalBlocker quiet(boxes[changed]);
+            showValue(boxes[changed], own);
+        }
+    }
 }
 
 // The decimal typed into a box, with every digit typed.

@@ -284,6 +284,10 @@ void WhatStaysTest::keysMoveThePagesFigure_data()
     // 1 mW and a MW: 1000000001 mW, 1000000.001 W
     QTest::newRow("Power, 1 mW, Up in MW") << QStringList{"pc1=1"} << "pc4" << QStringList{"Up"}
                                            << QStringList{"pc1=1000000001", "pc2=1000000.001", "pc4=1.000000"};
+    // 1000000001 mW is 1.000000001 MW, shown 1.000000: a step down leaves
+    // 1e-9 MW, 1 mW, which the box shows as it shows it at start
+    QTest::newRow("Power, 1000000001 mW, Down in MW") << QStringList{"pc1=1000000001"} << "pc4" << QStringList{"Down"}
+                                                      << QStringList{"pc1=1", "pc4=below range"};
     QTest::newRow("Power, 1 mW, MW's menu, Step up") << QStringList{"pc1=1"} << "pc4" << QStringList{"menu+"}
                                                      << QStringList{"pc1=1000000001", "pc4=1.000000"};
     QTest::newRow("Power, 1 mW, MW's up arrow") << QStringList{"pc1=1"} << "pc4" << QStringList{"arrow+"}
